@@ -1,0 +1,30 @@
+#pragma once
+// The one codec of the suite: text is UTF-8 in memory and CP932 (Windows Shift-JIS) in
+// every file. Widths are CP932 byte counts: ASCII and half-width katakana take one
+// column, every other character two.
+#include <string>
+#include <string_view>
+
+namespace zv::text {
+
+// UTF-8 -> CP932. A character CP932 cannot hold becomes "?" (a file must still be written).
+std::string toCp932(std::string_view utf8);
+// CP932 -> UTF-8. A byte sequence that is not CP932 becomes U+FFFD.
+std::string fromCp932(std::string_view cp932);
+
+// The class of the byte at a 1-based position of a CP932 text: 0 a single-byte
+// character, 1 the lead byte of a double-byte character, 2 its trail byte or a
+// position past the end of the text.
+int JChrType(std::string_view cp932, int position);
+
+// Display width of a UTF-8 text (its CP932 byte count).
+int displayWidth(std::string_view utf8);
+// The leftmost part of a UTF-8 text that fits in `width` columns, never splitting a
+// double-width character.
+std::string cutToWidth(std::string_view utf8, int width);
+// Cut to `width`, then pad with blanks on the right (left-aligned field) or on the left
+// (right-aligned field) to exactly `width` columns.
+std::string padRight(std::string_view utf8, int width);
+std::string padLeft(std::string_view utf8, int width);
+
+}  // namespace zv::text

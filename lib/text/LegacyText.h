@@ -1,0 +1,85 @@
+#pragma once
+// Text files and the legacy item formats. Files are CP932 with CR LF line ends;
+// readers accept CR LF or LF. Everything crossing this interface is UTF-8.
+//
+// The item formats:
+//  - delimited reading: leading blanks skipped; a quoted item is taken without its
+//    quotes (up to the closing quote, then up to the next comma or line end); a bare
+//    item ends at a comma or the line end.
+//  - quoting writer: texts in double quotes, numbers bare, items separated by commas.
+//  - printing writer: texts as they are; a number with a blank for a positive sign
+//    and one trailing blank.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zv::text {
+
+// All lines of a text file, decoded; throws RuntimeError FileNotFound when missing.
+std::vector<std::string> readLines(const std::filesystem::path& file);
+// Whole file as raw bytes; throws RuntimeError FileNotFound when missing.
+std::string readBytes(const std::filesystem::path& file);
+
+// Writes CP932 lines ended by CR LF. Create truncates, Append adds to the end.
+class TextWriter {
+public:
+    enum class Mode { Create, Append };
+    TextWriter(const std::filesystem::path& file, Mode mode = Mode::Create);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void line(std::string_view utf8 = {});      // text + CR LF
+    void text(std::string_view utf8);           // text without line end
+    void formFeed();                            // a form feed before the next line
+    void close();                               // flushes; throws RuntimeError on a write failure
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// Reads delimited items from a text (the `Input #` statement) and whole lines
+// (`Line Input #`). Throws RuntimeError InputPastEnd when reading past the end.
+class ItemReader {
+public:
+    static ItemReader fromFile(const std::filesystem::path& file);
+    static ItemReader fromText(std::string_view utf8);
+
+    bool eof() const;
+    std::string item();          // next delimited item
+    double number();             // next item through Val
+    int integer();               // next item as a 16-bit integer (half to even; Overflow past range)
+    long longInteger();          // next item as a 32-bit integer (half to even)
+    std::string lineInput();     // rest of the current line, as it stands
+
+private:
+    explicit ItemReader(std::string utf8);
+    std::string text_;
+    size_t pos_ = 0;
+};
+
+// One item of the quoting writer.
+using Item = std::variant<std::string, const char*, double, int, long, long long>;
+// A line of the quoting writer, without the line end: "A, B",12,-0.5
+std::string writeItems(const std::vector<Item>& items);
+// A number as the quoting writer writes it (bare, no blanks).
+std::string writeNumber(double value);
+// A number as the printing writer writes it: sign blank or "-", the number, one blank.
+std::string printNumber(double value);
+
+// The leading number of a text: blanks anywhere are skipped, reading stops at the
+// first character that cannot continue a number; "" gives 0. Val(" 1 2.5abc") = 12.5.
+double Val(std::string_view text);
+
+// Integer conversions that round halves to even and raise Overflow out of range.
+int16_t CInt(double value);
+int32_t CLng(double value);
+
+// Lines of a block written by an entry window: fields, the first a number right-
+// aligned in `width` columns.  (Helpers for writers that share this shape live with them.)
+
+}  // namespace zv::text

@@ -1,0 +1,52 @@
+# Shared by ./run and ./test: install what is missing, then configure and build.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${ZORV_BUILD_DIR:-$ROOT/build}"
+PROGRAM_DIR="${ZORV_PROGRAM_DIR:-$ROOT/program}"
+
+PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6serialport6-dev
+          libgtest-dev libgmock-dev libeigen3-dev fonts-noto-cjk)
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+build() {
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" --parallel "$(nproc)"
+}
+
+# The program folder holds the executables, their libraries and the installation's
+# settings files; a new installation gets a site root and the suite's report viewer.
+# Each settings file is one CP932 line ended by CR LF; a value holding a comma is
+# quoted so that it reads back whole.
+write_setting() {
+  local file="$1" value="$2"
+  case "$value" in *,*) value="\"$value\"" ;; esac
+  printf '%s\r\n' "$value" | iconv -f UTF-8 -t CP932 > "$file"
+}
+
+install_program_folder() {
+  cmake --install "$BUILD" --prefix "$PROGRAM_DIR" >/dev/null
+  local root="${ZORV_SITE_ROOT:-$HOME/ZorvatrineSites/}"
+  if [ ! -f "$PROGRAM_DIR/DrivePath.sav" ]; then
+    mkdir -p "$root"
+    write_setting "$PROGRAM_DIR/DrivePath.sav" "$root"
+  fi
+  if [ ! -f "$PROGRAM_DIR/MifesPath.sav" ]; then
+    write_setting "$PROGRAM_DIR/MifesPath.sav" "$PROGRAM_DIR/Reportviewer"
+  fi
+}
