@@ -28,6 +28,7 @@ public:
     int32_t i32();
     double f64();
     std::string text(int bytes);   // decoded, blanks kept
+    // Every read past the end of the data throws RuntimeError InputPastEnd.
     size_t position() const { return pos_; }
 
 private:

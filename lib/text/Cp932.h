@@ -14,10 +14,21 @@ std::string fromCp932(std::string_view cp932);
 
 // The class of the byte at a 1-based position of a CP932 text: 0 a single-byte
 // character, 1 the lead byte of a double-byte character, 2 its trail byte or a
-// position past the end of the text.
+// position outside the text (past the end, or below 1). The text is walked from its
+// start, since a trail byte may have the value of a lead byte.
 int JChrType(std::string_view cp932, int position);
 
-// Display width of a UTF-8 text (its CP932 byte count).
+// True for a byte that opens a double-byte character (0x81-0x9F, 0xE0-0xFC).
+constexpr bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+// The leftmost part of a CP932 text that fits in `bytes`, never splitting a double-byte
+// character.
+std::string_view cutCp932(std::string_view cp932, int bytes);
+
+// Display width of a UTF-8 text (its CP932 byte count; a character CP932 lacks counts
+// one, as the "?" it is written as).
 int displayWidth(std::string_view utf8);
 // The leftmost part of a UTF-8 text that fits in `width` columns, never splitting a
 // double-width character.

@@ -19,11 +19,18 @@
 namespace zv::text {
 
 // All lines of a text file, decoded; throws RuntimeError FileNotFound when missing.
+// A file missing under its exact name is read from a twin spelled in another case.
 std::vector<std::string> readLines(const std::filesystem::path& file);
-// Whole file as raw bytes; throws RuntimeError FileNotFound when missing.
+// Whole file as raw bytes; throws RuntimeError FileNotFound when missing (PathFileAccess
+// when it cannot be read). A twin spelled in another case is read as for readLines.
 std::string readBytes(const std::filesystem::path& file);
 
-// Writes CP932 lines ended by CR LF. Create truncates, Append adds to the end.
+// Writes CP932 lines ended by CR LF. Create replaces the file, Append adds to its end.
+// The text is collected and written at close(): Create replaces the file atomically
+// (atomicWrite), Append adds to the existing file (or its case twin). A missing folder
+// is reported at construction (PathNotFound). The destructor writes what was collected
+// when close() was not called, so a report cut short by an error keeps its first part;
+// only close() reports a write failure.
 class TextWriter {
 public:
     enum class Mode { Create, Append };
@@ -44,6 +51,8 @@ private:
 
 // Reads delimited items from a text (the `Input #` statement) and whole lines
 // (`Line Input #`). Throws RuntimeError InputPastEnd when reading past the end.
+// An empty line and each empty place between commas is one empty item; a comma at the
+// end of a line is followed by one more, empty, item. Bare items lose trailing blanks.
 class ItemReader {
 public:
     static ItemReader fromFile(const std::filesystem::path& file);
@@ -70,9 +79,17 @@ std::string writeItems(const std::vector<Item>& items);
 std::string writeNumber(double value);
 // A number as the printing writer writes it: sign blank or "-", the number, one blank.
 std::string printNumber(double value);
+// A number as plain text with a zero before the point of a value below 1 ("0.5"),
+// otherwise as writeNumber (the conversion of a number to a text).
+std::string plainNumber(double value);
+// Both writers write up to 15 significant digits without trailing zeros, no zero before
+// the decimal point (".5", "-.5") and the exponent form from 1E+15 up and below 1E-04
+// ("1E+16", "1E-05"). Infinity and NaN raise Overflow and InvalidCall.
 
 // The leading number of a text: blanks anywhere are skipped, reading stops at the
 // first character that cannot continue a number; "" gives 0. Val(" 1 2.5abc") = 12.5.
+// Sign, digits, one decimal point, exponent with E or D; "&H" hexadecimal and "&O"
+// octal (up to FFFF a 16-bit value, so "&HFFFF" is -1). Overflow beyond the double range.
 double Val(std::string_view text);
 
 // Integer conversions that round halves to even and raise Overflow out of range.

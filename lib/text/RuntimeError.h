@@ -11,12 +11,19 @@ namespace zv {
 namespace err {
 constexpr int InvalidCall = 5;       // invalid procedure call or argument (sqrt of a negative, asin beyond 1)
 constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
 constexpr int Subscript = 9;         // subscript out of range
 constexpr int DivisionByZero = 11;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
-constexpr int InputPastEnd = 62;
+constexpr int BadFileMode = 54;
+constexpr int FileAlreadyOpen = 55;
+constexpr int DeviceIO = 57;
+constexpr int FileExists = 58;
+constexpr int DiskFull = 61;
+constexpr int InputPastEnd = 62;     // also a record read beyond the end of its data
+constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 }  // namespace err
@@ -27,7 +34,8 @@ public:
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
 
-    // The standard description for a number ("オーバーフローしました。" ...).
+    // The standard description for a number ("オーバーフローしました。" ...); a number
+    // without one gets the description of an application-defined error.
     static std::string describe(int number);
     // An error with the standard description of its number.
     static RuntimeError of(int number);
@@ -39,7 +47,7 @@ private:
 
 // Numeric guards: each returns its result or throws the matching RuntimeError.
 double checked(double value);                 // inf -> Overflow, NaN -> InvalidCall
-double checkedDiv(double numerator, double denominator);  // denominator 0 -> DivisionByZero
+double checkedDiv(double numerator, double denominator);  // x / 0 -> DivisionByZero, 0 / 0 -> Overflow
 double checkedSqrt(double value);             // negative -> InvalidCall
 double checkedAsin(double value);             // |value| > 1 -> InvalidCall
 double checkedAcos(double value);             // |value| > 1 -> InvalidCall

@@ -1,0 +1,455 @@
+#include "text/LegacyText.h"
+
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zv::text {
+
+namespace {
+
+fs::path existingSpelling(const fs::path& file)
+{
+    std::error_code ec;
+    if (fs::exists(file, ec))
+        return file;
+    if (auto twin = findFile(file.parent_path(), file.filename().string()))
+        return *twin;
+    return file;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Reading whole files
+
+std::string readBytes(const fs::path& file)
+{
+    const fs::path path = existingSpelling(file);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw RuntimeError::of(err::FileNotFound);
+        throw RuntimeError::of(err::PathFileAccess);
+    }
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw RuntimeError::of(err::PathFileAccess);
+    }
+    if (st.st_size > 0)
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            throw RuntimeError::of(err::PathFileAccess);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::vector<std::string> readLines(const fs::path& file)
+{
+    const std::string text = fromCp932(readBytes(file));
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(text, start, stop - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------
+// TextWriter
+
+struct TextWriter::Impl {
+    fs::path file;
+    Mode mode;
+    std::string bytes;
+    bool closed = false;
+};
+
+TextWriter::TextWriter(const fs::path& file, Mode mode) : impl_(new Impl{file, mode, {}, false})
+{
+    std::error_code ec;
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        delete impl_;
+        throw RuntimeError::of(err::PathNotFound);
+    }
+    if (fs::is_directory(file, ec)) {
+        delete impl_;
+        throw RuntimeError::of(err::PathFileAccess);
+    }
+}
+
+TextWriter::~TextWriter()
+{
+    try {
+        close();
+    } catch (...) {
+        // A destructor cannot report; close() is where callers learn of failures.
+    }
+    delete impl_;
+}
+
+void TextWriter::line(std::string_view utf8)
+{
+    impl_->bytes += toCp932(utf8);
+    impl_->bytes += "\r\n";
+}
+
+void TextWriter::text(std::string_view utf8) { impl_->bytes += toCp932(utf8); }
+
+void TextWriter::formFeed() { impl_->bytes += '\f'; }
+
+void TextWriter::close()
+{
+    if (impl_->closed)
+        return;
+    impl_->closed = true;
+    if (impl_->mode == Mode::Create) {
+        atomicWrite(impl_->file, impl_->bytes);
+        return;
+    }
+    const fs::path path = existingSpelling(impl_->file);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    bool ok = writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok)
+        throw RuntimeError::of(err::PathFileAccess);
+}
+
+// ---------------------------------------------------------------------------------
+// ItemReader
+
+ItemReader::ItemReader(std::string utf8) : text_(std::move(utf8))
+{
+    // An end-of-file mark left by old editors ends the data.
+    if (!text_.empty() && text_.back() == '\x1A')
+        text_.pop_back();
+}
+
+ItemReader ItemReader::fromFile(const fs::path& file) { return ItemReader(fromCp932(readBytes(file))); }
+
+ItemReader ItemReader::fromText(std::string_view utf8) { return ItemReader(std::string(utf8)); }
+
+bool ItemReader::eof() const { return pos_ >= text_.size(); }
+
+std::string ItemReader::item()
+{
+    if (eof())
+        throw RuntimeError::of(err::InputPastEnd);
+    const size_t n = text_.size();
+    while (pos_ < n && isBlank(text_[pos_]))
+        ++pos_;
+    std::string value;
+    if (pos_ < n && text_[pos_] == '"') {
+        size_t start = ++pos_;
+        while (pos_ < n && text_[pos_] != '"' && !isLineEnd(text_[pos_]))
+            ++pos_;
+        value.assign(text_, start, pos_ - start);
+        if (pos_ < n && text_[pos_] == '"')
+            ++pos_;
+        while (pos_ < n && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
+            ++pos_;
+    } else {
+        size_t start = pos_;
+        while (pos_ < n && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
+            ++pos_;
+        size_t stop = pos_;
+        while (stop > start && isBlank(text_[stop - 1]))
+            --stop;
+        value.assign(text_, start, stop - start);
+    }
+    if (pos_ < n) {
+        if (text_[pos_] == ',') {
+            ++pos_;
+        } else if (text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < n && text_[pos_] == '\n')
+                ++pos_;
+        } else {
+            ++pos_;
+        }
+    }
+    return value;
+}
+
+double ItemReader::number() { return Val(item()); }
+
+int ItemReader::integer() { return CInt(number()); }
+
+long ItemReader::longInteger() { return CLng(number()); }
+
+std::string ItemReader::lineInput()
+{
+    if (eof())
+        throw RuntimeError::of(err::InputPastEnd);
+    const size_t n = text_.size();
+    size_t start = pos_;
+    while (pos_ < n && !isLineEnd(text_[pos_]))
+        ++pos_;
+    std::string value(text_, start, pos_ - start);
+    if (pos_ < n && text_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < n && text_[pos_] == '\n')
+        ++pos_;
+    return value;
+}
+
+// ---------------------------------------------------------------------------------
+// Writers
+
+namespace {
+
+// Up to 15 significant digits, no trailing zeros, exponent form outside 1E-04 .. 1E+15.
+std::string basicNumber(double value)
+{
+    checked(value);
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
+}  // namespace
+
+std::string plainNumber(double value) { return basicNumber(value); }
+
+std::string writeNumber(double value)
+{
+    std::string s = basicNumber(value);
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.')
+        s.erase(0, 1);
+    else if (s.size() > 2 && s[0] == '-' && s[1] == '0' && s[2] == '.')
+        s.erase(1, 1);
+    return s;
+}
+
+std::string printNumber(double value)
+{
+    std::string s = writeNumber(value);
+    if (s[0] != '-')
+        s.insert(0, 1, ' ');
+    s += ' ';
+    return s;
+}
+
+std::string writeItems(const std::vector<Item>& items)
+{
+    std::string line;
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            line += ',';
+        first = false;
+        std::visit(
+            [&line](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    line += '"';
+                    line += v;
+                    line += '"';
+                } else if constexpr (std::is_same_v<T, const char*>) {
+                    line += '"';
+                    line += (v ? v : "");
+                    line += '"';
+                } else if constexpr (std::is_same_v<T, double>) {
+                    line += writeNumber(v);
+                } else {
+                    line += std::to_string(v);
+                }
+            },
+            item);
+    }
+    return line;
+}
+
+// ---------------------------------------------------------------------------------
+// Val and the integer conversions
+
+double Val(std::string_view text)
+{
+    const size_t n = text.size();
+    size_t i = 0;
+    auto skip = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
+            ++i;
+    };
+    auto digitValue = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return 99;
+    };
+
+    skip();
+    if (i < n && text[i] == '&') {
+        ++i;
+        skip();
+        int base = 0;
+        if (i < n && (text[i] == 'H' || text[i] == 'h'))
+            base = 16;
+        else if (i < n && (text[i] == 'O' || text[i] == 'o'))
+            base = 8;
+        else
+            return 0.0;
+        ++i;
+        uint64_t value = 0;
+        for (skip(); i < n && digitValue(text[i]) < base; ++i, skip()) {
+            value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digitValue(text[i]));
+            if (value > 0xFFFFFFFFull)
+                throw RuntimeError::of(err::Overflow);
+        }
+        if (value <= 0xFFFF)
+            return static_cast<int16_t>(static_cast<uint16_t>(value));
+        return static_cast<int32_t>(static_cast<uint32_t>(value));
+    }
+
+    // Gather the number without its blanks, then convert it independently of the locale.
+    std::string clean;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool point = false;
+    bool anyDigit = false;
+    int leadExponent = 0;   // decimal exponent of the first significant digit, roughly
+    bool significant = false;
+    int intDigits = 0;
+    for (skip(); i < n; ++i, skip()) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            anyDigit = true;
+            clean += c;
+            if (c != '0')
+                significant = true;
+            if (!point && significant)
+                ++intDigits;
+            if (point && !significant)
+                --leadExponent;
+        } else if (c == '.' && !point) {
+            point = true;
+            clean += c;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit || !significant)
+        return 0.0;
+    long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t save = i;
+        ++i;
+        skip();
+        bool expNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            expNegative = text[i] == '-';
+            ++i;
+            skip();
+        }
+        if (i < n && text[i] >= '0' && text[i] <= '9') {
+            for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i, skip())
+                if (exponent < 100000)
+                    exponent = exponent * 10 + (text[i] - '0');
+            if (expNegative)
+                exponent = -exponent;
+        } else {
+            i = save;
+        }
+    }
+    clean += 'e';
+    clean += std::to_string(exponent);
+    double value = 0.0;
+    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        long magnitude = (intDigits > 0 ? intDigits : leadExponent) + exponent;
+        if (magnitude > 0)
+            throw RuntimeError::of(err::Overflow);
+        return 0.0;
+    }
+    if (std::isinf(value))
+        throw RuntimeError::of(err::Overflow);
+    return negative ? -value : value;
+}
+
+namespace {
+
+template <typename T>
+T roundedInteger(double value)
+{
+    if (!std::isfinite(value))
+        throw RuntimeError::of(err::Overflow);
+    double r = std::nearbyint(value);   // the default rounding: halves to even
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+        throw RuntimeError::of(err::Overflow);
+    return static_cast<T>(r);
+}
+
+}  // namespace
+
+int16_t CInt(double value) { return roundedInteger<int16_t>(value); }
+
+int32_t CLng(double value) { return roundedInteger<int32_t>(value); }
+
+}  // namespace zv::text

@@ -1,0 +1,280 @@
+#include "text/LegacyText.h"
+
+#include "TempFolder.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace zv::text {
+namespace {
+
+using testing::TempFolder;
+
+std::string fileBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void putBytes(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+template <typename F>
+int errorNumberOf(F&& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::vector<std::string> allItems(ItemReader r)
+{
+    std::vector<std::string> items;
+    while (!r.eof())
+        items.push_back(r.item());
+    return items;
+}
+
+TEST(ItemReader, DelimitedItems)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"\"A, B\",12,-0.5\r\n", {"A, B", "12", "-0.5"}},
+        {"  \"x\" junk , y \n", {"x", "y"}},               // after the closing quote: up to the comma
+        {"a,,b\r\n", {"a", "", "b"}},
+        {",,\r\n", {"", "", ""}},                          // a trailing comma gives one more empty item
+        {"1\n\n2\n", {"1", "", "2"}},                      // an empty line is one empty item
+        {"\"  padded  \",\"\"\r\n", {"  padded  ", ""}},   // blanks inside quotes stay
+        {"1 2 . 5 ,x", {"1 2 . 5", "x"}},                  // a bare item ends only at a comma or line end
+        {"\"open quote\nnext", {"open quote", "next"}},
+        {"last line without end", {"last line without end"}},
+        {"\"名前\",測点\r\n", {"名前", "測点"}},
+        {"1,2\r\n\x1A", {"1", "2"}},                        // old end-of-file mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(allItems(ItemReader::fromText(c.text)), c.items);
+    }
+}
+
+TEST(ItemReader, LineInputTakesTheRestOfTheLineAsItStands)
+{
+    auto r = ItemReader::fromText("7,\"a\",b\r\n  \"q, r\" , s\nlast");
+    EXPECT_EQ(r.integer(), 7);
+    EXPECT_EQ(r.lineInput(), "\"a\",b");
+    EXPECT_EQ(r.lineInput(), "  \"q, r\" , s");
+    EXPECT_EQ(r.item(), "last");
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(errorNumberOf([&] { r.item(); }), err::InputPastEnd);
+    EXPECT_EQ(errorNumberOf([&] { r.lineInput(); }), err::InputPastEnd);
+}
+
+TEST(ItemReader, NumbersThroughValAndIntegerConversions)
+{
+    auto r = ItemReader::fromText(" 1 234.5 ,\"-2.5\",2.5,abc,,32768\r\n");
+    EXPECT_DOUBLE_EQ(r.number(), 1234.5);
+    EXPECT_EQ(r.integer(), -2);
+    EXPECT_EQ(r.longInteger(), 2L);
+    EXPECT_EQ(r.number(), 0.0);   // not a number reads as 0
+    EXPECT_EQ(r.integer(), 0);    // empty item
+    EXPECT_EQ(errorNumberOf([&] { r.integer(); }), err::Overflow);
+}
+
+TEST(LegacyText, WrittenItemsReadBackThroughAFile)
+{
+    TempFolder dir;
+    const auto file = dir / "Kani_XY.sav";
+    const std::vector<Item> row = {std::string("A, B"), 12, -0.5, "", "測点ｱ  ", 1e-5, 0.5, 123456789.125, 7L};
+    const std::string line = writeItems(row);
+    EXPECT_EQ(line, "\"A, B\",12,-.5,\"\",\"測点ｱ  \",1E-05,.5,123456789.125,7");
+    {
+        TextWriter w(file);
+        w.line(line);
+        w.line(writeItems({3, std::string("x")}));
+        w.close();
+    }
+    // CP932 on disk, CR LF line ends.
+    const std::string bytes = fileBytes(file);
+    EXPECT_NE(bytes.find(toCp932("\"測点ｱ  \"")), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 7), "3,\"x\"\r\n");
+
+    auto r = ItemReader::fromFile(file);
+    EXPECT_EQ(r.item(), "A, B");
+    EXPECT_EQ(r.integer(), 12);
+    EXPECT_EQ(r.number(), -0.5);
+    EXPECT_EQ(r.item(), "");
+    EXPECT_EQ(r.item(), "測点ｱ  ");
+    EXPECT_EQ(r.number(), 1e-5);
+    EXPECT_EQ(r.number(), 0.5);
+    EXPECT_EQ(r.number(), 123456789.125);
+    EXPECT_EQ(r.longInteger(), 7L);
+    EXPECT_EQ(r.integer(), 3);
+    EXPECT_EQ(r.item(), "x");
+    EXPECT_TRUE(r.eof());
+}
+
+TEST(LegacyText, NumberTexts)
+{
+    struct Case {
+        double value;
+        const char* written;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {0.0, "0", " 0 "},
+        {-0.0, "0", " 0 "},
+        {0.5, ".5", " .5 "},
+        {-0.5, "-.5", "-.5 "},
+        {12.0, "12", " 12 "},
+        {-1234.5678, "-1234.5678", "-1234.5678 "},
+        {0.1 + 0.2, ".3", " .3 "},                     // 15 significant digits
+        {2.0 / 3.0, ".666666666666667", " .666666666666667 "},
+        {123456789012345.0, "123456789012345", " 123456789012345 "},
+        {1e15, "1E+15", " 1E+15 "},
+        {1e16, "1E+16", " 1E+16 "},
+        {1234567890123456.0, "1.23456789012346E+15", " 1.23456789012346E+15 "},
+        {0.0001, ".0001", " .0001 "},
+        {1e-5, "1E-05", " 1E-05 "},
+        {-2.5e-7, "-2.5E-07", "-2.5E-07 "},
+        {1e100, "1E+100", " 1E+100 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(writeNumber(c.value), c.written);
+        EXPECT_EQ(printNumber(c.value), c.printed);
+    }
+    EXPECT_EQ(plainNumber(0.5), "0.5");
+    EXPECT_EQ(plainNumber(-0.25), "-0.25");
+    EXPECT_EQ(plainNumber(20), "20");
+    EXPECT_EQ(errorNumberOf([] { writeNumber(std::numeric_limits<double>::infinity()); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { writeNumber(std::nan("")); }), err::InvalidCall);
+}
+
+TEST(LegacyText, Val)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {" 1 2.5abc", 12.5},
+        {"", 0},
+        {"abc", 0},
+        {"-.5", -0.5},
+        {"+3", 3},
+        {"- 1 2", -12},
+        {"\t7\n8", 78},
+        {"12,5", 12},
+        {"2.5.3", 2.5},
+        {"1E3", 1000},
+        {"1 e - 2", 0.01},
+        {"1d2", 100},
+        {"1E", 1},
+        {"1e+x", 1},
+        {"-", 0},
+        {".", 0},
+        {"0x10", 0},
+        {"&H10", 16},
+        {"&hff", 255},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&O17", 15},
+        {"1e-400", 0},
+        {"123456789012345678", 123456789012345678.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value);
+    }
+    EXPECT_EQ(errorNumberOf([] { Val("1E400"); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { Val("&H100000000"); }), err::Overflow);
+}
+
+TEST(LegacyText, CIntAndCLngRoundHalvesToEven)
+{
+    struct Case {
+        double value;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999999, 2}, {2.5000001, 3}, {32767.4, 32767}, {-32768.5, -32768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CInt(c.value), c.expected);
+        EXPECT_EQ(CLng(c.value), c.expected);
+    }
+    for (double bad : {32767.5, -32768.6, 1e10, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(errorNumberOf([&] { CInt(bad); }), err::Overflow) << bad;
+    EXPECT_EQ(CLng(32768.0), 32768);
+    EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+    EXPECT_EQ(errorNumberOf([] { CLng(2147483647.5); }), err::Overflow);
+}
+
+TEST(LegacyText, ReadLinesAcceptsCrLfAndLf)
+{
+    TempFolder dir;
+    putBytes(dir / "a.dat", toCp932("路線名 ： A\r\n\r\nx,y\nlast"));
+    EXPECT_EQ(readLines(dir / "a.dat"), (std::vector<std::string>{"路線名 ： A", "", "x,y", "last"}));
+    putBytes(dir / "b.dat", "1\n2\n");
+    EXPECT_EQ(readLines(dir / "b.dat"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(errorNumberOf([&] { readLines(dir / "missing.dat"); }), err::FileNotFound);
+}
+
+TEST(LegacyText, ReadersFindATwinSpelledInAnotherCase)
+{
+    TempFolder dir;
+    putBytes(dir / "DXFmk1.csv", "1,2\r\n");
+    EXPECT_EQ(readLines(dir / "dxfmk1.csv"), (std::vector<std::string>{"1,2"}));
+    EXPECT_EQ(ItemReader::fromFile(dir / "DxfMk1.CSV").item(), "1");
+}
+
+TEST(TextWriter, AppendAddsBlocksAndCreateReplaces)
+{
+    TempFolder dir;
+    const auto file = dir / "Entry.dat";
+    {
+        TextWriter w(file, TextWriter::Mode::Append);
+        w.line("ブロック1");
+        w.close();
+    }
+    {
+        TextWriter w(file, TextWriter::Mode::Append);
+        w.formFeed();
+        w.text("  1,");
+        w.line("A");
+        w.line();
+        w.close();
+    }
+    EXPECT_EQ(fileBytes(file), toCp932("ブロック1\r\n\f  1,A\r\n\r\n"));
+    {
+        TextWriter w(file);
+        w.line("new");
+    }   // not closed: the destructor still writes what was collected
+    EXPECT_EQ(fileBytes(file), "new\r\n");
+}
+
+TEST(TextWriter, MissingFolderIsReportedAtOnce)
+{
+    TempFolder dir;
+    EXPECT_EQ(errorNumberOf([&] { TextWriter w(dir / "no" / "x.dat"); }), err::PathNotFound);
+}
+
+}  // namespace
+}  // namespace zv::text
