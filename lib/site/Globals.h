@@ -2,6 +2,7 @@
 // The program-wide variables: one set per process, filled at start by the settings
 // check and the current-site reader, read by the shared code. Tests reset it; nothing
 // else in the suite is global.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,10 @@ struct ProgramState {
     std::string GenbaRoot;             // site root, ends with "/"
     int32_t FormColor = 16761024;      // frame background 0x00BBGGRR
     std::string ViewerPath;            // report viewer; blank = none chosen
+    // Outside programs asked for on first use (blank = not chosen).
+    std::string AcrobatPath;           // PDF viewer
+    std::string ExcelPath;             // spreadsheet program
+    std::string AutoCADPath;           // CAD program
     int16_t AbortFlag = 0;             // 1 = a callee asked its caller to stop
 
     // The current site: its folder and the first five items of its identity file.
@@ -24,9 +29,33 @@ struct ProgramState {
     int32_t Trvmax = 0;                // point-file capacity; record Trvmax is the header
     int16_t AreaNo = 0;                // coordinate system number
     std::string WorkName;
+    // The highest registered point number, as last read from or written to the point
+    // file's header.
+    int32_t TrvLastNo = 0;
 
     // Main program only: the chosen site, empty while none is chosen.
     std::string GenbaName;
+
+    // Reports: the number printed on the next page header (0 to 9999), and which
+    // accuracy-control table the table writer writes (1 longitudinal, 2 cross-section,
+    // 6 river cross-section).
+    int16_t PageNo = 0;
+    int16_t SeidoKind = 0;
+
+    // The plot window and its tools. The caller sets PlotMode (which data the plot
+    // shows) before showing the window; the window, its distance and area tools and the
+    // entry windows that receive picked points share the rest.
+    int16_t PlotMode = 0;
+    int16_t PlotOpen = 0;              // 1 while the plot window is open (set by its load, cleared by "ＣＡＮ")
+    int32_t PlotMarkColor = 0;         // colour index of picked stations (control-point plot)
+    std::array<float, 4> PickLine{};   // rubber-band line x1, y1, x2, y2 in picture units
+    int16_t PickLineShown = 0;         // -1 while the rubber band is on the picture
+    int16_t PlotTool = 0;              // 115 distance tool open, 119 area tool open, 0 none
+    int16_t CoordDecimals = 0;         // decimals of the measuring tools: 3 or 6
+    int16_t InputRow = 0;              // next row of the receiving list; the tools' measuring state
+    double DistanceTotal = 0;          // running total of the distance tool (metres)
+    std::array<std::string, 502> AreaPickList{};   // picked point numbers as 5-character texts, rows 0..501
+    std::array<std::string, 502> AreaPickNames{};  // their names, rows 0..501
 };
 
 ProgramState& gs();

@@ -44,6 +44,7 @@ class DialogService {
 public:
     static DialogService& instance();
     void setBackend(std::shared_ptr<DialogBackend> backend);  // nullptr restores the Qt dialogs
+    std::shared_ptr<DialogBackend> backend() const;            // nullptr while the Qt dialogs serve
 
     Answer message(const std::string& title, const std::string& text, Icon icon = Icon::None,
                    Buttons buttons = Buttons::OK, QWidget* parent = nullptr);
@@ -56,6 +57,12 @@ public:
 private:
     std::shared_ptr<DialogBackend> backend_;
 };
+
+// The answer a box gives when it is left without choosing (Escape, closing it): OK for
+// an OK box, No for Yes/No, Abort for Abort/Retry/Ignore, otherwise Cancel.
+Answer safeAnswer(Buttons buttons);
+// Whether a box with these buttons can give this answer.
+bool answerFits(Answer answer, Buttons buttons);
 
 // Short form used everywhere: MsgBox(text, icon, buttons, title).
 Answer MsgBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title);
