@@ -1,0 +1,12 @@
+#include "calc/fun_Dbl_Format2.h"
+
+#include "calc/NumberText.h"
+
+namespace zv::calc::fun_Dbl_Format2 {
+
+std::string Dbl_Format2(double value, int width, int decimals)
+{
+    return detail::numberText(value, width, decimals, false);
+}
+
+}  // namespace zv::calc::fun_Dbl_Format2

@@ -1,0 +1,18 @@
+#include "calc/sub_ArcSin.h"
+
+#include <cmath>
+
+#include "calc/Numeric.h"
+#include "text/RuntimeError.h"
+
+namespace zv::calc::sub_ArcSin {
+
+Result ArcSin(double x)
+{
+    Result r;
+    r.radians = checked(std::atan(checkedDiv(x, checkedSqrt(1 - x * x))));
+    r.degrees = r.radians * Rho;
+    return r;
+}
+
+}  // namespace zv::calc::sub_ArcSin

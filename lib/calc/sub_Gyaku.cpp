@@ -1,0 +1,37 @@
+#include "calc/sub_Gyaku.h"
+
+#include <cmath>
+
+#include "calc/Numeric.h"
+#include "text/RuntimeError.h"
+
+namespace zv::calc::sub_Gyaku {
+
+Result Gyaku(double dX, double dY)
+{
+    constexpr double Eps = 1e-13;
+    Result r;
+    if (std::fabs(dX) + std::fabs(dY) < Eps)
+        return r;
+
+    r.S = checked(std::sqrt(dX * dX + dY * dY));
+    if (dY > 0 && std::fabs(dX) < Eps) {
+        r.T = 90;
+    } else if (dY < 0 && std::fabs(dX) < Eps) {
+        r.T = 270;
+    } else if (std::fabs(dY) < Eps && dX < 0) {
+        r.T = 180;
+    } else if (std::fabs(dY) < Eps && dX > 0) {
+        r.T = 0;
+    } else {
+        double a = std::atan(checked(dY / dX));
+        if (dX < 0)
+            a += Pi15;
+        else if (dY < 0)
+            a += TwoPi15;
+        r.T = a * Rho;
+    }
+    return r;
+}
+
+}  // namespace zv::calc::sub_Gyaku

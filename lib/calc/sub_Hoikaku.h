@@ -1,0 +1,16 @@
+#pragma once
+// Geodesic distance and azimuths between two points on GRS80 (Gauss's mid-latitude
+// method in series): better than a millimetre up to 600 km.
+
+namespace zv::calc::sub_Hoikaku {
+
+struct Result {
+    double S = 0;    // geodesic distance, metres
+    double A12 = 0;  // azimuth at point 1 towards point 2, degrees in [0, 360)
+    double A21 = 0;  // azimuth at point 2 towards point 1, degrees in [0, 360)
+};
+
+// B, L in degrees. Two equal points give S = 0, A12 = 0 and A21 = 180.
+Result Hoikaku(double B1, double L1, double B2, double L2);
+
+}  // namespace zv::calc::sub_Hoikaku

@@ -1,0 +1,13 @@
+#pragma once
+// Intersection of line P1P2 with line P3P4 (each line given by two points).
+#include "calc/PlanePoint.h"
+
+namespace zv::calc::sub_Kouten_4 {
+
+// A line whose points differ in X by less than 1e-14 is a line of constant X. Two
+// such lines, or parallel lines (slopes within 1e-14), give (0, 0); callers test for
+// it. The intersection may lie outside both segments.
+PlanePoint Kouten_4(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                    double Y4);
+
+}  // namespace zv::calc::sub_Kouten_4

@@ -1,0 +1,13 @@
+#pragma once
+// Area of a polygon from its corners.
+#include <span>
+
+#include "calc/PlanePoint.h"
+
+namespace zv::calc::sub_Z_Area {
+
+// The n corners in order, the first not repeated. The area is never negative,
+// whichever way the polygon runs.
+double Z_Area(std::span<const PlanePoint> corners);
+
+}  // namespace zv::calc::sub_Z_Area

@@ -1,0 +1,258 @@
+// Projections and geodesic calculations on GRS80.
+#include <cmath>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "calc/Numeric.h"
+#include "calc/sub_Bessel.h"
+#include "calc/sub_Genten.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_Hoikaku.h"
+#include "calc/sub_IdoSigo.h"
+#include "calc/sub_Latlonplane.h"
+#include "calc/sub_ST_Hosei.h"
+#include "calc/sub_SigoIdo.h"
+#include "calc/sub_XY_BL.h"
+
+namespace calc = zv::calc;
+using calc::Rho;
+
+namespace {
+
+constexpr double ArcSecond = 1.0 / 3600;  // degrees
+
+TEST(Genten, TheNineteenPlaneSystems)
+{
+    struct Origin {
+        double phi0, lambdaDegrees, lambdaMinutes;
+    };
+    const Origin origins[19] = {
+        {33, 129, 30}, {33, 131, 0},  {36, 132, 10}, {33, 133, 30}, {36, 134, 20},
+        {36, 136, 0},  {36, 137, 10}, {36, 138, 30}, {36, 139, 50}, {40, 140, 50},
+        {44, 140, 15}, {44, 142, 15}, {44, 144, 15}, {26, 142, 0},  {26, 127, 30},
+        {26, 124, 0},  {26, 131, 0},  {20, 136, 0},  {26, 154, 0},
+    };
+    for (int system = 1; system <= 19; ++system) {
+        const auto r = calc::sub_Genten::Genten(system);
+        const Origin& o = origins[system - 1];
+        EXPECT_EQ(r.phi0, o.phi0) << system;
+        EXPECT_DOUBLE_EQ(r.lambda0, o.lambdaDegrees + o.lambdaMinutes / 60) << system;
+        EXPECT_EQ(r.m0, 0.9999) << system;
+    }
+}
+
+TEST(Genten, LocalSystemUtmZonesAndNegativeNumbers)
+{
+    auto r = calc::sub_Genten::Genten(0);
+    EXPECT_EQ(r.phi0, 0);
+    EXPECT_EQ(r.lambda0, 0);
+    EXPECT_EQ(r.m0, 1);
+    for (auto [zone, lambda0] : {std::pair{53, 135.0}, std::pair{54, 141.0}, std::pair{20, -63.0}}) {
+        r = calc::sub_Genten::Genten(zone);
+        EXPECT_EQ(r.phi0, 0);
+        EXPECT_EQ(r.lambda0, lambda0) << zone;
+        EXPECT_EQ(r.m0, 0.9996);
+    }
+    r = calc::sub_Genten::Genten(-1);
+    EXPECT_EQ(r.phi0, 33);
+    EXPECT_EQ(r.lambda0, 0);
+    EXPECT_EQ(r.m0, 0.9999);
+}
+
+TEST(Bessel, RadiiOfGrs80)
+{
+    const auto equator = calc::sub_Bessel::Bessel(0);
+    EXPECT_EQ(equator.a, 6378137.0);
+    EXPECT_NEAR(equator.e2, 0.00669438002290, 1e-14);
+    EXPECT_NEAR(equator.ep2, 0.00673949677548, 1e-14);
+    EXPECT_NEAR(equator.N, 6378137.0, 1e-6);
+    EXPECT_NEAR(equator.M, 6378137.0 * (1 - equator.e2), 1e-6);
+    const auto pole = calc::sub_Bessel::Bessel(90);
+    EXPECT_NEAR(pole.N, pole.M, 1e-6);  // both equal the polar radius of curvature a^2/b
+    EXPECT_NEAR(pole.R, std::sqrt(pole.M * pole.N), 1e-6);
+}
+
+// The meridian arc against a numerical integration of its definition
+// S = a (1 - e^2) Int_0^phi (1 - e^2 sin^2)^(-3/2): the series must hold to a tenth of
+// a micrometre up to the pole.
+TEST(IdoSigo, AgreesWithTheIntegralItExpands)
+{
+    const auto ellipsoid = calc::sub_Bessel::Bessel(0);
+    const long double a = ellipsoid.a, e2 = ellipsoid.e2;
+    for (double degrees : {1.0, 20.0, 36.0, 45.0, 60.0, 89.0, 90.0}) {
+        const long double phi = degrees / Rho;
+        const int steps = 20000;  // Simpson's rule
+        const long double h = phi / steps;
+        long double sum = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const long double s = std::sin(i * h);
+            const long double f = 1 / std::pow(1 - e2 * s * s, 1.5L);
+            sum += (i == 0 || i == steps) ? f : (i % 2 ? 4 * f : 2 * f);
+        }
+        const long double integral = a * (1 - e2) * sum * h / 3;
+        EXPECT_NEAR(calc::sub_IdoSigo::IdoSigo(degrees / Rho), static_cast<double>(integral), 1e-7)
+            << degrees;
+    }
+    EXPECT_EQ(calc::sub_IdoSigo::IdoSigo(0), 0);
+}
+
+struct ForwardCase {
+    int system;
+    double B, L;
+    double X, Y, gamma, m;
+};
+
+void PrintTo(const ForwardCase& c, std::ostream* os)
+{
+    *os << "system " << c.system << " B " << c.B << " L " << c.L;
+}
+
+class LatlonplaneTest : public ::testing::TestWithParam<ForwardCase> {};
+
+// The worked examples to the printed digits.
+TEST_P(LatlonplaneTest, WorkedExamples)
+{
+    const ForwardCase& c = GetParam();
+    const auto r = calc::sub_Latlonplane::Latlonplane(c.system, c.B, c.L);
+    EXPECT_NEAR(r.X, c.X, 0.0005);
+    EXPECT_NEAR(r.Y, c.Y, 0.0005);
+    EXPECT_NEAR(r.gamma, c.gamma, 0.5e-7);
+    EXPECT_NEAR(r.m, c.m, 0.5e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LatlonplaneTest,
+    ::testing::Values(ForwardCase{9, 36, 139 + 50 / 60.0, 0, 0, 0, 0.9999},
+                      ForwardCase{9, 36.1, 139.9, 11096.941, 6002.715, -0.0392798, 0.9999004},
+                      ForwardCase{9, 34, 142.5, -218651.658, 246368.378, -1.4919318, 1.0006481},
+                      ForwardCase{0, 36.1, 139.9, 0, 0, 0, 1}));
+
+TEST(Latlonplane, UtmPointOnTheCentralMeridian)
+{
+    for (double B : {20.0, 35.0, 45.5}) {
+        const auto r = calc::sub_Latlonplane::Latlonplane(54, B, 141);
+        EXPECT_EQ(r.Y, 0);
+        EXPECT_EQ(r.gamma, 0);
+        EXPECT_NEAR(r.X, 0.9996 * calc::sub_IdoSigo::IdoSigo(B / Rho), 1e-6);
+        EXPECT_NEAR(r.m, 0.9996, 1e-15);
+    }
+}
+
+TEST(Latlonplane, ConvergenceIsPositiveWestOfTheCentralMeridian)
+{
+    EXPECT_LT(calc::sub_Latlonplane::Latlonplane(9, 36.1, 139.9).gamma, 0);
+    EXPECT_GT(calc::sub_Latlonplane::Latlonplane(9, 36.1, 139.7).gamma, 0);
+}
+
+TEST(XY_BL, InverseOfTheWorkedExamples)
+{
+    struct Case {
+        int system;
+        double X, Y, B, L, gamma, m, tolerance;
+    };
+    // 11096.941/6002.715 are rounded to the millimetre; 1 mm is about 3e-5 seconds.
+    for (const Case& c : {Case{9, 11096.941, 6002.715, 36.1, 139.9, -0.0392798, 0.9999004, 4e-5},
+                          Case{9, -218651.658, 246368.378, 34, 142.5, -1.4919318, 1.0006481, 4e-5},
+                          Case{9, 0, 0, 36, 139 + 50 / 60.0, 0, 0.9999, 1e-9}}) {
+        const auto r = calc::sub_XY_BL::XY_BL(c.system, c.X, c.Y);
+        EXPECT_NEAR(r.B, c.B, c.tolerance * ArcSecond);
+        EXPECT_NEAR(r.L, c.L, c.tolerance * ArcSecond);
+        // The inverse series of the convergence stops before the eta^4 terms: it agrees
+        // with the forward one to about 1e-7 degrees at 250 km from the meridian.
+        EXPECT_NEAR(r.gamma, c.gamma, 1e-7);
+        EXPECT_NEAR(r.m, c.m, 0.5e-7);
+    }
+    const auto local = calc::sub_XY_BL::XY_BL(0, 100, 200);
+    EXPECT_EQ(local.B, 0);
+    EXPECT_EQ(local.L, 0);
+    EXPECT_EQ(local.gamma, 0);
+    EXPECT_EQ(local.m, 1);
+}
+
+// Forward then inverse returns the latitude and longitude within a system.
+TEST(XY_BL, RoundTrip)
+{
+    struct Case {
+        int system;
+        double B, L, tolerance;  // seconds of arc
+    };
+    for (const Case& c : {Case{9, 36.1, 139.9, 1e-9}, Case{9, 34, 142.5, 1e-7},
+                          Case{1, 32.7, 129.9, 1e-7}, Case{12, 43.2, 141.3, 1e-7},
+                          Case{53, 35.7, 137.2, 1e-7}, Case{54, -33.9, 141.4, 1e-7}}) {
+        const auto plane = calc::sub_Latlonplane::Latlonplane(c.system, c.B, c.L);
+        const auto back = calc::sub_XY_BL::XY_BL(c.system, plane.X, plane.Y);
+        EXPECT_NEAR(back.B, c.B, c.tolerance * ArcSecond) << c.system;
+        EXPECT_NEAR(back.L, c.L, c.tolerance * ArcSecond) << c.system;
+        EXPECT_NEAR(back.gamma, plane.gamma, 1e-7) << c.system;
+        EXPECT_NEAR(back.m, plane.m, 1e-9) << c.system;
+    }
+}
+
+TEST(SigoIdo, FootpointLatitude)
+{
+    // On the central meridian the footpoint is the latitude itself.
+    const auto plane = calc::sub_Latlonplane::Latlonplane(9, 37.25, 139 + 50 / 60.0);
+    EXPECT_NEAR(calc::sub_SigoIdo::SigoIdo(9, plane.X), 37.25, 1e-9 * ArcSecond);
+    EXPECT_NEAR(calc::sub_SigoIdo::SigoIdo(9, 0), 36, 1e-12);
+    EXPECT_NEAR(calc::sub_SigoIdo::SigoIdo(54, 0), 0, 1e-12);
+}
+
+TEST(SigoIdo, AValueThatCannotSettleRaisesAFault)
+{
+    EXPECT_THROW(calc::sub_SigoIdo::SigoIdo(9, NAN), zv::RuntimeError);
+}
+
+TEST(ST_Hosei, LocalSystem)
+{
+    const auto r = calc::sub_ST_Hosei::ST_Hosei(0, 100, 200, 300, 400);
+    EXPECT_EQ(r.correction1, 0);
+    EXPECT_EQ(r.correction2, 0);
+    EXPECT_EQ(r.s, 1);
+}
+
+// The corrections turn plane direction angles into geodesic azimuths: azimuth =
+// direction angle - correction - convergence, at either end; the line scale factor is
+// the mean of the point scale factors along the line.
+TEST(ST_Hosei, AgreesWithTheGeodesicAndThePointScaleFactors)
+{
+    const int system = 9;
+    const double X1 = -12000, Y1 = 35000, X2 = 21000, Y2 = 52000;
+    const auto r = calc::sub_ST_Hosei::ST_Hosei(system, X1, Y1, X2, Y2);
+    const auto p1 = calc::sub_XY_BL::XY_BL(system, X1, Y1);
+    const auto p2 = calc::sub_XY_BL::XY_BL(system, X2, Y2);
+    const auto geodesic = calc::sub_Hoikaku::Hoikaku(p1.B, p1.L, p2.B, p2.L);
+    const double T12 = calc::sub_Gyaku::Gyaku(X2 - X1, Y2 - Y1).T;
+    const double T21 = calc::sub_Gyaku::Gyaku(X1 - X2, Y1 - Y2).T;
+    EXPECT_NEAR(T12 - r.correction1 - p1.gamma, geodesic.A12, 0.01 * ArcSecond);
+    EXPECT_NEAR(T21 - r.correction2 - p2.gamma, geodesic.A21, 0.01 * ArcSecond);
+
+    const auto mid = calc::sub_XY_BL::XY_BL(system, (X1 + X2) / 2, (Y1 + Y2) / 2);
+    EXPECT_NEAR(r.s, (p1.m + 4 * mid.m + p2.m) / 6, 2e-8);
+    const double planeDistance = calc::sub_Gyaku::Gyaku(X2 - X1, Y2 - Y1).S;
+    EXPECT_NEAR(planeDistance / r.s, geodesic.S, 0.002);
+}
+
+TEST(Hoikaku, WorkedExample)
+{
+    const auto r = calc::sub_Hoikaku::Hoikaku(35, 139, 35.5, 139.7);
+    EXPECT_NEAR(r.S, 84472.934, 0.0005);
+    EXPECT_NEAR(r.A12, 48.750757, 0.5e-6);
+    EXPECT_NEAR(r.A21, 229.154766, 0.5e-6);
+}
+
+TEST(Hoikaku, EqualPointsAndAMeridian)
+{
+    auto r = calc::sub_Hoikaku::Hoikaku(35, 139, 35, 139);
+    EXPECT_EQ(r.S, 0);
+    EXPECT_EQ(r.A12, 0);
+    EXPECT_EQ(r.A21, 180);
+
+    r = calc::sub_Hoikaku::Hoikaku(36, 140, 35, 140);
+    EXPECT_NEAR(r.A12, 180, 1e-12);
+    EXPECT_NEAR(r.A21, 0, 1e-12);
+    EXPECT_NEAR(r.S, calc::sub_IdoSigo::IdoSigo(36 / Rho) - calc::sub_IdoSigo::IdoSigo(35 / Rho),
+                0.001);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The least-squares solver.
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+
+#include "calc/sub_Matrix.h"
+#include "text/RuntimeError.h"
+
+namespace calc = zv::calc;
+using calc::sub_Matrix::Matrix;
+
+namespace {
+
+int faultOf(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A)
+{
+    try {
+        Matrix(P, L, A);
+    } catch (const zv::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Matrix, SquareSystemIsSolvedExactly)
+{
+    Eigen::MatrixXd A(2, 2);
+    A << 1, 1, 1, -1;
+    const Eigen::VectorXd P = Eigen::VectorXd::Ones(2);
+    const Eigen::Vector2d L(-3, -1);  // x + y = 3, x - y = 1
+    const auto r = Matrix(P, L, A);
+    EXPECT_NEAR(r.X(0), 2, 1e-14);
+    EXPECT_NEAR(r.X(1), 1, 1e-14);
+    EXPECT_NEAR(r.V.cwiseAbs().maxCoeff(), 0, 1e-14);
+    EXPECT_NEAR(r.pvv, 0, 1e-28);
+}
+
+TEST(Matrix, ThreeMeasurementsOfOneQuantity)
+{
+    const Eigen::MatrixXd A = Eigen::MatrixXd::Ones(3, 1);
+    const Eigen::VectorXd P = Eigen::VectorXd::Ones(3);
+    const Eigen::Vector3d L(-1, -2, -3);
+    const auto r = Matrix(P, L, A);
+    ASSERT_EQ(r.X.size(), 1);
+    ASSERT_EQ(r.V.size(), 3);  // one residual for every observation
+    EXPECT_NEAR(r.X(0), 2, 1e-15);
+    EXPECT_NEAR(r.V(0), 1, 1e-15);
+    EXPECT_NEAR(r.V(1), 0, 1e-15);
+    EXPECT_NEAR(r.V(2), -1, 1e-15);
+    EXPECT_NEAR(r.pvv, 2, 1e-14);
+    EXPECT_NEAR(r.sqrtQ(0), std::sqrt(1.0 / 3), 1e-15);
+}
+
+// A weighted, overdetermined problem against an independent solution: QR of the
+// weighted design matrix, and the explicit inverse of the normal matrix.
+TEST(Matrix, WeightedProblemMatchesAnIndependentSolution)
+{
+    const int n = 40, m = 15;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coefficient(-2, 2), weight(0.2, 5);
+    Eigen::MatrixXd A(n, m);
+    Eigen::VectorXd P(n), L(n);
+    for (int j = 0; j < n; ++j) {
+        P(j) = weight(random);
+        L(j) = coefficient(random);
+        for (int k = 0; k < m; ++k)
+            A(j, k) = coefficient(random);
+    }
+    const auto r = Matrix(P, L, A);
+
+    const Eigen::VectorXd root = P.cwiseSqrt();
+    const Eigen::VectorXd X = (root.asDiagonal() * A).colPivHouseholderQr().solve(-(root.asDiagonal() * L));
+    const Eigen::MatrixXd inverse = (A.transpose() * P.asDiagonal() * A).inverse();
+    const Eigen::VectorXd V = A * X + L;
+    EXPECT_LT((r.X - X).cwiseAbs().maxCoeff(), 1e-12);
+    EXPECT_LT((r.V - V).cwiseAbs().maxCoeff(), 1e-12);
+    EXPECT_NEAR(r.pvv, (P.array() * V.array().square()).sum(), 1e-11);
+    EXPECT_LT((r.sqrtQ - inverse.diagonal().cwiseSqrt()).cwiseAbs().maxCoeff(), 1e-12);
+    // The residuals are orthogonal to the weighted columns.
+    EXPECT_LT((A.transpose() * P.asDiagonal() * r.V).cwiseAbs().maxCoeff(), 1e-11);
+}
+
+// Larger than one block of rows of the normal matrix, so that the blocks join up.
+TEST(Matrix, NormalMatrixAssembledFromSeveralBlocks)
+{
+    const int n = 700, m = 600;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coefficient(-1, 1), weight(0.5, 2);
+    Eigen::MatrixXd A(n, m);
+    Eigen::VectorXd P(n), L(n);
+    for (int j = 0; j < n; ++j) {
+        P(j) = weight(random);
+        L(j) = coefficient(random);
+        for (int k = 0; k < m; ++k)
+            A(j, k) = coefficient(random);
+    }
+    const auto r = Matrix(P, L, A);
+    const Eigen::MatrixXd N = A.transpose() * P.asDiagonal() * A;
+    const Eigen::VectorXd X = -N.partialPivLu().solve(A.transpose() * (P.asDiagonal() * L));
+    const Eigen::MatrixXd inverse = N.inverse();
+    EXPECT_LT((r.X - X).cwiseAbs().maxCoeff(), 1e-8 * X.cwiseAbs().maxCoeff());
+    EXPECT_LT((r.sqrtQ - inverse.diagonal().cwiseSqrt()).cwiseAbs().maxCoeff(),
+              1e-8 * r.sqrtQ.maxCoeff());
+}
+
+TEST(Matrix, ProgressRunsToItsMaximum)
+{
+    const int n = 10, m = 3;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> coefficient(-1, 1);
+    Eigen::MatrixXd A(n, m);
+    for (int j = 0; j < n; ++j)
+        for (int k = 0; k < m; ++k)
+            A(j, k) = coefficient(random);
+    const Eigen::VectorXd P = Eigen::VectorXd::Ones(n);
+    const Eigen::VectorXd L = Eigen::VectorXd::Ones(n);
+
+    EXPECT_EQ(calc::sub_Matrix::ProgressMaximum(n, m), 33);
+    std::vector<int> values;
+    Matrix(P, L, A, [&](int value, int maximum) {
+        EXPECT_EQ(maximum, 33);
+        values.push_back(value);
+    });
+    ASSERT_GE(values.size(), 7u);  // at least once per stage
+    EXPECT_EQ(values.front(), 1);
+    EXPECT_EQ(values.back(), 33);
+    for (std::size_t i = 1; i < values.size(); ++i)
+        EXPECT_LE(values[i - 1], values[i]);
+}
+
+TEST(Matrix, ZeroPivotIsADivisionByZero)
+{
+    // An unknown that no observation holds: its row of the normal matrix is zero.
+    Eigen::MatrixXd A(3, 2);
+    A << 1, 0, 1, 0, 1, 0;
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(3), Eigen::VectorXd::Ones(3), A),
+              zv::err::DivisionByZero);
+
+    // Pivots are taken on the diagonal in order, without exchange: with a negative
+    // weight the normal matrix [[0, 2], [2, 0]] is regular but has a zero first pivot.
+    Eigen::MatrixXd B(2, 2);
+    B << 1, 1, 1, -1;
+    EXPECT_EQ(faultOf(Eigen::Vector2d(1, -1), Eigen::Vector2d(1, 1), B), zv::err::DivisionByZero);
+}
+
+// A normal matrix that is not positive definite but has non-zero pivots in order is
+// still inverted.
+TEST(Matrix, IndefiniteNormalMatrixWithNonZeroPivots)
+{
+    const Eigen::MatrixXd A = Eigen::MatrixXd::Identity(2, 2);
+    const auto r = Matrix(Eigen::Vector2d(1, -1), Eigen::Vector2d(-1, -2), A);
+    EXPECT_NEAR(r.X(0), 1, 1e-15);
+    EXPECT_NEAR(r.X(1), 2, 1e-15);
+    EXPECT_NEAR(r.V.cwiseAbs().maxCoeff(), 0, 1e-15);
+    EXPECT_NEAR(r.sqrtQ(0), 1, 1e-15);
+    EXPECT_NEAR(r.sqrtQ(1), 1, 1e-15);
+}
+
+TEST(Matrix, LimitsAndMismatchedSizesAreRefusedBeforeAnyWork)
+{
+    bool progressed = false;
+    const auto watch = [&](int, int) { progressed = true; };
+    EXPECT_THROW(Matrix(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1),
+                        Eigen::MatrixXd::Ones(1, 2401), watch),
+                 zv::RuntimeError);
+    EXPECT_FALSE(progressed);
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1), Eigen::MatrixXd::Ones(1, 2401)),
+              zv::err::Subscript);
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(3001), Eigen::VectorXd::Ones(3001), Eigen::MatrixXd::Ones(3001, 1)),
+              zv::err::Subscript);
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(2), Eigen::VectorXd::Ones(3), Eigen::MatrixXd::Ones(3, 1)),
+              zv::err::Subscript);
+}
+
+TEST(Matrix, OverflowIsAFaultNotInfinity)
+{
+    Eigen::MatrixXd A(1, 1);
+    A << 1e200;
+    EXPECT_EQ(faultOf(Eigen::VectorXd::Ones(1), Eigen::VectorXd::Ones(1), A), zv::err::Overflow);
+}
+
+}  // namespace
