@@ -1,0 +1,229 @@
+#include "ui/Controls.h"
+
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+#include "ui/PictureBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace zv::ui {
+
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+namespace {
+
+template <class W>
+W* made(W* w, std::string_view name, const Twips& at) {
+    w->setObjectName(qs(name));
+    placeTwips(w, at);
+    w->show();
+    return w;
+}
+
+// The handlers of one control, kept in an object that lives as long as the control.
+class EventHooks : public QObject {
+public:
+    explicit EventHooks(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+    static EventHooks* of(QWidget* control) {
+        for (QObject* child : control->children())
+            if (auto* hooks = dynamic_cast<EventHooks*>(child)) return hooks;
+        return new EventHooks(control);
+    }
+
+    std::vector<std::function<void()>> gotFocus, lostFocus;
+    std::vector<std::function<void(int&)>> keyPress;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            for (auto& h : gotFocus) h();
+            break;
+        case QEvent::FocusOut:
+            for (auto& h : lostFocus) h();
+            break;
+        case QEvent::KeyPress: {
+            if (keyPress.empty()) break;
+            auto* key = static_cast<QKeyEvent*>(event);
+            int code = 0;
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter: code = 13; break;
+            case Qt::Key_Backspace: code = 8; break;
+            case Qt::Key_Escape: code = 27; break;
+            default:
+                if (!key->text().isEmpty()) code = key->text().at(0).unicode();
+            }
+            if (code == 0) break;
+            const int original = code;
+            for (auto& h : keyPress) h(code);
+            if (code == 0) return true;  // swallowed
+            if (code != original) {
+                // The handler replaced the character: type the new one instead.
+                const QString text(QChar(static_cast<char16_t>(code)));
+                QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), text);
+                QCoreApplication::sendEvent(watched, &replaced);
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+Panel::Panel(QWidget* parent) : QFrame(parent), caption_(new QLabel(this)) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->hide();
+    caption_->lower();
+}
+
+void Panel::setCaption(std::string_view caption) {
+    caption_->setText(qs(caption));
+    caption_->setVisible(!caption.empty());
+    caption_->setGeometry(contentsRect());
+    caption_->lower();
+}
+
+std::string Panel::caption() const { return caption_->text().toStdString(); }
+
+void Panel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    caption_->setGeometry(contentsRect());
+}
+
+QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
+    return made(new QPushButton(qs(caption), parent), name, at);
+}
+
+QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text) {
+    return made(new QLineEdit(qs(text), parent), name, at);
+}
+
+QPlainTextEdit* makeMultiLineTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text) {
+    return made(new QPlainTextEdit(qs(text), parent), name, at);
+}
+
+QLabel* makeLabel(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
+    auto* label = made(new QLabel(qs(caption), parent), name, at);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
+    return made(new QRadioButton(qs(caption), parent), name, at);
+}
+
+QCheckBox* makeCheck(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
+    return made(new QCheckBox(qs(caption), parent), name, at);
+}
+
+QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at) {
+    return made(new QListWidget(parent), name, at);
+}
+
+QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList) {
+    auto* combo = made(new QComboBox(parent), name, at);
+    combo->setEditable(!dropDownList);
+    if (!dropDownList) combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+Panel* makePanel(QWidget* parent, std::string_view name, const Twips& at, std::string_view caption) {
+    auto* panel = made(new Panel(parent), name, at);
+    panel->setCaption(caption);
+    return panel;
+}
+
+QGroupBox* makeFrame(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
+    return made(new QGroupBox(qs(caption), parent), name, at);
+}
+
+QTabWidget* makeTabs(QWidget* parent, std::string_view name, const Twips& at,
+                     std::initializer_list<std::string_view> captions) {
+    auto* tabs = made(new QTabWidget(parent), name, at);
+    int i = 0;
+    for (auto caption : captions) {
+        auto* page = new QWidget(tabs);
+        page->setObjectName(qs(name) + QStringLiteral("_page%1").arg(i++));
+        tabs->addTab(page, qs(caption));
+    }
+    return tabs;
+}
+
+QWidget* tabPage(QTabWidget* tabs, int index) {
+    QWidget* page = tabs->widget(index);
+    if (!page) throw RuntimeError::of(err::Subscript);
+    return page;
+}
+
+QTextEdit* makeRichTextBox(QWidget* parent, std::string_view name, const Twips& at, bool readOnly) {
+    auto* box = made(new QTextEdit(parent), name, at);
+    box->setReadOnly(readOnly);
+    box->setAcceptRichText(true);
+    return box;
+}
+
+QProgressBar* makeProgressBar(QWidget* parent, std::string_view name, const Twips& at) {
+    auto* bar = made(new QProgressBar(parent), name, at);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxCols, int maxRows) {
+    auto* grid = made(new Grid(parent), name, at);
+    grid->setMaxCols(maxCols);
+    grid->setMaxRows(maxRows);
+    return grid;
+}
+
+PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at) {
+    return made(new PictureBox(parent), name, at);
+}
+
+void selectAll(QLineEdit* box) {
+    box->setCursorPosition(box->text().size());
+    box->selectAll();
+}
+
+void selectAll(QPlainTextEdit* box) { box->selectAll(); }
+
+void onGotFocus(QWidget* control, std::function<void()> handler) {
+    EventHooks::of(control)->gotFocus.push_back(std::move(handler));
+}
+
+void onLostFocus(QWidget* control, std::function<void()> handler) {
+    EventHooks::of(control)->lostFocus.push_back(std::move(handler));
+}
+
+void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler) {
+    EventHooks::of(control)->keyPress.push_back(std::move(handler));
+}
+
+std::string arrayName(std::string_view name, int index) {
+    return std::string(name) + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace zv::ui

@@ -1,0 +1,125 @@
+#pragma once
+// Controls of the windows, made at a place given in twips and named as the window
+// design names them (the name is the widget's objectName, so tests find a control by
+// it). Control arrays (`Option1[2]`) are ControlArray members whose widgets are named
+// "Option1[2]".
+#include "text/RuntimeError.h"
+#include "ui/Twips.h"
+
+#include <QFrame>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace zv::ui {
+
+class Grid;
+class PictureBox;
+
+QString qs(std::string_view utf8);
+
+// A framed panel (the 3-D panel of the window designs) with an optional caption shown
+// centred behind the controls it holds.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+    void setCaption(std::string_view caption);
+    std::string caption() const;
+    QLabel* captionLabel() const { return caption_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* caption_;
+};
+
+QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+// A one-line text box.
+QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text = {});
+// A text box of several lines.
+QPlainTextEdit* makeMultiLineTextBox(QWidget* parent, std::string_view name, const Twips& at,
+                                     std::string_view text = {});
+QLabel* makeLabel(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+QRadioButton* makeOption(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+QCheckBox* makeCheck(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at);
+// A combo box; dropDownList makes it a pure list (no typing).
+QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList = true);
+Panel* makePanel(QWidget* parent, std::string_view name, const Twips& at, std::string_view caption = {});
+// A frame with a caption in its border, grouping controls (option buttons in one frame
+// exclude each other).
+QGroupBox* makeFrame(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
+// A tab control with one page per caption; place controls on tabPage(tabs, i).
+QTabWidget* makeTabs(QWidget* parent, std::string_view name, const Twips& at,
+                     std::initializer_list<std::string_view> captions);
+QWidget* tabPage(QTabWidget* tabs, int index);
+// A box of formatted text; read-only unless told.
+QTextEdit* makeRichTextBox(QWidget* parent, std::string_view name, const Twips& at, bool readOnly = true);
+QProgressBar* makeProgressBar(QWidget* parent, std::string_view name, const Twips& at);
+Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxCols, int maxRows);
+PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at);
+
+// Selects the whole text of a text box, so that typing replaces it (what a text box of
+// the entry windows does when it gets the focus).
+void selectAll(QLineEdit* box);
+void selectAll(QPlainTextEdit* box);
+
+// Event hooks for any control: the handler runs when the control gets or loses the
+// focus, or a character key is pressed in it. The key handler gets the character code
+// (13 for Enter, 8 for Backspace, 27 for Escape, otherwise the character's code) and
+// may set it to 0 to swallow the key.
+void onGotFocus(QWidget* control, std::function<void()> handler);
+void onLostFocus(QWidget* control, std::function<void()> handler);
+void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
+
+// The name of element `index` of a control array: "Option1[2]".
+std::string arrayName(std::string_view name, int index);
+
+// A control array: elements by their index, which need not start at 0 or be
+// contiguous. An index without an element raises RuntimeError Subscript.
+template <class T>
+class ControlArray {
+public:
+    void add(int index, T* control) { items_[index] = control; }
+    T* operator[](int index) const {
+        auto it = items_.find(index);
+        if (it == items_.end()) throw RuntimeError::of(err::Subscript);
+        return it->second;
+    }
+    bool has(int index) const { return items_.count(index) != 0; }
+    int count() const { return static_cast<int>(items_.size()); }
+    int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+    // The index of a control of the array, or -1.
+    int indexOf(const void* control) const {
+        for (const auto& [i, c] : items_)
+            if (c == control) return i;
+        return -1;
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::map<int, T*> items_;
+};
+
+}  // namespace zv::ui

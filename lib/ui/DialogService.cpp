@@ -1,0 +1,201 @@
+#include "ui/DialogService.h"
+
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace zv::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Message texts are written with CR LF between lines; Qt wants bare LF.
+QString boxText(const std::string& s) {
+    QString t = q(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    return t;
+}
+
+QWidget* defaultParent(QWidget* parent) {
+    if (parent) return parent;
+    return QApplication::activeWindow();
+}
+
+class QtDialogBackend final : public DialogBackend {
+public:
+    Answer message(QWidget* parent, const std::string& title, const std::string& text, Icon icon,
+                   Buttons buttons) override {
+        auto box = buildMessageBox(defaultParent(parent), title, text, icon, buttons);
+        box->exec();
+        auto* clicked = box->clickedButton();
+        const auto std = clicked ? box->standardButton(clicked) : QMessageBox::NoButton;
+        return answerOf(std, buttons);
+    }
+
+    std::string openFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        const QString chosen = QFileDialog::getOpenFileName(defaultParent(parent), q(title), q(startFolder),
+                                                            fileDialogFilter(filters));
+        return chosen.toStdString();
+    }
+
+    std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        const QString chosen = QFileDialog::getSaveFileName(defaultParent(parent), q(title), q(startFolder),
+                                                            fileDialogFilter(filters));
+        return chosen.toStdString();
+    }
+
+    std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override {
+        QString chosen = QFileDialog::getExistingDirectory(defaultParent(parent), q(title), q(startFolder));
+        if (!chosen.isEmpty() && !chosen.endsWith('/')) chosen += '/';
+        return chosen.toStdString();
+    }
+};
+
+DialogBackend& qtBackend() {
+    static QtDialogBackend backend;
+    return backend;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
+                                             Icon icon, Buttons buttons) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(q(title));
+    box->setText(boxText(text));
+    box->setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    }
+    // The first button is the default one, and the box can be escaped only where a
+    // button means "leave it": Cancel, No for Yes/No, Abort, or the only OK.
+    QMessageBox::StandardButton first = QMessageBox::Ok, escape = QMessageBox::Ok;
+    QMessageBox::StandardButtons set;
+    switch (buttons) {
+    case Buttons::OK: set = QMessageBox::Ok; first = escape = QMessageBox::Ok; break;
+    case Buttons::OKCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel; first = QMessageBox::Ok; escape = QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; first = QMessageBox::Yes; escape = QMessageBox::No; break;
+    case Buttons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        first = QMessageBox::Yes; escape = QMessageBox::Cancel; break;
+    case Buttons::AbortRetryIgnore:
+        set = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        first = QMessageBox::Abort; escape = QMessageBox::Abort; break;
+    case Buttons::RetryCancel:
+        set = QMessageBox::Retry | QMessageBox::Cancel; first = QMessageBox::Retry; escape = QMessageBox::Cancel; break;
+    }
+    box->setStandardButtons(set);
+    box->setDefaultButton(first);
+    box->setEscapeButton(escape);
+    return box;
+}
+
+Answer answerOf(int standardButton, Buttons buttons) {
+    switch (standardButton) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return safeAnswer(buttons);
+    }
+}
+
+Answer safeAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OK: return Answer::OK;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::OKCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel: return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+bool answerFits(Answer answer, Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OK: return answer == Answer::OK;
+    case Buttons::OKCancel: return answer == Answer::OK || answer == Answer::Cancel;
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNoCancel: return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
+    case Buttons::AbortRetryIgnore:
+        return answer == Answer::Abort || answer == Answer::Retry || answer == Answer::Ignore;
+    case Buttons::RetryCancel: return answer == Answer::Retry || answer == Answer::Cancel;
+    }
+    return false;
+}
+
+QString fileDialogFilter(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (const auto& f : filters) {
+        QString description = q(f.description);
+        description.remove(trailingPatterns);
+        QStringList patterns;
+        for (QString p : q(f.pattern).split(';', Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            // "*.*" means every file, also one without an extension.
+            if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
+            if (!p.isEmpty()) patterns << p;
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        if (description.isEmpty()) description = patterns.join(' ');
+        parts << description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+DialogService& DialogService::instance() {
+    static DialogService service;
+    return service;
+}
+
+void DialogService::setBackend(std::shared_ptr<DialogBackend> backend) { backend_ = std::move(backend); }
+
+std::shared_ptr<DialogBackend> DialogService::backend() const { return backend_; }
+
+static DialogBackend& current(const std::shared_ptr<DialogBackend>& b) { return b ? *b : qtBackend(); }
+
+Answer DialogService::message(const std::string& title, const std::string& text, Icon icon, Buttons buttons,
+                              QWidget* parent) {
+    auto keep = backend_;  // a box may replace the backend while it is open
+    return current(keep).message(parent, title, text, icon, buttons);
+}
+
+std::string DialogService::openFile(const std::string& title, const std::string& startFolder,
+                                    const std::vector<FileFilter>& filters, QWidget* parent) {
+    auto keep = backend_;
+    return current(keep).openFile(parent, title, startFolder, filters);
+}
+
+std::string DialogService::saveFile(const std::string& title, const std::string& startFolder,
+                                    const std::vector<FileFilter>& filters, QWidget* parent) {
+    auto keep = backend_;
+    return current(keep).saveFile(parent, title, startFolder, filters);
+}
+
+std::string DialogService::chooseFolder(const std::string& title, const std::string& startFolder, QWidget* parent) {
+    auto keep = backend_;
+    return current(keep).chooseFolder(parent, title, startFolder);
+}
+
+Answer MsgBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+    return DialogService::instance().message(title, text, icon, buttons);
+}
+
+}  // namespace zv::ui

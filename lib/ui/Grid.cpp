@@ -1,0 +1,507 @@
+#include "ui/Grid.h"
+
+#include "text/Cp932.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::ui {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return re;
+}
+
+int decimalsOf(const QString& number) {
+    const int point = number.indexOf('.');
+    return point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
+}
+
+// Typing into a text cell: refuses a keystroke that would pass the width limit.
+class WidthValidator : public QValidator {
+public:
+    WidthValidator(int maxWidth, QObject* parent) : QValidator(parent), max_(maxWidth) {}
+    State validate(QString& input, int&) const override {
+        return zv::text::displayWidth(input.toStdString()) <= max_ ? Acceptable : Invalid;
+    }
+
+private:
+    int max_;
+};
+
+// Typing into a number cell: only what can grow into a number with the allowed decimals.
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(Grid::CellFormat format, QObject* parent) : QValidator(parent), format_(std::move(format)) {}
+    State validate(QString& input, int&) const override {
+        const QString t = input.trimmed();
+        if (t.isEmpty()) return Acceptable;
+        static const QRegularExpression partial(QStringLiteral("^[+-]?\\d*\\.?\\d*$"));
+        if (!partial.match(t).hasMatch()) return Invalid;
+        if (format_.decimals == 0 && t.contains('.')) return Invalid;
+        if (decimalsOf(t) > format_.decimals) return Invalid;
+        std::string out;
+        return Grid::formatNumber(t.toStdString(), format_, out) ? Acceptable : Intermediate;
+    }
+
+private:
+    Grid::CellFormat format_;
+};
+
+int vbKeyCode(int key) {
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    return key & 0xFFFF;
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int keyAsciiOf(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: return key->text().isEmpty() ? 0 : key->text().at(0).unicode();
+    }
+}
+
+}  // namespace
+
+// Editors of the cell types; every confirmed edit goes through Grid::enterText.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const auto& f = grid_->cellFormat(index.column() + 1);
+        switch (f.type) {
+        case Grid::CellType::ComboList: {
+            auto* combo = new QComboBox(parent);
+            for (const auto& item : f.items) combo->addItem(qs(item));
+            return combo;
+        }
+        case Grid::CellType::Number: {
+            auto* edit = new QLineEdit(parent);
+            edit->setValidator(new NumberValidator(f, edit));
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return edit;
+        }
+        case Grid::CellType::Text: {
+            auto* edit = new QLineEdit(parent);
+            if (f.maxLength > 0) edit->setValidator(new WidthValidator(f.maxLength, edit));
+            return edit;
+        }
+        }
+        return nullptr;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(text));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->setText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        QString text;
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() < 0) return;
+            text = combo->currentText();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            text = edit->text();
+        }
+        grid_->enterText(index.column() + 1, index.row() + 1, text.toStdString());
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        // A key that opened the editor was handled by the grid already.
+        if (event->type() == QEvent::KeyPress && event != grid_->keyInFlight_) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (grid_->onKeyDown) grid_->onKeyDown(vbKeyCode(key->key()), shiftOf(key->modifiers()));
+            int ascii = keyAsciiOf(key);
+            if (ascii && grid_->onKeyPress) {
+                grid_->onKeyPress(ascii);
+                if (ascii == 0) return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Grid* grid_;
+};
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Typing, F2 or a double click edits a cell; moving the cursor does not.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(this, &QTableWidget::currentCellChanged, this, &Grid::currentMoved);
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (onClick) onClick(c + 1, r + 1);
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+        if (onDblClick) onDblClick(c + 1, r + 1);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &Grid::focusMoved);
+}
+
+void Grid::setMaxRows(int rows) {
+    reverting_ = true;
+    setRowCount(std::max(0, rows));
+    if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0) setCurrentCell(0, 0);
+    reverting_ = false;
+}
+
+void Grid::setMaxCols(int cols) {
+    reverting_ = true;
+    setColumnCount(std::max(0, cols));
+    if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0) setCurrentCell(0, 0);
+    reverting_ = false;
+}
+
+void Grid::setColHeader(int col, std::string_view text) {
+    if (col < 1 || col > columnCount()) return;
+    setHorizontalHeaderItem(col - 1, new QTableWidgetItem(qs(text)));
+}
+
+std::string Grid::colHeader(int col) const {
+    if (col < 1 || col > columnCount()) return {};
+    if (auto* h = horizontalHeaderItem(col - 1)) return h->text().toStdString();
+    return std::to_string(col);
+}
+
+static double widthUnitPixels(const QWidget* w) { return w->fontMetrics().horizontalAdvance(QChar('0')); }
+
+void Grid::setColWidth(int col, double units) {
+    const int px = static_cast<int>(std::lround(units * widthUnitPixels(this)));
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(px);
+    } else if (col < 0) {
+        for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, px);
+        horizontalHeader()->setDefaultSectionSize(px);
+    } else if (col <= columnCount()) {
+        setColumnWidth(col - 1, px);
+    }
+}
+
+double Grid::colWidth(int col) const {
+    const double unit = widthUnitPixels(this);
+    if (col == 0) return verticalHeader()->width() / unit;
+    if (col < 1 || col > columnCount()) return 0;
+    return columnWidth(col - 1) / unit;
+}
+
+void Grid::setRowHeightUnits(int row, double units) {
+    const int px = static_cast<int>(std::lround(units * 4.0 / 3.0));
+    if (row == 0) {
+        horizontalHeader()->setFixedHeight(px);
+    } else if (row < 0) {
+        verticalHeader()->setDefaultSectionSize(px);
+        for (int r = 0; r < rowCount(); ++r) QTableWidget::setRowHeight(r, px);
+    } else if (row <= rowCount()) {
+        QTableWidget::setRowHeight(row - 1, px);
+    }
+}
+
+void Grid::setCellFormat(int col, const CellFormat& format) {
+    if (col < 0) {
+        defaultFormat_ = format;
+        formats_.clear();
+    } else {
+        formats_[col] = format;
+    }
+    // Cells already written take the new alignment.
+    for (int c = 1; c <= columnCount(); ++c) {
+        if (col >= 0 && c != col) continue;
+        for (int r = 0; r < rowCount(); ++r)
+            if (auto* it = item(r, c - 1)) applyAlignment(it, c);
+    }
+}
+
+const Grid::CellFormat& Grid::cellFormat(int col) const {
+    auto it = formats_.find(col);
+    return it == formats_.end() ? defaultFormat_ : it->second;
+}
+
+void Grid::setTextCell(int col, int maxLength) {
+    CellFormat f;
+    f.type = CellType::Text;
+    f.maxLength = maxLength;
+    setCellFormat(col, f);
+}
+
+void Grid::setNumberCell(int col, int decimals, double min, double max) {
+    CellFormat f;
+    f.type = CellType::Number;
+    f.decimals = decimals;
+    f.min = min;
+    f.max = max;
+    setCellFormat(col, f);
+}
+
+void Grid::setComboCell(int col, std::vector<std::string> items) {
+    CellFormat f;
+    f.type = CellType::ComboList;
+    f.items = std::move(items);
+    setCellFormat(col, f);
+}
+
+QTableWidgetItem* Grid::itemAt0(int col, int row, bool create) {
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return nullptr;
+    QTableWidgetItem* it = item(row - 1, col - 1);
+    if (!it && create) {
+        it = new QTableWidgetItem;
+        applyAlignment(it, col);
+        setItem(row - 1, col - 1, it);
+    }
+    return it;
+}
+
+void Grid::applyAlignment(QTableWidgetItem* item, int col) const {
+    const bool number = cellFormat(col).type == CellType::Number;
+    item->setTextAlignment(number ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+std::string Grid::GetText(int col, int row) const {
+    if (row == 0 && col >= 1) return colHeader(col);
+    if (col == 0 && row >= 1 && row <= rowCount()) {
+        if (auto* h = verticalHeaderItem(row - 1)) return h->text().toStdString();
+        return std::to_string(row);
+    }
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return {};
+    auto* it = item(row - 1, col - 1);
+    return it ? it->text().toStdString() : std::string();
+}
+
+bool Grid::formatNumber(std::string_view text, const CellFormat& format, std::string& out) {
+    const QString t = qs(text).trimmed();
+    if (t.isEmpty()) {
+        out.clear();
+        return true;
+    }
+    if (!numberPattern().match(t).hasMatch()) return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < format.min || v > format.max) return false;
+    QString s = QString::number(v, 'f', std::max(0, format.decimals));
+    if (s.startsWith('-') && QString(s).remove(QRegularExpression(QStringLiteral("[-0.]"))).isEmpty()) s.remove(0, 1);
+    out = s.toStdString();
+    return true;
+}
+
+bool Grid::SetText(int col, int row, std::string_view text) {
+    if (row == 0 && col >= 1) {
+        setColHeader(col, text);
+        return true;
+    }
+    if (col == 0 && row >= 1 && row <= rowCount()) {
+        setVerticalHeaderItem(row - 1, new QTableWidgetItem(qs(text)));
+        return true;
+    }
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return false;
+    std::string shown(text);
+    if (cellFormat(col).type == CellType::Number && !formatNumber(text, cellFormat(col), shown)) return false;
+    itemAt0(col, row, true)->setText(qs(shown));
+    return true;
+}
+
+bool Grid::SetValue(int col, int row, double value) {
+    if (!std::isfinite(value)) return false;
+    if (cellFormat(col).type != CellType::Number) {
+        return SetText(col, row, QString::number(value, 'g', 15).toStdString());
+    }
+    // The full value, so that the cell rounds it to its own decimals.
+    return SetText(col, row, QString::number(value, 'f', 15).toStdString());
+}
+
+bool Grid::enterText(int col, int row, std::string_view typed) {
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return false;
+    const CellFormat& f = cellFormat(col);
+    std::string shown(typed);
+    switch (f.type) {
+    case CellType::Text:
+        if (f.maxLength > 0) shown = zv::text::cutToWidth(typed, f.maxLength);
+        break;
+    case CellType::Number: {
+        const QString t = qs(typed).trimmed();
+        if (decimalsOf(t) > f.decimals || (f.decimals == 0 && t.contains('.'))) return false;
+        if (!formatNumber(typed, f, shown)) return false;
+        break;
+    }
+    case CellType::ComboList: {
+        if (!typed.empty() && std::find(f.items.begin(), f.items.end(), shown) == f.items.end()) return false;
+        break;
+    }
+    }
+    const std::string before = GetText(col, row);
+    itemAt0(col, row, true)->setText(qs(shown));
+    if (before != shown && onChange) onChange(col, row);
+    return true;
+}
+
+int Grid::ActiveRow() const { return std::max(1, currentRow() + 1); }
+
+int Grid::ActiveCol() const { return std::max(1, currentColumn() + 1); }
+
+void Grid::SetActiveCell(int col, int row) {
+    if (rowCount() == 0 || columnCount() == 0) return;
+    row = std::clamp(row, 1, rowCount());
+    col = std::clamp(col, 1, columnCount());
+    reverting_ = true;
+    setCurrentCell(row - 1, col - 1, QItemSelectionModel::NoUpdate);
+    reverting_ = false;
+    scrollToItem(itemAt0(col, row, true));
+}
+
+void Grid::setAction(int action) {
+    switch (action) {
+    case ActionActiveCell: SetActiveCell(col_, row_); break;
+    case ActionGotoCell:
+        if (auto* it = itemAt0(col_, row_, true)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+        break;
+    case ActionSelectBlock: SelectBlock(col_, row_, col2_, row2_); break;
+    case ActionClear:
+    case ActionClearText:
+        if (blockMode_) ClearRange(col_, row_, col2_, row2_);
+        else ClearRange(col_, row_, col_, row_);
+        break;
+    case ActionDeleteRow: DeleteRows(row_, 1); break;
+    case ActionInsertRow: InsertRows(row_, 1); break;
+    case ActionDeselectBlock: DeselectBlock(); break;
+    default: break;
+    }
+}
+
+void Grid::InsertRows(int row, int count) {
+    if (row < 1 || row > rowCount() || count < 1) return;
+    const int activeRow = ActiveRow(), activeCol = ActiveCol();
+    reverting_ = true;
+    count = std::min(count, rowCount() - row + 1);
+    for (int i = 0; i < count; ++i) {
+        insertRow(row - 1);
+        removeRow(rowCount() - 1);
+    }
+    reverting_ = false;
+    SetActiveCell(activeCol, activeRow);
+}
+
+void Grid::DeleteRows(int row, int count) {
+    if (row < 1 || row > rowCount() || count < 1) return;
+    const int activeRow = ActiveRow(), activeCol = ActiveCol();
+    reverting_ = true;
+    count = std::min(count, rowCount() - row + 1);
+    for (int i = 0; i < count; ++i) {
+        removeRow(row - 1);
+        insertRow(rowCount());
+    }
+    reverting_ = false;
+    SetActiveCell(activeCol, activeRow);
+}
+
+void Grid::ClearRange(int col, int row, int col2, int row2) {
+    const int c1 = col < 0 ? 1 : col, c2 = col2 < 0 ? columnCount() : col2;
+    const int r1 = row < 0 ? 1 : row, r2 = row2 < 0 ? rowCount() : row2;
+    for (int r = std::max(1, std::min(r1, r2)); r <= std::min(rowCount(), std::max(r1, r2)); ++r)
+        for (int c = std::max(1, std::min(c1, c2)); c <= std::min(columnCount(), std::max(c1, c2)); ++c)
+            if (auto* it = item(r - 1, c - 1)) it->setText(QString());
+}
+
+void Grid::SelectBlock(int col, int row, int col2, int row2) {
+    const int c1 = col < 0 ? 1 : col, c2 = col2 < 0 ? columnCount() : col2;
+    const int r1 = row < 0 ? 1 : row, r2 = row2 < 0 ? rowCount() : row2;
+    if (rowCount() == 0 || columnCount() == 0) return;
+    const QTableWidgetSelectionRange range(std::clamp(std::min(r1, r2), 1, rowCount()) - 1,
+                                           std::clamp(std::min(c1, c2), 1, columnCount()) - 1,
+                                           std::clamp(std::max(r1, r2), 1, rowCount()) - 1,
+                                           std::clamp(std::max(c1, c2), 1, columnCount()) - 1);
+    clearSelection();
+    setRangeSelected(range, true);
+}
+
+void Grid::DeselectBlock() { clearSelection(); }
+
+void Grid::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown) onKeyDown(vbKeyCode(event->key()), shiftOf(event->modifiers()));
+    int ascii = keyAsciiOf(event);
+    if (ascii && onKeyPress) {
+        onKeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    keyInFlight_ = event;  // passed on to an editor it opens
+    QTableWidget::keyPressEvent(event);
+    keyInFlight_ = nullptr;
+}
+
+void Grid::currentMoved(int row, int col, int prevRow, int prevCol) {
+    if (reverting_ || !onLeaveCell || prevRow < 0 || prevCol < 0) return;
+    bool cancel = false;
+    onLeaveCell(prevCol + 1, prevRow + 1, col < 0 ? -1 : col + 1, row < 0 ? -1 : row + 1, cancel);
+    if (cancel) {
+        reverting_ = true;
+        setCurrentCell(prevRow, prevCol);
+        reverting_ = false;
+    }
+}
+
+void Grid::focusMoved(QWidget*, QWidget* now) {
+    const bool inside = now && (now == this || isAncestorOf(now));
+    if (inside && !hasFocus_) {
+        hasFocus_ = true;
+        if (onGotFocus) onGotFocus();
+    } else if (!inside && hasFocus_) {
+        hasFocus_ = false;
+        if (onLostFocus) onLostFocus();
+    }
+}
+
+}  // namespace zv::ui

@@ -1,0 +1,137 @@
+#include "ui/MdiFrame.h"
+
+#include "ui/Colors.h"
+#include "ui/Form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace zv::ui {
+
+static QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (!sub) return;
+        if (auto* form = qobject_cast<Form*>(sub->widget()); form && form->isLoaded()) form->activate();
+    });
+}
+
+void MdiFrame::setCaption(std::string_view caption) { setWindowTitle(qstr(caption)); }
+
+std::string MdiFrame::caption() const { return windowTitle().toStdString(); }
+
+void MdiFrame::setBackColor(uint32_t bgr) {
+    backColor_ = bgr;
+    area_->setBackground(QBrush(toQColor(bgr)));
+}
+
+void MdiFrame::Move(int left, int top, int width, int height) { placeTwips(this, {left, top, width, height}); }
+
+QMdiSubWindow* MdiFrame::showChild(Form* form) {
+    QMdiSubWindow* sub = form->subWindow();
+    if (!sub || sub->mdiArea() != area_) {
+        const QPoint at = form->pos();
+        const QSize size = form->size();
+        sub = area_->addSubWindow(form);
+        // Unloading, not closing, decides when a child goes away (see Form).
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->move(at);
+        sub->resize(size);
+    }
+    form->showModeless();
+    return sub;
+}
+
+std::vector<Form*> MdiFrame::childForms() const {
+    std::vector<Form*> forms;
+    for (auto* sub : area_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* f = qobject_cast<Form*>(sub->widget())) forms.push_back(f);
+    return forms;
+}
+
+Form* MdiFrame::activeForm() const {
+    auto* sub = area_->activeSubWindow();
+    return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+QMenu* MdiFrame::addMenu(std::string_view caption) { return menuBar()->addMenu(qstr(caption)); }
+
+QMenu* MdiFrame::addSubMenu(QMenu* menu, std::string_view caption) { return menu->addMenu(qstr(caption)); }
+
+QAction* MdiFrame::addItem(QMenu* menu, std::string_view caption, std::function<void()> handler) {
+    QAction* action = menu->addAction(qstr(caption));
+    if (handler) connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return action;
+}
+
+void MdiFrame::addSeparator(QMenu* menu) { menu->addSeparator(); }
+
+QToolBar* MdiFrame::addToolbar(std::string_view name) {
+    QToolBar* bar = QMainWindow::addToolBar(qstr(name));
+    bar->setObjectName(qstr(name));
+    bar->setMovable(false);
+    return bar;
+}
+
+QAction* MdiFrame::addToolButton(QToolBar* bar, std::string_view key, std::string_view toolTip, const QIcon& icon,
+                                 std::function<void()> handler) {
+    QAction* action = bar->addAction(icon, qstr(toolTip));
+    action->setObjectName(qstr(key));
+    action->setToolTip(qstr(toolTip));
+    if (handler) connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return action;
+}
+
+void MdiFrame::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    MDIForm_Load();
+}
+
+void MdiFrame::showFrame() {
+    load();
+    if (loaded_) show();
+}
+
+bool MdiFrame::unload() {
+    if (!loaded_) {
+        hide();
+        return true;
+    }
+    bool cancel = false;
+    MDIForm_Unload(cancel);
+    if (cancel) return false;
+    loaded_ = false;
+    closing_ = true;
+    for (auto* form : childForms()) form->unload();
+    close();
+    closing_ = false;
+    return true;
+}
+
+void MdiFrame::closeEvent(QCloseEvent* event) {
+    if (closing_ || !loaded_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    MDIForm_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    loaded_ = false;
+    closing_ = true;
+    for (auto* form : childForms()) form->unload();
+    closing_ = false;
+    event->accept();
+}
+
+}  // namespace zv::ui

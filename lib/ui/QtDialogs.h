@@ -1,0 +1,27 @@
+#pragma once
+// The Qt side of the dialog service, open to tests: how a box is built from icon and
+// buttons, how a pressed button becomes an answer, and how file filters are written
+// for the Qt file dialog.
+#include "ui/DialogService.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QMessageBox;
+
+namespace zv::ui {
+
+// A message box with the title, text (CR LF turned into line breaks), icon and buttons;
+// its first button is the default.
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
+                                             Icon icon, Buttons buttons);
+// The answer for a QMessageBox::StandardButton; no button (the box was closed) gives
+// safeAnswer(buttons).
+Answer answerOf(int standardButton, Buttons buttons);
+// "Description (*.a *.b);;..." for QFileDialog. A pattern list "*.a;*.b" becomes
+// "*.a *.b", "*.*" becomes "*" (every file, also one without an extension), and a
+// description that already ends with its patterns in brackets is not doubled.
+QString fileDialogFilter(const std::vector<FileFilter>& filters);
+
+}  // namespace zv::ui

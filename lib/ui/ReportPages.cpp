@@ -1,0 +1,149 @@
+#include "ui/ReportPages.h"
+
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace zv::ui {
+
+std::vector<ReportPage> splitReportPages(std::string_view cp932) {
+    const std::string text = zv::text::fromCp932(cp932);
+    std::vector<ReportPage> pages(1);
+    std::string line;
+    bool lineOpen = false;  // characters since the last line end
+    auto endLine = [&] {
+        pages.back().push_back(line);
+        line.clear();
+        lineOpen = false;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            endLine();
+        } else if (c == '\f') {
+            if (lineOpen) endLine();
+            pages.emplace_back();
+        } else {
+            line += c;
+            lineOpen = true;
+        }
+    }
+    if (lineOpen) endLine();
+    if (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+std::vector<ReportPage> readReportPages(const std::filesystem::path& file) {
+    return splitReportPages(zv::text::readBytes(file));
+}
+
+QFont reportFont(double points) { return japaneseFont(points, true); }
+
+QString pageSeparatorCaption(int page, int pages) {
+    return QStringLiteral("― %1 / %2 ページ ―").arg(page).arg(pages);
+}
+
+void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>& pages) {
+    document.clear();
+    document.setDefaultFont(reportFont());
+    QTextCursor cursor(&document);
+    bool firstBlock = true;
+    auto addBlock = [&](const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
+        if (firstBlock) {
+            cursor.setBlockFormat(block);
+            cursor.setBlockCharFormat(chars);
+            firstBlock = false;
+        } else {
+            cursor.insertBlock(block, chars);
+        }
+        cursor.insertText(text, chars);
+    };
+    const QTextBlockFormat plain;
+    QTextCharFormat text;
+    text.setFont(reportFont());
+    QTextCharFormat separatorText;
+    separatorText.setForeground(QColor(0x80, 0x80, 0x80));
+    separatorText.setFont(japaneseFont(9));
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    QTextBlockFormat caption;
+    caption.setAlignment(Qt::AlignHCenter);
+    caption.setBackground(QColor(0xEE, 0xEE, 0xEE));
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        if (p > 0) {
+            addBlock(rule, separatorText, QString());
+            addBlock(caption, separatorText, pageSeparatorCaption(p + 1, count));
+        }
+        for (const auto& line : pages[static_cast<size_t>(p)]) addBlock(plain, text, QString::fromStdString(line));
+    }
+}
+
+namespace {
+
+int widestLine(const std::vector<ReportPage>& pages) {
+    int widest = 1;
+    for (const auto& page : pages)
+        for (const auto& line : page) widest = std::max(widest, zv::text::displayWidth(line));
+    return widest;
+}
+
+int longestPage(const std::vector<ReportPage>& pages) {
+    size_t longest = 1;
+    for (const auto& page : pages) longest = std::max(longest, page.size());
+    return static_cast<int>(longest);
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice& device, const std::vector<ReportPage>& pages) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF area(0, 0, device.width(), device.height());  // the printable area, in device pixels
+    // Measure one half-width column and one line at 10 points on this device, then scale.
+    QFont font = reportFont(10);
+    QFontMetricsF fm(font, &device);
+    const double column = fm.horizontalAdvance(QChar('0'));
+    const double line = fm.lineSpacing();
+    const double byWidth = 10.0 * area.width() / (column * widestLine(pages));
+    const double byHeight = 10.0 * area.height() / (line * longestPage(pages));
+    const double points = std::max(4.0, std::min({10.5, byWidth, byHeight}));
+    font.setPointSizeF(points);
+    painter.setFont(font);
+    const QFontMetricsF used(font, &device);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) device.newPage();
+        double y = used.ascent();
+        for (const auto& text : pages[p]) {
+            painter.drawText(QPointF(0, y), QString::fromStdString(text));
+            y += used.lineSpacing();
+        }
+    }
+    return painter.end();
+}
+
+bool saveReportPdf(const std::vector<ReportPage>& pages, const std::string& path, const std::string& title) {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setTitle(QString::fromStdString(title));
+    writer.setCreator(QStringLiteral("Reportviewer"));
+    writer.setResolution(300);
+    // Portrait A4 takes about 110 columns at 9 points; wider reports go landscape.
+    const bool landscape = widestLine(pages) > 120;
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    return paintReport(writer, pages);
+}
+
+}  // namespace zv::ui

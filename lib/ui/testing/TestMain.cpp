@@ -1,0 +1,32 @@
+// The main() of every test that shows windows: a QApplication on the offscreen
+// platform (unless the environment names another), strict defaults for dialogs, modal
+// forms and program starts, then every test.
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so whenever a window is raised; that is no news in a test.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleMock(&argc, argv);
+    previousHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    zv::ui::testing::installStrictDefaults();
+    return RUN_ALL_TESTS();
+}

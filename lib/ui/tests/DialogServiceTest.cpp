@@ -1,0 +1,214 @@
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Form.h"
+#include "ui/QtDialogs.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace zv::ui;
+using namespace zv::ui::testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+// A window whose button asks a question, as the windows of the suite do.
+class AskingForm : public Form {
+public:
+    AskingForm() {
+        cmdAsk = makeButton(this, "cmdAsk", "確認", {120, 120, 1200, 375});
+        connect(cmdAsk, &QPushButton::clicked, this, [this] {
+            answer = MsgBox("今までのデータが失われます。", Icon::Exclamation, Buttons::OKCancel, "Ｓ・Ｔ計算データ作成");
+            if (answer == Answer::OK) MsgBox("削除しました。", Icon::Information, Buttons::OK, "Ｓ・Ｔ計算データ作成");
+        });
+    }
+    QPushButton* cmdAsk;
+    Answer answer = Answer::Abort;
+};
+
+}  // namespace
+
+TEST(ScriptedDialogs, AnswersBoxesOfAWindowInOrderAndRecordsThem) {
+    AskingForm form;
+    form.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算データ作成", HasSubstr("失われます"))
+        .expectMessage(Answer::OK, "Ｓ・Ｔ計算データ作成", "削除しました。");
+
+    form.cmdAsk->click();
+
+    EXPECT_EQ(form.answer, Answer::OK);
+    ASSERT_EQ(dialogs->records().size(), 2u);
+    const MessageRecord& first = dialogs->records()[0];
+    EXPECT_EQ(first.title, "Ｓ・Ｔ計算データ作成");
+    EXPECT_EQ(first.text, "今までのデータが失われます。");
+    EXPECT_EQ(first.icon, Icon::Exclamation);
+    EXPECT_EQ(first.buttons, Buttons::OKCancel);
+    EXPECT_EQ(dialogs->records()[1].icon, Icon::Information);
+    EXPECT_EQ(dialogs->pending(), 0u);
+}
+
+TEST(ScriptedDialogs, CancelStopsTheWindowAfterOneBox) {
+    AskingForm form;
+    form.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel);
+    form.cmdAsk->click();
+    EXPECT_EQ(form.answer, Answer::Cancel);
+    EXPECT_EQ(dialogs->records().size(), 1u);
+}
+
+TEST(ScriptedDialogs, UnexpectedBoxFailsTheTestAndGetsTheSafeAnswer) {
+    struct Case {
+        Buttons buttons;
+        Answer safe;
+    };
+    for (const Case& c : {Case{Buttons::OK, Answer::OK}, Case{Buttons::OKCancel, Answer::Cancel},
+                          Case{Buttons::YesNo, Answer::No}, Case{Buttons::YesNoCancel, Answer::Cancel},
+                          Case{Buttons::AbortRetryIgnore, Answer::Abort},
+                          Case{Buttons::RetryCancel, Answer::Cancel}}) {
+        Answer answer = Answer::Yes;
+        EXPECT_NONFATAL_FAILURE(
+            {
+                ScopedDialogs dialogs;
+                answer = MsgBox("Zorvatrine を終了しますか ？", Icon::Question, c.buttons, "Zorvatrine");
+            },
+            "unexpected message box titled \"Zorvatrine\"");
+        EXPECT_EQ(answer, c.safe) << toString(c.buttons);
+    }
+}
+
+TEST(ScriptedDialogs, BoxOutsideAnyScriptFailsThroughTheStrictDefault) {
+    Answer answer = Answer::Yes;
+    EXPECT_NONFATAL_FAILURE(answer = MsgBox("text", Icon::Critical, Buttons::YesNo, "エラー"),
+                            "unexpected message box");
+    EXPECT_EQ(answer, Answer::No);
+}
+
+TEST(ScriptedDialogs, MismatchedTitleOrTextFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "エラー");
+            MsgBox("text", Icon::Critical, Buttons::OK, "警告");
+        },
+        "the title of the message box titled \"警告\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("Max=500"));
+            MsgBox("画地点数 Over Flow", Icon::Critical, Buttons::OK, "エラー");
+        },
+        "the text of the message box");
+}
+
+TEST(ScriptedDialogs, ScriptedAnswerThatIsNoButtonOfTheBoxFails) {
+    Answer answer = Answer::OK;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK);
+            answer = MsgBox("続けますか", Icon::Question, Buttons::YesNo, "確認");
+        },
+        "is not a button");
+    EXPECT_EQ(answer, Answer::No);
+}
+
+TEST(ScriptedDialogs, AnswerNeverUsedFailsAtTheEndOfTheScope) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::Yes, "Zorvatrine");
+        },
+        "was never shown");
+}
+
+TEST(ScriptedDialogs, DialogOfAnotherKindThanScriptedFails) {
+    std::string chosen = "x";
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK);
+            chosen = DialogService::instance().openFile("開く", "/tmp/", {});
+        },
+        "expected a message box, but the next dialog was the open-file dialog");
+    EXPECT_EQ(chosen, "");
+}
+
+TEST(ScriptedDialogs, FileDialogsReturnScriptedPathsAndRecordTheirSettings) {
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("/sites/A/Trvxyz.sav", "開く")
+        .expectSaveFile("", HasSubstr("保存"))
+        .expectFolder("/sites/B/");
+    auto& service = DialogService::instance();
+    const std::vector<FileFilter> filters{{"データファイル (*.dat)", "*.dat"}, {"すべて", "*.*"}};
+    EXPECT_EQ(service.openFile("開く", "/sites/A/", filters), "/sites/A/Trvxyz.sav");
+    EXPECT_EQ(service.saveFile("PDFとして保存", "/tmp/", {}), "");
+    EXPECT_EQ(service.chooseFolder("現場フォルダ", "/sites/"), "/sites/B/");
+    ASSERT_EQ(dialogs->dialogs().size(), 3u);
+    EXPECT_EQ(dialogs->dialogs()[0].kind, DialogKind::OpenFile);
+    EXPECT_EQ(dialogs->dialogs()[0].startFolder, "/sites/A/");
+    ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
+    EXPECT_EQ(dialogs->dialogs()[0].filters[1].pattern, "*.*");
+    EXPECT_TRUE(dialogs->records().empty());
+}
+
+TEST(ScriptedDialogs, ScopesNestAndRestoreTheOuterScript) {
+    ScopedDialogs outer;
+    outer->expectMessage(Answer::Yes, "外");
+    {
+        ScopedDialogs inner;
+        inner->expectMessage(Answer::No, "内");
+        EXPECT_EQ(MsgBox("", Icon::Question, Buttons::YesNo, "内"), Answer::No);
+    }
+    EXPECT_EQ(MsgBox("", Icon::Question, Buttons::YesNo, "外"), Answer::Yes);
+}
+
+// The real dialogs: what a box shows for each icon and button set.
+TEST(QtDialogs, MessageBoxHasTheIconButtonsAndDefaultOfItsKind) {
+    struct Case {
+        Icon icon;
+        QMessageBox::Icon qtIcon;
+        Buttons buttons;
+        QMessageBox::StandardButtons qtButtons;
+        QMessageBox::StandardButton defaultButton;
+    };
+    const Case cases[] = {
+        {Icon::Critical, QMessageBox::Critical, Buttons::OK, QMessageBox::Ok, QMessageBox::Ok},
+        {Icon::Exclamation, QMessageBox::Warning, Buttons::OKCancel, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Ok},
+        {Icon::Question, QMessageBox::Question, Buttons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+        {Icon::Information, QMessageBox::Information, Buttons::YesNoCancel,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
+        {Icon::None, QMessageBox::NoIcon, Buttons::AbortRetryIgnore,
+         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort},
+        {Icon::Critical, QMessageBox::Critical, Buttons::RetryCancel, QMessageBox::Retry | QMessageBox::Cancel,
+         QMessageBox::Retry},
+    };
+    for (const Case& c : cases) {
+        auto box = buildMessageBox(nullptr, "題", "一行目\r\n二行目", c.icon, c.buttons);
+        EXPECT_EQ(box->icon(), c.qtIcon);
+        EXPECT_EQ(box->standardButtons(), c.qtButtons) << toString(c.buttons);
+        EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton) << toString(c.buttons);
+        EXPECT_EQ(box->windowTitle(), QString("題"));
+        EXPECT_EQ(box->text(), QString("一行目\n二行目"));
+    }
+}
+
+TEST(QtDialogs, ClosedBoxGivesTheSafeAnswer) {
+    EXPECT_EQ(answerOf(QMessageBox::Yes, Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(answerOf(QMessageBox::NoButton, Buttons::YesNo), Answer::No);
+    EXPECT_EQ(answerOf(QMessageBox::NoButton, Buttons::OKCancel), Answer::Cancel);
+}
+
+TEST(QtDialogs, FileFiltersBecomeQtFilterStrings) {
+    EXPECT_EQ(fileDialogFilter({{"データファイル (*.dat)", "*.dat"}}), QString("データファイル (*.dat)"));
+    EXPECT_EQ(fileDialogFilter({{"テキスト", "*.txt;*.dat"}, {"全ファイル (*.*)", "*.*"}}),
+              QString("テキスト (*.txt *.dat);;全ファイル (*)"));
+    EXPECT_EQ(fileDialogFilter({{"", "*.csv"}}), QString("*.csv (*.csv)"));
+}

@@ -1,0 +1,96 @@
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "ui/ReportPages.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace zv::ui;
+using Pages = std::vector<ReportPage>;
+
+TEST(ReportPages, SplitAtFormFeedsIntoLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Pages pages;
+    };
+    const Case cases[] = {
+        {"two pages", "A\r\nB\r\n\fC\r\n", {{"A", "B"}, {"C"}}},
+        {"final form feed", "A\r\n\f", {{"A"}}},
+        {"empty report", "", {{}}},
+        {"leading form feed", "\fA\r\n", {{}, {"A"}}},
+        {"LF and no last line end", "A\nB", {{"A", "B"}}},
+        {"blank lines kept", "A\r\n\r\n  B\r\n", {{"A", "", "  B"}}},
+        {"form feed inside a line", "A\fB", {{"A"}, {"B"}}},
+        {"form feed line then line end", "A\r\n\f\r\nB\r\n", {{"A"}, {"", "B"}}},
+        {"empty page between", "A\r\n\f\fB", {{"A"}, {}, {"B"}}},
+        {"Japanese", "測点名　　Ｘ座標\r\n\f㎜～①\r\n", {{"測点名　　Ｘ座標"}, {"㎜～①"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitReportPages(zv::text::toCp932(c.text)), c.pages) << c.name;
+    }
+}
+
+TEST(ReportPages, MissingReportRaisesFileNotFound) {
+    QTemporaryDir dir;
+    try {
+        readReportPages((dir.path() + "/none.txt").toStdString());
+        FAIL() << "no error";
+    } catch (const zv::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    }
+}
+
+TEST(ReportPages, DocumentShowsASeparatorBeforeEveryPageButTheFirst) {
+    const Pages pages{{"                    Page   1", "", "測点  X"}, {"Page 2"}, {"Page 3", "終"}};
+    QTextDocument doc;
+    buildReportDocument(doc, pages);
+    std::vector<std::string> blocks;
+    int rules = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        blocks.push_back(b.text().toStdString());
+        if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) ++rules;
+    }
+    EXPECT_EQ(rules, 2);
+    const std::vector<std::string> expected{"                    Page   1", "", "測点  X",
+                                            "", pageSeparatorCaption(2, 3).toStdString(), "Page 2",
+                                            "", pageSeparatorCaption(3, 3).toStdString(), "Page 3", "終"};
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(pageSeparatorCaption(2, 3), QString("― 2 / 3 ページ ―"));
+}
+
+TEST(ReportPages, ReportFontIsTheJapaneseMonospaceWithDoubleWidthKanji) {
+    EXPECT_EQ(QFontInfo(reportFont()).family(), QString("Noto Sans Mono CJK JP"));
+    const QFontMetrics fm(reportFont());
+    EXPECT_EQ(fm.horizontalAdvance(QString("測")), 2 * fm.horizontalAdvance(QString("0")));
+    EXPECT_EQ(fm.horizontalAdvance(QString("ｱ")), fm.horizontalAdvance(QString("0")));
+}
+
+TEST(ReportPages, PdfHasOneSheetPerReportPage) {
+    Pages pages;
+    for (int p = 1; p <= 3; ++p) {
+        ReportPage page{std::string(100, ' ') + "Page" + std::to_string(p), ""};
+        for (int i = 0; i < 60; ++i) page.push_back("  " + std::to_string(i) + "  測点名 ＫＰ．" + std::to_string(i));
+        pages.push_back(page);
+    }
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/report.pdf").toStdString();
+    ASSERT_TRUE(saveReportPdf(pages, file, "TrvList.txt"));
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    const auto sheets = QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)"));
+    EXPECT_EQ(sheets, 3);
+}
+
+TEST(ReportPages, PdfToAnUnwritablePlaceFails) {
+    EXPECT_FALSE(saveReportPdf({{"A"}}, "/nonexistent-folder/x.pdf"));
+}

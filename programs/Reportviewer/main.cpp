@@ -1,0 +1,14 @@
+// Reportviewer [report file]: shows a report of the suite read-only, with its pages.
+#include "ReportViewerWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Reportviewer"));
+    ReportViewerWindow window;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) window.openReport(args.at(1).toStdString());
+    window.show();
+    return app.exec();
+}
