@@ -42,6 +42,13 @@ struct ProgramState {
     int16_t PageNo = 0;
     int16_t SeidoKind = 0;
 
+    // Main program: the geoid model files and version name as the geoid settings window
+    // last read or wrote them ("" = not set).
+    std::string GeoidFile1;            // geoid height
+    std::string GeoidFile2;            // reference-surface correction
+    std::string GeoidFile3;            // both combined
+    std::string GeoidVersion;
+
     // The plot window and its tools. The caller sets PlotMode (which data the plot
     // shows) before showing the window; the window, its distance and area tools and the
     // entry windows that receive picked points share the rest.

@@ -1,0 +1,21 @@
+#pragma once
+// The break-line file "ContKessenData.dat" of the contour program: blocks of a "D00"
+// record (sequence number, sequence number as text, route type 2, land category), one
+// "B01" record per point (point number of the point file, name, one more item) and a
+// "D99" record. It shares the tagged-record layout of the parcel file, so it is read
+// with the same record reader.
+#include <filesystem>
+
+#include "parcel/ParcelFile.h"
+
+namespace zv::contour {
+
+inline constexpr const char* kBreakLineFile = "ContKessenData.dat";
+
+// The file in the site folder, found in any case.
+std::filesystem::path breakLineFilePath(const std::filesystem::path& siteFolder);
+
+// A reader of its records; throws RuntimeError FileNotFound when the file is missing.
+parcel::ParcelReader openBreakLineFile(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::contour

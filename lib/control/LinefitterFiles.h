@@ -1,0 +1,34 @@
+#pragma once
+// The regression program's files: the data file "LinefitterData.dat" (three header
+// lines, then one row per chosen point: sequence number, point number of the point
+// file, name, an empty field) and the line file "Linefitter.sav" (one line X1, Y1,
+// X2, Y2: the two ends of the fitted line). The line file's existence tells that the
+// regression has run.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zv::control {
+
+inline constexpr const char* kLinefitterDataFile = "LinefitterData.dat";
+inline constexpr const char* kLinefitterLineFile = "Linefitter.sav";
+
+struct LinefitterRow {
+    std::string sequence;
+    int16_t pointNumber = 0;   // record number in the point file
+    std::string name;
+};
+
+// The rows after the three header lines, in file order. A point number beyond the
+// 16-bit range raises RuntimeError Overflow; a missing file FileNotFound.
+std::vector<LinefitterRow> readLinefitterRows(const std::filesystem::path& siteFolder);
+
+struct FittedLine {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// The four numbers of the line file. Throws FileNotFound or InputPastEnd.
+FittedLine readFittedLine(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::control

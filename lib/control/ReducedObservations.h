@@ -1,0 +1,49 @@
+#pragma once
+// The reduced-observation file "T_Ho_Kek.sav": fixed 165-byte records, one per
+// observed sight, numbered from 1, without header or end marker. The reductions
+// create it; its existence tells later steps that the reductions have run.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::control {
+
+inline constexpr const char* kReducedObservationFile = "T_Ho_Kek.sav";
+inline constexpr int kReducedObservationRecordLength = 165;
+
+// One record, fields in file order. Angles are packed d.mmss values; 0 in fields
+// DirectionAngle onwards means "not set yet".
+struct ReducedObservation {
+    std::string StationName;          // 10 bytes, blanks kept
+    double InstrumentHeight = 0;
+    std::string SightedName;          // 10 bytes, blanks kept
+    double HorizontalAngle = 0;
+    double VerticalAngle = 0;
+    double TargetHeight = 0;
+    double SlopeDistance = 0;
+    double HeightVerticalAngle = 0;
+    double DirectionAngle = 0;
+    double StationX = 0;
+    double StationY = 0;
+    double StationH = 0;
+    double StationGeoidHeight = 0;
+    double EllipsoidDistance = 0;
+    double PlaneDistance = 0;
+    double StationEccentricCorrection = 0;
+    double SightedEccentricCorrection = 0;
+    double ReducedInstrumentHeight = 0;
+    double ReducedTargetHeight = 0;
+    double ReducedDistance = 0;
+    std::string Mark;                 // " " in use, "*" excluded
+};
+
+// Decodes one record from exactly 165 bytes.
+ReducedObservation decodeReducedObservation(std::string_view record);
+
+// Every record of the file in order, excluded ones included (callers decide).
+// Throws RuntimeError FileNotFound when the file is missing and InputPastEnd when its
+// length is not a whole number of records.
+std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::control

@@ -1,0 +1,38 @@
+#include "fieldbook/RadialobsResults.h"
+
+#include <cmath>
+
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::fieldbook {
+
+namespace {
+
+std::vector<RadialPoint> readPoints(const std::filesystem::path& file) {
+    auto in = text::ItemReader::fromFile(file);
+    std::vector<RadialPoint> points;
+    while (!in.eof()) {
+        RadialPoint p;
+        p.name = in.item();
+        p.X = in.number();
+        p.Y = in.number();
+        p.H = in.number();
+        points.push_back(std::move(p));
+    }
+    return points;
+}
+
+}  // namespace
+
+std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder) {
+    return readPoints(text::sitePath(siteFolder, kRadialobsResultFile));
+}
+
+std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& siteFolder) {
+    return readPoints(text::sitePath(siteFolder, kRadialobsStationFile));
+}
+
+bool isRadialobsNoHeight(double H) { return std::abs(H - kRadialobsNoHeight) < 0.0001; }
+
+}  // namespace zv::fieldbook

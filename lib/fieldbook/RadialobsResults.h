@@ -1,0 +1,30 @@
+#pragma once
+// The result files of the radial observation calculation: "RadialobsKekka.sav" (the
+// computed points) and "RadialobsTrv.sav" (the instrument stations used), one record
+// a line: quoted name, X, Y, H. A computed point without a height carries H 8888.888.
+// The existence of the result file tells that the calculation has run.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zv::fieldbook {
+
+inline constexpr const char* kRadialobsResultFile = "RadialobsKekka.sav";
+inline constexpr const char* kRadialobsStationFile = "RadialobsTrv.sav";
+// The H written for a point whose height was not computed.
+inline constexpr double kRadialobsNoHeight = 8888.888;
+
+struct RadialPoint {
+    std::string name;
+    double X = 0, Y = 0, H = 0;
+};
+
+// Every record of the file, in order; FileNotFound when it is missing, InputPastEnd
+// when it ends inside a record.
+std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder);
+std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& siteFolder);
+
+// True when H is the "no height" mark (within 0.0001).
+bool isRadialobsNoHeight(double H);
+
+}  // namespace zv::fieldbook

@@ -1,0 +1,20 @@
+#include "forms/bas_Kakuti.h"
+
+#include "forms/frmGR_Kakuti.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
+
+namespace zv::forms::bas_Kakuti {
+
+void ErasePickLine(ui::PictureBox& picture) {
+    auto& g = site::gs();
+    if (g.PickLineShown != 0)
+        picture.Line(g.PickLine[0], g.PickLine[1], g.PickLine[2], g.PickLine[3], ui::RGB(255, 0, 0));
+    picture.setDrawMode(ui::PictureBox::CopyPen);
+    g.PickLineShown = 0;
+}
+
+void ErasePickLine(frmGR_Kakuti& plot) { ErasePickLine(*plot.Picture1); }
+
+}  // namespace zv::forms::bas_Kakuti

@@ -1,0 +1,98 @@
+#include "forms/bas_Mesh_Sakusei.h"
+
+#include <cmath>
+#include <string>
+
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+
+namespace zv::forms::bas_Mesh_Sakusei {
+
+namespace fs = std::filesystem;
+
+MeshPlan planMesh(int16_t pitch, const PlotExtent& e) {
+    MeshPlan plan;
+    if (pitch == 0) return plan;
+    const int32_t x0 = text::CLng(pitch * std::floor(checkedDiv(e.xMin, pitch) - 1));
+    const int32_t y0 = text::CLng(pitch * std::floor(checkedDiv(e.yMin, pitch) - 1));
+    if (x0 > e.xMax || y0 > e.yMax) {
+        plan.kind = MeshPlan::Unchanged;
+        return plan;
+    }
+    if (std::abs((e.xMax - e.xMin) / pitch) > MaxPitches || std::abs((e.yMax - e.yMin) / pitch) > MaxPitches) {
+        plan.kind = MeshPlan::Overflow;
+        return plan;
+    }
+    plan.kind = MeshPlan::Nodes;
+    // With a negative pitch the walk would never pass the maximum; the pitches of the
+    // plot's list are never negative.
+    if (pitch < 0) return plan;
+    int64_t X = x0;
+    do {
+        X += pitch;
+        int64_t Y = 0;
+        for (int i = 1;; ++i) {
+            Y = int64_t(y0) + int64_t(i) * pitch;
+            plan.nodes.push_back({text::CLng(double(X)), text::CLng(double(Y))});
+            if (Y > e.yMax) break;
+        }
+    } while (X <= e.xMax);
+    return plan;
+}
+
+std::vector<std::string> meshLines(const std::vector<MeshNode>& nodes) {
+    std::vector<std::string> lines;
+    lines.reserve(nodes.size());
+    for (const auto& n : nodes) lines.push_back(std::to_string(n.X) + "," + std::to_string(n.Y));
+    return lines;
+}
+
+std::vector<MeshNode> readMesh(const fs::path& siteFolder) {
+    std::vector<MeshNode> nodes;
+    const auto file = text::findFile(siteFolder, MeshFileName);
+    if (!file) return nodes;
+    auto in = text::ItemReader::fromFile(*file);
+    while (!in.eof()) {
+        MeshNode n;
+        n.X = static_cast<int32_t>(in.number());
+        n.Y = static_cast<int32_t>(in.number());
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax) {
+    const fs::path file = text::sitePath(site::gs().GenbaFolder, MeshFileName);
+    try {
+        const MeshPlan plan = planMesh(pitch, {xMin, yMin, xMax, yMax});
+        switch (plan.kind) {
+        case MeshPlan::Unchanged:
+            return;
+        case MeshPlan::Overflow:
+            ui::MsgBox("メッシュの数 Over Flow  方眼ピッチを変更してください。", ui::Icon::Critical, ui::Buttons::OK,
+                       "エラー");
+            text::atomicWrite(file, "");
+            return;
+        case MeshPlan::NoGrid:
+            text::atomicWrite(file, "");
+            return;
+        case MeshPlan::Nodes:
+            text::atomicWriteLines(file, meshLines(plan.nodes));
+            return;
+        }
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        site::gs().AbortFlag = 0;
+        try {
+            text::atomicWrite(file, "");
+        } catch (const RuntimeError&) {
+            // The folder cannot be written: there is no grid file to draw either.
+        }
+    }
+}
+
+}  // namespace zv::forms::bas_Mesh_Sakusei

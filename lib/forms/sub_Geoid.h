@@ -1,0 +1,25 @@
+#pragma once
+// The geoid model as callers use it: load the model named in GeoidPath.sav, stop when
+// AbortFlag is 1, then ask GeoidHeight for each point (NoData = outside the model).
+// Reading and interpolation are in GeoidModel.h; this module adds the model error box.
+#include <string>
+
+#include "forms/GeoidModel.h"
+
+namespace zv::forms::sub_Geoid {
+
+using geoid::DmsToDeg;
+using geoid::GeoidGrid;
+using geoid::GeoidHeight;
+using geoid::Interpolate;
+using geoid::NoData;
+
+// Fills the grid from a model file. AbortFlag := 0 on success; on any failure (no
+// path set, file missing, too few lines, a field that is not a number) the model error
+// box is shown and AbortFlag := 1. Returns true on success.
+bool LoadModel(const std::string& path, GeoidGrid& grid);
+
+// The model error box; AbortFlag := 1.
+void ShowModelError();
+
+}  // namespace zv::forms::sub_Geoid

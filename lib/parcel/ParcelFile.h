@@ -1,0 +1,56 @@
+#pragma once
+// The parcel file "Parcelmaker.dat" of a site: comma-separated CP932 text read item by
+// item (quoted items without their quotes), line ends counting as separators. Each record
+// is a tag item followed by a fixed number of items:
+//   "G00" 3   title                       "Z00" 2   work name
+//   "D00" 4   sequence number, parcel name, route type (1 closed, 2 open), land category
+//   "F00" 5   route; the 3rd item is its name
+//   "B01" 3   boundary point: point number (record of the point file), point name, -
+//   "D99" 1   end of a parcel             "F99" 1   end of a route
+// A parcel is a "D00" record, one "B01" per boundary point and a "D99"; title and
+// work-name records may stand before the blocks. The file may be missing (no parcels).
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/LegacyText.h"
+
+namespace zv::parcel {
+
+constexpr const char* ParcelFileName = "Parcelmaker.dat";
+
+// Number of items that follow a known tag; -1 for any other item.
+int itemsAfterTag(std::string_view tag);
+
+struct ParcelRecord {
+    std::string tag;
+    std::vector<std::string> items;   // the items after the tag, as read
+
+    // Item `i` (1-based) as a number (its leading number, 0 when none).
+    double number(size_t i) const;
+    const std::string& text(size_t i) const { return items.at(i - 1); }
+};
+
+// Reads the records one after the other, so that a scan can stop at a bad record
+// without reading the rest. An item that stands where a tag should but is no known tag
+// is passed over alone. A record cut short by the end of the file throws
+// zv::RuntimeError InputPastEnd (62).
+class ParcelReader {
+public:
+    // Throws RuntimeError FileNotFound (53) when the file is missing.
+    static ParcelReader fromFile(const std::filesystem::path& file);
+    static ParcelReader fromText(std::string_view utf8);
+
+    // The next known record; false at the end of the file.
+    bool next(ParcelRecord& record);
+
+private:
+    explicit ParcelReader(text::ItemReader reader) : reader_(std::move(reader)) {}
+    text::ItemReader reader_;
+};
+
+// The parcel file of a site folder (ending with "/"), found in any case.
+std::filesystem::path parcelFilePath(const std::filesystem::path& folder);
+
+}  // namespace zv::parcel

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "parcel/ParcelFile.h"
+#include "text/RuntimeError.h"
+
+namespace zv::parcel {
+namespace {
+
+std::vector<ParcelRecord> readAll(ParcelReader reader)
+{
+    std::vector<ParcelRecord> records;
+    ParcelRecord record;
+    while (reader.next(record))
+        records.push_back(record);
+    return records;
+}
+
+TEST(ParcelReaderTest, ReadsEachTagWithItsItems)
+{
+    const auto records = readAll(ParcelReader::fromText(
+        "G00,\"題名\",1,2\r\nZ00,\"作業, 名\",3\r\n"
+        "D00,1,\"一番\",1,\"宅地\"\r\nB01,12,\"P12\",0\r\nD99,0\r\n"
+        "F00,1,2,\"路線A\",4,5\r\nF99,0\r\n"));
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[0].tag, "G00");
+    EXPECT_EQ(records[0].items, (std::vector<std::string>{"題名", "1", "2"}));
+    EXPECT_EQ(records[1].text(1), "作業, 名");
+    EXPECT_EQ(records[2].tag, "D00");
+    EXPECT_EQ(records[2].text(2), "一番");
+    EXPECT_EQ(records[2].number(3), 1.0);
+    EXPECT_EQ(records[3].number(1), 12.0);
+    EXPECT_EQ(records[3].text(2), "P12");
+    EXPECT_EQ(records[5].text(3), "路線A");
+    EXPECT_EQ(records[6].tag, "F99");
+}
+
+TEST(ParcelReaderTest, UnknownItemsInPlaceOfATagArePassedOverOneByOne)
+{
+    // "X" and the stray "7" are skipped alone; "D00" after them starts a record again.
+    const auto records = readAll(ParcelReader::fromText("X,7,D00,1,\"A\",2,\"c\"\r\n\r\nD99,0\r\n"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].tag, "D00");
+    EXPECT_EQ(records[0].number(3), 2.0);
+    EXPECT_EQ(records[1].tag, "D99");
+}
+
+TEST(ParcelReaderTest, RecordCutShortByTheEndIsARunTimeError)
+{
+    auto reader = ParcelReader::fromText("B01,3\r\n");
+    ParcelRecord record;
+    try {
+        reader.next(record);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InputPastEnd);
+    }
+}
+
+TEST(ParcelReaderTest, MissingFileIsARunTimeError)
+{
+    try {
+        ParcelReader::fromFile(std::filesystem::temp_directory_path() / "zv_no_such_dir" / "Parcelmaker.dat");
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::FileNotFound);
+    }
+}
+
+TEST(ParcelReaderTest, EmptyFileHasNoRecords)
+{
+    EXPECT_TRUE(readAll(ParcelReader::fromText("")).empty());
+}
+
+}  // namespace
+}  // namespace zv::parcel

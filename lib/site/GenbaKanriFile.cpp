@@ -1,0 +1,78 @@
+#include "site/GenbaKanriFile.h"
+
+#include <algorithm>
+
+#include "site/ItemParsing.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+
+namespace {
+
+std::string quotedText(std::string value)
+{
+    // A quote inside the text would end the item early when it is read back.
+    std::replace(value.begin(), value.end(), '"', '\'');
+    return text::writeItems({value});
+}
+
+}  // namespace
+
+std::filesystem::path genbaKanriPath(const std::filesystem::path& folder)
+{
+    return text::sitePath(folder, GenbaKanriFileName);
+}
+
+GenbaInfo readGenbaInfo(const std::filesystem::path& folder, int items)
+{
+    const auto file = genbaKanriPath(folder);
+    if (!std::filesystem::is_regular_file(file))
+        throw RuntimeError::of(err::FileNotFound);
+    auto reader = text::ItemReader::fromFile(file);
+    items = std::clamp(items, 0, GenbaInfoItems);
+
+    GenbaInfo info;
+    // The text items in file order; items 3 and 4 are the numbers.
+    std::string* const texts[GenbaInfoItems] = {
+        &info.CreationDate,   &info.Remarks,         nullptr,
+        nullptr,              &info.WorkName,        &info.Administrator,
+        &info.District,       &info.Purpose,         &info.PlanningBody,
+        &info.WorkingBody,    &info.CrewChief,       &info.ChiefEngineer,
+        &info.PeriodFromYear, &info.PeriodFromMonth, &info.PeriodFromDay,
+        &info.PeriodToYear,   &info.PeriodToMonth,   &info.PeriodToDay,
+    };
+    for (int i = 0; i < items; ++i) {
+        const std::string item = reader.item();
+        if (i == 2)
+            info.Trvmax = itemToLong(item);
+        else if (i == 3)
+            info.AreaNo = itemToInt(item);
+        else
+            *texts[i] = trimBlanks(item);
+    }
+    return info;
+}
+
+std::vector<std::string> genbaInfoLines(const GenbaInfo& info)
+{
+    return {
+        quotedText(info.CreationDate),   quotedText(info.Remarks),
+        std::to_string(info.Trvmax),     std::to_string(info.AreaNo),
+        quotedText(info.WorkName),       quotedText(info.Administrator),
+        quotedText(info.District),       quotedText(info.Purpose),
+        quotedText(info.PlanningBody),   quotedText(info.WorkingBody),
+        quotedText(info.CrewChief),      quotedText(info.ChiefEngineer),
+        quotedText(info.PeriodFromYear), quotedText(info.PeriodFromMonth),
+        quotedText(info.PeriodFromDay),  quotedText(info.PeriodToYear),
+        quotedText(info.PeriodToMonth),  quotedText(info.PeriodToDay),
+    };
+}
+
+void writeGenbaInfo(const std::filesystem::path& folder, const GenbaInfo& info)
+{
+    text::atomicWriteLines(std::filesystem::path(folder) / GenbaKanriFileName, genbaInfoLines(info));
+}
+
+}  // namespace zv::site

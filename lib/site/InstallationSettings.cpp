@@ -1,0 +1,106 @@
+#include "site/InstallationSettings.h"
+
+#include <vector>
+
+#include "site/Globals.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::site {
+
+namespace {
+
+constexpr const char* EraFile = "S_Wareki.sav";
+constexpr const char* AdministratorFile = "S_Kanrisya.sav";
+constexpr const char* GeoidFile = "GeoidPath.sav";
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string quoted(const std::string& s) { return text::writeItems({s}); }
+
+// The reader of an existing settings file; nothing when it is missing.
+std::optional<text::ItemReader> openSetting(const char* name)
+{
+    if (!std::filesystem::exists(programFile(name)))
+        return std::nullopt;
+    return text::ItemReader::fromFile(programFile(name));
+}
+
+}  // namespace
+
+std::filesystem::path programFile(const char* name) { return std::filesystem::path(gs().ProgramFolder) / name; }
+
+std::string settingLine(const std::string& value)
+{
+    const bool cut = value.find(',') != std::string::npos || (!value.empty() && (value[0] == ' ' || value[0] == '"'));
+    return cut ? quoted(value) : value;
+}
+
+std::string eraYearText(long eraYear)
+{
+    if (eraYear == 1)
+        return "元";
+    return calc::fun_Str_Format::Str_Format(std::to_string(eraYear), 2, 1);
+}
+
+std::optional<EraSetting> readEraFile()
+{
+    auto reader = openSetting(EraFile);
+    if (!reader)
+        return std::nullopt;
+    EraSetting era;
+    era.Nengou = reader->item();
+    era.Nensa = static_cast<int16_t>(reader->integer());
+    return era;
+}
+
+void writeEraFile(const EraSetting& era)
+{
+    text::atomicWriteLines(programFile(EraFile), {quoted(trimmed(era.Nengou)), std::to_string(era.Nensa)});
+}
+
+std::optional<AdministratorSetting> readAdministratorFile()
+{
+    auto reader = openSetting(AdministratorFile);
+    if (!reader)
+        return std::nullopt;
+    AdministratorSetting admin;
+    admin.Kaisya = reader->item();
+    admin.Kanrisya = reader->item();
+    return admin;
+}
+
+void writeAdministratorFile(const AdministratorSetting& admin)
+{
+    text::atomicWriteLines(programFile(AdministratorFile), {quoted(admin.Kaisya), quoted(admin.Kanrisya)});
+}
+
+std::optional<GeoidSetting> readGeoidPathFile()
+{
+    auto reader = openSetting(GeoidFile);
+    if (!reader)
+        return std::nullopt;
+    GeoidSetting geoid;
+    geoid.GeoidFile1 = reader->item();
+    geoid.GeoidFile2 = reader->item();
+    geoid.GeoidFile3 = reader->item();
+    geoid.GeoidVersion = reader->item();
+    return geoid;
+}
+
+void writeGeoidPathFile(const GeoidSetting& geoid)
+{
+    text::atomicWriteLines(programFile(GeoidFile),
+                           {settingLine(geoid.GeoidFile1), settingLine(geoid.GeoidFile2),
+                            settingLine(geoid.GeoidFile3), settingLine(geoid.GeoidVersion)});
+}
+
+}  // namespace zv::site

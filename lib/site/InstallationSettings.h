@@ -1,0 +1,55 @@
+#pragma once
+// Settings of the installation kept in the program folder beside the executables: the
+// era of report dates (S_Wareki.sav), the organisation and administrator printed in
+// reports (S_Kanrisya.sav) and the geoid model files (GeoidPath.sav). One value a
+// line; each line reads back as one delimited item, so a value that holds a comma is
+// written in quotes.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zv::site {
+
+// S_Wareki.sav: the era name and the year offset (era year = western year - offset).
+struct EraSetting {
+    std::string Nengou;
+    int16_t Nensa = 0;
+};
+// Nothing when the file is missing; a damaged file throws RuntimeError.
+std::optional<EraSetting> readEraFile();
+// The era name is written trimmed, in quotes; the offset bare.
+void writeEraFile(const EraSetting& era);
+
+// S_Kanrisya.sav: organisation and administrator, as typed.
+struct AdministratorSetting {
+    std::string Kaisya;
+    std::string Kanrisya;
+};
+std::optional<AdministratorSetting> readAdministratorFile();
+// Both lines are written in quotes, so that blanks and commas read back whole.
+void writeAdministratorFile(const AdministratorSetting& admin);
+
+// GeoidPath.sav: the three model files and the version name; an empty value is a
+// model that is not set.
+struct GeoidSetting {
+    std::string GeoidFile1;   // geoid height
+    std::string GeoidFile2;   // reference-surface correction
+    std::string GeoidFile3;   // both combined
+    std::string GeoidVersion;
+};
+std::optional<GeoidSetting> readGeoidPathFile();
+void writeGeoidPathFile(const GeoidSetting& geoid);
+
+// A settings value as one line: plain, or in quotes when a comma, a leading blank or a
+// leading quote would change what the reader takes.
+std::string settingLine(const std::string& value);
+
+// The era year of a western year as printed: "元" for the first year of the era,
+// otherwise the digits right-aligned in two columns (cut to two columns when longer).
+std::string eraYearText(long eraYear);
+
+// The program-folder path of a settings file.
+std::filesystem::path programFile(const char* name);
+
+}  // namespace zv::site

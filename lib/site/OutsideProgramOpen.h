@@ -1,0 +1,51 @@
+#pragma once
+// What the openers of outside programs share: read the stored path or ask for it, start
+// the program, and on a failure ask once more and try once more.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "ui/Launcher.h"
+
+namespace zv::site::detail {
+
+// Shows the path window modally; true when the caller should go on.
+template <class Window>
+bool askForPath()
+{
+    Window window;
+    window.showModal();
+    return gs().AbortFlag != 1;
+}
+
+// The opener of a document given by its full path (PDF viewer, spreadsheet program).
+template <class Window>
+void openDocument(const char* pathFile, std::optional<std::string> (*readPath)(),
+                  std::string ProgramState::*variable, const std::string& document)
+{
+    auto& s = gs();
+    const auto start = [&] { ui::startProgram(s.*variable, {document}); };
+    try {
+        if (std::filesystem::exists(programFile(pathFile))) {
+            s.*variable = readPath().value_or("");
+        } else if (!askForPath<Window>()) {
+            return;
+        }
+        start();
+    } catch (...) {
+        if (!askForPath<Window>())
+            return;
+        start();
+    }
+}
+
+inline std::string folderOfProgram()
+{
+    if (gs().ProgramFolder.empty())
+        gs().ProgramFolder = ui::programFolder();
+    return gs().ProgramFolder;
+}
+
+}  // namespace zv::site::detail

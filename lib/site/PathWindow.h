@@ -1,0 +1,53 @@
+#pragma once
+// The small fixed dialog that asks for the full path of an outside program: two lines of
+// text, "キャンセル" on the left, "ＯＫ" on the right, and an open-file dialog. The four
+// windows (report viewer, PDF viewer, spreadsheet, CAD program) differ only in their
+// texts, place and what OK and Cancel do, which their design gives.
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "site/Globals.h"
+#include "ui/DialogService.h"
+#include "ui/Form.h"
+
+
+namespace zv::site {
+
+struct PathWindowDesign {
+    std::string caption;
+    std::string line1, line2;
+    ui::Twips place;
+    std::string dialogTitle;
+    std::string dialogFolder;
+    std::vector<ui::FileFilter> filters;
+    std::string ProgramState::*variable;           // the program-wide path variable
+    void (*writeFile)(const std::string& path);     // rewrites the path file
+    bool closeBeforeDialog = false;    // OK closes the window before the file dialog
+    bool clearAbortOnOk = false;       // OK first sets AbortFlag to 0
+    bool cancelAborts = true;          // Cancel sets AbortFlag to 1
+    bool announce = false;             // an information box names the chosen program
+};
+
+class PathWindow : public ui::Form {
+    Q_OBJECT
+public:
+    explicit PathWindow(PathWindowDesign design, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* cmdCAN;
+    QPushButton* cmdOK;
+
+    void cmdOK_Click();
+    void cmdCAN_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    PathWindowDesign design_;
+};
+
+}  // namespace zv::site

@@ -1,0 +1,72 @@
+#include "site/SiteList.h"
+
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+
+namespace zv::site {
+
+namespace {
+
+// Characters `from` (1-based) to `from + count - 1` of a UTF-8 text, as far as it goes.
+std::string midChars(const std::string& s, size_t from, size_t count)
+{
+    size_t index = 0, begin = std::string::npos, end = s.size();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            continue;   // continuation byte
+        ++index;
+        if (index == from)
+            begin = i;
+        if (index == from + count) {
+            end = i;
+            break;
+        }
+    }
+    return begin == std::string::npos ? std::string() : s.substr(begin, end - begin);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string siteDateKey(const std::string& creationDate)
+{
+    return midChars(creationDate, 1, 4) + "." + midChars(creationDate, 6, 2) + midChars(creationDate, 9, 2);
+}
+
+std::string siteLine(const SiteEntry& site)
+{
+    using calc::fun_Str_Format::Str_Format;
+    const std::string capacity = std::to_string(site.Trvmax).substr(0, 5);
+    return Str_Format(site.name, 16, 0) + "|" + Str_Format(std::to_string(site.AreaNo), 2, 1) + "|" +
+           Str_Format(site.Remarks, 26, 0) + "|" + Str_Format(std::to_string(site.TrvLastNo), 5, 1) + " / " +
+           Str_Format(capacity, 5, 0) + "|" + Str_Format(site.Administrator, 6, 0) + "|" +
+           midChars(site.CreationDate, 3, 8);
+}
+
+bool pickSiteName(const std::string& line, std::string& name)
+{
+    const std::string head = midChars(line, 1, 20);
+    const auto bar = head.find('|');
+    if (bar == std::string::npos)
+        return false;
+    name = trimmed(head.substr(0, bar));
+    return true;
+}
+
+void addSite(SiteList& list, const SiteEntry& site)
+{
+    list.SiteLines.push_back(siteLine(site));
+    list.SiteDateKeys.push_back(siteDateKey(site.CreationDate));
+    list.SiteSystems.push_back(site.AreaNo);
+    list.SiteAdmins.push_back(calc::fun_Str_Format::Str_Format(site.Administrator, 6, 0));
+    list.SiteCount = static_cast<int>(list.SiteLines.size());
+}
+
+}  // namespace zv::site

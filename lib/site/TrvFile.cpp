@@ -1,0 +1,192 @@
+#include "site/TrvFile.h"
+
+#include <fstream>
+
+#include "site/Globals.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+
+namespace {
+
+RuntimeError badRecordNumber() { return RuntimeError(BadRecordNumber, "レコード番号が不正です。"); }
+
+void checkCapacity(int32_t capacity)
+{
+    if (capacity < 1 || capacity > TrvmaxLimit)
+        throw RuntimeError::of(err::InvalidCall);
+}
+
+std::streamoff offsetOf(int32_t record) { return static_cast<std::streamoff>(record - 1) * TrvRecordLength; }
+
+}  // namespace
+
+TrvRecord emptyTrvRecord(int32_t no)
+{
+    TrvRecord record;
+    record.No = no;
+    record.Name = std::string(TrvNameBytes, ' ');
+    return record;
+}
+
+std::string encodeTrvRecord(const TrvRecord& record)
+{
+    text::RecordWriter writer;
+    writer.i32(record.No);
+    writer.text(record.Name, TrvNameBytes);
+    writer.f64(record.X);
+    writer.f64(record.Y);
+    writer.f64(record.H);
+    writer.i16(record.Code);
+    return writer.bytes();
+}
+
+TrvRecord decodeTrvRecord(std::string_view bytes)
+{
+    if (bytes.size() < static_cast<size_t>(TrvRecordLength))
+        throw RuntimeError::of(err::InputPastEnd);
+    text::RecordReader reader(bytes.substr(0, TrvRecordLength));
+    TrvRecord record;
+    record.No = reader.i32();
+    record.Name = reader.text(TrvNameBytes);
+    record.X = reader.f64();
+    record.Y = reader.f64();
+    record.H = reader.f64();
+    record.Code = reader.i16();
+    return record;
+}
+
+std::filesystem::path trvFilePath(const std::filesystem::path& folder) { return text::sitePath(folder, TrvFileName); }
+
+struct TrvFile::Impl {
+    std::fstream stream;
+    int32_t capacity = 0;
+    bool writable = false;
+
+    void checkSlot(int32_t no) const
+    {
+        if (no < 1 || no > capacity - 1)
+            throw badRecordNumber();
+    }
+
+    std::string readRecordBytes(int32_t record)
+    {
+        stream.clear();
+        stream.seekg(offsetOf(record));
+        std::string bytes(TrvRecordLength, '\0');
+        stream.read(bytes.data(), TrvRecordLength);
+        if (stream.gcount() != TrvRecordLength) {
+            stream.clear();
+            throw RuntimeError::of(err::InputPastEnd);
+        }
+        return bytes;
+    }
+
+    void writeAt(std::streamoff offset, std::string_view bytes)
+    {
+        if (!writable)
+            throw RuntimeError::of(err::PathFileAccess);
+        stream.clear();
+        stream.seekp(offset);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!stream) {
+            stream.clear();
+            throw RuntimeError::of(err::PathFileAccess);
+        }
+    }
+};
+
+TrvFile::TrvFile(const std::filesystem::path& file, int32_t capacity, bool writable) : impl_(std::make_unique<Impl>())
+{
+    checkCapacity(capacity);
+    if (!std::filesystem::exists(file))
+        throw RuntimeError::of(err::FileNotFound);
+    impl_->capacity = capacity;
+    impl_->writable = writable;
+    auto mode = std::ios::in | std::ios::binary;
+    if (writable)
+        mode |= std::ios::out;
+    impl_->stream.open(file, mode);
+    if (!impl_->stream.is_open())
+        throw RuntimeError::of(err::PathFileAccess);
+}
+
+TrvFile::~TrvFile() = default;
+TrvFile::TrvFile(TrvFile&&) noexcept = default;
+TrvFile& TrvFile::operator=(TrvFile&&) noexcept = default;
+
+TrvFile TrvFile::openCurrent(bool writable)
+{
+    return TrvFile(trvFilePath(gs().GenbaFolder), gs().Trvmax, writable);
+}
+
+int32_t TrvFile::capacity() const { return impl_->capacity; }
+
+TrvRecord TrvFile::read(int32_t no)
+{
+    impl_->checkSlot(no);
+    return decodeTrvRecord(impl_->readRecordBytes(no));
+}
+
+void TrvFile::write(int32_t no, const TrvRecord& record)
+{
+    impl_->checkSlot(no);
+    TrvRecord stored = record;
+    stored.No = no;
+    impl_->writeAt(offsetOf(no), encodeTrvRecord(stored));
+}
+
+void TrvFile::clear(int32_t no) { write(no, emptyTrvRecord(no)); }
+
+int32_t TrvFile::lastNo()
+{
+    const std::string header = impl_->readRecordBytes(impl_->capacity);
+    return text::RecordReader(header).i32();
+}
+
+void TrvFile::setLastNo(int32_t lastNo)
+{
+    if (lastNo < 0 || lastNo > impl_->capacity - 1)
+        throw RuntimeError::of(err::InvalidCall);
+    text::RecordWriter writer;
+    writer.i32(lastNo);
+    impl_->writeAt(offsetOf(impl_->capacity), writer.bytes());
+}
+
+void TrvFile::flush()
+{
+    impl_->stream.flush();
+    if (!impl_->stream) {
+        impl_->stream.clear();
+        throw RuntimeError::of(err::PathFileAccess);
+    }
+}
+
+void initialiseTrvFile(const std::filesystem::path& file, int32_t capacity,
+                       const std::function<void(int32_t)>& progress)
+{
+    checkCapacity(capacity);
+    const std::string empty = encodeTrvRecord(emptyTrvRecord(0));
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(capacity) * TrvRecordLength);
+
+    // The progress callback is told a few hundred times at most: a window repaint per
+    // record would cost more than writing the whole file.
+    const int32_t step = std::max<int32_t>(1, capacity / 200);
+    for (int32_t n = 1; n <= capacity; ++n) {
+        const size_t at = bytes.size();
+        bytes += empty;
+        // Every empty record carries its own number; the header's first 4 bytes hold the
+        // last registered number, 0.
+        text::RecordWriter number;
+        number.i32(n == capacity ? 0 : n);
+        bytes.replace(at, 4, number.bytes());
+        if (progress && (n % step == 0 || n == capacity))
+            progress(n);
+    }
+    text::atomicWrite(file, bytes);
+}
+
+}  // namespace zv::site

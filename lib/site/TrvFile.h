@@ -1,0 +1,97 @@
+#pragma once
+// The point file of a site, "Trvxyz.sav": fixed 45-byte records with no header, gap or
+// terminator. Record n (from 1) starts at byte (n - 1) * 45 and holds point number n:
+//   No   int32 LE | Name 15 bytes CP932, blank-padded | X, Y, H float64 LE (metres) | Code int16 LE
+// Usable point numbers run from 1 to capacity - 1. Record `capacity` is the header: its
+// first 4 bytes hold the highest registered point number (TrvLastNo), the other 41 are
+// those of an empty record. An empty record has code 99, a blank name, zero coordinates
+// and its own record number.
+//
+// The file is updated record by record; only the initialiser rewrites it whole.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zv::site {
+
+constexpr const char* TrvFileName = "Trvxyz.sav";
+constexpr int TrvRecordLength = 45;
+constexpr int TrvNameBytes = 15;
+constexpr int16_t TrvEmptyCode = 99;
+constexpr int32_t TrvmaxLimit = 99999;     // largest capacity a site may have
+// Error number of a record number outside the usable range (nothing is read or written).
+constexpr int BadRecordNumber = 63;
+
+struct TrvRecord {
+    int32_t No = 0;
+    std::string Name;          // UTF-8; stored as 15 CP932 bytes, cut without splitting a character
+    double X = 0.0;
+    double Y = 0.0;
+    double H = 0.0;
+    int16_t Code = TrvEmptyCode;
+
+    bool empty() const { return Code == TrvEmptyCode; }
+};
+
+// The empty record of slot `no`: blank name, zero coordinates, code 99, No = no.
+TrvRecord emptyTrvRecord(int32_t no);
+// The 45 bytes of a record, and back. The decoded name keeps its trailing blanks.
+std::string encodeTrvRecord(const TrvRecord& record);
+TrvRecord decodeTrvRecord(std::string_view bytes);   // needs at least 45 bytes
+
+// The point file of `folder` (a site folder ending with "/"), found in any case.
+std::filesystem::path trvFilePath(const std::filesystem::path& folder);
+
+// An open point file of a given capacity (the site's Trvmax).
+// Every access checks its record number first and throws zv::RuntimeError
+// BadRecordNumber (63) for a point number outside 1 .. capacity - 1, before touching
+// the file; reading past the end of a short file throws InputPastEnd (62).
+class TrvFile {
+public:
+    // Opens an existing point file for reading and writing (read-only when `writable` is
+    // false). Throws RuntimeError FileNotFound (53) when missing, PathFileAccess (75) when
+    // it cannot be opened, InvalidCall (5) for a capacity outside 1 .. 99999.
+    TrvFile(const std::filesystem::path& file, int32_t capacity, bool writable = true);
+    ~TrvFile();
+    TrvFile(TrvFile&&) noexcept;
+    TrvFile& operator=(TrvFile&&) noexcept;
+    TrvFile(const TrvFile&) = delete;
+    TrvFile& operator=(const TrvFile&) = delete;
+
+    // The point file of the current site: gs().GenbaFolder and gs().Trvmax.
+    static TrvFile openCurrent(bool writable = true);
+
+    int32_t capacity() const;
+
+    // Record `no` (1 .. capacity - 1).
+    TrvRecord read(int32_t no);
+    // Writes `record` as record `no` (1 .. capacity - 1); the stored No is always `no`.
+    void write(int32_t no, const TrvRecord& record);
+    // Writes the empty record of slot `no`.
+    void clear(int32_t no);
+
+    // The highest registered point number, from the header's first 4 bytes.
+    int32_t lastNo();
+    // Rewrites the header's first 4 bytes only. A value outside 0 .. capacity - 1 throws
+    // InvalidCall (5) and writes nothing.
+    void setLastNo(int32_t lastNo);
+
+    // Writes out what is buffered; throws PathFileAccess (75) on a write failure.
+    void flush();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// (Re)creates `file` with `capacity` empty records (1 .. 99999) and a header of 0, built
+// in memory and written in one pass over the old file (a failure leaves the old file).
+// `progress`, when given, is called with record numbers rising to `capacity`, a few
+// hundred times at most. Throws RuntimeError on a bad capacity or a write failure.
+void initialiseTrvFile(const std::filesystem::path& file, int32_t capacity,
+                       const std::function<void(int32_t)>& progress = {});
+
+}  // namespace zv::site

@@ -1,0 +1,149 @@
+#include "site/bas_GenbaKanri.h"
+
+#include <exception>
+#include <filesystem>
+#include <new>
+
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "site/ItemParsing.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/DialogService.h"
+#include "ui/Launcher.h"
+
+namespace zv::site::bas_GenbaKanri {
+
+namespace {
+
+constexpr int OutOfMemory = 7;
+constexpr int InternalError = 51;
+
+void showStandAloneRefusal()
+{
+    ui::MsgBox("本ソフトは単独では使用できません。\n\nプログラムの起動を中止します。", ui::Icon::Critical, ui::Buttons::OK,
+               "Zorvatrine");
+}
+
+}  // namespace
+
+void WriteCurrentSite()
+{
+    auto& s = gs();
+    s.GenbaFolder = s.GenbaRoot + s.GenbaName + "/";
+    text::atomicWriteLines(programFile(CurrentSiteFileName), {text::writeItems({s.GenbaFolder})});
+}
+
+void ReadCurrentSite()
+{
+    auto& s = gs();
+    const auto file = programFile(CurrentSiteFileName);
+    if (!std::filesystem::exists(file)) {
+        showStandAloneRefusal();
+        s.AbortFlag = 1;
+        return;
+    }
+    try {
+        auto reader = text::ItemReader::fromFile(file);
+        s.GenbaFolder = withTrailingSlash(reader.item());
+        const GenbaInfo info = readGenbaInfo(s.GenbaFolder, 5);
+        s.CreationDate = info.CreationDate;
+        s.Remarks = info.Remarks;
+        s.Trvmax = info.Trvmax;
+        s.AreaNo = info.AreaNo;
+        s.WorkName = info.WorkName;
+        s.AbortFlag = 0;
+    } catch (...) {
+        ShowError();
+    }
+}
+
+void CheckDataFile(const std::string& fileName, const std::string& title)
+{
+    gs().AbortFlag = 0;
+    if (text::findFile(gs().GenbaFolder, fileName))
+        return;
+    ui::MsgBox("データファイルがありません。\n\n「データ作成」 からやり直してください。", ui::Icon::Exclamation,
+               ui::Buttons::OK, title);
+    gs().AbortFlag = 1;
+}
+
+std::string errorText(const RuntimeError& error)
+{
+    const int n = error.number();
+    return "ｴﾗｰ番号 " + std::string(n >= 0 ? " " : "") + std::to_string(n) + "  ｴﾗｰが発生しました。\n\n" +
+           error.description();
+}
+
+void ShowError(const RuntimeError& error)
+{
+    if (error.number() == 0)
+        return;
+    ui::MsgBox(errorText(error), ui::Icon::Critical, ui::Buttons::OK, "ｴﾗｰ");
+    gs().AbortFlag = 1;
+}
+
+void ShowError()
+{
+    const std::exception_ptr pending = std::current_exception();
+    if (!pending)
+        return;
+    try {
+        std::rethrow_exception(pending);
+    } catch (const RuntimeError& e) {
+        ShowError(e);
+    } catch (const std::bad_alloc&) {
+        ShowError(RuntimeError(OutOfMemory, "メモリが不足しています。"));
+    } catch (const std::filesystem::filesystem_error& e) {
+        ShowError(RuntimeError(err::PathFileAccess, e.what()));
+    } catch (const std::exception& e) {
+        ShowError(RuntimeError(InternalError, e.what()));
+    } catch (...) {
+        ShowError(RuntimeError(InternalError, "内部エラーが発生しました。"));
+    }
+}
+
+void ShowPrintHints()
+{
+    ui::MsgBox("精度管理表「出力」上の注意\n\n"
+               "(1).プリンタ設定で、印刷の向きを「A4横」にしてください。\n\n"
+               "(2).印刷のﾎﾟｲﾝﾄ・ｻｲｽﾞを「８」にしてください。\n\n"
+               "(3).測点に全角が含まれる場合、罫線がズレますので修正ください。",
+               ui::Icon::Exclamation, ui::Buttons::OK, "精度管理表");
+}
+
+void OpenInViewer(const std::string& fileName)
+{
+    auto& s = gs();
+    if (trimBlanks(s.ViewerPath).empty()) {
+        ShowViewerMissing();
+        return;
+    }
+    try {
+        ui::startProgram(trimBlanks(s.ViewerPath), {s.GenbaFolder + fileName});
+    } catch (...) {
+        ShowError();
+        s.AbortFlag = 0;
+    }
+}
+
+void ShowViewerMissing()
+{
+    ui::MsgBox("表示・出力ソフトが指定されていません。\n\nZorvatrine 「結果表示」「表示・出力ソフトの変更」で\n"
+               "表示・出力ソフトを指定してください。",
+               ui::Icon::Critical, ui::Buttons::OK, "表示エラー");
+}
+
+}  // namespace zv::site::bas_GenbaKanri
+
+namespace zv::site::bas_K_ErrMsg {
+
+void K_ErrMsg(const std::string& name)
+{
+    ui::MsgBox(name + "の結果ファイルがありません。\n\n「" + name + "計算」からやり直してください。", ui::Icon::Critical,
+               ui::Buttons::OK, "エラー");
+}
+
+}  // namespace zv::site::bas_K_ErrMsg

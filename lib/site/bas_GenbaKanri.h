@@ -1,0 +1,58 @@
+#pragma once
+// The current site and the common messages: the hand-over of the chosen site through
+// "ZorvGenba.sav" in the program folder, the test that a job's data file exists, the
+// common error box, the printing hints of accuracy-control tables, and opening a site
+// file in the report viewer.
+#include <string>
+
+#include "text/RuntimeError.h"
+
+namespace zv::site::bas_GenbaKanri {
+
+constexpr const char* CurrentSiteFileName = "ZorvGenba.sav";
+
+// Main program: GenbaFolder := GenbaRoot & GenbaName & "/" and rewrites ZorvGenba.sav
+// (atomically) with it in quotes. With GenbaName empty it holds the site root and one
+// more "/", so that a program started afterwards finds no site. A failure throws
+// zv::RuntimeError to the caller.
+void WriteCurrentSite();
+
+// At a program's start: reads ZorvGenba.sav into GenbaFolder and items 1 to 5 of the
+// site's identity file into CreationDate, Remarks, Trvmax, AreaNo, WorkName; AbortFlag
+// 0. Without the current-site file: the "Zorvatrine" box "本ソフトは単独では使用できません。"
+// and AbortFlag 1. An identity file that is missing or damaged: the common error box
+// (AbortFlag 1).
+void ReadCurrentSite();
+
+// AbortFlag := 0; when GenbaFolder & fileName is missing, the box "データファイルがありません。"
+// titled `title` and AbortFlag := 1.
+void CheckDataFile(const std::string& fileName, const std::string& title);
+
+// The common error box titled "ｴﾗｰ": "ｴﾗｰ番号  53  ｴﾗｰが発生しました。", an empty line and the
+// description; sets AbortFlag to 1. An error number 0 means no error: nothing is shown.
+void ShowError(const zv::RuntimeError& error);
+// Inside a catch block: the common error box for the exception being handled (other
+// exceptions than RuntimeError get a number of their kind). Outside one: nothing.
+void ShowError();
+// The text of the common error box.
+std::string errorText(const zv::RuntimeError& error);
+
+// The notes shown before an accuracy-control table is opened ("精度管理表").
+void ShowPrintHints();
+
+// Starts the report viewer with the site file GenbaFolder & fileName as one argument,
+// detached, without waiting. No viewer chosen: ShowViewerMissing. A viewer that cannot
+// be started: the common error box, then AbortFlag back to 0 so the caller goes on.
+void OpenInViewer(const std::string& fileName);
+
+// "表示エラー": no viewer is chosen. Leaves AbortFlag alone.
+void ShowViewerMissing();
+
+}  // namespace zv::site::bas_GenbaKanri
+
+namespace zv::site::bas_K_ErrMsg {
+
+// "エラー": `name` & "の結果ファイルがありません。" ... "「" & name & "計算」からやり直してください。"
+void K_ErrMsg(const std::string& name);
+
+}  // namespace zv::site::bas_K_ErrMsg

@@ -1,0 +1,56 @@
+#include "site/bas_Seido_TitlePrint.h"
+
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site::bas_Seido_TitlePrint {
+
+namespace {
+
+std::string field(const std::string& s, int width) { return calc::fun_Str_Format::Str_Format(s, width, 0); }
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// The era year of a stored western year; a blank year gives two blanks.
+std::string eraYear(const std::string& westernYear, int16_t offset)
+{
+    if (blank(westernYear))
+        return "  ";
+    return eraYearText(static_cast<long>(text::Val(westernYear)) - offset);
+}
+
+}  // namespace
+
+void Seido_TitlePrint(text::TextWriter& file, const std::string& label, const std::string& routeName,
+                      const std::string& workAmount)
+{
+    const GenbaInfo info = readGenbaInfo(gs().GenbaFolder);
+    const auto era = readEraFile();
+    if (!era)
+        throw RuntimeError::of(err::FileNotFound);
+
+    // The period items are stored right-aligned at their full width.
+    const std::string fromMonth = calc::fun_Str_Format::Str_Format(info.PeriodFromMonth, 2, 1);
+    const std::string fromDay = calc::fun_Str_Format::Str_Format(info.PeriodFromDay, 2, 1);
+    const std::string toMonth = calc::fun_Str_Format::Str_Format(info.PeriodToMonth, 2, 1);
+    const std::string toDay = calc::fun_Str_Format::Str_Format(info.PeriodToDay, 2, 1);
+    const std::string period = "  " + era->Nengou + eraYear(info.PeriodFromYear, era->Nensa) + "年" + fromMonth +
+                               "月" + fromDay + "日 ～ " + era->Nengou + eraYear(info.PeriodToYear, era->Nensa) +
+                               "年" + toMonth + "月" + toDay + "日  ";
+    const std::string purposeField = label == "路線名" ? field(routeName, 34) : field(info.Purpose, 34);
+
+    file.line("   ┏━━━┯━━━━━━━━━━━━━━━━━━━━━━━━━┯━━━┯━━━━━━━━━━━━┯━━━━━┯━━━━━━━━━━━━┯━━━━━┯━━━━━━━━━━━━┯━━━━┯━━━━━━━┓");
+    file.line("   ┃作業名│" + field(info.WorkName, 50) + "│地区名│" + field(info.District, 24) + "│計画機関名│" +
+              field(info.PlanningBody, 24) + "│作業機関名│" + field(info.WorkingBody, 24) + "│点 検 者│" +
+              field(info.CrewChief, 14) + "┃");
+    file.line("   ┠───┼─────────────────┬───┬───┴───┴────────────┼─────┼────────────┼─────┼────────────┼────┼───────┨");
+    file.line("   ┃" + label + "│" + purposeField + "│期  間│" + period + "│ 作 業 量 │ " + workAmount +
+              "   │主任技術者│" + field(info.ChiefEngineer, 24) + "│そ の 他│              ┃");
+    file.line("   ┗━━━┷━━━━━━━━━━━━━━━━━┷━━━┷━━━━━━━━━━━━━━━━━━━━┷━━━━━┷━━━━━━━━━━━━┷━━━━━┷━━━━━━━━━━━━┷━━━━┷━━━━━━━┛");
+}
+
+}  // namespace zv::site::bas_Seido_TitlePrint

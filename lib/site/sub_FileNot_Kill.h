@@ -1,0 +1,11 @@
+#pragma once
+// Removes a data file that holds no more than its header lines.
+#include <string>
+
+namespace zv::site::sub_FileNot_Kill {
+
+// Deletes the site file GenbaFolder & fileName when it holds fewer than 4 lines. The file
+// must exist: a missing one throws zv::RuntimeError FileNotFound (53).
+void FileNot_Kill(const std::string& fileName);
+
+}  // namespace zv::site::sub_FileNot_Kill

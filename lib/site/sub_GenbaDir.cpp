@@ -1,0 +1,97 @@
+#include "site/sub_GenbaDir.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "site/GenbaKanriFile.h"
+#include "site/TrvFile.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site::sub_GenbaDir {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folded(const std::string& s)
+{
+    std::string f = s;
+    for (auto& c : f)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return f;
+}
+
+// The highest registered point number; 0 when the point file cannot tell.
+long lastPointNo(const fs::path& folder, long capacity)
+{
+    try {
+        if (capacity < 1 || capacity > TrvmaxLimit)
+            return 0;
+        TrvFile file(trvFilePath(folder), static_cast<int32_t>(capacity), false);
+        return file.lastNo();
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> siteFolders(const std::string& root)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(root, ec), end;
+    if (ec)
+        throw RuntimeError::of(err::PathNotFound);
+    for (; it != end; it.increment(ec)) {
+        if (ec)
+            throw RuntimeError::of(err::PathFileAccess);
+        std::error_code typeError;
+        if (it->is_directory(typeError))
+            names.push_back(it->path().filename().string());
+    }
+    if (ec)
+        throw RuntimeError::of(err::PathFileAccess);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string fa = folded(a), fb = folded(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    return names;
+}
+
+ScanResult scanSiteRoot(const std::string& root)
+{
+    ScanResult result;
+    std::vector<std::string> names;
+    try {
+        names = siteFolders(root);
+    } catch (const RuntimeError&) {
+        return result;
+    }
+    for (const auto& name : names) {
+        result.failedFolder = name;
+        if (result.list.SiteCount >= MaxSites)
+            return result;
+        const fs::path folder = fs::path(root) / name;
+        SiteEntry site;
+        try {
+            const GenbaInfo info = readGenbaInfo(folder, 6);
+            site.name = name;
+            site.CreationDate = info.CreationDate;
+            site.Remarks = info.Remarks;
+            site.Trvmax = info.Trvmax;
+            site.AreaNo = info.AreaNo;
+            site.Administrator = info.Administrator;
+        } catch (...) {
+            return result;
+        }
+        site.TrvLastNo = lastPointNo(folder, site.Trvmax);
+        addSite(result.list, site);
+    }
+    result.ok = true;
+    result.failedFolder.clear();
+    return result;
+}
+
+}  // namespace zv::site::sub_GenbaDir

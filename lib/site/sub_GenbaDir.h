@@ -1,0 +1,26 @@
+#pragma once
+// The scan of the site root that builds the site list: every folder directly under the
+// root, in name order, read through its identity file and the header of its point file.
+#include <string>
+
+#include "site/SiteList.h"
+
+namespace zv::site::sub_GenbaDir {
+
+struct ScanResult {
+    bool ok = false;
+    SiteList list;              // the sites found (views and orders left at their defaults)
+    std::string failedFolder;   // on failure: the folder being read ("" for the root itself)
+};
+
+// Scans `root`. Plain files are passed over; a folder whose identity file is missing or
+// does not read as text, text, integer, integer, text, text, a site beyond the 100th or
+// an unreadable root fail the scan. A missing or short point file counts as no point
+// registered.
+ScanResult scanSiteRoot(const std::string& root);
+
+// The folders directly under `root` in listing order (names without case first, then
+// exactly); "." and ".." never appear. Throws RuntimeError when the root cannot be read.
+std::vector<std::string> siteFolders(const std::string& root);
+
+}  // namespace zv::site::sub_GenbaDir

@@ -1,0 +1,17 @@
+#include "site/sub_PagePrint.h"
+
+#include <string>
+
+#include "site/Globals.h"
+#include "site/PageHeader.h"
+
+namespace zv::site::sub_PagePrint {
+
+void PagePrint(text::TextWriter& file)
+{
+    file.line(pageNumberLine(gs().PageNo));
+    file.line();
+    advancePage();
+}
+
+}  // namespace zv::site::sub_PagePrint

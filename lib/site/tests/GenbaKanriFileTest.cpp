@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "SiteFilesFixture.h"
+#include "site/GenbaKanriFile.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+namespace {
+
+using testing::SiteFilesTest;
+
+using GenbaKanriFileTest = SiteFilesTest;
+
+GenbaInfo newSiteWithoutDetails()
+{
+    GenbaInfo info;
+    info.CreationDate = "2024/04/01";
+    info.Remarks = "";
+    info.Trvmax = 1000;
+    info.AreaNo = 8;
+    info.WorkName = "測量作業";
+    info.Administrator = "山田";
+    info.PeriodFromYear = "    ";
+    info.PeriodFromMonth = "  ";
+    info.PeriodFromDay = "  ";
+    info.PeriodToYear = "    ";
+    info.PeriodToMonth = "  ";
+    info.PeriodToDay = "  ";
+    return info;
+}
+
+TEST_F(GenbaKanriFileTest, NewSiteWithoutDetailsIsWrittenLineByLine)
+{
+    writeGenbaInfo(siteFolder(), newSiteWithoutDetails());
+    const std::string expected =
+        "\"2024/04/01\"\r\n\"\"\r\n1000\r\n8\r\n\"測量作業\"\r\n\"山田\"\r\n"
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+        "\"    \"\r\n\"  \"\r\n\"  \"\r\n\"    \"\r\n\"  \"\r\n\"  \"\r\n";
+    EXPECT_EQ(readBytes(siteFolder() / "GenbaKanri.sav"), text::toCp932(expected));
+}
+
+TEST_F(GenbaKanriFileTest, AllItemsReadBackTrimmed)
+{
+    GenbaInfo info = newSiteWithoutDetails();
+    info.Remarks = "備考, 一";                    // a comma inside the quotes stays
+    info.District = text::padRight("東地区", 24);
+    info.Purpose = text::padRight("基準点測量", 34);
+    info.PlanningBody = "市";
+    info.WorkingBody = "測量社";
+    info.CrewChief = "主任";
+    info.ChiefEngineer = "技師";
+    info.PeriodFromYear = "2005";
+    info.PeriodFromMonth = " 4";
+    info.PeriodToDay = "30";
+    info.AreaNo = -1;
+    writeGenbaInfo(siteFolder(), info);
+
+    const GenbaInfo back = readGenbaInfo(siteFolder());
+    EXPECT_EQ(back.CreationDate, "2024/04/01");
+    EXPECT_EQ(back.Remarks, "備考, 一");
+    EXPECT_EQ(back.Trvmax, 1000);
+    EXPECT_EQ(back.AreaNo, -1);
+    EXPECT_EQ(back.WorkName, "測量作業");
+    EXPECT_EQ(back.Administrator, "山田");
+    EXPECT_EQ(back.District, "東地区");
+    EXPECT_EQ(back.Purpose, "基準点測量");
+    EXPECT_EQ(back.PlanningBody, "市");
+    EXPECT_EQ(back.WorkingBody, "測量社");
+    EXPECT_EQ(back.CrewChief, "主任");
+    EXPECT_EQ(back.ChiefEngineer, "技師");
+    EXPECT_EQ(back.PeriodFromYear, "2005");
+    EXPECT_EQ(back.PeriodFromMonth, "4");
+    EXPECT_EQ(back.PeriodFromDay, "");
+    EXPECT_EQ(back.PeriodToDay, "30");
+}
+
+TEST_F(GenbaKanriFileTest, FirstItemsOnlyNeedTheirLines)
+{
+    writeText(siteFolder() / "GenbaKanri.sav", "\"2024/01/02\"\r\n\"\"\r\n500\r\n3\r\n\"W\"\r\n");
+    const GenbaInfo five = readGenbaInfo(siteFolder(), 5);
+    EXPECT_EQ(five.Trvmax, 500);
+    EXPECT_EQ(five.AreaNo, 3);
+    EXPECT_EQ(five.WorkName, "W");
+    try {
+        readGenbaInfo(siteFolder(), 6);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InputPastEnd);
+    }
+}
+
+TEST_F(GenbaKanriFileTest, DamagedOrMissingFileGivesItsRunTimeError)
+{
+    struct Case {
+        std::string content;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"\"d\"\r\n\"r\"\r\nabc\r\n8\r\n\"W\"\r\n", err::TypeMismatch},
+        {"\"d\"\r\n\"r\"\r\n1000\r\n99999\r\n\"W\"\r\n", err::Overflow},
+        {"", err::InputPastEnd},
+    };
+    for (const auto& c : cases) {
+        writeText(siteFolder() / "GenbaKanri.sav", c.content);
+        try {
+            readGenbaInfo(siteFolder(), 5);
+            FAIL() << c.content;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.content;
+        }
+    }
+    try {
+        readGenbaInfo(siteFolder() / "none", 5);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::FileNotFound);
+    }
+}
+
+TEST_F(GenbaKanriFileTest, QuoteInsideATextCannotSplitTheItem)
+{
+    GenbaInfo info = newSiteWithoutDetails();
+    info.WorkName = "A\"B";
+    writeGenbaInfo(siteFolder(), info);
+    const GenbaInfo back = readGenbaInfo(siteFolder());
+    EXPECT_EQ(back.WorkName, "A'B");
+    EXPECT_EQ(back.Administrator, "山田");
+}
+
+TEST_F(GenbaKanriFileTest, RewriteReplacesADifferentlyCasedTwin)
+{
+    writeText(siteFolder() / "GENBAKANRI.SAV", "old");
+    writeGenbaInfo(siteFolder(), newSiteWithoutDetails());
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "GENBAKANRI.SAV"));
+    EXPECT_EQ(readGenbaInfo(siteFolder(), 5).Trvmax, 1000);
+}
+
+}  // namespace
+}  // namespace zv::site

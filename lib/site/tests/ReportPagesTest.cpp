@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SiteFilesFixture.h"
+#include "site/GenbaKanriFile.h"
+#include "site/InstallationSettings.h"
+#include "site/bas_RD_SeidoKanri.h"
+#include "site/bas_Seido_TitlePrint.h"
+#include "site/sub_PagePrint.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+namespace {
+
+using ReportPagesTest = testing::SiteFilesTest;
+
+// The CP932 lines of a written report, without their CR LF.
+std::vector<std::string> rawLines(const std::filesystem::path& file)
+{
+    const std::string bytes = text::readBytes(file);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+GenbaInfo siteWithPeriod()
+{
+    GenbaInfo info;
+    info.CreationDate = "2024/04/01";
+    info.Trvmax = 1000;
+    info.AreaNo = 8;
+    info.WorkName = "基準点測量業務";
+    info.Administrator = "山田";
+    info.District = "東地区";
+    info.Purpose = "基準点の設置";
+    info.PlanningBody = "市";
+    info.WorkingBody = "測量社";
+    info.CrewChief = "班長";
+    info.ChiefEngineer = "技師";
+    info.PeriodFromYear = "1989";
+    info.PeriodFromMonth = " 4";
+    info.PeriodFromDay = " 1";
+    info.PeriodToYear = "1990";
+    info.PeriodToMonth = " 3";
+    info.PeriodToDay = "31";
+    return info;
+}
+
+TEST_F(ReportPagesTest, PageHeaderNumbersPagesAndWrapsAfter9999)
+{
+    struct Case {
+        int16_t page;
+        std::string number;
+        int16_t next;
+    };
+    for (const Case& c : std::vector<Case>{{9999, "9999", 0}, {0, "   0", 1}, {7, "   7", 8}}) {
+        gs().PageNo = c.page;
+        const auto file = siteFolder() / "page.txt";
+        {
+            text::TextWriter out(file);
+            sub_PagePrint::PagePrint(out);
+            out.close();
+        }
+        EXPECT_EQ(text::readBytes(file), std::string(100, ' ') + "Page" + c.number + "\r\n\r\n");
+        EXPECT_EQ(gs().PageNo, c.next);
+    }
+}
+
+TEST_F(ReportPagesTest, DatumHeaderNamesTheDatumOnlyForAPlaneSystem)
+{
+    const auto file = siteFolder() / "page.txt";
+    gs().PageNo = 9999;
+    gs().AreaNo = 9;
+    {
+        text::TextWriter out(file);
+        sub_PageSokutiPrint::PageSokutiPrint(out);
+        gs().AreaNo = 0;
+        sub_PageSokutiPrint::PageSokutiPrint(out);
+        out.close();
+    }
+    const auto lines = rawLines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(100, ' ') + "Page9999");
+    EXPECT_EQ(lines[1], text::toCp932(std::string(98, ' ') + "世界測地系"));
+    EXPECT_EQ(lines[1].size(), 108u);
+    EXPECT_EQ(lines[2], std::string(100, ' ') + "Page   0");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(gs().PageNo, 1);
+}
+
+class TitleBlockTest : public testing::SiteFilesTest {
+protected:
+    std::vector<std::string> titleBlock(const std::string& label, const std::string& routeName)
+    {
+        const auto file = siteFolder() / "title.txt";
+        {
+            text::TextWriter out(file);
+            bas_Seido_TitlePrint::Seido_TitlePrint(out, label, routeName, "               ㎞ 　");
+            out.close();
+        }
+        return rawLines(file);
+    }
+};
+
+TEST_F(TitleBlockTest, FirstEraYearIsGannenAndEveryLineIs201Columns)
+{
+    writeGenbaInfo(siteFolder(), siteWithPeriod());
+    writeEraFile({"平成", 1988});
+    const auto lines = titleBlock("路線名", "第１路線");
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.size(), 201u) << text::fromCp932(line);
+    const std::string line4 = text::fromCp932(lines[3]);
+    EXPECT_NE(line4.find("│期  間│  平成元年 4月 1日 ～ 平成 2年 3月31日  │ 作 業 量 │ "), std::string::npos) << line4;
+    EXPECT_NE(line4.find("┃路線名│" + text::padRight("第１路線", 34) + "│"), std::string::npos);
+    const std::string line2 = text::fromCp932(lines[1]);
+    EXPECT_EQ(line2, "   ┃作業名│" + text::padRight("基準点測量業務", 50) + "│地区名│" + text::padRight("東地区", 24) +
+                         "│計画機関名│" + text::padRight("市", 24) + "│作業機関名│" + text::padRight("測量社", 24) +
+                         "│点 検 者│" + text::padRight("班長", 14) + "┃");
+}
+
+TEST_F(TitleBlockTest, OtherLabelsShowThePurposeAndABlankPeriodShowsBlanks)
+{
+    GenbaInfo info = siteWithPeriod();
+    info.PeriodFromYear = "    ";
+    info.PeriodFromMonth = "  ";
+    info.PeriodFromDay = "  ";
+    info.PeriodToYear = "    ";
+    info.PeriodToMonth = "  ";
+    info.PeriodToDay = "  ";
+    writeGenbaInfo(siteFolder(), info);
+    writeEraFile({"令和", 2018});
+    const auto lines = titleBlock("目　的", "無視される");
+    const std::string line4 = text::fromCp932(lines[3]);
+    EXPECT_NE(line4.find("┃目　的│" + text::padRight("基準点の設置", 34) + "│期  間│  令和  年  月  日 ～ 令和  年  月  日  │"),
+              std::string::npos)
+        << line4;
+    EXPECT_EQ(lines[3].size(), 201u);
+}
+
+TEST_F(TitleBlockTest, LongRouteNameIsCutOnAWholeCharacterAndEmptyNameIsBlank)
+{
+    writeGenbaInfo(siteFolder(), siteWithPeriod());
+    writeEraFile({"平成", 1988});
+    // 33 columns of ASCII and then a full-width character that would cross column 34.
+    const auto cut = titleBlock("路線名", std::string(33, 'A') + "路線");
+    EXPECT_NE(text::fromCp932(cut[3]).find("│" + std::string(33, 'A') + " │期"), std::string::npos);
+    const auto empty = titleBlock("路線名", "");
+    EXPECT_NE(text::fromCp932(empty[3]).find("┃路線名│" + std::string(34, ' ') + "│期"), std::string::npos);
+}
+
+TEST_F(TitleBlockTest, MissingEraFileIsARunTimeError)
+{
+    writeGenbaInfo(siteFolder(), siteWithPeriod());
+    EXPECT_THROW(titleBlock("路線名", ""), RuntimeError);
+}
+
+class SeidoTableTest : public testing::SiteFilesTest {
+protected:
+    void SetUp() override
+    {
+        SiteFilesTest::SetUp();
+        writeGenbaInfo(siteFolder(), siteWithPeriod());
+        writeEraFile({"平成", 1988});
+    }
+};
+
+TEST_F(SeidoTableTest, EachKindWritesItsTitleBlockAndForm)
+{
+    struct Case {
+        int kind;
+        const char* file;
+        std::string title;
+        size_t formLines;
+    };
+    const std::vector<Case> cases = {
+        {1, "RoadprofileSeido.sei", std::string(85, ' ') + "縦　断　測　量　精　度　管　理　表 ", 32},
+        {2, "RoadsectionSeido.sei", std::string(85, ' ') + "横　断　測　量　精　度　管　理　表 ", 35},
+        {6, "RivsectionSeido.sei", std::string(81, ' ') + "河　川　横　断　測　量　精　度　管　理　表 ", 35},
+    };
+    for (const auto& c : cases) {
+        bas_RD_SeidoKanri::writeSeidoTable(c.kind, text::padRight("国道１号", 34));
+        const auto lines = rawLines(siteFolder() / c.file);
+        ASSERT_EQ(lines.size(), 5 + 1 + 1 + 5 + c.formLines) << c.file;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[i], "");
+        EXPECT_EQ(text::fromCp932(lines[5]), c.title);
+        EXPECT_EQ(lines[6], "");
+        EXPECT_NE(text::fromCp932(lines[10]).find("┃路線名│国道１号"), std::string::npos);
+        EXPECT_NE(text::fromCp932(lines[10]).find("│ 作 業 量 │                ㎞ 　   │"), std::string::npos);
+        // Every ruled line is 201 columns; only the two tolerance notes of the
+        // cross-section form are shorter.
+        for (size_t i = 7; i < lines.size(); ++i) {
+            const bool note = c.kind != 1 && i >= lines.size() - 2;
+            EXPECT_EQ(lines[i].size(), note ? 178u : 201u) << c.file << " line " << i + 1;
+        }
+        const std::string last = text::fromCp932(lines.back());
+        EXPECT_EQ(last.find(c.kind == 1 ? "   ┗━━━━━┷" : "                  "), 0u) << last;
+    }
+}
+
+TEST_F(SeidoTableTest, LongitudinalFormRowsStandInTheirOrder)
+{
+    bas_RD_SeidoKanri::writeSeidoTable(1, std::string(34, ' '));
+    const auto lines = rawLines(siteFolder() / "RoadprofileSeido.sei");
+    const std::vector<std::pair<size_t, std::string>> marks = {
+        {12, "   ┏━━━━━┯"},          {13, "   ┃ 路線番号 │"},
+        {15, "   ┃          │     ㎞     │"}, {20, "   ┃          │            │              │            │                  ┃          │            │              │            │                  ├"},
+        {21, "   ┠─────┼──────┼───────┼──────┼─────────╂─────┼──────┼───────┼──────┼─────────┤主要機器の名称番号"},
+        {43, "   ┗━━━━━┷"},
+    };
+    for (const auto& [index, start] : marks)
+        EXPECT_EQ(text::fromCp932(lines[index]).rfind(start, 0), 0u) << "line " << index + 1;
+}
+
+TEST_F(SeidoTableTest, FailureShowsNothingHereButThrowsAndAnUnknownKindIsRefused)
+{
+    std::filesystem::remove(programFolder() / "S_Wareki.sav");
+    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(2, ""), RuntimeError);
+    EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(3, ""), RuntimeError);
+}
+
+TEST_F(SeidoTableTest, AReadOnlyTableOfAnEarlierRunIsReplaced)
+{
+    bas_RD_SeidoKanri::writeSeidoTable(2, std::string(34, ' '));
+    text::setReadOnly(siteFolder() / "RoadsectionSeido.sei", true);
+    bas_RD_SeidoKanri::writeSeidoTable(2, text::padRight("新路線", 34));
+    EXPECT_NE(text::fromCp932(rawLines(siteFolder() / "RoadsectionSeido.sei")[10]).find("新路線"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zv::site

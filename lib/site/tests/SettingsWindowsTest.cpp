@@ -1,0 +1,203 @@
+// The settings windows of the main program, driven headless.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "SiteFilesFixture.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "site/frmGeoidPath.h"
+#include "site/frmHaikeisyoku.h"
+#include "site/frmS_GenbaFolder.h"
+#include "site/frmS_Kanrisya.h"
+#include "site/frmS_Wareki.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::site {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+
+using SettingsWindowsTest = testing::SiteFilesTest;
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string text(const QLabel* label) { return label->text().toStdString(); }
+
+TEST_F(SettingsWindowsTest, EraWindowShowsTheEraYearAndKeepsTheEra)
+{
+    const int year = QDate::currentDate().year();
+    {
+        frmS_Wareki w;
+        w.showModeless();
+        EXPECT_EQ(text(w.txtyyyy), std::to_string(year));
+        EXPECT_EQ(text(w.txtNengou), "");
+        EXPECT_EQ(text(w.txtNensa), "");
+        EXPECT_EQ(text(w.txtWareki), "");
+        w.txtNengou->setText(" 令和 ");
+        w.txtNensa->setText(QString::number(year - 1));
+        w.txtNensa_LostFocus();
+        EXPECT_EQ(text(w.txtWareki), "元");
+        w.txtNensa->setText(QString::number(year - 6) + "年");
+        w.txtNensa_LostFocus();
+        EXPECT_EQ(text(w.txtWareki), " 6");
+        w.cmdEnd->click();
+        EXPECT_FALSE(w.isLoaded());
+    }
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"),
+              text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
+    frmS_Wareki again;
+    again.showModeless();
+    EXPECT_EQ(text(again.txtNengou), "令和");
+    EXPECT_EQ(text(again.txtNensa), std::to_string(year - 6));
+    EXPECT_EQ(text(again.txtWareki), " 6");
+}
+
+TEST_F(SettingsWindowsTest, BlankEraNameLeavesTheOffsetFieldsEmptyNextTime)
+{
+    writeEraFile({"   ", 2018});
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"), "\"\"\r\n2018\r\n");
+    frmS_Wareki w;
+    w.showModeless();
+    EXPECT_EQ(text(w.txtNensa), "");
+    EXPECT_EQ(text(w.txtWareki), "");
+}
+
+TEST_F(SettingsWindowsTest, AdministratorDefaultIsWrittenOnlyByRegistering)
+{
+    writeAdministratorFile({"A, B 測量", "山田"});
+    frmS_Kanrisya w;
+    w.showModeless();
+    EXPECT_EQ(text(w.txtKaisya), "A, B 測量");
+    EXPECT_EQ(text(w.txtKanrisya), "山田");
+    const std::string before = readBytes(programFolder() / "S_Kanrisya.sav");
+    w.cmdKiteiti->click();
+    EXPECT_EQ(text(w.txtKaisya), "（  測量計算ソフト Zorvatrine  ）");
+    EXPECT_EQ(text(w.txtKanrisya), "");
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), before);
+    w.txtKanrisya->setText(" 鈴木 ");
+    w.cmdTouroku->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"),
+              text::toCp932("\"（  測量計算ソフト Zorvatrine  ）\"\r\n\" 鈴木 \"\r\n"));
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
+{
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
+
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("/models/gsigeo,2024.isg", "ジオイド・モデル（ジオイド高）のファイル名を指定してください。");
+    dialogs->expectOpenFile("/models/hosei.isg", "ジオイド・モデル（基準面補正量）のファイル名を指定してください。");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "/models/gsigeo,2024.isg");
+    EXPECT_EQ(text(w.lblKekka), "が設定されました。");
+    w.cmdGeoid_2->click();
+    EXPECT_EQ(dialogs->dialogs()[0].startFolder, gs().ProgramFolder);
+    ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
+    EXPECT_EQ(dialogs->dialogs()[0].filters[0].pattern, "*.isg");
+    const auto saved = readGeoidPathFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GeoidFile1, "/models/gsigeo,2024.isg");
+    EXPECT_EQ(saved->GeoidFile2, "/models/hosei.isg");
+
+    // A cancelled choice empties that model and writes the file at once.
+    dialogs->expectOpenFile("");
+    w.cmdGeoid_2->click();
+    EXPECT_EQ(readGeoidPathFile()->GeoidFile2, "");
+
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定",
+                           "ジオイド・モデル（基準面補正量）が設定されていません。\n\n"
+                           "「参照」でジオイド・モデル（基準面補正量）のファイル名を指定してください。");
+    w.cmdEnd->click();
+    EXPECT_EQ(dialogs->records().back().icon, Icon::Exclamation);
+    EXPECT_EQ(text(w.lblKekka), "");
+    EXPECT_TRUE(w.isLoaded());
+
+    dialogs->expectOpenFile("/models/hosei.isg");
+    w.cmdGeoid_2->click();
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("バージョン名が入力されていません。"));
+    w.cmdEnd->click();
+    w.cmdHyouzyun->click();
+    EXPECT_EQ(text(w.txtGeoidVersion), "ジオイド2024 日本とその周辺");
+    w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readGeoidPathFile()->GeoidVersion, "ジオイド2024 日本とその周辺");
+    EXPECT_EQ(gs().GeoidFile1, "/models/gsigeo,2024.isg");
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)
+{
+    writeGeoidPathFile({"/a.isg", "/b.isg", "/c.isg", "版"});
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblGeoid_1), "/a.isg");
+    EXPECT_EQ(text(w.lblGeoid_3), "/c.isg");
+    EXPECT_EQ(text(w.txtGeoidVersion), "版");
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("");
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("ジオイド高）が設定されていません。"));
+    w.cmdGeoid_1->click();
+    w.cmdEnd->click();
+}
+
+TEST_F(SettingsWindowsTest, ColourSwatchPaintsTheFrameAndKeepsTheColour)
+{
+    EXPECT_EQ(frmHaikeisyoku::swatchColour(7, 1), 0xFFC0C0u);   // the default colour
+    EXPECT_EQ(frmHaikeisyoku::swatchColour(3, 6), 0x404080u);
+    ui::MdiFrame frame;
+    frmHaikeisyoku w(&frame);
+    w.showModeless();
+    EXPECT_EQ(w.SS(8, 6)->objectName().toStdString(), "SS86");
+    w.SS(3, 2)->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(gs().FormColor, 0x80C0FF);
+    EXPECT_EQ(frame.backColor(), 0x80C0FFu);
+    EXPECT_EQ(readColor().value(), 0x80C0FF);
+}
+
+TEST_F(SettingsWindowsTest, SiteRootWindowKeepsTheChosenFolderAndShowsTheManager)
+{
+    writeDrivePath(gs().GenbaRoot);
+    frmS_GenbaFolder w;
+    int managerShown = 0;
+    w.showSiteManager = [&] { ++managerShown; };
+    w.showModeless();
+    EXPECT_EQ(text(w.txtGenbaFolder), gs().GenbaRoot);
+    EXPECT_FALSE(w.txtGenbaFolder->isEnabled());
+
+    const fs::path chosen = root_ / "newroot";
+    fs::create_directories(chosen);
+    w.setDirPath(chosen.string());
+    EXPECT_EQ(text(w.txtGenbaFolder), chosen.string() + "/");
+    w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(managerShown, 1);
+    EXPECT_EQ(gs().GenbaRoot, chosen.string() + "/");
+    EXPECT_EQ(readDrivePath().value(), chosen.string() + "/");
+}
+
+TEST_F(SettingsWindowsTest, ChoosingAFileSystemRootDoublesItsSlash)
+{
+    frmS_GenbaFolder w;
+    w.showSiteManager = [] {};
+    w.showModeless();
+    w.setDirPath("/");
+    EXPECT_EQ(text(w.txtGenbaFolder), "//");
+}
+
+}  // namespace
+}  // namespace zv::site

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "SiteFilesFixture.h"
+#include "site/TrvFile.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+namespace {
+
+using testing::SiteFilesTest;
+
+int32_t int32At(const std::string& bytes, size_t offset)
+{
+    int32_t v;
+    std::memcpy(&v, bytes.data() + offset, 4);
+    return v;
+}
+
+// The empty record as the file must hold it, byte for byte, for slot `no`.
+std::string emptyRecordBytes(int32_t no)
+{
+    std::string bytes(45, '\0');
+    std::memcpy(bytes.data(), &no, 4);
+    std::memset(bytes.data() + 4, ' ', 15);
+    const int16_t code = 99;
+    std::memcpy(bytes.data() + 43, &code, 2);
+    return bytes;
+}
+
+class TrvFileTest : public SiteFilesTest {
+protected:
+    std::filesystem::path file() const { return siteFolder() / "Trvxyz.sav"; }
+};
+
+TEST_F(TrvFileTest, InitialiseWritesEmptyRecordsAndZeroHeader)
+{
+    initialiseTrvFile(file(), 1000);
+    const std::string bytes = readBytes(file());
+    ASSERT_EQ(bytes.size(), 45000u);
+    for (int32_t n : {1, 2, 500, 999})
+        EXPECT_EQ(bytes.substr((n - 1) * 45, 45), emptyRecordBytes(n)) << "record " << n;
+    // The header: bytes 44,955 to 44,958 hold the last registered number 0; the rest is
+    // an empty record.
+    EXPECT_EQ(int32At(bytes, 44955), 0);
+    EXPECT_EQ(bytes.substr(44955 + 4), emptyRecordBytes(0).substr(4));
+}
+
+TEST_F(TrvFileTest, CapacityOneIsOnlyTheHeader)
+{
+    initialiseTrvFile(file(), 1);
+    EXPECT_EQ(readBytes(file()), emptyRecordBytes(0));
+}
+
+TEST_F(TrvFileTest, LargestCapacityHasEveryRecordNumbered)
+{
+    initialiseTrvFile(file(), TrvmaxLimit);
+    const std::string bytes = readBytes(file());
+    ASSERT_EQ(bytes.size(), 45u * 99999u);
+    for (int32_t n = 1; n < TrvmaxLimit; ++n)
+        ASSERT_EQ(int32At(bytes, (n - 1) * 45), n);
+    EXPECT_EQ(int32At(bytes, 99998u * 45u), 0);
+}
+
+TEST_F(TrvFileTest, InitialiseReplacesRegisteredPoints)
+{
+    initialiseTrvFile(file(), 10);
+    {
+        TrvFile trv(file(), 10);
+        trv.write(3, TrvRecord{3, "P3", 1.0, 2.0, 3.0, 1});
+        trv.setLastNo(3);
+    }
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10);
+    EXPECT_TRUE(trv.read(3).empty());
+    EXPECT_EQ(trv.lastNo(), 0);
+}
+
+TEST_F(TrvFileTest, InitialiseRefusesABadCapacityAndKeepsTheOldFile)
+{
+    initialiseTrvFile(file(), 5);
+    const std::string before = readBytes(file());
+    for (int32_t capacity : {0, -1, 100000}) {
+        try {
+            initialiseTrvFile(file(), capacity);
+            FAIL() << "capacity " << capacity;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::InvalidCall);
+        }
+        EXPECT_EQ(readBytes(file()), before);
+    }
+}
+
+TEST_F(TrvFileTest, InitialiseIntoAMissingFolderThrows)
+{
+    EXPECT_THROW(initialiseTrvFile(siteFolder() / "nowhere" / "Trvxyz.sav", 5), RuntimeError);
+}
+
+TEST_F(TrvFileTest, ProgressRisesToTheCapacityAFewHundredTimesAtMost)
+{
+    std::vector<int32_t> seen;
+    initialiseTrvFile(file(), 99999, [&](int32_t n) { seen.push_back(n); });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LE(seen.size(), 201u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 99999);
+}
+
+TEST_F(TrvFileTest, RecordRoundTripsWithItsFieldsInPlace)
+{
+    initialiseTrvFile(file(), 100);
+    TrvFile trv(file(), 100);
+    trv.write(7, TrvRecord{7, "T-7", -12345.678, 98765.4321, 12.5, 11});
+    const TrvRecord back = trv.read(7);
+    EXPECT_EQ(back.No, 7);
+    EXPECT_EQ(back.Name, "T-7            ");
+    EXPECT_DOUBLE_EQ(back.X, -12345.678);
+    EXPECT_DOUBLE_EQ(back.Y, 98765.4321);
+    EXPECT_DOUBLE_EQ(back.H, 12.5);
+    EXPECT_EQ(back.Code, 11);
+    trv.flush();
+
+    const std::string bytes = readBytes(file()).substr(6 * 45, 45);
+    double x;
+    std::memcpy(&x, bytes.data() + 19, 8);
+    EXPECT_DOUBLE_EQ(x, -12345.678);
+    int16_t code;
+    std::memcpy(&code, bytes.data() + 43, 2);
+    EXPECT_EQ(code, 11);
+}
+
+TEST_F(TrvFileTest, NamesFillFifteenBytesWithoutSplittingACharacter)
+{
+    struct Case {
+        std::string name, stored;
+    };
+    const std::vector<Case> cases = {
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
+        {"境界点一二三四五", "境界点一二三四 "},   // 8 full-width characters: the 8th would cross byte 15
+        {"", "               "},
+    };
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10);
+    for (const auto& c : cases) {
+        trv.write(1, TrvRecord{1, c.name, 0, 0, 0, 0});
+        EXPECT_EQ(trv.read(1).Name, c.stored) << c.name;
+    }
+}
+
+TEST_F(TrvFileTest, StoredNumberIsAlwaysTheSlot)
+{
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10);
+    trv.write(4, TrvRecord{999, "A", 1, 2, 3, 0});
+    EXPECT_EQ(trv.read(4).No, 4);
+    trv.clear(4);
+    EXPECT_EQ(trv.read(4).No, 4);
+    EXPECT_TRUE(trv.read(4).empty());
+}
+
+TEST_F(TrvFileTest, NumbersOutsideTheUsableRangeAreRefusedBeforeAnyWrite)
+{
+    initialiseTrvFile(file(), 10);
+    const std::string before = readBytes(file());
+    TrvFile trv(file(), 10);
+    for (int32_t no : {0, -1, 10, 11, 1000}) {
+        try {
+            trv.write(no, TrvRecord{no, "X", 1, 1, 1, 0});
+            FAIL() << "write " << no;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), BadRecordNumber);
+        }
+        EXPECT_THROW(trv.read(no), RuntimeError);
+        EXPECT_THROW(trv.clear(no), RuntimeError);
+    }
+    trv.flush();
+    EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(TrvFileTest, HeaderHoldsTheLastNumberInItsFirstFourBytesOnly)
+{
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10);
+    trv.setLastNo(9);
+    EXPECT_EQ(trv.lastNo(), 9);
+    EXPECT_THROW(trv.setLastNo(10), RuntimeError);
+    EXPECT_THROW(trv.setLastNo(-1), RuntimeError);
+    trv.flush();
+    const std::string bytes = readBytes(file());
+    EXPECT_EQ(bytes.size(), 450u);
+    EXPECT_EQ(int32At(bytes, 9 * 45), 9);
+    EXPECT_EQ(bytes.substr(9 * 45 + 4), emptyRecordBytes(0).substr(4));
+}
+
+TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
+{
+    writeBytes(file(), emptyRecordBytes(1) + emptyRecordBytes(2));   // 2 records of a capacity of 10
+    TrvFile trv(file(), 10);
+    EXPECT_EQ(trv.read(2).No, 2);
+    try {
+        trv.read(3);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InputPastEnd);
+    }
+    try {
+        TrvFile missing(siteFolder() / "none.sav", 10);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::FileNotFound);
+    }
+}
+
+TEST_F(TrvFileTest, ReadOnlyHandleRefusesWrites)
+{
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10, false);
+    EXPECT_TRUE(trv.read(1).empty());
+    EXPECT_THROW(trv.write(1, TrvRecord{}), RuntimeError);
+}
+
+TEST_F(TrvFileTest, CurrentSiteFileIsFoundInAnyCase)
+{
+    initialiseTrvFile(siteFolder() / "TRVXYZ.SAV", 10);
+    gs().Trvmax = 10;
+    TrvFile trv = TrvFile::openCurrent();
+    EXPECT_EQ(trv.capacity(), 10);
+    EXPECT_EQ(trv.read(9).No, 9);
+}
+
+}  // namespace
+}  // namespace zv::site
