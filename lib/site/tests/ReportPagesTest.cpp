@@ -15,6 +15,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::site {
 namespace {
@@ -234,6 +235,22 @@ TEST_F(SeidoTableTest, FailureShowsNothingHereButThrowsAndAnUnknownKindIsRefused
     std::filesystem::remove(programFolder() / "S_Wareki.sav");
     EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(2, ""), RuntimeError);
     EXPECT_THROW(bas_RD_SeidoKanri::writeSeidoTable(3, ""), RuntimeError);
+}
+
+TEST_F(SeidoTableTest, WriterReportsAFailureInTheCommonErrorBoxAndSetsTheAbortFlag)
+{
+    gs().SeidoKind = 6;
+    bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "RivsectionSeido.sei"));
+
+    std::filesystem::remove(programFolder() / "S_Wareki.sav");
+    ui::testing::ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("53"));
+    bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
+    EXPECT_EQ(gs().AbortFlag, 1);
+    // The part written before the failure stays: the empty lines and the title.
+    EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei").size(), 7u);
 }
 
 TEST_F(SeidoTableTest, AReadOnlyTableOfAnEarlierRunIsReplaced)

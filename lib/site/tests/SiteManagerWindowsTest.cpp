@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 
@@ -295,6 +296,37 @@ TEST_F(SiteManagerTest, RefusedEntriesKeepTheWindowOpenAndWriteNothing)
     EXPECT_TRUE(fs::is_empty(rootPath()));
     EXPECT_FALSE(fs::exists(root_ / "x"));
     EXPECT_FALSE(fs::exists(programFolder() / "Area.sav"));
+    EXPECT_EQ(gs().GenbaName, "");
+}
+
+TEST_F(SiteManagerTest, EnterFitsTheFieldsAndLeavingAnOversizedCapacityWarns)
+{
+    frmGenbaKanri m;
+    m.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "点数オーバーフロー");
+    ScopedModals modals;
+    modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
+        w.txtGenbamei->setText("長い現場名の例です");
+        QTest::keyClick(w.txtGenbamei, Qt::Key_Return);
+        EXPECT_EQ(text::fromCp932(text::toCp932(w.txtGenbamei->text().toStdString())), "長い現場名の例で");
+        EXPECT_EQ(gs().GenbaName, "長い現場名の例で");
+        w.txtSagyou->setText(QString(60, QChar('w')));
+        QTest::keyClick(w.txtSagyou, Qt::Key_Return);
+        EXPECT_EQ(w.txtSagyou->text().size(), 50);
+        w.txtKanrisya->setText("ab");
+        QTest::keyClick(w.txtKanrisya, Qt::Key_Return);
+        EXPECT_EQ(w.txtKanrisya->text().toStdString(), "ab    ");
+        w.txtTrvmax->setText("100000");
+        w.txtTrvmax_LostFocus();
+        EXPECT_EQ(ui::backColor(w.txtTrvmax), ui::RGB(255, 255, 0));
+        w.txtTrvmax->setText("99999");
+        w.txtTrvmax_LostFocus();
+        EXPECT_EQ(ui::backColor(w.txtTrvmax), ui::RGB(255, 255, 255));
+        w.cmdCan->click();
+    });
+    m.cmdSinki->click();
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
     EXPECT_EQ(gs().GenbaName, "");
 }
 
