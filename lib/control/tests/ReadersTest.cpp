@@ -10,7 +10,7 @@
 namespace zv::control {
 namespace {
 
-using testing::TempFolderTest;
+using testing_support::TempFolderTest;
 
 std::vector<std::string> knownPointHeader() {
     return {"         ※※  基準点測量 既知点データファイル作成  ※※       [ T_KititenData.dat ]",

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlotReadersFolder.h"
+#include "TempFolder.h"
 #include "section/AxialineResults.h"
 #include "section/StakecoordsFile.h"
 #include "text/BinaryRecord.h"

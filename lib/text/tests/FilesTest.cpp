@@ -14,7 +14,7 @@ namespace zv::text {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using zv::testing_support::TempFolder;
 
 std::string fileBytes(const fs::path& p)
 {

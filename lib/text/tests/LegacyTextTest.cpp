@@ -13,7 +13,7 @@
 namespace zv::text {
 namespace {
 
-using testing::TempFolder;
+using zv::testing_support::TempFolder;
 
 std::string fileBytes(const std::filesystem::path& p)
 {

@@ -1,18 +1,23 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards; and a fixture
+// that gives each test such a folder with helpers that write CP932 files into it.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-namespace zv::text::testing {
+#include "text/Files.h"
+
+namespace zv::testing_support {
 
 class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zv_text_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zv_test_XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
@@ -37,4 +42,17 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace zv::text::testing
+class TempFolderTest : public ::testing::Test {
+protected:
+    const std::filesystem::path& folder() const { return temp_.path(); }
+    void writeLines(const std::string& name, const std::vector<std::string>& lines)
+    {
+        text::atomicWriteLines(folder() / name, lines);
+    }
+    void writeBytes(const std::string& name, const std::string& bytes) { text::atomicWrite(folder() / name, bytes); }
+
+private:
+    TempFolder temp_;
+};
+
+}  // namespace zv::testing_support
