@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "site/TrvFile.h"
+
 namespace zv::site {
 
 struct ProgramState {
@@ -35,6 +37,19 @@ struct ProgramState {
 
     // Main program only: the chosen site, empty while none is chosen.
     std::string GenbaName;
+    // Main program: which point-to-point survey (1 to 5) or which data (1 route, 2 river)
+    // the survey and road-CAD windows work on; set by the menu before it shows them.
+    int16_t TenkanKind = 0;
+    // The point-to-point and open traverse entry windows: 0 while the data file still
+    // needs its header lines, 1 once it holds them (the window then appends rows only).
+    int16_t DataAppendFlag = 0;
+
+    // The field-book import, preset by the window that opens it: where the raw data comes
+    // from (1 a chosen file, 2 the serial-port monitor, 3 the terminal program), the kind
+    // of data (0 = the user chooses, 1 to 8) and the instrument model text.
+    int16_t HTSource = 0;
+    int16_t HTDataKind = 0;
+    std::string HTModel;
 
     // Reports: the number printed on the next page header (0 to 9999), and which
     // accuracy-control table the table writer writes (1 longitudinal, 2 cross-section,
@@ -63,6 +78,20 @@ struct ProgramState {
     double DistanceTotal = 0;          // running total of the distance tool (metres)
     std::array<std::string, 502> AreaPickList{};   // picked point numbers as 5-character texts, rows 0..501
     std::array<std::string, 502> AreaPickNames{};  // their names, rows 0..501
+
+    // Points handed to the entry windows. Each entry window sets TrvLisCaller (its caller
+    // code) and InputRow when it loads; the point list picker writes a clicked point into
+    // the window of that code at row InputRow and advances InputRow. In the control-point
+    // plot (PlotMode 14) a pick writes the station into PlotPickStations for the window
+    // of PlotPickForm (1 elevation check, 3 horizontal check, 4 simple network, 5 result
+    // S・T data, 6 traverse height routes), which writes its data from those rows.
+    int16_t TrvLisCaller = 0;
+    int32_t PlotPickForm = 0;
+    std::array<std::array<std::string, 3>, 302> PlotPickStations{};  // rows 0..301, slots 0..2
+    int16_t PlotPickSlot = 1;          // slot 1 or 2 of the simple-network window's pair lists
+    // The shared point record: the distance tool of the plot keeps the previous point's
+    // X and Y here.
+    zv::site::TrvRecord TrvRecord{};
 };
 
 ProgramState& gs();

@@ -5,7 +5,7 @@
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/TrvFile.h"
-#include "ui/ProgressWindow.h"
+#include "site/frmProgressBar.h"
 
 namespace zv::site::bas_TrvSyokika {
 
@@ -15,10 +15,10 @@ void TrvSyokika()
     const std::filesystem::path file = s.GenbaRoot + trimBlanks(s.GenbaName) + "/" + TrvFileName;
     s.TrvLastNo = 0;
 
-    std::unique_ptr<ui::ProgressWindow> window;
+    std::unique_ptr<frmProgressBar> window;
     std::function<void(int32_t)> progress;
     if (s.Trvmax > 1) {
-        window = std::make_unique<ui::ProgressWindow>();
+        window = std::make_unique<frmProgressBar>();
         window->Move(8250, 4510);
         window->setBarVisible(true);
         window->setMin(1);

@@ -15,6 +15,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : Form(parent) {
     lblText->hide();
     ProgressBar1 = makeProgressBar(this, "ProgressBar1", {120, 180, 4995, 255});
     placeTwips(this, {0, 0, 5340, 1000 - 400});  // the client area under a 400-twip caption
+    setFixedSize(size());  // a fixed border: the user does not resize it
 }
 
 void ProgressWindow::setText(std::string_view text) {

@@ -309,7 +309,7 @@ TEST_F(SiteManagerTest, EnterFitsTheFieldsAndLeavingAnOversizedCapacityWarns)
     modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
         w.txtGenbamei->setText("長い現場名の例です");
         QTest::keyClick(w.txtGenbamei, Qt::Key_Return);
-        EXPECT_EQ(text::fromCp932(text::toCp932(w.txtGenbamei->text().toStdString())), "長い現場名の例で");
+        EXPECT_EQ(w.txtGenbamei->text().toStdString(), "長い現場名の例で");
         EXPECT_EQ(gs().GenbaName, "長い現場名の例で");
         w.txtSagyou->setText(QString(60, QChar('w')));
         QTest::keyClick(w.txtSagyou, Qt::Key_Return);

@@ -1,0 +1,70 @@
+#pragma once
+// The data files of the point-to-point distance surveys (boundary points, land-width
+// stakes, condition points, IP points, centre points). One file per kind in the site
+// folder: five header lines written once per file, then row lines appended by each
+// write, and an end line when the entry window closes. The builders take the texts the
+// grid shows and return lines without line ends; the window appends them.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::forms::tenkan_data {
+
+// What belongs to one kind of data (TenkanKind 1 to 5).
+struct KindInfo {
+    const char* caption;    // window caption
+    const char* fileName;   // data file in the site folder
+    const char* title;      // title of the closing question
+    const char* question;   // the closing question
+    const char* banner;     // first header line
+};
+
+// The kind's texts; nullptr for a kind outside 1 to 5.
+const KindInfo* Kind(int kind);
+
+// The precision classes as written after a row with a distance.
+inline constexpr const char* ClassFlat = "平地";
+inline constexpr const char* ClassMountain = "山地";
+
+// The five header lines: banner, work name, route name, mean height and mean geoid
+// height (each in 8 columns with 3 decimals). The kind must be 1 to 5.
+std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::string_view routeName,
+                                     double meanHeight, double meanGeoid);
+
+// One grid row as displayed: the name and the distance cell ("" when empty).
+struct Row {
+    std::string name, distance;
+};
+
+// The lines of the rows with a name (rows with a blank name are skipped), numbered on
+// from `number`, which goes up by one per line. A row whose distance reads above 0.0001
+// gets the class after it (41 bytes); a row whose distance is empty, zero, negative
+// (-10 = not measurable) or 0.0001 ends with a comma (34 bytes).
+std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view classText, int& number);
+
+// The end line: the number in 5 columns and ",,,** DATA END **".
+std::string EndLine(int number);
+
+// What the header of an existing file holds.
+struct Header {
+    std::string routeName;
+    double meanHeight = 0;
+    double meanGeoid = 0;
+};
+// Reads the header of an existing data file: the route name from the third line (after
+// "路線名 ： ", trimmed) and the numbers of the fourth and fifth lines. Throws
+// zv::RuntimeError when the file is missing or shorter than its header.
+Header ReadHeader(const std::filesystem::path& file);
+
+// The first item of the known points' mean geoid height file, as a number.
+double ReadKnownPointGeoid(const std::filesystem::path& file);
+
+// Appends the lines (CP932, CR LF), creating the file when missing. Throws
+// zv::RuntimeError when the file cannot be opened or written.
+void AppendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The text with the blanks at both ends removed (full-width blanks stay).
+std::string Trim(std::string_view text);
+
+}  // namespace zv::forms::tenkan_data

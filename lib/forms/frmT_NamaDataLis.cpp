@@ -1,0 +1,99 @@
+#include "forms/frmT_NamaDataLis.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "forms/FieldBookRaw.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+
+namespace zv::forms {
+
+frmT_NamaDataLis::frmT_NamaDataLis(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmT_NamaDataLis");
+    setCaption("生データリスト");
+    Combo1 = ui::makeCombo(this, "Combo1", {180, 180, 2715, 300});
+    Combo1->setPlaceholderText(ui::qs(kNoFieldBookModel));
+    Frame1 = ui::makeFrame(this, "Frame1", "表示 ・ 出力データの種類", {180, 720, 2595, 1095});
+    Option1 = ui::makeOption(Frame1, "Option1", "対回データ （本観測）", {180, 360, 2295, 255});
+    Option2 = ui::makeOption(Frame1, "Option2", "対回データ （点検測量）", {180, 720, 2295, 255});
+    cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {1980, 2040, 855, 315});
+
+    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
+}
+
+void frmT_NamaDataLis::Form_Load()
+{
+    Move(7680, 1100, 3075, 2880);
+    site::gs().HTModel.clear();
+    Combo1->clear();
+    for (const auto& model : fieldBookModels())
+        Combo1->addItem(ui::qs(model));
+    Combo1->setCurrentIndex(-1);
+    clearOptions();
+}
+
+void frmT_NamaDataLis::clearOptions()
+{
+    for (QRadioButton* option : {Option1, Option2}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void frmT_NamaDataLis::Combo1_Click()
+{
+    if (Combo1->currentIndex() >= 0)
+        site::gs().HTModel = Combo1->currentText().toStdString();
+}
+
+void frmT_NamaDataLis::Option1_Click()
+{
+    ListKind_ = 1;
+    ShowRawFile();
+}
+
+void frmT_NamaDataLis::Option2_Click()
+{
+    ListKind_ = 2;
+    ShowRawFile();
+}
+
+void frmT_NamaDataLis::CheckModel()
+{
+    auto& g = site::gs();
+    const std::string& model = g.HTModel;
+    if (model.find_first_not_of(' ') == std::string::npos) {
+        ui::MsgBox("電子野帳の機種を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "エラー");
+        g.AbortFlag = 1;
+        clearOptions();
+    }
+}
+
+void frmT_NamaDataLis::ShowRawFile()
+{
+    auto& g = site::gs();
+    CheckModel();
+    if (g.AbortFlag == 1) {
+        g.AbortFlag = 0;
+        return;
+    }
+    // The main observation and the check survey are the import's kinds 2 and 3.
+    const auto name = rawDataFileName(ListKind_ + 1, g.HTModel);
+    if (!name || (ListKind_ != 1 && ListKind_ != 2))
+        return;
+    site::bas_GenbaKanri::OpenInViewer(*name);
+}
+
+void frmT_NamaDataLis::cmdCAN_Click() { unload(); }
+
+}  // namespace zv::forms
