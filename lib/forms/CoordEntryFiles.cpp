@@ -1,15 +1,13 @@
 #include "forms/CoordEntryFiles.h"
 
 #include "calc/fun_Str_Format.h"
-#include "text/LegacyText.h"
+#include "forms/EntryData.h"
 
 namespace zv::forms::coord_entry {
 
 namespace {
 
 using calc::fun_Str_Format::Str_Format;
-
-std::string RightIn(std::string_view text, int width) { return Str_Format(text, width, 1); }
 
 constexpr const char* kLatlonBannerTail[] = {
     ",         ※※  BL→XY変換 データ作成  ※※           [ Latlonplane.dat ]",
@@ -26,69 +24,52 @@ constexpr const char* kCorrectionLatLonColumns = "    0, 測点名    ,    緯  
 constexpr const char* kCorrectionPlaneColumns = ", 測点名    ,       Ｘ      ,       Ｙ      ,      Ｈ   ,";
 constexpr const char* kCorrectionEndTail = ",,,,** DATA END **,";
 
-// The column line of a geoid or correction block: the latitude/longitude line starts
-// with 0; the X/Y line with the system text right-aligned in 5.
+// The column line of a geoid or correction block.
 std::string ColumnLine(CoordKind kind, std::string_view areaText, const char* latLon, const char* planeTail)
 {
     if (kind == CoordKind::LatLon) return latLon;
-    return RightIn(areaText, 5) + planeTail;
+    return Str_Format(areaText, 5, 1) + planeTail;
 }
+
+// Row r (1-based) of the grid texts; an empty row past their end.
+const PointRow& RowAt(const std::vector<PointRow>& rows, int r)
+{
+    static const PointRow empty;
+    return r >= 1 && r <= static_cast<int>(rows.size()) && r <= kRows ? rows[static_cast<size_t>(r - 1)] : empty;
+}
+
+// The number n of the line that ends the data (two empty names in a row).
+int EndOfData(const std::vector<PointRow>& rows)
+{
+    return entry::endOfData(kRows, [&](int r) { return RowAt(rows, r).name; });
+}
+
+std::string DataLine(int r, const PointRow& row) { return entry::dataLine(r, row.name, row.c2, row.c3); }
 
 }  // namespace
-
-std::string RowNumber(int r) { return RightIn(std::to_string(r), 5); }
-
-std::string TrimmedName(std::string_view name)
-{
-    const size_t first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const size_t last = name.find_last_not_of(' ');
-    return std::string(name.substr(first, last - first + 1));
-}
-
-std::string DataLine(int r, const PointRow& row, int heightWidth)
-{
-    std::string line = RowNumber(r) + ", " + Str_Format(TrimmedName(row.name), 10, 0) + ",";
-    line += RightIn(row.c2, 15) + ",";
-    line += RightIn(row.c3, 15) + ",";
-    if (heightWidth > 0) line += RightIn(row.c4, heightWidth) + ",";
-    return line;
-}
-
-std::string WorkNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
 
 std::vector<std::string> LatlonplaneBlock(Direction direction, std::string_view workName, int areaNo,
                                           const std::vector<PointRow>& rows)
 {
-    const int d = static_cast<int>(direction);
-    std::vector<std::string> lines;
-    lines.push_back(std::to_string(d) + kLatlonBannerTail[d == 2 ? 1 : 0]);
-    lines.push_back(WorkNameLine(workName));
-    lines.push_back("    0,AREA =," + RightIn(std::to_string(areaNo), 3));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (TrimmedName(rows[i].name).empty()) break;
-        lines.push_back(DataLine(static_cast<int>(i) + 1, rows[i]));
+    const int d = direction == Direction::PlaneToLatLon ? 2 : 1;
+    std::vector<std::string> lines{std::to_string(d) + kLatlonBannerTail[d - 1], entry::workNameLine(workName),
+                                   entry::systemLine(areaNo)};
+    for (int r = 1; r <= kRows; ++r) {
+        const PointRow& row = RowAt(rows, r);
+        if (entry::trimBlanks(row.name).empty()) break;
+        lines.push_back(DataLine(r, row));
     }
     return lines;
-}
-
-int EndRowPairRule(const std::vector<PointRow>& rows)
-{
-    const int count = static_cast<int>(rows.size());
-    auto empty = [&](int r) { return r > count || TrimmedName(rows[r - 1].name).empty(); };
-    for (int r = 1; r <= count; ++r)
-        if (empty(r + 1) && empty(r)) return r;
-    return count + 1;
 }
 
 std::vector<std::string> GeoidBlock(CoordKind kind, std::string_view workName, std::string_view areaText,
                                     const std::vector<PointRow>& rows)
 {
-    std::vector<std::string> lines{kGeoidBanner, WorkNameLine(workName),
+    std::vector<std::string> lines{kGeoidBanner, entry::workNameLine(workName),
                                    ColumnLine(kind, areaText, kGeoidLatLonColumns, kGeoidPlaneColumns)};
-    const int n = EndRowPairRule(rows);
-    for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, rows[r - 1]));
-    lines.push_back(RowNumber(n) + kGeoidEndTail);
+    const int n = EndOfData(rows);
+    for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, RowAt(rows, r)));
+    lines.push_back(entry::lineNumber(n) + kGeoidEndTail);
     return lines;
 }
 
@@ -96,19 +77,15 @@ std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, st
                                          std::string_view areaText, const std::vector<PointRow>& rows)
 {
     std::vector<std::string> lines{file == CorrectionFile::Patch ? kPatchBanner : kCrustdriftBanner,
-                                   WorkNameLine(workName),
+                                   entry::workNameLine(workName),
                                    ColumnLine(kind, areaText, kCorrectionLatLonColumns, kCorrectionPlaneColumns)};
-    const int n = EndRowPairRule(rows);
-    for (int r = 1; r < n; ++r) lines.push_back(DataLine(r, rows[r - 1], 11));
-    lines.push_back(RowNumber(n) + kCorrectionEndTail);
+    const int n = EndOfData(rows);
+    for (int r = 1; r < n; ++r) {
+        const PointRow& row = RowAt(rows, r);
+        lines.push_back(DataLine(r, row) + Str_Format(row.c4, 11, 1) + ",");
+    }
+    lines.push_back(entry::lineNumber(n) + kCorrectionEndTail);
     return lines;
-}
-
-void AppendBlock(const std::filesystem::path& file, const std::vector<std::string>& lines)
-{
-    text::TextWriter out(file, text::TextWriter::Mode::Append);
-    for (const auto& l : lines) out.line(l);
-    out.close();
 }
 
 }  // namespace zv::forms::coord_entry

@@ -4,7 +4,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "forms/TenkanDataFile.h"
+#include "forms/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
@@ -12,10 +12,9 @@ namespace zv::forms::freewalk_data {
 
 namespace {
 
-using tenkan_data::Trim;
-
-std::string numberText(int number) { return text::padLeft(std::to_string(number), 5); }
-std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(Trim(name), 10, 0); }
+using entry::lineNumber;
+using entry::trimBlanks;
+std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(trimBlanks(name), 10, 0); }
 std::string value15(std::string_view box, int decimals)
 {
     return calc::fun_Dbl_Format2::Dbl_Format2(text::Val(box), 15, decimals);
@@ -27,8 +26,8 @@ std::vector<std::string> HeaderLines(std::string_view workName, int areaNo)
 {
     return {
         "          ※※  オープントラバース データ作成  ※※           [ FreewalkData.dat ]",
-        "作業名 ： " + std::string(workName),
-        "    0,Area =," + text::padLeft(std::to_string(areaNo), 3),
+        entry::workNameLine(workName),
+        "    0,Area =," + entry::systemText(areaNo),
     };
 }
 
@@ -43,13 +42,13 @@ std::optional<int> RouteNumber(std::string_view routeText)
 
 Check CheckRoute(const KnownPoints& known, std::string_view firstStation, std::string_view routeText)
 {
-    const bool backsightMissing = Trim(known.name0).empty() || Trim(known.x0).empty() ||
-                                  (!known.directionAngle && Trim(known.y0).empty());
+    const bool backsightMissing = trimBlanks(known.name0).empty() || trimBlanks(known.x0).empty() ||
+                                  (!known.directionAngle && trimBlanks(known.y0).empty());
     if (backsightMissing) return {Problem::Backsight, "既知点、後視点データを入力してください。"};
-    if (Trim(known.name1).empty() || Trim(known.x1).empty() || Trim(known.y1).empty())
+    if (trimBlanks(known.name1).empty() || trimBlanks(known.x1).empty() || trimBlanks(known.y1).empty())
         return {Problem::StartPoint, "既知点、出発点データを入力してください。"};
-    const std::string start = Trim(known.name1);
-    const std::string first = Trim(firstStation);
+    const std::string start = trimBlanks(known.name1);
+    const std::string first = trimBlanks(firstStation);
     if (start != first) {
         return {Problem::StartName, "既知点、出発点名と観測データの測点名が違います。\n\n"
                                     "            既知点    、出発点名 = " + start + "\n"
@@ -65,7 +64,7 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
 {
     std::vector<std::string> lines;
     auto add = [&](std::string body) {
-        lines.push_back(numberText(number) + body);
+        lines.push_back(lineNumber(number) + body);
         ++number;
     };
     add(",路線 =," + text::padLeft(std::to_string(route), 3));
@@ -76,7 +75,7 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
     add(", " + name10(known.name1) + "," + value15(known.x1, 3) + "," + value15(known.y1, 3) + ",");
     add(", 測点名    ,          A    ,           S   ,");
     for (const Observation& row : rows) {
-        if (Trim(row.name).empty()) break;
+        if (trimBlanks(row.name).empty()) break;
         add(", " + name10(row.name) + "," + text::padLeft(row.angle, 15) + "," + text::padLeft(row.distance, 15) +
             ",");
     }
@@ -84,6 +83,6 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
     return lines;
 }
 
-std::string EndLine(int number) { return numberText(number) + ",,,,,** Data End **"; }
+std::string EndLine(int number) { return lineNumber(number) + ",,,,,** Data End **"; }
 
 }  // namespace zv::forms::freewalk_data

@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "forms/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -58,7 +59,8 @@ const KindTable& table()
     return t;
 }
 
-std::string numberText(int number) { return text::padLeft(std::to_string(number), 5); }
+using entry::lineNumber;
+using entry::trimBlanks;
 
 // The text after the first `count` characters (not bytes) of a UTF-8 text.
 std::string afterChars(std::string_view s, int count)
@@ -87,14 +89,6 @@ const KindInfo* Kind(int kind)
     return &table().infos[kind - 1];
 }
 
-std::string Trim(std::string_view s)
-{
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::string_view routeName,
                                      double meanHeight, double meanGeoid)
 {
@@ -102,7 +96,7 @@ std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::s
     if (!info) throw RuntimeError::of(err::InvalidCall);
     return {
         info->banner,
-        "作業名 ： " + std::string(workName),
+        entry::workNameLine(workName),
         "路線名 ： " + std::string(routeName),
         "    平均標高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanHeight, 8, 3) + ",",
         "平均ｼﾞｵｲﾄﾞ高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanGeoid, 8, 3) + ",",
@@ -113,9 +107,9 @@ std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view
 {
     std::vector<std::string> lines;
     for (const Row& row : rows) {
-        const std::string name = Trim(row.name);
+        const std::string name = trimBlanks(row.name);
         if (name.empty()) continue;
-        std::string line = numberText(number) + ", " + calc::fun_Str_Format::Str_Format(name, 15, 0) + "," +
+        std::string line = lineNumber(number) + ", " + calc::fun_Str_Format::Str_Format(name, 15, 0) + "," +
                            text::padLeft(row.distance, 10);
         // A distance of -10 marks one that could not be measured; it and an empty one
         // carry no class.
@@ -131,7 +125,7 @@ std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view
     return lines;
 }
 
-std::string EndLine(int number) { return numberText(number) + ",,,** DATA END **"; }
+std::string EndLine(int number) { return lineNumber(number) + ",,,** DATA END **"; }
 
 Header ReadHeader(const std::filesystem::path& file)
 {
@@ -139,7 +133,7 @@ Header ReadHeader(const std::filesystem::path& file)
     if (lines.size() < 5) throw RuntimeError::of(err::InputPastEnd);
     Header h;
     // "路線名 ： " takes the first six characters of the line.
-    h.routeName = Trim(afterChars(lines[2], 6));
+    h.routeName = trimBlanks(afterChars(lines[2], 6));
     h.meanHeight = secondItem(lines[3]);
     h.meanGeoid = secondItem(lines[4]);
     return h;
@@ -148,13 +142,6 @@ Header ReadHeader(const std::filesystem::path& file)
 double ReadKnownPointGeoid(const std::filesystem::path& file)
 {
     return text::ItemReader::fromFile(file).number();
-}
-
-void AppendLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
-{
-    text::TextWriter out(file, text::TextWriter::Mode::Append);
-    for (const std::string& line : lines) out.line(line);
-    out.close();
 }
 
 }  // namespace zv::forms::tenkan_data

@@ -60,11 +60,4 @@ Header ReadHeader(const std::filesystem::path& file);
 // The first item of the known points' mean geoid height file, as a number.
 double ReadKnownPointGeoid(const std::filesystem::path& file);
 
-// Appends the lines (CP932, CR LF), creating the file when missing. Throws
-// zv::RuntimeError when the file cannot be opened or written.
-void AppendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-
-// The text with the blanks at both ends removed (full-width blanks stay).
-std::string Trim(std::string_view text);
-
 }  // namespace zv::forms::tenkan_data

@@ -66,6 +66,8 @@ frmHT_Tuusin::frmHT_Tuusin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pare
 
 void frmHT_Tuusin::Form_Load() { Move(Left(), 1100, 2955, 3120); }
 
+frmHT_Data* frmHT_Tuusin::dataWindow() const { return data_.data(); }
+
 void frmHT_Tuusin::Form_Unload(bool&)
 {
     // The second step belongs to this window: it closes (and unpacks) with it.

@@ -44,7 +44,7 @@ public:
     // Marks the chosen panel and closes the second step if it is open.
     void MarkPanel(ui::Panel* panel);
     // The second step while it is open (null otherwise).
-    frmHT_Data* dataWindow() const { return data_; }
+    frmHT_Data* dataWindow() const;
 
 protected:
     void Form_Load() override;

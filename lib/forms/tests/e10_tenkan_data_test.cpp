@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/EntryData.h"
 #include "forms/TenkanDataFile.h"
 #include "plot_site_fixture.h"
 #include "text/Cp932.h"
@@ -30,10 +31,10 @@ TEST_F(TenkanDataFile, KindOneExampleIsWrittenByteForByte)
 {
     const auto file = folder() / "KyoukaiTenkanData.dat";
     int number = 1;
-    td::AppendLines(file, td::HeaderLines(1, "W", "R", 12.5, 36.789));
+    zv::forms::entry::appendLines(file, td::HeaderLines(1, "W", "R", 12.5, 36.789));
     const auto rows = td::RowLines({{"A1", "25.300"}, {"A2", "-10.000"}, {"A3", ""}}, td::ClassFlat, number);
-    td::AppendLines(file, rows);
-    td::AppendLines(file, {td::EndLine(number)});
+    zv::forms::entry::appendLines(file, rows);
+    zv::forms::entry::appendLines(file, {td::EndLine(number)});
 
     const std::vector<std::string> expected = {
         "            ※※  境界点間データ作成  ※※           [ KyoukaiTenkanData.dat ]",
@@ -126,7 +127,7 @@ TEST(TenkanRows, EndLineAndHeightsOfALocalSystem)
 TEST_F(TenkanDataFile, HeaderReadsBackRouteNameAndHeights)
 {
     const auto file = folder() / "RD_IPTenkanData.dat";
-    td::AppendLines(file, td::HeaderLines(4, "W", "国道１号  A, B", 12.5, 36.789));
+    zv::forms::entry::appendLines(file, td::HeaderLines(4, "W", "国道１号  A, B", 12.5, 36.789));
     const td::Header h = td::ReadHeader(file);
     EXPECT_EQ(h.routeName, "国道１号  A, B");
     EXPECT_DOUBLE_EQ(h.meanHeight, 12.5);

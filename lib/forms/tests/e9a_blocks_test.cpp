@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "forms/CoordEntryFiles.h"
 #include "text/Cp932.h"
-#include "text/LegacyText.h"
 
 using namespace zv::forms::coord_entry;
 using ::testing::ElementsAre;
@@ -65,31 +63,32 @@ TEST(E9aLatlonplaneBlock, TooWideNumberKeepsItsLeftmostCharacters)
               "    1, A         ,-99999999.99000,99999999.990000,");
 }
 
-// ---- the scan shared by the geoid and correction data
+// ---- the end of the data in the geoid and correction blocks
 
-TEST(E9aScan, EndsAtTwoEmptyNamesInARow)
+TEST(E9aScan, TwoEmptyNamesInARowEndTheData)
 {
     struct Case {
         std::vector<std::string> names;
-        int n;
+        int end;  // number of the end line
     };
     const std::vector<Case> cases{
         {{}, 1},
-        {{"", "", ""}, 1},
-        {{"A", "B", ""}, 3},
-        {{"", "B", "", ""}, 3},          // an empty first row does not end the data
-        {{"A", "", "C", "", "", "F"}, 4},
-        {{"A", "   ", "   "}, 2},       // blanks only count as empty
-        {{"A", "B"}, 3},                 // the row after the last counts as empty
-        {{"A", "", "C"}, 4},
+        {{"A", "B"}, 3},
+        {{"", "B"}, 3},                   // an empty first row does not end the data
+        {{"A", "", "C", "", "", "F"}, 4},  // one empty row is data, two end it
+        {{"A", "   ", "   ", "D"}, 2},     // blanks only count as empty
     };
     for (const auto& c : cases) {
-        std::vector<PointRow> rows;
-        for (const auto& n : c.names) rows.push_back({n, "", "", ""});
-        EXPECT_EQ(EndRowPairRule(rows), c.n) << ::testing::PrintToString(c.names);
+        std::vector<PointRow> rows(200);
+        for (size_t i = 0; i < c.names.size(); ++i) rows[i].name = c.names[i];
+        const auto geoid = GeoidBlock(CoordKind::LatLon, "", "1", rows);
+        const auto correction = CorrectionBlock(CorrectionFile::Crustdrift, CoordKind::LatLon, "", "1", rows);
+        SCOPED_TRACE(::testing::PrintToString(c.names));
+        ASSERT_EQ(geoid.size(), static_cast<size_t>(3 + c.end));
+        ASSERT_EQ(correction.size(), static_cast<size_t>(3 + c.end));
+        EXPECT_EQ(geoid.back().substr(0, 5), "    " + std::to_string(c.end));
+        EXPECT_EQ(correction.back(), "    " + std::to_string(c.end) + ",,,,** DATA END **,");
     }
-    EXPECT_EQ(EndRowPairRule(namedRows(200)), 201);
-    EXPECT_EQ(EndRowPairRule(namedRows(199)), 200);
 }
 
 // ---- Geoid_Data.dat
@@ -168,24 +167,6 @@ TEST(E9aCorrectionBlock, PatchPlaneBlock)
                                    "    1, 全角全角全,        -1.2345,         2.5000,     10.000,",
                                    "    2,,,,** DATA END **,"));
     EXPECT_EQ(zv::text::displayWidth(lines[2]), 62);
-}
-
-// ---- the file
-
-class E9aAppendBlock : public zv::testing_support::TempFolderTest {};
-
-TEST_F(E9aAppendBlock, AppendsCp932LinesWithCrLf)
-{
-    const auto file = folder() / "CrustdriftData.dat";
-    const auto block = CorrectionBlock(CorrectionFile::Crustdrift, CoordKind::LatLon, "作業", "9", {});
-    AppendBlock(file, block);
-    AppendBlock(file, block);  // a second write adds a second block
-
-    std::string one;
-    for (const auto& l : block) one += zv::text::toCp932(l) + "\r\n";
-    EXPECT_EQ(zv::text::readBytes(file), one + one);
-    // "作業名 ： " in CP932.
-    EXPECT_EQ(zv::text::readBytes(file).substr(one.find("\r\n") + 2, 10), "\x8d\xec\x8b\xc6\x96\xbc\x20\x81\x46\x20");
 }
 
 }  // namespace

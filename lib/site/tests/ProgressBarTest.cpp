@@ -90,6 +90,7 @@ struct SolveCase {
     double pvv;
     int maximum;
 };
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveWithProgressTest : public ProgressBarTest, public ::testing::WithParamInterface<SolveCase> {};
 
@@ -103,8 +104,9 @@ TEST_P(SolveWithProgressTest, RunsTheBarToItsMaximumAndUnloadsTheWindow)
     EXPECT_TRUE(result->X.isApprox(c.X, 1e-12)) << result->X.transpose();
     EXPECT_LT((result->V - c.V).cwiseAbs().maxCoeff(), 1e-12) << result->V.transpose();
     EXPECT_NEAR(result->pvv, c.pvv, 1e-12);
-    if (c.sqrtQ.size() > 0)
+    if (c.sqrtQ.size() > 0) {
         EXPECT_TRUE(result->sqrtQ.isApprox(c.sqrtQ, 1e-12)) << result->sqrtQ.transpose();
+    }
     EXPECT_EQ(gs().AbortFlag, 0);
 
     ASSERT_EQ(recorder.windows.size(), 1u);
@@ -154,6 +156,7 @@ struct FailureCase {
     Eigen::MatrixXd A;
     int errorNumber;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveFailureTest : public ProgressBarTest, public ::testing::WithParamInterface<FailureCase> {};
 
