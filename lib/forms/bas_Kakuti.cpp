@@ -1,5 +1,6 @@
 #include "forms/bas_Kakuti.h"
 
+#include "forms/PlotRubberBand.h"
 #include "forms/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
@@ -9,8 +10,11 @@ namespace zv::forms::bas_Kakuti {
 
 void ErasePickLine(ui::PictureBox& picture) {
     auto& g = site::gs();
+    // Only the line that is on the overlay is taken away: one never drawn (no move since
+    // the pick) leaves nothing behind.
     if (g.PickLineShown != 0)
-        picture.Line(g.PickLine[0], g.PickLine[1], g.PickLine[2], g.PickLine[3], ui::RGB(255, 0, 0));
+        rubber_band::erase(picture, rubber_band::Figure::Line, g.PickLine[0], g.PickLine[1], g.PickLine[2],
+                           g.PickLine[3]);
     picture.setDrawMode(ui::PictureBox::CopyPen);
     g.PickLineShown = 0;
 }

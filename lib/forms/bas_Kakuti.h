@@ -1,6 +1,6 @@
 #pragma once
 // The rubber-band pick line of the plot (PickLine, PickLineShown of the program-wide
-// state). It is drawn with the inverting pen, so drawing it once more removes it.
+// state). It lives on the overlay of the picture (see PlotRubberBand.h).
 namespace zv::ui {
 class PictureBox;
 }
@@ -11,8 +11,8 @@ class frmGR_Kakuti;
 
 namespace zv::forms::bas_Kakuti {
 
-// When the line is shown, draws it once more in red with the picture's current draw
-// mode, which takes it away; then the copy pen (13) and PickLineShown := 0.
+// When the line is shown, takes the red line PickLine off the overlay; then the copy pen
+// (13) and PickLineShown := 0.
 void ErasePickLine(ui::PictureBox& picture);
 void ErasePickLine(frmGR_Kakuti& plot);
 

@@ -16,7 +16,6 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 #include "ui/Grid.h"
 
 namespace zv::forms {

@@ -49,7 +49,9 @@ frmHT_Data::frmHT_Data(QWidget* parent) : ui::Form(parent)
     Frame1 = ui::makeFrame(this, "Frame1", "取込データの種類", {120, 1500, 2955, 2895});
     for (int kind = 1; kind <= kFieldBookKinds; ++kind) {
         auto* option = ui::makeOption(Frame1, "Option" + std::to_string(kind), KindCaptions[kind - 1],
-                                      {180, 360 + 300 * (kind - 1), 2655, 255});
+                                      {180, 360 + 300 * (kind - 1), 2715, 255});
+        // The longest caption fits the frame only a little below the window's own size.
+        option->setFont(ui::japaneseFont(8.25));
         Option.add(kind, option);
         connect(option, &QRadioButton::clicked, this, [this, kind] { Option_Click(kind); });
     }

@@ -1,10 +1,10 @@
 #include "forms/frmHT_Tuusin.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
 
+#include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
@@ -20,23 +20,6 @@ constexpr uint32_t MarkedPanelColour = 0xFF80FF;
 uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 }  // namespace
-
-void showFixedChild(ui::MdiFrame* frame, ui::Form* form)
-{
-    if (!frame) {
-        form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint);
-        form->showModeless();
-        return;
-    }
-    QMdiSubWindow* sub = frame->showChild(form);
-    if (sub && !(sub->windowFlags() & Qt::CustomizeWindowHint)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-        if (form->isLoaded())
-            sub->show();
-    }
-}
 
 frmHT_Tuusin::frmHT_Tuusin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {

@@ -58,8 +58,4 @@ private:
     QPointer<frmHT_Data> data_;
 };
 
-// Shows a form as a fixed child of the frame (no minimise or maximise button), or as a
-// window of its own without a frame.
-void showFixedChild(ui::MdiFrame* frame, ui::Form* form);
-
 }  // namespace zv::forms

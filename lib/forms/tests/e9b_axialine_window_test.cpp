@@ -18,6 +18,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -61,8 +62,9 @@ TEST_F(AxialineWindowTest, LoadingShowsTheSavedRouteNameAndTheDesignRows) {
     writeLines("RD_RosenMei.sav", {"\"  県道 3 号線  \""});
     open();
     EXPECT_EQ(w().caption(), "中心線データ作成");
-    EXPECT_EQ(w().Left(), 3050);
-    EXPECT_EQ(w().Top(), 1100);
+    // Places are kept in whole pixels of 15 twips.
+    EXPECT_NEAR(w().Left(), 3050, 15);
+    EXPECT_NEAR(w().Top(), 1100, 15);
     EXPECT_EQ(w().Width(), 10380);
     EXPECT_EQ(w().Height(), 5730);
     EXPECT_EQ(w().txtSagyou->toPlainText().toStdString(), "中心線作業");
@@ -116,7 +118,7 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
         "    0,      IP.X            IP.Y        曲線の型                  A1            R             A2",
         "    0,   -1234.567890,    2345.500000,  0,起点              ,             ,             ,             ,",
         "    1,   -1100.000000,    2500.000000,  1,単曲線        R   ,             ,   150.000000,             ,",
-        "    2,   -1000.000000,    2600.000000,  7,終点                ,             ,             ,             ,",
+        "    2,   -1000.000000,    2600.000000,  7,終点              ,             ,             ,             ,",
         "    3,",
         "    4, プラス杭及び幅杭データ",
         "    5,     L2         L1        追加距離      R1         R2",
@@ -248,8 +250,8 @@ TEST_F(AxialineWindowTest, PickedPointsGiveXAndYOfTheIpRows) {
     w().cmdTrvLis->click();
     frmT_TrvLis* picker = frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->Left(), 13450);
-    EXPECT_EQ(picker->Top(), 1100);
+    EXPECT_NEAR(picker->Left(), 13450, 15);
+    EXPECT_NEAR(picker->Top(), 1100, 15);
     EXPECT_FALSE(w().cmdTuika->isEnabled());
     picker->List1->setCurrentRow(0);
     picker->List1_Click();
@@ -265,7 +267,9 @@ TEST_F(AxialineWindowTest, PickedPointsGiveXAndYOfTheIpRows) {
 
     w().cmdWrite_Click();
     const auto lines = text::readLines(folder() / "AxialineData.dat");
-    EXPECT_EQ(lines.at(7), "    1,     110.000000,    -210.000000,                        ,             ,             ,             ,");
+    // Row 2 holds the design's single blank as its curve type: 22 blanks in the file.
+    EXPECT_EQ(lines.at(7), "    1,     110.000000,    -210.000000," + std::string(22, ' ') +
+                               ",             ,             ,             ,");
 }
 
 TEST_F(AxialineWindowTest, CancelClosesWithoutWriting) {

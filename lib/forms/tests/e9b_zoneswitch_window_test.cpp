@@ -148,8 +148,8 @@ TEST_F(ZoneswitchWindowTest, PickerOpensWithoutQuestionOnTheSitesSystem) {
     w().cmdTrvLis->click();   // a box here would fail the test
     frmT_TrvLis* picker = frmT_TrvLis::current();
     ASSERT_TRUE(picker && picker->isLoaded());
-    EXPECT_EQ(picker->Left(), 9300);
-    EXPECT_EQ(picker->Top(), 1100);
+    EXPECT_NEAR(picker->Left(), 9300, 15);
+    EXPECT_NEAR(picker->Top(), 1100, 15);
     EXPECT_FALSE(w().cmdTuika->isEnabled());
     picker->List1->setCurrentRow(0);
     picker->List1_Click();

@@ -18,10 +18,14 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/Twips.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::forms {
 namespace {
+
+// A place in twips as a window shows it: whole pixels of 15 twips.
+int shownTwips(int twips) { return ui::pixelsToTwips(ui::twipsToPixels(twips)); }
 
 const std::string kBanner = "         ※※  Ｓ・Ｔ計算 データ作成  ※※           [ ST_Data.dat ]";
 const std::string kClosing1 = "    1,           ,               ,               ,";
@@ -112,10 +116,10 @@ protected:
 
 TEST_F(StDataWindowTest, LoadingFillsThePanelAndSetsTheCallerCode) {
     EXPECT_EQ(w().caption(), "Ｓ・Ｔ 計算 データ作成");
-    EXPECT_EQ(w().Left(), 3050);
-    EXPECT_EQ(w().Top(), 1100);
-    EXPECT_EQ(w().Width(), 5100);
-    EXPECT_EQ(w().Height(), 6330);
+    EXPECT_EQ(w().Left(), shownTwips(3050));
+    EXPECT_EQ(w().Top(), shownTwips(1100));
+    EXPECT_EQ(w().Width(), shownTwips(5100));
+    EXPECT_EQ(w().Height(), shownTwips(6330));
     EXPECT_EQ(w().txtSagyou->toPlainText().toStdString(), "現場作業");
     EXPECT_EQ(w().txtArea->text().toStdString(), "9");
     EXPECT_EQ(w().txtFileName->text().toStdString(), "ST_Data.dat");
@@ -236,8 +240,8 @@ TEST_F(StDataWindowTest, PickedPointsFillTheGridAndCanCloseThePicker) {
     frmT_TrvLis* picker = frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isLoaded());
-    EXPECT_EQ(picker->Left(), 8200);
-    EXPECT_EQ(picker->Top(), 1100);
+    EXPECT_EQ(picker->Left(), shownTwips(8200));
+    EXPECT_EQ(picker->Top(), shownTwips(1100));
     EXPECT_TRUE(w().cmdTuika->isEnabled());
     picker->List1->setCurrentRow(0);
     picker->List1_Click();

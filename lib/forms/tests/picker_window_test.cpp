@@ -20,10 +20,14 @@
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
 #include "ui/Grid.h"
+#include "ui/Twips.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::forms {
 namespace {
+
+// A place in twips as a window shows it: whole pixels of 15 twips.
+int shownTwips(int twips) { return ui::pixelsToTwips(ui::twipsToPixels(twips)); }
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -117,10 +121,10 @@ protected:
 TEST_F(PickerTest, LoadingListsBothOrdersAndShowsRegistrationOrder) {
     frmT_TrvLis& picker = openPicker(13, 1);
     EXPECT_EQ(picker.caption(), "座標ファイルリスト");
-    EXPECT_EQ(picker.Width(), 2685);
-    EXPECT_EQ(picker.Height(), 5130);
-    EXPECT_EQ(picker.Left(), 8200);
-    EXPECT_EQ(picker.Top(), 1100);
+    EXPECT_EQ(picker.Width(), shownTwips(2685));
+    EXPECT_EQ(picker.Height(), shownTwips(5130));
+    EXPECT_EQ(picker.Left(), shownTwips(8200));
+    EXPECT_EQ(picker.Top(), shownTwips(1100));
     EXPECT_EQ(site::gs().CoordDecimals, 3);
     ASSERT_EQ(picker.List1->count(), 4);
     EXPECT_EQ(picker.List1->item(3)->text().toStdString(),
@@ -262,7 +266,7 @@ TEST_F(PickerTest, OpeningAgainOnlyMovesTheOpenPicker) {
     writePoints({{1, "Z", 0, 0, 0, 0}}, 1);
     frmT_TrvLis* again = frmT_TrvLis::showFor(nullptr, 9570, 1100);
     EXPECT_EQ(again, &picker);
-    EXPECT_EQ(picker.Left(), 9570);
+    EXPECT_EQ(picker.Left(), shownTwips(9570));
     EXPECT_EQ(picker.List1->count(), 4);   // not read again
 }
 

@@ -1,0 +1,259 @@
+#include "forms/frmFreewalk_Data.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "forms/EntryData.h"
+#include "forms/FreewalkDataFile.h"
+#include "forms/frmT_TrvLis.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
+namespace zv::forms {
+
+namespace {
+
+constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
+constexpr uint32_t kHintBlue = 0x00FF0000;
+constexpr uint32_t kHintPurple = 0x00800080;
+constexpr int kRows = 101;
+constexpr const char* kTitle = "オープントラバース データ作成";
+
+QLabel* fieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at) {
+    QLabel* label = ui::makeLabel(parent, name, caption, at);
+    label->setAutoFillBackground(true);
+    ui::setBackColor(label, kFieldLabelGreen);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLineEdit* knownBox(QWidget* parent, const char* name, int left, int top, int maxLength, bool right) {
+    QLineEdit* box = ui::makeTextBox(parent, name, {left, top, 1215, 270});
+    box->setMaxLength(maxLength);
+    if (right) box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
+
+frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_data::FileName, parent) {
+    setObjectName("frmFreewalk_Data");
+    setCaption(kTitle);
+
+    auto* panel = ui::makePanel(this, "SSPanel2", {120, 60, 5715, 1035});
+    Label5 = fieldLabel(panel, "Label5", "作業名", {180, 120, 2835, 195});
+    txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {180, 360, 2835, 495});
+    Label6 = fieldLabel(panel, "Label6", "座標系", {3180, 120, 675, 195});
+    txtArea = ui::makeTextBox(panel, "txtArea", {3300, 480, 435, 270});
+    txtArea->setAlignment(Qt::AlignCenter);
+    Label8 = fieldLabel(panel, "Label8", "作成ファイル名", {4080, 120, 1395, 195});
+    txtFileName = ui::makeTextBox(panel, "txtFileName", {4080, 480, 1395, 255});
+
+    Frame2 = ui::makeFrame(this, "Frame2", "既知点データ", {120, 1260, 5715, 2355});
+    Frame3 = ui::makeFrame(Frame2, "Frame3", "後視点", {120, 240, 3255, 615});
+    Option1 = ui::makeOption(Frame3, "Option1", "方向角入力", {360, 240, 1335, 255});
+    Option2 = ui::makeOption(Frame3, "Option2", "座標入力", {1920, 240, 1155, 255});
+    cmdTrvLis = ui::makeButton(Frame2, "cmdTrvLis", "座標ファイルより入力", {3660, 540, 1875, 315});
+    Frame4 = ui::makeFrame(Frame2, "Frame4", "        路線", {120, 1080, 5475, 1155});
+    txtRosen = ui::makeTextBox(Frame2, "txtRosen", {240, 1020, 435, 270});
+    txtRosen->setAlignment(Qt::AlignCenter);
+    txtRosen->raise();  // it sits in the caption gap of Frame4
+    Label3 = ui::makeLabel(Frame4, "Label3", "後視点 ：", {120, 420, 855, 195});
+    Label4 = ui::makeLabel(Frame4, "Label4", "出発点 ：", {120, 660, 855, 195});
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtName0 = knownBox(Frame4, "txtName0", 1020, 360, 10, false);
+    txtX0 = knownBox(Frame4, "txtX0", 2220, 360, 13, true);
+    txtY0 = knownBox(Frame4, "txtY0", 3420, 360, 13, true);
+    txtName1 = knownBox(Frame4, "txtName1", 1020, 600, 10, false);
+    txtX1 = knownBox(Frame4, "txtX1", 2220, 600, 13, true);
+    txtY1 = knownBox(Frame4, "txtY1", 3420, 600, 13, true);
+    cmdClear = ui::makeButton(Frame4, "cmdClear", "ｸﾘｱ", {4740, 720, 615, 315});
+    lblAT = ui::makeLabel(Frame4, "lblAT", "測点名               T", {1320, 180, 3000, 195});
+    lblAXY = ui::makeLabel(Frame4, "lblAXY", "測点名               X                   Y", {1320, 180, 3000, 195});
+    lblXY = ui::makeLabel(Frame4, "lblXY", "X                   Y", {2760, 900, 2000, 195});
+
+    Frame1 = ui::makeFrame(this, "Frame1", "観測データ", {480, 3780, 4995, 3495});
+    SS1 = ui::makeGrid(Frame1, "SS1", {240, 300, 4515, 2895}, 3, kRows);
+    SS1->setColWidth(-1, 11);
+    SS1->setRowHeightUnits(-1, 10.91);
+    SS1->setRowHeightUnits(0, 13.64);
+    SS1->setColHeader(1, "測点名");
+    SS1->setColHeader(2, "夾　　角");
+    SS1->setColHeader(3, "平面距離");
+    SS1->setColWidth(1, 11);
+    SS1->setColWidth(2, 10);
+    SS1->setColWidth(3, 10);
+    SS1->setTextCell(1, 10);
+    SS1->setNumberCell(2, 4, -999.99, 999.99);
+    SS1->setNumberCell(3, 3, -99999.99, 99999.99);
+    Label1 = ui::makeLabel(Frame1, "Label1", "最後は測点名のみ", {600, 3240, 1335, 195});
+    ui::setForeColor(Label1, kHintPurple);
+    Label1->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
+    Label2 = ui::makeLabel(Frame1, "Label2", "角度入力：（ 35°4′23″→ 35.0423 ）", {2040, 3240, 2715, 195});
+    ui::setForeColor(Label2, kHintBlue);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
+
+    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 7500, 915, 375});
+    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1380, 7500, 915, 375});
+    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2640, 7500, 915, 375});
+    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {3660, 7500, 915, 375});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {4920, 7500, 915, 375});
+    connectButtons();
+
+    boxes_ = {txtName0, txtX0, txtY0, txtName1, txtX1, txtY1, Option1};
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    for (QLineEdit* box : {txtRosen, txtName0, txtX0, txtY0, txtName1, txtX1, txtY1}) {
+        ui::onGotFocus(box, [box] { ui::selectAll(box); });
+        ui::onKeyPress(box, [this, box](int& k) { KnownPoint_KeyPress(box, k); });
+    }
+    for (QLineEdit* box : {txtX0, txtY0, txtX1, txtY1})
+        ui::onLostFocus(box, [this, box] { KnownPoint_LostFocus(box); });
+    SS1->onGotFocus = [this] { SS1_GotFocus(); };
+}
+
+void frmFreewalk_Data::Form_Load() {
+    Move(3050, 1100, 6045, 8370);
+    loadEntryFields();
+    if (Option2->isChecked())
+        Option2_Click();
+    else
+        Option2->setChecked(true);
+    txtY0->setVisible(true);
+    lblAXY->setVisible(true);
+    lblAT->setVisible(false);
+    lblXY->setVisible(false);
+    txtRosen->setText("1");
+    site::gs().DataAppendFlag = 0;
+    running_ = 1;
+}
+
+void frmFreewalk_Data::ClearKnownPoints() {
+    for (QLineEdit* box : {txtName0, txtX0, txtY0, txtName1, txtX1, txtY1}) box->clear();
+    site::gs().InputRow = 1;
+}
+
+void frmFreewalk_Data::Option1_Click() {
+    txtY0->setVisible(false);
+    lblAXY->setVisible(false);
+    lblAT->setVisible(true);
+    lblXY->setVisible(true);
+    ClearKnownPoints();
+    txtName0->setFocus();
+}
+
+void frmFreewalk_Data::Option2_Click() {
+    txtY0->setVisible(true);
+    lblAXY->setVisible(true);
+    lblAT->setVisible(false);
+    lblXY->setVisible(false);
+    ClearKnownPoints();
+}
+
+void frmFreewalk_Data::cmdClear_Click() { ClearKnownPoints(); }
+
+void frmFreewalk_Data::KnownPoint_KeyPress(QWidget* box, int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    if (box == txtRosen) txtName0->setFocus();
+    else if (box == txtName0) txtX0->setFocus();
+    else if (box == txtX0) (Option1->isChecked() ? static_cast<QWidget*>(txtName1) : txtY0)->setFocus();
+    else if (box == txtY0) txtName1->setFocus();
+    else if (box == txtName1) txtX1->setFocus();
+    else if (box == txtX1) txtY1->setFocus();
+    else if (box == txtY1) SS1->SetFocus();
+}
+
+void frmFreewalk_Data::KnownPoint_LostFocus(QLineEdit* box) {
+    const double value = text::Val(textOf(box));
+    const bool angle = box == txtX0 && Option1->isChecked();
+    box->setText(ui::qs(calc::fun_Dbl_Format2::Dbl_Format2(value, angle ? 8 : 12, angle ? 4 : 3)));
+}
+
+void frmFreewalk_Data::SS1_GotFocus() { SS1->SetText(1, 1, textOf(txtName1)); }
+
+void frmFreewalk_Data::cmdTrvLis_Click() { openPicker(true); }
+
+void frmFreewalk_Data::cmdTuika_Click() {
+    SS1->setRow(SS1->ActiveRow());
+    SS1->setAction(ui::Grid::ActionInsertRow);
+}
+
+void frmFreewalk_Data::cmdOneClear_Click() {
+    SS1->setRow(SS1->ActiveRow());
+    SS1->setAction(ui::Grid::ActionDeleteRow);
+}
+
+void frmFreewalk_Data::cmdWrite_Click() {
+    auto& g = site::gs();
+    const std::string workName = takeWorkName();
+    freewalk_data::KnownPoints known;
+    known.directionAngle = Option1->isChecked();
+    known.name0 = textOf(txtName0);
+    known.x0 = textOf(txtX0);
+    known.y0 = known.directionAngle ? std::string() : textOf(txtY0);
+    known.name1 = textOf(txtName1);
+    known.x1 = textOf(txtX1);
+    known.y1 = textOf(txtY1);
+
+    const freewalk_data::Check check = freewalk_data::CheckRoute(known, cellText(SS1, 1, 1), textOf(txtRosen));
+    if (check.problem != freewalk_data::Problem::None) {
+        ui::MsgBox(check.message, ui::Icon::Exclamation, ui::Buttons::OK, "データ入力");
+        switch (check.problem) {
+        case freewalk_data::Problem::Backsight: txtName0->setFocus(); break;
+        case freewalk_data::Problem::RouteNumber: txtRosen->setFocus(); break;
+        default: txtName1->setFocus(); break;
+        }
+        return;
+    }
+    const int route = *freewalk_data::RouteNumber(textOf(txtRosen));
+
+    std::vector<std::string> lines;
+    if (g.DataAppendFlag == 0) lines = freewalk_data::HeaderLines(workName, g.AreaNo);
+    std::vector<freewalk_data::Observation> rows;
+    rows.reserve(kRows);
+    for (int r = 1; r <= kRows; ++r) rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r), cellText(SS1, 3, r)});
+    int number = running_;
+    for (auto& line : freewalk_data::RouteBlock(route, known, rows, number)) lines.push_back(std::move(line));
+    if (!appendToDataFile(lines)) return;
+    g.DataAppendFlag = 1;
+    running_ = number;
+
+    txtRosen->setText(QString::number(route + 1));
+    ClearKnownPoints();
+    ClearAllRows();
+    txtName0->setFocus();
+}
+
+void frmFreewalk_Data::Form_Unload(bool& cancel) {
+    if (running_ != 1) {
+        if (ui::MsgBox("オープントラバースデータ作成 を終了しますか ？", ui::Icon::Question, ui::Buttons::YesNo, kTitle) !=
+            ui::Answer::Yes) {
+            cancel = true;
+            txtName0->setFocus();
+            return;
+        }
+        appendToDataFile({freewalk_data::EndLine(running_)});
+    }
+    frmT_TrvLis::closeOpen();
+    EntryWindow::Form_Unload(cancel);
+}
+
+}  // namespace zv::forms

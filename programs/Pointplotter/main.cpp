@@ -1,0 +1,15 @@
+// The point plotter: shows the registered points of the current site in the plot window.
+#include <QApplication>
+
+#include "MDIPointplotter.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pointplotter"));
+    zv::pointplotter::MDIPointplotter frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

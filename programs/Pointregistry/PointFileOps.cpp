@@ -1,0 +1,248 @@
+#include "PointFileOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::pointregistry {
+
+using calc::fun_Dbl_Format::Dbl_Format;
+using calc::fun_Str_Format::Str_Format;
+using site::TrvFile;
+using site::TrvRecord;
+
+double fieldValue(std::string_view text) { return text::Val(text); }
+
+int32_t fieldNumber(std::string_view text)
+{
+    constexpr double Limit = 2000000000.0;
+    const double v = text::Val(text);
+    if (std::isnan(v))
+        return 0;
+    return text::CLng(std::clamp(v, -Limit, Limit));
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string rightAligned(long long value, int width)
+{
+    const std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) >= width)
+        return digits;
+    return std::string(width - digits.size(), ' ') + digits;
+}
+
+void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t first, int32_t last,
+                   const std::function<void(int32_t, const TrvRecord&)>& visit)
+{
+    if (last < first)
+        return;
+    if (first < 1 || last > capacity - 1)
+        throw RuntimeError(site::BadRecordNumber, "レコード番号が不正です。");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw RuntimeError::of(std::filesystem::exists(file) ? err::PathFileAccess : err::FileNotFound);
+    in.seekg(static_cast<std::streamoff>(first - 1) * site::TrvRecordLength);
+
+    constexpr int32_t Block = 4096;
+    std::string bytes;
+    for (int32_t start = first; start <= last; start += Block) {
+        const int32_t count = std::min(Block, last - start + 1);
+        bytes.resize(static_cast<size_t>(count) * site::TrvRecordLength);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+            throw RuntimeError::of(err::InputPastEnd);
+        for (int32_t k = 0; k < count; ++k)
+            visit(start + k, site::decodeTrvRecord(std::string_view(bytes).substr(
+                                 static_cast<size_t>(k) * site::TrvRecordLength, site::TrvRecordLength)));
+    }
+}
+
+namespace {
+
+std::string pointColumns(int32_t no, const TrvRecord& record, int decimals)
+{
+    return rightAligned(no, 5) + "|" + Str_Format(record.Name, 15, 0) + "|" + Dbl_Format(record.X, 15, decimals) +
+           "|" + Dbl_Format(record.Y, 15, decimals) + "|" + Dbl_Format(record.H, 12, decimals) + "|" +
+           rightAligned(record.Code, 2);
+}
+
+const std::string kBlankColumns = "|" + std::string(15, ' ') + "|" + std::string(15, ' ') + "|" +
+                                  std::string(15, ' ') + "|" + std::string(12, ' ') + "|";
+
+}  // namespace
+
+std::string slotLine(int32_t no, const TrvRecord& record, int decimals)
+{
+    if (record.empty())
+        return rightAligned(no, 5) + kBlankColumns + "  ";
+    return pointColumns(no, record, decimals);
+}
+
+std::string blankSlotLine() { return std::string(5, ' ') + kBlankColumns + "  "; }
+
+std::string fullListLine(int32_t no, const TrvRecord& record, int decimals)
+{
+    if (record.empty())
+        return rightAligned(no, 5) + kBlankColumns + "99";
+    return pointColumns(no, record, decimals);
+}
+
+int32_t lineNumber(std::string_view line) { return std::max(fieldNumber(line), 0); }
+
+std::vector<std::string> slotWindow(TrvFile& file, int32_t n, int decimals)
+{
+    std::vector<std::string> lines(20, blankSlotLine());
+    int32_t k = n;
+    for (int slot = 19; slot >= 0 && k >= 1; --slot, --k)
+        lines[static_cast<size_t>(slot)] = slotLine(k, file.read(k), decimals);
+    return lines;
+}
+
+PreparedPoint preparePoint(const EntryFields& fields, int32_t capacity, int decimals)
+{
+    PreparedPoint point;
+    point.no = fieldNumber(fields.No);
+    if (point.no > capacity - 1) {
+        point.problem = EntryProblem::NumberAboveCapacity;
+        return point;
+    }
+    if (point.no < 1) {
+        point.problem = EntryProblem::NumberBelowOne;
+        return point;
+    }
+
+    std::string name = Str_Format(trimmed(fields.Name), 15, 0);
+    if (trimmed(name).empty())
+        name = std::to_string(point.no);
+    point.record.No = point.no;
+    point.record.Name = name;
+
+    const std::pair<char, const std::string*> coordinates[] = {{'X', &fields.X}, {'Y', &fields.Y}, {'H', &fields.H}};
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const double v = fieldValue(*coordinates[i].second);
+        if (std::fabs(v) > CoordinateLimit) {
+            point.problem = EntryProblem::CoordinateTooLarge;
+            point.field = coordinates[i].first;
+            return point;
+        }
+        values[i] = calc::sub_Marume::Marume(v, decimals);
+    }
+    point.record.X = values[0];
+    point.record.Y = values[1];
+    point.record.H = values[2];
+    point.record.Code = text::CInt(fieldValue(fields.Code));
+    return point;
+}
+
+int32_t storePoint(TrvFile& file, const PreparedPoint& point)
+{
+    file.write(point.no, point.record);
+    // The header is read again: another program may have registered points since.
+    int32_t last = file.lastNo();
+    if (point.no > last) {
+        last = point.no;
+        file.setLastNo(last);
+    }
+    file.flush();
+    return last;
+}
+
+namespace {
+
+// The highest registered number from `start` down, 0 when there is none.
+int32_t highestRegistered(TrvFile& file, int32_t start)
+{
+    int32_t k = std::min(start, file.capacity() - 1);
+    while (k >= 1 && file.read(k).empty())
+        --k;
+    return std::max(k, 0);
+}
+
+}  // namespace
+
+int32_t deletePoint(TrvFile& file, int32_t d)
+{
+    file.clear(d);
+    const int32_t old = file.lastNo();
+    const int32_t last = highestRegistered(file, d == old ? d - 1 : old);
+    file.setLastNo(last);
+    file.flush();
+    return last;
+}
+
+EntryFields fieldsOf(const TrvRecord& record)
+{
+    EntryFields f;
+    if (record.empty())
+        return f;
+    f.Name = trimmed(record.Name);
+    f.X = text::plainNumber(record.X);
+    f.Y = text::plainNumber(record.Y);
+    f.H = text::plainNumber(record.H);
+    f.Code = std::to_string(record.Code);
+    return f;
+}
+
+RangeResult deleteRange(TrvFile& file, int32_t s, int32_t e)
+{
+    RangeResult result;
+    const int32_t last = file.lastNo();
+    result.lastNo = last;
+    if (s > last) {
+        result.nothingInRange = true;
+        return result;
+    }
+    e = std::min({e, last, file.capacity() - 1});
+    for (int32_t i = s; i <= e; ++i)
+        file.clear(i);
+    if (e == last) {
+        result.lastNo = highestRegistered(file, s - 1);
+        file.setLastNo(result.lastNo);
+    }
+    file.flush();
+    return result;
+}
+
+std::string prefixedName(std::string_view prefix, std::string_view storedName)
+{
+    std::string joined(prefix.empty() ? std::string_view(" ") : prefix);
+    joined += storedName;
+    return trimmed(Str_Format(joined, 15, 0));
+}
+
+RangeResult renameRange(TrvFile& file, std::string_view prefix, int32_t s, int32_t e)
+{
+    RangeResult result;
+    const int32_t last = file.lastNo();
+    result.lastNo = last;
+    if (s > last) {
+        result.nothingInRange = true;
+        return result;
+    }
+    e = std::min({e, last, file.capacity() - 1});
+    for (int32_t i = s; i <= e; ++i) {
+        TrvRecord record = file.read(i);
+        record.Name = prefixedName(prefix, record.Name);
+        file.write(i, record);
+    }
+    file.flush();
+    return result;
+}
+
+}  // namespace zv::pointregistry

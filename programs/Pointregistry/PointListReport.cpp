@@ -1,0 +1,133 @@
+#include "PointListReport.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "PointFileOps.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "site/sub_PagePrint.h"
+#include "text/Files.h"
+
+namespace zv::pointregistry {
+
+using calc::fun_Dbl_Format::Dbl_Format;
+using calc::fun_Str_Format::Str_Format;
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// Titles and units start at print position 25, rows at print position 21: the text
+// begins after 24 and 20 blanks, so that titles stand 4 columns right of the rows.
+constexpr int TitleIndent = 24;
+constexpr int RowIndent = 20;
+
+class ListPrinter {
+public:
+    ListPrinter(text::TextWriter& out, const ListRequest& request, int16_t areaNo, ListReportState& state)
+        : out_(out), request_(request), areaNo_(areaNo), state_(state),
+          width_(request.decimals == 6 ? 15 : 12)
+    {
+    }
+
+    void pageHeader()
+    {
+        out_.line(state_.hasPage ? "\f" : "");
+        state_.hasPage = true;
+        site::sub_PagePrint::PagePrint(out_);
+        out_.line(blanks(46) + "座 標  フ ァ イ ル  リ ス ト");
+        out_.line();
+        std::string system = blanks(25) + "座標系 : " + rightAligned(areaNo_, 2);
+        const std::string comment = Str_Format(request_.comment, 20, 0);
+        if (!trimmed(comment).empty())
+            system += blanks(41) + "点の種類 : " + comment;
+        out_.line(system);
+        out_.line();
+
+        const bool six = request_.decimals == 6;
+        std::string titles = blanks(TitleIndent) + "No" + blanks(7) + "点 名" + blanks(18) + "Ｘ座標" +
+                             blanks(six ? 14 : 11) + "Ｙ座標";
+        std::string units = blanks(TitleIndent) + blanks(35) + "m" + blanks(six ? 19 : 16) + "m";
+        if (request_.withHeight) {
+            titles += blanks(six ? 12 : 9) + "標　高";
+            units += blanks(six ? 16 : 13) + "m";
+        }
+        out_.line(titles);
+        out_.line(units);
+        lineCount_ = 0;
+    }
+
+    void row(const site::TrvRecord& record)
+    {
+        if (lineCount_ > 41)
+            pageHeader();
+        std::string line = blanks(RowIndent) + rightAligned(record.No, 6) + blanks(7) + Str_Format(record.Name, 15, 0) +
+                           blanks(3) + Dbl_Format(record.X, width_, request_.decimals) + blanks(5) +
+                           Dbl_Format(record.Y, width_, request_.decimals) + blanks(2);
+        line += request_.withHeight ? Dbl_Format(record.H, width_, request_.decimals) : blanks(width_);
+        out_.line(line);
+        ++lineCount_;
+    }
+
+private:
+    text::TextWriter& out_;
+    const ListRequest& request_;
+    int16_t areaNo_;
+    ListReportState& state_;
+    int width_;
+    int lineCount_ = 0;
+};
+
+}  // namespace
+
+bool anyKind(const ListRequest& request)
+{
+    return std::any_of(request.kinds.begin(), request.kinds.end(), [](bool k) { return k; });
+}
+
+bool kindWanted(const ListRequest& request, int16_t code)
+{
+    if (request.kinds[0])
+        return true;
+    for (int k = 1; k < KindCount; ++k)
+        if (request.kinds[static_cast<size_t>(k)] && KindCodes[static_cast<size_t>(k)] == code)
+            return true;
+    return false;
+}
+
+int printList(const std::filesystem::path& file, int32_t capacity, text::TextWriter& out, const ListRequest& request,
+              int32_t lastNo, int16_t areaNo, ListReportState& state, const std::function<void(int32_t)>& progress)
+{
+    const int32_t s = std::max<int32_t>(request.first, 1);
+    const int32_t e = std::min(request.last, lastNo);
+
+    ListPrinter printer(out, request, areaNo, state);
+    printer.pageHeader();
+    int rows = 0;
+    forEachRecord(file, capacity, s, e, [&](int32_t i, const site::TrvRecord& record) {
+        if (progress && s != e)
+            progress(i - s + 1);
+        if (record.empty() || !kindWanted(request, record.Code))
+            return;
+        printer.row(record);
+        ++rows;
+    });
+    return rows;
+}
+
+std::optional<int16_t> readListPage(const std::filesystem::path& siteFolder)
+{
+    const auto file = text::findFile(siteFolder, TrvListPageFileName);
+    if (!file)
+        return std::nullopt;
+    const auto lines = text::readLines(*file);
+    return text::CInt(lines.empty() ? 0.0 : text::Val(lines.front()));
+}
+
+void writeListPage(const std::filesystem::path& siteFolder, int16_t pageNo)
+{
+    text::atomicWriteLines(text::sitePath(siteFolder, TrvListPageFileName), {std::to_string(pageNo)});
+}
+
+}  // namespace zv::pointregistry

@@ -1,0 +1,16 @@
+// The point-file program: registers, lists, deletes, renames and searches the points of
+// the current site.
+#include <QApplication>
+
+#include "MDI_Pointregistry.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pointregistry"));
+    zv::pointregistry::MDI_Pointregistry frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,33 @@
+#include "MainWindows.h"
+
+#include "forms/frmHT_Tuusin.h"
+#include "frmZorvatrine.h"
+#include "frmZorvatrineVersion.h"
+#include "site/frmGenbaKanri.h"
+#include "site/frmGeoidPath.h"
+#include "site/frmHaikeisyoku.h"
+#include "site/frmS_GenbaFolder.h"
+#include "site/frmS_Kanrisya.h"
+#include "site/frmS_Wareki.h"
+
+void registerMainWindows(frmZorvatrine& frame)
+{
+    using zv::ui::Form;
+    frame.registerWindow("frmGenbaKanri", [](frmZorvatrine& f) -> Form* { return new zv::site::frmGenbaKanri(&f); });
+    frame.registerWindow("frmHaikeisyoku", [](frmZorvatrine& f) -> Form* { return new zv::site::frmHaikeisyoku(&f); });
+    frame.registerWindow("frmS_GenbaFolder", [](frmZorvatrine& f) -> Form* {
+        auto* window = new zv::site::frmS_GenbaFolder(&f);
+        // The manager lists the sites of the new root: a fresh one replaces an open one.
+        window->showSiteManager = [&f] {
+            f.closeWindow("frmGenbaKanri");
+            f.showWindow("frmGenbaKanri");
+        };
+        return window;
+    });
+    frame.registerWindow("frmS_Wareki", [](frmZorvatrine&) -> Form* { return new zv::site::frmS_Wareki(); });
+    frame.registerWindow("frmGeoidPath", [](frmZorvatrine&) -> Form* { return new zv::site::frmGeoidPath(); });
+    frame.registerWindow("frmS_Kanrisya", [](frmZorvatrine&) -> Form* { return new zv::site::frmS_Kanrisya(); });
+    frame.registerWindow("frmHT_Tuusin", [](frmZorvatrine& f) -> Form* { return new zv::forms::frmHT_Tuusin(&f); });
+    frame.registerWindow(
+        "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// A fresh program folder and site root per test, the program-wide state pointed at them,
+// and helpers that make sites and program files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "MainMenu.h"
+#include "frmZorvatrine.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::testing {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("zv_main_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                 std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(programs());
+        std::filesystem::create_directories(sites());
+        zv::site::resetState();
+        zv::site::gs().ProgramFolder = programs().string() + "/";
+        folder_ = std::make_unique<zv::ui::testing::ScopedProgramFolder>(programs().string());
+        zv::site::writeDrivePath(sites().string());
+        zv::site::writeMifesPath("/usr/bin/viewer");
+        zv::site::gs().GenbaRoot = sites().string() + "/";
+    }
+    void TearDown() override
+    {
+        folder_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        zv::site::resetState();
+    }
+
+    std::filesystem::path programs() const { return root_ / "program"; }
+    std::filesystem::path sites() const { return root_ / "sites"; }
+
+    void makeSite(const std::string& name)
+    {
+        std::filesystem::create_directories(sites() / name);
+        zv::site::GenbaInfo info;
+        info.CreationDate = "2026/01/05";
+        info.Remarks = "test";
+        info.Trvmax = 50;
+        info.AreaNo = 9;
+        info.WorkName = "作業 " + name;
+        info.Administrator = "担当";
+        zv::site::writeGenbaInfo((sites() / name).string() + "/", info);
+    }
+    // The site chosen as the site manager leaves it.
+    void chooseSite(const std::string& name)
+    {
+        makeSite(name);
+        zv::site::gs().GenbaName = name;
+        zv::site::gs().GenbaFolder = (sites() / name).string() + "/";
+        zv::site::gs().Trvmax = 50;
+    }
+    void makeProgram(const std::string& exeName)
+    {
+        std::string bare = exeName;
+        if (bare.size() > 4 && bare.substr(bare.size() - 4) == ".exe")
+            bare.resize(bare.size() - 4);
+        writeBytes(programs() / bare, "#!/bin/sh\n");
+    }
+    // Every program file the menu names, except those for which `skip` is true.
+    template <class Skip>
+    void makePrograms(Skip skip)
+    {
+        for (const MenuItem& item : menuItems())
+            if (item.kind == ItemKind::Program && !skip(item))
+                makeProgram(item.target);
+    }
+
+    static void writeBytes(const std::filesystem::path& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    static bool exists(const std::filesystem::path& file) { return std::filesystem::exists(file); }
+
+    // Loads a frame whose loading asks nothing (a viewer is set, at most 90 sites).
+    void loadQuietly(frmZorvatrine& frame)
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        frame.load();
+    }
+    static void click(frmZorvatrine& frame, const std::string& handler)
+    {
+        QAction* action = frame.menuAction(handler);
+        ASSERT_NE(action, nullptr) << handler;
+        ASSERT_TRUE(action->isEnabled()) << handler;
+        action->trigger();
+    }
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<zv::ui::testing::ScopedProgramFolder> folder_;
+};
+
+}  // namespace zorvatrine::testing

@@ -1,0 +1,339 @@
+// The main frame: loading, disabled items, the site gate, the viewer items, the
+// toolbar and leaving the program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "MainFrameFixture.h"
+#include "forms/frmHT_Tuusin.h"
+#include "frmZorvatrineVersion.h"
+#include "site/TrvFile.h"
+#include "site/frmGenbaKanri.h"
+#include "site/frmMifes_Path.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using zorvatrine::ItemKind;
+using zorvatrine::MenuItem;
+using zorvatrine::menuItems;
+using zv::site::gs;
+using zv::ui::Answer;
+using zv::ui::Icon;
+using zv::ui::testing::ScopedDialogs;
+using zv::ui::testing::ScopedLauncher;
+using zv::ui::testing::ScopedModals;
+
+namespace {
+
+bool inOptionMenu(const MenuItem& item) { return item.path.front() == "オプション(&O)"; }
+
+class MainFrame : public zorvatrine::testing::MainFrameTest {};
+
+TEST_F(MainFrame, OnlyTheItemsOfMissingProgramsAreDisabled)
+{
+    makePrograms(inOptionMenu);
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    for (const auto& item : menuItems()) {
+        if (item.kind != ItemKind::Program)
+            continue;
+        EXPECT_EQ(frame.menuAction(item.handler)->isEnabled(), !inOptionMenu(item)) << item.handler;
+    }
+}
+
+TEST_F(MainFrame, WithNoProgramFilesTheJacicExchangeStaysAndReportsTheMissingFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    EXPECT_FALSE(frame.menuAction("I_Radialobs_Click")->isEnabled());
+    EXPECT_FALSE(frame.menuAction("Y_Kyoukai_Click")->isEnabled());
+    EXPECT_FALSE(frame.menuAction("O_Section_Click")->isEnabled());
+    ASSERT_TRUE(frame.menuAction("Bedexchange_Click")->isEnabled());
+
+    chooseSite("SiteA");
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("実行File 「 Bedexchange.exe 」 がありません。"));
+    click(frame, "Bedexchange_Click");
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
+TEST_F(MainFrame, ProgramItemStartsItsProgramAfterTheGate)
+{
+    makeProgram("Radialobs.exe");
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    ScopedLauncher launcher;
+    click(frame, "Y_Kyoukai_Click");
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, (programs() / "Radialobs").string());
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments, IsEmpty());
+}
+
+TEST_F(MainFrame, SiteGatedItemWithoutASiteAsksForOneAndOpensTheSiteManager)
+{
+    makeProgram("Pointregistry.exe");
+    makeSite("SiteA");
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    frame.closeWindow("frmGenbaKanri");
+    ASSERT_EQ(frame.openWindow("frmGenbaKanri"), nullptr);
+    gs().AbortFlag = 1;
+
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Zorvatrine", "現場名を選択してください。");
+    click(frame, "Pointregistry_Click");
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(frame.GateResult(), 2);
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NE(frame.openWindow("frmGenbaKanri"), nullptr);
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+
+    // A blank name is no site either.
+    gs().GenbaName = "   ";
+    dialogs->expectMessage(Answer::OK, "Zorvatrine", "現場名を選択してください。");
+    click(frame, "Pointregistry_Click");
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
+TEST_F(MainFrame, ItemsWithoutTheGateWorkBeforeASiteIsChosen)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    ScopedDialogs dialogs;
+    click(frame, "S_Wareki_Click");
+    EXPECT_NE(frame.openWindow("frmS_Wareki"), nullptr);
+    // Choosing it again brings the same window forward.
+    zv::ui::Form* first = frame.openWindow("frmS_Wareki");
+    click(frame, "S_Wareki_Click");
+    EXPECT_EQ(frame.openWindow("frmS_Wareki"), first);
+    EXPECT_TRUE(dialogs->records().empty());
+}
+
+struct SiteCountCase {
+    int sites;
+    const char* left;   // nullptr: no warning
+};
+
+class MainFrameSiteCount : public zorvatrine::testing::MainFrameTest,
+                           public ::testing::WithParamInterface<SiteCountCase> {};
+
+TEST_P(MainFrameSiteCount, WarnsAbove90Sites)
+{
+    const auto c = GetParam();
+    for (int i = 1; i <= c.sites; ++i)
+        makeSite("S" + std::to_string(1000 + i));
+    frmZorvatrine frame;
+    ScopedDialogs dialogs;
+    if (c.left)
+        dialogs->expectMessage(Answer::OK, "Zorvatrine",
+                               "登録現場数は  Max = 100 現場までです。\n\n         残り 「 " + std::string(c.left) +
+                                   " 」 現場となりました。\n\n旧現場用のフォルダを作成して、使用されていない古い現場を移動させてください。");
+    frame.load();
+    auto* manager = dynamic_cast<zv::site::frmGenbaKanri*>(frame.openWindow("frmGenbaKanri"));
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->siteList().SiteCount, c.sites);
+    EXPECT_EQ(dialogs->records().size(), c.left ? 1u : 0u);
+    EXPECT_EQ(gs().GenbaName, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MainFrameSiteCount,
+                         ::testing::Values(SiteCountCase{90, nullptr}, SiteCountCase{91, "9"},
+                                           SiteCountCase{100, "0"}));
+
+TEST_F(MainFrame, LeavingWithYesDeletesTheCurrentSiteFileAndTheMeshFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    const auto current = programs() / "ZorvGenba.sav";
+    const auto mesh = sites() / "SiteA" / "Mesh.sav";
+    writeBytes(current, "\"x\"\r\n");
+    writeBytes(mesh, "1\r\n");
+    click(frame, "Version_Click");
+    ASSERT_NE(frame.openWindow("frmZorvatrineVersion"), nullptr);
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::No, "Zorvatrine", "Zorvatrine を終了しますか ？");
+    frame.close();
+    EXPECT_TRUE(frame.isLoaded());
+    EXPECT_TRUE(exists(current));
+    EXPECT_TRUE(exists(mesh));
+
+    dialogs->expectMessage(Answer::Yes, "Zorvatrine", "Zorvatrine を終了しますか ？");
+    click(frame, "SokuryouEnd_Click");
+    EXPECT_EQ(dialogs->records().back().icon, Icon::Question);
+    EXPECT_FALSE(frame.isLoaded());
+    EXPECT_FALSE(exists(current));
+    EXPECT_FALSE(exists(mesh));
+    EXPECT_EQ(frame.openWindow("frmZorvatrineVersion"), nullptr);
+}
+
+TEST_F(MainFrame, ViewerIsAskedForAtLoadWhenNoneIsSet)
+{
+    std::filesystem::remove(programs() / "MifesPath.sav");
+    frmZorvatrine frame;
+    ScopedModals modals;
+    modals.expect<zv::site::frmMifes_Path>([](zv::site::frmMifes_Path& w) { w.unload(); });
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "表示・出力ソフト", "表示・出力ソフトは指定されていません。\n\n指定しますか。");
+    frame.load();
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Question);
+}
+
+TEST_F(MainFrame, ConfirmViewerNamesTheViewer)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "表示・出力ソフト", "表示・出力ソフト 「 /usr/bin/viewer 」 が指定されています。");
+    click(frame, "S_KekkaSoftKakunin_Click");
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Information);
+}
+
+TEST_F(MainFrame, ViewerItemOpensTheChosenSiteFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    gs().ViewerPath = "/usr/bin/viewer";
+    const std::string chosen = gs().GenbaFolder + "Result one.txt";
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(chosen);
+    click(frame, "KekkaText_Click");
+    ASSERT_EQ(dialogs->dialogs().size(), 1u);
+    EXPECT_EQ(dialogs->dialogs()[0].startFolder, gs().GenbaFolder);
+    ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
+    EXPECT_EQ(dialogs->dialogs()[0].filters[0].description, "Text (*.txt)");
+    EXPECT_EQ(dialogs->dialogs()[0].filters[1].pattern, "*.*");
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, "/usr/bin/viewer");
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments, ElementsAre(chosen));
+
+    // Without a viewer: the "表示エラー" box and no dialog.
+    gs().ViewerPath = "  ";
+    dialogs->expectMessage(Answer::OK, "表示エラー");
+    click(frame, "KekkaData_Click");
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+}
+
+TEST_F(MainFrame, PointFileInitialisationEmptiesThePointFileOnOk)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    writeBytes(programs() / "ZorvGenba.sav", "\"" + gs().GenbaFolder + "\"\r\n");
+    const auto file = sites() / "SiteA" / zv::site::TrvFileName;
+    writeBytes(file, "junk");
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, "座標ファイル初期化 ", "座標ファイルの内容が全て削除されます。\n\nよろしいですか ？");
+    click(frame, "TrvSyoki_Click");
+    EXPECT_EQ(std::filesystem::file_size(file), 4u);
+
+    dialogs->expectMessage(Answer::OK, "座標ファイル初期化 ");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "**  初期化終了  **");
+    click(frame, "TrvSyoki_Click");
+    EXPECT_EQ(std::filesystem::file_size(file), 50u * zv::site::TrvRecordLength);
+}
+
+TEST_F(MainFrame, ToolbarButtonsAreNeverDisabledAndReportAMissingProgram)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_TRUE(frame.toolButton(n)->isEnabled()) << n;
+    EXPECT_FALSE(frame.menuAction("Pointregistry_Click")->isEnabled());
+    chooseSite("SiteA");
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("「 Pointregistry.exe 」"));
+    frame.toolButton(5)->trigger();
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
+TEST_F(MainFrame, SiteToolbarButtonForgetsTheSiteAndShowsTheManager)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    frame.closeWindow("frmGenbaKanri");
+    chooseSite("SiteA");
+    frame.toolButton(2)->trigger();
+    EXPECT_EQ(frame.caption(), "  Zorvatrine");
+    EXPECT_EQ(gs().GenbaName, "");
+    EXPECT_NE(frame.openWindow("frmGenbaKanri"), nullptr);
+}
+
+TEST_F(MainFrame, FieldBookToolbarButtonOpensTheImportWithoutAModel)
+{
+    frmZorvatrine frame;
+    frame.show();
+    loadQuietly(frame);
+    gs().HTModel = "ﾄﾌﾟｺﾝ Fc-5";
+    gs().HTDataKind = 4;
+    frame.toolButton(3)->trigger();
+    auto* window = dynamic_cast<zv::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gs().HTModel, "電子野帳の機種");
+    EXPECT_EQ(gs().HTDataKind, 0);
+    EXPECT_EQ(window->Left(), 30);
+    EXPECT_NE(window->subWindow(), nullptr);
+}
+
+TEST_F(MainFrame, PointToPointItemsSetTheSurveyKindAndReloadTheWindow)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    int made = 0;
+    auto fake = [&made](frmZorvatrine&) {
+        ++made;
+        return new zv::ui::Form();
+    };
+    frame.registerWindow("frmKyoukaiTenkan", fake);
+    frame.registerWindow("frmRD_SeidoKanri", fake);
+    chooseSite("SiteA");
+
+    click(frame, "Y_KyoukaiTenkan_Click");
+    EXPECT_EQ(gs().TenkanKind, 1);
+    zv::ui::Form* first = frame.openWindow("frmKyoukaiTenkan");
+    ASSERT_NE(first, nullptr);
+    click(frame, "Y_KyoukaiTenkan_Click");   // shown again without closing
+    EXPECT_EQ(made, 1);
+
+    click(frame, "R_ZyuOudan_Seido_Click");
+    EXPECT_EQ(frame.openWindow("frmKyoukaiTenkan"), nullptr);
+    EXPECT_NE(frame.openWindow("frmRD_SeidoKanri"), nullptr);
+
+    click(frame, "R_IPTenkan_Click");
+    EXPECT_EQ(gs().TenkanKind, 4);
+    EXPECT_EQ(frame.openWindow("frmRD_SeidoKanri"), nullptr);
+    EXPECT_NE(frame.openWindow("frmKyoukaiTenkan"), nullptr);
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(MainFrame, VersionWindowShowsTheVersionAndTheSupportBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    click(frame, "Version_Click");
+    auto* version = dynamic_cast<frmZorvatrineVersion*>(frame.openWindow("frmZorvatrineVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->subWindow(), nullptr);
+    EXPECT_EQ(version->LabelNo->text().toStdString(), "Zorvatrine Ver.4.20M");
+    EXPECT_EQ(version->LabelDate->text().toStdString(), "2026.02.13");
+    EXPECT_EQ(version->backColor(), 0x00FFFFC0u);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Zorvatrine Help");
+    version->cmdHelp->click();
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Question);
+    EXPECT_EQ(frame.openWindow("frmZorvatrineVersion"), nullptr);
+}
+
+}  // namespace
