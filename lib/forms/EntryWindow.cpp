@@ -20,6 +20,8 @@ EntryWindow::EntryWindow(int callerCode, std::string dataFileName, QWidget* pare
     : ui::Form(parent), callerCode_(callerCode), dataFileName_(std::move(dataFileName)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // However the window goes (a button, its close box), the picker no longer reaches it.
+    connect(this, &ui::Form::unloaded, this, [this] { registration_.clear(); });
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -52,9 +54,7 @@ void EntryWindow::loadEntryFields() {
     registration_.set(trvLisCallers(), callerCode_, this);
 }
 
-void EntryWindow::Form_Unload(bool& cancel) {
-    if (!cancel) registration_.clear();
-}
+void EntryWindow::Form_Unload(bool&) {}
 
 ui::Grid* EntryWindow::trvLisGrid(int number) { return number == 1 ? SS1 : number == 2 ? SS2 : nullptr; }
 

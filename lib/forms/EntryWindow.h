@@ -109,8 +109,10 @@ protected:
     // trimmed; txtArea := AreaNo; txtFileName := the data file name; TrvLisCaller :=
     // callerCode(); InputRow := 1; txtArea and txtFileName disabled; the window
     // registered for the picker. The member places itself before (Move) and adds its own
-    // steps after. The grids are not touched.
+    // steps after. The grids are not touched. Unloading, by any way, ends the registration.
     void loadEntryFields();
+    // Nothing of its own (the registration ends with the unloading); a member that asks
+    // before closing overrides it and may still call it.
     void Form_Unload(bool& cancel) override;
 
     // The grid the row buttons act on (SS1; a member with two grids answers by its tab

@@ -81,7 +81,6 @@ frmT_TrvLis::frmT_TrvLis(QWidget* parent) : ui::Form(parent) {
     setObjectName("frmT_TrvLis");
     setCaption("座標ファイルリスト");
     setWindowFlagsOfPicker(this);
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
 
     cmdSort = ui::makeButton(this, "cmdSort", "ソート", {1440, 180, 1035, 315});
     Frame1 = ui::makeFrame(this, "Frame1", "", {120, 480, 2385, 3285});
@@ -116,6 +115,8 @@ frmT_TrvLis* frmT_TrvLis::current() { return openPicker.data(); }
 
 frmT_TrvLis* frmT_TrvLis::showFor(QWidget* owner, int left, int top) {
     frmT_TrvLis* picker = openPicker.data();
+    // An unloaded picker of our own making is on its way out (deleted later): make anew.
+    if (picker && !picker->isLoaded() && picker->deleteOnUnload()) picker = nullptr;
     if (picker && picker->isLoaded()) {
         picker->Move(left, top);
         picker->container()->raise();

@@ -8,8 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
+#include "TempFolder.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 
@@ -19,11 +18,6 @@ class FieldBookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("zv_fieldbook_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(site());
         std::filesystem::create_directories(outside());
         std::filesystem::create_directories(programs());
@@ -31,16 +25,11 @@ protected:
         zv::site::gs().GenbaFolder = site().string() + "/";
         zv::site::gs().ProgramFolder = programs().string() + "/";
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-        zv::site::resetState();
-    }
+    void TearDown() override { zv::site::resetState(); }
 
-    std::filesystem::path site() const { return root_ / "site"; }
-    std::filesystem::path outside() const { return root_ / "outside"; }
-    std::filesystem::path programs() const { return root_ / "programs"; }
+    std::filesystem::path site() const { return temp_ / "site"; }
+    std::filesystem::path outside() const { return temp_ / "outside"; }
+    std::filesystem::path programs() const { return temp_ / "programs"; }
 
     static void writeBytes(const std::filesystem::path& file, const std::string& bytes)
     {
@@ -55,7 +44,7 @@ protected:
     static bool exists(const std::filesystem::path& file) { return std::filesystem::exists(file); }
 
 private:
-    std::filesystem::path root_;
+    zv::testing_support::TempFolder temp_;
 };
 
 }  // namespace zv::forms::testing

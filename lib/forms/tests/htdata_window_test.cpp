@@ -77,8 +77,8 @@ TEST_F(HTDataWindow, TopconImportWritesTheBlockFileAndClosingUnpacksIt)
         dialogs->expectOpenFile((outside() / "gts.txt").string(), "ファイル名 を指定してください。");
         dialogs->expectMessage(Answer::OK, ImportTitle, Done);
         w->cmdTorikomi->click();
-        EXPECT_EQ(dialogs->dialogs()[0].startFolder, gs().GenbaFolder);
-        EXPECT_EQ(dialogs->records()[0].icon, Icon::Information);
+        EXPECT_EQ(dialogs->dialogs().at(0).startFolder, gs().GenbaFolder);
+        EXPECT_EQ(dialogs->records().at(0).icon, Icon::Information);
     }
     EXPECT_EQ(readBytes(site() / "FcRadialobs_Data.dat"), "xP1,10.000_P2,20.000_rest");
     EXPECT_FALSE(exists(site() / "Fc_RadialobsData.dat"));
@@ -124,7 +124,7 @@ TEST_F(HTDataWindow, FailedCopyGetsTheErrorBoxAndNoCompletion)
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
     w->cmdTorikomi->click();
     EXPECT_EQ(dialogs->records().size(), 1u);
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Critical);
     EXPECT_EQ(gs().AbortFlag, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(HTDataWindow, ModelAndKindMustBeChosen)
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, CheckTitle, "電子野帳の機種を選択してください。");
         w->cmdTorikomi->click();
-        EXPECT_EQ(dialogs->records()[0].icon, Icon::Exclamation);
+        EXPECT_EQ(dialogs->records().at(0).icon, Icon::Exclamation);
     }
     EXPECT_EQ(gs().AbortFlag, 0);
     chooseModel(*w, "ﾆｺﾝ GF-300");

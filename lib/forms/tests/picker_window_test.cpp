@@ -270,6 +270,16 @@ TEST_F(PickerTest, OpeningAgainOnlyMovesTheOpenPicker) {
     EXPECT_EQ(picker.List1->count(), 4);   // not read again
 }
 
+TEST_F(PickerTest, ReopeningRightAfterCancelGivesAPickerThatStays) {
+    frmT_TrvLis& first = openPicker(13, 1);
+    first.cmdEnd_Click();
+    frmT_TrvLis* again = frmT_TrvLis::showFor(nullptr, 8200, 1100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the first one goes
+    ASSERT_EQ(frmT_TrvLis::current(), again);
+    EXPECT_TRUE(again->isLoaded());
+    EXPECT_EQ(again->List1->count(), 4);
+}
+
 TEST_F(PickerTest, OpenTraverseByCoordinatesAlternatesBacksightAndStartPoint) {
     FakeTraverseCaller caller;
     caller.txtName1.setText("old");
