@@ -1,6 +1,7 @@
 #include "forms/EntryWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,7 +12,10 @@
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/Grid.h"
 
 namespace zv::forms {
@@ -28,6 +32,60 @@ EntryWindow::~EntryWindow() = default;
 
 std::filesystem::path EntryWindow::dataFilePath() const {
     return std::filesystem::path(site::gs().GenbaFolder + dataFileName_);
+}
+
+QLabel* EntryWindow::makeFieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at,
+                                    bool centred) {
+    QLabel* label = ui::makeLabel(parent, name, caption, at);
+    label->setAutoFillBackground(true);
+    ui::setBackColor(label, kFieldLabelGreen);
+    if (centred) label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLabel* EntryWindow::makeHintLabel(QWidget* parent, const char* name, const char* text, const ui::Twips& at,
+                                   uint32_t colour) {
+    QLabel* label = ui::makeLabel(parent, name, text, at);
+    ui::setForeColor(label, colour);
+    label->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
+    return label;
+}
+
+EntryWindow::EntryPanel EntryWindow::makeEntryPanel(const ui::Twips& at, const PanelField& work, const PanelField& area,
+                                               const PanelField& file, bool centredLabels) {
+    EntryPanel p{};
+    p.panel = ui::makePanel(this, "SSPanel2", at);
+    p.workLabel = makeFieldLabel(p.panel, work.labelName, work.caption, work.labelAt, centredLabels);
+    txtSagyou = ui::makeMultiLineTextBox(p.panel, "txtSagyou", work.boxAt);
+    p.areaLabel = makeFieldLabel(p.panel, area.labelName, area.caption, area.labelAt, centredLabels);
+    txtArea = ui::makeTextBox(p.panel, "txtArea", area.boxAt);
+    txtArea->setAlignment(Qt::AlignCenter);
+    p.fileLabel = makeFieldLabel(p.panel, file.labelName, file.caption, file.labelAt, centredLabels);
+    txtFileName = ui::makeTextBox(p.panel, "txtFileName", file.boxAt);
+    return p;
+}
+
+void EntryWindow::makeEntryButtons(int top, int width, const std::array<int, 5>& lefts, const char* endCaption) {
+    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {lefts[0], top, width, 375});
+    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {lefts[1], top, width, 375});
+    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {lefts[2], top, width, 375});
+    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {lefts[3], top, width, 375});
+    cmdEnd = ui::makeButton(this, "cmdEnd", endCaption, {lefts[4], top, width, 375});
+    connectButtons();
+}
+
+ui::Grid* EntryWindow::makePointGrid(QWidget* parent, const char* name, const ui::Twips& at, int cols, int rows,
+                                     const char* head2, const char* head3) {
+    ui::Grid* grid = ui::makeGrid(parent, name, at, cols, rows);
+    grid->setColHeader(1, "測点名");
+    grid->setColHeader(2, head2);
+    grid->setColHeader(3, head3);
+    grid->setColWidth(0, 4.12);
+    grid->setColWidth(1, 11);
+    grid->setColWidth(2, 13);
+    grid->setColWidth(3, 13);
+    grid->setTextCell(1, 10);
+    return grid;
 }
 
 void EntryWindow::connectButtons() {
@@ -69,13 +127,26 @@ void EntryWindow::lowerInputRow() {
     g.InputRow = static_cast<int16_t>(std::max(1, g.InputRow - 1));
 }
 
+void EntryWindow::insertActiveRow() {
+    if (ui::Grid* grid = rowGrid()) {
+        grid->setRow(grid->ActiveRow());
+        grid->setAction(ui::Grid::ActionInsertRow);
+    }
+}
+
+void EntryWindow::deleteActiveRow() {
+    if (ui::Grid* grid = rowGrid()) {
+        grid->setRow(grid->ActiveRow());
+        grid->setAction(ui::Grid::ActionDeleteRow);
+    }
+}
+
 void EntryWindow::cmdTrvLis_Click() { openPicker(false); }
 
 void EntryWindow::cmdTuika_Click() {
     ui::Grid* grid = rowGrid();
     if (!grid) return;
-    grid->setRow(grid->ActiveRow());
-    grid->setAction(ui::Grid::ActionInsertRow);
+    insertActiveRow();
     auto& g = site::gs();
     g.InputRow = static_cast<int16_t>(g.InputRow + 1);
     grid->SetActiveCell(1, g.InputRow);
@@ -84,8 +155,7 @@ void EntryWindow::cmdTuika_Click() {
 void EntryWindow::cmdOneClear_Click() {
     ui::Grid* grid = rowGrid();
     if (!grid) return;
-    grid->setRow(grid->ActiveRow());
-    grid->setAction(ui::Grid::ActionDeleteRow);
+    deleteActiveRow();
     lowerInputRow();
     grid->SetActiveCell(1, grid->ActiveRow());
 }
@@ -137,14 +207,28 @@ std::string EntryWindow::cellText(const ui::Grid* grid, int col, int row) {
     return grid->GetText(col, row);
 }
 
-bool EntryWindow::appendToDataFile(const std::vector<std::string>& lines) {
+namespace {
+
+// Runs a write; a failure shows the common error box and gives false.
+template <class Write>
+bool guardedWrite(Write&& write) {
     try {
-        entry::appendLines(dataFilePath(), lines);
+        write();
         return true;
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
+}
+
+}  // namespace
+
+bool EntryWindow::appendToDataFile(const std::vector<std::string>& lines) {
+    return guardedWrite([&] { entry::appendLines(dataFilePath(), lines); });
+}
+
+bool EntryWindow::replaceDataFile(const std::vector<std::string>& lines) {
+    return guardedWrite([&] { text::atomicWriteLines(dataFilePath(), lines); });
 }
 
 }  // namespace zv::forms

@@ -38,19 +38,24 @@
 // InputRow (program-wide) is the grid row that the next picked point fills. It starts
 // at 1 when the window loads and when the grid is cleared, and it never goes below 1
 // (lowerInputRow()).
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "forms/CallerWindows.h"
 #include "ui/Form.h"
+#include "ui/Twips.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace zv::ui {
 class Grid;
+class Panel;
 }
 
 namespace zv::forms {
@@ -102,8 +107,55 @@ public:
     QWidget* trvLisAddButton() override;
 
 protected:
+    // The colours the family paints with: the green of the field labels, the blue of the
+    // input hints.
+    static constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
+    static constexpr uint32_t kHintBlue = 0x00FF0000;
+
+    // A field label: green background, its caption centred (or left, `centred` false).
+    static QLabel* makeFieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at,
+                                  bool centred = true);
+    // A hint: small "ＭＳ Ｐゴシック" 8.25 text in `colour`.
+    static QLabel* makeHintLabel(QWidget* parent, const char* name, const char* text, const ui::Twips& at,
+                                 uint32_t colour = kHintBlue);
+
+    // One field of the common panel: its label (name, caption, place) and its box's place.
+    struct PanelField {
+        const char* labelName;
+        const char* caption;
+        ui::Twips labelAt;
+        ui::Twips boxAt;
+    };
+    struct EntryPanel {
+        ui::Panel* panel;
+        QLabel* workLabel;
+        QLabel* areaLabel;
+        QLabel* fileLabel;
+    };
+    // The common panel "SSPanel2" at `at`: the work name (txtSagyou, several lines), the
+    // coordinate system (txtArea, centred) and the data file name (txtFileName), each
+    // under its field label, made in that order.
+    EntryPanel makeEntryPanel(const ui::Twips& at, const PanelField& work, const PanelField& area, const PanelField& file,
+                         bool centredLabels = true);
+
+    // The five row buttons on one line at `top` ("書き込み", "１行追加", "１行削除",
+    // "全行削除" and the closing button's caption), each `width` wide and 375 high at
+    // its left edge, connected to their handlers together with cmdTrvLis
+    // (connectButtons()).
+    void makeEntryButtons(int top, int width, const std::array<int, 5>& lefts, const char* endCaption = "ＣＡＮ");
+
+    // A grid of `rows` rows for a point name and two numbers: headers "測点名", `head2`,
+    // `head3`; widths 4.12 (row heads), 11, 13, 13; the name a text of 10 characters.
+    // The number columns' types are the caller's.
+    static ui::Grid* makePointGrid(QWidget* parent, const char* name, const ui::Twips& at, int cols, int rows,
+                                   const char* head2, const char* head3);
+
     // Connects the buttons that exist to the handlers above (call once, after making them).
     void connectButtons();
+
+    // The data file, for a member that learns it only when it loads (before
+    // loadEntryFields(), which shows it).
+    void setDataFileName(std::string name) { dataFileName_ = std::move(name); }
 
     // The loading steps every member shares, in this order: txtSagyou := WorkName
     // trimmed; txtArea := AreaNo; txtFileName := the data file name; TrvLisCaller :=
@@ -129,6 +181,12 @@ protected:
     // InputRow − 1, but never below 1 (row 0 is the column header).
     static void lowerInputRow();
 
+    // An empty row inserted at the active row of rowGrid(); InputRow and the active cell
+    // stay.
+    void insertActiveRow();
+    // The active row of rowGrid() deleted; InputRow stays.
+    void deleteActiveRow();
+
     // Opens the picker at the place of the window's caller code (top 1100 twips),
     // modeless, with the hourglass while it loads; `disableAdd` disables cmdTuika until
     // the picker is cancelled.
@@ -144,6 +202,9 @@ protected:
     // Appends the lines to the data file. A failure shows the common error box and
     // returns false: the window then stays open with its data.
     bool appendToDataFile(const std::vector<std::string>& lines);
+    // Replaces the data file with the lines (written whole under a temporary name, then
+    // renamed); a failure as appendToDataFile.
+    bool replaceDataFile(const std::vector<std::string>& lines);
 
 private:
     int callerCode_;

@@ -9,9 +9,8 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "MainMenu.h"
+#include "TempFolder.h"
 #include "frmZorvatrine.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -24,11 +23,6 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("zv_main_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(programs());
         std::filesystem::create_directories(sites());
         zv::site::resetState();
@@ -41,13 +35,11 @@ protected:
     void TearDown() override
     {
         folder_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
         zv::site::resetState();
     }
 
-    std::filesystem::path programs() const { return root_ / "program"; }
-    std::filesystem::path sites() const { return root_ / "sites"; }
+    std::filesystem::path programs() const { return temp_ / "program"; }
+    std::filesystem::path sites() const { return temp_ / "sites"; }
 
     void makeSite(const std::string& name)
     {
@@ -107,7 +99,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    zv::testing_support::TempFolder temp_;
     std::unique_ptr<zv::ui::testing::ScopedProgramFolder> folder_;
 };
 

@@ -89,7 +89,7 @@ TEST_F(MainFrame, SiteGatedItemWithoutASiteAsksForOneAndOpensTheSiteManager)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "Zorvatrine", "現場名を選択してください。");
     click(frame, "Pointregistry_Click");
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Exclamation);
     EXPECT_EQ(frame.GateResult(), 2);
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_NE(frame.openWindow("frmGenbaKanri"), nullptr);
@@ -121,6 +121,8 @@ struct SiteCountCase {
     const char* left;   // nullptr: no warning
 };
 
+void PrintTo(const SiteCountCase& c, std::ostream* os) { *os << c.sites << " sites"; }
+
 class MainFrameSiteCount : public zorvatrine::testing::MainFrameTest,
                            public ::testing::WithParamInterface<SiteCountCase> {};
 
@@ -145,7 +147,8 @@ TEST_P(MainFrameSiteCount, WarnsAbove90Sites)
 
 INSTANTIATE_TEST_SUITE_P(Counts, MainFrameSiteCount,
                          ::testing::Values(SiteCountCase{90, nullptr}, SiteCountCase{91, "9"},
-                                           SiteCountCase{100, "0"}));
+                                           SiteCountCase{100, "0"}),
+                         [](const auto& info) { return std::to_string(info.param.sites) + "Sites"; });
 
 TEST_F(MainFrame, LeavingWithYesDeletesTheCurrentSiteFileAndTheMeshFile)
 {
@@ -184,7 +187,7 @@ TEST_F(MainFrame, ViewerIsAskedForAtLoadWhenNoneIsSet)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "表示・出力ソフト", "表示・出力ソフトは指定されていません。\n\n指定しますか。");
     frame.load();
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Question);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Question);
 }
 
 TEST_F(MainFrame, ConfirmViewerNamesTheViewer)
@@ -194,7 +197,7 @@ TEST_F(MainFrame, ConfirmViewerNamesTheViewer)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "表示・出力ソフト", "表示・出力ソフト 「 /usr/bin/viewer 」 が指定されています。");
     click(frame, "S_KekkaSoftKakunin_Click");
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Information);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Information);
 }
 
 TEST_F(MainFrame, ViewerItemOpensTheChosenSiteFile)
@@ -209,10 +212,10 @@ TEST_F(MainFrame, ViewerItemOpensTheChosenSiteFile)
     dialogs->expectOpenFile(chosen);
     click(frame, "KekkaText_Click");
     ASSERT_EQ(dialogs->dialogs().size(), 1u);
-    EXPECT_EQ(dialogs->dialogs()[0].startFolder, gs().GenbaFolder);
-    ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
-    EXPECT_EQ(dialogs->dialogs()[0].filters[0].description, "Text (*.txt)");
-    EXPECT_EQ(dialogs->dialogs()[0].filters[1].pattern, "*.*");
+    EXPECT_EQ(dialogs->dialogs().at(0).startFolder, gs().GenbaFolder);
+    ASSERT_EQ(dialogs->dialogs().at(0).filters.size(), 2u);
+    EXPECT_EQ(dialogs->dialogs().at(0).filters[0].description, "Text (*.txt)");
+    EXPECT_EQ(dialogs->dialogs().at(0).filters[1].pattern, "*.*");
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].program, "/usr/bin/viewer");
     EXPECT_THAT(launcher.recorder()->launches[0].arguments, ElementsAre(chosen));
@@ -332,7 +335,7 @@ TEST_F(MainFrame, VersionWindowShowsTheVersionAndTheSupportBox)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "Zorvatrine Help");
     version->cmdHelp->click();
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Question);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Question);
     EXPECT_EQ(frame.openWindow("frmZorvatrineVersion"), nullptr);
 }
 
