@@ -2,21 +2,13 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "forms/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::forms {
 
 namespace {
-
-std::string trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 std::string numbered(int n) { return text::padLeft(std::to_string(n), 5); }
 
@@ -46,7 +38,7 @@ std::vector<std::string> axialineDataBlock(std::string_view routeName, std::stri
     };
     int k = 0;
     for (const AxialineIpRow& row : rows) {
-        if (k >= AxialineMaxIps || trimmed(row.x).empty())
+        if (k >= AxialineMaxIps || entry::trimBlanks(row.x).empty())
             break;
         lines.push_back(axialineIpLine(k, row));
         ++k;

@@ -170,9 +170,11 @@ void EntryWindow::ClearAllRows() {
     grid->ClearRange(1, 1, lastDataColumn(), grid->MaxRows());
     grid->DeselectBlock();
     GoToFirstCell();
-    site::gs().InputRow = 1;
+    if (clearResetsInputRow(grid)) site::gs().InputRow = 1;
     grid->SetFocus();
 }
+
+bool EntryWindow::clearResetsInputRow(const ui::Grid*) const { return true; }
 
 void EntryWindow::GoToFirstCell() {
     if (ui::Grid* grid = rowGrid()) {

@@ -15,9 +15,9 @@
 //       frmGeoid_Data(QWidget* parent = nullptr) : EntryWindow(15, "Geoid_Data.dat", parent) {
 //           setCaption("ジオイド高の計算 データ作成");
 //           // make the controls, assigning the members below that the window has:
-//           txtSagyou = ...; txtArea = ...; txtFileName = ...; SS1 = ui::makeGrid(...); ...
-//           cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {...}); ...
-//           connectButtons();       // the six buttons to the handlers below
+//           makeEntryPanel(...);    // SSPanel2: txtSagyou, txtArea, txtFileName
+//           SS1 = makePointGrid(...); cmdTrvLis = ui::makeButton(...); ...
+//           makeEntryButtons(...);  // the five row buttons; all six to the handlers below
 //       }
 //   protected:
 //       void Form_Load() override {
@@ -38,10 +38,12 @@
 // InputRow (program-wide) is the grid row that the next picked point fills. It starts
 // at 1 when the window loads and when the grid is cleared, and it never goes below 1
 // (lowerInputRow()).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/CallerWindows.h"
@@ -173,8 +175,11 @@ protected:
     virtual int lastDataColumn() const;
 
     // Clears columns 1 .. lastDataColumn() of every row of rowGrid() (types and formats
-    // stay), GoToFirstCell, InputRow := 1, focus to the grid. No question.
+    // stay), GoToFirstCell, InputRow := 1 (when clearResetsInputRow), focus to the grid.
+    // No question.
     virtual void ClearAllRows();
+    // Whether clearing `grid` starts the picker's InputRow again (yes by default).
+    virtual bool clearResetsInputRow(const ui::Grid* grid) const;
     // Row 1, column 1 of rowGrid() becomes the active cell.
     void GoToFirstCell();
 
@@ -199,6 +204,18 @@ protected:
     std::string takeWorkName();
     // The display text of a cell; "" for a row or column outside the grid.
     static std::string cellText(const ui::Grid* grid, int col, int row);
+    // Rows 1 .. `rows` of the grid, each a `Row` made of the texts of its columns
+    // 1 .. Cols in order (the fields after them stay empty).
+    template <class Row, int Cols>
+    static std::vector<Row> gridRows(const ui::Grid* grid, int rows) {
+        std::vector<Row> out;
+        out.reserve(static_cast<size_t>(std::max(rows, 0)));
+        const auto one = [&]<std::size_t... I>(int r, std::index_sequence<I...>) {
+            out.push_back(Row{cellText(grid, static_cast<int>(I) + 1, r)...});
+        };
+        for (int r = 1; r <= rows; ++r) one(r, std::make_index_sequence<Cols>{});
+        return out;
+    }
     // Appends the lines to the data file. A failure shows the common error box and
     // returns false: the window then stays open with its data.
     bool appendToDataFile(const std::vector<std::string>& lines);

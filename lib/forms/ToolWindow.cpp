@@ -1,11 +1,17 @@
 #include "forms/ToolWindow.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "ui/Form.h"
-#include "ui/Twips.h"
+#include <QPushButton>
+
+#include "site/Globals.h"
+#include "ui/Controls.h"
 
 namespace zv::forms {
 
@@ -28,6 +34,48 @@ QWidget* toolWindowBody(ui::Form* form, int ruleWidthTwips, bool etched) {
     body->setObjectName("body");
     layout->addWidget(body, 1);
     return body;
+}
+
+MeasureToolWindow::MeasureToolWindow(const char* objectName, const char* caption, const char* menuTitle,
+                                     int ruleWidthTwips, bool etched, QWidget* parent)
+    : ui::Form(parent) {
+    setObjectName(objectName);
+    setCaption(caption);
+    body_ = toolWindowBody(this, ruleWidthTwips, etched);
+    menuBar = new QMenuBar(this);
+    QMenu* menu = menuBar->addMenu(ui::qs(menuTitle));
+    Keta_3 = menu->addAction(ui::qs("少数第３位"));
+    Keta_6 = menu->addAction(ui::qs("少数第６位"));
+    for (QAction* a : {Keta_3, Keta_6}) a->setCheckable(true);
+    Keta_3->setObjectName("Keta_3");
+    Keta_6->setObjectName("Keta_6");
+    layout()->setMenuBar(menuBar);
+    connect(Keta_3, &QAction::triggered, this, [this] { Keta_3_Click(); });
+    connect(Keta_6, &QAction::triggered, this, [this] { Keta_6_Click(); });
+}
+
+void MeasureToolWindow::makeButtons(const ui::Twips& clearAt, const ui::Twips& endAt) {
+    cmdClear = ui::makeButton(body_, "cmdClear", "クリア", clearAt);
+    cmdEND = ui::makeButton(body_, "cmdEND", "終了", endAt);
+    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+void MeasureToolWindow::placeTool(int left, int top, int width, int height) {
+    Move(left, top, width, height);
+    ui::SetWinPos(this, Left(), Top(), Width(), Height());
+}
+
+void MeasureToolWindow::Keta_3_Click() {
+    Keta_3->setChecked(true);
+    Keta_6->setChecked(false);
+    site::gs().CoordDecimals = 3;
+}
+
+void MeasureToolWindow::Keta_6_Click() {
+    Keta_6->setChecked(true);
+    Keta_3->setChecked(false);
+    site::gs().CoordDecimals = 6;
 }
 
 }  // namespace zv::forms

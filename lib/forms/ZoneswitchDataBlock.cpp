@@ -3,20 +3,12 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Hms.h"
+#include "forms/EntryData.h"
 #include "text/Cp932.h"
 
 namespace zv::forms {
 
 namespace {
-
-std::string trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 std::string right(long n, int width) { return calc::fun_Str_Format::Str_Format(std::to_string(n), width, 1); }
 
@@ -39,7 +31,7 @@ std::vector<std::string> zoneswitchDataBlock(std::string_view workName, int sour
     };
     for (int r = 1; r <= ZoneswitchMaxPoints && r <= static_cast<int>(rows.size()); ++r) {
         const ZoneswitchPointRow& row = rows[r - 1];
-        const std::string name = trimmed(row.name);
+        const std::string name = entry::trimBlanks(row.name);
         if (name.empty())
             break;
         lines.push_back(right(r, 5) + ", " + calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +

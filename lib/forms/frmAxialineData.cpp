@@ -22,18 +22,8 @@ namespace zv::forms {
 
 namespace {
 
-constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
-constexpr uint32_t kNoteBlue = 0x00FF0000;
 constexpr int kRouteKind = 1;
 constexpr int kRouteNameWidth = 34;
-
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at) {
-    QLabel* label = ui::makeLabel(parent, name, caption, at);
-    label->setAutoFillBackground(true);
-    ui::setBackColor(label, kFieldLabelGreen);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 std::string withoutLineBreaks(std::string s) {
     std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
@@ -61,15 +51,15 @@ frmAxialineData::frmAxialineData(QWidget* parent) : EntryWindow(14, "AxialineDat
     setCaption("中心線データ作成");
 
     auto* panel = ui::makePanel(this, "SSPanel2", {120, 60, 10035, 735});
-    Label5 = fieldLabel(panel, "Label5", "作業名 ：", {120, 120, 915, 255});
+    Label5 = makeFieldLabel(panel, "Label5", "作業名 ：", {120, 120, 915, 255});
     txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {1080, 120, 3255, 255});
-    lblRosenMei = fieldLabel(panel, "lblRosenMei", "路線名 ：", {120, 420, 915, 255});
+    lblRosenMei = makeFieldLabel(panel, "lblRosenMei", "路線名 ：", {120, 420, 915, 255});
     txtRosenMei = ui::makeRichTextBox(panel, "txtRosenMei", {1080, 420, 4455, 255}, false);
     txtRosenMei->setAcceptRichText(false);
     txtRosenMei->setLineWrapMode(QTextEdit::NoWrap);
     txtRosenMei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtRosenMei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblFileName = fieldLabel(panel, "lblFileName", "作成ファイル名", {6960, 120, 1395, 255});
+    lblFileName = makeFieldLabel(panel, "lblFileName", "作成ファイル名", {6960, 120, 1395, 255});
     txtFileName = ui::makeTextBox(panel, "txtFileName", {6960, 420, 2055, 255});
 
     lblTD = ui::makeLabel(this, "lblTD", "起点の追加距離　：", {240, 960, 1695, 255});
@@ -80,7 +70,7 @@ frmAxialineData::frmAxialineData(QWidget* parent) : EntryWindow(14, "AxialineDat
     txtIPNo = ui::makeTextBox(this, "txtIPNo", {5040, 900, 735, 270});
     txtIPNo->setAlignment(Qt::AlignCenter);
     Label1 = ui::makeLabel(this, "Label1", "* ＩＰ点   MAX = 200点", {6000, 960, 2055, 255});
-    ui::setForeColor(Label1, kNoteBlue);
+    ui::setForeColor(Label1, kHintBlue);
     cmdTrvLis = ui::makeButton(this, "cmdTrvLis", "座標ファイルより入力", {8280, 900, 1875, 315});
 
     SS1 = ui::makeGrid(this, "SS1", {120, 1320, 10035, 3300}, 6, AxialineMaxIps);
@@ -98,12 +88,7 @@ frmAxialineData::frmAxialineData(QWidget* parent) : EntryWindow(14, "AxialineDat
     SS1->SetText(3, 2, " ");
     SS1->SetText(3, 3, " ");
 
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 4740, 1215, 375});
-    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1440, 4740, 1215, 375});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2760, 4740, 1215, 375});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {4080, 4740, 1215, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "キャンセル", {8940, 4740, 1215, 375});
-    connectButtons();
+    makeEntryButtons(4740, 1215, {120, 1440, 2760, 4080, 8940}, "キャンセル");
 
     ui::onKeyPress(txtRosenMei, [this](int& k) { txtRosenMei_KeyPress(k); });
     ui::onKeyPress(txtTD, [this](int& k) { txtTD_KeyPress(k); });
@@ -161,16 +146,12 @@ void frmAxialineData::txtIPNo_KeyPress(int& keyAscii) {
 
 void frmAxialineData::cmdTrvLis_Click() { openPicker(true); }
 
-void frmAxialineData::cmdTuika_Click() {
-    SS1->setRow(SS1->ActiveRow());
-    SS1->setAction(ui::Grid::ActionInsertRow);
-}
+void frmAxialineData::cmdTuika_Click() { insertActiveRow(); }
 
 void frmAxialineData::cmdOneClear_Click() {
     lowerInputRow();
-    SS1->setRow(SS1->ActiveRow());
     SS1->setCol(1);
-    SS1->setAction(ui::Grid::ActionDeleteRow);
+    deleteActiveRow();
 }
 
 void frmAxialineData::ClearAllRows() {
@@ -180,11 +161,7 @@ void frmAxialineData::ClearAllRows() {
 
 void frmAxialineData::cmdWrite_Click() {
     const std::string routeName = routeNameText();
-    std::vector<AxialineIpRow> rows;
-    rows.reserve(AxialineMaxIps);
-    for (int r = 1; r <= AxialineMaxIps; ++r)
-        rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r), cellText(SS1, 3, r), cellText(SS1, 4, r),
-                        cellText(SS1, 5, r), cellText(SS1, 6, r)});
+    const auto rows = gridRows<AxialineIpRow, 6>(SS1, AxialineMaxIps);
     std::vector<std::string> lines;
     try {
         lines = axialineDataBlock(routeName, txtTD->text().toStdString(), txtIPNo->text().toStdString(), rows);

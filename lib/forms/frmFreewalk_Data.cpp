@@ -25,19 +25,9 @@ namespace zv::forms {
 
 namespace {
 
-constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
-constexpr uint32_t kHintBlue = 0x00FF0000;
 constexpr uint32_t kHintPurple = 0x00800080;
 constexpr int kRows = 101;
 constexpr const char* kTitle = "オープントラバース データ作成";
-
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at) {
-    QLabel* label = ui::makeLabel(parent, name, caption, at);
-    label->setAutoFillBackground(true);
-    ui::setBackColor(label, kFieldLabelGreen);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 QLineEdit* knownBox(QWidget* parent, const char* name, int left, int top, int maxLength, bool right) {
     QLineEdit* box = ui::makeTextBox(parent, name, {left, top, 1215, 270});
@@ -54,14 +44,13 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     setObjectName("frmFreewalk_Data");
     setCaption(kTitle);
 
-    auto* panel = ui::makePanel(this, "SSPanel2", {120, 60, 5715, 1035});
-    Label5 = fieldLabel(panel, "Label5", "作業名", {180, 120, 2835, 195});
-    txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {180, 360, 2835, 495});
-    Label6 = fieldLabel(panel, "Label6", "座標系", {3180, 120, 675, 195});
-    txtArea = ui::makeTextBox(panel, "txtArea", {3300, 480, 435, 270});
-    txtArea->setAlignment(Qt::AlignCenter);
-    Label8 = fieldLabel(panel, "Label8", "作成ファイル名", {4080, 120, 1395, 195});
-    txtFileName = ui::makeTextBox(panel, "txtFileName", {4080, 480, 1395, 255});
+    const EntryPanel p = makeEntryPanel({120, 60, 5715, 1035},
+                                        {"Label5", "作業名", {180, 120, 2835, 195}, {180, 360, 2835, 495}},
+                                        {"Label6", "座標系", {3180, 120, 675, 195}, {3300, 480, 435, 270}},
+                                        {"Label8", "作成ファイル名", {4080, 120, 1395, 195}, {4080, 480, 1395, 255}});
+    Label5 = p.workLabel;
+    Label6 = p.areaLabel;
+    Label8 = p.fileLabel;
 
     Frame2 = ui::makeFrame(this, "Frame2", "既知点データ", {120, 1260, 5715, 2355});
     Frame3 = ui::makeFrame(Frame2, "Frame3", "後視点", {120, 240, 3255, 615});
@@ -101,20 +90,11 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 4, -999.99, 999.99);
     SS1->setNumberCell(3, 3, -99999.99, 99999.99);
-    Label1 = ui::makeLabel(Frame1, "Label1", "最後は測点名のみ", {600, 3240, 1335, 195});
-    ui::setForeColor(Label1, kHintPurple);
-    Label1->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
-    Label2 = ui::makeLabel(Frame1, "Label2", "角度入力：（ 35°4′23″→ 35.0423 ）", {2040, 3240, 2715, 195});
-    ui::setForeColor(Label2, kHintBlue);
+    Label1 = makeHintLabel(Frame1, "Label1", "最後は測点名のみ", {600, 3240, 1335, 195}, kHintPurple);
+    Label2 = makeHintLabel(Frame1, "Label2", "角度入力：（ 35°4′23″→ 35.0423 ）", {2040, 3240, 2715, 195});
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
 
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 7500, 915, 375});
-    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1380, 7500, 915, 375});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2640, 7500, 915, 375});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {3660, 7500, 915, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {4920, 7500, 915, 375});
-    connectButtons();
+    makeEntryButtons(7500, 915, {120, 1380, 2640, 3660, 4920}, "終了");
 
     boxes_ = {txtName0, txtX0, txtY0, txtName1, txtX1, txtY1, Option1};
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
@@ -191,15 +171,9 @@ void frmFreewalk_Data::SS1_GotFocus() { SS1->SetText(1, 1, textOf(txtName1)); }
 
 void frmFreewalk_Data::cmdTrvLis_Click() { openPicker(true); }
 
-void frmFreewalk_Data::cmdTuika_Click() {
-    SS1->setRow(SS1->ActiveRow());
-    SS1->setAction(ui::Grid::ActionInsertRow);
-}
+void frmFreewalk_Data::cmdTuika_Click() { insertActiveRow(); }
 
-void frmFreewalk_Data::cmdOneClear_Click() {
-    SS1->setRow(SS1->ActiveRow());
-    SS1->setAction(ui::Grid::ActionDeleteRow);
-}
+void frmFreewalk_Data::cmdOneClear_Click() { deleteActiveRow(); }
 
 void frmFreewalk_Data::cmdWrite_Click() {
     auto& g = site::gs();
@@ -227,9 +201,7 @@ void frmFreewalk_Data::cmdWrite_Click() {
 
     std::vector<std::string> lines;
     if (g.DataAppendFlag == 0) lines = freewalk_data::HeaderLines(workName, g.AreaNo);
-    std::vector<freewalk_data::Observation> rows;
-    rows.reserve(kRows);
-    for (int r = 1; r <= kRows; ++r) rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r), cellText(SS1, 3, r)});
+    const auto rows = gridRows<freewalk_data::Observation, 3>(SS1, kRows);
     int number = running_;
     for (auto& line : freewalk_data::RouteBlock(route, known, rows, number)) lines.push_back(std::move(line));
     if (!appendToDataFile(lines)) return;

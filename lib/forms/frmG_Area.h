@@ -5,34 +5,24 @@
 #include <vector>
 
 #include "forms/PlotGeometry.h"
-#include "ui/Form.h"
+#include "forms/ToolWindow.h"
 
-class QAction;
 class QLineEdit;
 class QLabel;
-class QMenuBar;
-class QPushButton;
 
 namespace zv::forms {
 
-class frmG_Area : public ui::Form {
+class frmG_Area : public MeasureToolWindow {
     Q_OBJECT
 public:
     explicit frmG_Area(QWidget* parent = nullptr);
 
-    QMenuBar* menuBar;
-    QAction* Keta_3;
-    QAction* Keta_6;
     QLabel* Label7;
     QLabel* Label1;
     QLineEdit* txtArea;
-    QPushButton* cmdClear;
-    QPushButton* cmdEND;
 
-    void Keta_3_Click();
-    void Keta_6_Click();
-    void cmdClear_Click();
-    void cmdEnd_Click();
+    void cmdClear_Click() override;
+    void cmdEnd_Click() override;
 
     // A closed polygon: its corners' area with CoordDecimals into txtArea. The plot's
     // pick handling calls it.

@@ -1,13 +1,7 @@
 #include "forms/frmG_Kyori.h"
 
-#include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "forms/PlotMeasure.h"
 #include "forms/ToolWindow.h"
@@ -19,18 +13,8 @@
 
 namespace zv::forms {
 
-frmG_Kyori::frmG_Kyori(QWidget* parent) : ui::Form(parent) {
-    setObjectName("frmG_Kyori");
-    setCaption("距離測定");
-    QWidget* body = toolWindowBody(this, 3720, true);
-    menuBar = new QMenuBar(this);
-    QMenu* menu = menuBar->addMenu(ui::qs("表示桁"));
-    Keta_3 = menu->addAction(ui::qs("少数第３位"));
-    Keta_6 = menu->addAction(ui::qs("少数第６位"));
-    for (QAction* a : {Keta_3, Keta_6}) a->setCheckable(true);
-    Keta_3->setObjectName("Keta_3");
-    Keta_6->setObjectName("Keta_6");
-    layout()->setMenuBar(menuBar);
+frmG_Kyori::frmG_Kyori(QWidget* parent) : MeasureToolWindow("frmG_Kyori", "距離測定", "表示桁", 3720, true, parent) {
+    QWidget* body = this->body();
 
     Label3 = ui::makeLabel(body, "Label3", "方向角 ：", {300, 180, 735, 195});
     txtT = ui::makeTextBox(body, "txtT", {1020, 120, 1695, 255});
@@ -43,26 +27,17 @@ frmG_Kyori::frmG_Kyori(QWidget* parent) : ui::Form(parent) {
     Label2 = ui::makeLabel(body, "Label2", "追加距離 ：", {120, 780, 915, 225});
     txtTS = ui::makeTextBox(body, "txtTS", {1020, 720, 1695, 255});
     txtTS->setAlignment(Qt::AlignRight);
-    cmdClear = ui::makeButton(body, "cmdClear", "クリア", {2880, 240, 735, 315});
-    cmdEND = ui::makeButton(body, "cmdEND", "終了", {2880, 660, 735, 315});
-
-    connect(Keta_3, &QAction::triggered, this, [this] { Keta_3_Click(); });
-    connect(Keta_6, &QAction::triggered, this, [this] { Keta_6_Click(); });
-    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    makeButtons({2880, 240, 735, 315}, {2880, 660, 735, 315});
 }
 
 void frmG_Kyori::Form_Load() {
-    Move(10640, 1050, 3825, 1800);
-    ui::SetWinPos(this, Left(), Top(), Width(), Height());
+    placeTool(10640, 1050, 3825, 1800);
     auto& g = site::gs();
     g.PlotTool = 115;
     ClearBoxes();
     g.DistanceTotal = 0;
     g.InputRow = 0;
-    Keta_3->setChecked(true);
-    Keta_6->setChecked(false);
-    g.CoordDecimals = 3;
+    Keta_3_Click();
     txtT->setEnabled(false);
     txtS->setEnabled(false);
 }
@@ -71,18 +46,6 @@ void frmG_Kyori::ClearBoxes() {
     txtT->clear();
     txtS->clear();
     txtTS->clear();
-}
-
-void frmG_Kyori::Keta_3_Click() {
-    Keta_3->setChecked(true);
-    Keta_6->setChecked(false);
-    site::gs().CoordDecimals = 3;
-}
-
-void frmG_Kyori::Keta_6_Click() {
-    Keta_6->setChecked(true);
-    Keta_3->setChecked(false);
-    site::gs().CoordDecimals = 6;
 }
 
 void frmG_Kyori::cmdClear_Click() {

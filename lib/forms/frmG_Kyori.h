@@ -2,37 +2,27 @@
 // "距離測定": the distance tool of the plot window. While it is open (PlotTool 115) the
 // plot's picks measure: each picked point after the first shows the direction angle
 // and distance from the point before and the running total.
-#include "ui/Form.h"
+#include "forms/ToolWindow.h"
 
-class QAction;
 class QLineEdit;
 class QLabel;
-class QMenuBar;
-class QPushButton;
 
 namespace zv::forms {
 
-class frmG_Kyori : public ui::Form {
+class frmG_Kyori : public MeasureToolWindow {
     Q_OBJECT
 public:
     explicit frmG_Kyori(QWidget* parent = nullptr);
 
-    QMenuBar* menuBar;
-    QAction* Keta_3;
-    QAction* Keta_6;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
     QLineEdit* txtT;
     QLineEdit* txtS;
     QLineEdit* txtTS;
-    QPushButton* cmdClear;
-    QPushButton* cmdEND;
 
-    void Keta_3_Click();
-    void Keta_6_Click();
-    void cmdClear_Click();
-    void cmdEnd_Click();
+    void cmdClear_Click() override;
+    void cmdEnd_Click() override;
 
     // A measured segment: from the previous point to one `dX`, `dY` away. Fills the
     // boxes with CoordDecimals and adds the distance to the number that txtTS shows

@@ -9,7 +9,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
-#include <filesystem>
 
 #include "calc/fun_Str_Format.h"
 #include "forms/EntryData.h"
@@ -31,17 +30,8 @@ namespace zv::forms {
 
 namespace {
 
-constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
-constexpr uint32_t kHintBlue = 0x00FF0000;
 constexpr int kRows = 200;
 constexpr int kRouteNameColumns = 34;
-
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at) {
-    QLabel* label = ui::makeLabel(parent, name, caption, at);
-    label->setAutoFillBackground(true);
-    ui::setBackColor(label, kFieldLabelGreen);
-    return label;
-}
 
 // The route name without line breaks (a break would split the header line) and without
 // the blanks around it.
@@ -57,15 +47,17 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     setObjectName("frmKyoukaiTenkanData");
     setCaption("境界点間測量データ作成");
 
-    auto* panel = ui::makePanel(this, "SSPanel2", {120, 120, 5835, 1215});
-    Label5 = fieldLabel(panel, "Label5", "作業名 ：", {120, 180, 735, 255});
-    txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {900, 180, 3375, 315});
-    Label3 = fieldLabel(panel, "Label3", "座標系 ：", {4440, 180, 795, 255});
-    txtArea = ui::makeTextBox(panel, "txtArea", {5280, 180, 375, 270});
-    txtArea->setAlignment(Qt::AlignCenter);
-    Label8 = fieldLabel(panel, "Label8", "作成ファイル名 ：", {3420, 540, 1455, 195});
-    txtFileName = ui::makeTextBox(panel, "txtFileName", {3420, 780, 2235, 255});
-    Label11 = fieldLabel(panel, "Label11", "路線名 ：", {120, 720, 735, 255});
+    // The field labels stand left of their boxes, their captions not centred.
+    const EntryPanel p = makeEntryPanel({120, 120, 5835, 1215},
+                                        {"Label5", "作業名 ：", {120, 180, 735, 255}, {900, 180, 3375, 315}},
+                                        {"Label3", "座標系 ：", {4440, 180, 795, 255}, {5280, 180, 375, 270}},
+                                        {"Label8", "作成ファイル名 ：", {3420, 540, 1455, 195}, {3420, 780, 2235, 255}},
+                                        false);
+    Label5 = p.workLabel;
+    Label3 = p.areaLabel;
+    Label8 = p.fileLabel;
+    QWidget* panel = p.panel;
+    Label11 = makeFieldLabel(panel, "Label11", "路線名 ：", {120, 720, 735, 255}, false);
     txtRosenMei = ui::makeRichTextBox(panel, "txtRosenMei", {900, 720, 2415, 315}, false);
     txtRosenMei->setAcceptRichText(false);
     txtRosenMei->setLineWrapMode(QTextEdit::NoWrap);
@@ -109,12 +101,7 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     Label1 = hint("Label1", "＊ 路線の最後は測名のみ　　入力", 2340);
     Label2 = hint("Label2", "＊ 路線又は精度区分が変　　わるごとに 「書き込み」", 2760);
 
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 5580, 915, 375});
-    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1500, 5580, 915, 375});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2700, 5580, 915, 375});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {3840, 5580, 915, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {5040, 5580, 915, 375});
-    connectButtons();
+    makeEntryButtons(5580, 915, {120, 1500, 2700, 3840, 5040}, "終了");
 
     ui::onGotFocus(txtRosenMei, [this] { txtRosenMei_GotFocus(); });
     ui::onKeyPress(txtRosenMei, [this](int& k) { txtRosenMei_KeyPress(k); });
@@ -126,19 +113,14 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
 }
 
-std::filesystem::path frmKyoukaiTenkanData::kindFilePath() const {
-    return std::filesystem::path(site::gs().GenbaFolder + fileName_);
-}
-
 void frmKyoukaiTenkanData::Form_Load() {
     auto& g = site::gs();
     Move(3050, 1100, 6160, 6450);
     kind_ = g.TenkanKind;
     const tenkan_data::KindInfo* info = tenkan_data::Kind(kind_);
-    fileName_ = info ? info->fileName : "";
+    setDataFileName(info ? info->fileName : "");
     if (info) setCaption(info->caption);
     loadEntryFields();
-    txtFileName->setText(ui::qs(fileName_));
     if (g.AreaNo == 0) {
         // A local system has no heights above the ellipsoid to reduce distances with.
         txtH->setText("0.000");
@@ -159,11 +141,11 @@ void frmKyoukaiTenkanData::loadHeaderFields() {
     auto& g = site::gs();
     // Rows appended without a header would leave a file no reader can take: when the
     // file to add to is gone, it is started again.
-    if (g.DataAppendFlag != 0 && (fileName_.empty() || !text::findFile(g.GenbaFolder, fileName_)))
+    if (g.DataAppendFlag != 0 && (dataFileName().empty() || !text::findFile(g.GenbaFolder, dataFileName())))
         g.DataAppendFlag = 0;
     try {
         if (g.DataAppendFlag != 0) {
-            const tenkan_data::Header h = tenkan_data::ReadHeader(text::sitePath(g.GenbaFolder, fileName_));
+            const tenkan_data::Header h = tenkan_data::ReadHeader(text::sitePath(g.GenbaFolder, dataFileName()));
             txtRosenMei->setPlainText(ui::qs(h.routeName));
             txtH->setText(ui::qs(text::plainNumber(h.meanHeight)));
             txtHg->setText(ui::qs(text::plainNumber(h.meanGeoid)));
@@ -215,10 +197,7 @@ void frmKyoukaiTenkanData::Option3_Click() { SS1->SetFocus(); }
 
 void frmKyoukaiTenkanData::cmdTrvLis_Click() { openPicker(true); }
 
-void frmKyoukaiTenkanData::cmdTuika_Click() {
-    SS1->setRow(SS1->ActiveRow());
-    SS1->setAction(ui::Grid::ActionInsertRow);
-}
+void frmKyoukaiTenkanData::cmdTuika_Click() { insertActiveRow(); }
 
 void frmKyoukaiTenkanData::cmdEnd_Click() { unload(); }
 
@@ -234,26 +213,24 @@ void frmKyoukaiTenkanData::cmdWrite_Click() {
     const double meanHeight = text::Val(txtH->text().toStdString());
     const double meanGeoid = text::Val(txtHg->text().toStdString());
 
+    std::vector<std::string> lines;
+    int number = running_;
     try {
         if (!tenkan_data::Kind(kind_)) throw RuntimeError::of(err::BadFileName);
-        std::vector<std::string> lines;
-        int number = running_;
         if (g.DataAppendFlag == 0) {
             lines = tenkan_data::HeaderLines(kind_, workName, routeName, meanHeight, meanGeoid);
             number = 1;
         }
-        std::vector<tenkan_data::Row> rows;
-        rows.reserve(kRows);
-        for (int r = 1; r <= kRows; ++r) rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r)});
+        const auto rows = gridRows<tenkan_data::Row, 2>(SS1, kRows);
         for (auto& line : tenkan_data::RowLines(rows, classText, number)) lines.push_back(std::move(line));
-        entry::appendLines(kindFilePath(), lines);
-        // Only a header that reached the file counts as written.
-        g.DataAppendFlag = 1;
-        running_ = number;
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
+    if (!appendToDataFile(lines)) return;
+    // Only a header that reached the file counts as written.
+    g.DataAppendFlag = 1;
+    running_ = number;
     ClearAllRows();
 }
 
@@ -264,19 +241,15 @@ void frmKyoukaiTenkanData::Form_Unload(bool& cancel) {
             cancel = true;
             return;
         }
-        try {
-            entry::appendLines(kindFilePath(), {tenkan_data::EndLine(running_)});
-        } catch (const RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
-        }
+        appendToDataFile({tenkan_data::EndLine(running_)});
     }
     frmT_TrvLis::closeOpen();
     site::gs().TrvLisCaller = 0;
     // A file that holds nothing but its end line is removed; a file that is not there
     // (never written, or its folder gone) needs nothing.
-    if (info && text::findFile(site::gs().GenbaFolder, fileName_)) {
+    if (info && text::findFile(site::gs().GenbaFolder, dataFileName())) {
         try {
-            site::sub_FileNot_Kill::FileNot_Kill(fileName_);
+            site::sub_FileNot_Kill::FileNot_Kill(dataFileName());
         } catch (const RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }

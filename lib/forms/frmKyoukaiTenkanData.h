@@ -43,9 +43,8 @@ public:
     QLabel* Label1;
     QLabel* Label2;
 
-    // The kind's data file ("" for a kind outside 1 to 5) and the number the next row
-    // line gets.
-    const std::string& kindFileName() const { return fileName_; }
+    // The number the next row line gets. (The kind's data file, "" for a kind outside
+    // 1 to 5, is dataFileName() once the window has loaded.)
     int runningNumber() const { return running_; }
 
     void txtRosenMei_GotFocus();
@@ -75,10 +74,8 @@ protected:
 
 private:
     void loadHeaderFields();
-    std::filesystem::path kindFilePath() const;
 
     int kind_ = 0;
-    std::string fileName_;
     int running_ = 1;
 };
 

@@ -47,10 +47,7 @@ void frmST_Data::Form_Load() {
 
 void frmST_Data::cmdWrite_Click() {
     const std::string workName = takeWorkName();
-    std::vector<entry::NamedRow> rows;
-    rows.reserve(entry::kStRows);
-    for (int r = 1; r <= entry::kStRows; ++r)
-        rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r), cellText(SS1, 3, r)});
+    const auto rows = gridRows<entry::NamedRow, 3>(SS1, entry::kStRows);
     if (!appendToDataFile(entry::stBlock(workName, site::gs().AreaNo, rows))) return;
     closeWithPicker();
 }

@@ -9,8 +9,6 @@
 
 #include "forms/ZoneswitchDataBlock.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -23,16 +21,7 @@ namespace zv::forms {
 
 namespace {
 
-constexpr uint32_t kFieldLabelGreen = 0x00C0FFC0;
 constexpr uint32_t kArrowBlue = 0x00C00000;
-
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* caption, const ui::Twips& at) {
-    QLabel* label = ui::makeLabel(parent, name, caption, at);
-    label->setAutoFillBackground(true);
-    ui::setBackColor(label, kFieldLabelGreen);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 QLineEdit* originBox(QWidget* frame, const char* name, int top) {
     QLineEdit* box = ui::makeTextBox(frame, name, {1260, top, 1335, 270});
@@ -55,14 +44,13 @@ frmZoneswitch_Data::frmZoneswitch_Data(QWidget* parent) : EntryWindow(17, "Zones
     setObjectName("frmZoneswitch_Data");
     setCaption("座標系座標変換 データ作成");
 
-    auto* panel = ui::makePanel(this, "SSPanel2", {120, 180, 5835, 1035});
-    Label5 = fieldLabel(panel, "Label5", "作業名", {180, 120, 2595, 195});
-    txtSagyou = ui::makeMultiLineTextBox(panel, "txtSagyou", {180, 360, 2595, 495});
-    Label6 = fieldLabel(panel, "Label6", "座標系", {2940, 120, 675, 195});
-    txtArea = ui::makeTextBox(panel, "txtArea", {3060, 480, 435, 270});
-    txtArea->setAlignment(Qt::AlignCenter);
-    Label8 = fieldLabel(panel, "Label8", "作成ファイル名", {3840, 120, 1695, 195});
-    txtFileName = ui::makeTextBox(panel, "txtFileName", {3840, 480, 1695, 255});
+    const EntryPanel p = makeEntryPanel({120, 180, 5835, 1035},
+                                        {"Label5", "作業名", {180, 120, 2595, 195}, {180, 360, 2595, 495}},
+                                        {"Label6", "座標系", {2940, 120, 675, 195}, {3060, 480, 435, 270}},
+                                        {"Label8", "作成ファイル名", {3840, 120, 1695, 195}, {3840, 480, 1695, 255}});
+    Label5 = p.workLabel;
+    Label6 = p.areaLabel;
+    Label8 = p.fileLabel;
 
     Frame1 = ui::makeFrame(this, "Frame1", "元座標系", {120, 1380, 2715, 915});
     Combo1 = ui::makeCombo(Frame1, "Combo1", {120, 360, 735, 300}, false);
@@ -85,26 +73,13 @@ frmZoneswitch_Data::frmZoneswitch_Data(QWidget* parent) : EntryWindow(17, "Zones
 
     Frame3 = ui::makeFrame(this, "Frame3", "入力データ", {120, 2460, 5895, 3855});
     cmdTrvLis = ui::makeButton(Frame3, "cmdTrvLis", "座標ファイルより入力", {3660, 300, 1875, 315});
-    SS1 = ui::makeGrid(Frame3, "SS1", {300, 780, 5250, 2880}, 3, ZoneswitchMaxPoints);
-    SS1->setColHeader(1, "測点名");
-    SS1->setColHeader(2, "Ｘ(m)");
-    SS1->setColHeader(3, "Ｙ(m)");
-    SS1->setColWidth(0, 4.12);
-    SS1->setColWidth(1, 11);
-    SS1->setColWidth(2, 13);
-    SS1->setColWidth(3, 13);
+    SS1 = makePointGrid(Frame3, "SS1", {300, 780, 5250, 2880}, 3, ZoneswitchMaxPoints, "Ｘ(m)", "Ｙ(m)");
     SS1->setRowHeightUnits(0, 12.95);
     for (int r = 1; r <= ZoneswitchMaxPoints; ++r) SS1->setRowHeightUnits(r, 10.91);
-    SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 3, -999999.000, 999999.000);
     SS1->setNumberCell(3, 3, -999999.000, 999999.000);
 
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 6540, 915, 375});
-    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1320, 6540, 915, 375});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2580, 6540, 915, 375});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {3840, 6540, 915, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "ＣＡＮ", {5100, 6540, 915, 375});
-    connectButtons();
+    makeEntryButtons(6540, 915, {120, 1320, 2580, 3840, 5100});
 
     // Only choosing an item counts: text typed into a combo changes nothing.
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -167,23 +142,12 @@ void frmZoneswitch_Data::cmdTrvLis_Click() {
     openPicker(true);
 }
 
-void frmZoneswitch_Data::cmdTuika_Click() {
-    SS1->setRow(SS1->ActiveRow());
-    SS1->setAction(ui::Grid::ActionInsertRow);
-}
+void frmZoneswitch_Data::cmdTuika_Click() { insertActiveRow(); }
 
 void frmZoneswitch_Data::cmdWrite_Click() {
     const std::string workName = takeWorkName();
-    std::vector<ZoneswitchPointRow> rows;
-    rows.reserve(ZoneswitchMaxPoints);
-    for (int r = 1; r <= ZoneswitchMaxPoints; ++r)
-        rows.push_back({cellText(SS1, 1, r), cellText(SS1, 2, r), cellText(SS1, 3, r)});
-    try {
-        text::atomicWriteLines(dataFilePath(), zoneswitchDataBlock(workName, source_, target_, rows));
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
+    const auto rows = gridRows<ZoneswitchPointRow, 3>(SS1, ZoneswitchMaxPoints);
+    if (!replaceDataFile(zoneswitchDataBlock(workName, source_, target_, rows))) return;
     ClearAllRows();
     closeWithPicker();
 }

@@ -8,6 +8,27 @@
 
 namespace zv::site {
 
+PathWindowDesign missingProgramDesign(std::string caption, const std::string& exeName, std::string dialogTitle,
+                                      std::string ProgramState::*variable, void (*writeFile)(const std::string&),
+                                      bool clearAbortOnOk)
+{
+    PathWindowDesign d;
+    d.caption = std::move(caption);
+    d.line1 = exeName + " が見つかりません。";
+    d.line2 = "ダイアログより指定してください。";
+    d.place = {5000, 5000, 3765, 1950};
+    d.dialogTitle = std::move(dialogTitle);
+    d.dialogFolder = "/usr/bin";
+    d.filters = {{"全てのファイル (*.*)", "*"}};
+    d.variable = variable;
+    d.writeFile = writeFile;
+    d.closeBeforeDialog = false;
+    d.clearAbortOnOk = clearAbortOnOk;
+    d.cancelAborts = true;
+    d.announce = false;
+    return d;
+}
+
 PathWindow::PathWindow(PathWindowDesign design, QWidget* parent) : ui::Form(parent), design_(std::move(design))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

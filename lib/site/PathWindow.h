@@ -30,6 +30,15 @@ struct PathWindowDesign {
     bool announce = false;             // an information box names the chosen program
 };
 
+// The design of a window that asks for an outside program that was not found:
+// "`exeName` が見つかりません。" over "ダイアログより指定してください。", at (5000, 5000),
+// 3765 × 1950; the file dialog titled `dialogTitle` opens in /usr/bin on all files; a
+// cancelled dialog keeps the window open; Cancel sets AbortFlag to 1. `clearAbortOnOk`:
+// OK first sets AbortFlag to 0.
+PathWindowDesign missingProgramDesign(std::string caption, const std::string& exeName, std::string dialogTitle,
+                                      std::string ProgramState::*variable, void (*writeFile)(const std::string&),
+                                      bool clearAbortOnOk = false);
+
 class PathWindow : public ui::Form {
     Q_OBJECT
 public:

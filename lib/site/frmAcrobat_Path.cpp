@@ -4,29 +4,11 @@
 
 namespace zv::site {
 
-namespace {
-
-PathWindowDesign design()
+frmAcrobat_Path::frmAcrobat_Path(QWidget* parent)
+    : PathWindow(missingProgramDesign("Acrobat_Path", "Acrobat.exe", "Acrobat.EXE を指定してください。",
+                                      &ProgramState::AcrobatPath, &writeAcrobatPath),
+                 parent)
 {
-    PathWindowDesign d;
-    d.caption = "Acrobat_Path";
-    d.line1 = "Acrobat.exe が見つかりません。";
-    d.line2 = "ダイアログより指定してください。";
-    d.place = {5000, 5000, 3765, 1950};
-    d.dialogTitle = "Acrobat.EXE を指定してください。";
-    d.dialogFolder = "/usr/bin";
-    d.filters = {{"全てのファイル (*.*)", "*"}};
-    d.variable = &ProgramState::AcrobatPath;
-    d.writeFile = &writeAcrobatPath;
-    d.closeBeforeDialog = false;
-    d.clearAbortOnOk = false;
-    d.cancelAborts = true;
-    d.announce = false;
-    return d;
 }
-
-}  // namespace
-
-frmAcrobat_Path::frmAcrobat_Path(QWidget* parent) : PathWindow(design(), parent) {}
 
 }  // namespace zv::site

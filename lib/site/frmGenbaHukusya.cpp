@@ -24,11 +24,9 @@ struct BusyCursor {
 
 }  // namespace
 
-frmGenbaHukusya::frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent) : ui::Form(parent), manager_(manager)
+frmGenbaHukusya::frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent)
+    : SiteConfirmWindow(manager, "frmGenbaHukusya", "現場複写", parent)
 {
-    setObjectName("frmGenbaHukusya");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption("現場複写");
     ui::makeLabel(this, "Label1", "元現場名", {240, 120, 2400, 255})->setAlignment(Qt::AlignCenter);
     lblGenba = ui::makeLabel(this, "lblGenba", "", {240, 420, 2400, 300});
     lblGenba->setFrameShape(QFrame::Panel);
@@ -38,10 +36,7 @@ frmGenbaHukusya::frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent) : ui::
     txtSinGenba = ui::makeTextBox(this, "txtSinGenba", {3480, 420, 2400, 300});
     txtSinGenba->setMaxLength(16);
     ui::makeLabel(this, "Label4", "元現場のデータを複写します。 ", {240, 870, 5640, 255});
-    cmdYes = ui::makeButton(this, "cmdYes", "はい", {1440, 1320, 1335, 375});
-    cmdNo = ui::makeButton(this, "cmdNo", "いいえ", {3480, 1320, 1335, 375});
-    connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
-    connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
+    makeButtons({1440, 1320, 1335, 375}, {3480, 1320, 1335, 375});
     ui::onGotFocus(txtSinGenba, [this] { ui::selectAll(txtSinGenba); });
     ui::onKeyPress(txtSinGenba, [this](int& key) {
         if (key != 13)
@@ -93,7 +88,5 @@ void frmGenbaHukusya::cmdYes_Click()
         manager_->GenbaDir();
     unload();
 }
-
-void frmGenbaHukusya::cmdNo_Click() { unload(); }
 
 }  // namespace zv::site

@@ -11,19 +11,14 @@
 
 namespace zv::site {
 
-frmGenbaSakuzyo::frmGenbaSakuzyo(frmGenbaKanri* manager, QWidget* parent) : ui::Form(parent), manager_(manager)
+frmGenbaSakuzyo::frmGenbaSakuzyo(frmGenbaKanri* manager, QWidget* parent)
+    : SiteConfirmWindow(manager, "frmGenbaSakuzyo", "現場削除", parent)
 {
-    setObjectName("frmGenbaSakuzyo");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption("現場削除");
     lblGenba = ui::makeLabel(this, "lblGenba", "", {240, 120, 3240, 300});
     lblGenba->setAlignment(Qt::AlignCenter);
     ui::makeLabel(this, "Label1", "上記の現場データを全て削除します。 ", {240, 510, 3240, 255});
     ui::makeLabel(this, "Label2", "よろしいですか？", {240, 810, 3240, 255});
-    cmdYes = ui::makeButton(this, "cmdYes", "はい", {360, 1260, 1215, 375});
-    cmdNo = ui::makeButton(this, "cmdNo", "いいえ", {2040, 1260, 1215, 375});
-    connect(cmdYes, &QPushButton::clicked, this, [this] { cmdYes_Click(); });
-    connect(cmdNo, &QPushButton::clicked, this, [this] { cmdNo_Click(); });
+    makeButtons({360, 1260, 1215, 375}, {2040, 1260, 1215, 375});
 }
 
 void frmGenbaSakuzyo::Form_Load()
@@ -45,7 +40,5 @@ void frmGenbaSakuzyo::cmdYes_Click()
     }
     unload();
 }
-
-void frmGenbaSakuzyo::cmdNo_Click() { unload(); }
 
 }  // namespace zv::site

@@ -8,6 +8,7 @@
 #include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "site/SiteEditing.h"
+#include "site/SiteFormText.h"
 #include "site/TrvFile.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGenbaSyousai.h"
@@ -22,15 +23,8 @@ namespace {
 
 using calc::fun_Str_Format::Str_Format;
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+using form_text::textOf;
+using form_text::trimmed;
 
 // Fits a text box to `width` columns (cut, then padded) and returns the fitted text.
 std::string fitBox(QLineEdit* box, int width)

@@ -9,6 +9,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "site/SiteEditing.h"
+#include "site/SiteFormText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 
@@ -18,15 +19,8 @@ namespace {
 
 using calc::fun_Str_Format::Str_Format;
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+using form_text::textOf;
+using form_text::trimmed;
 
 // The purpose as one item of the identity file: a pasted line break would split it.
 std::string purposeText(const QPlainTextEdit* box)

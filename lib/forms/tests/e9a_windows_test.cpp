@@ -23,7 +23,7 @@
 #include "forms/frmLatlonplane_Data.h"
 #include "forms/frmPatch_Data.h"
 #include "forms/frmT_TrvLis.h"
-#include "plot_site_fixture.h"
+#include "entry_window_fixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -58,44 +58,7 @@ const std::string kCrustBanner =
     "         ※※  セミ・ダイナミック補正 データ作成  ※※           [ CrustdriftData.dat ]";
 const std::string kPatchBanner = "         ※※  成果改正座標補正 データ作成  ※※           [ PatchData.dat ]";
 
-// A site folder of system 9 with the work name "  現場作業  ", and the window W shown
-// modeless; the picker, if any, is removed afterwards.
-template <class W>
-class EntryWindowTest : public testing::PlotSiteTest {
-protected:
-    void SetUp() override {
-        PlotSiteTest::SetUp();
-        site::gs().AreaNo = 9;
-        site::gs().WorkName = "  現場作業  ";
-    }
-    void TearDown() override {
-        window_.reset();
-        delete frmT_TrvLis::current();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PlotSiteTest::TearDown();
-    }
-    W& show() {
-        window_ = std::make_unique<W>();
-        window_->showModeless();
-        return *window_;
-    }
-    W& w() { return *window_; }
-    std::string bytesOf(const std::string& name) { return text::readBytes(folder() / name); }
-    // Opens the picker from the window and clicks its registration-order lines in turn.
-    frmT_TrvLis* pick(const std::vector<int>& listRows) {
-        w().cmdTrvLis->click();
-        frmT_TrvLis* picker = frmT_TrvLis::current();
-        EXPECT_NE(picker, nullptr);
-        if (!picker) return nullptr;
-        for (int row : listRows) {
-            picker->List1->setCurrentRow(row);
-            picker->List1_Click();
-        }
-        return picker;
-    }
-
-    std::unique_ptr<W> window_;
-};
+using testing::EntryWindowTest;
 
 // ---------------------------------------------------------------- Latlonplane.dat
 

@@ -14,7 +14,7 @@
 
 #include "forms/frmAxialineData.h"
 #include "forms/frmT_TrvLis.h"
-#include "plot_site_fixture.h"
+#include "entry_window_fixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -27,29 +27,12 @@ namespace {
 
 const std::string kBanner = "                    ※※  中心線データ作成  ※※           [ AxialineData.dat ]";
 
-class AxialineWindowTest : public testing::PlotSiteTest {
+class AxialineWindowTest : public testing::EntryWindowTest<frmAxialineData> {
 protected:
     void SetUp() override {
-        PlotSiteTest::SetUp();
+        EntryWindowTest::SetUp();
         site::gs().WorkName = "  中心線作業  ";
-        site::gs().AreaNo = 9;
     }
-    void TearDown() override {
-        window_.reset();
-        delete frmT_TrvLis::current();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PlotSiteTest::TearDown();
-    }
-    frmAxialineData& open() {
-        window_ = std::make_unique<frmAxialineData>();
-        window_->showModeless();
-        return *window_;
-    }
-    frmAxialineData& w() { return *window_; }
-    void type(int col, int row, const std::string& text) { ASSERT_TRUE(w().SS1->enterText(col, row, text)); }
-    std::string fileBytes(const std::string& name) { return text::readBytes(folder() / name); }
-
-    std::unique_ptr<frmAxialineData> window_;
 };
 
 std::string crlf(const std::vector<std::string>& lines) {
@@ -60,7 +43,7 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 TEST_F(AxialineWindowTest, LoadingShowsTheSavedRouteNameAndTheDesignRows) {
     writeLines("RD_RosenMei.sav", {"\"  県道 3 号線  \""});
-    open();
+    show();
     EXPECT_EQ(w().caption(), "中心線データ作成");
     // Places are kept in whole pixels of 15 twips.
     EXPECT_NEAR(w().Left(), 3050, 15);
@@ -83,16 +66,16 @@ TEST_F(AxialineWindowTest, LoadingShowsTheSavedRouteNameAndTheDesignRows) {
 }
 
 TEST_F(AxialineWindowTest, MissingOrEmptyNameFileGivesAnEmptyRouteName) {
-    open();
+    show();
     EXPECT_EQ(w().txtRosenMei->toPlainText().toStdString(), "");
     w().unload();
     writeBytes("RD_RosenMei.sav", "");
-    open();
+    show();
     EXPECT_EQ(w().txtRosenMei->toPlainText().toStdString(), "");
 }
 
 TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
-    open();
+    show();
     w().txtRosenMei->setPlainText("  国道 1 号  ");
     w().txtTD->setText("100");
     w().txtIPNo->setText("1");
@@ -125,17 +108,17 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
         "    6,          ,          ,  -9999.0000,          ,          ,",
         "    7,,,** DATA END **,",
     });
-    EXPECT_EQ(fileBytes("AxialineData.dat"), expected);
-    EXPECT_EQ(fileBytes("RD_RosenMei.sav"), text::toCp932("\"国道 1 号\"\r\n"));
+    EXPECT_EQ(bytesOf("AxialineData.dat"), expected);
+    EXPECT_EQ(bytesOf("RD_RosenMei.sav"), text::toCp932("\"国道 1 号\"\r\n"));
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(trvLisCallers().find(14), nullptr);
 }
 
 TEST_F(AxialineWindowTest, WritingAgainAppendsABlockNumberedFromZero) {
-    open();
+    show();
     type(1, 1, "1");
     w().cmdWrite_Click();
-    open();
+    show();
     EXPECT_EQ(w().txtRosenMei->toPlainText().toStdString(), "");
     w().cmdWrite_Click();
     const auto lines = text::readLines(folder() / "AxialineData.dat");
@@ -146,7 +129,7 @@ TEST_F(AxialineWindowTest, WritingAgainAppendsABlockNumberedFromZero) {
 }
 
 TEST_F(AxialineWindowTest, EnterInTheRouteNameFitsItToThirtyFourColumns) {
-    open();
+    show();
     const std::string longName = "一二三四五六七八九十一二三四五六七八";   // 36 columns
     w().txtRosenMei->setPlainText(ui::qs(longName));
     QTest::keyClick(w().txtRosenMei, Qt::Key_Return);
@@ -160,7 +143,7 @@ TEST_F(AxialineWindowTest, EnterInTheRouteNameFitsItToThirtyFourColumns) {
 }
 
 TEST_F(AxialineWindowTest, LongRouteNameTypedWithoutEnterIsWrittenWhole) {
-    open();
+    show();
     const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789XYZ";   // 39 columns
     w().txtRosenMei->setPlainText(ui::qs(longName));
     w().cmdWrite_Click();
@@ -169,7 +152,7 @@ TEST_F(AxialineWindowTest, LongRouteNameTypedWithoutEnterIsWrittenWhole) {
 }
 
 TEST_F(AxialineWindowTest, LineBreaksPastedIntoTheRouteNameDoNotSplitTheLine) {
-    open();
+    show();
     w().txtRosenMei->setPlainText("第1\n工区");
     w().cmdWrite_Click();
     const auto lines = text::readLines(folder() / "AxialineData.dat");
@@ -178,7 +161,7 @@ TEST_F(AxialineWindowTest, LineBreaksPastedIntoTheRouteNameDoNotSplitTheLine) {
 }
 
 TEST_F(AxialineWindowTest, FirstIpBeyondSixteenBitsIsRefusedAndNothingWritten) {
-    open();
+    show();
     w().txtIPNo->setText("40000");
     type(1, 1, "1");
     ui::testing::ScopedDialogs dialogs;
@@ -191,7 +174,7 @@ TEST_F(AxialineWindowTest, FirstIpBeyondSixteenBitsIsRefusedAndNothingWritten) {
 }
 
 TEST_F(AxialineWindowTest, MissingSiteFolderShowsTheErrorBoxAndKeepsTheData) {
-    open();
+    show();
     site::gs().GenbaFolder = (folder() / "gone").string() + "/";
     type(1, 1, "5");
     ui::testing::ScopedDialogs dialogs;
@@ -202,7 +185,7 @@ TEST_F(AxialineWindowTest, MissingSiteFolderShowsTheErrorBoxAndKeepsTheData) {
 }
 
 TEST_F(AxialineWindowTest, InsertRowLeavesInputRowAndTheActiveCell) {
-    open();
+    show();
     type(1, 1, "1");
     type(1, 2, "2");
     site::gs().InputRow = 3;
@@ -216,7 +199,7 @@ TEST_F(AxialineWindowTest, InsertRowLeavesInputRowAndTheActiveCell) {
 }
 
 TEST_F(AxialineWindowTest, DeleteRowLowersInputRowAndRemovesTheActiveRow) {
-    open();
+    show();
     type(1, 1, "1");
     type(1, 2, "2");
     type(1, 3, "3");
@@ -229,7 +212,7 @@ TEST_F(AxialineWindowTest, DeleteRowLowersInputRowAndRemovesTheActiveRow) {
 }
 
 TEST_F(AxialineWindowTest, ClearingPutsTheStartTypeBackIntoRowOne) {
-    open();
+    show();
     type(1, 1, "1");
     type(3, 1, "6,折れ点");
     type(6, 200, "5");
@@ -246,7 +229,7 @@ TEST_F(AxialineWindowTest, ClearingPutsTheStartTypeBackIntoRowOne) {
 
 TEST_F(AxialineWindowTest, PickedPointsGiveXAndYOfTheIpRows) {
     writePoints({{2, "IP1", 100.5, -200.25, 10, 0}, {3, "IP2", 110, -210, 0, 0}}, 3);
-    open();
+    show();
     w().cmdTrvLis->click();
     frmT_TrvLis* picker = frmT_TrvLis::current();
     ASSERT_NE(picker, nullptr);
@@ -274,7 +257,7 @@ TEST_F(AxialineWindowTest, PickedPointsGiveXAndYOfTheIpRows) {
 
 TEST_F(AxialineWindowTest, CancelClosesWithoutWriting) {
     writePoints({{1, "A", 0, 0, 0, 0}}, 1);
-    open();
+    show();
     w().cmdTrvLis_Click();
     type(1, 1, "1");
     ui::testing::ScopedDialogs dialogs;   // no question

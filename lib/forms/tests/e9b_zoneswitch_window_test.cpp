@@ -13,7 +13,7 @@
 
 #include "forms/frmT_TrvLis.h"
 #include "forms/frmZoneswitch_Data.h"
-#include "plot_site_fixture.h"
+#include "entry_window_fixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -26,38 +26,22 @@ namespace {
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
-class ZoneswitchWindowTest : public testing::PlotSiteTest {
+class ZoneswitchWindowTest : public testing::EntryWindowTest<frmZoneswitch_Data> {
 protected:
     void SetUp() override {
-        PlotSiteTest::SetUp();
+        EntryWindowTest::SetUp();
         site::gs().WorkName = " W ";
-        site::gs().AreaNo = 9;
     }
-    void TearDown() override {
-        window_.reset();
-        delete frmT_TrvLis::current();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PlotSiteTest::TearDown();
-    }
-    frmZoneswitch_Data& open() {
-        window_ = std::make_unique<frmZoneswitch_Data>();
-        window_->showModeless();
-        return *window_;
-    }
-    frmZoneswitch_Data& w() { return *window_; }
-    void type(int col, int row, const std::string& text) { ASSERT_TRUE(w().SS1->enterText(col, row, text)); }
     // Chooses the list item of system n, as a click in the list does.
     static void choose(QComboBox* combo, int n) {
         combo->setCurrentIndex(n - 1);
         emit combo->activated(n - 1);
     }
     std::string text(const QLineEdit* box) const { return box->text().toStdString(); }
-
-    std::unique_ptr<frmZoneswitch_Data> window_;
 };
 
 TEST_F(ZoneswitchWindowTest, SiteOfSystemNineShowsItsOriginAndNoTarget) {
-    open();
+    show();
     EXPECT_EQ(w().caption(), "座標系座標変換 データ作成");
     EXPECT_EQ(w().Width(), 6225);
     EXPECT_EQ(w().Height(), 7410);
@@ -80,7 +64,7 @@ TEST_F(ZoneswitchWindowTest, SiteOfSystemNineShowsItsOriginAndNoTarget) {
 }
 
 TEST_F(ZoneswitchWindowTest, ChoosingSystemsShowsTheirOrigins) {
-    open();
+    show();
     choose(w().Combo1, 1);
     EXPECT_EQ(w().sourceSystem(), 1);
     EXPECT_EQ(text(w().txtB1), " 33° 0′ 0″");
@@ -95,7 +79,7 @@ TEST_F(ZoneswitchWindowTest, ChoosingSystemsShowsTheirOrigins) {
 }
 
 TEST_F(ZoneswitchWindowTest, ExampleBlockIsWrittenByteForByte) {
-    open();
+    show();
     choose(w().Combo2, 10);
     type(1, 1, "P1");
     type(2, 1, "-123.456");
@@ -113,7 +97,7 @@ TEST_F(ZoneswitchWindowTest, ExampleBlockIsWrittenByteForByte) {
 }
 
 TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplacesTheFile) {
-    open();
+    show();
     type(1, 1, "A");
     type(1, 2, "B");
     type(1, 4, "D");
@@ -122,7 +106,7 @@ TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplaces
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[5].substr(0, 17), "    2, B         ");
 
-    open();
+    show();
     type(1, 1, "Z");
     w().cmdWrite_Click();
     lines = text::readLines(folder() / "Zoneswitch.dat");
@@ -132,7 +116,7 @@ TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplaces
 
 TEST_F(ZoneswitchWindowTest, LocalSiteWithoutTargetWritesZeroForBoth) {
     site::gs().AreaNo = 0;
-    open();
+    show();
     EXPECT_EQ(w().Combo1->currentText().toStdString(), "0");
     EXPECT_EQ(text(w().txtB1), "  0° 0′ 0″");
     EXPECT_EQ(text(w().txtL1), "  0° 0′ 0″");
@@ -144,7 +128,7 @@ TEST_F(ZoneswitchWindowTest, LocalSiteWithoutTargetWritesZeroForBoth) {
 
 TEST_F(ZoneswitchWindowTest, PickerOpensWithoutQuestionOnTheSitesSystem) {
     writePoints({{1, "T1", 10.5, 20.25, 0, 0}}, 1);
-    open();
+    show();
     w().cmdTrvLis->click();   // a box here would fail the test
     frmT_TrvLis* picker = frmT_TrvLis::current();
     ASSERT_TRUE(picker && picker->isLoaded());
@@ -163,7 +147,7 @@ TEST_F(ZoneswitchWindowTest, PickerOpensWithoutQuestionOnTheSitesSystem) {
 
 TEST_F(ZoneswitchWindowTest, OtherSourceSystemAsksBeforeThePicker) {
     writePoints({{1, "T1", 0, 0, 0, 0}}, 1);
-    open();
+    show();
     choose(w().Combo1, 10);
     {
         ScopedDialogs dialogs;
@@ -184,7 +168,7 @@ TEST_F(ZoneswitchWindowTest, OtherSourceSystemAsksBeforeThePicker) {
 }
 
 TEST_F(ZoneswitchWindowTest, RowButtons) {
-    open();
+    show();
     type(1, 1, "A");
     type(1, 2, "B");
     site::gs().InputRow = 3;
@@ -208,7 +192,7 @@ TEST_F(ZoneswitchWindowTest, RowButtons) {
 }
 
 TEST_F(ZoneswitchWindowTest, UnwritableFileShowsTheErrorBoxAndKeepsTheWindow) {
-    open();
+    show();
     site::gs().GenbaFolder = (folder() / "gone").string() + "/";
     type(1, 1, "A");
     ScopedDialogs dialogs;

@@ -13,7 +13,7 @@
 #include "forms/EntryData.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_TrvLis.h"
-#include "plot_site_fixture.h"
+#include "entry_window_fixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -91,27 +91,14 @@ TEST(StDataBlock, TwoHundredNamedRowsCloseAt201) {
     EXPECT_EQ(lines[204], "  202,           ,               , ** DATA END **,");
 }
 
-class StDataWindowTest : public testing::PlotSiteTest {
+// The window is shown before each test.
+class StDataWindowTest : public testing::EntryWindowTest<frmST_Data> {
 protected:
     void SetUp() override {
-        PlotSiteTest::SetUp();
-        auto& g = site::gs();
-        g.AreaNo = 9;
-        g.WorkName = "  現場作業  ";
-        window_ = std::make_unique<frmST_Data>();
-        window_->showModeless();
+        EntryWindowTest::SetUp();
+        show();
     }
-    void TearDown() override {
-        window_.reset();
-        delete frmT_TrvLis::current();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PlotSiteTest::TearDown();
-    }
-    frmST_Data& w() { return *window_; }
     std::vector<std::string> fileLines() { return text::readLines(folder() / "ST_Data.dat"); }
-    void type(int col, int row, const std::string& text) { ASSERT_TRUE(w().SS1->enterText(col, row, text)); }
-
-    std::unique_ptr<frmST_Data> window_;
 };
 
 TEST_F(StDataWindowTest, LoadingFillsThePanelAndSetsTheCallerCode) {
