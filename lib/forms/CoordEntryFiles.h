@@ -23,7 +23,7 @@ inline constexpr int kRows = 200;
 // One grid row as displayed: name and the coordinate columns (c4 is the height of the
 // correction grids; the other grids leave it empty).
 struct PointRow {
-    std::string name, c2, c3, c4;
+    std::string name{}, c2{}, c3{}, c4{};
 };
 
 // The conversion direction of a Latlonplane.dat block (the first field of its banner).

@@ -53,22 +53,6 @@ std::vector<fs::path> caseTwins(const fs::path& folder, std::string_view name)
 
 [[noreturn]] void fail() { throw RuntimeError::of(err::PathFileAccess); }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Opens a new, not yet existing file beside `file` for the replacement.
 int openTemporary(const fs::path& file, fs::path& temp)
@@ -123,7 +107,7 @@ void atomicWrite(const fs::path& file, std::string_view bytes)
     int fd = openTemporary(file, temp);
     if (fd < 0)
         fail();
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = detail::writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -181,5 +165,26 @@ void removeFile(const fs::path& file)
             fail();
     }
 }
+
+namespace detail {
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace detail
 
 }  // namespace zv::text

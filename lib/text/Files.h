@@ -31,4 +31,9 @@ void setReadOnly(const std::filesystem::path& file, bool readOnly);
 // name is left alone. A failure throws RuntimeError PathFileAccess.
 void removeFile(const std::filesystem::path& file);
 
+namespace detail {
+// Writes all bytes to an open descriptor, retrying after interrupts; false on failure.
+bool writeAll(int fd, std::string_view bytes);
+}  // namespace detail
+
 }  // namespace zv::text

@@ -30,22 +30,6 @@ fs::path existingSpelling(const fs::path& file)
     return file;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -164,7 +148,7 @@ void TextWriter::close()
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         throw RuntimeError::of(err::PathFileAccess);
-    bool ok = writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
+    bool ok = detail::writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok)
         throw RuntimeError::of(err::PathFileAccess);

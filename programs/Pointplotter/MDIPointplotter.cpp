@@ -7,9 +7,9 @@
 
 #include "forms/frmGR_Kakuti.h"
 #include "site/Globals.h"
+#include "site/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
-#include "site/bas_SyokiSettei.h"
 
 namespace zv::pointplotter {
 
@@ -30,18 +30,8 @@ void MDIPointplotter::MDIForm_Load()
     auto& g = site::gs();
     try {
         Move(4100, 2300, 7200, 3400);
-        site::bas_SyokiSettei::SyokiSettei(this);
-        if (g.AbortFlag != 0) {
-            unload();
+        if (!site::StartProgramFrame(*this, "座標点の展開"))
             return;
-        }
-        setWindowState(windowState() | Qt::WindowMaximized);
-        site::bas_GenbaKanri::ReadCurrentSite();
-        if (g.AbortFlag != 0) {
-            unload();
-            return;
-        }
-        setCaption("座標点の展開  " + g.GenbaFolder);
 
         // The plot reads and draws the site's point file itself; its "ＣＡＮ" ends the
         // program with it.

@@ -12,8 +12,8 @@
 #include "frmTrvReName.h"
 #include "frmTrv_In.h"
 #include "site/Globals.h"
+#include "site/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/bas_SyokiSettei.h"
 #include "text/Files.h"
 
 namespace zv::pointregistry {
@@ -49,19 +49,8 @@ MDI_Pointregistry::~MDI_Pointregistry() = default;
 void MDI_Pointregistry::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
-    auto& g = site::gs();
-    site::bas_SyokiSettei::SyokiSettei(this);
-    if (g.AbortFlag != 0) {
-        unload();
+    if (!site::StartProgramFrame(*this, "座標ファイル登録"))
         return;
-    }
-    setWindowState(windowState() | Qt::WindowMaximized);
-    site::bas_GenbaKanri::ReadCurrentSite();
-    if (g.AbortFlag != 0) {
-        unload();
-        return;
-    }
-    setCaption("座標ファイル登録  " + g.GenbaFolder);
     showChild(entryWindow());
 }
 

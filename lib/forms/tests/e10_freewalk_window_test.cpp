@@ -66,7 +66,9 @@ protected:
         const char* rows[3][3] = {{nullptr, "123.4530", "45.678"}, {"P1", "210.1015", "38.9"}, {"P2", nullptr, nullptr}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                if (rows[r][c]) EXPECT_TRUE(w.SS1->enterText(c + 1, r + 1, rows[r][c]));
+                if (rows[r][c]) {
+                    EXPECT_TRUE(w.SS1->enterText(c + 1, r + 1, rows[r][c]));
+                }
     }
     static void closeWith(frmFreewalk_Data& w, Answer answer) {
         ScopedDialogs dialogs;

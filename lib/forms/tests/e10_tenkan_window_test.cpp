@@ -62,8 +62,12 @@ protected:
     static void fill(frmKyoukaiTenkanData& w, const std::vector<std::pair<std::string, std::string>>& rows) {
         int r = 1;
         for (const auto& [name, distance] : rows) {
-            if (!name.empty()) EXPECT_TRUE(w.SS1->enterText(1, r, name));
-            if (!distance.empty()) EXPECT_TRUE(w.SS1->enterText(2, r, distance));
+            if (!name.empty()) {
+                EXPECT_TRUE(w.SS1->enterText(1, r, name));
+            }
+            if (!distance.empty()) {
+                EXPECT_TRUE(w.SS1->enterText(2, r, distance));
+            }
             ++r;
         }
     }
