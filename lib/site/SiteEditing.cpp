@@ -67,6 +67,11 @@ bool isPlainFolderName(const std::string& name)
            name.find('\\') == std::string::npos;
 }
 
+bool isSiteName(const std::string& name)
+{
+    return isPlainFolderName(name) && name.find_first_of("|\"") == std::string::npos;
+}
+
 std::string existingFolder(const std::string& name)
 {
     std::error_code ec;
@@ -161,7 +166,8 @@ SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry)
     info.Administrator = cutTrimmed(entry.administrator, 6);
     if (result.name.empty())
         return result;
-    if (!isPlainFolderName(result.name)) {
+    // An existing site keeps its folder name; a new one must be able to come back whole.
+    if (!(edit.SiteEditMode == 0 ? isSiteName(result.name) : isPlainFolderName(result.name))) {
         result.outcome = SaveOutcome::BadName;
         return result;
     }
@@ -216,7 +222,7 @@ CopyResult copySite(const std::string& source, const std::string& newNameEntry)
         result.outcome = CopyOutcome::EmptyName;
         return result;
     }
-    if (!isPlainFolderName(newName)) {
+    if (!isSiteName(newName)) {
         result.outcome = CopyOutcome::BadName;
         return result;
     }

@@ -24,6 +24,10 @@ struct SiteEdit {
 
 // True for a name that names one folder: not empty, not "." or "..", no "/" or "\".
 bool isPlainFolderName(const std::string& name);
+// A plain folder name that also comes back whole as a site: no "|" (the site list takes
+// the name from before the first "|") and no double quote (it would end the quoted site
+// folder of the current-site file early). New and copied sites must have such a name.
+bool isSiteName(const std::string& name);
 // The folder directly under the site root whose name equals `name` ignoring the case of ASCII
 // letters ("" when there is none); an exact match wins.
 std::string existingFolder(const std::string& name);
@@ -53,7 +57,7 @@ enum class SaveOutcome {
     Saved,
     InputError,         // the "現場項目" input-error box
     CapacityOverflow,   // capacity above 99999: "点数オーバーフロー"
-    BadName,            // not a plain folder name
+    BadName,            // not a site name (isSiteName; when changing, isPlainFolderName)
 };
 
 struct SaveResult {
@@ -82,7 +86,7 @@ bool periodFieldInRange(const std::string& text, int low, int high);
 enum class CopyOutcome {
     Copied,
     EmptyName,   // "複写現場名を入力してください。"
-    BadName,     // not a plain folder name
+    BadName,     // not a site name (isSiteName)
     Duplicate,   // "現場名が重複しています。" (also a folder of another case of the name)
     Failed,      // a folder or file that could not be made; `error` tells why
 };

@@ -100,7 +100,9 @@ TEST_F(SiteEditingTest, RefusedEntriesWriteNothing)
     add("capacity huge", [](SiteSettingsEntry& e) { e.capacity = "99999999999"; }, SaveOutcome::InputError);
     add("capacity 100000", [](SiteSettingsEntry& e) { e.capacity = "100000"; }, SaveOutcome::CapacityOverflow);
     add("empty name", [](SiteSettingsEntry& e) { e.name = " "; }, SaveOutcome::InputError);
-    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp"})
+    // A "|" or a double quote would hand another site back from the site list or the
+    // current-site file.
+    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp", "a|b", "a\"b"})
         add(bad, [bad](SiteSettingsEntry& e) { e.name = bad; }, SaveOutcome::BadName);
 
     const size_t before = entriesAround();
@@ -241,7 +243,8 @@ TEST_F(SiteEditingTest, CopyRefusesEmptyBadAndTakenNames)
     for (const Case& c : {Case{"  ", CopyOutcome::EmptyName}, Case{"Site1", CopyOutcome::Duplicate},
                           Case{"OTHER", CopyOutcome::Duplicate}, Case{"other", CopyOutcome::Duplicate},
                           Case{"../x", CopyOutcome::BadName}, Case{"a/b", CopyOutcome::BadName},
-                          Case{"..", CopyOutcome::BadName}}) {
+                          Case{"..", CopyOutcome::BadName}, Case{"a|b", CopyOutcome::BadName},
+                          Case{"a\"b", CopyOutcome::BadName}}) {
         EXPECT_EQ(copySite("Site1", c.name).outcome, c.outcome) << c.name;
         EXPECT_EQ(entriesAround(), before) << c.name;
     }
