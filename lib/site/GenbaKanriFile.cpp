@@ -11,12 +11,7 @@ namespace zv::site {
 
 namespace {
 
-std::string quotedText(std::string value)
-{
-    // A quote inside the text would end the item early when it is read back.
-    std::replace(value.begin(), value.end(), '"', '\'');
-    return text::writeItems({value});
-}
+std::string quotedText(const std::string& value) { return quotedItem(value); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "site/Globals.h"
+#include "site/ItemParsing.h"
 #include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -24,7 +25,7 @@ std::string trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string quoted(const std::string& s) { return text::writeItems({s}); }
+std::string quoted(const std::string& s) { return quotedItem(s); }
 
 // The reader of an existing settings file; nothing when it is missing.
 std::optional<text::ItemReader> openSetting(const char* name)

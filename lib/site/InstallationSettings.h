@@ -27,7 +27,8 @@ struct AdministratorSetting {
     std::string Kanrisya;
 };
 std::optional<AdministratorSetting> readAdministratorFile();
-// Both lines are written in quotes, so that blanks and commas read back whole.
+// Both lines are written in quotes, so that blanks and commas read back whole; a double
+// quote inside becomes an apostrophe (quotedItem), so that the rest is not lost.
 void writeAdministratorFile(const AdministratorSetting& admin);
 
 // GeoidPath.sav: the three model files and the version name; an empty value is a

@@ -1,5 +1,6 @@
 #include "site/ItemParsing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -37,6 +38,12 @@ std::string trimBlanks(std::string_view text)
         return {};
     const auto last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::string quotedItem(std::string text)
+{
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return text::writeItems({text});
 }
 
 int32_t itemToLong(std::string_view item) { return text::CLng(itemToNumber(item)); }

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers for reading the program's own settings and identity items: a number item
-// must be a whole number text (as a typed variable would demand), and texts are trimmed.
+// Small helpers for the program's own settings and identity items: a number item must be
+// a whole number text (as a typed variable would demand), and texts are trimmed.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +9,11 @@ namespace zv::site {
 
 // Blanks (and tabs) removed at both ends.
 std::string trimBlanks(std::string_view text);
+
+// A text as one quoted item of a settings or identity file. The files know no escape,
+// so a double quote inside would end the item early and lose the rest of the text: it
+// is written as an apostrophe instead, and the item always reads back as one.
+std::string quotedItem(std::string text);
 
 // A delimited item read into a numeric variable: blanks around it are allowed, an empty
 // item is 0, anything that is not a decimal number throws zv::RuntimeError TypeMismatch

@@ -34,6 +34,13 @@ TEST_F(InstallationSettingsTest, AdministratorLinesReadBackWholeWithCommasAndBla
     ASSERT_TRUE(admin);
     EXPECT_EQ(admin->Kaisya, "A, B 測量");
     EXPECT_EQ(admin->Kanrisya, "  山田 ");
+
+    // The file has no escape for a double quote: it would end the item and lose the rest.
+    writeAdministratorFile({"株式会社\"ABC\", 測量部", "\"山田\""});
+    const auto quoted = readAdministratorFile();
+    ASSERT_TRUE(quoted);
+    EXPECT_EQ(quoted->Kaisya, "株式会社'ABC', 測量部");
+    EXPECT_EQ(quoted->Kanrisya, "'山田'");
 }
 
 TEST_F(InstallationSettingsTest, OlderAdministratorFileWithoutQuotesStillReads)
