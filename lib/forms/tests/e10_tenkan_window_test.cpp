@@ -136,6 +136,33 @@ TEST_F(TenkanWindowTest, NoKeepsTheWindowAndItsGridAndWritesNothing) {
     EXPECT_FALSE(exists("KyoukaiTenkanData.dat"));
 }
 
+TEST_F(TenkanWindowTest, OnlyAConfirmedCloseRemovesAShortFile) {
+    writeLines("KyoukaiTenkanData.dat", {"banner", "作業名 ： W"});
+    frmKyoukaiTenkanData w;
+    w.showModeless();
+    closeWith(w, Answer::No);
+    EXPECT_EQ(bytes("KyoukaiTenkanData.dat"), crlf({"banner", "作業名 ： W"}));
+    closeWith(w, Answer::Yes);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(exists("KyoukaiTenkanData.dat"));  // three lines with the end line
+}
+
+TEST_F(TenkanWindowTest, AConfirmedCloseWithTheFileGoneReportsOnlyTheFailedEndLine) {
+    frmKyoukaiTenkanData w;
+    w.showModeless();
+    site::gs().GenbaFolder = (folder() / "gone").string() + "/";
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "境界点間データ作成", "境界点間データ作成 を終了しますか ？");
+        dialogs->expectMessage(Answer::OK);  // the end line cannot be written; no box for the missing file
+        w.cmdEnd->click();
+        ASSERT_EQ(dialogs->records().size(), 2u);
+        EXPECT_EQ(dialogs->records()[1].icon, Icon::Critical);
+    }
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(site::gs().TrvLisCaller, 0);
+}
+
 TEST_F(TenkanWindowTest, WritingWithoutAClassIsRefused) {
     frmKyoukaiTenkanData w;
     w.showModeless();
