@@ -11,7 +11,9 @@ Result Gyaku(double dX, double dY)
 {
     constexpr double Eps = 1e-13;
     Result r;
-    if (std::fabs(dX) + std::fabs(dY) < Eps)
+    // Coincident up to and including a sum of 1e-13, so that two differences of half
+    // the tolerance each (whose double sum is exactly 1e-13) still count as one point.
+    if (std::fabs(dX) + std::fabs(dY) <= Eps)
         return r;
 
     r.S = checked(std::sqrt(dX * dX + dY * dY));

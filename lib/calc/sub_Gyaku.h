@@ -8,7 +8,7 @@ struct Result {
     double S = 0;  // distance, metres
 };
 
-// Coincident points (|dX| + |dY| < 1e-13) give T = 0 and S = 0; callers test for it.
+// Coincident points (|dX| + |dY| <= 1e-13) give T = 0 and S = 0; callers test for it.
 Result Gyaku(double dX, double dY);
 
 }  // namespace zv::calc::sub_Gyaku

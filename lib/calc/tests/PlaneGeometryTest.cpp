@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GyakuCase{-1, 1, 135, 1.414213562373095},
                       GyakuCase{3, 4, 53.13010235415598, 5},
                       GyakuCase{4e-14, 5e-14, 0, 0},   // coincident
+                      GyakuCase{5e-14, 5e-14, 0, 0},   // the sum is 1e-13 itself: still coincident
+                      GyakuCase{-5e-14, 5e-14, 0, 0},
                       GyakuCase{1e-12, 0, 0, 1e-12}));
 
 TEST(Gyaku, DistanceOverflowIsAFaultNotInfinity)
