@@ -1,0 +1,22 @@
+#include "ui/sub_TextSentaku.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "ui/Controls.h"
+
+namespace zv::ui::sub_TextSentaku {
+
+void TextSentaku(QLineEdit* box)
+{
+    selectAll(box);
+    box->setFocus();
+}
+
+void TextSentaku(QPlainTextEdit* box)
+{
+    selectAll(box);
+    box->setFocus();
+}
+
+}  // namespace zv::ui::sub_TextSentaku
