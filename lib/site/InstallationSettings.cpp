@@ -86,15 +86,20 @@ void writeAdministratorFile(const AdministratorSetting& admin)
 
 std::optional<GeoidSetting> readGeoidPathFile()
 {
+    GeoidSetting geoid;
+    if (!readGeoidPathFileInto(geoid))
+        return std::nullopt;
+    return geoid;
+}
+
+bool readGeoidPathFileInto(GeoidSetting& geoid)
+{
     auto reader = openSetting(GeoidFile);
     if (!reader)
-        return std::nullopt;
-    GeoidSetting geoid;
-    geoid.GeoidFile1 = reader->item();
-    geoid.GeoidFile2 = reader->item();
-    geoid.GeoidFile3 = reader->item();
-    geoid.GeoidVersion = reader->item();
-    return geoid;
+        return false;
+    for (std::string* value : {&geoid.GeoidFile1, &geoid.GeoidFile2, &geoid.GeoidFile3, &geoid.GeoidVersion})
+        *value = reader->item();
+    return true;
 }
 
 void writeGeoidPathFile(const GeoidSetting& geoid)

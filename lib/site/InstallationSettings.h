@@ -40,6 +40,10 @@ struct GeoidSetting {
     std::string GeoidVersion;
 };
 std::optional<GeoidSetting> readGeoidPathFile();
+// The lines there are, read into `geoid` in file order; false when the file is missing.
+// A short or damaged file throws RuntimeError after the lines before the damage have
+// been stored, so that a window that goes on keeps what could be read.
+bool readGeoidPathFileInto(GeoidSetting& geoid);
 void writeGeoidPathFile(const GeoidSetting& geoid);
 
 // A settings value as one line: plain, or in quotes when a comma, a leading blank or a

@@ -73,18 +73,18 @@ void frmGeoidPath::Form_Load()
 {
     Move(9880, 0, 5865, 6705);
     auto& s = gs();
-    // A damaged file does not keep the window from opening.
+    // A damaged file does not keep the window from opening, and the lines read before
+    // the damage are kept: a choice made here rewrites the whole file from them.
+    GeoidSetting geoid{s.GeoidFile1, s.GeoidFile2, s.GeoidFile3, s.GeoidVersion};
     try {
-        if (const auto geoid = readGeoidPathFile()) {
-            s.GeoidFile1 = geoid->GeoidFile1;
-            s.GeoidFile2 = geoid->GeoidFile2;
-            s.GeoidFile3 = geoid->GeoidFile3;
-            s.GeoidVersion = geoid->GeoidVersion;
-        } else {
+        if (!readGeoidPathFileInto(geoid))
             writeGeoidPathFile({});
-        }
     } catch (...) {
     }
+    s.GeoidFile1 = geoid.GeoidFile1;
+    s.GeoidFile2 = geoid.GeoidFile2;
+    s.GeoidFile3 = geoid.GeoidFile3;
+    s.GeoidVersion = geoid.GeoidVersion;
     lblGeoid_1->setText(ui::qs(s.GeoidFile1));
     lblGeoid_2->setText(ui::qs(s.GeoidFile2));
     lblGeoid_3->setText(ui::qs(s.GeoidFile3));

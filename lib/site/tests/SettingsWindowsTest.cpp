@@ -154,6 +154,23 @@ TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)
     w.cmdEnd->click();
 }
 
+TEST_F(SettingsWindowsTest, GeoidWindowKeepsTheModelsOfAShortFileWhenAChoiceRewritesIt)
+{
+    writeText(programFolder() / "GeoidPath.sav", "/g/geoid.isg\r\n/g/hosei.isg\r\n");
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblGeoid_1), "/g/geoid.isg");
+    EXPECT_EQ(text(w.lblGeoid_2), "/g/hosei.isg");
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("/g/both.isg");
+    w.cmdGeoid_3->click();
+    const auto saved = readGeoidPathFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GeoidFile1, "/g/geoid.isg");
+    EXPECT_EQ(saved->GeoidFile2, "/g/hosei.isg");
+    EXPECT_EQ(saved->GeoidFile3, "/g/both.isg");
+}
+
 TEST_F(SettingsWindowsTest, ColourSwatchPaintsTheFrameAndKeepsTheColour)
 {
     EXPECT_EQ(frmHaikeisyoku::swatchColour(7, 1), 0xFFC0C0u);   // the default colour
