@@ -115,7 +115,10 @@ void frmS_GenbaFolder::Drive1_Change()
             throw RuntimeError::of(err::PathNotFound);
         model_->setRootPath(drive);
         Dir1->setRootIndex(model_->index(drive));
+        Dir1->setCurrentIndex(model_->index(drive));
+        // The folder list now stands on the drive: that is the folder chosen until another is.
         dirPath_ = drive.toStdString();
+        Dir1_Change();
     } catch (...) {
         bas_GenbaKanri::ShowError();
         txtGenbaFolder->clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QStorageInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,6 +206,23 @@ TEST_F(SettingsWindowsTest, SiteRootWindowKeepsTheChosenFolderAndShowsTheManager
     EXPECT_EQ(managerShown, 1);
     EXPECT_EQ(gs().GenbaRoot, chosen.string() + "/");
     EXPECT_EQ(readDrivePath().value(), chosen.string() + "/");
+}
+
+TEST_F(SettingsWindowsTest, ChoosingADriveShowsItsRootAndADriveThatIsNotReadyEmptiesIt)
+{
+    frmS_GenbaFolder w;
+    w.showSiteManager = [] {};
+    w.showModeless();
+    const std::string drive = QStorageInfo(QString::fromStdString(root_.string())).rootPath().toStdString();
+    w.setDrive(drive);
+    EXPECT_EQ(text(w.txtGenbaFolder), drive + "/");
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+    w.setDrive((root_ / "no such drive").string());
+    EXPECT_EQ(text(w.txtGenbaFolder), "");
+    w.cmdEnd->click();
+    EXPECT_EQ(readBytes(programFolder() / "DrivePath.sav"), "\r\n");
 }
 
 TEST_F(SettingsWindowsTest, ChoosingAFileSystemRootDoublesItsSlash)
