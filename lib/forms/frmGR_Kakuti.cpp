@@ -236,9 +236,16 @@ void frmGR_Kakuti::FitAll() {
 
 void frmGR_Kakuti::Redraw(PlotExtent& v) {
     WaitCursor wait;
+    // The plot goes onto the picture with the copy pen even while a pick has left the
+    // inverting pen of the rubber band set (a grid choice redraws without erasing the
+    // pick line): drawn inverting, identical marks would take each other away. The pen
+    // the pick set is given back afterwards.
+    const int pen = Picture1->DrawMode();
+    Picture1->setDrawMode(ui::PictureBox::CopyPen);
     bas_PointplotterZukaku::FitPlot(*Picture1, maximised(), v.xMin, v.yMin, v.xMax, v.yMax, map, orientation);
     DrawLinks();
     drawMarks();
+    Picture1->setDrawMode(pen);
 }
 
 void frmGR_Kakuti::drawMarks() {

@@ -82,7 +82,9 @@ void measureArea(frmGR_Kakuti& plot, const PlotEntry& e) {
     const std::string number = std::to_string(e.number);
     std::string first = g.AreaPickList[2];
     first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
-    if (number == first) {
+    // Only a polygon that has its first corner can be closed: with InputRow at 1, row 2
+    // still holds the start of a dropped polygon, and a pick of that point begins anew.
+    if (g.InputRow >= 2 && number == first) {
         const int last = g.InputRow;
         g.AreaPickList[1] = g.AreaPickList[static_cast<size_t>(last)];
         g.AreaPickList[static_cast<size_t>(last) + 1] = g.AreaPickList[2];

@@ -2,6 +2,8 @@
 // rectangle, the distance and area tools and the hand-over to the caller windows.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -171,6 +173,36 @@ TEST_F(PlotPickingTest, EraseRightAfterAPickLeavesNothingBehind) {
     EXPECT_EQ(site::gs().PickLineShown, 0);
 }
 
+// A grid choice redraws without erasing the pick line first: the plot must still go onto
+// the picture, not into the inverting overlay of the rubber band, where two identical
+// marks (the same point registered twice) would take each other away.
+TEST_F(PlotPickingTest, GridChoiceAfterAClickDrawsThePlotOnThePicture) {
+    writePoints({{1, "P", 1003, 2004, 0, 0}, {2, "P", 1003, 2004, 0, 0}, {3, "R", 1010, 2010, 0, 0}}, 3);
+    frmGR_Kakuti& plot = open(0);
+    click(3);   // the pick leaves the inverting pen of the rubber band set
+    moveTo(100, 100);
+    plot.Combo1->setCurrentIndex(3);   // "25m"
+    plot.Combo1_Click();
+    int marks = 0;
+    for (const auto& p : plot.Picture1->primitives())
+        if (p.kind == Kind::Circle && p.fillStyle == ui::PictureBox::FillSolid) ++marks;
+    EXPECT_EQ(marks, 3);
+    EXPECT_TRUE(plot.Picture1->overlay().empty());
+    // Both marks of the twice-registered point show on the saved picture.
+    const QImage image = plot.Picture1->render();
+    const PicturePoint p = at(1);
+    int black = 0;
+    for (int j = 0; j < image.height(); ++j)
+        for (int i = 0; i < image.width(); ++i) {
+            const double x = plot.Picture1->toUserX(i), y = plot.Picture1->toUserY(j);
+            if (std::abs(x - p.x) <= 45 && std::abs(y - p.y) <= 45 && (image.pixel(i, j) & 0xFFFFFF) == 0) ++black;
+        }
+    EXPECT_GT(black, 0);
+    // The band still follows the pointer from the last pick.
+    moveTo(200, 200);
+    EXPECT_EQ(overlay(Kind::Line).size(), 1u);
+}
+
 TEST_F(PlotPickingTest, ZoomRectangleSetsTheViewInEitherDirection) {
     for (int reversed = 0; reversed < 2; ++reversed) {
         frmGR_Kakuti& plot = open(0);
@@ -259,6 +291,29 @@ TEST_F(PlotPickingTest, AreaToolStartsANewPolygonAfterClosing) {
     EXPECT_TRUE(plot.areaTool()->txtArea->text().isEmpty());
     for (int n : {3, 4, 2}) click(n);
     EXPECT_EQ(plot.areaTool()->txtArea->text().toStdString(), " 50㎡");
+}
+
+// After a polygon is dropped for its length, its rows are still there; starting again on
+// its first corner begins a new polygon rather than "closing" one that has no corner.
+TEST_F(PlotPickingTest, AreaToolStartsAgainOnTheFirstCornerOfADroppedPolygon) {
+    frmGR_Kakuti& plot = open(0);
+    plot.Toolbar7_ButtonClick();
+    frmG_Area* tool = plot.areaTool();
+    ASSERT_TRUE(tool && tool->isLoaded());
+    click(1);
+    click(2);
+    site::gs().InputRow = 500;   // as after 498 more corners
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "エラー", " DATA OVER FLOW  Max=500点");
+        click(3);
+    }
+    ASSERT_EQ(site::gs().InputRow, 1);
+    click(1);
+    EXPECT_TRUE(tool->txtArea->text().isEmpty());
+    EXPECT_EQ(site::gs().InputRow, 2);
+    for (int n : {2, 3, 4, 1}) click(n);
+    EXPECT_EQ(tool->txtArea->text().toStdString(), " 100㎡");
 }
 
 TEST_F(PlotPickingTest, ParcelPicksFillTheCallersListAndTheSharedRows) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -126,6 +127,27 @@ TEST_F(PlotWindowTest, MarksNamesAndHeightsFollowTheCheckBoxes) {
     plot.cmdHyouzi_Click();
     EXPECT_EQ(texts(), (std::vector<std::string>{"12.35", "8.50"}));
     EXPECT_DOUBLE_EQ(drawn(Kind::Text)[0].y1, a1.y1 - 70);  // heights move up to the names' place
+}
+
+TEST_F(PlotWindowTest, MaximisedWindowDrawsSmallerMarksAndCrossesWithLabelsCloser) {
+    writeSmallSite();
+    frmGR_Kakuti& plot = open(0);
+    plot.container()->showMaximized();
+    ASSERT_TRUE(plot.maximised());
+    plot.Check2->setChecked(true);
+    plot.Combo1->setCurrentIndex(5);  // "100m": the redraw brings the grid
+    plot.Combo1_Click();
+    const auto circles = drawn(Kind::Circle);
+    ASSERT_EQ(circles.size(), 5u);
+    const Primitive& a1 = circles[1];
+    EXPECT_EQ(a1.radius, 20);
+    const auto labels = drawn(Kind::Text);
+    ASSERT_EQ(texts(), (std::vector<std::string>{"A1", "12.35", "B2", "", "C4", "8.50"}));
+    EXPECT_DOUBLE_EQ(labels[0].x1, a1.x1 + 60);
+    EXPECT_DOUBLE_EQ(labels[0].y1, a1.y1 - 30);
+    EXPECT_DOUBLE_EQ(labels[1].y1, a1.y1 + 40);
+    const Primitive cross = drawn(Kind::Line).at(0);
+    EXPECT_DOUBLE_EQ(cross.x2 - cross.x1, 50);  // 20 before and 30 after the node
 }
 
 TEST_F(PlotWindowTest, NorthArrowPointsUpThenRightAfterTheAxesButton) {
@@ -397,6 +419,48 @@ TEST_F(PlotWindowTest, SavesAPictureOfTheSite) {
     const auto png = folder() / "plot.png";
     ASSERT_TRUE(plot.Picture1->savePng(png.string()));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+// The saved picture itself: each mark, its name and the grid crosses stand where the map puts them.
+TEST_F(PlotWindowTest, SavedPictureShowsMarksNamesAndGridInTheirPlaces) {
+    writeSmallSite();
+    frmGR_Kakuti& plot = open(0);
+    plot.Combo1->setCurrentIndex(3);  // "25m"
+    plot.Combo1_Click();
+    const auto png = folder() / "plot.png";
+    ASSERT_TRUE(plot.Picture1->savePng(png.string()));
+    const QImage image(QString::fromStdString(png.string()));
+    ASSERT_FALSE(image.isNull());
+    const ui::PictureBox& box = *plot.Picture1;
+    // Pixels of `colour` in the picture-unit rectangle (x, y)-(x + w, y + h).
+    const auto count = [&](double x, double y, double w, double h, QRgb colour) {
+        const auto px = [&](double u) { return (u - box.ScaleLeft()) / box.ScaleWidth() * image.width(); };
+        const auto py = [&](double u) { return (u - box.ScaleTop()) / box.ScaleHeight() * image.height(); };
+        int n = 0;
+        for (int j = std::max(0, int(py(y))); j <= std::min(image.height() - 1, int(py(y + h))); ++j)
+            for (int i = std::max(0, int(px(x))); i <= std::min(image.width() - 1, int(px(x + w))); ++i)
+                if ((image.pixel(i, j) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+        return n;
+    };
+    const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+    const PicturePoint a1 = toPicture(plot.map, plot.orientation, 1000, 2000);
+    const PicturePoint b2 = toPicture(plot.map, plot.orientation, 1060, 2090);
+    const PicturePoint c4 = toPicture(plot.map, plot.orientation, 1030, 2050);
+    // Rings: black for the plain point, red for kinds 1 and 21; none elsewhere.
+    EXPECT_GT(count(a1.x - 45, a1.y - 45, 90, 90, black), 0);
+    EXPECT_EQ(count(a1.x - 45, a1.y - 45, 90, 90, red), 0);
+    EXPECT_GT(count(b2.x - 45, b2.y - 45, 90, 90, red), 0);
+    EXPECT_GT(count(c4.x - 45, c4.y - 45, 90, 90, red), 0);
+    // Names in blue right of and above each mark.
+    for (const PicturePoint& p : {a1, b2, c4})
+        EXPECT_GT(count(p.x + 100, p.y - 70, 450, 200, blue), 0) << p.x << "," << p.y;
+    EXPECT_EQ(count(a1.x - 600, a1.y - 70, 450, 200, blue), 0);  // nothing on the left
+    // A grid node away from the points carries a black cross; the middle of a cell stays blank.
+    const PicturePoint node = toPicture(plot.map, plot.orientation, 1050, 2025);
+    EXPECT_GT(count(node.x - 40, node.y - 15, 90, 30, black), 2);
+    EXPECT_GT(count(node.x - 15, node.y - 40, 30, 90, black), 2);
+    const PicturePoint cell = toPicture(plot.map, plot.orientation, 1037.5, 2012.5);
+    EXPECT_EQ(count(cell.x - 100, cell.y - 100, 200, 200, black), 0);
 }
 
 }  // namespace
