@@ -37,6 +37,21 @@ private:
 // Rows of the normal matrix formed per progress report.
 constexpr Eigen::Index BlockRows = 256;
 
+// A pivot this small against its own diagonal element is a zero pivot that rounding
+// has left a few units in the last place away from zero. A network without a fixed
+// point has a singular normal matrix, yet elimination in floating point seldom meets
+// an exact zero; going on would print large, meaningless coordinates as a result. The
+// ratio is the squared sine of the angle between the unknown's column and those
+// eliminated before it, so it does not depend on the units of the unknowns; at 1e-10
+// (an angle of 1e-5) a real network is far away, and rounding of even 2400 unknowns
+// stays far below.
+constexpr double ZeroPivotRatio = 1e-10;
+
+bool isZeroPivot(double pivot, double diagonal)
+{
+    return pivot == 0 || std::fabs(pivot) <= ZeroPivotRatio * std::fabs(diagonal);
+}
+
 // The inverse of the lower triangle of `lower` (its upper part is not read), block
 // column by block column: block column j0 of the inverse is zero above row j0, so
 // only the trailing triangle is solved (a third of the work of solving against the
@@ -57,15 +72,16 @@ Eigen::MatrixXd lowerInverse(const Eigen::MatrixXd& lower)
 
 // Gauss-Jordan inversion in place with the pivots on the diagonal in order, no
 // exchange. Used when the normal matrix is not positive definite (negative weights):
-// it either meets a pivot of exactly zero or yields the inverse all the same.
+// it either meets a zero pivot or yields the inverse all the same.
 void gaussJordanInverse(Eigen::MatrixXd& a)
 {
     const Eigen::Index m = a.rows();
+    const Eigen::VectorXd diagonal = a.diagonal();
     Eigen::VectorXd column(m);
     Eigen::RowVectorXd row(m);
     for (Eigen::Index c = 0; c < m; ++c) {
         const double pivot = a(c, c);
-        if (pivot == 0)
+        if (isZeroPivot(pivot, diagonal(c)))
             throw RuntimeError::of(err::DivisionByZero);
         column = a.col(c);
         column(c) = 0;
@@ -123,6 +139,12 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
     Eigen::VectorXd q(m);
     Eigen::LLT<Eigen::MatrixXd, Eigen::Lower> llt(N);
     if (llt.info() == Eigen::Success) {
+        // The pivots of elimination in order are the squares of the factor's diagonal.
+        for (Eigen::Index c = 0; c < m; ++c) {
+            const double l = llt.matrixLLT()(c, c);
+            if (isZeroPivot(l * l, N(c, c)))
+                throw RuntimeError::of(err::DivisionByZero);
+        }
         counter.advance(m);
         const Eigen::MatrixXd lowerInv = lowerInverse(llt.matrixLLT());
         q = lowerInv.colwise().squaredNorm().transpose();

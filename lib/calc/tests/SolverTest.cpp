@@ -146,6 +146,50 @@ TEST(Matrix, ZeroPivotIsADivisionByZero)
     EXPECT_EQ(faultOf(Eigen::Vector2d(1, -1), Eigen::Vector2d(1, 1), B), zv::err::DivisionByZero);
 }
 
+// Random levelling networks (heights as unknowns, each observation a height difference
+// between two benchmarks, connected through a chain plus random extra lines). Without a
+// fixed point the normal matrix is singular, though rounding seldom leaves a pivot of
+// exactly zero: every such network must still be refused, never solved into large,
+// meaningless heights. Holding the first benchmark fixed makes each one solvable.
+TEST(Matrix, NetworkWithoutAFixedPointIsAZeroPivot)
+{
+    struct Case {
+        int benchmarks;
+        int extraLines;
+        bool weightsByDistance;
+    };
+    const Case cases[] = {{3, 1, false}, {8, 6, false}, {8, 6, true}, {40, 30, false}, {40, 30, true}, {150, 120, true}};
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> heightMm(-50000, 50000);
+    std::uniform_real_distribution<double> km(0.2, 5.0);
+    for (const Case& c : cases) {
+        for (int network = 0; network < 100; ++network) {
+            std::vector<std::pair<int, int>> lines;
+            for (int i = 1; i < c.benchmarks; ++i)
+                lines.push_back({std::uniform_int_distribution<int>(0, i - 1)(random), i});
+            std::uniform_int_distribution<int> any(0, c.benchmarks - 1);
+            while (static_cast<int>(lines.size()) < c.benchmarks - 1 + c.extraLines) {
+                const int a = any(random), b = any(random);
+                if (a != b)
+                    lines.push_back({a, b});
+            }
+            const Eigen::Index n = static_cast<Eigen::Index>(lines.size());
+            Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, c.benchmarks);
+            Eigen::VectorXd P(n), L(n);
+            for (Eigen::Index k = 0; k < n; ++k) {
+                A(k, lines[k].first) = -1;
+                A(k, lines[k].second) = 1;
+                L(k) = heightMm(random) / 1000.0;
+                P(k) = c.weightsByDistance ? 1 / km(random) : 1;
+            }
+            EXPECT_EQ(faultOf(P, L, A), zv::err::DivisionByZero)
+                << c.benchmarks << " benchmarks, network " << network;
+            EXPECT_EQ(faultOf(P, L, A.rightCols(c.benchmarks - 1)), 0)
+                << c.benchmarks << " benchmarks, network " << network;
+        }
+    }
+}
+
 // A normal matrix that is not positive definite but has non-zero pivots in order is
 // still inverted.
 TEST(Matrix, IndefiniteNormalMatrixWithNonZeroPivots)
