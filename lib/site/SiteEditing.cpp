@@ -266,6 +266,12 @@ void deleteSite(const std::string& name)
         return;
     const fs::path folder = siteFolder(site);
     std::error_code ec;
+    // A site that is a link to a folder elsewhere goes as the link alone: the files it
+    // leads to are not the site root's to delete.
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) {
+        fs::remove(folder, ec);
+        return;
+    }
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(*it);

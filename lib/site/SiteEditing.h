@@ -100,7 +100,7 @@ CopyResult copySite(const std::string& source, const std::string& newNameEntry);
 
 // Deletes every file directly in the site folder and then the folder, passing over what
 // cannot be deleted (a folder that is not empty stays). Does nothing for a name that is
-// not a plain folder name.
+// not a plain folder name; a site that is a link to a folder goes as the link alone.
 void deleteSite(const std::string& name);
 
 }  // namespace zv::site

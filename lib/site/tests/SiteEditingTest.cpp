@@ -274,6 +274,14 @@ TEST_F(SiteEditingTest, DeleteRemovesFilesAndTheFolderButKeepsAFolderWithASubFol
     writeText(root_ / "outside.txt", "o");
     deleteSite("..");
     EXPECT_TRUE(fs::exists(root_ / "outside.txt"));
+
+    // A site that links to a folder elsewhere: the link goes, the files it leads to stay.
+    fs::create_directories(root_ / "elsewhere");
+    writeText(root_ / "elsewhere" / "GenbaKanri.sav", "x");
+    fs::create_directory_symlink(root_ / "elsewhere", rootPath() / "Linked");
+    deleteSite("Linked");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(rootPath() / "Linked")));
+    EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "GenbaKanri.sav"));
 }
 
 }  // namespace
