@@ -9,6 +9,7 @@
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
 #include "site/bas_TrvSyokika.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -69,7 +70,8 @@ bool isPlainFolderName(const std::string& name)
 
 bool isSiteName(const std::string& name)
 {
-    return isPlainFolderName(name) && name.find_first_of("|\"") == std::string::npos;
+    return isPlainFolderName(name) && name.find_first_of("|\"") == std::string::npos &&
+           text::fromCp932(text::toCp932(name)) == name;
 }
 
 std::string existingFolder(const std::string& name)
