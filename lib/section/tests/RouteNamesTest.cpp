@@ -10,6 +10,8 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 
+#include "TestFiles.h"
+
 namespace zv::section {
 namespace {
 
@@ -38,11 +40,7 @@ protected:
         std::ofstream out(folder_ / name, std::ios::binary);
         out << text::toCp932(utf8);
     }
-    std::string bytes(const std::string& name)
-    {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytes(const std::string& name) { return testing_support::fileBytes(folder_ / name); }
     fs::path folder_;
 };
 

@@ -1,6 +1,7 @@
 #include "text/Files.h"
 
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
@@ -14,15 +15,10 @@ namespace zv::text {
 namespace {
 
 namespace fs = std::filesystem;
+using zv::testing_support::errorNumberOf;
+using zv::testing_support::fileBytes;
+using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
-
-std::string fileBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void putBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::vector<std::string> namesIn(const fs::path& folder)
 {
@@ -31,17 +27,6 @@ std::vector<std::string> namesIn(const fs::path& folder)
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-template <typename F>
-int errorNumberOf(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 TEST(Files, FindFileIgnoresCaseButPrefersTheExactName)

@@ -1,6 +1,7 @@
 #include "text/LegacyText.h"
 
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
@@ -13,29 +14,10 @@
 namespace zv::text {
 namespace {
 
+using zv::testing_support::errorNumberOf;
+using zv::testing_support::fileBytes;
+using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
-
-std::string fileBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void putBytes(const std::filesystem::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-template <typename F>
-int errorNumberOf(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 std::vector<std::string> allItems(ItemReader r)
 {

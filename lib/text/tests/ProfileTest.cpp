@@ -1,6 +1,7 @@
 #include "text/Profile.h"
 
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "text/Cp932.h"
 
 #include <fstream>
@@ -10,18 +11,9 @@
 namespace zv::text {
 namespace {
 
+using zv::testing_support::fileBytes;
+using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
-
-std::string fileBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void putBytes(const std::filesystem::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 TEST(Profile, WritingCreatesFileSectionAndKey)
 {

@@ -1,5 +1,7 @@
 #include "text/RuntimeError.h"
 
+#include "TestFiles.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,16 +10,7 @@
 namespace zv {
 namespace {
 
-template <typename F>
-int errorNumberOf(F&& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using zv::testing_support::errorNumberOf;
 
 TEST(RuntimeError, StandardDescriptions)
 {

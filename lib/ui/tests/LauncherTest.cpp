@@ -2,6 +2,8 @@
 #include "ui/Launcher.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include "TestFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,14 +26,7 @@ void writeFile(const QString& path, const QByteArray& content, bool executable) 
     if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
-int errorNumberOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const zv::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using zv::testing_support::errorNumberOf;
 
 }  // namespace
 

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers every test needs: a file's raw bytes, writing raw bytes, and the
+// run-time error number a call raises.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "text/RuntimeError.h"
+
+namespace zv::testing_support {
+
+// The file's bytes as they are on disk (empty when it cannot be opened).
+inline std::string fileBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes `bytes` as the whole file, bypassing the suite's own writers.
+inline void putBytes(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The number of the RuntimeError `f` raises, 0 when it raises none.
+template <typename F>
+int errorNumberOf(F&& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace zv::testing_support
