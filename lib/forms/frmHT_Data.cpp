@@ -11,6 +11,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
@@ -26,13 +27,7 @@ const char* const KindCaptions[kFieldBookKinds] = {
     "対回データ （既知点点検観測）", "対回データ （本観測）", "対回データ （点検測量）", "放射観測点データ",
     "間接縦断データ", "横断データ", "河川横断データ", "間接水準データ"};
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using text::trimmed;
 
 }  // namespace
 

@@ -17,13 +17,7 @@ constexpr const char* EraFile = "S_Wareki.sav";
 constexpr const char* AdministratorFile = "S_Kanrisya.sav";
 constexpr const char* GeoidFile = "GeoidPath.sav";
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using text::trimmed;
 
 std::string quoted(const std::string& s) { return quotedItem(s); }
 

@@ -20,13 +20,7 @@ using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using text::trimmed;
 
 // Cut to `width` columns, then trimmed.
 std::string cutTrimmed(const std::string& s, int width) { return trimmed(Str_Format(s, width, 0)); }

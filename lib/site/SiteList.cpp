@@ -2,6 +2,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 namespace zv::site {
 
@@ -25,13 +26,7 @@ std::string midChars(const std::string& s, size_t from, size_t count)
     return begin == std::string::npos ? std::string() : s.substr(begin, end - begin);
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using text::trimmed;
 
 }  // namespace
 

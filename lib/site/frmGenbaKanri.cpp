@@ -17,6 +17,7 @@
 #include "site/frmGenbaSentaku.h"
 #include "site/frmGenbaSettei.h"
 #include "site/sub_GenbaDir.h"
+#include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
@@ -25,13 +26,7 @@ namespace zv::site {
 
 namespace {
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using text::trimmed;
 
 // The hourglass over the whole program while the site folders are read or copied.
 struct BusyCursor {

@@ -308,6 +308,14 @@ std::string writeItems(const std::vector<Item>& items)
 // ---------------------------------------------------------------------------------
 // Val and the integer conversions
 
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 double Val(std::string_view text)
 {
     const size_t n = text.size();

@@ -92,6 +92,10 @@ std::string plainNumber(double value);
 // octal (up to FFFF a 16-bit value, so "&HFFFF" is -1). Overflow beyond the double range.
 double Val(std::string_view text);
 
+// The text without ASCII blanks at either end (tabs and full-width blanks stay), as the
+// legacy files pad their items.
+std::string trimmed(std::string_view text);
+
 // Integer conversions that round halves to even and raise Overflow out of range.
 int16_t CInt(double value);
 int32_t CLng(double value);

@@ -29,15 +29,6 @@ int32_t fieldNumber(std::string_view text)
     return text::CLng(std::clamp(v, -Limit, Limit));
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string rightAligned(long long value, int width)
 {
     const std::string digits = std::to_string(value);

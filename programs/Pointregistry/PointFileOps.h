@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "site/TrvFile.h"
+#include "text/LegacyText.h"
 
 namespace zv::pointregistry {
 
@@ -20,8 +21,7 @@ double fieldValue(std::string_view text);
 // halves to even. Beyond any point number (magnitude 2e9 or more) it is held at
 // +-2000000000, so that the caller's range check refuses it instead of overflowing.
 int32_t fieldNumber(std::string_view text);
-// The text without ASCII blanks at either end.
-std::string trimmed(std::string_view text);
+using text::trimmed;
 // A whole number right-aligned in `width` columns (a longer number is not cut).
 std::string rightAligned(long long value, int width);
 

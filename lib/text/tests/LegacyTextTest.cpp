@@ -145,6 +145,15 @@ TEST(LegacyText, NumberTexts)
     EXPECT_EQ(errorNumberOf([] { writeNumber(std::nan("")); }), err::InvalidCall);
 }
 
+TEST(LegacyText, TrimmedRemovesOnlyAsciiBlanksAtTheEnds)
+{
+    EXPECT_EQ(trimmed("  現場 A  "), "現場 A");
+    EXPECT_EQ(trimmed("    "), "");
+    EXPECT_EQ(trimmed(""), "");
+    EXPECT_EQ(trimmed("\tx "), "\tx");
+    EXPECT_EQ(trimmed("　全角　"), "　全角　");
+}
+
 TEST(LegacyText, Val)
 {
     struct Case {
