@@ -64,7 +64,7 @@ bool isPlainFolderName(const std::string& name)
 
 bool isSiteName(const std::string& name)
 {
-    return isPlainFolderName(name) && name.find_first_of("|\"") == std::string::npos &&
+    return isPlainFolderName(name) && !name.starts_with('.') && name.find_first_of("|\"") == std::string::npos &&
            text::fromCp932(text::toCp932(name)) == name;
 }
 

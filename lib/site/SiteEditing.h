@@ -24,7 +24,8 @@ struct SiteEdit {
 
 // True for a name that names one folder: not empty, not "." or "..", no "/" or "\".
 bool isPlainFolderName(const std::string& name);
-// A plain folder name that also comes back whole as a site: no "|" (the site list takes
+// A plain folder name that also comes back whole as a site: no leading "." (a hidden
+// folder, which the site list skips), no "|" (the site list takes
 // the name from before the first "|"), no double quote (it would end the quoted site
 // folder of the current-site file early) and no character that CP932 cannot hold (the
 // current-site file would name another folder). New and copied sites must have such a

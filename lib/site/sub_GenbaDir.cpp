@@ -47,9 +47,12 @@ std::vector<std::string> siteFolders(const std::string& root)
     for (; it != end; it.increment(ec)) {
         if (ec)
             throw RuntimeError::of(err::PathFileAccess);
+        // A name starting with "." is a hidden folder (a desktop's trash on a removable
+        // drive, say): like hidden folders elsewhere it is never a site.
+        const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (it->is_directory(typeError))
-            names.push_back(it->path().filename().string());
+        if (!name.starts_with('.') && it->is_directory(typeError))
+            names.push_back(name);
     }
     if (ec)
         throw RuntimeError::of(err::PathFileAccess);

@@ -102,7 +102,7 @@ TEST_F(SiteEditingTest, RefusedEntriesWriteNothing)
     add("empty name", [](SiteSettingsEntry& e) { e.name = " "; }, SaveOutcome::InputError);
     // A "|", a double quote or a character CP932 lacks would hand another site back from
     // the site list or the current-site file.
-    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp", "a|b", "a\"b", "現場\U0001F600", "Zürich"})
+    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp", "a|b", "a\"b", "現場\U0001F600", "Zürich", ".hidden"})
         add(bad, [bad](SiteSettingsEntry& e) { e.name = bad; }, SaveOutcome::BadName);
 
     const size_t before = entriesAround();
@@ -244,7 +244,7 @@ TEST_F(SiteEditingTest, CopyRefusesEmptyBadAndTakenNames)
                           Case{"OTHER", CopyOutcome::Duplicate}, Case{"other", CopyOutcome::Duplicate},
                           Case{"../x", CopyOutcome::BadName}, Case{"a/b", CopyOutcome::BadName},
                           Case{"..", CopyOutcome::BadName}, Case{"a|b", CopyOutcome::BadName},
-                          Case{"a\"b", CopyOutcome::BadName}, Case{"Zürich", CopyOutcome::BadName}}) {
+                          Case{"a\"b", CopyOutcome::BadName}, Case{"Zürich", CopyOutcome::BadName}, Case{".hidden", CopyOutcome::BadName}}) {
         EXPECT_EQ(copySite("Site1", c.name).outcome, c.outcome) << c.name;
         EXPECT_EQ(entriesAround(), before) << c.name;
     }

@@ -164,11 +164,13 @@ TEST_F(SiteScanTest, EmptyRootGivesAnEmptyList)
     EXPECT_EQ(scan.list.SiteCount, 0);
 }
 
-TEST_F(SiteScanTest, ListsFoldersInNameOrderSkippingFilesAndReadsTheLastPointNumber)
+TEST_F(SiteScanTest, ListsFoldersInNameOrderSkippingFilesAndHiddenFoldersAndReadsTheLastPointNumber)
 {
     makeSite("b", 2, "2010/01/01", 100, 42);
     makeSite("A", 8, "2005/04/01");
     writeText(std::filesystem::path(gs().GenbaRoot) / "note.txt", "x");
+    // Hidden folders (a removable drive's trash) are not sites and do not fail the scan.
+    std::filesystem::create_directories(std::filesystem::path(gs().GenbaRoot) / ".Trash-1000" / "files");
     const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
     ASSERT_TRUE(scan.ok);
     ASSERT_EQ(scan.list.SiteCount, 2);
