@@ -8,13 +8,13 @@ namespace zv::ui {
 QFont japaneseFont(double points, bool fixedPitch, bool bold) {
     QFont f;
     if (fixedPitch) {
-        f.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono CJK SC"),
+        f.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans Mono CJK SC"),
                        QStringLiteral("Noto Sans Mono"), QStringLiteral("DejaVu Sans Mono"),
                        QStringLiteral("monospace")});
         f.setStyleHint(QFont::Monospace);
         f.setFixedPitch(true);
     } else {
-        f.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK SC"),
+        f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK SC"),
                        QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
         f.setStyleHint(QFont::SansSerif);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Japanese fonts of the windows. The window designs name the Windows fonts
 // "ＭＳ ゴシック" (fixed pitch) and "ＭＳ Ｐゴシック" (proportional); here they are
-// Noto Sans Mono CJK JP and Noto Sans CJK JP, with any monospace or sans-serif font
-// that holds Japanese as the fall-back. In the fixed-pitch font a half-width character
+// IPAGothic and IPAPGothic, which share those fonts' widths and line heights, so a
+// label sized for the design holds its text. Noto Sans (Mono) CJK JP, then any
+// monospace or sans-serif font holding Japanese, stand in where they are missing. In the fixed-pitch font a half-width character
 // is exactly half as wide as a full-width one, so columns counted in CP932 bytes line up.
 #include <QFont>
 #include <string_view>

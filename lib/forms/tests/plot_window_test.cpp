@@ -433,13 +433,24 @@ TEST_F(PlotWindowTest, SavedPictureShowsMarksNamesAndGridInTheirPlaces) {
     ASSERT_FALSE(image.isNull());
     const ui::PictureBox& box = *plot.Picture1;
     // Pixels of `colour` in the picture-unit rectangle (x, y)-(x + w, y + h).
+    // A pixel of `colour` or of its smoothed edge on the white picture: black is any dark
+    // grey, red and blue any tint in which that primary clearly leads (glyph edges of the
+    // names are smoothed, and thin strokes may have no pixel of the pure colour).
+    const auto looksLike = [](QRgb pixel, QRgb colour) {
+        const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+        if (colour == qRgb(0, 0, 0))
+            return std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
+        if (colour == qRgb(255, 0, 0))
+            return r - std::max(g, b) > 60;
+        return b - std::max(r, g) > 60;
+    };
     const auto count = [&](double x, double y, double w, double h, QRgb colour) {
         const auto px = [&](double u) { return (u - box.ScaleLeft()) / box.ScaleWidth() * image.width(); };
         const auto py = [&](double u) { return (u - box.ScaleTop()) / box.ScaleHeight() * image.height(); };
         int n = 0;
         for (int j = std::max(0, int(py(y))); j <= std::min(image.height() - 1, int(py(y + h))); ++j)
             for (int i = std::max(0, int(px(x))); i <= std::min(image.width() - 1, int(px(x + w))); ++i)
-                if ((image.pixel(i, j) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+                if (looksLike(image.pixel(i, j), colour)) ++n;
         return n;
     };
     const QRgb black = qRgb(0, 0, 0), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);

@@ -67,7 +67,7 @@ TEST(ReportPages, DocumentShowsASeparatorBeforeEveryPageButTheFirst) {
 }
 
 TEST(ReportPages, ReportFontIsTheJapaneseMonospaceWithDoubleWidthKanji) {
-    EXPECT_EQ(QFontInfo(reportFont()).family(), QString("Noto Sans Mono CJK JP"));
+    EXPECT_EQ(QFontInfo(reportFont()).family(), QString("IPAGothic"));
     const QFontMetrics fm(reportFont());
     EXPECT_EQ(fm.horizontalAdvance(QString("測")), 2 * fm.horizontalAdvance(QString("0")));
     EXPECT_EQ(fm.horizontalAdvance(QString("ｱ")), fm.horizontalAdvance(QString("0")));
