@@ -89,12 +89,53 @@ struct TrvFile::Impl {
         if (!writable)
             throw RuntimeError::of(err::PathFileAccess);
         stream.clear();
+        fillUpTo(offset);
         stream.seekp(offset);
         stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!stream) {
             stream.clear();
+            knownSize = -1;
             throw RuntimeError::of(err::PathFileAccess);
         }
+        knownSize = std::max<std::streamoff>(knownSize, offset + static_cast<std::streamoff>(bytes.size()));
+    }
+
+    // A file cut short (a copy broken off, a full disk) would otherwise be extended with
+    // zero bytes, and a record of zeros reads as a registered point at 0, 0 with code 0.
+    // The missing slots before `offset`, and a record cut in the middle, become empty
+    // records as the initialiser writes them.
+    void fillUpTo(std::streamoff offset)
+    {
+        const std::streamoff size = fileSize();
+        if (size >= offset)
+            return;
+        std::string gap;
+        const auto first = static_cast<int32_t>(size / TrvRecordLength) + 1;
+        const auto before = static_cast<int32_t>(offset / TrvRecordLength) + 1;
+        for (int32_t no = first; no < before; ++no)
+            gap += encodeTrvRecord(emptyTrvRecord(no));
+        stream.seekp(offsetOf(first));
+        stream.write(gap.data(), static_cast<std::streamsize>(gap.size()));
+        if (!stream) {
+            stream.clear();
+            knownSize = -1;
+            throw RuntimeError::of(err::PathFileAccess);
+        }
+        knownSize = offsetOf(before);
+    }
+
+    // The file's length, asked of the file once and then kept up by the writes (a seek
+    // per record would double the system calls of a long renumbering).
+    std::streamoff knownSize = -1;
+    std::streamoff fileSize()
+    {
+        if (knownSize < 0) {
+            stream.clear();
+            stream.seekg(0, std::ios::end);
+            knownSize = std::max<std::streamoff>(0, stream.tellg());
+            stream.clear();
+        }
+        return knownSize;
     }
 };
 
@@ -150,9 +191,15 @@ void TrvFile::setLastNo(int32_t lastNo)
 {
     if (lastNo < 0 || lastNo > impl_->capacity - 1)
         throw RuntimeError::of(err::InvalidCall);
+    const std::streamoff at = offsetOf(impl_->capacity);
+    if (impl_->fileSize() < at + TrvRecordLength) {
+        // The header is missing or cut short: write it whole, as the initialiser does.
+        impl_->writeAt(at, encodeTrvRecord(emptyTrvRecord(lastNo)));
+        return;
+    }
     text::RecordWriter writer;
     writer.i32(lastNo);
-    impl_->writeAt(offsetOf(impl_->capacity), writer.bytes());
+    impl_->writeAt(at, writer.bytes());
 }
 
 void TrvFile::flush()

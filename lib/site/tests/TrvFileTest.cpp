@@ -214,6 +214,31 @@ TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)
     }
 }
 
+// Writing past the end of a file cut short (here in the middle of record 3) leaves empty
+// slots in between, never records of zeros that read as points at 0, 0.
+TEST_F(TrvFileTest, WritingPastTheEndOfAShortFileLeavesEmptySlotsBetween)
+{
+    writeBytes(file(), emptyRecordBytes(1) + emptyRecordBytes(2) + emptyRecordBytes(3).substr(0, 20));
+    TrvFile trv(file(), 10);
+    TrvRecord point;
+    point.Name = "P7";
+    point.X = 12.5;
+    point.Code = 1;
+    trv.write(7, point);
+    trv.setLastNo(7);
+    trv.flush();
+    for (int32_t no = 3; no <= 6; ++no)
+        EXPECT_TRUE(trv.read(no).empty()) << no;
+    EXPECT_EQ(trv.read(7).X, 12.5);
+    std::string expected;
+    for (int32_t no = 1; no <= 9; ++no)
+        expected += no == 7 ? encodeTrvRecord(trv.read(7)) : emptyRecordBytes(no);
+    const std::string bytes = readBytes(file());
+    ASSERT_EQ(bytes.size(), 10u * 45u);
+    EXPECT_EQ(bytes.substr(0, 9 * 45), expected);
+    EXPECT_EQ(int32At(bytes, 9 * 45), 7);
+}
+
 TEST_F(TrvFileTest, ReadOnlyHandleRefusesWrites)
 {
     initialiseTrvFile(file(), 10);
