@@ -2,12 +2,14 @@
 // the current site.
 #include <QApplication>
 
+#include "ui/Application.h"
+
 #include "MDI_Pointregistry.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pointregistry"));
+    zv::ui::startApplication(QStringLiteral("Pointregistry"));
     zv::pointregistry::MDI_Pointregistry frame;
     frame.showFrame();
     if (!frame.isLoaded())

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 
+#include "ui/Application.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Reportviewer"));
+    zv::ui::startApplication(QStringLiteral("Reportviewer"));
     ReportViewerWindow window;
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) window.openReport(args.at(1).toStdString());

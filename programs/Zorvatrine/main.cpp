@@ -1,13 +1,13 @@
 // The main program of the suite.
 #include <QApplication>
 
+#include "ui/Application.h"
+
 #include "bas_Start.h"
-#include "ui/Fonts.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvatrine"));
-    QApplication::setFont(zv::ui::japaneseFont(9));
+    zv::ui::startApplication(QStringLiteral("Zorvatrine"));
     return bas_Start::Main();
 }
