@@ -40,7 +40,11 @@ std::vector<ReportPage> splitReportPages(std::string_view cp932) {
         }
     }
     if (lineOpen) endLine();
-    if (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+    // A report that ends its last page with a line holding only a form feed leaves
+    // nothing but a line end after it: that is the end of the last page, not a page.
+    if (pages.size() > 1 &&
+        std::all_of(pages.back().begin(), pages.back().end(), [](const std::string& l) { return l.empty(); }))
+        pages.pop_back();
     return pages;
 }
 

@@ -19,8 +19,8 @@ using ReportPage = std::vector<std::string>;  // the lines of a page, UTF-8
 
 // Splits CP932 report bytes into pages at every form feed and each page into lines
 // (CR LF, LF or a lone CR end a line; the line end before a form feed does not start
-// an empty line). The empty rest after a final form feed is no page; an empty report
-// is one empty page.
+// an empty line). The rest after a final form feed is no page when it holds nothing but
+// line ends; an empty report is one empty page.
 std::vector<ReportPage> splitReportPages(std::string_view cp932);
 // Reads and splits a report file; a missing file raises RuntimeError FileNotFound.
 std::vector<ReportPage> readReportPages(const std::filesystem::path& file);

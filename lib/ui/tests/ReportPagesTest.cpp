@@ -24,6 +24,9 @@ TEST(ReportPages, SplitAtFormFeedsIntoLines) {
     const Case cases[] = {
         {"two pages", "A\r\nB\r\n\fC\r\n", {{"A", "B"}, {"C"}}},
         {"final form feed", "A\r\n\f", {{"A"}}},
+        {"pages ended by form-feed lines", "A\r\n\f\r\nB\r\n\f\r\n", {{"A"}, {"", "B"}}},
+        {"only line ends after the final form feed", "A\r\n\f\r\n\r\n", {{"A"}}},
+        {"blanks after the final form feed are a page", "A\r\n\f\r\n \r\n", {{"A"}, {"", " "}}},
         {"empty report", "", {{}}},
         {"leading form feed", "\fA\r\n", {{}, {"A"}}},
         {"LF and no last line end", "A\nB", {{"A", "B"}}},
