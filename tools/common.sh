@@ -34,11 +34,18 @@ build() {
 # The program folder holds the executables, their libraries and the installation's
 # settings files; a new installation gets a site root and the suite's report viewer.
 # Each settings file is one CP932 line ended by CR LF; a value holding a comma is
-# quoted so that it reads back whole.
+# quoted so that it reads back whole. The line is written beside the file and moved
+# over it, so that a value CP932 cannot hold leaves no empty or cut file behind.
 write_setting() {
-  local file="$1" value="$2"
+  local file="$1" value="$2" temp
   case "$value" in *,*) value="\"$value\"" ;; esac
-  printf '%s\r\n' "$value" | iconv -f UTF-8 -t CP932 > "$file"
+  temp="$(dirname "$file")/.$(basename "$file").$$"
+  if ! printf '%s\r\n' "$value" | iconv -f UTF-8 -t CP932 > "$temp"; then
+    rm -f "$temp"
+    echo "Cannot write $file: \"$2\" holds characters that CP932 cannot hold." >&2
+    return 1
+  fi
+  mv -f "$temp" "$file"
 }
 
 install_program_folder() {
