@@ -115,11 +115,14 @@ void atomicWrite(const fs::path& file, std::string_view bytes)
     }
     syncFolder(file.parent_path());
     // The file now exists under the writer's spelling; an old twin spelled otherwise
-    // would be found instead of it by a case-insensitive lookup.
+    // would be found instead of it by a case-insensitive lookup. In a folder that
+    // ignores case the old spelling is the new file itself, and stays.
     std::string own = file.filename().string();
     for (const auto& twin : caseTwins(file.parent_path(), own)) {
         if (twin.filename().string() != own) {
             std::error_code ec;
+            if (fs::equivalent(twin, file, ec) || ec)
+                continue;
             fs::remove(twin, ec);
         }
     }

@@ -60,6 +60,21 @@ TEST(Files, AtomicWriteReplacesTheFileAndItsCaseTwin)
     EXPECT_EQ(fileBytes(dir / "Trvxyz.sav"), toCp932("測点") + "\r\n\r\nx\r\n");
 }
 
+TEST(Files, AtomicWriteKeepsATwinThatIsTheWrittenFileItself)
+{
+    // A folder that ignores case (a FAT stick, a Windows share) lists the file just
+    // written as "dxfmk1.csv" under its old spelling "DXFmk1.csv": that entry is the new
+    // file, and removing it as a twin would lose the data. A link to the file stands in
+    // for such a folder here.
+    TempFolder dir;
+    putBytes(dir / "dxfmk1.csv", "old");
+    fs::create_symlink("dxfmk1.csv", dir / "DXFmk1.csv");
+    atomicWrite(dir / "dxfmk1.csv", "new");
+    EXPECT_EQ(fileBytes(dir / "dxfmk1.csv"), "new");
+    EXPECT_TRUE(fs::exists(dir / "DXFmk1.csv"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"DXFmk1.csv", "dxfmk1.csv"}));
+}
+
 TEST(Files, FailedReplaceLeavesTheOldStateWhole)
 {
     TempFolder dir;
