@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace zv::ui {
@@ -55,6 +57,12 @@ public:
         QString chosen = QFileDialog::getExistingDirectory(defaultParent(parent), q(title), q(startFolder));
         if (!chosen.isEmpty() && !chosen.endsWith('/')) chosen += '/';
         return chosen.toStdString();
+    }
+
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, defaultParent(parent));
+        dialog.setWindowTitle(q(title));
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 
@@ -192,6 +200,11 @@ std::string DialogService::saveFile(const std::string& title, const std::string&
 std::string DialogService::chooseFolder(const std::string& title, const std::string& startFolder, QWidget* parent) {
     auto keep = backend_;
     return current(keep).chooseFolder(parent, title, startFolder);
+}
+
+bool DialogService::print(const std::string& title, QPrinter& printer, QWidget* parent) {
+    auto keep = backend_;
+    return current(keep).print(parent, title, printer);
 }
 
 Answer MsgBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {

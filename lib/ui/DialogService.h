@@ -1,12 +1,13 @@
 #pragma once
-// Every message box and file dialog of the suite goes through this service. In a
-// program it shows Qt dialogs; in a test a script answers each box in order and records
+// Every message box, file dialog and print dialog of the suite goes through this
+// service. In a program it shows Qt dialogs; in a test a script answers each box in order and records
 // its title, text, icon and buttons, and a box the script did not expect fails the test.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 namespace zv::ui {
@@ -37,6 +38,8 @@ public:
     virtual std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                                  const std::vector<FileFilter>& filters) = 0;
     virtual std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) = 0;
+    // The print dialog: the user sets up `printer`; false means cancelled.
+    virtual bool print(QWidget* parent, const std::string& title, QPrinter& printer) = 0;
 };
 
 // The process-wide service. By default it shows real Qt dialogs.
@@ -53,6 +56,7 @@ public:
     std::string saveFile(const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters, QWidget* parent = nullptr);
     std::string chooseFolder(const std::string& title, const std::string& startFolder, QWidget* parent = nullptr);
+    bool print(const std::string& title, QPrinter& printer, QWidget* parent = nullptr);
 
 private:
     std::shared_ptr<DialogBackend> backend_;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -83,9 +82,7 @@ void ReportViewerWindow::printClicked() {
     if (path_.empty()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(QString::fromStdString(path_)).fileName());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("印刷"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!DialogService::instance().print("印刷", printer, this)) return;
     if (!paintReport(printer, pages_))
         MsgBox("印刷できませんでした。", Icon::Critical, Buttons::OK, Title);
 }

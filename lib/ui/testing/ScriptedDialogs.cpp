@@ -1,6 +1,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QPointer>
+#include <QPrinter>
 #include <sstream>
 
 namespace zv::ui {
@@ -51,6 +52,7 @@ const char* toString(DialogKind kind) {
     case DialogKind::OpenFile: return "open-file dialog";
     case DialogKind::SaveFile: return "save-file dialog";
     case DialogKind::ChooseFolder: return "folder dialog";
+    case DialogKind::Print: return "print dialog";
     }
     return "?";
 }
@@ -94,6 +96,11 @@ ScriptedDialogs& ScriptedDialogs::expectSaveFile(std::string path, StringMatcher
 
 ScriptedDialogs& ScriptedDialogs::expectFolder(std::string path, StringMatcher title) {
     script_.push_back({DialogKind::ChooseFolder, Answer::OK, std::move(path), std::move(title), ::testing::_});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectPrint(std::string pdfPath, StringMatcher title) {
+    script_.push_back({DialogKind::Print, Answer::OK, std::move(pdfPath), std::move(title), ::testing::_});
     return *this;
 }
 
@@ -169,6 +176,20 @@ std::string ScriptedDialogs::saveFile(QWidget*, const std::string& title, const 
 
 std::string ScriptedDialogs::chooseFolder(QWidget*, const std::string& title, const std::string& startFolder) {
     return fileDialog(DialogKind::ChooseFolder, title, startFolder, {});
+}
+
+bool ScriptedDialogs::print(QWidget*, const std::string& title, QPrinter& printer) {
+    DialogRecord shown;
+    shown.kind = DialogKind::Print;
+    shown.title = title;
+    dialogs_.push_back(shown);
+    Step step;
+    if (!takeStep(DialogKind::Print, shown, step) || step.path.empty()) return false;
+    // The user chose to print to a file.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(step.path));
+    dialogs_.back().startFolder = step.path;
+    return true;
 }
 
 ScopedDialogs::ScopedDialogs()

@@ -57,7 +57,7 @@ namespace zv::ui::testing {
 
 using StringMatcher = ::testing::Matcher<const std::string&>;
 
-enum class DialogKind { Message, OpenFile, SaveFile, ChooseFolder };
+enum class DialogKind { Message, OpenFile, SaveFile, ChooseFolder, Print };
 const char* toString(DialogKind kind);
 
 // One dialog as it was shown.
@@ -66,7 +66,7 @@ struct DialogRecord {
     std::string title, text;  // text: message boxes only
     Icon icon = Icon::None;
     Buttons buttons = Buttons::OK;
-    std::string startFolder;  // file and folder dialogs
+    std::string startFolder;  // file and folder dialogs; the PDF file of a print dialog
     std::vector<FileFilter> filters;
     bool expected = true;  // false: no scripted answer was waiting for it
 };
@@ -81,6 +81,9 @@ public:
     ScriptedDialogs& expectOpenFile(std::string path, StringMatcher title = ::testing::_);
     ScriptedDialogs& expectSaveFile(std::string path, StringMatcher title = ::testing::_);
     ScriptedDialogs& expectFolder(std::string path, StringMatcher title = ::testing::_);
+    // The next dialog is a print dialog; it prints to the PDF file `pdfPath` ("" =
+    // cancelled).
+    ScriptedDialogs& expectPrint(std::string pdfPath, StringMatcher title = ::testing::_);
 
     // Message boxes shown, in order (also unexpected ones).
     const std::vector<MessageRecord>& records() const { return messages_; }
@@ -98,6 +101,7 @@ public:
     std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters) override;
     std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override;
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer) override;
 
 private:
     struct Step {

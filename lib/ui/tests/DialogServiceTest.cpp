@@ -5,6 +5,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -156,6 +157,23 @@ TEST(ScriptedDialogs, FileDialogsReturnScriptedPathsAndRecordTheirSettings) {
     ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
     EXPECT_EQ(dialogs->dialogs()[0].filters[1].pattern, "*.*");
     EXPECT_TRUE(dialogs->records().empty());
+}
+
+TEST(ScriptedDialogs, PrintDialogIsScriptedLikeTheOthers) {
+    QPrinter printer;
+    bool accepted = true;
+    EXPECT_NONFATAL_FAILURE(accepted = DialogService::instance().print("印刷", printer),
+                            "unexpected print dialog titled \"印刷\"");
+    EXPECT_FALSE(accepted);
+
+    ScopedDialogs dialogs;
+    dialogs->expectPrint("", "印刷").expectPrint("/tmp/Seika.pdf", "印刷");
+    EXPECT_FALSE(DialogService::instance().print("印刷", printer));
+    EXPECT_TRUE(DialogService::instance().print("印刷", printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/Seika.pdf"));
+    ASSERT_EQ(dialogs->dialogs().size(), 2u);
+    EXPECT_EQ(dialogs->dialogs()[1].kind, DialogKind::Print);
 }
 
 TEST(ScriptedDialogs, ScopesNestAndRestoreTheOuterScript) {
