@@ -129,8 +129,16 @@ bool paintReport(QPagedPaintDevice& device, const std::vector<ReportPage>& pages
     for (size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) device.newPage();
         double y = used.ascent();
+        bool sheetUsed = false;
         for (const auto& text : pages[p]) {
+            // A page longer than the sheet even at the smallest size goes on over the
+            // next sheet rather than losing its last lines below the edge.
+            if (sheetUsed && y + used.descent() > area.height()) {
+                device.newPage();
+                y = used.ascent();
+            }
             painter.drawText(QPointF(0, y), QString::fromStdString(text));
+            sheetUsed = true;
             y += used.lineSpacing();
         }
     }

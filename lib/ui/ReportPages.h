@@ -35,8 +35,9 @@ void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>&
 QString pageSeparatorCaption(int page, int pages);
 
 // Paints the pages on a printer or PDF writer, one report page per sheet, in the report
-// font at the largest size (up to 10.5 points) at which the widest line and the longest
-// page fit the sheet. False when the device cannot be painted on.
+// font at the largest size (up to 10.5 points, at least 4) at which the widest line and
+// the longest page fit the sheet; a page that does not fit even at 4 points goes on over
+// further sheets. False when the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const std::vector<ReportPage>& pages);
 // Writes the pages as an A4 PDF file (portrait, or landscape when lines are too wide);
 // false when the file cannot be written.

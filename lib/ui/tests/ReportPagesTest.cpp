@@ -94,6 +94,22 @@ TEST(ReportPages, PdfHasOneSheetPerReportPage) {
     EXPECT_EQ(sheets, 3);
 }
 
+TEST(ReportPages, PageLongerThanASheetGoesOnOverFurtherSheets) {
+    // A listing without form feeds: even at the smallest size its lines do not fit one
+    // sheet, and none may fall off the bottom.
+    ReportPage listing;
+    for (int i = 1; i <= 400; ++i) listing.push_back(std::to_string(i) + "  測点" + std::to_string(i));
+    QTemporaryDir dir;
+    const std::string file = (dir.path() + "/listing.pdf").toStdString();
+    ASSERT_TRUE(saveReportPdf({listing, {"next page"}}, file));
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto sheets = QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)"));
+    // At 4 points an A4 sheet holds fewer than 200 lines: at least two sheets for the
+    // listing, one more for the next report page.
+    EXPECT_GE(sheets, 4);
+}
+
 TEST(ReportPages, PdfToAnUnwritablePlaceFails) {
     EXPECT_FALSE(saveReportPdf({{"A"}}, "/nonexistent-folder/x.pdf"));
 }
