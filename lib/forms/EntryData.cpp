@@ -1,6 +1,9 @@
 #include "forms/EntryData.h"
 
+#include <fstream>
+
 #include "calc/fun_Str_Format.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::forms::entry {
@@ -50,8 +53,28 @@ std::vector<std::string> stBlock(std::string_view workName, int areaNo, const st
     return lines;
 }
 
+namespace {
+
+// True when the file (or its case twin) holds text whose last line has no line end: a
+// copy broken off, or a file edited by hand.
+bool endsInsideALine(const std::filesystem::path& file) {
+    const auto found = text::findFile(file.parent_path(), file.filename().string());
+    if (!found) return false;
+    std::ifstream in(*found, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    const int last = in.get();
+    return last != '\n' && last != '\r' && last != std::char_traits<char>::eof();
+}
+
+}  // namespace
+
 void appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    // The block starts on a line of its own, so that its banner is not glued to the
+    // cut last line of the file and both stay readable.
+    const bool newLineFirst = endsInsideALine(file);
     text::TextWriter writer(file, text::TextWriter::Mode::Append);
+    if (newLineFirst) writer.line();
     for (const auto& l : lines) writer.line(l);
     writer.close();
 }

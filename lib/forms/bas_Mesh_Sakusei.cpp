@@ -58,8 +58,9 @@ std::vector<MeshNode> readMesh(const fs::path& siteFolder) {
     auto in = text::ItemReader::fromFile(*file);
     while (!in.eof()) {
         MeshNode n;
-        n.X = static_cast<int32_t>(in.number());
-        n.Y = static_cast<int32_t>(in.number());
+        // A value beyond the 32-bit range is an overflow, not a wrapped node.
+        n.X = text::CLng(in.number());
+        n.Y = text::CLng(in.number());
         nodes.push_back(n);
     }
     return nodes;

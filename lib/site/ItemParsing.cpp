@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -11,13 +10,45 @@ namespace zv::site {
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Sign, digits with at most one decimal point (at least one digit), and an exponent
+// with E or D. Scanned by hand: a pattern matcher recurses once a character and runs
+// out of stack on a line of a few hundred thousand digits.
+bool isDecimalNumber(std::string_view text)
+{
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < n && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (i == n || !isDigit(text[i]))
+            return false;
+        while (i < n && isDigit(text[i]))
+            ++i;
+    }
+    return i == n;
+}
+
 double itemToNumber(std::string_view item)
 {
     const std::string text = trimBlanks(item);
     if (text.empty())
         return 0.0;
-    static const std::regex number(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)?)");
-    if (!std::regex_match(text, number))
+    if (!isDecimalNumber(text))
         throw RuntimeError::of(err::TypeMismatch);
     std::string plain = text;
     for (char& c : plain)

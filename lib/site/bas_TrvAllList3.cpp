@@ -1,5 +1,7 @@
 #include "site/bas_TrvAllList3.h"
 
+#include <algorithm>
+
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
@@ -33,7 +35,9 @@ TrvList readTrvList(const std::function<void(int32_t)>& progress)
     gs().TrvLastNo = list.lastNo;
     if (list.lastNo <= 0)
         return list;
-    list.lines.reserve(static_cast<size_t>(list.lastNo));
+    // A damaged header may claim more points than the file has slots; the read of the
+    // first slot beyond the capacity raises the error, so reserve no more than exist.
+    list.lines.reserve(static_cast<size_t>(std::min(list.lastNo, file.capacity() - 1)));
     for (int32_t n = 1; n <= list.lastNo; ++n) {
         const TrvRecord record = file.read(n);
         if (progress && list.lastNo > 1)

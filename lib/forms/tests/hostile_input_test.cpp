@@ -1,0 +1,129 @@
+// The files the shared forms read (grid nodes, geoid model, conversion data heads, the
+// known points' mean geoid height, Topcon block files, parcel routes, the point file for
+// the plot) against damaged files: each reader reads what is there or raises
+// RuntimeError, and never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "forms/FieldBookRaw.h"
+#include "forms/EntryData.h"
+#include "forms/GeoidModel.h"
+#include "forms/PlotData.h"
+#include "forms/PlotLinks.h"
+#include "forms/TenkanDataFile.h"
+#include "forms/bas_TrvAllList.h"
+#include "forms/bas_Mesh_Sakusei.h"
+#include "parcel/ParcelFile.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+
+namespace zv::forms {
+namespace {
+
+using zv::testing_support::errorNumberOf;
+using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::fileBytes;
+using zv::testing_support::putBytes;
+using zv::testing_support::hostileCases;
+using zv::testing_support::TempFolder;
+
+std::string geoidModelText()
+{
+    std::string bytes;
+    for (int i = 0; i < geoid::HeaderLines; ++i)
+        bytes += "header\r\n";
+    bytes += "   36.12345   36.23456 -9999.0000\r\n";
+    bytes += "   35.00000   35.50000   35.75000\r\n";
+    return bytes;
+}
+
+std::string pointFile()
+{
+    std::string bytes = site::encodeTrvRecord({1, "P1", 1.5, 2.5, 3.5, 1});
+    bytes += site::encodeTrvRecord(site::emptyTrvRecord(2));
+    bytes += site::encodeTrvRecord(site::emptyTrvRecord(1));
+    return bytes;
+}
+
+TEST(FormsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder site;
+    TempFolder output;
+    const std::filesystem::path f = site.path();
+    const std::string folder = f.string() + "/";
+    struct Reader {
+        const char* file;
+        std::string good;
+        std::function<void()> read;
+    };
+    const std::vector<Reader> readers = {
+        {"Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n", [&] { bas_Mesh_Sakusei::readMesh(folder); }},
+        {"geoid.isg", geoidModelText(),
+         [&] {
+             geoid::GeoidGrid grid(2, 3);
+             geoid::ReadModel(f / "geoid.isg", grid);
+         }},
+        {"TenkanData.dat",
+         text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
+                       "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n  1, A1,  10.000,\r\n"),
+         [&] { tenkan_data::ReadHeader(f / "TenkanData.dat"); }},
+        {"T_KititenGeoid.sav", "36.512\r\n", [&] { tenkan_data::ReadKnownPointGeoid(f / "T_KititenGeoid.sav"); }},
+        {"Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n",
+         [&] { FcData_Bun(f / "Topcon.txt", output.path() / "out.txt"); }},
+        {"chosen.txt", "A,1\r\nB,2\r\n",
+         [&] { importRawFile(f / "chosen.txt", output.path(), "RawData.txt"); }},
+        {"Parcelmaker.dat",
+         text::toCp932("\"D00\",1,\"区画\",1,\"田\"\r\n\"B01\",1,\"P1\",0\r\n\"B01\",2,\"P2\",0\r\n\"D99\",0\r\n"),
+         [&] {
+             auto reader = parcel::ParcelReader::fromFile(f / "Parcelmaker.dat");
+             readLinkRoutes(reader);
+         }},
+        {"Trvxyz.sav", pointFile(), [&] { loadPlotData(0, folder, 3); }},
+        {"Trvxyz.sav", pointFile(), [&] { bas_TrvAllList::readPointLists(true, 3); }},
+    };
+    site::resetState();
+    site::gs().GenbaFolder = folder;
+    site::gs().Trvmax = 3;
+    for (const auto& reader : readers) {
+        for (const auto& c : hostileCases(reader.good)) {
+            SCOPED_TRACE(std::string(reader.file) + " / " + c.name);
+            expectReadsOrRaises(f / reader.file, c, reader.read);
+        }
+    }
+}
+
+TEST(FormsHostileInputTest, GridNodeBeyondTheIntegerRangeIsAnOverflow)
+{
+    TempFolder site;
+    putBytes(site / bas_Mesh_Sakusei::MeshFileName, "100,200\r\n1E+20,5\r\n");
+    EXPECT_EQ(errorNumberOf([&] { bas_Mesh_Sakusei::readMesh(site.path()); }), err::Overflow);
+}
+
+TEST(FormsHostileInputTest, AppendedBlockStartsOnItsOwnLine)
+{
+    TempFolder site;
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "C\r\n"},
+        {"A\r\n", "A\r\nC\r\n"},
+        {"A\n", "A\nC\r\n"},
+        {"A\r\nB,2", "A\r\nB,2\r\nC\r\n"},   // cut in the last line: that line is kept whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        putBytes(site / "ST_Data.dat", c.before);
+        entry::appendLines(site / "ST_Data.dat", {"C"});
+        EXPECT_EQ(fileBytes(site / "ST_Data.dat"), c.after);
+    }
+}
+
+}  // namespace
+}  // namespace zv::forms

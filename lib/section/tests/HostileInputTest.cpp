@@ -1,0 +1,75 @@
+// The route-name files and the result files the section code reads, against damaged
+// files: each reader reads what is there or raises RuntimeError, and never crashes,
+// hangs or writes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "section/AxialineResults.h"
+#include "section/ResultHeads.h"
+#include "section/StakecoordsFile.h"
+#include "section/bas_RD_RosenMei.h"
+#include "site/Globals.h"
+#include "text/BinaryRecord.h"
+#include "text/Cp932.h"
+
+namespace zv::section {
+namespace {
+
+using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::hostileCases;
+using zv::testing_support::TempFolder;
+
+std::string axialineRecords()
+{
+    std::string bytes;
+    for (int i = 0; i < 2; ++i) {
+        text::RecordWriter w;
+        w.i16(static_cast<int16_t>(i + 1));
+        w.text("No.1+20.000", 15);
+        for (int f = 0; f < 4; ++f)
+            w.f64(10.0 * f + i);
+        bytes += w.bytes();
+        bytes += std::string(kAxialineRecordLength - w.bytes().size(), ' ');
+    }
+    return bytes;
+}
+
+TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    site::resetState();
+    site::gs().GenbaFolder = folder.path().string() + "/";
+    const std::filesystem::path f = folder.path();
+    const std::string nameLine = text::toCp932("\"第一路線\"\r\n");
+    const std::string head = text::toCp932("\"一級河川\",3,\"区間\"\r\n1,2,3\r\n");
+    struct Reader {
+        const char* file;
+        std::string good;
+        std::function<void()> read;
+    };
+    const std::vector<Reader> readers = {
+        {"RD_RosenMei.sav", nameLine, [] { bas_RD_RosenMei::ReadRouteName(1); }},
+        {"K_RosenMei.sav", nameLine, [] { bas_RD_RosenMei::ReadRouteName(2); }},
+        {"RivsectionKekka.sav", head, [] { bas_RD_RosenMei::ReadSectionRouteName(2); }},
+        {"RoadsectionKekka.sav", head, [] { bas_RD_RosenMei::ReadSectionRouteName(1); }},
+        {"K_JyudanKekka.sav", head, [] { bas_RD_RosenMei::ReadProfileRouteName(2); }},
+        {"RoadprofileKekka.sav", head, [] { bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\n"),
+         [f] { readStakePoints(f.string() + "/"); }},
+        {"Axialine.sav", axialineRecords(), [f] { readAxialinePoints(f.string() + "/"); }},
+    };
+    for (const auto& reader : readers) {
+        for (const auto& c : hostileCases(reader.good)) {
+            SCOPED_TRACE(std::string(reader.file) + " / " + c.name);
+            expectReadsOrRaises(f / reader.file, c, reader.read);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv::section

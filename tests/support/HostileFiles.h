@@ -1,0 +1,162 @@
+#pragma once
+// Damaged shapes of a legacy input file, and the check every reader of such a file must
+// pass: it reads what is there or raises RuntimeError (which the window turns into the
+// common error box); it never throws anything else, never hangs and never writes.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "text/RuntimeError.h"
+
+namespace zv::testing_support {
+
+struct HostileCase {
+    std::string name;
+    std::string bytes;       // the file's content (CP932 bytes)
+    bool folder = false;     // a folder stands where the file should be
+};
+
+// The usual damage done to `good`, a well-formed file of the reader's format with CR LF
+// line ends: empty, cut in the middle, every digit a letter, a lone lead byte (at the
+// end and before the first line end), LF-only and CR-only line ends, an extremely long
+// first line of digits and of text, and a folder in the file's place.
+inline std::vector<HostileCase> hostileCases(const std::string& good)
+{
+    auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
+        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+        return s;
+    };
+    std::string letters = good;
+    for (char& c : letters)
+        if (c >= '0' && c <= '9')
+            c = 'x';
+    std::string leadInside = good;
+    const size_t firstEnd = leadInside.find("\r\n");
+    leadInside.insert(firstEnd == std::string::npos ? leadInside.size() : firstEnd, "\x82");
+    const std::string longDigits(300000, '7');
+    const std::string longText(1 << 20, 'A');
+    return {
+        {"empty", ""},
+        {"cut in the middle", good.substr(0, good.size() / 2)},
+        {"cut one byte short", good.empty() ? good : good.substr(0, good.size() - 1)},
+        {"first line only", good.substr(0, firstEnd == std::string::npos ? good.size() : firstEnd + 2)},
+        {"letters for digits", letters},
+        {"lone lead byte at the end", good + "\x82"},
+        {"lone lead byte before a line end", leadInside},
+        {"LF line ends", replaceAll(good, "\r\n", "\n")},
+        {"CR line ends", replaceAll(good, "\r\n", "\r")},
+        {"long line of digits", longDigits + "\r\n" + good},
+        {"long line of text", longText + "\r\n" + good},
+        {"long number in quotes", "\"" + longDigits + "\"\r\n" + good},
+        {"only line ends", "\r\n\r\n\r\n"},
+        {"end-of-file mark", good + "\x1A"},
+        {"folder", "", true},
+    };
+}
+
+namespace detail {
+
+// Ends the test program when a read does not return in time: a hang would otherwise
+// stall the whole run without naming the case.
+class Watchdog {
+public:
+    Watchdog(std::string what, std::chrono::seconds limit) : what_(std::move(what))
+    {
+        thread_ = std::thread([this, limit] {
+            std::unique_lock lock(mutex_);
+            if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
+                std::fprintf(stderr, "HANG: %s did not return within %lld s\n", what_.c_str(),
+                             static_cast<long long>(limit.count()));
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        });
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        done_cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable done_cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Every file under `folder` with its bytes (a folder as a name alone).
+inline std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = std::filesystem::relative(it->path(), folder).string();
+        files[name] = it->is_directory() ? std::string("<folder>") : fileBytes(it->path());
+    }
+    return files;
+}
+
+}  // namespace detail
+
+// Puts `c` at `file`, runs `read` and checks that it returned or raised RuntimeError,
+// that it returned in time, and that nothing under the file's folder changed. Returns
+// the error number raised (0 when `read` returned).
+inline int expectReadsOrRaises(const std::filesystem::path& file, const HostileCase& c,
+                               const std::function<void()>& read)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(file, ec);
+    if (c.folder) {
+        std::filesystem::create_directories(file);
+        putBytes(file / "inside.txt", "1\r\n");
+    } else {
+        putBytes(file, c.bytes);
+    }
+    const auto before = detail::snapshot(file.parent_path());
+    int number = 0;
+    {
+        detail::Watchdog watchdog(file.filename().string() + " / " + c.name, std::chrono::seconds(60));
+        try {
+            read();
+        } catch (const RuntimeError& e) {
+            number = e.number();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << file.filename() << " / " << c.name << ": threw " << typeid(e).name() << ": " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << file.filename() << " / " << c.name << ": threw a non-standard exception";
+        }
+    }
+    const auto after = detail::snapshot(file.parent_path());
+    std::string changed;
+    for (const auto& [name, bytes] : before)
+        if (auto it = after.find(name); it == after.end() || it->second != bytes)
+            changed += " " + name;
+    for (const auto& [name, bytes] : after)
+        if (!before.count(name))
+            changed += " +" + name;
+    EXPECT_EQ(changed, "") << file.filename() << " / " << c.name << ": files changed";
+    std::filesystem::remove_all(file, ec);
+    return number;
+}
+
+}  // namespace zv::testing_support
