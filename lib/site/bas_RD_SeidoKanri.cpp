@@ -49,9 +49,10 @@ void writeSeidoTable(int kind, const std::string& routeName)
     if (!k)
         throw RuntimeError::of(err::InvalidCall);
     const std::filesystem::path file = std::filesystem::path(gs().GenbaFolder) / k->file;
-    // The table of an earlier run may have been made read-only when it was shown.
+    // The table of an earlier run may have been made read-only when it was shown. It
+    // stays until the new one is written whole, so a failure leaves the earlier table.
     if (const auto old = text::findFile(gs().GenbaFolder, k->file))
-        text::removeFile(*old);
+        text::setReadOnly(*old, false);
     text::TextWriter out(file);
     for (int i = 0; i < 5; ++i)
         out.line();

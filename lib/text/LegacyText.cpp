@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <cstdio>
 #include <limits>
 #include <type_traits>
@@ -99,9 +100,11 @@ struct TextWriter::Impl {
     Mode mode;
     std::string bytes;
     bool closed = false;
+    int exceptionsAtStart = 0;  // errors already unwinding when the writer was made
 };
 
-TextWriter::TextWriter(const fs::path& file, Mode mode) : impl_(new Impl{file, mode, {}, false})
+TextWriter::TextWriter(const fs::path& file, Mode mode)
+    : impl_(new Impl{file, mode, {}, false, std::uncaught_exceptions()})
 {
     std::error_code ec;
     const fs::path folder = file.parent_path();
@@ -117,6 +120,8 @@ TextWriter::TextWriter(const fs::path& file, Mode mode) : impl_(new Impl{file, m
 
 TextWriter::~TextWriter()
 {
+    if (impl_->mode == Mode::Create && std::uncaught_exceptions() > impl_->exceptionsAtStart)
+        impl_->closed = true;  // an error cut the text short: the old file stays whole
     try {
         close();
     } catch (...) {

@@ -28,9 +28,11 @@ std::string readBytes(const std::filesystem::path& file);
 // Writes CP932 lines ended by CR LF. Create replaces the file, Append adds to its end.
 // The text is collected and written at close(): Create replaces the file atomically
 // (atomicWrite), Append adds to the existing file (or its case twin). A missing folder
-// is reported at construction (PathNotFound). The destructor writes what was collected
-// when close() was not called, so a report cut short by an error keeps its first part;
-// only close() reports a write failure.
+// is reported at construction (PathNotFound). When close() was not called the destructor
+// still writes what was collected, except when an error is unwinding through a Create
+// writer: a file rewritten whole keeps its old content rather than half a new one (an
+// Append writer adds what it collected, so a report cut short keeps its first part).
+// Only close() reports a write failure.
 class TextWriter {
 public:
     enum class Mode { Create, Append };

@@ -243,14 +243,17 @@ TEST_F(SeidoTableTest, WriterReportsAFailureInTheCommonErrorBoxAndSetsTheAbortFl
     bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / "RivsectionSeido.sei"));
+    const auto before = rawLines(siteFolder() / "RivsectionSeido.sei");
+    ASSERT_GT(before.size(), 7u);
 
     std::filesystem::remove(programFolder() / "S_Wareki.sav");
     ui::testing::ScopedDialogs dialogs;
     dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("53"));
     bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
     EXPECT_EQ(gs().AbortFlag, 1);
-    // The part written before the failure stays: the empty lines and the title.
-    EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei").size(), 7u);
+    // The table of the earlier run stays whole, not the part written before the failure.
+    EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei").size(), before.size());
+    EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei"), before);
 }
 
 TEST_F(SeidoTableTest, AReadOnlyTableOfAnEarlierRunIsReplaced)

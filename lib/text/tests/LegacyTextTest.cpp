@@ -261,6 +261,24 @@ TEST(TextWriter, AppendAddsBlocksAndCreateReplaces)
     EXPECT_EQ(fileBytes(file), "new\r\n");
 }
 
+// An error part way through: a file rewritten whole keeps its old content; an appended
+// report keeps the part written before the error.
+TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)
+{
+    TempFolder dir;
+    const auto file = dir / "Data.dat";
+    putBytes(file, "old\r\n");
+    for (const auto mode : {TextWriter::Mode::Create, TextWriter::Mode::Append}) {
+        try {
+            TextWriter w(file, mode);
+            w.line("first");
+            throw RuntimeError::of(err::Overflow);
+        } catch (const RuntimeError&) {
+        }
+    }
+    EXPECT_EQ(fileBytes(file), "old\r\nfirst\r\n");
+}
+
 TEST(TextWriter, MissingFolderIsReportedAtOnce)
 {
     TempFolder dir;
