@@ -327,9 +327,13 @@ bool Grid::formatNumber(std::string_view text, const CellFormat& format, std::st
     if (!numberPattern().match(t).hasMatch()) return false;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < format.min || v > format.max) return false;
+    if (!ok || !std::isfinite(v)) return false;
     QString s = QString::number(v, 'f', std::max(0, format.decimals));
     if (s.startsWith('-') && QString(s).remove(QRegularExpression(QStringLiteral("[-0.]"))).isEmpty()) s.remove(0, 1);
+    // The range holds for the number as the cell shows it: 99.994 in a cell of two
+    // decimals up to 99.99 is 99.99.
+    const double shown = s.toDouble();
+    if (shown < format.min || shown > format.max) return false;
     out = s.toStdString();
     return true;
 }

@@ -200,6 +200,11 @@ TEST(Grid, ProgramWrittenNumbersAreRoundedToTheCellDecimals) {
     EXPECT_EQ(g.GetText(2, 2), "0.000");
     EXPECT_FALSE(g.SetValue(2, 3, 1000.0));
     EXPECT_EQ(g.GetText(2, 3), "");
+    // The range holds for the shown number: just past the limit rounds onto it.
+    EXPECT_TRUE(g.SetValue(2, 3, 999.9994));
+    EXPECT_EQ(g.GetText(2, 3), "999.999");
+    EXPECT_FALSE(g.SetValue(2, 4, 999.9996));
+    EXPECT_EQ(g.GetText(2, 4), "");
     EXPECT_FALSE(g.SetText(2, 3, "X"));
 }
 
