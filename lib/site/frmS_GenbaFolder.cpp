@@ -13,8 +13,10 @@
 #include "site/ProgramSettings.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmGenbaKanri.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::site {
@@ -134,6 +136,15 @@ void frmS_GenbaFolder::Dir1_Change()
 void frmS_GenbaFolder::cmdEnd_Click()
 {
     const std::string root = txtGenbaFolder->text().toStdString();
+    // DrivePath.sav and the current-site file hold the root in CP932, the latter in
+    // quotes: a folder whose path CP932 cannot hold, or that holds a quote, would come
+    // back as another folder.
+    if (root.find('"') != std::string::npos || text::fromCp932(text::toCp932(root)) != root) {
+        ui::MsgBox("このフォルダは現場フォルダにできません。\n\n"
+                   "「\"」や Shift-JIS にない文字を含むパスは使えません。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, "現場フォルダの変更");
+        return;
+    }
     try {
         writeDrivePath(root);
     } catch (...) {

@@ -225,6 +225,27 @@ TEST_F(SettingsWindowsTest, ChoosingADriveShowsItsRootAndADriveThatIsNotReadyEmp
     EXPECT_EQ(readBytes(programFolder() / "DrivePath.sav"), "\r\n");
 }
 
+TEST_F(SettingsWindowsTest, SiteRootWindowRefusesAFolderThatWouldComeBackAsAnother)
+{
+    writeDrivePath(gs().GenbaRoot);
+    const std::string before = readBytes(programFolder() / "DrivePath.sav");
+    for (const char* name : {"jos\u00e9", "a\"b"}) {
+        frmS_GenbaFolder w;
+        int managerShown = 0;
+        w.showSiteManager = [&] { ++managerShown; };
+        w.showModeless();
+        const fs::path chosen = root_ / name;
+        fs::create_directories(chosen);
+        w.setDirPath(chosen.string());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "現場フォルダの変更", HasSubstr("Shift-JIS"));
+        w.cmdEnd->click();
+        EXPECT_TRUE(w.isLoaded()) << name;
+        EXPECT_EQ(managerShown, 0) << name;
+        EXPECT_EQ(readBytes(programFolder() / "DrivePath.sav"), before) << name;
+    }
+}
+
 TEST_F(SettingsWindowsTest, ChoosingAFileSystemRootDoublesItsSlash)
 {
     frmS_GenbaFolder w;
