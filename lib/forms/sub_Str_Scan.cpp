@@ -75,7 +75,9 @@ void Str_Scan(std::string_view name, int16_t step, std::string& result)
         return;
 
     const std::string prefix = mid(chars, 0, i);
-    const Chars rest = characters(mid(chars, i, Window));
+    // The texts are kept: the character lists point into them.
+    const std::string restText = mid(chars, i, Window);
+    const Chars rest = characters(restText);
     size_t run = 0;
     while (run < rest.size() && isDigit(rest[run]))
         ++run;
@@ -85,7 +87,8 @@ void Str_Scan(std::string_view name, int16_t step, std::string& result)
         result = prefix + counted(firstRun, step);
         return;
     }
-    const Chars after = characters(mid(rest, run, Window));
+    const std::string afterText = mid(rest, run, Window);
+    const Chars after = characters(afterText);
     const size_t k = firstDigit(after);
     if (k != std::string::npos) {
         const std::string between = mid(after, 0, k);
