@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,8 +29,8 @@ struct HostileCase {
     bool folder = false;     // a folder stands where the file should be
 };
 
-// The usual damage done to `good`, a well-formed file of the reader's format with CR LF
-// line ends: empty, cut in the middle, every digit a letter, a lone lead byte (at the
+// `good`, a well-formed file of the reader's format with CR LF line ends, as it stands
+// (first), then the usual damage done to it: empty, cut in the middle, every digit a letter, a lone lead byte (at the
 // end and before the first line end), LF-only and CR-only line ends, an extremely long
 // first line of digits and of text, and a folder in the file's place.
 inline std::vector<HostileCase> hostileCases(const std::string& good)
@@ -49,6 +50,7 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
     const std::string longDigits(300000, '7');
     const std::string longText(1 << 20, 'A');
     return {
+        {"unchanged", good},
         {"empty", ""},
         {"cut in the middle", good.substr(0, good.size() / 2)},
         {"cut one byte short", good.empty() ? good : good.substr(0, good.size() - 1)},
@@ -118,11 +120,23 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
 
 }  // namespace detail
 
+// What a read gave: the error number raised (0 when it returned) and, when it returned,
+// the reader's account of what it read.
+struct ReadOutcome {
+    int error = 0;
+    std::string summary;
+    bool operator==(const ReadOutcome&) const = default;
+};
+
+inline void PrintTo(const ReadOutcome& o, std::ostream* os)
+{
+    *os << "{error " << o.error << ", \"" << o.summary.substr(0, 200) << "\"}";
+}
+
 // Puts `c` at `file`, runs `read` and checks that it returned or raised RuntimeError,
-// that it returned in time, and that nothing under the file's folder changed. Returns
-// the error number raised (0 when `read` returned).
-inline int expectReadsOrRaises(const std::filesystem::path& file, const HostileCase& c,
-                               const std::function<void()>& read)
+// that it returned in time, and that nothing under the file's folder changed.
+inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const HostileCase& c,
+                                       const std::function<std::string()>& read)
 {
     std::error_code ec;
     std::filesystem::remove_all(file, ec);
@@ -133,13 +147,13 @@ inline int expectReadsOrRaises(const std::filesystem::path& file, const HostileC
         putBytes(file, c.bytes);
     }
     const auto before = detail::snapshot(file.parent_path());
-    int number = 0;
+    ReadOutcome outcome;
     {
         detail::Watchdog watchdog(file.filename().string() + " / " + c.name, std::chrono::seconds(60));
         try {
-            read();
+            outcome.summary = read();
         } catch (const RuntimeError& e) {
-            number = e.number();
+            outcome.error = e.number();
         } catch (const std::exception& e) {
             ADD_FAILURE() << file.filename() << " / " << c.name << ": threw " << typeid(e).name() << ": " << e.what();
         } catch (...) {
@@ -156,7 +170,25 @@ inline int expectReadsOrRaises(const std::filesystem::path& file, const HostileC
             changed += " +" + name;
     EXPECT_EQ(changed, "") << file.filename() << " / " << c.name << ": files changed";
     std::filesystem::remove_all(file, ec);
-    return number;
+    return outcome;
+}
+
+// The table check of one text reader: every damaged shape of `good` reads or raises, and
+// the file with LF line ends reads as the good one does.
+inline void expectTextReaderSound(const std::filesystem::path& file, const std::string& good,
+                                  const std::function<std::string()>& read)
+{
+    ReadOutcome expected;
+    for (const auto& c : hostileCases(good)) {
+        SCOPED_TRACE(file.filename().string() + " / " + c.name);
+        const ReadOutcome outcome = expectReadsOrRaises(file, c, read);
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+            expected = outcome;
+        } else if (c.name == "LF line ends") {
+            EXPECT_EQ(outcome, expected);
+        }
+    }
 }
 
 }  // namespace zv::testing_support

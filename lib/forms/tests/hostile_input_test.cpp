@@ -22,12 +22,14 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms {
 namespace {
 
 using zv::testing_support::errorNumberOf;
 using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 using zv::testing_support::hostileCases;
@@ -51,7 +53,7 @@ std::string pointFile()
     return bytes;
 }
 
-TEST(FormsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder site;
     TempFolder output;
@@ -60,40 +62,83 @@ TEST(FormsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     struct Reader {
         const char* file;
         std::string good;
-        std::function<void()> read;
+        std::function<std::string()> read;
     };
     const std::vector<Reader> readers = {
-        {"Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n", [&] { bas_Mesh_Sakusei::readMesh(folder); }},
+        {"Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n",
+         [&] {
+             std::string s;
+             for (const auto& n : bas_Mesh_Sakusei::readMesh(folder))
+                 s += std::to_string(n.X) + "," + std::to_string(n.Y) + ";";
+             return s;
+         }},
         {"geoid.isg", geoidModelText(),
          [&] {
              geoid::GeoidGrid grid(2, 3);
              geoid::ReadModel(f / "geoid.isg", grid);
+             std::string s;
+             for (int r = 1; r <= 2; ++r)
+                 for (int c = 1; c <= 3; ++c)
+                     s += text::writeNumber(grid(r, c)) + ";";
+             return s;
          }},
         {"TenkanData.dat",
          text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
                        "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n  1, A1,  10.000,\r\n"),
-         [&] { tenkan_data::ReadHeader(f / "TenkanData.dat"); }},
-        {"T_KititenGeoid.sav", "36.512\r\n", [&] { tenkan_data::ReadKnownPointGeoid(f / "T_KititenGeoid.sav"); }},
+         [&] {
+             const auto h = tenkan_data::ReadHeader(f / "TenkanData.dat");
+             return h.routeName + "/" + text::writeNumber(h.meanHeight) + "/" + text::writeNumber(h.meanGeoid);
+         }},
+        {"T_KititenGeoid.sav", "36.512\r\n",
+         [&] { return text::writeNumber(tenkan_data::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
         {"Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n",
-         [&] { FcData_Bun(f / "Topcon.txt", output.path() / "out.txt"); }},
+         [&] {
+             FcData_Bun(f / "Topcon.txt", output.path() / "out.txt");
+             return fileBytes(output.path() / "out.txt");
+         }},
         {"chosen.txt", "A,1\r\nB,2\r\n",
-         [&] { importRawFile(f / "chosen.txt", output.path(), "RawData.txt"); }},
+         [&] {
+             importRawFile(f / "chosen.txt", output.path(), "RawData.txt");
+             return std::string();
+         }},
         {"Parcelmaker.dat",
          text::toCp932("\"D00\",1,\"区画\",1,\"田\"\r\n\"B01\",1,\"P1\",0\r\n\"B01\",2,\"P2\",0\r\n\"D99\",0\r\n"),
          [&] {
              auto reader = parcel::ParcelReader::fromFile(f / "Parcelmaker.dat");
-             readLinkRoutes(reader);
+             std::string s;
+             for (const auto& route : readLinkRoutes(reader).routes) {
+                 s += route.name + ":";
+                 for (int32_t no : route.points)
+                     s += std::to_string(no) + ",";
+             }
+             return s;
          }},
-        {"Trvxyz.sav", pointFile(), [&] { loadPlotData(0, folder, 3); }},
-        {"Trvxyz.sav", pointFile(), [&] { bas_TrvAllList::readPointLists(true, 3); }},
     };
+    for (const auto& reader : readers)
+        expectTextReaderSound(f / reader.file, reader.good, reader.read);
+}
+
+TEST(FormsHostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder site;
+    const std::string folder = site.path().string() + "/";
     site::resetState();
     site::gs().GenbaFolder = folder;
     site::gs().Trvmax = 3;
-    for (const auto& reader : readers) {
-        for (const auto& c : hostileCases(reader.good)) {
-            SCOPED_TRACE(std::string(reader.file) + " / " + c.name);
-            expectReadsOrRaises(f / reader.file, c, reader.read);
+    const std::vector<std::function<std::string()>> readers = {
+        [&] {
+            loadPlotData(0, folder, 3);
+            return std::string();
+        },
+        [&] {
+            bas_TrvAllList::readPointLists(true, 3);
+            return std::string();
+        },
+    };
+    for (const auto& read : readers) {
+        for (const auto& c : hostileCases(pointFile())) {
+            SCOPED_TRACE(c.name);
+            expectReadsOrRaises(site / site::TrvFileName, c, read);
         }
     }
 }

@@ -8,12 +8,12 @@
 #include "TempFolder.h"
 #include "parcel/ParcelFile.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 namespace zv::parcel {
 namespace {
 
-using zv::testing_support::expectReadsOrRaises;
-using zv::testing_support::hostileCases;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::TempFolder;
 
 TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
@@ -23,16 +23,18 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
                                            "\"D00\",1,\"区画1\",1,\"田\"\r\n\"B01\",1,\"P1\",0\r\n"
                                            "\"B01\",2,\"P2\",0\r\n\"D99\",0\r\n\"F00\",0,0,\"線\",0,0\r\n"
                                            "\"B01\",3,\"P3\",0\r\n\"F99\",0\r\n");
-    for (const auto& c : hostileCases(good)) {
-        SCOPED_TRACE(c.name);
-        expectReadsOrRaises(folder / ParcelFileName, c, [&] {
-            auto reader = ParcelReader::fromFile(parcelFilePath(folder.path().string() + "/"));
-            ParcelRecord record;
-            while (reader.next(record))
-                for (size_t i = 1; i <= record.items.size(); ++i)
-                    record.number(i);
-        });
-    }
+    expectTextReaderSound(folder / ParcelFileName, good, [&] {
+        auto reader = ParcelReader::fromFile(parcelFilePath(folder.path().string() + "/"));
+        ParcelRecord record;
+        std::string summary;
+        while (reader.next(record)) {
+            summary += record.tag;
+            for (size_t i = 1; i <= record.items.size(); ++i)
+                summary += "," + record.text(i) + "=" + text::writeNumber(record.number(i));
+            summary += ";";
+        }
+        return summary;
+    });
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 namespace zv::section {
 namespace {
 
 using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
 
@@ -50,24 +52,32 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     struct Reader {
         const char* file;
         std::string good;
-        std::function<void()> read;
+        std::function<std::string()> read;
     };
     const std::vector<Reader> readers = {
-        {"RD_RosenMei.sav", nameLine, [] { bas_RD_RosenMei::ReadRouteName(1); }},
-        {"K_RosenMei.sav", nameLine, [] { bas_RD_RosenMei::ReadRouteName(2); }},
-        {"RivsectionKekka.sav", head, [] { bas_RD_RosenMei::ReadSectionRouteName(2); }},
-        {"RoadsectionKekka.sav", head, [] { bas_RD_RosenMei::ReadSectionRouteName(1); }},
-        {"K_JyudanKekka.sav", head, [] { bas_RD_RosenMei::ReadProfileRouteName(2); }},
-        {"RoadprofileKekka.sav", head, [] { bas_RD_RosenMei::ReadProfileRouteName(1); }},
-        {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\n"),
-         [f] { readStakePoints(f.string() + "/"); }},
-        {"Axialine.sav", axialineRecords(), [f] { readAxialinePoints(f.string() + "/"); }},
+        {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }},
+        {"K_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(2); }},
+        {"RivsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(2); }},
+        {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }},
+        {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }},
+        {"RoadprofileKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\nA01,2,\"No.2\",1,2,3\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& p : readStakePoints(f.string() + "/"))
+                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
+             return summary;
+         }},
     };
-    for (const auto& reader : readers) {
-        for (const auto& c : hostileCases(reader.good)) {
-            SCOPED_TRACE(std::string(reader.file) + " / " + c.name);
-            expectReadsOrRaises(f / reader.file, c, reader.read);
-        }
+    for (const auto& reader : readers)
+        expectTextReaderSound(f / reader.file, reader.good, reader.read);
+
+    for (const auto& c : hostileCases(axialineRecords())) {
+        SCOPED_TRACE(c.name);
+        expectReadsOrRaises(f / kAxialineResultFile, c, [f] {
+            readAxialinePoints(f.string() + "/");
+            return std::string();
+        });
     }
 }
 

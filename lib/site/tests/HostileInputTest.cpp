@@ -23,6 +23,7 @@ namespace {
 
 using testing::SiteFilesTest;
 using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 
 std::string crlfLines(const std::vector<std::string>& lines)
@@ -44,61 +45,99 @@ std::string goodPointFile()
     return bytes;
 }
 
+std::string orNone(const std::optional<std::string>& value) { return value ? "[" + *value + "]" : "none"; }
+
 struct Reader {
     const char* file;
     bool inProgramFolder;
     std::string good;
-    std::function<void()> read;
+    std::function<std::string()> read;
 };
 
 class HostileInputTest : public SiteFilesTest {
 protected:
-    std::vector<Reader> readers()
+    std::vector<Reader> textReaders()
     {
         GenbaInfo info;
         info.CreationDate = "2024/01/02";
         info.Trvmax = 4;
         info.AreaNo = 9;
         info.WorkName = "作業";
+        info.District = "地区";
         const std::string sites = (root_ / "sites").string();
         return {
-            {"DrivePath.sav", true, "/home/u/現場/\r\n", [] { readDrivePath(); }},
-            {"Color.sav", true, "16761024\r\n", [] { readColor(); }},
-            {"MifesPath.sav", true, "/usr/bin/viewer\r\n", [] { readMifesPath(); }},
-            {"AcrobatPath.sav", true, "/usr/bin/pdf\r\n", [] { readAcrobatPath(); }},
-            {"ExcelPath.sav", true, "/usr/bin/calc\r\n", [] { readExcelPath(); }},
-            {"AutoCADPath.sav", true, "/usr/bin/cad\r\n", [] { readAutoCADPath(); }},
-            {"Area.sav", true, "9\r\n", [] { readArea(); }},
-            {"S_Wareki.sav", true, crlfLines({"\"令和\"", "2018"}), [] { readEraFile(); }},
-            {"S_Kanrisya.sav", true, crlfLines({"\"測量社\"", "\"山田\""}), [] { readAdministratorFile(); }},
-            {"GeoidPath.sav", true, crlfLines({"/g/a.isg", "/g/b.isg", "", "\"2011\""}),
-             [] { readGeoidPathFile(); }},
-            {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)),
-             [this] { readGenbaInfo(siteFolder().string() + "/"); }},
-            {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)), [sites] { sub_GenbaDir::scanSiteRoot(sites); }},
-            {"Trvxyz.sav", false, goodPointFile(),
-             [this] {
-                 TrvFile file(trvFilePath(siteFolder().string() + "/"), 4, false);
-                 file.lastNo();
-                 file.read(1);
-                 file.read(3);
+            {"DrivePath.sav", true, "/home/u/現場/\r\n", [] { return orNone(readDrivePath()); }},
+            {"Color.sav", true, "16761024\r\n", [] { return std::to_string(readColor().value_or(-1)); }},
+            {"MifesPath.sav", true, "/usr/bin/viewer\r\n", [] { return orNone(readMifesPath()); }},
+            {"AcrobatPath.sav", true, "/usr/bin/pdf\r\n", [] { return orNone(readAcrobatPath()); }},
+            {"ExcelPath.sav", true, "/usr/bin/calc\r\n", [] { return orNone(readExcelPath()); }},
+            {"AutoCADPath.sav", true, "/usr/bin/cad\r\n", [] { return orNone(readAutoCADPath()); }},
+            {"Area.sav", true, "9\r\n", [] { return std::to_string(readArea()); }},
+            {"S_Wareki.sav", true, crlfLines({"\"令和\"", "2018"}),
+             [] {
+                 const auto era = readEraFile();
+                 return era ? era->Nengou + "/" + std::to_string(era->Nensa) : "none";
              }},
-            {"Trvxyz.sav", false, goodPointFile(), [] { bas_TrvAllList3::readTrvList(); }},
+            {"S_Kanrisya.sav", true, crlfLines({"\"測量社\"", "\"山田\""}),
+             [] {
+                 const auto admin = readAdministratorFile();
+                 return admin ? admin->Kaisya + "/" + admin->Kanrisya : "none";
+             }},
+            {"GeoidPath.sav", true, crlfLines({"/g/a.isg", "/g/b.isg", "", "\"2011\""}),
+             [] {
+                 const auto g = readGeoidPathFile();
+                 return g ? g->GeoidFile1 + "/" + g->GeoidFile2 + "/" + g->GeoidFile3 + "/" + g->GeoidVersion : "none";
+             }},
+            {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)),
+             [this] {
+                 const GenbaInfo read = readGenbaInfo(siteFolder().string() + "/");
+                 return read.CreationDate + "/" + std::to_string(read.Trvmax) + "/" + std::to_string(read.AreaNo) +
+                        "/" + read.WorkName + "/" + read.District + "/" + read.PeriodToDay;
+             }},
+            {"GenbaKanri.sav", false, crlfLines(genbaInfoLines(info)),
+             [sites] {
+                 const auto scan = sub_GenbaDir::scanSiteRoot(sites);
+                 return std::to_string(scan.ok) + "/" + std::to_string(scan.list.SiteCount);
+             }},
             {"Parcelmaker.dat", false,
-             crlfLines({"\"D00\",1,\"区画\",1,\"田\"", "\"B01\",1,\"P1\",0", "\"D99\",0"}),
-             [] { bas_KakutiKensaku::scanParcelFile(); }},
+             crlfLines({"\"D00\",1,\"区画\",1,\"田\"", "\"B01\",1,\"P1\",0", "\"D99\",0", "\"F00\",0,0,\"線\",0,0",
+                        "\"B01\",0,\"P0\",0", "\"F99\",0"}),
+             [] {
+                 const auto scan = bas_KakutiKensaku::scanParcelFile();
+                 return std::to_string(scan.counts.closedCount) + "/" + std::to_string(scan.counts.routeCount) + "/" +
+                        scan.badName;
+             }},
         };
     }
 };
 
-TEST_F(HostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+TEST_F(HostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
+{
+    for (const Reader& reader : textReaders())
+        expectTextReaderSound((reader.inProgramFolder ? programFolder() : siteFolder()) / reader.file, reader.good,
+                              reader.read);
+}
+
+TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
 {
     gs().Trvmax = 4;
-    for (const Reader& reader : readers()) {
-        const auto file = (reader.inProgramFolder ? programFolder() : siteFolder()) / reader.file;
-        for (const auto& c : hostileCases(reader.good)) {
-            SCOPED_TRACE(std::string(reader.file) + " / " + c.name);
-            expectReadsOrRaises(file, c, reader.read);
+    const std::vector<std::function<std::string()>> readers = {
+        [this] {
+            TrvFile file(trvFilePath(siteFolder().string() + "/"), 4, false);
+            file.lastNo();
+            file.read(1);
+            file.read(3);
+            return std::string();
+        },
+        [] {
+            bas_TrvAllList3::readTrvList();
+            return std::string();
+        },
+    };
+    for (const auto& read : readers) {
+        for (const auto& c : hostileCases(goodPointFile())) {
+            SCOPED_TRACE(c.name);
+            expectReadsOrRaises(siteFolder() / TrvFileName, c, read);
         }
     }
 }

@@ -2,6 +2,8 @@
 // or raises RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HostileFiles.h"
 #include "PointListReport.h"
 #include "TempFolder.h"
@@ -9,17 +11,16 @@
 namespace zv::pointregistry {
 namespace {
 
-using zv::testing_support::expectReadsOrRaises;
-using zv::testing_support::hostileCases;
+using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::TempFolder;
 
 TEST(PointregistryHostileInputTest, ListPageReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder folder;
-    for (const auto& c : hostileCases("12\r\n")) {
-        SCOPED_TRACE(c.name);
-        expectReadsOrRaises(folder / TrvListPageFileName, c, [&] { readListPage(folder.path().string() + "/"); });
-    }
+    expectTextReaderSound(folder / TrvListPageFileName, "12\r\n", [&] {
+        const auto page = readListPage(folder.path().string() + "/");
+        return page ? std::to_string(*page) : std::string("none");
+    });
 }
 
 }  // namespace
