@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
@@ -16,9 +16,10 @@ std::string plainDecimal(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
     const int intDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
     const int decimals = std::clamp(15 - intDigits, 0, 15);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string s = buf;
+    // to_chars keeps the decimal point whatever the process locale says.
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+    std::string s(buf, end);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();

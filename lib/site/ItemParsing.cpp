@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -54,7 +56,11 @@ double itemToNumber(std::string_view item)
     for (char& c : plain)
         if (c == 'd' || c == 'D')
             c = 'e';
-    const double value = std::strtod(plain.c_str(), nullptr);
+    // The items are written with a decimal point whatever the user's locale; Qt sets the
+    // process locale from the environment, so plain strtod would stop at the point under
+    // a locale with a decimal comma.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const double value = strtod_l(plain.c_str(), nullptr, cLocale);
     if (!std::isfinite(value))
         throw RuntimeError::of(err::Overflow);
     return value;

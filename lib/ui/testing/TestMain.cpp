@@ -4,6 +4,8 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+
+#include <clocale>
 #include <QLocale>
 
 #include <gmock/gmock.h>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
+    // As every program does at its start: numbers keep their decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
