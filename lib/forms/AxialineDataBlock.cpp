@@ -38,7 +38,7 @@ std::vector<std::string> axialineDataBlock(std::string_view routeName, std::stri
     };
     int k = 0;
     for (const AxialineIpRow& row : rows) {
-        if (k >= AxialineMaxIps || entry::trimBlanks(row.x).empty())
+        if (k >= AxialineMaxIps || text::trimmed(row.x).empty())
             break;
         lines.push_back(axialineIpLine(k, row));
         ++k;

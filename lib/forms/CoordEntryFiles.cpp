@@ -2,6 +2,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "forms/EntryData.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms::coord_entry {
 
@@ -56,7 +57,7 @@ std::vector<std::string> LatlonplaneBlock(Direction direction, std::string_view 
                                    entry::systemLine(areaNo)};
     for (int r = 1; r <= kRows; ++r) {
         const PointRow& row = RowAt(rows, r);
-        if (entry::trimBlanks(row.name).empty()) break;
+        if (text::trimmed(row.name).empty()) break;
         lines.push_back(DataLine(r, row));
     }
     return lines;

@@ -10,12 +10,6 @@ namespace zv::forms::entry {
 
 using calc::fun_Str_Format::Str_Format;
 
-std::string trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string lineNumber(int number) { return Str_Format(std::to_string(number), 5, 1); }
 
 std::string workNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
@@ -25,13 +19,13 @@ std::string systemText(int areaNo) { return Str_Format(std::to_string(areaNo), 3
 std::string systemLine(int areaNo) { return "    0,AREA =," + systemText(areaNo); }
 
 std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3) {
-    return lineNumber(number) + ", " + Str_Format(trimBlanks(name), 10, 0) + "," + Str_Format(cell2, 15, 1) + "," +
+    return lineNumber(number) + ", " + Str_Format(text::trimmed(name), 10, 0) + "," + Str_Format(cell2, 15, 1) + "," +
            Str_Format(cell3, 15, 1) + ",";
 }
 
 int endOfData(int maxRows, const std::function<std::string(int)>& name) {
     for (int r = 1; r <= maxRows; ++r)
-        if (trimBlanks(name(r + 1)).empty() && trimBlanks(name(r)).empty()) return r;
+        if (text::trimmed(name(r + 1)).empty() && text::trimmed(name(r)).empty()) return r;
     return maxRows + 1;
 }
 

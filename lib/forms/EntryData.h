@@ -12,8 +12,6 @@
 
 namespace zv::forms::entry {
 
-// Without leading and trailing ASCII blanks (a full-width blank stays).
-std::string trimBlanks(std::string_view text);
 
 // A number right-aligned in 5 columns: the first field of a numbered line.
 std::string lineNumber(int number);

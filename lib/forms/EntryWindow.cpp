@@ -17,6 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms {
 
@@ -102,7 +103,7 @@ void EntryWindow::connectButtons() {
 
 void EntryWindow::loadEntryFields() {
     auto& g = site::gs();
-    if (txtSagyou) txtSagyou->setPlainText(ui::qs(entry::trimBlanks(g.WorkName)));
+    if (txtSagyou) txtSagyou->setPlainText(ui::qs(text::trimmed(g.WorkName)));
     if (txtArea) txtArea->setText(QString::number(g.AreaNo));
     if (txtFileName) txtFileName->setText(ui::qs(dataFileName_));
     g.TrvLisCaller = static_cast<int16_t>(callerCode_);

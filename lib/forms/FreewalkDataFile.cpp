@@ -13,8 +13,8 @@ namespace zv::forms::freewalk_data {
 namespace {
 
 using entry::lineNumber;
-using entry::trimBlanks;
-std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(trimBlanks(name), 10, 0); }
+using text::trimmed;
+std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0); }
 std::string value15(std::string_view box, int decimals)
 {
     return calc::fun_Dbl_Format2::Dbl_Format2(text::Val(box), 15, decimals);
@@ -42,13 +42,13 @@ std::optional<int> RouteNumber(std::string_view routeText)
 
 Check CheckRoute(const KnownPoints& known, std::string_view firstStation, std::string_view routeText)
 {
-    const bool backsightMissing = trimBlanks(known.name0).empty() || trimBlanks(known.x0).empty() ||
-                                  (!known.directionAngle && trimBlanks(known.y0).empty());
+    const bool backsightMissing = text::trimmed(known.name0).empty() || text::trimmed(known.x0).empty() ||
+                                  (!known.directionAngle && text::trimmed(known.y0).empty());
     if (backsightMissing) return {Problem::Backsight, "既知点、後視点データを入力してください。"};
-    if (trimBlanks(known.name1).empty() || trimBlanks(known.x1).empty() || trimBlanks(known.y1).empty())
+    if (text::trimmed(known.name1).empty() || text::trimmed(known.x1).empty() || text::trimmed(known.y1).empty())
         return {Problem::StartPoint, "既知点、出発点データを入力してください。"};
-    const std::string start = trimBlanks(known.name1);
-    const std::string first = trimBlanks(firstStation);
+    const std::string start = text::trimmed(known.name1);
+    const std::string first = text::trimmed(firstStation);
     if (start != first) {
         return {Problem::StartName, "既知点、出発点名と観測データの測点名が違います。\n\n"
                                     "            既知点    、出発点名 = " + start + "\n"
@@ -75,7 +75,7 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
     add(", " + name10(known.name1) + "," + value15(known.x1, 3) + "," + value15(known.y1, 3) + ",");
     add(", 測点名    ,          A    ,           S   ,");
     for (const Observation& row : rows) {
-        if (trimBlanks(row.name).empty()) break;
+        if (text::trimmed(row.name).empty()) break;
         add(", " + name10(row.name) + "," + text::padLeft(row.angle, 15) + "," + text::padLeft(row.distance, 15) +
             ",");
     }

@@ -11,6 +11,7 @@
 #include "site/TrvFile.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms {
 
@@ -26,16 +27,20 @@ std::string firstChars(std::string_view s, int count) {
     return std::string(s.substr(0, at));
 }
 
-std::string trimBlanks(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+PlotEntry pointFileEntry(int32_t no, const site::TrvRecord& record) {
+    PlotEntry e;
+    e.number = no;
+    e.name = firstChars(text::trimmed(record.Name), kPlotNameChars);
+    e.X = record.X;
+    e.Y = record.Y;
+    e.H = record.H;
+    e.kind = record.Code;
+    return e;
 }
 
 namespace {
 
-std::string plotName(std::string_view name) { return trimBlanks(firstChars(name, kPlotNameChars)); }
+std::string plotName(std::string_view name) { return text::trimmed(firstChars(name, kPlotNameChars)); }
 
 PlotMessage missingResult(const char* haveNot, const char* restartFrom) {
     return {"エラー", std::string(haveNot) + "\n\n\n" + "[ " + restartFrom + " ] からやり直してください。"};
@@ -74,13 +79,7 @@ PlotLoad loadPointFile(const fs::path& folder, int32_t trvmax, const PlotProgres
     load.data.entries.reserve(last);
     for (int32_t n = 1; n <= last; ++n) {
         const site::TrvRecord r = file.read(n);
-        PlotEntry& e = addEntry(load.data);
-        e.number = n;
-        e.name = firstChars(trimBlanks(r.Name), kPlotNameChars);
-        e.X = r.X;
-        e.Y = r.Y;
-        e.H = r.H;
-        e.kind = r.Code;
+        addEntry(load.data) = pointFileEntry(n, r);
         if (showProgress && progress.step) progress.step(n);
     }
     return load;
@@ -277,12 +276,12 @@ std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>
         if (makesEntry) {
             std::string label;
             if (form == 1) {
-                label = trimBlanks(station) + trimBlanks(plus) + trimBlanks(stake);
+                label = text::trimmed(station) + text::trimmed(plus) + text::trimmed(stake);
                 if (namesSide(label)) {
                     label = label.substr(firstChars(label, 3).size());
                 }
             } else if (form == 2) {
-                label = trimBlanks(point) + trimBlanks(stake);
+                label = text::trimmed(point) + text::trimmed(stake);
             } else {
                 label = rec.STA;
             }

@@ -20,6 +20,9 @@
 namespace zv::section {
 struct AxialinePoint;
 }
+namespace zv::site {
+struct TrvRecord;
+}
 
 namespace zv::forms {
 
@@ -61,9 +64,9 @@ struct PlotProgress {
 
 // The first `count` characters of a text (a double-width character counts as one).
 std::string firstChars(std::string_view utf8, int count);
-// Without leading and trailing blanks (ASCII and full-width spaces are kept apart:
-// only ASCII blanks are removed).
-std::string trimBlanks(std::string_view utf8);
+
+// The plot entry of record `no` of the point file: its name cut to the plot's length.
+PlotEntry pointFileEntry(int32_t no, const site::TrvRecord& record);
 
 // Loads the data of `mode` (any mode but 17) from `siteFolder`; `trvmax` is the point
 // file's capacity. An unknown mode loads nothing.

@@ -60,7 +60,7 @@ const KindTable& table()
 }
 
 using entry::lineNumber;
-using entry::trimBlanks;
+using text::trimmed;
 
 // The text after the first `count` characters (not bytes) of a UTF-8 text.
 std::string afterChars(std::string_view s, int count)
@@ -107,7 +107,7 @@ std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view
 {
     std::vector<std::string> lines;
     for (const Row& row : rows) {
-        const std::string name = trimBlanks(row.name);
+        const std::string name = trimmed(row.name);
         if (name.empty()) continue;
         std::string line = lineNumber(number) + ", " + calc::fun_Str_Format::Str_Format(name, 15, 0) + "," +
                            text::padLeft(row.distance, 10);
@@ -133,7 +133,7 @@ Header ReadHeader(const std::filesystem::path& file)
     if (lines.size() < 5) throw RuntimeError::of(err::InputPastEnd);
     Header h;
     // "路線名 ： " takes the first six characters of the line.
-    h.routeName = trimBlanks(afterChars(lines[2], 6));
+    h.routeName = trimmed(afterChars(lines[2], 6));
     h.meanHeight = secondItem(lines[3]);
     h.meanGeoid = secondItem(lines[4]);
     return h;

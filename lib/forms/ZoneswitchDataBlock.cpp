@@ -5,6 +5,7 @@
 #include "calc/sub_Hms.h"
 #include "forms/EntryData.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms {
 
@@ -31,7 +32,7 @@ std::vector<std::string> zoneswitchDataBlock(std::string_view workName, int sour
     };
     for (int r = 1; r <= ZoneswitchMaxPoints && r <= static_cast<int>(rows.size()); ++r) {
         const ZoneswitchPointRow& row = rows[r - 1];
-        const std::string name = entry::trimBlanks(row.name);
+        const std::string name = text::trimmed(row.name);
         if (name.empty())
             break;
         lines.push_back(right(r, 5) + ", " + calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +

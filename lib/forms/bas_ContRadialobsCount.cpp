@@ -25,13 +25,7 @@ SpotHeights collectSpotHeights(const std::vector<contour::SpotHeightRange>& rang
                 out.overflow = true;
                 return out;
             }
-            PlotEntry& e = out.entries.emplace_back();
-            e.number = no;
-            e.name = firstChars(trimBlanks(r.Name), kPlotNameChars);
-            e.X = r.X;
-            e.Y = r.Y;
-            e.H = r.H;
-            e.kind = r.Code;
+            out.entries.push_back(pointFileEntry(no, r));
         }
     }
     return out;

@@ -17,6 +17,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "text/LegacyText.h"
 
 namespace zv::forms {
 
@@ -107,12 +108,12 @@ void frmAxialineData::Form_Load() {
         // user types the name, and writing replaces that file.
         saved.clear();
     }
-    txtRosenMei->setPlainText(ui::qs(entry::trimBlanks(saved)));
+    txtRosenMei->setPlainText(ui::qs(text::trimmed(saved)));
     txtSagyou->setEnabled(false);
 }
 
 std::string frmAxialineData::routeNameText() const {
-    return entry::trimBlanks(withoutLineBreaks(txtRosenMei->toPlainText().toStdString()));
+    return text::trimmed(withoutLineBreaks(txtRosenMei->toPlainText().toStdString()));
 }
 
 void frmAxialineData::txtRosenMei_GotFocus() {
@@ -128,7 +129,7 @@ void frmAxialineData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
     const std::string fitted = calc::fun_Str_Format::Str_Format(routeNameText(), kRouteNameWidth, 0);
-    txtRosenMei->setPlainText(ui::qs(entry::trimBlanks(fitted)));
+    txtRosenMei->setPlainText(ui::qs(text::trimmed(fitted)));
     txtTD->setFocus();
 }
 

@@ -274,13 +274,13 @@ void frmGR_Kakuti::drawMarks() {
             Picture1->setForeColor(kBlue);
             Picture1->setCurrentX(p.x + nameDx);
             Picture1->setCurrentY(p.y + nameDy);
-            Picture1->Print(trimBlanks(e.name));
+            Picture1->Print(text::trimmed(e.name));
         }
         if (Check2->isChecked() && std::abs(e.H) > 0.000001) {
             Picture1->setForeColor(kHeightBrown);
             Picture1->setCurrentX(p.x + nameDx);
             Picture1->setCurrentY(Check1->isChecked() ? p.y + (max ? 40 : 80) : p.y + nameDy);
-            Picture1->Print(trimBlanks(calc::fun_Dbl_Format2::Dbl_Format2(e.H, 9, 2)));
+            Picture1->Print(text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(e.H, 9, 2)));
         }
     }
     // The known points of the control-point network: a white disc and three rings.

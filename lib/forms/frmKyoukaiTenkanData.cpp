@@ -38,7 +38,7 @@ constexpr int kRouteNameColumns = 34;
 std::string routeNameOf(const QTextEdit* box) {
     std::string s = box->toPlainText().toStdString();
     std::replace_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return entry::trimBlanks(s);
+    return text::trimmed(s);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void frmKyoukaiTenkanData::loadHeaderFields() {
             txtH->setEnabled(false);
             txtHg->setEnabled(false);
         } else {
-            txtRosenMei->setPlainText(ui::qs(entry::trimBlanks(section::bas_RD_RosenMei::ReadRouteName(1))));
+            txtRosenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1))));
             if (g.AreaNo != 0) {
                 if (auto geoid = text::findFile(g.GenbaFolder, "T_KititenGeoid.sav"))
                     txtHg->setText(ui::qs(text::plainNumber(tenkan_data::ReadKnownPointGeoid(*geoid))));

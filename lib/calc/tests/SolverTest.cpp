@@ -25,6 +25,27 @@ int faultOf(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::Mat
     return 0;
 }
 
+// n observations of m unknowns: coefficients and observed values uniform in
+// [-spread, spread], weights uniform in [minWeight, maxWeight], drawn from `seed`.
+struct Problem {
+    Eigen::VectorXd P, L;
+    Eigen::MatrixXd A;
+};
+
+Problem randomProblem(int n, int m, unsigned seed, double spread, double minWeight, double maxWeight)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> coefficient(-spread, spread), weight(minWeight, maxWeight);
+    Problem p{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::MatrixXd(n, m)};
+    for (int j = 0; j < n; ++j) {
+        p.P(j) = weight(random);
+        p.L(j) = coefficient(random);
+        for (int k = 0; k < m; ++k)
+            p.A(j, k) = coefficient(random);
+    }
+    return p;
+}
+
 TEST(Matrix, SquareSystemIsSolvedExactly)
 {
     Eigen::MatrixXd A(2, 2);
@@ -58,17 +79,7 @@ TEST(Matrix, ThreeMeasurementsOfOneQuantity)
 // weighted design matrix, and the explicit inverse of the normal matrix.
 TEST(Matrix, WeightedProblemMatchesAnIndependentSolution)
 {
-    const int n = 40, m = 15;
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> coefficient(-2, 2), weight(0.2, 5);
-    Eigen::MatrixXd A(n, m);
-    Eigen::VectorXd P(n), L(n);
-    for (int j = 0; j < n; ++j) {
-        P(j) = weight(random);
-        L(j) = coefficient(random);
-        for (int k = 0; k < m; ++k)
-            A(j, k) = coefficient(random);
-    }
+    const auto [P, L, A] = randomProblem(40, 15, 7, 2, 0.2, 5);
     const auto r = Matrix(P, L, A);
 
     const Eigen::VectorXd root = P.cwiseSqrt();
@@ -86,17 +97,7 @@ TEST(Matrix, WeightedProblemMatchesAnIndependentSolution)
 // Larger than one block of rows of the normal matrix, so that the blocks join up.
 TEST(Matrix, NormalMatrixAssembledFromSeveralBlocks)
 {
-    const int n = 700, m = 600;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> coefficient(-1, 1), weight(0.5, 2);
-    Eigen::MatrixXd A(n, m);
-    Eigen::VectorXd P(n), L(n);
-    for (int j = 0; j < n; ++j) {
-        P(j) = weight(random);
-        L(j) = coefficient(random);
-        for (int k = 0; k < m; ++k)
-            A(j, k) = coefficient(random);
-    }
+    const auto [P, L, A] = randomProblem(700, 600, 11, 1, 0.5, 2);
     const auto r = Matrix(P, L, A);
     const Eigen::MatrixXd N = A.transpose() * P.asDiagonal() * A;
     const Eigen::VectorXd X = -N.partialPivLu().solve(A.transpose() * (P.asDiagonal() * L));

@@ -267,9 +267,9 @@ TEST_F(FreewalkWindowTest, PicksAlternateBetweenBacksightAndStartPoint) {
     picker->List1_Click();
     picker->List1->setCurrentRow(1);
     picker->List1_Click();
-    EXPECT_EQ(entry::trimBlanks(w.txtName0->text().toStdString()), "K1");
+    EXPECT_EQ(text::trimmed(w.txtName0->text().toStdString()), "K1");
     EXPECT_EQ(w.txtX0->text().toStdString(), "100");
-    EXPECT_EQ(entry::trimBlanks(w.txtName1->text().toStdString()), "K2");
+    EXPECT_EQ(text::trimmed(w.txtName1->text().toStdString()), "K2");
     EXPECT_EQ(w.txtY1->text().toStdString(), "250.25");
     picker->cmdEnd_Click();
     EXPECT_TRUE(w.cmdTuika->isEnabled());
