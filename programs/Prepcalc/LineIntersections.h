@@ -1,0 +1,36 @@
+#pragma once
+// The intersections of two straight lines that the preparation program constructs, each
+// line given by a point and a direction, by two points, or as a parallel offset of a
+// line through two points. Directions are decimal degrees clockwise from +X (north);
+// offsets are metres to the right of the direction of travel.
+//
+// Lines that do not meet (parallel or coincident) give (0, 0), as the underlying
+// intersection procedures do; noIntersection() tells such a result, and also a true
+// intersection within 1e-6 of the origin, which is reported the same way.
+#include "calc/PlanePoint.h"
+
+namespace zv::prepcalc::LineIntersections {
+
+using calc::PlanePoint;
+
+bool noIntersection(const PlanePoint& p);
+
+// The line through p1 with direction t1 and the line through p2 with direction t2.
+PlanePoint twoPointsTwoDirections(const PlanePoint& p1, double t1, const PlanePoint& p2, double t2);
+// The line through p1 and p2 (taken at p2) and the line through p3 with direction t3.
+// Coincident p1 and p2 make the first line run north through p2.
+PlanePoint threePointsOneDirection(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, double t3);
+// The foot of the perpendicular from p3 onto the line through p1 and p2.
+PlanePoint perpendicularFoot(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3);
+// The corner near p2 of the line parallel to p1-p2 at offset w1 and the line parallel
+// to p2-p3 at offset w2 (positive: right of the travel from p1 through p2 to p3).
+PlanePoint parallelOffsets(const PlanePoint& p1, double w1, const PlanePoint& p2, const PlanePoint& p3, double w2);
+// The infinite line through p1 and p2 with the infinite line through p3 and p4.
+PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, const PlanePoint& p4);
+
+// The direction from a to b (0 for points closer than 1e-13 in |dX| + |dY|).
+double direction(const PlanePoint& a, const PlanePoint& b);
+// The point at distance d and direction t (degrees) from p.
+PlanePoint moved(const PlanePoint& p, double d, double t);
+
+}  // namespace zv::prepcalc::LineIntersections

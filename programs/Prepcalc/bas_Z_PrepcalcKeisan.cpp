@@ -1,0 +1,181 @@
+#include "bas_Z_PrepcalcKeisan.h"
+
+#include <string>
+
+#include "CalcFields.h"
+#include "LineIntersections.h"
+#include "PrepcalcState.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Marume.h"
+#include "forms/sub_Str_Scan.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+
+namespace zv::prepcalc::bas_Z_PrepcalcKeisan {
+
+namespace {
+
+using calc::PlanePoint;
+namespace LI = LineIntersections;
+
+// The leading number of a field (0 when it holds none).
+double number(const CalcFields& w, std::string_view name) { return text::Val(w.text(name)); }
+// A packed angle field in decimal degrees, with its sign.
+double angle(const CalcFields& w, std::string_view name) { return calc::sub_Hr::Hr(number(w, name)).degrees; }
+
+std::string padLeft(const std::string& s, std::size_t width)
+{
+    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+// Every line intersection ends alike: the message when the lines do not meet, else the
+// result point.
+void showIntersection(CalcFields& w, const PrepcalcState& s, const PlanePoint& p)
+{
+    if (LI::noIntersection(p)) {
+        ShowNoIntersection();
+        return;
+    }
+    ShowResultPoint(w, s, p.X, p.Y);
+}
+
+void twoPointsTwoDirections(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const double t1 = angle(w, "txtT1");
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const double t2 = angle(w, "txtT2");
+    showIntersection(w, s, LI::twoPointsTwoDirections(p1, t1, p2, t2));
+}
+
+void threePointsOneDirection(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const PlanePoint p3 = ReadPoint(w, 3);
+    const double t = angle(w, "txtT");
+    showIntersection(w, s, LI::threePointsOneDirection(p1, p2, p3, t));
+}
+
+void perpendicularFoot(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const PlanePoint p3 = ReadPoint(w, 3);
+    showIntersection(w, s, LI::perpendicularFoot(p1, p2, p3));
+}
+
+void parallelOffsets(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const double w1 = number(w, "txtW1");
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const PlanePoint p3 = ReadPoint(w, 3);
+    const double w2 = number(w, "txtW2");
+    showIntersection(w, s, LI::parallelOffsets(p1, w1, p2, p3, w2));
+}
+
+void fourPoints(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const PlanePoint p3 = ReadPoint(w, 3);
+    const PlanePoint p4 = ReadPoint(w, 4);
+    showIntersection(w, s, LI::fourPoints(p1, p2, p3, p4));
+}
+
+std::string coordinateText(double value, int decimals)
+{
+    return calc::fun_Dbl_Format::Dbl_Format(calc::sub_Marume::Marume(value, decimals), 16, decimals);
+}
+
+std::string dmsText(double degrees, int decimals, int degreeWidth)
+{
+    const auto [D, M, S] = calc::sub_HmsCut::HmsCut(degrees, decimals);
+    return padLeft(std::to_string(D), static_cast<std::size_t>(degreeWidth)) + "°" + padLeft(std::to_string(M), 2) +
+           "′" + calc::fun_Dbl_Format::Dbl_Format(S, decimals + 3, decimals) + "″";
+}
+
+}  // namespace
+
+calc::PlanePoint ReadPoint(const CalcFields& window, int k)
+{
+    auto& g = site::gs();
+    const int32_t no = text::CLng(text::Val(window.text("txtNo" + std::to_string(k))));
+    g.TrvRecord.No = no;
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    g.TrvRecord = file.read(no);
+    if (g.TrvRecord.empty())
+        throw EmptyPoint{no};
+    return {g.TrvRecord.X, g.TrvRecord.Y};
+}
+
+void Calculate(CalcFields& window, PrepcalcState& state)
+{
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    try {
+        switch (state.CalcKind) {
+        case 3: twoPointsTwoDirections(window, state); break;
+        case 4: threePointsOneDirection(window, state); break;
+        case 5: perpendicularFoot(window, state); break;
+        case 6: parallelOffsets(window, state); break;
+        case 7: fourPoints(window, state); break;
+        // The circle, line and traverse constructions join here with their windows; a
+        // kind computed elsewhere (11, 17 to 22) or none changes nothing.
+        default: break;
+        }
+    } catch (const EmptyPoint&) {
+        // The point was deleted from the point file since it was picked: its empty record
+        // would enter the construction as (0, 0).
+        ui::MsgBox("登録されていません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        g.AbortFlag = 0;
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        g.AbortFlag = 0;
+    }
+}
+
+void ShowResultPoint(CalcFields& window, const PrepcalcState& state, double X, double Y)
+{
+    window.setText("txtPX", coordinateText(X, state.CalcDecimals));
+    window.setText("txtPY", coordinateText(Y, state.CalcDecimals));
+    window.setText("txtPNo", std::to_string(static_cast<int64_t>(site::gs().TrvLastNo) + 1));
+    window.setText("txtPName", state.NextPointName);
+    window.setFocusTo("txtPName");
+}
+
+void ShowResultPoints(CalcFields& window, const PrepcalcState& state, double X1, double Y1, double X2, double Y2)
+{
+    window.setText("txtPX1", coordinateText(X1, state.CalcDecimals));
+    window.setText("txtPY1", coordinateText(Y1, state.CalcDecimals));
+    window.setText("txtPX2", coordinateText(X2, state.CalcDecimals));
+    window.setText("txtPY2", coordinateText(Y2, state.CalcDecimals));
+    const int64_t last = site::gs().TrvLastNo;
+    window.setText("txtPNo1", std::to_string(last + 1));
+    window.setText("txtPNo2", std::to_string(last + 2));
+    window.setText("txtPName1", state.NextPointName);
+    std::string second;
+    forms::sub_Str_Scan::Str_Scan(window.text("txtPName1"), 1, second);
+    window.setText("txtPName2", second);
+    window.setFocusTo("txtPName1");
+}
+
+void ShowNoIntersection()
+{
+    ui::MsgBox("交点が存在しませんでした。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
+}
+
+std::string DirectionText(double degrees, int decimals) { return dmsText(degrees, decimals, 4); }
+
+std::string TangentDirectionText(double degrees, int decimals) { return " " + DirectionText(degrees, decimals); }
+
+std::string AngleText(double degrees, int decimals) { return " " + dmsText(degrees, decimals, 3); }
+
+}  // namespace zv::prepcalc::bas_Z_PrepcalcKeisan

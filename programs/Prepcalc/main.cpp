@@ -1,0 +1,17 @@
+// The preparation calculation program: setting-out constructions on the points of the
+// current site.
+#include <QApplication>
+
+#include "MDIPrepcalc.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Prepcalc"));
+    zv::prepcalc::MDIPrepcalc frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}
