@@ -3,7 +3,6 @@
 #include <string>
 
 #include "site/Globals.h"
-#include "site/PageHeader.h"
 #include "text/RuntimeError.h"
 
 namespace zv::prepcalc::sub_PageSokutiPrint {
@@ -13,7 +12,11 @@ void PageSokutiPrint(text::TextWriter& file)
     auto& g = site::gs();
     if (g.PageNo >= 32767)
         throw RuntimeError::of(err::Overflow);
-    file.line(site::pageNumberLine(g.PageNo));
+    // Right-aligned in 4 columns; a fifth digit widens the line rather than being cut.
+    std::string number = std::to_string(g.PageNo);
+    if (number.size() < 4)
+        number.insert(0, 4 - number.size(), ' ');
+    file.line(std::string(100, ' ') + "Page" + number);
     file.line(g.AreaNo != 0 ? std::string(98, ' ') + "世界測地系" : std::string());
     g.PageNo = static_cast<int16_t>(g.PageNo + 1);
 }

@@ -1,1 +1,180 @@
+// The dispatcher of the constructions on a window's named fields: inputs read from the
+// fields and the point file, results written back, and its failures.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "FakeCalcWindow.h"
+#include "PrepcalcFixture.h"
+#include "PrepcalcState.h"
+#include "bas_Z_PrepcalcKeisan.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::prepcalc {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::FakeCalcWindow;
+using testing::PrepcalcTest;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+namespace K = bas_Z_PrepcalcKeisan;
+
+class CalculateTest : public PrepcalcTest {
+protected:
+    void SetUp() override
+    {
+        PrepcalcTest::SetUp();
+        writePoints({{1, "A1", 100, 0}, {2, "B2", 0, 50}, {3, "C3", 0, 0}, {4, "D4", 100, 100}, {7, "E7", 30, -7},
+                     {8, "F8", 30, 90}});
+        w.with({"txtNo1", "txtNo2", "txtNo3", "txtNo4", "txtT", "txtT1", "txtT2", "txtW1", "txtW2", "txtPX", "txtPY",
+                "txtPNo", "txtPName", "txtPX1", "txtPY1", "txtPX2", "txtPY2", "txtPNo1", "txtPName1", "txtPNo2",
+                "txtPName2"});
+        state.NextPointName = "T12            ";
+    }
+    void kind3(const char* t1, const char* t2)
+    {
+        state.CalcKind = 3;
+        w.texts["txtNo1"] = "1";
+        w.texts["txtT1"] = t1;
+        w.texts["txtNo2"] = "2";
+        w.texts["txtT2"] = t2;
+    }
+
+    FakeCalcWindow w;
+    PrepcalcState state;
+};
+
+TEST_F(CalculateTest, TwoDirectionsShowTheIntersectionForRegistration)
+{
+    kind3("90", "0");
+    K::Calculate(w, state);
+    EXPECT_EQ(w.texts["txtPX"], "         100.000");
+    EXPECT_EQ(w.texts["txtPY"], "          50.000");
+    EXPECT_EQ(w.texts["txtPNo"], "9");
+    EXPECT_EQ(w.texts["txtPName"], "T12            ");
+    EXPECT_EQ(w.focus, "txtPName");
+}
+
+TEST_F(CalculateTest, ParallelLinesAreToldAndLeaveTheResultAlone)
+{
+    kind3("30", "210");
+    w.texts["txtPX"] = "old";
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
+    K::Calculate(w, state);
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Critical);
+    EXPECT_EQ(w.texts["txtPX"], "old");
+    EXPECT_EQ(w.texts["txtPNo"], "");
+}
+
+TEST_F(CalculateTest, EachLineKindReadsItsOwnFields)
+{
+    struct Case {
+        int kind;
+        std::map<std::string, std::string> inputs;
+        const char* X;
+        const char* Y;
+    };
+    const Case cases[] = {
+        // Points 3 (0,0), 1 (100,0), 4 (100,100) with offsets 5 and 5: the corner (95, 5).
+        {6, {{"txtNo1", "3"}, {"txtW1", "5"}, {"txtNo2", "1"}, {"txtNo3", "4"}, {"txtW2", "5"}}, "95.000", "5.000"},
+        // Line 3-1 (Y = 0) taken at point 1, and the line through point 4 at 135°.
+        {4, {{"txtNo1", "3"}, {"txtNo2", "1"}, {"txtNo3", "4"}, {"txtT", "135"}}, "200.000", "0.000"},
+        // The foot of point 4 on the line through 3 and 2 (the Y axis).
+        {5, {{"txtNo1", "3"}, {"txtNo2", "2"}, {"txtNo3", "4"}}, "0.000", "100.000"},
+        // Line 3-4 (Y = X) with the line of constant X through 7 and 8.
+        {7, {{"txtNo1", "3"}, {"txtNo2", "4"}, {"txtNo3", "7"}, {"txtNo4", "8"}}, "30.000", "30.000"},
+        // Packed 45°30′ (45.3) from point 3 and due east from point 4.
+        {3, {{"txtNo1", "3"}, {"txtT1", "45.3"}, {"txtNo2", "1"}, {"txtT2", "90"}}, "100.000", "101.761"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FakeCalcWindow fresh = w;
+        for (const auto& [name, value] : c.inputs)
+            fresh.texts[name] = value;
+        state.CalcKind = static_cast<int16_t>(c.kind);
+        K::Calculate(fresh, state);
+        EXPECT_EQ(text::trimmed(fresh.texts["txtPX"]), c.X);
+        EXPECT_EQ(text::trimmed(fresh.texts["txtPY"]), c.Y);
+    }
+}
+
+TEST_F(CalculateTest, SixDecimalsShowSixDecimalsInSixteenColumns)
+{
+    state.CalcDecimals = 6;
+    state.CalcKind = 6;
+    w.texts["txtNo1"] = "3";
+    w.texts["txtW1"] = "5.0000004";
+    w.texts["txtNo2"] = "1";
+    w.texts["txtNo3"] = "4";
+    w.texts["txtW2"] = "5";
+    K::Calculate(w, state);
+    EXPECT_EQ(w.texts["txtPX"], "       95.000000");
+    EXPECT_EQ(w.texts["txtPY"], "        5.000000");
+}
+
+TEST_F(CalculateTest, APointNumberNamingNoRecordShowsTheErrorBoxAndTheNextCalculationWorks)
+{
+    kind3("90", "0");
+    w.texts["txtNo2"] = "0";
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+    K::Calculate(w, state);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(w.texts["txtPX"], "");
+    w.texts["txtNo2"] = "2";
+    K::Calculate(w, state);
+    EXPECT_EQ(w.texts["txtPX"], "         100.000");
+}
+
+TEST_F(CalculateTest, APointDeletedSincePickedIsNotTakenAsTheOrigin)
+{
+    kind3("90", "0");
+    deletePoint(2);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "登録されていません。");
+    K::Calculate(w, state);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(w.texts["txtPX"], "");
+}
+
+TEST_F(CalculateTest, KindsComputedElsewhereChangeNothing)
+{
+    ScopedDialogs dialogs;   // no box may come
+    for (int kind : {0, 11, 17, 18, 19, 20, 21, 22, 24}) {
+        kind3("90", "0");
+        state.CalcKind = static_cast<int16_t>(kind);
+        const auto before = w.texts;
+        K::Calculate(w, state);
+        EXPECT_EQ(w.texts, before) << kind;
+    }
+}
+
+TEST_F(CalculateTest, TwoResultPointsGetTheNextTwoNumbersAndNames)
+{
+    K::ShowResultPoints(w, state, 1.23456, 2, -3.0005, 4);
+    EXPECT_EQ(w.texts["txtPX1"], "           1.235");
+    EXPECT_EQ(w.texts["txtPX2"], "          -3.001");
+    EXPECT_EQ(w.texts["txtPNo1"], "9");
+    EXPECT_EQ(w.texts["txtPNo2"], "10");
+    EXPECT_EQ(w.texts["txtPName1"], "T12            ");
+    EXPECT_EQ(w.texts["txtPName2"], "T13            ");
+    EXPECT_EQ(w.focus, "txtPName1");
+
+    state.NextPointName = "KUI            ";
+    K::ShowResultPoints(w, state, 1, 2, 3, 4);
+    EXPECT_EQ(w.texts["txtPName2"], "");
+}
+
+TEST_F(CalculateTest, AngleTextsCarryTheSecondsWithTheChosenDecimals)
+{
+    EXPECT_EQ(K::DirectionText(35.0730555, 3), "  35° 4′23.000″");
+    EXPECT_EQ(K::DirectionText(35.0730555, 6), "  35° 4′22.999800″");
+    EXPECT_EQ(K::TangentDirectionText(359.99999999, 3), "    0° 0′ 0.000″");
+    EXPECT_EQ(K::AngleText(120.5, 3), " 120°30′ 0.000″");
+}
+
+}  // namespace
+}  // namespace zv::prepcalc

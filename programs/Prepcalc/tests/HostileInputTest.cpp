@@ -1,1 +1,33 @@
+// The report counters file against damaged files: the reader reads what is there or
+// raises RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "Bas_Z_Prepcalc.h"
+#include "HostileFiles.h"
+#include "TempFolder.h"
+
+namespace zv::prepcalc {
+namespace {
+
+using zv::testing_support::expectTextReaderSound;
+using zv::testing_support::TempFolder;
+
+TEST(PrepcalcHostileInputTest, ReportCountersReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    std::string good;
+    for (int k = 1; k <= KindCount; ++k)
+        good += std::to_string(k) + "," + std::to_string(k % 10) + "\r\n";
+    expectTextReaderSound(folder / Bas_Z_Prepcalc::SavFileName, good, [&] {
+        const auto counters = Bas_Z_Prepcalc::readCounters(folder.path());
+        std::string summary;
+        for (int k = 1; k <= KindCount; ++k)
+            summary += std::to_string(counters[k].first) + "," + std::to_string(counters[k].second) + ";";
+        return summary;
+    });
+}
+
+}  // namespace
+}  // namespace zv::prepcalc
