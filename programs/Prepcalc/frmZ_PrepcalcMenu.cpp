@@ -30,8 +30,8 @@ uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPal
 
 }  // namespace
 
-frmZ_PrepcalcMenu::frmZ_PrepcalcMenu(PrepcalcState& state, ui::MdiFrame* frame, QWidget* parent)
-    : ui::Form(parent), state_(state), frame_(frame)
+frmZ_PrepcalcMenu::frmZ_PrepcalcMenu(PrepcalcState& state, ui::MdiFrame* frame, WindowMaker maker, QWidget* parent)
+    : ui::Form(parent), state_(state), frame_(frame), maker_(maker ? std::move(maker) : WindowMaker(makeCalcWindow))
 {
     setObjectName("frmZ_PrepcalcMenu");
     setCaption("準備計算 ");
@@ -108,11 +108,10 @@ void frmZ_PrepcalcMenu::markMode(int mode)
 
 void frmZ_PrepcalcMenu::UnloadCalcForms()
 {
-    if (calc_) {
+    // The window goes with its unloading (it was made to be deleted then).
+    if (calc_)
         calc_->unload();
-        calc_->deleteLater();
-        calc_ = nullptr;
-    }
+    calc_ = nullptr;
 }
 
 void frmZ_PrepcalcMenu::unloadPointList()
@@ -164,7 +163,7 @@ void frmZ_PrepcalcMenu::List1_Click()
     const KindInfo& info = kindInfo(kind);
     switch (state_.MenuMode) {
     case ModeCompute:
-        if (CalcWindow* window = makeCalcWindow(kind, state_)) {
+        if (CalcWindow* window = maker_(kind, state_)) {
             calc_ = window;
             window->setDeleteOnUnload(true);
             window->load();

@@ -7,6 +7,7 @@
 // loads and written back whenever it closes, "終了" or not, so that a later run goes on
 // with the right page numbers.
 #include <QPointer>
+#include <functional>
 
 #include "ui/Form.h"
 
@@ -28,8 +29,12 @@ struct PrepcalcState;
 class frmZ_PrepcalcMenu : public ui::Form {
     Q_OBJECT
 public:
-    // `frame`: the frame the windows open in (nullptr: windows of their own).
-    frmZ_PrepcalcMenu(PrepcalcState& state, ui::MdiFrame* frame, QWidget* parent = nullptr);
+    // Makes the calculation window of a kind (nullptr: the kind has none).
+    using WindowMaker = std::function<CalcWindow*(int kind, PrepcalcState& state)>;
+
+    // `frame`: the frame the windows open in (nullptr: windows of their own). `maker`
+    // makes the calculation windows; by default the program's own (PrepcalcWindows.h).
+    frmZ_PrepcalcMenu(PrepcalcState& state, ui::MdiFrame* frame, WindowMaker maker = {}, QWidget* parent = nullptr);
     ~frmZ_PrepcalcMenu() override;
 
     QGroupBox* Frame1;        // "計算の種類"
@@ -67,6 +72,7 @@ private:
 
     PrepcalcState& state_;
     ui::MdiFrame* frame_;
+    WindowMaker maker_;
     QPointer<CalcWindow> calc_;
     QPointer<frmZ_ZahyoList> list_;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -361,6 +362,42 @@ TEST_F(PointListTest, RealControlsAreFilledByTheRoutingAndTheDispatcher)
     EXPECT_EQ(w.text("txtPX"), "          10.000");
     EXPECT_EQ(w.text("txtPY"), "          10.000");
     EXPECT_EQ(w.text("txtPNo"), "5");
+}
+
+TEST_F(PrepcalcWindowsTest, AKindsWindowTakesThePicksOfThePointListUntilTheNextKindClosesIt)
+{
+    writePoints({{1, "A1", 100, 0}, {2, "B2", 0, 50}});
+    site::gs().ProgramFolder = programFolder().string() + "/";
+    site::bas_GenbaKanri::ReadCurrentSite();
+    PrepcalcState state;
+    frmZ_PrepcalcMenu menu(state, nullptr, [](int kind, PrepcalcState& s) -> CalcWindow* {
+        return kind == 3 ? new TwoDirectionWindow(s) : nullptr;
+    });
+    menu.showModeless();
+    clickKind(menu, 3);
+    CalcWindow* window = menu.calcWindow();
+    ASSERT_NE(window, nullptr);
+    frmZ_ZahyoList* list = menu.pointList();
+    ASSERT_NE(list, nullptr);
+    list->cmdList_Click();
+    list->List1->setCurrentRow(0);
+    list->List1_Click();
+    window->setText("txtT1", "90");
+    list->List1->setCurrentRow(1);
+    list->List1_Click();
+    EXPECT_EQ(window->text("txtNo2"), "2");
+    window->setText("txtT2", "0");
+    bas_Z_PrepcalcKeisan::Calculate(*window, state);
+    EXPECT_EQ(window->text("txtPX"), "         100.000");
+    EXPECT_EQ(window->text("txtPY"), "          50.000");
+    EXPECT_EQ(window->text("txtPNo"), "3");
+
+    QPointer<CalcWindow> gone(window);
+    clickKind(menu, 5);
+    EXPECT_EQ(menu.calcWindow(), nullptr);
+    EXPECT_TRUE(!gone || !gone->isLoaded());
+    EXPECT_EQ(menu.pointList(), list);
+    menu.unload();
 }
 
 }  // namespace
