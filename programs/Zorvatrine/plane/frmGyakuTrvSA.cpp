@@ -63,17 +63,17 @@ frmGyakuTrvSA::frmGyakuTrvSA(QWidget* parent) : zv::ui::Form(parent)
             Option2_Click();
     });
 
-    fraPoint = makeFrame(this, "fraPoint", "入力データ", {120, 3480, 3180, 1860});
-    makeLabel(fraPoint, "lblPointHeading", "登録No　　点名", {660, 270, 2400, 240});
+    fraPoint = makeFrame(this, "fraPoint", "入力データ", {120, 3480, 3300, 1860});
+    makeLabel(fraPoint, "lblPointHeading", "登録No　　点名", {600, 270, 2400, 240});
     const char* roles[] = {"", "後点", "基点", "前点"};
     for (int i = 1; i <= 3; ++i) {
         const int y = 570 + (i - 1) * 390;
         makeLabel(fraPoint, "lblRole" + std::to_string(i), roles[i], {120, y + 45, 450, 255});
-        txtNo[i] = makeTextBox(fraPoint, "txtNo" + std::to_string(i), {600, y, 840, 315});
-        txtName[i] = makeTextBox(fraPoint, "txtName" + std::to_string(i), {1500, y, 1560, 315});
+        txtNo[i] = makeTextBox(fraPoint, "txtNo" + std::to_string(i), {540, y, 720, 315});
+        txtName[i] = makeTextBox(fraPoint, "txtName" + std::to_string(i), {1320, y, 1860, 315});
     }
 
-    fraResult = makeFrame(this, "fraResult", "計算結果", {3360, 3480, 3260, 1860});
+    fraResult = makeFrame(this, "fraResult", "計算結果", {3480, 3480, 3140, 1860});
     const QFont gothic = designFont("ＭＳ ゴシック", 9);
     const char* captions[] = {"S1 =", "T1 =", "夾角 =", "S2 =", "T2 ="};
     const char* names[] = {"txtPS1", "txtPT1", "txtPA", "txtPS2", "txtPT2"};
@@ -81,7 +81,7 @@ frmGyakuTrvSA::frmGyakuTrvSA(QWidget* parent) : zv::ui::Form(parent)
     for (int i = 0; i < 5; ++i) {
         const int y = 270 + i * 315;
         makeLabel(fraResult, std::string("lbl") + names[i], captions[i], {120, y + 30, 800, 255});
-        *boxes[i] = makeTextBox(fraResult, names[i], {900, y, 2220, 300});
+        *boxes[i] = makeTextBox(fraResult, names[i], {900, y, 2130, 300});
         (*boxes[i])->setFont(gothic);
     }
 

@@ -81,24 +81,24 @@ frmGyakuTrvST::frmGyakuTrvST(QWidget* parent) : zv::ui::Form(parent)
     }
 
     const QFont gothic = designFont("ＭＳ ゴシック", 9);
-    fraPoint = makeFrame(this, "fraPoint", "入力データ", {120, 3780, 3180, 1560});
-    makeLabel(fraPoint, "lblPointHeading", "登録No　　点名", {660, 270, 2400, 240});
+    fraPoint = makeFrame(this, "fraPoint", "入力データ", {120, 3780, 3300, 1560});
+    makeLabel(fraPoint, "lblPointHeading", "登録No　　点名", {600, 270, 2400, 240});
     makeLabel(fraPoint, "lblKiten", "基点", {120, 600, 450, 255});
-    txtNo1 = makeTextBox(fraPoint, "txtNo1", {600, 555, 840, 315});
-    txtName1 = makeTextBox(fraPoint, "txtName1", {1500, 555, 1560, 315});
+    txtNo1 = makeTextBox(fraPoint, "txtNo1", {540, 555, 720, 315});
+    txtName1 = makeTextBox(fraPoint, "txtName1", {1320, 555, 1860, 315});
     makeLabel(fraPoint, "lblSiten", "視点", {120, 1020, 450, 255});
-    txtNo2 = makeTextBox(fraPoint, "txtNo2", {600, 975, 840, 315});
-    txtName2 = makeTextBox(fraPoint, "txtName2", {1500, 975, 1560, 315});
+    txtNo2 = makeTextBox(fraPoint, "txtNo2", {540, 975, 720, 315});
+    txtName2 = makeTextBox(fraPoint, "txtName2", {1320, 975, 1860, 315});
 
-    fraResult = makeFrame(this, "fraResult", "計算結果", {3360, 3780, 3260, 1560});
+    fraResult = makeFrame(this, "fraResult", "計算結果", {3480, 3780, 3140, 1560});
     makeLabel(fraResult, "lblPS", "距  離 =", {120, 330, 900, 255});
-    txtPS = makeTextBox(fraResult, "txtPS", {1020, 285, 2100, 315});
+    txtPS = makeTextBox(fraResult, "txtPS", {1020, 285, 2000, 315});
     makeLabel(fraResult, "lblPT", "方向角 =", {120, 720, 900, 255});
-    txtPT = makeTextBox(fraResult, "txtPT", {1020, 675, 2100, 315});
+    txtPT = makeTextBox(fraResult, "txtPT", {1020, 675, 2000, 315});
     for (auto* box : {txtPS, txtPT})
         box->setFont(gothic);
     cmdKitenHenkou = makeButton(fraResult, "cmdKitenHenkou", "基点変更", {120, 1110, 1200, 360});
-    Check1 = makeCheck(fraResult, "Check1", "計算書作成", {1500, 1140, 1600, 285});
+    Check1 = makeCheck(fraResult, "Check1", "計算書作成", {1440, 1140, 1600, 285});
 
     fraHosya = makeFrame(this, "fraHosya", "入力データ", {120, 3780, 6500, 1560});
     makeLabel(fraHosya, "lblHosyaKi", "基点", {120, 360, 600, 255});
