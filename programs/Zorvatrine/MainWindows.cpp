@@ -3,6 +3,9 @@
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
+#include "plane/frmGyakuTrvSA.h"
+#include "plane/frmGyakuTrvST.h"
+#include "plane/frmGyakuTrvST2.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGeoidPath.h"
 #include "site/frmHaikeisyoku.h"
@@ -28,6 +31,9 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGeoidPath", [](frmZorvatrine&) -> Form* { return new zv::site::frmGeoidPath(); });
     frame.registerWindow("frmS_Kanrisya", [](frmZorvatrine&) -> Form* { return new zv::site::frmS_Kanrisya(); });
     frame.registerWindow("frmHT_Tuusin", [](frmZorvatrine& f) -> Form* { return new zv::forms::frmHT_Tuusin(&f); });
+    frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST(); });
+    frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
+    frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

@@ -1,0 +1,52 @@
+#include "bas_4Ten_Gyaku.h"
+
+#include <string>
+#include <vector>
+
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::plane::bas_4Ten_Gyaku {
+
+namespace fs = std::filesystem;
+
+PageStates LoadPageState(const fs::path& folder)
+{
+    PageStates rows{};
+    const auto file = zv::text::findFile(folder, FileName);
+    if (!file)
+        return rows;
+    auto reader = zv::text::ItemReader::fromFile(*file);
+    for (auto& row : rows) {
+        if (reader.eof())
+            break;
+        row.SavedPageNo = static_cast<int16_t>(reader.integer());
+        row.SavedPageFill = static_cast<int16_t>(reader.integer());
+    }
+    return rows;
+}
+
+void SavePageState(const fs::path& folder, const PageStates& rows)
+{
+    std::vector<std::string> lines;
+    for (const auto& row : rows)
+        lines.push_back(std::to_string(row.SavedPageNo) + "," + std::to_string(row.SavedPageFill));
+    zv::text::atomicWriteLines(folder / FileName, lines);
+}
+
+void SavePageRow(const fs::path& folder, int row, PageState state)
+{
+    if (row < 1 || row > RowCount)
+        throw zv::RuntimeError::of(zv::err::Subscript);
+    PageStates rows{};
+    try {
+        rows = LoadPageState(folder);
+    } catch (const zv::RuntimeError&) {
+        // Unreadable rows are lost already; this window's row is still worth keeping.
+    }
+    rows[static_cast<size_t>(row - 1)] = state;
+    SavePageState(folder, rows);
+}
+
+}  // namespace zorvatrine::plane::bas_4Ten_Gyaku
