@@ -48,21 +48,24 @@ int16_t scaleFromText(const std::string& fileText)
     }
 }
 
+int16_t readScaleFile(const std::filesystem::path& file)
+{
+    try {
+        std::string all;
+        for (const auto& line : text::readLines(file))
+            all += line + "\n";
+        return scaleFromText(all);
+    } catch (const RuntimeError&) {
+        return DefaultScale;
+    }
+}
+
 void ReadScale()
 {
     auto& d = site::gs().Drawing;
     d.ScaleDenominator = DefaultScale;
-    try {
-        const auto file = text::findFile(site::gs().GenbaFolder, ScaleFileName);
-        if (!file)
-            return;
-        std::string all;
-        for (const auto& line : text::readLines(*file))
-            all += line + "\n";
-        d.ScaleDenominator = scaleFromText(all);
-    } catch (const RuntimeError&) {
-        d.ScaleDenominator = DefaultScale;
-    }
+    if (const auto file = text::findFile(site::gs().GenbaFolder, ScaleFileName))
+        d.ScaleDenominator = readScaleFile(*file);
 }
 
 void SaveScale()

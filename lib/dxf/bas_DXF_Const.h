@@ -2,6 +2,7 @@
 // The drawing scale with its site file "ScaleSettei.sav", the colour numbers of the
 // primitive list, and the value labels of a grid drawn without a sheet frame.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace zv::text {
@@ -16,6 +17,8 @@ inline constexpr int16_t DefaultScale = 2000;
 // The denominator stored in the text of the scale file; DefaultScale when the text holds
 // no number, one beyond the 16-bit range, or one of 0 or less (no drawing has that scale).
 int16_t scaleFromText(const std::string& fileText);
+// The denominator stored in a scale file; DefaultScale when the file cannot be read.
+int16_t readScaleFile(const std::filesystem::path& file);
 
 // The scale denominator (gs().Drawing.ScaleDenominator) from the site's scale file;
 // 2000 when it is missing or unreadable. Nothing is reported.

@@ -2,6 +2,7 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "text/Cp932.h"
@@ -27,6 +28,14 @@ TEST(HostileDrawingFiles, PrimitiveList)
         bas_DXFmk1::Progress none;
         summary += std::to_string(bas_DXFmk1::entityLines(rows, none).size());
         return summary;
+    });
+}
+
+TEST(HostileDrawingFiles, ScaleFile)
+{
+    TempFolder folder;
+    expectTextReaderSound(folder / "ScaleSettei.sav", " 500 \r\n", [&] {
+        return std::to_string(bas_DXF_Const::readScaleFile(folder / "ScaleSettei.sav"));
     });
 }
 
