@@ -5,7 +5,8 @@ BUILD="${ZORV_BUILD_DIR:-$ROOT/build}"
 PROGRAM_DIR="${ZORV_PROGRAM_DIR:-$ROOT/program}"
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6serialport6-dev
-          libgtest-dev libgmock-dev libeigen3-dev fonts-ipafont-gothic)
+          libgtest-dev libgmock-dev libeigen3-dev fonts-ipafont-gothic
+          python3-ezdxf)
 
 install_packages() {
   local missing=()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "site/DrawingSettings.h"
 #include "site/TrvFile.h"
 
 namespace zv::site {
@@ -92,6 +93,8 @@ struct ProgramState {
     // The shared point record: the distance tool of the plot keeps the previous point's
     // X and Y here.
     zv::site::TrvRecord TrvRecord{};
+    // The drawing programs: scale and drawing settings (lib/dxf loads and saves them).
+    DrawingSettings Drawing;
 };
 
 ProgramState& gs();

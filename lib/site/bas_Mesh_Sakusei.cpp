@@ -1,4 +1,4 @@
-#include "forms/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 
 #include <cmath>
 #include <string>
@@ -10,11 +10,11 @@
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
-namespace zv::forms::bas_Mesh_Sakusei {
+namespace zv::site::bas_Mesh_Sakusei {
 
 namespace fs = std::filesystem;
 
-MeshPlan planMesh(int16_t pitch, const PlotExtent& e) {
+MeshPlan planMesh(int16_t pitch, const MeshExtent& e) {
     MeshPlan plan;
     if (pitch == 0) return plan;
     const int32_t x0 = text::CLng(pitch * std::floor(checkedDiv(e.xMin, pitch) - 1));
@@ -96,4 +96,4 @@ void MakeMesh(int16_t pitch, double xMin, double yMin, double xMax, double yMax)
     }
 }
 
-}  // namespace zv::forms::bas_Mesh_Sakusei
+}  // namespace zv::site::bas_Mesh_Sakusei

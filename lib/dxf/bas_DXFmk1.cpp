@@ -1,0 +1,430 @@
+#include "dxf/bas_DXFmk1.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+#include "ui/Launcher.h"
+
+namespace zv::dxf::bas_DXFmk1 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Linetypes[] = {
+    "CONTINUOUS", "BORDER",   "BORDER2",   "BORDERX2",  "CENTER",  "CENTER2", "CENTERX2",
+    "DASHDOT",    "DASHDOT2", "DASHDOTX2", "DASHED",    "DASHED2", "DASHEDX2", "DIVIDE",
+    "DIVIDE2",    "DIVIDEX2", "DOT",       "DOT2",      "DOTX2",   "HIDDEN",  "HIDDEN2",
+    "HIDDENX2",   "PHANTOM",  "PHANTOM2",  "PHANTOMX2",
+};
+
+Row splitLine(const std::string& line)
+{
+    Row row;
+    size_t start = 0;
+    for (size_t f = 0; f < row.size(); ++f) {
+        const size_t comma = line.find(',', start);
+        row[f] = text::trimmed(std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return row;
+}
+
+bool isHeader(const std::string& field)
+{
+    return field == "P" || field == "S" || field == "C" || field == "L" || field == "SO" || field == "M";
+}
+
+// The entities of one file: the counter of handles and the attributes of the current
+// header record.
+class EntityWriter {
+public:
+    EntityWriter(const std::vector<Row>& rows, std::vector<std::string>& out) : rows_(rows), out_(out) {}
+
+    void run(Progress& progress)
+    {
+        const int n = int(rows_.size());
+        if (n >= 1)
+            progress.start(1, n + 1);
+        for (int i = 1; i <= n; ++i) {
+            progress.value(i);
+            const Row& r = row(i);
+            const std::string& kind = r[0];
+            if (kind == "P" || kind == "S") {
+                kind_ = "P";
+                attributes(r);
+                polylineHead(i);
+            } else if (kind == "C") {
+                kind_ = "C";
+                radius_ = r[1];
+                attributes(r);
+            } else if (kind == "L" || kind == "SO") {
+                kind_ = kind;
+                attributes(r);
+            } else if (kind == "M") {
+                kind_ = "M";
+                text_ = r[1];
+                const std::string height = r[2];
+                // The height must be a number: the file cannot say what a text means.
+                if (!isNumber(height))
+                    throw RuntimeError::of(err::TypeMismatch);
+                height_ = text::Val(height);
+                angle_ = r[3];
+                layer_ = r[4];
+            } else if (kind_ == "M") {
+                textEntity(i);
+            } else if (kind_ == "L") {
+                line(i);
+                ++i;
+            } else if (kind_ == "P") {
+                vertex(i);
+                const std::string& next = row(i + 1)[0];
+                if (next.empty() || isHeader(next))
+                    seqend();
+            } else if (kind_ == "C") {
+                circle(i);
+            } else if (kind_ == "SO") {
+                solid(i);
+                i += 3;
+            }
+        }
+        closingBlock();
+    }
+
+private:
+    const Row& row(int i) const
+    {
+        static const Row empty{};
+        if (i > MaxRows)
+            throw RuntimeError::of(err::Subscript);
+        return i <= int(rows_.size()) ? rows_[size_t(i - 1)] : empty;
+    }
+
+    static bool isNumber(const std::string& s)
+    {
+        if (s.empty())
+            return false;
+        size_t digits = 0, points = 0, at = 0;
+        if (s[0] == '+' || s[0] == '-')
+            at = 1;
+        for (; at < s.size(); ++at) {
+            if (s[at] >= '0' && s[at] <= '9')
+                ++digits;
+            else if (s[at] == '.')
+                ++points;
+            else if ((s[at] == 'E' || s[at] == 'e') && digits > 0) {
+                size_t e = at + 1;
+                if (e < s.size() && (s[e] == '+' || s[e] == '-'))
+                    ++e;
+                if (e >= s.size())
+                    return false;
+                for (; e < s.size(); ++e)
+                    if (s[e] < '0' || s[e] > '9')
+                        return false;
+                break;
+            } else
+                return false;
+        }
+        return digits > 0 && points <= 1;
+    }
+
+    void attributes(const Row& r)
+    {
+        colour_ = r[3].empty() ? "1" : r[3];
+        linetypeField_ = r[2];
+        layer_ = r[4];
+    }
+
+    void g(int code, const std::string& value)
+    {
+        out_.push_back(groupCode(code));
+        out_.push_back(value);
+    }
+    void handle() { g(5, hexHandle(handle_++)); }
+    static std::string hexHandle(int64_t h)
+    {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
+        return buf;
+    }
+    static std::string colourLine(const std::string& c) { return "     " + c; }
+    // The linetype of the current number; a number outside the table keeps the last one
+    // (CONTINUOUS before any).
+    const std::string& linetype()
+    {
+        if (std::string name = linetypeName(linetypeField_); !name.empty())
+            linetype_ = std::move(name);
+        return linetype_;
+    }
+    double number(const std::string& field) const { return text::Val(field); }
+    void xyz(int i, int base)
+    {
+        const Row& r = row(i);
+        g(base, dxfReal(number(r[0])));
+        g(base + 10, dxfReal(number(r[1])));
+        g(base + 20, dxfReal(number(r[2])));
+    }
+
+    void polylineHead(int i)
+    {
+        g(0, "POLYLINE");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, layer_);
+        g(6, linetype());
+        g(62, colourLine(colour_));
+        g(100, "AcDb2dPolyline");
+        g(66, "     1");
+        g(10, "0.00000000000000");
+        g(20, "0.00000000000000");
+        g(30, dxfReal(number(row(i + 1)[2])));
+        g(70, "   128");
+    }
+    void vertex(int i)
+    {
+        g(0, "VERTEX");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, "V-nasSTD");
+        g(6, linetype());
+        g(62, colourLine(colour_));
+        g(100, "AcDbVertex");
+        g(100, "AcDb2dVertex");
+        xyz(i, 10);
+    }
+    void seqend()
+    {
+        g(0, "SEQEND");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, "V-nasSTD");
+        g(6, linetype());
+        g(62, colourLine(colour_));
+    }
+    void circle(int i)
+    {
+        g(0, "CIRCLE");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, layer_);
+        g(6, linetype());
+        g(62, colourLine(colour_));
+        g(100, "AcDbCircle");
+        xyz(i, 10);
+        g(40, radius_);
+    }
+    void line(int i)
+    {
+        g(0, "LINE");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, layer_);
+        g(6, linetype());
+        g(62, colourLine(colour_));
+        g(100, "AcDbLine");
+        xyz(i, 10);
+        xyz(i + 1, 11);
+    }
+    void solid(int i)
+    {
+        g(0, "SOLID");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, layer_);
+        g(62, colourLine(colour_));
+        g(100, "AcDbTrace");
+        for (int k = 0; k < 4; ++k)
+            xyz(i + k, 10 + k);
+    }
+    void textEntity(int i)
+    {
+        const std::string& colour = row(i)[3];
+        g(0, "TEXT");
+        handle();
+        g(100, "AcDbEntity");
+        g(8, layer_);
+        g(6, "CONTINUOUS");
+        // An empty colour would make the group unreadable; it counts as 1 as in a header.
+        g(62, colourLine(colour.empty() ? "1" : colour));
+        g(100, "AcDbText");
+        xyz(i, 10);
+        g(40, text::printNumber(checked(height_ * 1000)));
+        g(1, text_);
+        g(50, angle_);
+        g(41, "0.8");
+        g(100, "AcDbText");
+        g(999, "\\m");
+    }
+    void closingBlock()
+    {
+        static const std::pair<int, const char*> block[] = {
+            {0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "200000"},
+            {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "200001"}, {3, "ACAD_MLINESTYLE"},
+            {350, "200002"}, {0, "DICTIONARY"}, {5, "200001"}, {102, "{ACAD_REACTORS"}, {330, "200000"},
+            {102, "}"}, {100, "AcDbDictionary"}, {0, "DICTIONARY"}, {5, "200002"}, {102, "{ACAD_REACTORS"},
+            {330, "200000"}, {102, "}"}, {100, "AcDbDictionary"}, {3, "STANDARD"}, {350, "220000"},
+            {0, "MLINESTYLE"}, {5, "220000"}, {102, "{ACAD_REACTORS"}, {330, "200002"}, {102, "}"},
+            {100, "AcDbMlineStyle"}, {2, "STANDARD"}, {70, "     0"}, {3, ""}, {62, "     0"},
+            {51, "90.00000000000000"}, {52, "90.00000000000000"}, {71, "     2"}, {49, "0.50000000000000"},
+            {62, "   256"}, {6, "BYLAYER"}, {49, "-0.50000000000000"}, {62, "   256"}, {6, "BYLAYER"},
+            {0, "ENDSEC"}, {0, "EOF"},
+        };
+        for (const auto& [code, value] : block)
+            g(code, value);
+    }
+
+    const std::vector<Row>& rows_;
+    std::vector<std::string>& out_;
+    int64_t handle_ = FirstHandle;
+    std::string kind_;
+    std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
+    std::string linetype_ = "CONTINUOUS";
+    double height_ = 0;
+};
+
+std::string programFolder()
+{
+    auto& g = site::gs();
+    if (g.ProgramFolder.empty())
+        g.ProgramFolder = ui::programFolder();
+    return g.ProgramFolder;
+}
+
+}  // namespace
+
+std::vector<Row> readList(const fs::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    if (lines.size() > size_t(MaxRows))
+        throw RuntimeError::of(err::Subscript);
+    std::vector<Row> rows;
+    rows.reserve(lines.size());
+    for (const auto& line : lines)
+        rows.push_back(splitLine(line));
+    return rows;
+}
+
+std::string dxfReal(double value)
+{
+    checked(value);
+    // The digits of the value to 15 significant digits, as the number is shown anywhere
+    // else in the suite, then placed in the fixed form with 14 decimals.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::abs(value));
+    const std::string e = buf;                  // d.dddddddddddddde[+-]xx
+    std::string digits = e.substr(0, 1) + e.substr(2, 14);
+    const int exponent = std::stoi(e.substr(17));
+    // Digits before the point: exponent + 1 (padded with zeros on either side).
+    std::string whole, fraction;
+    if (exponent >= 0) {
+        if (digits.size() < size_t(exponent + 1))
+            digits.append(size_t(exponent + 1) - digits.size(), '0');
+        whole = digits.substr(0, size_t(exponent + 1));
+        fraction = digits.substr(size_t(exponent + 1));
+    } else {
+        whole = "0";
+        fraction = std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    if (fraction.size() < 14) {
+        fraction.append(14 - fraction.size(), '0');
+    } else if (fraction.size() > 14) {
+        // Rounds half up on the decimal digits beyond the 14th.
+        const bool up = fraction[14] >= '5';
+        fraction.resize(14);
+        if (up) {
+            std::string all = whole + fraction;
+            int k = int(all.size()) - 1;
+            while (k >= 0 && all[size_t(k)] == '9')
+                all[size_t(k--)] = '0';
+            if (k < 0)
+                all.insert(0, "1");
+            else
+                ++all[size_t(k)];
+            whole = all.substr(0, all.size() - 14);
+            fraction = all.substr(all.size() - 14);
+        }
+    }
+    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
+                      fraction.find_first_not_of('0') == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + whole + "." + fraction;
+}
+
+std::string groupCode(int code)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", code);
+    return buf;
+}
+
+std::string linetypeName(std::string_view field)
+{
+    if (field.empty())
+        return Linetypes[0];
+    if (field.size() > 2 || (field.size() == 2 && field[0] == '0'))
+        return {};
+    int n = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return {};
+        n = n * 10 + (c - '0');
+    }
+    return n <= 24 ? Linetypes[n] : std::string{};
+}
+
+std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
+{
+    std::vector<std::string> out;
+    EntityWriter(rows, out).run(progress);
+    return out;
+}
+
+fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName); }
+
+void DeleteList() { text::removeFile(listPath()); }
+
+void WriteDxf(const std::string& outputName, Progress& progress)
+{
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    const std::string folder = programFolder();
+    const auto templ = text::findFile(folder, TemplateFileName);
+    try {
+        if (!templ || !fs::is_regular_file(*templ)) {
+            ui::MsgBox("「 " + folder + TemplateFileName + " 」が見つかりません。", ui::Icon::Critical, ui::Buttons::OK,
+                       "エラー");
+            g.AbortFlag = 1;
+        } else {
+            std::vector<std::string> lines = text::readLines(*templ);
+            const std::vector<Row> rows = readList(listPath());
+            std::vector<std::string> entities = entityLines(rows, progress);
+            lines.insert(lines.end(), std::make_move_iterator(entities.begin()),
+                         std::make_move_iterator(entities.end()));
+            text::atomicWriteLines(text::sitePath(g.GenbaFolder, outputName), lines);
+        }
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    progress.finish();
+    // A list left behind would reach the next drawing, whose steps append to it.
+    try {
+        DeleteList();
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void WriteDxf(const std::string& outputName)
+{
+    Progress none;
+    WriteDxf(outputName, none);
+}
+
+}  // namespace zv::dxf::bas_DXFmk1

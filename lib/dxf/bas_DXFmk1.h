@@ -1,0 +1,66 @@
+#pragma once
+// The drawing primitive list and the DXF writer every drawing program uses.
+//
+// Drawing steps append primitives to the list "dxfmk1.csv" of the site folder, one text
+// line each: a header record ("P", "S", "C", "L", "SO", "M" in the first field) sets the
+// kind and attributes of the data lines (coordinates) that follow it. WriteDxf turns the
+// list into a DXF file that begins with the header "DXFhed.sav" of the program folder.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::dxf::bas_DXFmk1 {
+
+// The list's name as the drawing steps spell it; the writer's "DXFmk1.csv" is the same
+// file, since site files are looked up regardless of case.
+inline constexpr const char* ListFileName = "dxfmk1.csv";
+inline constexpr const char* TemplateFileName = "DXFhed.sav";
+// The most lines a list may hold.
+inline constexpr int MaxRows = 150000;
+// The handle of the first entity of every file (493E0 in the file).
+inline constexpr int64_t FirstHandle = 300000;
+
+using Row = std::array<std::string, 5>;
+
+// The first five fields of every line of the list (the rest of a line is ignored).
+// More than MaxRows lines raise Subscript; a missing list raises FileNotFound.
+std::vector<Row> readList(const std::filesystem::path& file);
+
+// A real number of the DXF file: at least one integer digit and 14 decimals.
+std::string dxfReal(double value);
+// A group code right-aligned in three characters.
+std::string groupCode(int code);
+// The linetype name of a linetype number field; empty for a number not in the table.
+std::string linetypeName(std::string_view field);
+
+// Where the writer reports its progress: the caller's progress bar.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void start(int minimum, int maximum) {}
+    virtual void value(int v) {}
+    virtual void finish() {}
+};
+
+// The entity lines for the rows (without the template) followed by the closing block.
+// Raises RuntimeError for a text height that is not a number or a row beyond MaxRows.
+std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress);
+
+// The path of the list in the site folder (any spelling that exists).
+std::filesystem::path listPath();
+
+// Deletes a list left by an earlier run, so that a new run starts an empty one.
+void DeleteList();
+
+// Writes GenbaFolder & outputName from the template and the list, then deletes the list.
+// AbortFlag is 0 when the file was written whole. A missing template: the box
+// "「 <program folder>/DXFhed.sav 」が見つかりません。" titled "エラー", AbortFlag 1 and no
+// file. Any other error: the common error box (AbortFlag 1); the old output file, if
+// any, stays as it was.
+void WriteDxf(const std::string& outputName, Progress& progress);
+void WriteDxf(const std::string& outputName);
+
+}  // namespace zv::dxf::bas_DXFmk1

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "DxfSiteFixture.h"
+#include "dxf/bas_DXFmk1.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::dxf {
+namespace {
+
+using namespace bas_DXFmk1;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+// The closing block every complete file ends with, as code and value lines.
+std::vector<std::string> closingBlock()
+{
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"  0", "ENDSEC"}, {"  0", "SECTION"}, {"  2", "OBJECTS"}, {"  0", "DICTIONARY"}, {"  5", "200000"},
+        {"100", "AcDbDictionary"}, {"  3", "ACAD_GROUP"}, {"350", "200001"}, {"  3", "ACAD_MLINESTYLE"},
+        {"350", "200002"}, {"  0", "DICTIONARY"}, {"  5", "200001"}, {"102", "{ACAD_REACTORS"}, {"330", "200000"},
+        {"102", "}"}, {"100", "AcDbDictionary"}, {"  0", "DICTIONARY"}, {"  5", "200002"},
+        {"102", "{ACAD_REACTORS"}, {"330", "200000"}, {"102", "}"}, {"100", "AcDbDictionary"},
+        {"  3", "STANDARD"}, {"350", "220000"}, {"  0", "MLINESTYLE"}, {"  5", "220000"},
+        {"102", "{ACAD_REACTORS"}, {"330", "200002"}, {"102", "}"}, {"100", "AcDbMlineStyle"},
+        {"  2", "STANDARD"}, {" 70", "     0"}, {"  3", ""}, {" 62", "     0"}, {" 51", "90.00000000000000"},
+        {" 52", "90.00000000000000"}, {" 71", "     2"}, {" 49", "0.50000000000000"}, {" 62", "   256"},
+        {"  6", "BYLAYER"}, {" 49", "-0.50000000000000"}, {" 62", "   256"}, {"  6", "BYLAYER"},
+        {"  0", "ENDSEC"}, {"  0", "EOF"},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [c, v] : pairs) {
+        lines.push_back(c);
+        lines.push_back(v);
+    }
+    return lines;
+}
+
+// The entity lines of a list, without the closing block.
+std::vector<std::string> entitiesOf(const std::vector<std::string>& list)
+{
+    std::vector<Row> rows;
+    for (const auto& line : list) {
+        Row r;
+        size_t start = 0;
+        for (auto& f : r) {
+            const size_t comma = line.find(',', start);
+            f = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+        rows.push_back(r);
+    }
+    Progress none;
+    auto lines = entityLines(rows, none);
+    lines.resize(lines.size() - closingBlock().size());
+    return lines;
+}
+
+// The values of every group with the code (right-aligned) in the lines.
+std::vector<std::string> groups(const std::vector<std::string>& lines, const std::string& code)
+{
+    std::vector<std::string> values;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2)
+        if (lines[i] == code)
+            values.push_back(lines[i + 1]);
+    return values;
+}
+
+class RecordingProgress : public Progress {
+public:
+    void start(int minimum, int maximum) override { calls.push_back("start " + std::to_string(minimum) + " " + std::to_string(maximum)); }
+    void value(int v) override { values.push_back(v); }
+    void finish() override { calls.push_back("finish"); }
+    std::vector<std::string> calls;
+    std::vector<int> values;
+};
+
+using DxfWriterTest = testing::DxfSiteTest;
+
+TEST_F(DxfWriterTest, AnEmptyListGivesTheTemplateAndTheClosingBlock)
+{
+    putList({});
+    RecordingProgress progress;
+    WriteDxf("Empty.dxf", progress);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    std::vector<std::string> expected = templateLines();
+    const auto closing = closingBlock();
+    expected.insert(expected.end(), closing.begin(), closing.end());
+    EXPECT_EQ(lines("Empty.dxf"), expected);
+    EXPECT_EQ(bytes("Empty.dxf").substr(bytes("Empty.dxf").size() - 10), "  0\r\nEOF\r\n");
+    EXPECT_THAT(progress.calls, ElementsAre("finish"));
+    testing_support::keepForAudit(site() / "Empty.dxf");
+}
+
+TEST_F(DxfWriterTest, EveryKindOfPrimitiveBecomesItsEntities)
+{
+    putList({
+        "P,0.05,0,5,S-SUV-TTL 用紙枠,",
+        "100.5,200.25,3,,,",
+        "-1.5,0,,,,",
+        "C,2.5,10,,S-SUV-SRVR マーク１,",
+        "10,20,,,,",
+        "L,,,3,S-SUV-TTL メッシュ,",
+        "0,0,,,,",
+        "5,5,,,,",
+        "SO,,,6,0,",
+        "0,0,,,,",
+        "1,0,,,,",
+        "0,1,,,,",
+        "1,1,,,,",
+        "M,Ｔ１,0.0015,90,S-SUV-HTXT 測点名,",
+        "1,2,,4,,",
+        "3,4,,7,2,",
+    });
+    RecordingProgress progress;
+    WriteDxf("All.dxf", progress);
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const auto all = lines("All.dxf");
+    const std::vector<std::string> entities(all.begin() + long(templateLines().size()), all.end() - long(closingBlock().size()));
+    EXPECT_THAT(groups(entities, "  0"), ElementsAre("POLYLINE", "VERTEX", "VERTEX", "SEQEND", "CIRCLE", "LINE",
+                                                     "SOLID", "TEXT", "TEXT"));
+    EXPECT_THAT(groups(entities, "  5"), ElementsAre("493E0", "493E1", "493E2", "493E3", "493E4", "493E5", "493E6",
+                                                     "493E7", "493E8"));
+    // Vertices and their end go to their own layer; the polyline head keeps its layer.
+    EXPECT_THAT(groups(entities, "  8"), ElementsAre("S-SUV-TTL 用紙枠", "V-nasSTD", "V-nasSTD", "V-nasSTD",
+                                                     "S-SUV-SRVR マーク１", "S-SUV-TTL メッシュ", "0",
+                                                     "S-SUV-HTXT 測点名", "S-SUV-HTXT 測点名"));
+    // The circle's linetype number 10 is DASHED, the line's empty number CONTINUOUS; the
+    // solid carries no linetype.
+    EXPECT_THAT(groups(entities, "  6"), ElementsAre("CONTINUOUS", "CONTINUOUS", "CONTINUOUS", "CONTINUOUS", "DASHED",
+                                                     "CONTINUOUS", "CONTINUOUS", "CONTINUOUS"));
+    // An empty colour field counts as 1; a text takes the colour of its own data line.
+    EXPECT_THAT(groups(entities, " 62"), ElementsAre("     5", "     5", "     5", "     5", "     1", "     3",
+                                                     "     6", "     4", "     7"));
+    // The head's z is the first vertex's; vertex, circle, line and solid coordinates in
+    // the fixed form.
+    EXPECT_THAT(groups(entities, " 30"), ElementsAre("3.00000000000000", "3.00000000000000", "0.00000000000000",
+                                                     "0.00000000000000", "0.00000000000000", "0.00000000000000",
+                                                     "0.00000000000000", "0.00000000000000"));
+    EXPECT_THAT(groups(entities, " 10"), ElementsAre("0.00000000000000", "100.50000000000000", "-1.50000000000000",
+                                                     "10.00000000000000", "0.00000000000000", "0.00000000000000",
+                                                     "1.00000000000000", "3.00000000000000"));
+    EXPECT_THAT(groups(entities, " 11"), ElementsAre("5.00000000000000", "1.00000000000000"));
+    EXPECT_THAT(groups(entities, " 13"), ElementsAre("1.00000000000000"));
+    EXPECT_THAT(groups(entities, " 23"), ElementsAre("1.00000000000000"));
+    // Radius and angle as written; the text height times 1000 in the plain form.
+    EXPECT_THAT(groups(entities, " 40"), ElementsAre("2.5", " 1.5 ", " 1.5 "));
+    EXPECT_THAT(groups(entities, " 50"), ElementsAre("90", "90"));
+    EXPECT_THAT(groups(entities, "  1"), ElementsAre("Ｔ１", "Ｔ１"));
+    EXPECT_THAT(groups(entities, "999"), ElementsAre("\\m", "\\m"));
+    // Every value is preceded by a code right-aligned in three characters.
+    for (size_t i = 0; i < entities.size(); i += 2)
+        EXPECT_EQ(entities[i].size(), 3u) << i;
+    EXPECT_THAT(progress.calls, ElementsAre("start 1 17", "finish"));
+    // Rows consumed by a line or a solid are not visited.
+    EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 14, 15, 16}));
+    // The list of the run is gone, so that the next drawing starts empty.
+    EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+    testing_support::keepForAudit(site() / "All.dxf");
+}
+
+TEST_F(DxfWriterTest, PolylineEnds)
+{
+    // A vertex on the last line still gets its end marker.
+    EXPECT_THAT(groups(entitiesOf({"S,,,,0,", "1,1,,,,", "2,2,,,,"}), "  0"),
+                ElementsAre("POLYLINE", "VERTEX", "VERTEX", "SEQEND"));
+    // A head followed at once by a header: no vertices, no end marker, z of that header.
+    const auto bare = entitiesOf({"P,,,,0,", "M,A,0.001,0,9.5,", "1,1,,2,,"});
+    EXPECT_THAT(groups(bare, "  0"), ElementsAre("POLYLINE", "TEXT"));
+    EXPECT_THAT(groups(bare, " 30"), ElementsAre("0.00100000000000", "0.00000000000000"));
+    const auto zOfHeader = entitiesOf({"P,,,,0,", "C,1.0,7.25,,0,", "1,1,,,,"});
+    EXPECT_EQ(groups(zOfHeader, " 30").front(), "7.25000000000000");
+    // A blank line ends a polyline as a header does.
+    EXPECT_THAT(groups(entitiesOf({"P,,,,0,", "1,1,,,,", "", "2,2,,,,"}), "  0"),
+                ElementsAre("POLYLINE", "VERTEX", "SEQEND", "VERTEX", "VERTEX", "SEQEND"));
+    // Data lines before the first header write nothing; "SO" is a solid, "S" a polyline.
+    EXPECT_TRUE(entitiesOf({"1,1,,,,", "2,2,,,,"}).empty());
+}
+
+TEST_F(DxfWriterTest, LinetypeNumbers)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "CONTINUOUS"}, {"0", "CONTINUOUS"}, {"1", "BORDER"},   {"3", "BORDERX2"}, {"6", "CENTERX2"},
+        {"9", "DASHDOTX2"}, {"12", "DASHEDX2"},  {"15", "DIVIDEX2"}, {"16", "DOT"},     {"21", "HIDDENX2"},
+        {"22", "PHANTOM"},  {"24", "PHANTOMX2"}, {"25", ""},         {"-1", ""},        {"1.5", ""},
+        {"01", ""},         {"x", ""},
+    };
+    for (const auto& [field, name] : cases)
+        EXPECT_EQ(linetypeName(field), name) << field;
+    // A number outside the table keeps the name looked up before.
+    const auto kept = entitiesOf({"C,1,10,,0,", "0,0,,,,", "C,1,99,,0,", "0,0,,,,"});
+    EXPECT_THAT(groups(kept, "  6"), ElementsAre("DASHED", "DASHED"));
+}
+
+TEST_F(DxfWriterTest, RealNumbers)
+{
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0, "0.00000000000000"},
+        {-0.0, "0.00000000000000"},
+        {1, "1.00000000000000"},
+        {-1.5, "-1.50000000000000"},
+        {0.1, "0.10000000000000"},
+        {1234567.891, "1234567.89100000000000"},
+        {-35123.4567, "-35123.45670000000000"},
+        {1.0 / 3.0, "0.33333333333333"},
+        {2.0 / 3.0, "0.66666666666667"},
+        {0.000012345678901234567, "0.00001234567890"},
+        {-4e-15, "0.00000000000000"},
+        {9.999999999999999e-15, "0.00000000000001"},
+        {123456789012345678.0, "123456789012346000.00000000000000"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(dxfReal(v), text) << v;
+    EXPECT_EQ(groupCode(0), "  0");
+    EXPECT_EQ(groupCode(62), " 62");
+    EXPECT_EQ(groupCode(999), "999");
+}
+
+TEST_F(DxfWriterTest, AMissingTemplateWritesNoFile)
+{
+    std::filesystem::remove(program() / "DXFhed.sav");
+    putList({"P,,,,0,", "1,1,,,,"});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "「 " + site::gs().ProgramFolder + "DXFhed.sav 」が見つかりません。");
+    WriteDxf("Net.dxf");
+    EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(std::filesystem::exists(site() / "Net.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+}
+
+TEST_F(DxfWriterTest, AFaultKeepsTheOldDrawingAndEndsWithTheErrorBox)
+{
+    testing_support::putBytes(site() / "Net.dxf", "old");
+    putList({"M,Ａ,high,0,0,", "1,1,,1,,"});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
+    WriteDxf("Net.dxf");
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(bytes("Net.dxf"), "old");
+    EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+}
+
+TEST_F(DxfWriterTest, AMissingListIsAFault)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("53"));
+    WriteDxf("Net.dxf");
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(std::filesystem::exists(site() / "Net.dxf"));
+}
+
+TEST_F(DxfWriterTest, TheListIsFoundUnderEitherSpelling)
+{
+    putList({"C,1.5,,2,0,", "10,20,,,,"}, "DXFmk1.csv");
+    WriteDxf("Net.dxf");
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_THAT(groups(lines("Net.dxf"), "  0"), ::testing::Contains("CIRCLE"));
+    EXPECT_FALSE(std::filesystem::exists(site() / "DXFmk1.csv"));
+    testing_support::keepForAudit(site() / "Net.dxf");
+}
+
+TEST_F(DxfWriterTest, ALineBeyondTheTableIsAFault)
+{
+    std::vector<Row> rows(MaxRows);
+    rows.back() = Row{"1", "1", "", "", ""};
+    rows[MaxRows - 2] = Row{"L", "", "", "", "0"};
+    Progress none;
+    EXPECT_EQ(testing_support::errorNumberOf([&] { entityLines(rows, none); }), err::Subscript);
+    std::vector<std::string> tooMany(MaxRows + 1, "1,1,,,,");
+    putList(tooMany);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readList(site() / "dxfmk1.csv"); }), err::Subscript);
+}
+
+TEST_F(DxfWriterTest, DeleteListRemovesEverySpelling)
+{
+    putList({"P,,,,0,"}, "DXFmk1.csv");
+    DeleteList();
+    EXPECT_FALSE(std::filesystem::exists(site() / "DXFmk1.csv"));
+    EXPECT_NO_THROW(DeleteList());
+}
+
+}  // namespace
+}  // namespace zv::dxf

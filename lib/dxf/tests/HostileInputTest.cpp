@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "dxf/bas_DXF_Const.h"
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "text/Cp932.h"
+
+namespace zv::dxf {
+namespace {
+
+using namespace zv::testing_support;
+
+std::string cp932(const std::string& utf8) { return text::toCp932(utf8); }
+
+TEST(HostileDrawingFiles, PrimitiveList)
+{
+    TempFolder folder;
+    const std::string good = cp932("P,0.05,0,7,S-SUV-TTL 用紙枠,\r\n1980,990,,,,\r\n2220,990,,,,\r\n"
+                                   "M,Ｔ１,0.0015,0,S-SUV-HTXT 測点名,\r\n2002.5,999.25,,5,,\r\n");
+    expectTextReaderSound(folder / "dxfmk1.csv", good, [&] {
+        const auto rows = bas_DXFmk1::readList(folder / "dxfmk1.csv");
+        std::string summary;
+        for (const auto& r : rows)
+            summary += r[0] + "|" + r[1] + "|" + r[4] + ";";
+        // The entities of what was read, as the writer would make them.
+        bas_DXFmk1::Progress none;
+        summary += std::to_string(bas_DXFmk1::entityLines(rows, none).size());
+        return summary;
+    });
+}
+
+TEST(HostileDrawingFiles, ScaleFile)
+{
+    TempFolder folder;
+    expectTextReaderSound(folder / "ScaleSettei.sav", " 500 \r\n", [&] {
+        return std::to_string(bas_DXF_Const::readScaleFile(folder / "ScaleSettei.sav"));
+    });
+}
+
+TEST(HostileDrawingFiles, SettingsFiles)
+{
+    TempFolder folder;
+    using namespace bas_Pointdrafter;
+    const auto join = [](const std::vector<std::string>& lines) {
+        std::string all;
+        for (const auto& l : lines)
+            all += text::toCp932(l) + "\r\n";
+        return all;
+    };
+    const auto summary = [](const std::vector<std::string>& lines) {
+        std::string s;
+        for (const auto& l : lines)
+            s += l + "|";
+        return s;
+    };
+    expectTextReaderSound(folder / PaperFileName, join(paperLines({})), [&] {
+        site::PaperSettings s;
+        readPaper(folder / PaperFileName, s);
+        return summary(paperLines(s));
+    });
+    expectTextReaderSound(folder / MeshFileName, join(meshLines({})), [&] {
+        site::MeshSettings s;
+        readMesh(folder / MeshFileName, s);
+        return summary(meshLines(s));
+    });
+    expectTextReaderSound(folder / MarkFileName, join(markLines({})), [&] {
+        site::MarkSettings s;
+        readMark(folder / MarkFileName, s);
+        return summary(markLines(s));
+    });
+    expectTextReaderSound(folder / NameFileName, join(nameLines({})), [&] {
+        site::NameSettings s;
+        readName(folder / NameFileName, s);
+        return summary(nameLines(s));
+    });
+    expectTextReaderSound(folder / LineFileName, join(lineLines({})), [&] {
+        site::LineSettings s;
+        readLine(folder / LineFileName, s);
+        return summary(lineLines(s));
+    });
+}
+
+}  // namespace
+}  // namespace zv::dxf

@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""Runs the given test programs with ZV_DXF_AUDIT_DIR set, so that they keep every DXF
+file they write, then reads each kept file with ezdxf and runs its audit. Fails on a
+file ezdxf cannot read, on any audit error, and when no file was kept at all."""
+import os
+import shutil
+import subprocess
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    sys.exit("python3-ezdxf is missing: install it with  apt-get install python3-ezdxf  (./test does)")
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit("usage: dxf_audit.py <folder> <test program>...")
+    folder = sys.argv[1]
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    env = dict(os.environ, ZV_DXF_AUDIT_DIR=folder)
+    for program in sys.argv[2:]:
+        # A failing test is reported by its own ctest entry; the files it kept are still
+        # audited here.
+        subprocess.run([program, "--gtest_brief=1"], env=env, stdout=subprocess.DEVNULL, check=False)
+    files = sorted(f for f in os.listdir(folder) if f.lower().endswith(".dxf"))
+    if not files:
+        sys.exit("no DXF file was kept by " + " ".join(sys.argv[2:]))
+    failed = 0
+    for name in files:
+        path = os.path.join(folder, name)
+        try:
+            doc = ezdxf.readfile(path)
+        except Exception as e:  # noqa: BLE001 - any failure to read is the finding
+            print(f"{name}: not readable: {e}")
+            failed += 1
+            continue
+        auditor = doc.audit()
+        for error in auditor.errors:
+            print(f"{name}: error {error.code}: {error.message}")
+        if auditor.has_errors:
+            failed += 1
+        print(f"{name}: {len(doc.modelspace())} entities, {len(auditor.errors)} errors, {len(auditor.fixes)} fixes")
+    if failed:
+        sys.exit(f"{failed} of {len(files)} DXF files failed the audit")
+    print(f"{len(files)} DXF files passed the audit")
+
+
+if __name__ == "__main__":
+    main()
