@@ -4,15 +4,29 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZORV_BUILD_DIR:-$ROOT/build}"
 PROGRAM_DIR="${ZORV_PROGRAM_DIR:-$ROOT/program}"
 
-PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6serialport6-dev
-          libgtest-dev libgmock-dev libeigen3-dev fonts-ipafont-gothic
+# Real Debian package names only: a virtual name (one that another package merely
+# provides) is never listed as installed, so the check would ask for it forever.
+PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-serialport-dev
+          qt6-translations-l10n libgtest-dev libgmock-dev libeigen3-dev fonts-ipafont-gothic
           python3-ezdxf)
 
-install_packages() {
-  local missing=()
+# The installed packages, one name a line.
+installed_packages() {
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk '$1 == "ii" { print $2 }'
+}
+
+# The names of PACKAGES that are not installed, one a line.
+missing_packages() {
+  local installed p
+  installed="$(installed_packages)"
   for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    grep -qxF -- "$p" <<< "$installed" || echo "$p"
   done
+}
+
+install_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing Debian packages. Install them with:" >&2

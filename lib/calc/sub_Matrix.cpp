@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "text/RuntimeError.h"
 
@@ -37,19 +39,93 @@ private:
 // Rows of the normal matrix formed per progress report.
 constexpr Eigen::Index BlockRows = 256;
 
-// A pivot this small against its own diagonal element is a zero pivot that rounding
-// has left a few units in the last place away from zero. A network without a fixed
-// point has a singular normal matrix, yet elimination in floating point seldom meets
-// an exact zero; going on would print large, meaningless coordinates as a result. The
-// ratio is the squared sine of the angle between the unknown's column and those
-// eliminated before it, so it does not depend on the units of the unknowns; at 1e-10
-// (an angle of 1e-5) a real network is far away, and rounding of even 2400 unknowns
-// stays far below.
+// Weighted normal equations keep about half of the digits when the normal matrix,
+// scaled to a unit diagonal, has a condition number of 1/sqrt(eps); above that the
+// solution is taken from the weighted design matrix itself, whose condition is the
+// square root of the normal matrix's.
+const double NormalEquationsCondition = 1 / std::sqrt(std::numeric_limits<double>::epsilon());
+
+// A design matrix with columns of unit length whose smallest singular value is within
+// this many units of rounding of its Frobenius norm has no unique solution.
+// Householder QR of a rank-deficient one (a levelling network without a fixed point,
+// of 3 to 2400 benchmarks) leaves a smallest singular value below 0.6 eps |W|; a
+// determined system as ill-conditioned as the Hilbert matrix of order 10 still has
+// 5e2 eps |W|.
+constexpr double RankTolerance = 10;
+
+// Negative weights (an indefinite normal matrix) have no weighted design matrix to
+// factor: elimination in order then treats a pivot this small against its own diagonal
+// element as the zero that rounding has left a few units in the last place away from
+// zero. The ratio is the squared sine of the angle between the unknown's column and
+// those eliminated before it, so it does not depend on the units of the unknowns.
 constexpr double ZeroPivotRatio = 1e-10;
 
 bool isZeroPivot(double pivot, double diagonal)
 {
     return pivot == 0 || std::fabs(pivot) <= ZeroPivotRatio * std::fabs(diagonal);
+}
+
+// A fixed start for the inverse iterations below: positive, so that it is not
+// orthogonal to the null vector of a network (all ones), and varied, so that it is
+// not orthogonal to any other null vector but by a freak.
+Eigen::VectorXd startVector(Eigen::Index m)
+{
+    Eigen::VectorXd x(m);
+    uint32_t state = 20261217u;
+    for (Eigen::Index i = 0; i < m; ++i) {
+        state = state * 1664525u + 1013904223u;
+        x(i) = 0.5 + (state >> 8) / double(1u << 24);
+    }
+    return x.normalized();
+}
+
+// The smallest eigenvalue of a symmetric positive definite matrix M by inverse
+// iteration; `solve(x)` replaces x with M^-1 x. The estimate never falls below the true
+// value and reaches it to a few digits in these steps, however small it is, since each
+// step multiplies the share of its eigenvector by the ratio of the two smallest
+// eigenvalues. 0 when a solve overflows (an exactly singular factor of M).
+template <class Solve>
+double smallestEigenvalue(Eigen::Index m, const Solve& solve)
+{
+    constexpr int Iterations = 4;
+    Eigen::VectorXd x = startVector(m);
+    double estimate = 0;
+    for (int step = 0; step < Iterations; ++step) {
+        solve(x);
+        const double norm = x.norm();
+        if (!std::isfinite(norm) || norm == 0)
+            return 0;
+        estimate = 1 / norm;
+        x /= norm;
+    }
+    return estimate;
+}
+
+// Whether the normal equations solve this system well: the condition number of the
+// normal matrix scaled to a unit diagonal, its largest eigenvalue bounded by the
+// largest absolute row sum and its smallest found with the Cholesky factor.
+bool normalEquationsSuffice(const Eigen::MatrixXd& N, const Eigen::MatrixXd& factor)
+{
+    const Eigen::Index m = N.rows();
+    const Eigen::VectorXd scale = N.diagonal().cwiseSqrt().cwiseInverse();
+    if (!scale.allFinite())
+        return false;
+    Eigen::VectorXd rowSums = Eigen::VectorXd::Zero(m);
+    for (Eigen::Index k = 0; k < m; ++k) {
+        // Column k of the lower triangle stands for row k right of the diagonal too.
+        const Eigen::VectorXd column = N.col(k).tail(m - k).cwiseAbs().cwiseProduct(scale.tail(m - k)) * scale(k);
+        rowSums.tail(m - k) += column;
+        rowSums(k) += column.sum() - column(0);
+    }
+    // The scaled matrix S N S has the inverse S^-1 L^-T L^-1 S^-1.
+    const auto lower = factor.triangularView<Eigen::Lower>();
+    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
+        x = x.cwiseQuotient(scale);
+        lower.solveInPlace(x);
+        lower.transpose().solveInPlace(x);
+        x = x.cwiseQuotient(scale);
+    });
+    return smallest > 0 && rowSums.maxCoeff() <= NormalEquationsCondition * smallest;
 }
 
 // The inverse of the lower triangle of `lower` (its upper part is not read), block
@@ -132,24 +208,62 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
         throw RuntimeError::of(err::Overflow);
     counter.advance(m);  // the working inverse set up
 
-    // Inverse of N. The pivots are those of Gaussian elimination in order; when all of
-    // them are positive the Cholesky factor gives the same solution at a fraction of
-    // the work, otherwise elimination in order meets the zero pivot or goes through.
+    // The solution and the diagonal of the inverse of N.
     Eigen::VectorXd X;
     Eigen::VectorXd q(m);
+    const bool positiveWeights = (P.array() >= 0).all();
     Eigen::LLT<Eigen::MatrixXd, Eigen::Lower> llt(N);
-    if (llt.info() == Eigen::Success) {
-        // The pivots of elimination in order are the squares of the factor's diagonal.
-        for (Eigen::Index c = 0; c < m; ++c) {
-            const double l = llt.matrixLLT()(c, c);
-            if (isZeroPivot(l * l, N(c, c)))
-                throw RuntimeError::of(err::DivisionByZero);
+    if (llt.info() == Eigen::Success && (!positiveWeights || normalEquationsSuffice(N, llt.matrixLLT()))) {
+        // Well conditioned: Cholesky of the normal equations.
+        if (!positiveWeights) {
+            // The pivots of elimination in order are the squares of the factor's diagonal.
+            for (Eigen::Index c = 0; c < m; ++c) {
+                const double l = llt.matrixLLT()(c, c);
+                if (isZeroPivot(l * l, N(c, c)))
+                    throw RuntimeError::of(err::DivisionByZero);
+            }
         }
         counter.advance(m);
         const Eigen::MatrixXd lowerInv = lowerInverse(llt.matrixLLT());
         q = lowerInv.colwise().squaredNorm().transpose();
         X = -llt.solve(U);
+    } else if (positiveWeights) {
+        // Singular or ill-conditioned: QR of the weighted design matrix W = sqrt(P) A,
+        // its columns scaled to unit length so that the units of the unknowns do not
+        // count. W is rank-deficient exactly when N is singular, and its singular
+        // values are the square roots of N's eigenvalues, so rounding noise no longer
+        // hides them.
+        if (n < m)
+            throw RuntimeError::of(err::DivisionByZero);
+        const Eigen::VectorXd root = P.cwiseSqrt();
+        Eigen::MatrixXd W = root.asDiagonal() * A;
+        const Eigen::VectorXd lengths = W.colwise().norm().transpose();
+        if (!lengths.allFinite())
+            throw RuntimeError::of(err::Overflow);
+        if ((lengths.array() == 0).any())
+            throw RuntimeError::of(err::DivisionByZero);
+        const Eigen::VectorXd columnScale = lengths.cwiseInverse();
+        W = W * columnScale.asDiagonal();
+        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::move(W));
+        const auto R = qr.matrixQR().topRows(m);
+        // The smallest singular value of W is that of R: the square root of the smallest
+        // eigenvalue of R'R. The scaled W has the Frobenius norm sqrt(m).
+        const auto upper = R.triangularView<Eigen::Upper>();
+        const double smallest = std::sqrt(smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
+            upper.transpose().solveInPlace(x);
+            upper.solveInPlace(x);
+        }));
+        if (!(smallest > RankTolerance * std::numeric_limits<double>::epsilon() * std::sqrt(double(m))))
+            throw RuntimeError::of(err::DivisionByZero);
+        counter.advance(m);
+        // N^-1 = S R^-1 R^-T S with S the column scale: q(k) is S(k)^2 times the squared
+        // norm of row k of R^-1, which is column k of the inverse of the lower triangle R'.
+        const Eigen::MatrixXd lower = R.transpose();
+        q = lowerInverse(lower).colwise().squaredNorm().transpose().cwiseProduct(columnScale.cwiseAbs2());
+        X = qr.solve((-(root.asDiagonal() * L)).eval()).cwiseProduct(columnScale);
     } else {
+        // Negative weights and not positive definite: elimination in order meets the
+        // zero pivot or goes through.
         Eigen::MatrixXd inverse = N.selfadjointView<Eigen::Lower>();
         gaussJordanInverse(inverse);
         counter.advance(m);

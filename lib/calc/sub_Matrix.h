@@ -1,7 +1,7 @@
 #pragma once
-// Weighted least squares by normal equations: the solver of the network adjustments
-// and of the calculator for systems of linear equations (a square system is solved
-// the same way, its residuals being zero).
+// Weighted least squares: the solver of the network adjustments and of the calculator
+// for systems of linear equations (a square system is solved the same way, its
+// residuals being zero).
 #include <functional>
 
 #include <Eigen/Dense>
@@ -30,11 +30,22 @@ using Progress = std::function<void(int value, int maximum)>;
 int ProgressMaximum(int n, int m);
 
 // Solves V = A X + L for X, minimising sum P(j) V(j)^2. A is n x m (observation,
-// unknown); P and L have n elements. The pivots of the normal matrix are taken in
-// order on the diagonal, without exchange: a pivot of exactly zero (a singular
-// matrix, such as a network without a fixed point) raises the division-by-zero fault;
-// a nearly singular matrix gives large values without an error. More than 2400
-// unknowns or 3000 observations, or P and L not matching A, raise the
+// unknown); P and L have n elements.
+//
+// A well-conditioned system is solved by its normal equations N X = -A' P L, with
+// N = A' P A, through the Cholesky factor of N. When N, scaled to a unit diagonal, has
+// a condition number above 1/sqrt(eps), or is not numerically positive definite, the
+// system is solved by Householder QR of the weighted design matrix sqrt(P) A (its
+// columns scaled to unit length), whose condition is the square root of N's:
+// ill-conditioned but determined systems (the Hilbert matrix up to order 10) are
+// solved to the accuracy that QR gives. A system without a unique solution - the
+// scaled design matrix's smallest singular value within ten units of rounding of its
+// norm, such as a network without a fixed point, or fewer observations than
+// unknowns - raises the division-by-zero fault. With a
+// negative weight there is no design matrix to factor: an N that Cholesky refuses is
+// inverted by Gauss-Jordan elimination with the pivots on the diagonal in order, and a
+// pivot of at most 1e-10 of its diagonal element raises the division-by-zero fault.
+// More than 2400 unknowns or 3000 observations, or P and L not matching A, raise the
 // subscript-out-of-range fault before any work; an overflow raises the overflow fault.
 Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
               const Progress& progress = {});

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <system_error>
+
 #include "forms/FieldBookRaw.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -28,6 +31,38 @@ const char* const KindCaptions[kFieldBookKinds] = {
     "間接縦断データ", "横断データ", "河川横断データ", "間接水準データ"};
 
 using text::trimmed;
+
+// A folder as one spelling: links resolved where it exists, no "." or "..", no
+// trailing "/".
+std::filesystem::path folderPath(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::weakly_canonical(folder, ec);
+    if (ec)
+        path = folder;
+    path = path.lexically_normal();
+    return path.has_filename() ? path : path.parent_path();
+}
+
+// Whether a site is current. Without one the site folder is blank - which would put
+// the raw files into the working folder - or, after the site manager was left without
+// a choice, the site root itself.
+bool siteIsCurrent()
+{
+    const auto& g = site::gs();
+    if (trimmed(g.GenbaFolder).empty())
+        return false;
+    return trimmed(g.GenbaRoot).empty() || folderPath(g.GenbaFolder) != folderPath(g.GenbaRoot);
+}
+
+// The refusal when no site is current; true when the handler may go on.
+bool requireSite()
+{
+    if (siteIsCurrent())
+        return true;
+    ui::MsgBox("現場名を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, CheckTitle);
+    return false;
+}
 
 }  // namespace
 
@@ -147,6 +182,8 @@ void frmHT_Data::RawFileName()
 void frmHT_Data::cmdTorikomi_Click()
 {
     auto& g = site::gs();
+    if (!requireSite())
+        return;
     CheckChoice();
     if (g.AbortFlag == 1) {
         g.AbortFlag = 0;
@@ -201,6 +238,8 @@ void frmHT_Data::cmdTorikomi_Click()
 void frmHT_Data::cmdHyouzi_Click()
 {
     auto& g = site::gs();
+    if (!requireSite())
+        return;
     CheckChoice();
     if (g.AbortFlag == 1) {
         g.AbortFlag = 0;
@@ -217,7 +256,7 @@ void frmHT_Data::cmdEnd_Click() { unload(); }
 void frmHT_Data::UnpackTopcon()
 {
     const auto& g = site::gs();
-    if (!isTopconModel(g.HTModel))
+    if (!isTopconModel(g.HTModel) || !siteIsCurrent())
         return;
     const auto block = topconBlockFileName(g.HTDataKind);
     const auto unpacked = topconUnpackedFileName(g.HTDataKind);

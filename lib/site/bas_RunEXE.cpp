@@ -1,5 +1,7 @@
 #include "site/bas_RunEXE.h"
 
+#include <QStandardPaths>
+
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/DialogService.h"
@@ -27,6 +29,12 @@ bool endsWithExe(const std::string& name)
     return tail == ".exe";
 }
 
+void showMissing(const std::string& exeName)
+{
+    ui::MsgBox("実行File 「 " + exeName + " 」 がありません。\n\nプログラムの起動を中止します。", ui::Icon::Critical,
+               ui::Buttons::OK, "エラー");
+}
+
 }  // namespace
 
 std::filesystem::path programPath(const std::string& exeName)
@@ -45,12 +53,37 @@ bool programExists(const std::string& exeName)
 void RunEXE(const std::string& exeName)
 {
     if (!programExists(exeName)) {
-        ui::MsgBox("実行File 「 " + exeName + " 」 がありません。\n\nプログラムの起動を中止します。", ui::Icon::Critical,
-                   ui::Buttons::OK, "エラー");
+        showMissing(exeName);
         return;
     }
     try {
         ui::startProgram(programPath(exeName).string());
+    } catch (...) {
+        bas_GenbaKanri::ShowError();
+    }
+}
+
+std::string systemCalculator()
+{
+    static const char* const calculators[] = {"gnome-calculator", "kcalc",     "galculator", "qalculate-gtk",
+                                              "qalculate-qt",     "mate-calc", "xcalc"};
+    for (const char* name : calculators) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found.toStdString();
+    }
+    return {};
+}
+
+void RunCalculator()
+{
+    const std::string calculator = systemCalculator();
+    if (calculator.empty()) {
+        showMissing("Calc.exe");
+        return;
+    }
+    try {
+        ui::startProgram(calculator);
     } catch (...) {
         bas_GenbaKanri::ShowError();
     }

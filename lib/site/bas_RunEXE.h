@@ -18,4 +18,11 @@ bool programExists(const std::string& exeName);
 // error box.
 void RunEXE(const std::string& exeName);
 
+// The system calculator: the first of the desktops' calculators (GNOME's, KDE's,
+// galculator, Qalculate!, MATE's, xcalc) found on the search path; "" when there is none.
+std::string systemCalculator();
+// Starts the system calculator detached. With none installed, the "エラー" box of a
+// missing program names "Calc.exe"; one that cannot be started gets the common error box.
+void RunCalculator();
+
 }  // namespace zv::site::bas_RunEXE

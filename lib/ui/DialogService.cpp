@@ -2,6 +2,7 @@
 
 #include "ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -21,6 +22,38 @@ QString boxText(const std::string& s) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar('\r'), QChar('\n'));
     return t;
+}
+
+// The standard buttons of each set, in the order of the set's name.
+std::vector<QMessageBox::StandardButton> standardButtons(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OK: return {QMessageBox::Ok};
+    case Buttons::OKCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Buttons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+// The access key a translated caption without one gets, as in "中止(&A)": the
+// Japanese catalogue gives はい(&Y) and いいえ(&N) theirs, but not Abort, Retry and Ignore.
+QChar accessKey(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Abort: return QChar('A');
+    case QMessageBox::Retry: return QChar('R');
+    case QMessageBox::Ignore: return QChar('I');
+    case QMessageBox::Yes: return QChar('Y');
+    case QMessageBox::No: return QChar('N');
+    default: return QChar();
+    }
+}
+
+bool isAscii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() > 0x7f) return false;
+    return true;
 }
 
 QWidget* defaultParent(QWidget* parent) {
@@ -105,9 +138,29 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string&
         set = QMessageBox::Retry | QMessageBox::Cancel; first = QMessageBox::Retry; escape = QMessageBox::Cancel; break;
     }
     box->setStandardButtons(set);
+    for (const auto standard : standardButtons(buttons)) {
+        QAbstractButton* button = box->button(standard);
+        const QChar key = accessKey(standard);
+        if (button && !key.isNull() && !button->text().contains('&') && !isAscii(button->text()))
+            button->setText(button->text() + QStringLiteral("(&") + key + QChar(')'));
+    }
     box->setDefaultButton(first);
     box->setEscapeButton(escape);
     return box;
+}
+
+std::vector<std::string> buttonCaptions(Buttons buttons) {
+    const auto box = buildMessageBox(nullptr, {}, {}, Icon::None, buttons);
+    std::vector<std::string> captions;
+    for (const auto standard : standardButtons(buttons)) {
+        QString caption = box->button(standard)->text();
+        // "&&" shows one "&"; a single "&" marks the access key and is not shown.
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        caption.remove('&');
+        caption.replace(QChar(1), QChar('&'));
+        captions.push_back(caption.toStdString());
+    }
+    return captions;
 }
 
 Answer answerOf(int standardButton, Buttons buttons) {

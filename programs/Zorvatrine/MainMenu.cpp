@@ -95,7 +95,7 @@ const std::vector<MenuItem>& menuItems()
         S(W({"一般測量(&I)", "簡易計算", "三角形の解法"}, "I_Sankaku_Click", false, "frmSankaku", 0, {})),
         W({"一般測量(&I)", "簡易計算", "合成勾配の計算"}, "CompSlope_Click", false, "frmCompSlope", 0, {}),
         W({"一般測量(&I)", "簡易計算", "後方交会法 座標計算"}, "I_BackTrv_Click", false, "frmBackTrv", 0, {}),
-        P({"一般測量(&I)", "簡易計算", "電卓（Windows）"}, "I_Dentaku_Click", false, "Calc.exe", false),
+        C({"一般測量(&I)", "簡易計算", "電卓（Windows）"}, "I_Dentaku_Click", false, cmd::SystemCalculator, ""),
         W({"基準点測量(&T)", "測地関係の計算", "厳密傾斜投影計算"}, "Z_KeisyaTouei_Click", true, "frmTouei", 0, {}),
         W({"基準点測量(&T)", "測地関係の計算", "高低角補正計算"}, "Z_KoudoHosei_Click", true, "frmKoutei_Hosei", 0, {}),
         W({"基準点測量(&T)", "測地関係の計算", "座標による距離・方向角の計算（Ｓ・Ｔ 計算）", "計算書無し"}, "Z_STkeisan2_Click", false, "frmST_Keisan2", 0, {}),

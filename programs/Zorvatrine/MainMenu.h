@@ -27,6 +27,7 @@ inline constexpr const char* InitPointFile = "InitPointFile";
 inline constexpr const char* Exit = "Exit";
 inline constexpr const char* OpenSiteManager = "OpenSiteManager";  // no site chosen, the site manager
 inline constexpr const char* FieldBookImport = "FieldBookImport";  // the field-book import, no model preset
+inline constexpr const char* SystemCalculator = "SystemCalculator";  // the desktop's calculator
 }  // namespace cmd
 
 struct MenuItem {

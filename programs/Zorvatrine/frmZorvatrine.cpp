@@ -244,6 +244,8 @@ void frmZorvatrine::runCommand(const std::string& procedure, const std::string& 
         openSiteManager();
     } else if (procedure == cmd::FieldBookImport) {
         fieldBookImport();
+    } else if (procedure == cmd::SystemCalculator) {
+        zv::site::bas_RunEXE::RunCalculator();
     }
 }
 
@@ -379,6 +381,9 @@ void frmZorvatrine::MDIForm_Load()
 {
     Move(4100, 2300, 7200, 3400);
     setWindowState(windowState() | Qt::WindowMaximized);
+    // The site manager, the warnings and the start-up boxes that follow appear over
+    // the frame, not over an empty screen.
+    show();
     gs().GenbaName.clear();
     showWindow("frmGenbaKanri");
     warnSiteCount();

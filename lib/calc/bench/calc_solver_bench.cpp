@@ -1,5 +1,8 @@
-// Times the least-squares solver at its limits (2400 unknowns, 3000 observations)
-// against Eigen's own Cholesky solution of the same normal equations.
+// Times the least-squares solver at its limits (2400 unknowns, 3000 observations) on a
+// well-conditioned random problem against Eigen's own solution of the same normal
+// equations (a symmetric rank update, then Cholesky). The solver does more - it checks
+// the condition of the normal matrix, forms the residuals and the diagonal of the
+// inverse - and should stay within 1.5 times Eigen's total.
 //
 //   calc_solver_bench [unknowns observations [repeats]]
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The least-squares solver.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -44,6 +46,63 @@ Problem randomProblem(int n, int m, unsigned seed, double spread, double minWeig
             p.A(j, k) = coefficient(random);
     }
     return p;
+}
+
+// A random levelling network: heights of `benchmarks` benchmarks as unknowns, each
+// observation a height difference between two of them, connected through a chain
+// plus `extraLines` random lines. Without a fixed point its design matrix is
+// rank-deficient (all heights may shift together).
+Problem levellingNetwork(int benchmarks, int extraLines, bool weightsByDistance, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> heightMm(-50000, 50000);
+    std::uniform_real_distribution<double> km(0.2, 5.0);
+    std::vector<std::pair<int, int>> lines;
+    for (int i = 1; i < benchmarks; ++i)
+        lines.push_back({std::uniform_int_distribution<int>(0, i - 1)(random), i});
+    std::uniform_int_distribution<int> any(0, benchmarks - 1);
+    while (static_cast<int>(lines.size()) < benchmarks - 1 + extraLines) {
+        const int a = any(random), b = any(random);
+        if (a != b)
+            lines.push_back({a, b});
+    }
+    const Eigen::Index n = static_cast<Eigen::Index>(lines.size());
+    Problem p{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::MatrixXd::Zero(n, benchmarks)};
+    for (Eigen::Index k = 0; k < n; ++k) {
+        p.A(k, lines[k].first) = -1;
+        p.A(k, lines[k].second) = 1;
+        p.L(k) = heightMm(random) / 1000.0;
+        p.P(k) = weightsByDistance ? 1 / km(random) : 1;
+    }
+    return p;
+}
+
+// The Hilbert matrix of order k, and the diagonal of the inverse of its square (the
+// normal matrix of the system with unit weights) from the exact integer inverse.
+Eigen::MatrixXd hilbert(int k)
+{
+    Eigen::MatrixXd H(k, k);
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j)
+            H(i, j) = 1.0 / (i + j + 1);
+    return H;
+}
+
+double binomial(int n, int r)
+{
+    double b = 1;
+    for (int i = 1; i <= r; ++i)
+        b = b * (n - r + i) / i;
+    return b;
+}
+
+Eigen::VectorXd hilbertNormalInverseDiagonal(int k)
+{
+    Eigen::MatrixXd inverse(k, k);
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+            inverse(i - 1, j - 1) = ((i + j) % 2 ? -1 : 1) * (i + j - 1) * binomial(k + i - 1, k - j) *
+                                    binomial(k + j - 1, k - i) * std::pow(binomial(i + j - 2, i - 1), 2);
+    return inverse.rowwise().squaredNorm().transpose();
 }
 
 TEST(Matrix, SquareSystemIsSolvedExactly)
@@ -147,11 +206,10 @@ TEST(Matrix, ZeroPivotIsADivisionByZero)
     EXPECT_EQ(faultOf(Eigen::Vector2d(1, -1), Eigen::Vector2d(1, 1), B), zv::err::DivisionByZero);
 }
 
-// Random levelling networks (heights as unknowns, each observation a height difference
-// between two benchmarks, connected through a chain plus random extra lines). Without a
-// fixed point the normal matrix is singular, though rounding seldom leaves a pivot of
-// exactly zero: every such network must still be refused, never solved into large,
-// meaningless heights. Holding the first benchmark fixed makes each one solvable.
+// Random levelling networks without a fixed point: their normal matrix is singular,
+// though rounding seldom leaves a pivot of exactly zero. Every such network must be
+// refused, never solved into large, meaningless heights. Holding the first benchmark
+// fixed makes each one solvable.
 TEST(Matrix, NetworkWithoutAFixedPointIsAZeroPivot)
 {
     struct Case {
@@ -161,34 +219,120 @@ TEST(Matrix, NetworkWithoutAFixedPointIsAZeroPivot)
     };
     const Case cases[] = {{3, 1, false}, {8, 6, false}, {8, 6, true}, {40, 30, false}, {40, 30, true}, {150, 120, true}};
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> heightMm(-50000, 50000);
-    std::uniform_real_distribution<double> km(0.2, 5.0);
     for (const Case& c : cases) {
         for (int network = 0; network < 100; ++network) {
-            std::vector<std::pair<int, int>> lines;
-            for (int i = 1; i < c.benchmarks; ++i)
-                lines.push_back({std::uniform_int_distribution<int>(0, i - 1)(random), i});
-            std::uniform_int_distribution<int> any(0, c.benchmarks - 1);
-            while (static_cast<int>(lines.size()) < c.benchmarks - 1 + c.extraLines) {
-                const int a = any(random), b = any(random);
-                if (a != b)
-                    lines.push_back({a, b});
-            }
-            const Eigen::Index n = static_cast<Eigen::Index>(lines.size());
-            Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, c.benchmarks);
-            Eigen::VectorXd P(n), L(n);
-            for (Eigen::Index k = 0; k < n; ++k) {
-                A(k, lines[k].first) = -1;
-                A(k, lines[k].second) = 1;
-                L(k) = heightMm(random) / 1000.0;
-                P(k) = c.weightsByDistance ? 1 / km(random) : 1;
-            }
+            const auto [P, L, A] = levellingNetwork(c.benchmarks, c.extraLines, c.weightsByDistance, random);
             EXPECT_EQ(faultOf(P, L, A), zv::err::DivisionByZero)
                 << c.benchmarks << " benchmarks, network " << network;
             EXPECT_EQ(faultOf(P, L, A.rightCols(c.benchmarks - 1)), 0)
                 << c.benchmarks << " benchmarks, network " << network;
         }
     }
+}
+
+// The same at the limit of unknowns: 2400 benchmarks, 2999 observations.
+TEST(Matrix, NetworkAtTheLimitWithoutAFixedPointIsAZeroPivot)
+{
+    std::mt19937 random(20261217);
+    const auto [P, L, A] = levellingNetwork(calc::sub_Matrix::MaxUnknowns, 600, true, random);
+    EXPECT_EQ(faultOf(P, L, A), zv::err::DivisionByZero);
+    EXPECT_EQ(faultOf(P, L, A.rightCols(A.cols() - 1)), 0);
+}
+
+// What the user is told about a singular system: the division-by-zero fault with its
+// standard text, whichever way the solver finds it.
+TEST(Matrix, SingularSystemsRaiseDivisionByZeroWithItsText)
+{
+    std::mt19937 random(5);
+    const Problem network = levellingNetwork(12, 8, true, random);
+    Eigen::MatrixXd twinColumns = randomProblem(10, 4, 3, 1, 0.5, 2).A;
+    twinColumns.col(3) = twinColumns.col(1);
+    Eigen::MatrixXd sumColumn = randomProblem(10, 4, 4, 1, 0.5, 2).A;
+    sumColumn.col(2) = 0.3 * sumColumn.col(0) - 1.7 * sumColumn.col(3);
+    struct Case {
+        const char* what;
+        Eigen::VectorXd P;
+        Eigen::MatrixXd A;
+    };
+    const Case cases[] = {
+        {"network without a fixed point", network.P, network.A},
+        {"two equal columns", Eigen::VectorXd::Ones(10), twinColumns},
+        {"a column combining two others", randomProblem(10, 4, 5, 1, 0.5, 2).P, sumColumn},
+        {"fewer observations than unknowns", Eigen::VectorXd::Ones(3), randomProblem(3, 4, 6, 1, 1, 1).A},
+        {"an unknown in no observation, zero weight elsewhere",
+         Eigen::Vector3d(1, 0, 1), (Eigen::MatrixXd(3, 2) << 1, 0, 1, 5, 2, 0).finished()},
+    };
+    for (const Case& c : cases) {
+        try {
+            Matrix(c.P, Eigen::VectorXd::Ones(c.A.rows()), c.A);
+            ADD_FAILURE() << c.what << " was solved";
+        } catch (const zv::RuntimeError& e) {
+            EXPECT_EQ(e.number(), 11) << c.what;
+            EXPECT_EQ(e.description(), "0 で除算しました。") << c.what;
+        }
+    }
+}
+
+// Hilbert systems of order 6 to 9 are determined though their normal matrices have
+// condition numbers of 1e14 to 1e23: they are solved as accurately as a QR solve of
+// the system itself solves them, with the inverse's diagonal to match.
+TEST(Matrix, HilbertSystemsSolveToTheAccuracyOfQr)
+{
+    for (int k = 6; k <= 9; ++k) {
+        const Eigen::MatrixXd H = hilbert(k);
+        const Eigen::VectorXd exact = Eigen::VectorXd::Ones(k);
+        const Eigen::VectorXd L = -(H * exact);
+        const double qrError = (H.colPivHouseholderQr().solve(-L) - exact).cwiseAbs().maxCoeff();
+        // What QR promises: the condition number times the unit of rounding.
+        const Eigen::VectorXd singular = Eigen::JacobiSVD<Eigen::MatrixXd>(H).singularValues();
+        const double qrBound = singular(0) / singular(k - 1) * std::numeric_limits<double>::epsilon();
+        const auto r = Matrix(Eigen::VectorXd::Ones(k), L, H);
+        const double error = (r.X - exact).cwiseAbs().maxCoeff();
+        EXPECT_LE(error, std::max(10 * qrError, qrBound)) << "order " << k << ", QR error " << qrError;
+        EXPECT_LT(r.V.cwiseAbs().maxCoeff(), 1e-13) << "order " << k;
+        const Eigen::VectorXd q = hilbertNormalInverseDiagonal(k);
+        const Eigen::VectorXd relative = (r.sqrtQ.array().square() - q.array()).abs() / q.array();
+        EXPECT_LT(relative.maxCoeff(), 1e-3) << "order " << k;
+    }
+}
+
+// An overdetermined, weighted problem whose normal matrix has a condition number of
+// 1e14 (singular values of the weighted design matrix from 1 down to 1e-7): solved,
+// and the unknowns found as accurately as by QR.
+TEST(Matrix, IllConditionedWeightedProblemIsSolved)
+{
+    const int n = 30, m = 8;
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> any(-1, 1), weight(0.5, 2);
+    Eigen::MatrixXd G(n, n), H(m, m);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            G(i, j) = any(random);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            H(i, j) = any(random);
+    const Eigen::MatrixXd U = G.householderQr().householderQ() * Eigen::MatrixXd::Identity(n, m);
+    const Eigen::MatrixXd V = H.householderQr().householderQ() * Eigen::MatrixXd::Identity(m, m);
+    Eigen::VectorXd singular(m);
+    for (int i = 0; i < m; ++i)
+        singular(i) = std::pow(10.0, -7.0 * i / (m - 1));
+    Eigen::VectorXd P(n);
+    for (int j = 0; j < n; ++j)
+        P(j) = weight(random);
+    const Eigen::MatrixXd W = U * singular.asDiagonal() * V.transpose();
+    const Eigen::MatrixXd A = P.cwiseSqrt().cwiseInverse().asDiagonal() * W;
+    Eigen::VectorXd exact(m);
+    for (int i = 0; i < m; ++i)
+        exact(i) = 100 * any(random);
+    const Eigen::VectorXd L = -(A * exact);
+
+    const double qrError =
+        ((P.cwiseSqrt().asDiagonal() * A).colPivHouseholderQr().solve(-(P.cwiseSqrt().asDiagonal() * L)) - exact)
+            .cwiseAbs()
+            .maxCoeff();
+    const auto r = Matrix(P, L, A);
+    EXPECT_LE((r.X - exact).cwiseAbs().maxCoeff(), 10 * qrError + 1e-12) << "QR error " << qrError;
+    EXPECT_LT((r.X - exact).cwiseAbs().maxCoeff(), 1e-6);
 }
 
 // A normal matrix that is not positive definite but has non-zero pivots in order is

@@ -1,4 +1,9 @@
 // The field-book import windows and the raw data list, driven as the user does.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -231,6 +236,58 @@ TEST_F(HTDataWindow, ClosingAgainUnpacksTheBlockFileAgain)
     auto w = open(1, 8, "ﾄﾌﾟｺﾝ Fc-5");
     w->unload();
     EXPECT_EQ(readBytes(site() / "Fc_TSLData.dat"), "L1\r\nL2\r\n");
+}
+
+// The working folder for the scope of a test.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedWorkingFolder() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
+std::vector<std::string> fileNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// With no current site - the main program's fresh start, or its site manager left
+// without a choice - the import and the show ask for a site and do nothing else;
+// closing unpacks nothing. No file lands in the working folder or the site root.
+TEST_F(HTDataWindow, WithoutACurrentSiteNothingIsImportedShownOrUnpacked)
+{
+    const auto root = outside() / "root";
+    std::filesystem::create_directories(root);
+    writeBytes(outside() / "job.txt", "xA_B_");
+    writeBytes(outside() / "FcTrv_Data.dat", "xA_B_");
+    writeBytes(root / "FcTrv_Data.dat", "xA_B_");
+    ScopedWorkingFolder working(outside());
+    gs().ViewerPath = "/usr/bin/viewer";
+    gs().GenbaRoot = root.string() + "/";
+    for (const std::string& folder : {std::string(), root.string() + "//"}) {
+        gs().GenbaFolder = folder;
+        auto w = open(1, 2, "ﾄﾌﾟｺﾝ Fc-7");
+        ScopedLauncher launcher;
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, CheckTitle, "現場名を選択してください。");
+        dialogs->expectMessage(Answer::OK, CheckTitle, "現場名を選択してください。");
+        w->cmdTorikomi->click();
+        w->cmdHyouzi->click();
+        w->cmdEnd->click();
+        EXPECT_EQ(dialogs->records().at(0).icon, Icon::Exclamation);
+        EXPECT_TRUE(launcher.recorder()->launches.empty()) << "site folder \"" << folder << "\"";
+        EXPECT_THAT(fileNames(outside()), ElementsAre("FcTrv_Data.dat", "job.txt", "root")) << folder;
+        EXPECT_THAT(fileNames(root), ElementsAre("FcTrv_Data.dat")) << folder;
+    }
 }
 
 // ---- the source window

@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -49,6 +55,52 @@ TEST_F(OutsideProgramsTest, RunExeOfAMissingProgramSaysSoAndStartsNothing)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "エラー", "実行File 「 X.exe 」 がありません。\n\nプログラムの起動を中止します。");
     bas_RunEXE::RunEXE("X.exe");
+    EXPECT_TRUE(launches().empty());
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
+}
+
+// The search path for the scope of a test.
+class ScopedSearchPath {
+public:
+    explicit ScopedSearchPath(const std::string& path) : previous_(qgetenv("PATH")) { qputenv("PATH", path.c_str()); }
+    ~ScopedSearchPath() { qputenv("PATH", previous_); }
+
+private:
+    QByteArray previous_;
+};
+
+void writeProgram(const std::filesystem::path& file, bool executable)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\n";
+    std::filesystem::permissions(file, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read |
+                                                                                          std::filesystem::perms::owner_write);
+}
+
+// The calculator item starts the desktop's calculator from the search path: the first
+// of the known ones that is there and executable, whatever folder comes first.
+TEST_F(OutsideProgramsTest, SystemCalculatorIsTheFirstKnownCalculatorOnTheSearchPath)
+{
+    writeProgram(root_ / "bin1" / "xcalc", true);
+    writeProgram(root_ / "bin1" / "gnome-calculator", false);
+    writeProgram(root_ / "bin2" / "kcalc", true);
+    ScopedSearchPath path((root_ / "bin1").string() + ":" + (root_ / "bin2").string());
+    EXPECT_EQ(bas_RunEXE::systemCalculator(), (root_ / "bin2" / "kcalc").string());
+    bas_RunEXE::RunCalculator();
+    ASSERT_EQ(launches().size(), 1u);
+    EXPECT_EQ(launches()[0].program, (root_ / "bin2" / "kcalc").string());
+    EXPECT_TRUE(launches()[0].arguments.empty());
+}
+
+TEST_F(OutsideProgramsTest, WithoutACalculatorTheMissingProgramIsNamedAndNothingStarts)
+{
+    writeProgram(root_ / "bin" / "gnome-calculator", false);
+    writeProgram(programFolder() / "Calc", true);   // not looked for in the program folder
+    ScopedSearchPath path((root_ / "bin").string());
+    EXPECT_EQ(bas_RunEXE::systemCalculator(), "");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "実行File 「 Calc.exe 」 がありません。\n\nプログラムの起動を中止します。");
+    bas_RunEXE::RunCalculator();
     EXPECT_TRUE(launches().empty());
     EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
 }

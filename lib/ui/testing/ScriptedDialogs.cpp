@@ -1,5 +1,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
+#include "ui/QtDialogs.h"
+
 #include <QPointer>
 #include <QPrinter>
 #include <sstream>
@@ -138,6 +140,7 @@ Answer ScriptedDialogs::message(QWidget*, const std::string& title, const std::s
     shown.kind = DialogKind::Message;
     shown.title = title;
     shown.text = text;
+    shown.buttonCaptions = buttonCaptions(buttons);
     shown.icon = icon;
     shown.buttons = buttons;
     dialogs_.push_back(shown);

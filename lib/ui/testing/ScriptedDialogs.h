@@ -66,6 +66,8 @@ struct DialogRecord {
     std::string title, text;  // text: message boxes only
     Icon icon = Icon::None;
     Buttons buttons = Buttons::OK;
+    // Message boxes: the buttons' captions as the user sees them ("中止(A)", "再試行(R)", ...).
+    std::vector<std::string> buttonCaptions;
     std::string startFolder;  // file and folder dialogs; the PDF file of a print dialog
     std::vector<FileFilter> filters;
     bool expected = true;  // false: no scripted answer was waiting for it

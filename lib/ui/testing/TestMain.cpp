@@ -1,6 +1,7 @@
 // The main() of every test that shows windows: a QApplication on the offscreen
 // platform (unless the environment names another), strict defaults for dialogs, modal
 // forms and program starts, then every test.
+#include "ui/Application.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     // As every program does at its start: numbers keep their decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+    // and the standard buttons and dialogs are Japanese.
+    zv::ui::installJapaneseTranslations();
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,15 @@
+#include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 #include "ui/QtDialogs.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -229,4 +235,59 @@ TEST(QtDialogs, FileFiltersBecomeQtFilterStrings) {
     EXPECT_EQ(fileDialogFilter({{"テキスト", "*.txt;*.dat"}, {"全ファイル (*.*)", "*.*"}}),
               QString("テキスト (*.txt *.dat);;全ファイル (*)"));
     EXPECT_EQ(fileDialogFilter({{"", "*.csv"}}), QString("*.csv (*.csv)"));
+}
+
+// Every program installs Qt's Japanese translations at its start (the test main does
+// the same): the standard buttons read as the messages' own texts name them, whatever
+// the user's language, with their access keys.
+TEST(QtDialogs, StandardButtonsReadInJapanese) {
+    EXPECT_TRUE(installJapaneseTranslations());
+    EXPECT_TRUE(installJapaneseTranslations()) << "installing twice";
+    struct Case {
+        Buttons buttons;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {Buttons::OK, {"OK"}},
+        {Buttons::OKCancel, {"OK", "キャンセル"}},
+        {Buttons::YesNo, {"はい(Y)", "いいえ(N)"}},
+        {Buttons::YesNoCancel, {"はい(Y)", "いいえ(N)", "キャンセル"}},
+        {Buttons::AbortRetryIgnore, {"中止(A)", "再試行(R)", "無視(I)"}},
+        {Buttons::RetryCancel, {"再試行(R)", "キャンセル"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(buttonCaptions(c.buttons), c.captions) << toString(c.buttons);
+
+    // The box itself underlines the key, and the key presses the button.
+    auto box = buildMessageBox(nullptr, "起動エラー", "表示・出力ソフトが指定されていません。", Icon::Exclamation,
+                               Buttons::AbortRetryIgnore);
+    EXPECT_EQ(box->button(QMessageBox::Abort)->text(), QString("中止(&A)"));
+    EXPECT_EQ(box->button(QMessageBox::Retry)->text(), QString("再試行(&R)"));
+    EXPECT_EQ(box->button(QMessageBox::Ignore)->text(), QString("無視(&I)"));
+    EXPECT_EQ(box->button(QMessageBox::Retry)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_R));
+}
+
+TEST(ScriptedDialogs, RecordsTheButtonCaptionsTheUserSees) {
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Ignore, "起動エラー").expectMessage(Answer::No, "Zorvatrine");
+    MsgBox("表示・出力ソフトが指定されていません。", Icon::Exclamation, Buttons::AbortRetryIgnore, "起動エラー");
+    MsgBox("Zorvatrine を終了しますか ？", Icon::Question, Buttons::YesNo, "Zorvatrine");
+    ASSERT_EQ(dialogs->dialogs().size(), 2u);
+    EXPECT_THAT(dialogs->dialogs()[0].buttonCaptions, ::testing::ElementsAre("中止(A)", "再試行(R)", "無視(I)"));
+    EXPECT_THAT(dialogs->dialogs()[1].buttonCaptions, ::testing::ElementsAre("はい(Y)", "いいえ(N)"));
+}
+
+// The standard file dialog in Japanese: its buttons and the labels of its fields.
+TEST(QtDialogs, FileDialogIsJapanese) {
+    QFileDialog dialog(nullptr, "ファイル名 を指定してください。", QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.show();
+    QStringList texts;
+    for (const auto* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const auto* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("キャンセル")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("開く(&O)")) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains("Cancel")) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains("Look in:")) << texts.join(" | ").toStdString();
+    dialog.hide();
 }

@@ -1,13 +1,19 @@
 // The main frame: loading, disabled items, the site gate, the viewer items, the
 // toolbar and leaving the program.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "MainFrameFixture.h"
+#include "forms/frmHT_Data.h"
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrineVersion.h"
 #include "site/TrvFile.h"
@@ -288,6 +294,55 @@ TEST_F(MainFrame, FieldBookToolbarButtonOpensTheImportWithoutAModel)
     EXPECT_EQ(gs().HTDataKind, 0);
     EXPECT_EQ(window->Left(), 30);
     EXPECT_NE(window->subWindow(), nullptr);
+}
+
+// On a fresh start no site is current: the import started from the toolbar refuses
+// before asking for a file, and the working folder gains nothing.
+TEST_F(MainFrame, FieldBookImportBeforeAnySiteIsChosenIsRefused)
+{
+    const auto working = programs() / "working";
+    std::filesystem::create_directories(working);
+    const auto previousWorking = std::filesystem::current_path();
+    std::filesystem::current_path(working);
+    {
+        frmZorvatrine frame;
+        frame.show();
+        loadQuietly(frame);
+        ASSERT_EQ(gs().GenbaFolder, "");
+        frame.toolButton(3)->trigger();
+        auto* tuusin = dynamic_cast<zv::forms::frmHT_Tuusin*>(frame.openWindow("frmHT_Tuusin"));
+        ASSERT_NE(tuusin, nullptr);
+        tuusin->cmdFileSitei->click();
+        auto* data = tuusin->dataWindow();
+        ASSERT_NE(data, nullptr);
+        data->Combo1->setCurrentIndex(data->Combo1->findText(QStringLiteral("ｿｷｱ SDR7(SDR3P)")));
+        data->Combo1_Click();
+        data->Option[2]->click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "電子野帳 データ取込", "現場名を選択してください。");
+        data->cmdTorikomi->click();
+        frame.hide();
+    }
+    std::filesystem::current_path(previousWorking);
+    EXPECT_TRUE(std::filesystem::is_empty(working));
+}
+
+// "電卓（Windows）" starts the calculator of the desktop, found on the search path.
+TEST_F(MainFrame, CalculatorItemStartsTheDesktopsCalculator)
+{
+    const auto bin = programs() / "bin";
+    std::filesystem::create_directories(bin);
+    writeBytes(bin / "galculator", "#!/bin/sh\n");
+    std::filesystem::permissions(bin / "galculator", std::filesystem::perms::owner_all);
+    const QByteArray previousPath = qgetenv("PATH");
+    qputenv("PATH", bin.string().c_str());
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    ScopedLauncher launcher;
+    click(frame, "I_Dentaku_Click");
+    qputenv("PATH", previousPath);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, (bin / "galculator").string());
 }
 
 TEST_F(MainFrame, PointToPointItemsSetTheSurveyKindAndReloadTheWindow)

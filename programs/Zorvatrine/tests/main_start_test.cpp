@@ -9,6 +9,7 @@
 #include "MainFrameFixture.h"
 #include "bas_Start.h"
 #include "frmStart.h"
+#include "site/frmGenbaKanri.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -16,8 +17,25 @@ using zv::site::gs;
 using zv::ui::Answer;
 using zv::ui::testing::ScopedDialogs;
 using zv::ui::testing::ScopedModals;
+using zv::ui::testing::ScriptedDialogs;
 
 namespace {
+
+// Scripted boxes that also note whether the frame was on the screen behind each one.
+class FrameWatchingDialogs : public ScriptedDialogs {
+public:
+    explicit FrameWatchingDialogs(const QWidget& frame) : frame_(frame) {}
+    zv::ui::Answer message(QWidget* parent, const std::string& title, const std::string& text, zv::ui::Icon icon,
+                           zv::ui::Buttons buttons) override
+    {
+        frameShown.push_back(frame_.isVisible());
+        return ScriptedDialogs::message(parent, title, text, icon, buttons);
+    }
+    std::vector<bool> frameShown;
+
+private:
+    const QWidget& frame_;
+};
 
 void runSplash(frmStart& splash)
 {
@@ -90,6 +108,37 @@ TEST_F(MainStart, AbortingTheViewerCheckAsksToLeaveAndRefusingKeepsTheFrame)
         EXPECT_EQ(frame.isLoaded(), leave == Answer::No);
         frame.hide();
     }
+}
+
+// Every window and box of the load - the site manager, the site-count warning, the
+// viewer question and the start-up error box - appears over the frame, which is
+// already moved and maximised.
+TEST_F(MainStart, TheFrameIsShownBeforeTheFirstWindowOrBoxOfItsLoad)
+{
+    std::filesystem::remove(programs() / "MifesPath.sav");
+    for (int i = 0; i < 91; ++i)
+        makeSite("現場" + std::to_string(i));
+    frmZorvatrine frame;
+    std::vector<bool> shownAtManager;
+    frame.registerWindow("frmGenbaKanri", [&shownAtManager](frmZorvatrine& f) -> zv::ui::Form* {
+        shownAtManager.push_back(f.isVisible() && (f.windowState() & Qt::WindowMaximized));
+        return new zv::site::frmGenbaKanri(&f);
+    });
+    ScopedModals modals;
+    modals.expect<frmStart>(runSplash);
+    auto dialogs = std::make_shared<FrameWatchingDialogs>(frame);
+    const auto previous = zv::ui::DialogService::instance().backend();
+    zv::ui::DialogService::instance().setBackend(dialogs);
+    dialogs->expectMessage(Answer::OK, "Zorvatrine", HasSubstr("残り 「 9 」 現場"));
+    dialogs->expectMessage(Answer::No, "表示・出力ソフト");
+    dialogs->expectMessage(Answer::Ignore, "起動エラー");
+    EXPECT_TRUE(bas_Start::Start(frame));
+    zv::ui::DialogService::instance().setBackend(previous);
+    dialogs->verifyAllUsed();
+
+    EXPECT_THAT(shownAtManager, ElementsAre(true));
+    EXPECT_THAT(dialogs->frameShown, ElementsAre(true, true, true));
+    frame.hide();
 }
 
 }  // namespace
