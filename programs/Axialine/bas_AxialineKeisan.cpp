@@ -88,6 +88,16 @@ void TurnSide(double T1deg, double T2deg, int& side)
 
 std::string FormatDms(int degrees, int minutes, double seconds)
 {
+    // Seconds that round up to 60.00 are carried, so that a direction a hair below
+    // 15 degrees prints as 15- 0- 0.00 and never as 14-59-60.00.
+    if (calc::sub_Marume::Marume(seconds, 2) >= 60) {
+        seconds = 0;
+        if (++minutes >= 60) {
+            minutes = 0;
+            if (++degrees >= 360)
+                degrees = 0;
+        }
+    }
     return rightIn(num(degrees), 3) + "-" + rightIn(num(minutes), 2) + "-" + F(seconds, 5, 2);
 }
 

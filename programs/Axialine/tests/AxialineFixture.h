@@ -18,7 +18,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
-namespace zv::axialine::testing {
+namespace zv::axialine::tests {
 
 namespace keisan = bas_AxialineKeisan;
 
@@ -85,7 +85,7 @@ protected:
             const double first = swapped ? s.r2 : s.l2, second = swapped ? s.r1 : s.l1;
             const double third = swapped ? s.l1 : s.r1, fourth = swapped ? s.l2 : s.r2;
             lines.push_back(numbered() + "," + widthText(-std::fabs(first)) + "," + widthText(-std::fabs(second)) +
-                            "," + text::padLeft(calc::fun_Dbl_Format2::Dbl_Format2(s.td, 1, 4), 12) + "," +
+                            "," + calc::fun_Dbl_Format2::Dbl_Format2(s.td, 12, 4) + "," +
                             widthText(std::fabs(third)) + "," + widthText(std::fabs(fourth)) + ",");
         }
         if (withEnd) {
@@ -122,4 +122,4 @@ protected:
     std::vector<std::string> questions;
 };
 
-}  // namespace zv::axialine::testing
+}  // namespace zv::axialine::tests
