@@ -121,8 +121,6 @@ TEST_F(EveryCurveType, EachWalkedCurveEndsOnTheNextTangent)
     ASSERT_FALSE(out.aborted);
     ASSERT_FALSE(out.error);
     const auto r = records();
-    if (std::getenv("AXIALINE_KEEP"))
-        std::filesystem::copy(folder(), std::getenv("AXIALINE_KEEP"), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 
     // IP records first, in grid order; clothoid IPs carry the values used, signed.
     for (int k = 0; k < 6; ++k) {
