@@ -105,7 +105,11 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     f.rows.push_back(ipRow(lineAt(lines, at++)));
     bool ended = false;
     for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
-        const AxialineIp ip = ipRow(lineAt(lines, at++));
+        // A grid without an EP row may end before row 201, at the empty numbered row the
+        // data window writes after its last IP, or at the file's end: no EP all the same.
+        if (at >= lines.size() || itemsOf(lines[at]).size() < 3)
+            break;
+        const AxialineIp ip = ipRow(lines[at++]);
         f.rows.push_back(ip);
         if (ip.curveType == 7) {
             ended = true;

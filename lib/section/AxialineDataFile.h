@@ -35,7 +35,7 @@ struct AxialineDataFile {
     double startTD = 0;      // chainage of the BP
     int firstIpNo = 0;       // number of the first IP (row 2)
     std::vector<AxialineIp> rows;  // BP first; the EP last unless ipOverflow
-    bool ipOverflow = false;       // rows 2 to 201 hold no EP: nothing after them is read
+    bool ipOverflow = false;       // rows 2 to 201 (or the file) hold no EP: nothing after them is read
     std::vector<AxialineStake> stakes;  // the stake rows, without the end row
     bool stakeOverflow = false;    // 3000 stake rows without an end row
     bool swapped = false;          // the header names the right side first

@@ -275,10 +275,10 @@ private:
     void output(bool repeated);
     void widthStakes();
     void mainPoint(const std::string& name, int16_t code, const std::function<void(AxialineRecord&)>& fields = {});
-    bool tangent(int row, int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, double TDstart,
+    bool tangent(int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, double TDstart,
                  const AxialineIp& from);
     void circle(int ipNo, const Elements& e, double TDstart, double TDend);
-    void clothoid(int ipNo, int type, const Elements& e, const AxialineIp& ip, double TDstart, double TDend);
+    void clothoid(int ipNo, int type, const Elements& e, const AxialineIp& ip, double TDstart);
     bool isStake(double td) const;
 
     const Settings& st_;
@@ -318,6 +318,8 @@ void Run::openFiles()
 
 void Run::closeFiles()
 {
+    if (!cent_)
+        return;  // the data file could not be read: nothing was opened
     // Every file keeps what was written, also when the run stopped.
     for (auto* w : {cent_.get(), tan_.get(), kro_.get(), band_.get()})
         if (w)
@@ -555,10 +557,9 @@ void Run::mainPoint(const std::string& name, int16_t code, const std::function<v
 }
 
 // The tangent from the current point up to TDstart. False when the user aborted.
-bool Run::tangent(int row, int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, double TDstart,
+bool Run::tangent(int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, double TDstart,
                   const AxialineIp& from)
 {
-    (void)row;
     if (lines_ > 34)
         pageBreak();
     sectionEnd_ = TDstart;
@@ -624,7 +625,7 @@ void Run::circle(int n, const Elements& e, double TDstart, double TDend)
     }
 }
 
-void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, double TDstart, double TDend)
+void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, double TDstart)
 {
     const double X0 = X_, Y0 = Y_;
     // Entry spiral from KA-1.
@@ -684,7 +685,6 @@ void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, dou
     // Exit spiral, placed back from KA-2 on the outgoing tangent.
     const double Xka2 = ip.X + e.TL2 * std::cos(e.T2), Yka2 = ip.Y + e.TL2 * std::sin(e.T2);
     const double ka2 = TD_ + e.L2;
-    (void)TDend;
     sectionEnd_ = ka2;
     for (;;) {
         if (lines_ >= 44)
@@ -786,7 +786,7 @@ Outcome Run::go()
             if (i == epRow) {
                 const auto last = RD_Attt(ip.X - before.X, ip.Y - before.Y);
                 const double TDstart = prevEnd_ + last.S - prevTL2_;
-                if (!tangent(i, n, last.T, last.D, last.M, last.Sec, TDstart, before)) {
+                if (!tangent(n, last.T, last.D, last.M, last.Sec, TDstart, before)) {
                     aborted_ = true;
                     break;
                 }
@@ -800,7 +800,7 @@ Outcome Run::go()
             const int type = ip.curveType;
             const double TDstart = prevEnd_ + e.S1 - prevTL2_ - e.TL1;
             const double TDend = TDstart + e.CL;
-            if (!tangent(i, n, e.T1, e.D1, e.M1, e.Sec1, TDstart, before)) {
+            if (!tangent(n, e.T1, e.D1, e.M1, e.Sec1, TDstart, before)) {
                 aborted_ = true;
                 break;
             }
@@ -844,7 +844,7 @@ Outcome Run::go()
                 if (type == 1)
                     circle(n, e, TDstart, TDend);
                 else
-                    clothoid(n, type, e, ip, TDstart, TDend);
+                    clothoid(n, type, e, ip, TDstart);
             }
             prevEnd_ = TDend;
             prevTL2_ = e.TL2;

@@ -394,6 +394,12 @@ TEST_F(AxialineTest, TooManyRowsStopTheRun)
     EXPECT_EQ(out.error->text, "ＩＰデータ Over Flow   MAX = 200 点");
     EXPECT_EQ(site::gs().AbortFlag, 1);
 
+    // A short grid whose last row is no EP: the same message.
+    writeData({{0, 0, 0}, {100, 0, 6}, {200, 50, 1, 0, 80}});
+    out = compute();
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->text, "ＩＰデータ Over Flow   MAX = 200 点");
+
     const std::vector<Ip> line{{0, 0, 0}, {0, 5000, 7}};
     std::vector<StakeRow> stakes;
     for (int k = 1; k <= 2999; ++k)
@@ -450,6 +456,21 @@ TEST_F(AxialineTest, MissingDataFileIsARunTimeFault)
 {
     EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), err::FileNotFound);
     EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder() / section::kAxialineResultFile));
+}
+
+TEST_F(AxialineTest, CurveStartingAtTheBeginningPointTakesItsName)
+{
+    // TL = 100 tan 45 = 100 = the first tangent: BC1 lies on the BP.
+    writeData({{0, 0, 0}, {100, 0, 1, 0, 100}, {100, 200, 7}});
+    ASSERT_FALSE(compute(20, 20).aborted);
+    const auto r = records();
+    EXPECT_EQ(r[1].Code, 11);
+    EXPECT_EQ(trimmedSta(r[1]), "BC1");
+    EXPECT_EQ(r[1].TD, 0);
+    EXPECT_EQ(r[2].Code, 1);
+    EXPECT_NEAR(named(r, "EC1").TD, 50 * Pi, 1e-6);
+    EXPECT_EQ(r.back().Code, 9);
 }
 
 }  // namespace
