@@ -2,6 +2,7 @@
 // points of the route with their names and kinds, stakes and width stakes, the checks
 // that stop a run, and the geometry of every curve type walked end to end.
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <numbers>
 
@@ -311,6 +312,20 @@ TEST_F(AxialineTest, StationNumbersAreWrittenWhole)
     EXPECT_TRUE(found);
 }
 
+TEST_F(AxialineTest, IpNumbersAreWrittenWhole)
+{
+    writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 300, 2, 60, 150}, {600, 300, 7}}, {}, 0, 1234);
+    ASSERT_FALSE(compute(20, 20).aborted);
+    const auto r = records();
+    EXPECT_EQ(trimmedSta(r[0]), "IP.1234");
+    EXPECT_EQ(trimmedSta(r[1]), "IP.1235");
+    for (const char* n : {"BC1234", "SP1234", "EC1234", "KA1235-1", "KE1235-1", "KE1235-2", "KA1235-2"})
+        EXPECT_NO_FATAL_FAILURE(named(r, n));
+    const auto book = lines(keisan::kCentBook);
+    EXPECT_NE(std::find(book.begin(), book.end(), "(BC1234 )"), book.end());
+    EXPECT_NE(std::find(book.begin(), book.end(), "(KA1235-1)"), book.end());
+}
+
 TEST_F(AxialineTest, CalculationPitchFinerThanStations)
 {
     writeData({{0, 0, 0}, {61, 0, 7}});
@@ -450,6 +465,16 @@ TEST_F(AxialineTest, CurvesThatCannotBeBuiltAreDataErrorsNamingTheIp)
         EXPECT_NE(out.error->text.find(c.why), std::string::npos) << out.error->text;
         EXPECT_EQ(site::gs().AbortFlag, 1);
     }
+}
+
+TEST_F(AxialineTest, ProgressRunsFromTheFirstRowToTheEndPointRow)
+{
+    writeData({{0, 0, 0}, {100, 0, 6}, {100, 100, 6}, {200, 100, 7}});
+    std::vector<std::pair<int, int>> told;
+    const auto out = keisan::ComputeCentreline(keisan::Settings{}, {}, [&](int row, int last) { told.push_back({row, last}); });
+    EXPECT_FALSE(out.aborted);
+    const std::vector<std::pair<int, int>> want{{1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    EXPECT_EQ(told, want);
 }
 
 TEST_F(AxialineTest, MissingDataFileIsARunTimeFault)
