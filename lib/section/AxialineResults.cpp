@@ -7,27 +7,87 @@
 
 namespace zv::section {
 
-AxialinePoint decodeAxialinePoint(std::string_view record) {
+AxialineRecord decodeAxialineRecord(std::string_view record) {
     text::RecordReader r(record);
-    AxialinePoint p;
+    AxialineRecord p;
     p.Code = r.i16();
     p.STA = r.text(15);
-    r.f64();  // offset 17: not used outside the centreline program
+    p.Dist = r.f64();
     p.TD = r.f64();
     p.X = r.f64();
     p.Y = r.f64();
+    p.DirD = r.i16();
+    p.DirM = r.i16();
+    p.DirS = r.f64();
+    p.A1 = r.f64();
+    p.L1 = r.f64();
+    p.R = r.f64();
+    p.A2 = r.f64();
+    p.L2 = r.f64();
     return p;
 }
 
-std::vector<AxialinePoint> readAxialinePoints(const std::filesystem::path& siteFolder) {
+AxialinePoint decodeAxialinePoint(std::string_view record) {
+    const AxialineRecord whole = decodeAxialineRecord(record);
+    AxialinePoint p;
+    p.Code = whole.Code;
+    p.STA = whole.STA;
+    p.TD = whole.TD;
+    p.X = whole.X;
+    p.Y = whole.Y;
+    return p;
+}
+
+std::string encodeAxialineRecord(const AxialineRecord& p) {
+    text::RecordWriter w;
+    w.i16(p.Code);
+    w.text(p.STA, 15);
+    w.f64(p.Dist);
+    w.f64(p.TD);
+    w.f64(p.X);
+    w.f64(p.Y);
+    w.i16(p.DirD);
+    w.i16(p.DirM);
+    w.f64(p.DirS);
+    w.f64(p.A1);
+    w.f64(p.L1);
+    w.f64(p.R);
+    w.f64(p.A2);
+    w.f64(p.L2);
+    std::string bytes = w.bytes();
+    bytes.resize(kAxialineRecordLength, '\0');
+    return bytes;
+}
+
+namespace {
+
+template <class Record, class Decode>
+std::vector<Record> readAll(const std::filesystem::path& siteFolder, Decode decode) {
     const std::string bytes = text::readBytes(text::sitePath(siteFolder, kAxialineResultFile));
     if (bytes.size() % kAxialineRecordLength != 0) throw RuntimeError::of(err::InputPastEnd);
-    std::vector<AxialinePoint> points;
-    points.reserve(bytes.size() / kAxialineRecordLength);
+    std::vector<Record> records;
+    records.reserve(bytes.size() / kAxialineRecordLength);
     const std::string_view all(bytes);
     for (size_t at = 0; at < all.size(); at += kAxialineRecordLength)
-        points.push_back(decodeAxialinePoint(all.substr(at, kAxialineRecordLength)));
-    return points;
+        records.push_back(decode(all.substr(at, kAxialineRecordLength)));
+    return records;
+}
+
+}  // namespace
+
+std::vector<AxialinePoint> readAxialinePoints(const std::filesystem::path& siteFolder) {
+    return readAll<AxialinePoint>(siteFolder, decodeAxialinePoint);
+}
+
+std::vector<AxialineRecord> readAxialineRecords(const std::filesystem::path& siteFolder) {
+    return readAll<AxialineRecord>(siteFolder, decodeAxialineRecord);
+}
+
+void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * kAxialineRecordLength);
+    for (const AxialineRecord& r : records) bytes += encodeAxialineRecord(r);
+    text::atomicWrite(text::sitePath(siteFolder, kAxialineResultFile), bytes);
 }
 
 }  // namespace zv::section

@@ -23,8 +23,30 @@ struct AxialinePoint {
     double X = 0, Y = 0;
 };
 
+// A whole record: every field in file order (bytes 101 to 106 hold nothing).
+struct AxialineRecord {
+    int16_t Code = 0;
+    std::string STA;   // 15 bytes, blanks kept on reading, padded on writing
+    double Dist = 0;   // TD of this point minus TD of the point before
+    double TD = 0;
+    double X = 0, Y = 0;
+    int16_t DirD = 0, DirM = 0;  // tangent direction: degrees, minutes
+    double DirS = 0;             //   and seconds with fraction
+    double A1 = 0, L1 = 0;       // entry spiral parameter, length from KA-1
+    double R = 0;                // radius at the point: + right, - left, 0 tangent
+    double A2 = 0, L2 = 0;       // exit spiral parameter, length on to KA-2
+};
+
 // Decodes one record from exactly 107 bytes.
 AxialinePoint decodeAxialinePoint(std::string_view record);
+AxialineRecord decodeAxialineRecord(std::string_view record);
+// The 107 bytes of a record (the name cut to 15 bytes without splitting a character).
+std::string encodeAxialineRecord(const AxialineRecord& record);
+
+// Every record in order, whole. Errors as readAxialinePoints.
+std::vector<AxialineRecord> readAxialineRecords(const std::filesystem::path& siteFolder);
+// Replaces the site's result file by these records (written whole, atomically).
+void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records);
 
 // Every record in order. FileNotFound when missing; InputPastEnd when the length is
 // not a whole number of records.

@@ -9,6 +9,7 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"
 #include "section/ResultHeads.h"
 #include "section/StakecoordsFile.h"
@@ -61,6 +62,21 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }},
         {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }},
         {"RoadprofileKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    0,     起点 TD=,      0.000000\r\n"
+                       "    0, 最初のIP.No=,      1\r\n    0, titles\r\n"
+                       "    0,  0.000000,  0.000000,  0,起点                 ,  ,  ,  ,\r\n"
+                       "    1,100.000000,  0.000000,  1,単曲線        R      ,  , 50.000000,  ,\r\n"
+                       "    2,100.000000,100.000000,  7,終点                 ,  ,  ,  ,\r\n"
+                       "    3,\r\n    4, プラス杭及び幅杭データ\r\n    5,     L2         L1        追加距離      R1         R2\r\n"
+                       "    6,          ,    -3.000,     25.5000,     4.500,          ,\r\n"
+                       "    7,          ,          ,  -9999.0000,          ,          ,\r\n    8,,,** DATA END **,\r\n"),
+         [f] {
+             const AxialineDataFile d = readAxialineDataFile(f.string() + "/");
+             std::string summary = d.routeLine + ";" + text::writeNumber(d.startTD) + ";" + std::to_string(d.rows.size());
+             for (const auto& s : d.stakes) summary += ";" + text::writeNumber(s.TD) + "/" + text::writeNumber(s.offset[0]);
+             return summary;
+         }},
         {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\nA01,2,\"No.2\",1,2,3\r\n"),
          [f] {
              std::string summary;
@@ -76,6 +92,7 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         SCOPED_TRACE(c.name);
         expectReadsOrRaises(f / kAxialineResultFile, c, [f] {
             readAxialinePoints(f.string() + "/");
+            readAxialineRecords(f.string() + "/");
             return std::string();
         });
     }
