@@ -133,6 +133,24 @@ TEST_F(BreakLineWindowsTest, PlotPicksAndListClicksBuildOneLineInTheirOrder)
                             "B01,    3,ABCDEFGHIJ     ,\r\nD99,\r\n");
 }
 
+TEST_F(BreakLineWindowsTest, ANameOrderLineOfAFullWidthNameAddsItsPoint)
+{
+    frmKessenDataIn& w = openEntry();
+    w.points->cmdList_Click();
+    w.points->cmdSort_Click();
+    w.points->Option9->setChecked(true);
+    w.points->Option9_Click();
+    auto* list = w.points->List2;
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().toStdString().rfind("外", 0) == 0)
+            row = i;
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    w.points->List2_Click();
+    EXPECT_EQ(lines(w.List3), (std::vector<std::string>{"    5|外             "}));
+}
+
 TEST_F(BreakLineWindowsTest, LinesAreNumberedFromOnePerOpeningAndOnePointIsRefused)
 {
     frmKessenDataIn& w = openEntry();
