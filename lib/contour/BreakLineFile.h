@@ -5,6 +5,8 @@
 // "D99" record. It shares the tagged-record layout of the parcel file, so it is read
 // with the same record reader.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "parcel/ParcelFile.h"
 
@@ -17,5 +19,19 @@ std::filesystem::path breakLineFilePath(const std::filesystem::path& siteFolder)
 
 // A reader of its records; throws RuntimeError FileNotFound when the file is missing.
 parcel::ParcelReader openBreakLineFile(const std::filesystem::path& siteFolder);
+
+// A point of a break line as the entry holds it: its number right-aligned in 5 columns
+// and its name left-aligned in 15.
+struct BreakLinePoint {
+    std::string number;
+    std::string name;
+};
+
+// The block of one open line numbered `lineNo`: "D00," the number in 5 columns, "," the
+// number in 15 columns left-aligned, ",2,"; "B01," number "," name "," per point; "D99,".
+std::vector<std::string> breakLineBlock(int lineNo, const std::vector<BreakLinePoint>& points);
+
+// Appends the block to the file of the site folder (created when missing).
+void appendBreakLine(const std::filesystem::path& siteFolder, int lineNo, const std::vector<BreakLinePoint>& points);
 
 }  // namespace zv::contour

@@ -83,10 +83,10 @@ PlotExtent zoomWindow(const PlotMap& map, int orientation, double x1, double y1,
     return v;
 }
 
-PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_view name) {
+PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_view name, int lastRow) {
     PickHandOver out;
     const int row = g.InputRow;
-    if (row < 0 || row >= static_cast<int>(g.AreaPickList.size())) {
+    if (row < 0 || row > lastRow || row >= static_cast<int>(g.AreaPickList.size())) {
         out.message = error("画地点数 Over Flow Max=500点");
         return out;
     }

@@ -60,9 +60,10 @@ struct PickHandOver {
 // Parcels (PlotMode 11) and break lines (17): row InputRow of AreaPickList := the point
 // number right-aligned in 5 columns, of AreaPickNames := the name; List3 shows the last
 // 15 rows as number, "|" and name (15 columns); InputRow + 1, with the message
-// "画地点数 Over Flow Max=500点" when it passes 500. A pick beyond the last row of the
-// lists stores nothing and shows that message.
-PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_view name);
+// "画地点数 Over Flow Max=500点" when it passes 500. A pick beyond `lastRow` (a parcel
+// takes a 501st point; a break line stops at 500) or the last row of the lists stores
+// nothing and shows that message.
+PickHandOver pickListPoint(site::ProgramState& g, int32_t number, std::string_view name, int lastRow = 501);
 
 // A station picked in the control-point plot (PlotMode 14), handed to the window of
 // PlotPickForm; `tab` is the tab shown in the simple-network window (PlotPickForm 4).

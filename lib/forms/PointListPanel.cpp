@@ -76,7 +76,8 @@ void PointListPanel::open(const std::vector<std::string>& hints)
 void PointListPanel::fill()
 {
     try {
-        bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1, site::gs().CoordDecimals);
+        bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1,
+                                   fixedDecimals > 0 ? fixedDecimals : site::gs().CoordDecimals);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }

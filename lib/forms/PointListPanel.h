@@ -51,6 +51,8 @@ public:
 
     // Receives the number of a clicked point (always 1 or more).
     std::function<void(int32_t)> onPick;
+    // Decimals the lists always show, whatever CoordDecimals says (0: CoordDecimals).
+    int16_t fixedDecimals = 0;
 
     void cmdList_Click();
     void Opt3_Click();

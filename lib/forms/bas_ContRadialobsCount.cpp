@@ -1,5 +1,6 @@
 #include "forms/bas_ContRadialobsCount.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "site/Globals.h"
@@ -15,8 +16,11 @@ SpotHeights collectSpotHeights(const std::vector<contour::SpotHeightRange>& rang
                                const PlotProgress& progress) {
     SpotHeights out;
     int32_t counter = 1;
+    // The range grid takes numbers up to 999999: a range is cut at the last registered
+    // point, as the contour runs cut it, instead of reading past the point file.
+    const int32_t lastNo = file.lastNo();
     for (const auto& range : ranges) {
-        for (int32_t no = range.first; no <= range.last; ++no) {
+        for (int32_t no = range.first; no <= std::min(range.last, lastNo); ++no) {
             const site::TrvRecord r = file.read(no);
             if (progress.step) progress.step(counter);
             ++counter;

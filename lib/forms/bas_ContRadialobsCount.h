@@ -18,9 +18,10 @@ struct SpotHeights {
     bool overflow = false;            // more than 30,000: the first 30,000 are kept
 };
 
-// Reads the point-file record of every number in the ranges, leaving out empty ones
-// (code 99). `progress.step` gets a running counter of the numbers read. A number
-// outside the point file raises the point file's record-number fault.
+// Reads the point-file record of every number in the ranges up to the last registered
+// number, leaving out empty ones (code 99). `progress.step` gets a running counter of the
+// numbers read. A number outside the point file raises the point file's record-number
+// fault.
 SpotHeights collectSpotHeights(const std::vector<contour::SpotHeightRange>& ranges, site::TrvFile& file,
                                const PlotProgress& progress = {});
 

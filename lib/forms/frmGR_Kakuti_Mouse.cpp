@@ -121,7 +121,9 @@ void handToCaller(const PlotEntry& e) {
     switch (g.PlotMode) {
     case 11:
     case 17: {
-        handOver(plotModeCallers().find(g.PlotMode), pickListPoint(g, e.number, e.name));
+        // A break line holds 500 points (its entry writes no more); a parcel takes a 501st.
+        const int lastRow = g.PlotMode == 17 ? 500 : 501;
+        handOver(plotModeCallers().find(g.PlotMode), pickListPoint(g, e.number, e.name, lastRow));
         break;
     }
     case 14: {

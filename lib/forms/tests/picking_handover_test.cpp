@@ -98,6 +98,18 @@ TEST_F(PickingTest, FiveHundredthParcelPointIsStoredAndWarned) {
     EXPECT_EQ(g.InputRow, 502);
 }
 
+TEST_F(PickingTest, BreakLineStopsAtFiveHundredPoints) {
+    g.InputRow = 501;
+    PickHandOver h = pickListPoint(g, 9, "NEXT", 500);
+    EXPECT_TRUE(h.lists.empty());
+    EXPECT_EQ(h.message->text, "画地点数 Over Flow Max=500点");
+    EXPECT_EQ(g.InputRow, 501);
+    EXPECT_EQ(g.AreaPickList[501], "");
+    // A parcel takes a 501st point.
+    h = pickListPoint(g, 9, "NEXT");
+    EXPECT_EQ(g.AreaPickList[501], "    9");
+}
+
 // Windows 1, 3 and 6 (and 5) list slot 1 of the last 13 rows.
 TEST_F(PickingTest, StationListShowsTheLastThirteenRows) {
     for (int form : {1, 3, 5, 6}) {

@@ -47,6 +47,19 @@ TEST_F(SpotHeightsTest, RangesSkipEmptyRecords) {
     EXPECT_EQ(entries.size(), 5u);
 }
 
+TEST_F(SpotHeightsTest, ARangeBeyondTheRegisteredPointsIsCutAtTheLastOne) {
+    writePoints({{1, "S1", 1, 1, 11, 0}, {3, "S3", 3, 3, 0, 0}}, 3);
+    auto lines = kHeader;
+    lines.push_back("    1,     1, ～,  999999,");
+    lines.push_back("    2,     3, ～,  999999,");
+    lines.push_back(",,,,,,,,,*** DATA END ***");
+    writeLines("ContHyoukou.dat", lines);
+    std::vector<PlotEntry> entries;
+    EXPECT_EQ(LoadSpotHeights(entries, 2), 3);   // a spot height of H 0 is shown too
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(entries.back().number, 3);
+}
+
 TEST_F(SpotHeightsTest, MissingRangeFileShowsTheCommonErrorBox) {
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ");

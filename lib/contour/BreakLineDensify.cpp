@@ -1,0 +1,114 @@
+#include "contour/BreakLineDensify.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_Marume.h"
+#include "contour/BreakLineFile.h"
+#include "parcel/ParcelFile.h"
+#include "site/TrvFile.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::contour {
+
+namespace {
+
+constexpr double kStep = 2.0;
+constexpr double kShortest = 0.0001;
+constexpr double kEndMargin = 0.1;
+constexpr double kLowestHeight = 0.0001;
+
+double rounded(double value) {
+    const double r = calc::sub_Marume::Marume(value, 3);
+    return r == 0 ? 0.0 : r;  // no "-0" in the file
+}
+
+bool inRanges(int32_t number, const std::vector<SpotHeightRange>& ranges) {
+    for (const auto& r : ranges)
+        if (r.first <= number && number <= r.last) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<HeightPoint> densifySegment(const HeightPoint& p, const HeightPoint& q) {
+    std::vector<HeightPoint> out;
+    const double dX = q.X - p.X, dY = q.Y - p.Y, dH = q.H - p.H;
+    const auto inverse = calc::sub_Gyaku::Gyaku(dX, dY);
+    const double s = inverse.S;
+    if (s < kShortest) return out;
+    const double alpha = calc::sub_Deg_Rad::Deg_Rad(inverse.T);
+    const double gradient = dH / s;
+    const auto n = static_cast<long>(std::floor((s - kEndMargin) / kStep));
+    for (long j = 1; j <= n; ++j) {
+        const double d = kStep * static_cast<double>(j);
+        out.push_back({rounded(p.X + d * std::cos(alpha)), rounded(p.Y + d * std::sin(alpha)),
+                       rounded(p.H + d * gradient)});
+    }
+    return out;
+}
+
+std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const std::vector<SpotHeightRange>& ranges,
+                                           const std::function<site::TrvRecord(int32_t)>& readPoint) {
+    if (ranges.size() > kDensifyRangeLimit) throw RuntimeError::of(err::Subscript);
+    std::vector<HeightPoint> out;
+    std::optional<HeightPoint> previous;
+    parcel::ParcelRecord record;
+    while (lines.next(record)) {
+        if (record.tag == "D00" || record.tag == "F00") {
+            previous.reset();
+        } else if (record.tag == "B01") {
+            const int32_t number = text::CLng(record.number(1));
+            const site::TrvRecord point = readPoint(number);
+            if (point.H < kLowestHeight || !inRanges(number, ranges)) {
+                previous.reset();
+                continue;
+            }
+            const HeightPoint here{point.X, point.Y, point.H};
+            if (previous) {
+                const auto points = densifySegment(*previous, here);
+                out.insert(out.end(), points.begin(), points.end());
+            }
+            previous = here;
+        }
+    }
+    return out;
+}
+
+void writeDensifiedPoints(const std::filesystem::path& siteFolder, int32_t trvmax) {
+    const std::filesystem::path output = text::sitePath(siteFolder, kDensifiedPointFile);
+    if (!text::findFile(siteFolder, kBreakLineFile)) {
+        text::removeFile(output);
+        return;
+    }
+    auto lines = openBreakLineFile(siteFolder);
+    site::TrvFile file(site::trvFilePath(siteFolder), trvmax, false);
+    const auto ranges = readSpotHeightRanges(siteFolder);
+    const auto points = densifyBreakLines(lines, ranges, [&file](int32_t no) { return file.read(no); });
+    std::vector<std::string> out;
+    out.reserve(points.size());
+    for (const auto& p : points)
+        out.push_back(text::writeNumber(p.X) + "," + text::writeNumber(p.Y) + "," + text::writeNumber(p.H));
+    text::atomicWriteLines(output, out);
+}
+
+void readDensifiedPoints(const std::filesystem::path& siteFolder, std::vector<HeightPoint>& table, size_t capacity) {
+    const auto file = text::findFile(siteFolder, kDensifiedPointFile);
+    if (!file) return;
+    auto in = text::ItemReader::fromFile(*file);
+    while (!in.eof()) {
+        if (table.size() >= capacity) throw RuntimeError::of(err::Subscript);
+        HeightPoint p;
+        p.X = in.number();
+        p.Y = in.number();
+        p.H = in.number();
+        table.push_back(p);
+    }
+}
+
+}  // namespace zv::contour

@@ -1,0 +1,86 @@
+// The files of the contour program against damaged files: each reader reads what is
+// there or raises RuntimeError, and never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "contour/BreakLineDensify.h"
+#include "contour/BreakLineFile.h"
+#include "contour/ContourRunFile.h"
+#include "contour/SpotHeightRanges.h"
+#include "parcel/ParcelFile.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+
+namespace zv::contour {
+namespace {
+
+using testing_support::expectTextReaderSound;
+using testing_support::TempFolder;
+
+std::string cp932Lines(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const auto& l : lines)
+        all += text::toCp932(l) + "\r\n";
+    return all;
+}
+
+TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder site;
+    const auto f = site.path();
+
+    const std::string ranges = cp932Lines(spotHeightRangeLines("作業", {{"1", "3"}, {"5", "9"}}));
+    expectTextReaderSound(f / kSpotHeightRangeFile, ranges, [&] {
+        std::string s;
+        for (const auto& r : readSpotHeightRanges(f))
+            s += std::to_string(r.first) + "-" + std::to_string(r.last) + ";";
+        return s;
+    });
+    expectTextReaderSound(f / kSpotHeightRangeFile, ranges,
+                          [&] { return checkSpotHeightRanges(f, 4).value_or("passed"); });
+
+    expectTextReaderSound(f / kDensifiedPointFile, "2,0,10.5\r\n4,.5,-11\r\n", [&] {
+        std::vector<HeightPoint> table;
+        readDensifiedPoints(f, table, 100);
+        std::string s;
+        for (const auto& p : table)
+            s += std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.H) + ";";
+        return s;
+    });
+
+    expectTextReaderSound(f / kContourRunFile, "11,12\r\n", [&] {
+        const ContourRun run = readContourRun(f);
+        return std::to_string(run.method) + "," + std::to_string(run.dialect);
+    });
+}
+
+// The walk over a damaged break-line file, with a point file and ranges that are sound.
+TEST(ContourHostileInputTest, DensificationReadsOrRaisesOnDamagedBreakLines)
+{
+    TempFolder site;
+    TempFolder work;
+    const auto f = site.path();
+    const auto points = work.path() / site::TrvFileName;
+    site::initialiseTrvFile(points, 20);
+    {
+        site::TrvFile file(points, 20);
+        file.write(1, {1, "A", 0, 0, 10, 1});
+        file.write(2, {2, "B", 8, 0, 12, 1});
+        file.setLastNo(2);
+        file.flush();
+    }
+    const std::string good = cp932Lines(breakLineBlock(1, {{"1", "A"}, {"2", "B"}}));
+    expectTextReaderSound(f / kBreakLineFile, good, [&] {
+        site::TrvFile file(points, 20, false);
+        auto reader = openBreakLineFile(f);
+        const auto got = densifyBreakLines(reader, {{1, 5}}, [&file](int32_t no) { return file.read(no); });
+        return std::to_string(got.size());
+    });
+}
+
+}  // namespace
+}  // namespace zv::contour

@@ -1,0 +1,105 @@
+#pragma once
+// A fresh installation per test: a program folder with its settings and the current-site
+// file, one site with its identity file and a point file, the program-wide state as the
+// program's start-up leaves it, and a way to start the program as a new process would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MDIContour.h"
+#include "TempFolder.h"
+#include "forms/frmGR_Kakuti.h"
+#include "frmContour.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+
+namespace zv::verazov::testing {
+
+struct Point {
+    int32_t no;
+    std::string name;
+    double X = 0, Y = 0, H = 0;
+};
+
+class VerazovTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(programFolder());
+        std::filesystem::create_directories(siteFolder());
+        auto& g = site::gs();
+        site::resetState();
+        g.ProgramFolder = programFolder().string() + "/";
+        site::writeDrivePath((temp_.path() / "sites").string() + "/");
+        site::writeMifesPath("/usr/bin/true");
+        site::writeColor(site::DefaultFormColor);
+        site::GenbaInfo info;
+        info.CreationDate = "2024/05/06";
+        info.Trvmax = 1000;
+        info.AreaNo = 9;
+        info.WorkName = "造成地";
+        site::writeGenbaInfo(siteFolder(), info);
+        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
+        g.GenbaName = "Site1";
+        site::bas_GenbaKanri::WriteCurrentSite();
+        site::initialiseTrvFile(sitePath(site::TrvFileName), 1000);
+        g.GenbaFolder = siteFolder().string() + "/";
+        g.Trvmax = 1000;
+        g.AreaNo = 9;
+        g.WorkName = "造成地";
+        g.TrvLastNo = 0;
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        site::resetState();
+    }
+
+    std::filesystem::path programFolder() const { return temp_.path() / "program"; }
+    std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }
+    std::filesystem::path sitePath(const std::string& name) const { return siteFolder() / name; }
+
+    // Writes the points (code 1) and sets the header to the highest number written.
+    void writePoints(const std::vector<Point>& points)
+    {
+        auto file = site::TrvFile::openCurrent();
+        int32_t last = file.lastNo();
+        for (const auto& p : points) {
+            file.write(p.no, {p.no, p.name, p.X, p.Y, p.H, 1});
+            last = std::max(last, p.no);
+        }
+        file.setLastNo(last);
+        file.flush();
+        site::gs().TrvLastNo = last;
+    }
+
+    // Starts the program as a new process would: only the program folder is known.
+    frmContour& start()
+    {
+        site::resetState();
+        site::gs().ProgramFolder = programFolder().string() + "/";
+        frame = std::make_unique<MDIContour>();
+        frame->showFrame();
+        return *frame->menu();
+    }
+
+    // Whether the plot window is open (an unloaded one may wait for its deletion).
+    static bool plotOpen()
+    {
+        const forms::frmGR_Kakuti* p = forms::frmGR_Kakuti::current();
+        return p && p->isLoaded();
+    }
+
+    std::unique_ptr<MDIContour> frame;
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+}  // namespace zv::verazov::testing
