@@ -1,6 +1,5 @@
 #include "controlforms/frmT_Data.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "control/bas_T_Syubo.h"
 #include "controlforms/frmT_KansokuData.h"
 #include "controlforms/frmT_Syubo.h"
+#include "controlforms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"
@@ -26,17 +26,6 @@ namespace zv::controlforms {
 
 namespace {
 const char* const kTitle = "観測データ作成";
-constexpr uint32_t kMarkedPanel = 0xFFFF00;   // cyan
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-// Shows a site file in the viewer; a failure of its own is not reported.
-void showQuietly(const std::string& name)
-{
-    try {
-        site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
-    }
-}
 }  // namespace
 
 frmT_Data::frmT_Data(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
@@ -103,29 +92,12 @@ void frmT_Data::closeSteps()
 
 void frmT_Data::HighlightPanel(int panel)
 {
-    for (int i = 1; i <= 8; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? kMarkedPanel : buttonFace());
+    markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6], SSPanel[7], SSPanel[8]},
+                  SSPanel[panel]);
     closeSteps();
 }
 
-void frmT_Data::CheckModel()
-{
-    if (!site::gs().HTModel.empty())
-        return;
-    ui::MsgBox("電子野帳の機種を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
-    site::gs().AbortFlag = 1;
-    Combo1->setFocus();
-}
-
-bool frmT_Data::modelChosen()
-{
-    CheckModel();
-    if (site::gs().AbortFlag != 0) {
-        site::gs().AbortFlag = 0;
-        return false;
-    }
-    return true;
-}
+bool frmT_Data::modelChosen() { return checkModelChosen(Combo1, kTitle); }
 
 void frmT_Data::cmdFcDatain_Click()
 {
@@ -144,7 +116,7 @@ void frmT_Data::cmdDataMi_Click()
     HighlightPanel(2);
     if (!modelChosen())
         return;
-    showQuietly(control::bas_T_Syubo::rawInputFileName(1, site::gs().HTModel));
+    showSiteFileQuietly(control::bas_T_Syubo::rawInputFileName(1, site::gs().HTModel));
 }
 
 void frmT_Data::cmdSyubo_Click()
@@ -166,7 +138,7 @@ void frmT_Data::cmdSyuboMi_Click()
             text::setReadOnly(*found, true);
     } catch (const RuntimeError&) {
     }
-    showQuietly(control::bas_T_Syubo::kHandbookFile);
+    showSiteFileQuietly(control::bas_T_Syubo::kHandbookFile);
 }
 
 void frmT_Data::cmdDataFileMi_Click()

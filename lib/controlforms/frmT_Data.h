@@ -49,8 +49,6 @@ public:
     void cmdEnd_Click();
 
     void HighlightPanel(int panel);
-    // AbortFlag := 1 and the model box when no model is chosen.
-    void CheckModel();
 
     frmT_Syubo* syuboWindow() const { return syubo_; }
     frmT_KansokuData* entryWindow() const { return entry_; }
