@@ -174,5 +174,49 @@ TEST(ObservationHandbookTest, StationHeaderBlock)
     EXPECT_TRUE(run.dayLines.empty());
 }
 
+TEST(ObservationHandbookTest, RemeasuredSetTwoOfFiveDirectionsIsReprintedAndBreaksBeforeTheVerticalTable)
+{
+    StationObservations st = regularStation("S1", {0, 20, 40, 60, 80}, 2);
+    st.RemeasureMark[2] = "*";
+    st.HzR[5] = st.HzR[2];
+    st.HzL[5] = st.HzL[2];
+    ConversionRun run;
+    CompleteStation(st, run);
+    const auto& h = run.handbook;
+    const size_t first = indexStarting(h, "                90°   l     1*");
+    const size_t again = indexStarting(h, "                90°   l     1 ");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(again, std::string::npos);
+    EXPECT_LT(first, again);
+    // One set re-measured, set 1 not: a new page before the vertical table (5 > 3).
+    const size_t page = indexOf(h, kSameStation);
+    EXPECT_LT(again, page);
+    EXPECT_LT(page, indexOf(h, kVerticalTitle));
+    EXPECT_EQ(countOf(h, kSameStation), 1);
+}
+
+TEST(ObservationHandbookTest, Gts6WithARemeasuredSetEndsTheBlockWithTheNoteAndNoResults)
+{
+    StationObservations st = regularStation("S1", {0, 30}, 2);
+    st.RemeasureMark[2] = "*";
+    ConversionRun run;
+    run.HTModel = "ﾄﾌﾟｺﾝ GTS-6";
+    run.StationPending = true;
+    CompleteStation(st, run);
+    const auto& h = run.handbook;
+    const size_t note = indexOf(h, std::string(40, ' ') + "再測対回指定不能の為、次項に全部再測");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_EQ(h[note + 1], "\f");
+    EXPECT_EQ(h[note + 4], "");
+    EXPECT_EQ(h[note + 5], kSameStation);
+    EXPECT_EQ(h.back().substr(0, 15), "               ");   // the angle table heading, no form feed
+    EXPECT_EQ(indexOf(h, std::string(53, ' ') + "観　測　結　果"), std::string::npos);
+    EXPECT_TRUE(run.dataRows.empty());
+    EXPECT_EQ(run.listLines, (std::vector<std::string>{" S1        再 測", ""}));
+    EXPECT_FALSE(run.StationPending);
+    // No re-measure pass for this model: set 2 is printed once.
+    EXPECT_EQ(indexStarting(h, "                90°   l     1 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zv::control
