@@ -4,7 +4,12 @@
 // Reading and interpolation are in GeoidModel.h; this module adds the model error box.
 #include <string>
 
-#include "forms/GeoidModel.h"
+#include "control/GeoidModel.h"
+
+namespace zv::forms {
+// The model itself lives below the windows, with the control-point files.
+namespace geoid = control::geoid;
+}  // namespace zv::forms
 
 namespace zv::forms::sub_Geoid {
 

@@ -52,6 +52,18 @@ struct ProgramState {
     int16_t HTDataKind = 0;
     std::string HTModel;
 
+    // The control-point programs. SyuboMode: which observation a field-book conversion
+    // makes (0 check observation of known points, 1 main observation, 2 check survey).
+    // AdjustKind and GradeCode: the adjustment kind and survey grade of the current run
+    // (grades 1 to 4 public control points, 20 cadastral triangulation, 21 to 26 the
+    // cadastral traverse grades). CalcDate: the calculation date printed on results.
+    // SolutionMode: how a network run solves (each program's run mode).
+    int16_t SyuboMode = 0;
+    int16_t AdjustKind = 0;
+    int16_t GradeCode = 0;
+    std::string CalcDate;
+    int16_t SolutionMode = 0;
+
     // Reports: the number printed on the next page header (0 to 9999), and which
     // accuracy-control table the table writer writes (1 longitudinal, 2 cross-section,
     // 6 river cross-section).

@@ -211,6 +211,34 @@ void TrvFile::flush()
     }
 }
 
+int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records)
+{
+    const auto count = static_cast<int64_t>(records.size());
+    if (first < 1 || static_cast<int64_t>(first) + count - 1 > file.capacity() - 1)
+        throw badRecordNumber();
+    if (records.empty())
+        return file.lastNo();
+    for (int64_t i = 0; i < count; ++i)
+        file.write(first + static_cast<int32_t>(i), records[static_cast<size_t>(i)]);
+    file.flush();
+    // Another program (or window) may have registered higher numbers since this handle
+    // was opened: read the header now, not before the records were written.
+    const int32_t highest = first + static_cast<int32_t>(count) - 1;
+    int32_t last = 0;
+    try {
+        last = file.lastNo();
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::InputPastEnd)
+            throw;
+    }
+    if (highest > last) {
+        file.setLastNo(highest);
+        last = highest;
+    }
+    file.flush();
+    return last;
+}
+
 void initialiseTrvFile(const std::filesystem::path& file, int32_t capacity,
                        const std::function<void(int32_t)>& progress)
 {

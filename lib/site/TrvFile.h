@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv::site {
 
@@ -86,6 +87,15 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Registers `records` as points first, first + 1, ... (each stored under its slot
+// number) and raises the header's last number to the highest of them. Everything is
+// checked before the first write: a start below 1 or records running past the last
+// usable number (capacity - 1) throw BadRecordNumber (63) and leave the file as it was.
+// The header is read again just before it is written, so a higher last number that
+// another handle wrote meanwhile is kept: the last number never goes down. Returns the
+// last number now in the header. An empty `records` writes nothing.
+int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
 
 // (Re)creates `file` with `capacity` empty records (1 .. 99999) and a header of 0, built
 // in memory and written in one pass over the old file (a failure leaves the old file).

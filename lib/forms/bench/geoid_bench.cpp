@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "forms/GeoidModel.h"
+#include "forms/sub_Geoid.h"
 #include "text/LegacyText.h"
 
 namespace fs = std::filesystem;

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "forms/sub_Str_Koudo.h"
+#include "calc/sub_Str_Koudo.h"
 #include "forms/sub_Str_Scan.h"
 #include "text/RuntimeError.h"
 
-using zv::forms::sub_Str_Koudo::Str_Koudo;
+using zv::calc::sub_Str_Koudo::Str_Koudo;
 using zv::forms::sub_Str_Scan::Str_Scan;
 
 namespace {

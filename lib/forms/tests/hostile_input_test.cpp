@@ -12,7 +12,7 @@
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/EntryData.h"
-#include "forms/GeoidModel.h"
+#include "forms/sub_Geoid.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
 #include "forms/TenkanDataFile.h"

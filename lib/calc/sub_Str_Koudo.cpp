@@ -1,10 +1,10 @@
-#include "forms/sub_Str_Koudo.h"
+#include "calc/sub_Str_Koudo.h"
 
 #include <cstdlib>
 
 #include "calc/sub_Hms.h"
 
-namespace zv::forms::sub_Str_Koudo {
+namespace zv::calc::sub_Str_Koudo {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::string Str_Koudo(double angle)
            right(std::to_string(static_cast<int>(hms.Sr)), 3);
 }
 
-}  // namespace zv::forms::sub_Str_Koudo
+}  // namespace zv::calc::sub_Str_Koudo

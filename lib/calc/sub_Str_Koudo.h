@@ -3,7 +3,7 @@
 // whole seconds in 9 columns ("+ 5 30  0", "-12 15  0", "  0  0  0").
 #include <string>
 
-namespace zv::forms::sub_Str_Koudo {
+namespace zv::calc::sub_Str_Koudo {
 
 // Degrees in 3 columns ("+" or "-" and the degrees left-aligned, a blank between the
 // sign and a single digit; no sign for exactly 0), then minutes and seconds right-
@@ -11,4 +11,4 @@ namespace zv::forms::sub_Str_Koudo {
 // the angle's own, so -0.5 prints "- 0 30  0".
 std::string Str_Koudo(double angle);
 
-}  // namespace zv::forms::sub_Str_Koudo
+}  // namespace zv::calc::sub_Str_Koudo

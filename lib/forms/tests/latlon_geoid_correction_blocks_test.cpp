@@ -23,7 +23,7 @@ std::vector<PointRow> namedRows(int count)
 
 // ---- Latlonplane.dat
 
-TEST(E9aLatlonplaneBlock, LatitudeLongitudeBlockStopsAtFirstEmptyName)
+TEST(LatlonplaneBlock, LatitudeLongitudeBlockStopsAtFirstEmptyName)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"  BM1 ", "35.042318460", "139.451234500", ""};
@@ -37,7 +37,7 @@ TEST(E9aLatlonplaneBlock, LatitudeLongitudeBlockStopsAtFirstEmptyName)
                             "    2, ＢＭ２    ,   -0.100000000,               ,"));
 }
 
-TEST(E9aLatlonplaneBlock, PlaneBlockHasDirectionTwoAndNoEndLine)
+TEST(LatlonplaneBlock, PlaneBlockHasDirectionTwoAndNoEndLine)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"T1", "-12345.6789", "98765.4321", ""};
@@ -48,7 +48,7 @@ TEST(E9aLatlonplaneBlock, PlaneBlockHasDirectionTwoAndNoEndLine)
                             "    1, T1        ,    -12345.6789,     98765.4321,"));
 }
 
-TEST(E9aLatlonplaneBlock, EmptyGridAndFullGrid)
+TEST(LatlonplaneBlock, EmptyGridAndFullGrid)
 {
     EXPECT_EQ(LatlonplaneBlock(Direction::LatLonToPlane, "", 0, std::vector<PointRow>(200)).size(), 3u);
     const auto full = LatlonplaneBlock(Direction::PlaneToLatLon, "", 1, namedRows(200));
@@ -56,7 +56,7 @@ TEST(E9aLatlonplaneBlock, EmptyGridAndFullGrid)
     EXPECT_EQ(full.back(), "  200, P200      ,          1.000,          2.000,");
 }
 
-TEST(E9aLatlonplaneBlock, TooWideNumberKeepsItsLeftmostCharacters)
+TEST(LatlonplaneBlock, TooWideNumberKeepsItsLeftmostCharacters)
 {
     std::vector<PointRow> rows{{"A", "-99999999.990000000", "99999999.990000000", ""}};
     EXPECT_EQ(LatlonplaneBlock(Direction::LatLonToPlane, "", 1, rows).back(),
@@ -65,7 +65,7 @@ TEST(E9aLatlonplaneBlock, TooWideNumberKeepsItsLeftmostCharacters)
 
 // ---- the end of the data in the geoid and correction blocks
 
-TEST(E9aScan, TwoEmptyNamesInARowEndTheData)
+TEST(StrScanBlocks, TwoEmptyNamesInARowEndTheData)
 {
     struct Case {
         std::vector<std::string> names;
@@ -93,7 +93,7 @@ TEST(E9aScan, TwoEmptyNamesInARowEndTheData)
 
 // ---- Geoid_Data.dat
 
-TEST(E9aGeoidBlock, LatitudeLongitudeBlockWithEndLine)
+TEST(GeoidBlock, LatitudeLongitudeBlockWithEndLine)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"G1", "35.04231846", "139.45123450", ""};
@@ -109,7 +109,7 @@ TEST(E9aGeoidBlock, LatitudeLongitudeBlockWithEndLine)
                             "    4,           ,               , ** DATA END **,"));
 }
 
-TEST(E9aGeoidBlock, PlaneBlockStartsWithTheSystem)
+TEST(GeoidBlock, PlaneBlockStartsWithTheSystem)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"K1", "-1234.567", "890.120", ""};
@@ -124,7 +124,7 @@ TEST(E9aGeoidBlock, PlaneBlockStartsWithTheSystem)
                             "    4,           ,               , ** DATA END **,"));
 }
 
-TEST(E9aGeoidBlock, FullGridEndsAt201)
+TEST(GeoidBlock, FullGridEndsAt201)
 {
     const auto lines = GeoidBlock(CoordKind::PlaneXY, "", "19", namedRows(200));
     ASSERT_EQ(lines.size(), 204u);
@@ -134,7 +134,7 @@ TEST(E9aGeoidBlock, FullGridEndsAt201)
 
 // ---- CrustdriftData.dat / PatchData.dat
 
-TEST(E9aCorrectionBlock, EmptyLatitudeLongitudeGrid)
+TEST(CorrectionBlock, EmptyLatitudeLongitudeGrid)
 {
     EXPECT_THAT(CorrectionBlock(CorrectionFile::Crustdrift, CoordKind::LatLon, "作業", "9", std::vector<PointRow>(200)),
                 ElementsAre("         ※※  セミ・ダイナミック補正 データ作成  ※※           [ CrustdriftData.dat ]",
@@ -143,7 +143,7 @@ TEST(E9aCorrectionBlock, EmptyLatitudeLongitudeGrid)
                             "    1,,,,** DATA END **,"));
 }
 
-TEST(E9aCorrectionBlock, LatitudeWithNineDecimalsAndNoHeight)
+TEST(CorrectionBlock, LatitudeWithNineDecimalsAndNoHeight)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"C1", "35.042318460", "139.000000000", ""};
@@ -156,7 +156,7 @@ TEST(E9aCorrectionBlock, LatitudeWithNineDecimalsAndNoHeight)
     for (int i : {2, 3, 4}) EXPECT_EQ(zv::text::displayWidth(lines[i]), 62) << lines[i];
 }
 
-TEST(E9aCorrectionBlock, PatchPlaneBlock)
+TEST(CorrectionBlock, PatchPlaneBlock)
 {
     std::vector<PointRow> rows(200);
     rows[0] = {"全角全角全角", "-1.2345", "2.5000", "10.000"};  // 12 columns: cut to 10

@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
-#include "forms/GeoidModel.h"
+#include "control/GeoidModel.h"
 #include "text/RuntimeError.h"
 
 namespace fs = std::filesystem;
-using namespace zv::forms::geoid;
+using namespace zv::control::geoid;
 
 namespace {
 

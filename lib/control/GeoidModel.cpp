@@ -1,4 +1,4 @@
-#include "forms/GeoidModel.h"
+#include "control/GeoidModel.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms::geoid {
+namespace zv::control::geoid {
 
 namespace {
 
@@ -155,4 +155,4 @@ double GeoidHeight(const GeoidGrid& grid, double lon, double lat)
     return Interpolate(DmsToDeg(lon), DmsToDeg(lat), 120.0, 15.0, grid);
 }
 
-}  // namespace zv::forms::geoid
+}  // namespace zv::control::geoid

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::forms::geoid {
+namespace zv::control::geoid {
 
 constexpr int ModelRows = 2101;
 constexpr int ModelColumns = 1601;
@@ -76,4 +76,4 @@ double Interpolate(double lon, double lat, double originLon, double originLat, c
 // first node lies at 120°E, 15°N.
 double GeoidHeight(const GeoidGrid& grid, double lon, double lat);
 
-}  // namespace zv::forms::geoid
+}  // namespace zv::control::geoid

@@ -62,9 +62,9 @@ using testing::EntryWindowTest;
 
 // ---------------------------------------------------------------- Latlonplane.dat
 
-using E9aLatlonplaneWindow = EntryWindowTest<frmLatlonplane_Data>;
+using LatlonplaneWindow = EntryWindowTest<frmLatlonplane_Data>;
 
-TEST_F(E9aLatlonplaneWindow, LoadsOnTheLatitudeLongitudeTab) {
+TEST_F(LatlonplaneWindow, LoadsOnTheLatitudeLongitudeTab) {
     show();
     EXPECT_EQ(w().caption(), "BL←→XY 変換 データ作成");
     expectPlaced(w(), 3050, 1100, 6045, 6270);
@@ -85,7 +85,7 @@ TEST_F(E9aLatlonplaneWindow, LoadsOnTheLatitudeLongitudeTab) {
     EXPECT_LE(w().SS1->GetText(1, 2).size(), 10u);
 }
 
-TEST_F(E9aLatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
+TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
     show();
     w().SS1->enterText(1, 1, "BM1");
     w().SS1->enterText(2, 1, "35.04231846");
@@ -101,7 +101,7 @@ TEST_F(E9aLatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
     EXPECT_FALSE(w().isLoaded());
 }
 
-TEST_F(E9aLatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
+TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
     writePoints({{1, "K1", 1234.56789, -98.7654321, 5, 0}, {2, "K2", 0.5, 0.25, 0, 0}}, 2);
     show();
     w().SS1->enterText(1, 1, "BL1");
@@ -119,7 +119,7 @@ TEST_F(E9aLatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
     EXPECT_FALSE(picker->isLoaded());
 }
 
-TEST_F(E9aLatlonplaneWindow, EmptyGridWritesOnlyTheHeadAndWritingTwiceAppends) {
+TEST_F(LatlonplaneWindow, EmptyGridWritesOnlyTheHeadAndWritingTwiceAppends) {
     show().cmdWrite_Click();
     show();
     w().SS1->enterText(1, 1, "A");
@@ -131,7 +131,7 @@ TEST_F(E9aLatlonplaneWindow, EmptyGridWritesOnlyTheHeadAndWritingTwiceAppends) {
     EXPECT_EQ(bytesOf("Latlonplane.dat"), fileBytes(both));
 }
 
-TEST_F(E9aLatlonplaneWindow, RowButtonsActOnTheShowingTab) {
+TEST_F(LatlonplaneWindow, RowButtonsActOnTheShowingTab) {
     show();
     for (auto* g : {w().SS1, w().SS2}) {
         g->enterText(1, 1, "A");
@@ -169,7 +169,7 @@ TEST_F(E9aLatlonplaneWindow, RowButtonsActOnTheShowingTab) {
     EXPECT_EQ(site::gs().InputRow, 1);
 }
 
-TEST_F(E9aLatlonplaneWindow, ChoosingATabFocusesItsGrid) {
+TEST_F(LatlonplaneWindow, ChoosingATabFocusesItsGrid) {
     show();
     QApplication::setActiveWindow(&w());
     w().SSTab->setCurrentIndex(1);
@@ -180,9 +180,9 @@ TEST_F(E9aLatlonplaneWindow, ChoosingATabFocusesItsGrid) {
 
 // ---------------------------------------------------------------- Geoid_Data.dat
 
-using E9aGeoidWindow = EntryWindowTest<frmGeoid_Data>;
+using GeoidWindow = EntryWindowTest<frmGeoid_Data>;
 
-TEST_F(E9aGeoidWindow, LoadsInLatitudeLongitudeMode) {
+TEST_F(GeoidWindow, LoadsInLatitudeLongitudeMode) {
     show();
     EXPECT_EQ(w().caption(), "ジオイド高の計算 データ作成");
     expectPlaced(w(), 3050, 1100, 5565, 6690);
@@ -201,7 +201,7 @@ TEST_F(E9aGeoidWindow, LoadsInLatitudeLongitudeMode) {
     EXPECT_EQ(site::gs().InputRow, 1);
 }
 
-TEST_F(E9aGeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
+TEST_F(GeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
     show();
     const char* rows[][3] = {{"G1", "35.04231846", "139.5"}, {"G2", "-1.25", "-0.5"}, {"G3", "", ""}};
     for (int r = 0; r < 3; ++r)
@@ -217,7 +217,7 @@ TEST_F(E9aGeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
     EXPECT_FALSE(w().isLoaded());
 }
 
-TEST_F(E9aGeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
+TEST_F(GeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
     writePoints({{3, "KP3", -1234.5678, 50, 7, 0}}, 3);
     show();
     w().Option2->click();
@@ -238,7 +238,7 @@ TEST_F(E9aGeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
                          "    2,           ,               , ** DATA END **,"}));
 }
 
-TEST_F(E9aGeoidWindow, PointsTypedInTheHiddenGridAreNotWritten) {
+TEST_F(GeoidWindow, PointsTypedInTheHiddenGridAreNotWritten) {
     show();
     w().Option2->click();
     w().SS2->enterText(1, 1, "XY");
@@ -251,7 +251,7 @@ TEST_F(E9aGeoidWindow, PointsTypedInTheHiddenGridAreNotWritten) {
     EXPECT_EQ(lines[3], "    1, BL        ,               ,               ,");
 }
 
-TEST_F(E9aGeoidWindow, RowButtonsOfTheTwoModes) {
+TEST_F(GeoidWindow, RowButtonsOfTheTwoModes) {
     show();
     w().SS1->enterText(1, 1, "A");
     w().SS1->enterText(1, 2, "B");
@@ -280,7 +280,7 @@ TEST_F(E9aGeoidWindow, RowButtonsOfTheTwoModes) {
     EXPECT_EQ(site::gs().InputRow, 1);
 }
 
-TEST_F(E9aGeoidWindow, ShownModalThePickerStillFillsTheGrid) {
+TEST_F(GeoidWindow, ShownModalThePickerStillFillsTheGrid) {
     writePoints({{1, "M1", 10, 20, 0, 0}}, 1);
     ui::testing::ScopedModals modals;
     modals.expect<frmGeoid_Data>([this](frmGeoid_Data& f) {
@@ -301,10 +301,10 @@ TEST_F(E9aGeoidWindow, ShownModalThePickerStillFillsTheGrid) {
 // ---------------------------------------------------------------- CrustdriftData.dat, PatchData.dat
 
 template <class W>
-class E9aCorrectionWindow : public EntryWindowTest<W> {};
+class CorrectionWindow : public EntryWindowTest<W> {};
 
 using CorrectionWindows = ::testing::Types<frmCrustdrift_Data, frmPatch_Data>;
-TYPED_TEST_SUITE(E9aCorrectionWindow, CorrectionWindows);
+TYPED_TEST_SUITE(CorrectionWindow, CorrectionWindows);
 
 // The caption, file, caller code and banner of each twin.
 template <class W>
@@ -324,7 +324,7 @@ struct Twin<frmPatch_Data> {
     static const std::string& banner() { return kPatchBanner; }
 };
 
-TYPED_TEST(E9aCorrectionWindow, LoadsInLatitudeLongitudeMode) {
+TYPED_TEST(CorrectionWindow, LoadsInLatitudeLongitudeMode) {
     using T = Twin<TypeParam>;
     auto& w = this->show();
     EXPECT_EQ(w.caption(), T::caption);
@@ -344,7 +344,7 @@ TYPED_TEST(E9aCorrectionWindow, LoadsInLatitudeLongitudeMode) {
     EXPECT_EQ(w.SS1->MaxRows(), 200);
 }
 
-TYPED_TEST(E9aCorrectionWindow, EmptyLatitudeLongitudeGridWritesTheEndLineNumberedOne) {
+TYPED_TEST(CorrectionWindow, EmptyLatitudeLongitudeGridWritesTheEndLineNumberedOne) {
     using T = Twin<TypeParam>;
     this->show().cmdWrite->click();
     EXPECT_EQ(this->bytesOf(T::file),
@@ -352,7 +352,7 @@ TYPED_TEST(E9aCorrectionWindow, EmptyLatitudeLongitudeGridWritesTheEndLineNumber
                          "    0, 測点名    ,    緯   度    ,    経   度    ,      Ｈ   ,", "    1,,,,** DATA END **,"}));
 }
 
-TYPED_TEST(E9aCorrectionWindow, LatitudeIsWrittenWithNineDecimalsAndAnEmptyHeight) {
+TYPED_TEST(CorrectionWindow, LatitudeIsWrittenWithNineDecimalsAndAnEmptyHeight) {
     using T = Twin<TypeParam>;
     auto& w = this->show();
     ASSERT_TRUE(w.SS1->enterText(1, 1, "C1"));
@@ -368,7 +368,7 @@ TYPED_TEST(E9aCorrectionWindow, LatitudeIsWrittenWithNineDecimalsAndAnEmptyHeigh
     EXPECT_EQ(lines[5], "    3,,,,** DATA END **,");
 }
 
-TYPED_TEST(E9aCorrectionWindow, CellRangesOfTheTwoGrids) {
+TYPED_TEST(CorrectionWindow, CellRangesOfTheTwoGrids) {
     auto& w = this->show();
     struct Case {
         ui::Grid* grid;
@@ -387,7 +387,7 @@ TYPED_TEST(E9aCorrectionWindow, CellRangesOfTheTwoGrids) {
         EXPECT_EQ(c.grid->enterText(c.col, 5, c.typed), c.taken) << c.col << " " << c.typed;
 }
 
-TYPED_TEST(E9aCorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThePicker) {
+TYPED_TEST(CorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThePicker) {
     using T = Twin<TypeParam>;
     this->writePoints({{2, "KH2", 100.12346, -200.5, 12.3456, 0}}, 2);
     auto& w = this->show();
@@ -408,7 +408,7 @@ TYPED_TEST(E9aCorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThe
     EXPECT_FALSE(picker->isLoaded());
 }
 
-TYPED_TEST(E9aCorrectionWindow, PlaneModeWithNothingTypedWritesThePlaneHeadingOnly) {
+TYPED_TEST(CorrectionWindow, PlaneModeWithNothingTypedWritesThePlaneHeadingOnly) {
     using T = Twin<TypeParam>;
     auto& w = this->show();
     w.SS1->enterText(1, 1, "BL");
@@ -420,7 +420,7 @@ TYPED_TEST(E9aCorrectionWindow, PlaneModeWithNothingTypedWritesThePlaneHeadingOn
     EXPECT_EQ(lines[3], "    1,,,,** DATA END **,");
 }
 
-TYPED_TEST(E9aCorrectionWindow, RowButtonsOfTheTwoGrids) {
+TYPED_TEST(CorrectionWindow, RowButtonsOfTheTwoGrids) {
     auto& w = this->show();
     w.SS1->enterText(1, 1, "A");
     w.SS1->enterText(4, 1, "1.000");
@@ -469,7 +469,7 @@ void expectPlaneRefused(W& w) {
     EXPECT_FALSE(w.cmdTrvLis->isVisible());
 }
 
-TEST_F(E9aGeoidWindow, SystemZeroRefusesPlaneInput) {
+TEST_F(GeoidWindow, SystemZeroRefusesPlaneInput) {
     site::gs().AreaNo = 0;
     show();
     expectPlaneRefused(w());
@@ -478,7 +478,7 @@ TEST_F(E9aGeoidWindow, SystemZeroRefusesPlaneInput) {
     EXPECT_EQ(text::readLines(folder() / "Geoid_Data.dat").at(2), "    0, 測点名    ,    緯   度    ,    経   度    ,");
 }
 
-TYPED_TEST(E9aCorrectionWindow, SystemZeroRefusesPlaneInput) {
+TYPED_TEST(CorrectionWindow, SystemZeroRefusesPlaneInput) {
     using T = Twin<TypeParam>;
     site::gs().AreaNo = 0;
     auto& w = this->show();
@@ -488,7 +488,7 @@ TYPED_TEST(E9aCorrectionWindow, SystemZeroRefusesPlaneInput) {
               "    0, 測点名    ,    緯   度    ,    経   度    ,      Ｈ   ,");
 }
 
-TYPED_TEST(E9aCorrectionWindow, PlaneBlockIsNotWrittenWhenTheSiteSystemBecameZero) {
+TYPED_TEST(CorrectionWindow, PlaneBlockIsNotWrittenWhenTheSiteSystemBecameZero) {
     using T = Twin<TypeParam>;
     auto& w = this->show();
     w.Option2->click();

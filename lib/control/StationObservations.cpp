@@ -1,0 +1,23 @@
+#include "control/StationObservations.h"
+
+namespace zv::control {
+
+void StationObservations::clearHeader()
+{
+    StationName.clear();
+    InstrumentHeight = 0;
+    Eccentricity.clear();
+    ObsDate.clear();
+    InstrumentName.clear();
+    InstrumentNumber.clear();
+    Observer.clear();
+    Weather.clear();
+    Wind.clear();
+    Temperature.clear();
+    Pressure.clear();
+    MeteoCorrection.clear();
+    StartTime.clear();
+    EndTime.clear();
+}
+
+}  // namespace zv::control

@@ -1,0 +1,81 @@
+// The control-point file readers against damaged files: each reads what is there or
+// raises RuntimeError, and never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "control/KnownPointData.h"
+#include "control/LinefitterFiles.h"
+#include "control/ObservationData.h"
+#include "control/bas_T_Syubo.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace zv::control {
+namespace {
+
+using zv::testing_support::expectTextReaderSound;
+using zv::testing_support::TempFolder;
+
+std::string crlf(std::initializer_list<const char*> lines)
+{
+    std::string s;
+    for (const char* l : lines)
+        s += l + std::string("\r\n");
+    return text::toCp932(s);
+}
+
+TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+
+    const std::string observations = crlf(
+        {"         ※※  基準点測量 観測データ作成  ※※           [ T_KansokuData.dat ]", "作業名 ： 試験",
+         "    0, 測点名     器械高  視準点         水平角     高低角   目標高     斜距離",
+         "    1, 基準１    , 1.450, B1        ,   35.3020,   -0.1510,   1.600,   123.456,",
+         "    2,                  , B2        ,   90.0000,    1.0000,   1.600,          ,",
+         "    3,                  ,           ,          ,          ,        ,          ,"});
+    expectTextReaderSound(f / kObservationDataFile, observations, [&] {
+        std::string s;
+        for (const auto& r : readObservationData(f / kObservationDataFile))
+            s += std::to_string(r.number) + r.station + "/" + r.sight + "/" + text::writeNumber(r.horizontal) + "/" +
+                 text::writeNumber(r.vertical) + "/" + text::writeNumber(r.distance) + ";";
+        return s;
+    });
+
+    expectTextReaderSound(f / bas_T_Syubo::kPageFile, crlf({" 12 "}),
+                          [&] { return std::to_string(bas_T_Syubo::readNextPage(f)); });
+    expectTextReaderSound(f / bas_T_Syubo::kInstrumentFile, crlf({"GTS       ,N123      ,", "ＳＥＴ    ,9,"}), [&] {
+        std::string s;
+        for (const auto& p : bas_T_Syubo::readInstrumentList(f))
+            s += p.name + "/" + p.number + ";";
+        return s;
+    });
+
+    expectTextReaderSound(f / kKnownPointDataFile,
+                          crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
+                                "    0, 測点名",
+                                "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& r : readKnownPointRows(f))
+                                  s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.geoidHeight) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
+        std::string s;
+        for (const auto& r : readLinefitterRows(f))
+            s += r.sequence + "/" + std::to_string(r.pointNumber) + "/" + r.name + ";";
+        return s;
+    });
+    expectTextReaderSound(f / kLinefitterLineFile, crlf({"1.5,2.5,3.5,4.5"}), [&] {
+        const auto l = readFittedLine(f);
+        return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y2);
+    });
+}
+
+}  // namespace
+}  // namespace zv::control

@@ -1,0 +1,27 @@
+// The program-wide state goes back to a new process's values.
+#include <gtest/gtest.h>
+
+#include "site/Globals.h"
+
+namespace zv::site {
+namespace {
+
+TEST(ProgramStateTest, ResetClearsTheControlPointRunValues)
+{
+    gs().SyuboMode = 2;
+    gs().AdjustKind = 3;
+    gs().GradeCode = 21;
+    gs().CalcDate = "令和8年12月17日";
+    gs().SolutionMode = 1;
+    gs().TrvLisCaller = 7;
+    resetState();
+    EXPECT_EQ(gs().SyuboMode, 0);
+    EXPECT_EQ(gs().AdjustKind, 0);
+    EXPECT_EQ(gs().GradeCode, 0);
+    EXPECT_TRUE(gs().CalcDate.empty());
+    EXPECT_EQ(gs().SolutionMode, 0);
+    EXPECT_EQ(gs().TrvLisCaller, 0);
+}
+
+}  // namespace
+}  // namespace zv::site
