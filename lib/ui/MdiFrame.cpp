@@ -37,13 +37,13 @@ void MdiFrame::Move(int left, int top, int width, int height) { placeTwips(this,
 QMdiSubWindow* MdiFrame::showChild(Form* form) {
     QMdiSubWindow* sub = form->subWindow();
     if (!sub || sub->mdiArea() != area_) {
-        const QPoint at = form->pos();
-        const QSize size = form->size();
+        // The child's frame takes the form's outer place and size.
+        const QRect outer = twipsOf(form).pixels();
         sub = area_->addSubWindow(form);
         // Unloading, not closing, decides when a child goes away (see Form).
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub->move(at);
-        sub->resize(size);
+        sub->move(outer.topLeft());
+        sub->resize(outer.size());
     }
     form->showModeless();
     return sub;
