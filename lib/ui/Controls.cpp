@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -201,6 +202,18 @@ Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxC
 
 PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at) {
     return made(new PictureBox(parent), name, at);
+}
+
+double shrinkFontToFit(QLabel* label, double smallestPoints) {
+    QFont font = label->font();
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    while (points > smallestPoints && QFontMetrics(font).horizontalAdvance(label->text()) > room) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    label->setFont(font);
+    return points;
 }
 
 void selectAll(QLineEdit* box) {

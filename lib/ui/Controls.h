@@ -78,6 +78,11 @@ QProgressBar* makeProgressBar(QWidget* parent, std::string_view name, const Twip
 Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxCols, int maxRows);
 PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at);
 
+// Lowers a label's font size in half points, as little as needed for its text to fit
+// its box on one line (a note the window design gives more text than its place holds in
+// the suite's font). Returns the size in points it settled on.
+double shrinkFontToFit(QLabel* label, double smallestPoints = 6);
+
 // Selects the whole text of a text box, so that typing replaces it (what a text box of
 // the entry windows does when it gets the focus).
 void selectAll(QLineEdit* box);

@@ -222,9 +222,9 @@ private:
     }
 
     void checkPushButton(QPushButton* button, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
-        ink(button, button->rect(), pages);
         const QString text = button->text();
-        if (text.isEmpty()) return;
+        if (text.isEmpty()) return;  // a swatch or an icon: no text to cover
+        ink(button, button->rect(), pages);
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
@@ -333,7 +333,8 @@ private:
                 if (a.control->isAncestorOf(b.control) || b.control->isAncestorOf(a.control)) continue;
                 if (a.control == b.control || !samePage(a, b)) continue;
                 const QRect both = a.rect.intersected(b.rect);
-                if (both.isEmpty()) continue;
+                // Controls sharing a border line hide no text.
+                if (both.width() < 2 || both.height() < 2) continue;
                 add(a.name, "is drawn over " + b.name.toStdString() + " (" + std::to_string(both.width()) + "×" +
                                 std::to_string(both.height()) + " px)");
             }
