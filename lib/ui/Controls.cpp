@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -207,8 +208,20 @@ PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at)
 double shrinkFontToFit(QLabel* label, double smallestPoints) {
     QFont font = label->font();
     double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    while (points > smallestPoints && QFontMetrics(font).horizontalAdvance(label->text()) > room) {
+    const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                     -label->margin());
+    static const QRegularExpression padding(QStringLiteral("\\n|[ \\x{3000}]{2,}"));
+    const QStringList phrases = label->text().split(padding, Qt::SkipEmptyParts);
+    const auto fits = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        if (box.height() < 2 * fm.lineSpacing() - fm.leading() || phrases.size() < 2)
+            return fm.horizontalAdvance(label->text()) <= box.width();
+        for (const QString& phrase : phrases)
+            if (fm.horizontalAdvance(phrase.trimmed()) > box.width()) return false;
+        return fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text()).height() <=
+               box.height();
+    };
+    while (points > smallestPoints && !fits(font)) {
         points -= 0.5;
         font.setPointSizeF(points);
     }

@@ -80,7 +80,9 @@ PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at)
 
 // Lowers a label's font size in half points, as little as needed for its text to fit
 // its box on one line (a note the window design gives more text than its place holds in
-// the suite's font). Returns the size in points it settled on.
+// the suite's font); in a box of several lines, a text padded with blanks onto the next
+// line needs each of its phrases to fit a line, and the lines the box. Returns the size
+// in points it settled on.
 double shrinkFontToFit(QLabel* label, double smallestPoints = 6);
 
 // Selects the whole text of a text box, so that typing replaces it (what a text box of

@@ -34,6 +34,16 @@ void MdiFrame::setBackColor(uint32_t bgr) {
 
 void MdiFrame::Move(int left, int top, int width, int height) { placeTwips(this, {left, top, width, height}); }
 
+QMdiSubWindow* MdiFrame::showFixedChild(Form* form) {
+    QMdiSubWindow* sub = showChild(form);
+    if (sub && !(sub->windowFlags() & Qt::CustomizeWindowHint)) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
+        if (form->isLoaded()) sub->show();
+    }
+    return sub;
+}
+
 QMdiSubWindow* MdiFrame::showChild(Form* form) {
     QMdiSubWindow* sub = form->subWindow();
     if (!sub || sub->mdiArea() != area_) {

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -144,18 +145,25 @@ private:
     }
 
     // Named controls must lie inside their container and their window.
-    void checkPlace(QWidget* w) {
+    // `local`: the part of the control that must show (a label's text; else all of it).
+    void checkPlace(QWidget* w, QRect local = {}) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) return;
         QWidget* parent = w->parentWidget();
         if (qobject_cast<QStackedWidget*>(parent)) return;  // tab pages are placed by their tabs
-        const QRect r = w->geometry();
-        if (parent && parent != window_ && !QRect(QPoint(0, 0), parent->size()).contains(r)) {
+        if (local.isNull()) local = w->rect();
+        const QRect r = local.translated(w->pos());
+        // A page of tabs not in front has its size only once shown: it takes the front page's.
+        QSize room = parent ? parent->size() : QSize();
+        if (parent && qobject_cast<QStackedWidget*>(parent->parentWidget())) room = parent->parentWidget()->size();
+        if (parent && parent != window_ && !QRect(QPoint(0, 0), room).contains(r)) {
             add(nameOf(w), "lies outside its frame " + nameOf(parent).toStdString() + " (" + px(r.right() + 1) + " of " +
-                               px(parent->width()) + " across, " + px(r.bottom() + 1) + " of " +
-                               px(parent->height()) + " down)");
+                               px(room.width()) + " across, " + px(r.bottom() + 1) + " of " +
+                               px(room.height()) + " down)");
             return;
         }
-        const QRect inside = inWindow(w, w->rect());
+        QRect inside = inWindow(w, local);
+        if (parent && qobject_cast<QStackedWidget*>(parent->parentWidget()))
+            inside = QRect(parent->parentWidget()->mapTo(window_, r.topLeft()), r.size());
         if (!window_->rect().contains(inside))
             add(nameOf(w), "lies outside the window (" + px(inside.right() + 1) + " of " + px(window_->width()) +
                                " across, " + px(inside.bottom() + 1) + " of " + px(window_->height()) + " down)");
@@ -163,7 +171,7 @@ private:
 
     void checkControl(QWidget* w, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
         if (qobject_cast<QMenuBar*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w)) return;
-        checkPlace(w);
+        if (!qobject_cast<QLabel*>(w)) checkPlace(w);
         if (auto* panel = qobject_cast<Panel*>(w)) {
             if (panel->captionLabel() && !panel->captionLabel()->isHidden())
                 checkLabel(panel->captionLabel(), nameOf(panel) + QStringLiteral(" caption"), pages);
@@ -179,9 +187,10 @@ private:
             checkGroupBox(box, pages);
         } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
             checkHeaders(grid);
-            ink(w, w->rect(), pages);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         } else if (isLeaf(w) && !qobject_cast<QTabBar*>(w)) {
-            ink(w, w->rect(), pages);
+            // Boxes: their text lies inside their border, which may touch a neighbour's.
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         }
     }
 
@@ -208,6 +217,15 @@ private:
             if (wrapped.height() > box.height())
                 add(name, quoted(text) + " wraps to " + std::to_string(wrapped.height() / fm.lineSpacing()) +
                               " lines, its box holds " + std::to_string(lines));
+            // A text padded with blanks to its next line means each phrase on a line of its
+            // own: a phrase wider than the box would break inside a word.
+            static const QRegularExpression padding(QStringLiteral("\\n|[ \\x{3000}]{2,}"));
+            const QStringList phrases = text.split(padding, Qt::SkipEmptyParts);
+            for (const QString& phrase : phrases.size() > 1 ? phrases : QStringList())
+                if (fm.horizontalAdvance(phrase.trimmed()) > box.width())
+                    add(name, "phrase " + quoted(phrase.trimmed()) + " needs " +
+                                  px(fm.horizontalAdvance(phrase.trimmed())) + " on its line, its box is " +
+                                  px(box.width()));
         } else {
             const int width = widest(fm, text);
             const int height = lineCount(text) * fm.lineSpacing() - fm.leading();
@@ -218,6 +236,7 @@ private:
                 add(name, quoted(text) + " needs " + px(height) + " of height, its box is " + px(box.height()));
         }
         const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, box);
+        if (label->objectName() == name) checkPlace(label, drawn);  // a label's box may run past; its text may not
         ink(label, drawn.intersected(label->rect()), pages, name);
     }
 
@@ -279,7 +298,12 @@ private:
         if (!box->rect().contains(label))
             add(nameOf(box), "title " + quoted(box->title()) + " needs " + px(label.right() + 1) + ", the frame is " +
                                  px(box->width()));
-        ink(box, label.intersected(box->rect()), pages, nameOf(box) + QStringLiteral(" title"));
+        // Leading blanks of a title leave a gap in the border where a control may sit.
+        const QString title = box->title();
+        const QFontMetrics fm(box->font());
+        int lead = 0;
+        for (qsizetype i = 0; i < title.size() && title.at(i).isSpace(); ++i) lead += fm.horizontalAdvance(title.at(i));
+        ink(box, label.adjusted(lead, 0, 0, 0).intersected(box->rect()), pages, nameOf(box) + QStringLiteral(" title"));
     }
 
     void checkTabs(QTabWidget* tabs) {
@@ -389,6 +413,9 @@ void savePicture(const std::string& name, QWidget* window) {
     QWidget* shown = window;
     if (auto* form = qobject_cast<Form*>(window)) shown = form->container();
     const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + ".png";
+    // A window in several catalogues keeps its first picture: the programs' catalogues
+    // run first and show it as the surveyor meets it.
+    if (QFile::exists(file)) return;
     if (!shown->grab().save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
     // The caption and the size in twips, for the index page.
     QFile about(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + ".txt");

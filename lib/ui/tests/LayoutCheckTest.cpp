@@ -76,6 +76,11 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
         {"a wrapping label too short for its lines",
          [](Form& f) { makeLabel(&f, "Label3", "半角16文字(全角8文字)以内の名前を入れます", {120, 120, 1200, 400}); },
          "Label3", "wraps to"},
+        {"a padded phrase wider than its wrapping box breaks inside a word",
+         [](Form& f) {
+             makeLabel(&f, "Label5", "データの終わりは       始点を入力してください。", {120, 120, 1695, 600});
+         },
+         "Label5", "phrase \"始点を入力してください。\""},
         {"a label too low for its font", [](Form& f) { makeLabel(&f, "Label4", "面積", {120, 120, 1500, 90}); },
          "Label4", "of height"},
         {"an option whose text runs past its box",
