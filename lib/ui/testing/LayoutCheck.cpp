@@ -203,38 +203,26 @@ private:
     void checkLabel(QLabel* label, const QString& name, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
         const QString text = plainText(label);
         if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return;
-        const QFontMetrics fm(label->font());
-        QRect box = label->contentsRect();
-        const int margin = label->margin();
-        box.adjust(margin, margin, -margin, -margin);
-        if (label->indent() > 0) box.adjust(label->indent(), 0, 0, 0);
-        const int lines = std::max(1, (box.height() + fm.leading()) / fm.lineSpacing());
-        QSize need;
-        if (label->wordWrap() && lines > 1) {
-            // A box tall enough for several lines is meant to wrap: the wrapped text must fit.
-            const QRect wrapped = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
-            need = QSize(std::min(wrapped.width(), box.width()), wrapped.height());
-            if (wrapped.height() > box.height())
-                add(name, quoted(text) + " wraps to " + std::to_string(wrapped.height() / fm.lineSpacing()) +
-                              " lines, its box holds " + std::to_string(lines));
-            // A text padded with blanks to its next line means each phrase on a line of its
-            // own: a phrase wider than the box would break inside a word.
-            static const QRegularExpression padding(QStringLiteral("\\n|[ \\x{3000}]{2,}"));
-            const QStringList phrases = text.split(padding, Qt::SkipEmptyParts);
-            for (const QString& phrase : phrases.size() > 1 ? phrases : QStringList())
-                if (fm.horizontalAdvance(phrase.trimmed()) > box.width())
-                    add(name, "phrase " + quoted(phrase.trimmed()) + " needs " +
-                                  px(fm.horizontalAdvance(phrase.trimmed())) + " on its line, its box is " +
-                                  px(box.width()));
-        } else {
-            const int width = widest(fm, text);
-            const int height = lineCount(text) * fm.lineSpacing() - fm.leading();
-            need = QSize(std::min(width, box.width()), std::min(height, box.height()));
-            if (width > box.width())
-                add(name, quoted(text) + " needs " + px(width) + " on one line, its box is " + px(box.width()));
-            else if (height > box.height() + 1)
-                add(name, quoted(text) + " needs " + px(height) + " of height, its box is " + px(box.height()));
+        const LabelLayout layout = layoutLabel(label, label->font(), text);
+        if (layout.boxLines > 1 && label->wordWrap()) {
+            if (layout.textHeight > layout.boxHeight)
+                add(name, quoted(text) + " wraps to " + std::to_string(layout.lines) + " lines, its box holds " +
+                              std::to_string(layout.boxLines));
+            if (!layout.brokenPhrase.isEmpty())
+                add(name, "phrase " + quoted(layout.brokenPhrase) + " breaks across two lines in " + quoted(text) +
+                              " (its box is " + px(layout.boxWidth) + " wide)");
+        } else if (layout.lines > 1 || layout.oneLineWidth > layout.boxWidth) {
+            add(name, quoted(text) + " needs " + px(layout.oneLineWidth) + " on one line, its box is " +
+                          px(layout.boxWidth));
+        } else if (layout.textHeight > layout.boxHeight + 1) {
+            add(name, quoted(text) + " needs " + px(layout.textHeight) + " of height, its box is " +
+                          px(layout.boxHeight));
         }
+        const int margin = label->margin();
+        QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (label->indent() > 0) box.adjust(label->indent(), 0, 0, 0);
+        const QSize need(std::min(layout.lines > 1 ? layout.boxWidth : layout.oneLineWidth, box.width()),
+                         std::min(layout.textHeight, box.height()));
         const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, box);
         if (label->objectName() == name) checkPlace(label, drawn);  // a label's box may run past; its text may not
         ink(label, drawn.intersected(label->rect()), pages, name);

@@ -71,6 +71,8 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
     } cases[] = {
         {"a one-line label too narrow", [](Form& f) { makeLabel(&f, "Label1", "登録No", {120, 120, 400, 255}); },
          "Label1", "needs"},
+        {"a label as wide as its text's rounded width still wraps",
+         [](Form& f) { makeLabel(&f, "Label6", "登録No", {60, 90, 600, 255}); }, "Label6", "on one line"},
         {"a label losing its trailing colon",
          [](Form& f) { makeLabel(&f, "Label2", "点間距離 ：", {120, 120, 780, 255}); }, "Label2", "on one line"},
         {"a wrapping label too short for its lines",
@@ -80,7 +82,7 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
          [](Form& f) {
              makeLabel(&f, "Label5", "データの終わりは       始点を入力してください。", {120, 120, 1695, 600});
          },
-         "Label5", "phrase \"始点を入力してください。\""},
+         "Label5", "phrase \"始点を入力してください。\" breaks"},
         {"a label too low for its font", [](Form& f) { makeLabel(&f, "Label4", "面積", {120, 120, 1500, 90}); },
          "Label4", "of height"},
         {"an option whose text runs past its box",
