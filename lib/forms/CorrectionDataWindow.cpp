@@ -33,10 +33,12 @@ CorrectionDataWindow::CorrectionDataWindow(coord_entry::CorrectionFile file, QWi
                                         {"Label8", "作成ファイル名", {3960, 1080, 1875, 195}, {3960, 1260, 1875, 255}});
     Label5 = p.workLabel;
     Label1 = p.areaLabel;
+    ui::shrinkFontToFit(Label1);  // "座標系" in a font lowered as little as its narrow box needs
     Label8 = p.fileLabel;
     makeModeFrame(p.panel, {240, 900, 3135, 615}, 480, 1800);
 
-    Label2 = makeHintLabel(this, "Label2", "角度入力：（ 35°4′23.″1846 → 35.04231846 ）", {1860, 2280, 2475, 195});
+    // The hint reaches into the free space on its right, so that its text shows whole.
+    Label2 = makeHintLabel(this, "Label2", "角度入力：（ 35°4′23.″1846 → 35.04231846 ）", {1860, 2280, 3600, 195});
     cmdTrvLis = ui::makeButton(this, "cmdTrvLis", "座標ファイルより入力", {4380, 2040, 1875, 315});
 
     const ui::Twips gridAt{120, 2520, 6135, 2880};

@@ -15,13 +15,7 @@ void showFixedChild(ui::MdiFrame* frame, ui::Form* form)
         form->showModeless();
         return;
     }
-    QMdiSubWindow* sub = frame->showChild(form);
-    if (sub && !(sub->windowFlags() & Qt::CustomizeWindowHint)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-        if (form->isLoaded())
-            sub->show();
-    }
+    frame->showFixedChild(form);
 }
 
 }  // namespace zv::forms

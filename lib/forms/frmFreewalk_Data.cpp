@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +63,17 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     txtRosen = ui::makeTextBox(Frame2, "txtRosen", {240, 1020, 435, 270});
     txtRosen->setAlignment(Qt::AlignCenter);
     txtRosen->raise();  // it sits in the caption gap of Frame4
+    // The caption's leading blanks are narrower in the suite's font than the box they
+    // leave room for: the caption moves right by the difference, so "路線" stays clear.
+    {
+        const QFontMetrics fm(Frame4->font());
+        const int gap = fm.horizontalAdvance(QStringLiteral("        "));
+        const int boxRight = txtRosen->geometry().right() - Frame4->geometry().left();
+        const int titleLeft = Frame4->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + gap;
+        if (boxRight + 4 > titleLeft)
+            Frame4->setStyleSheet(QStringLiteral("QGroupBox#Frame4::title { subcontrol-origin: margin; left: %1px; }")
+                                      .arg(boxRight + 4 - gap));
+    }
     Label3 = ui::makeLabel(Frame4, "Label3", "後視点 ：", {120, 420, 855, 195});
     Label4 = ui::makeLabel(Frame4, "Label4", "出発点 ：", {120, 660, 855, 195});
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -20,9 +20,14 @@ frmG_Area::frmG_Area(QWidget* parent) : MeasureToolWindow("frmG_Area", "面積�
     Label7 = ui::makeLabel(body, "Label7", "面積 ：", {120, 240, 555, 195});
     txtArea = ui::makeTextBox(body, "txtArea", {660, 180, 2595, 270});
     txtArea->setFont(ui::japaneseFont(9.75, true));
-    Label1 = ui::makeLabel(body, "Label1", "データの終わりは       始点を入力してください。", {840, 600, 1695, 315});
+    // The hint takes the free space between the buttons and the height of its two lines,
+    // and a font lowered as little as its second line needs. Its blanks were there to start
+    // the second line at "始点"; wrapping in the suite's font would break inside the phrase,
+    // so the line break is given outright.
+    Label1 = ui::makeLabel(body, "Label1", "データの終わりは\n始点を入力してください。", {750, 570, 1875, 390});
     Label1->setWordWrap(true);
     Label1->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
+    ui::shrinkFontToFit(Label1);
     ui::setForeColor(Label1, 0x00FF0000);
     makeButtons({60, 600, 675, 315}, {2640, 600, 675, 315});
 }

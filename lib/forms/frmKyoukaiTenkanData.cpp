@@ -92,9 +92,12 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     Option2 = ui::makeOption(FrameSeido1, "Option2", "平　地", {300, 300, 915, 255});
     Option3 = ui::makeOption(FrameSeido1, "Option3", "山　地", {300, 600, 915, 255});
     const auto hint = [this](const char* name, const char* text, int top) {
-        QLabel* label = ui::makeLabel(Frame2, name, text, {3900, top, 1875, 315});
+        // Each hint takes the free height down to the next one for its two lines, and a
+        // font lowered as little as its lines need to fit the suite's font.
+        QLabel* label = ui::makeLabel(Frame2, name, text, {3900, top, 1875, 420});
         ui::setForeColor(label, kHintBlue);
         label->setWordWrap(true);
+        ui::shrinkFontToFit(label);
         return label;
     };
     Label6 = hint("Label6", "＊ 「測定不能」の場合、　        点間距離 = -10.0 入力", 1860);

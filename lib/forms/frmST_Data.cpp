@@ -19,7 +19,11 @@ frmST_Data::frmST_Data(QWidget* parent) : EntryWindow(13, entry::kStDataFile, pa
     const EntryPanel p = makeEntryPanel({120, 60, 4755, 1035},
                                         {"Label5", "作業名", {180, 120, 2355, 195}, {180, 360, 2355, 555}},
                                         {"lblArea", "座標系", {2640, 120, 615, 195}, {2700, 480, 495, 270}},
-                                        {"lblFileName", "作成         ファイル名", {3360, 120, 1275, 315},
+                                        // The label's two lines take a little free room above and
+                                        // below; its blanks meant "ファイル名" to start the second
+                                        // line, which the suite's font would break, so the break is
+                                        // given outright.
+                                        {"lblFileName", "作成\nファイル名", {3360, 75, 1275, 390},
                                          {3360, 480, 1275, 270}});
     Label5 = p.workLabel;
     lblArea = p.areaLabel;

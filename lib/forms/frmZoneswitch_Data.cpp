@@ -54,7 +54,7 @@ frmZoneswitch_Data::frmZoneswitch_Data(QWidget* parent) : EntryWindow(17, "Zones
 
     Frame1 = ui::makeFrame(this, "Frame1", "元座標系", {120, 1380, 2715, 915});
     Combo1 = ui::makeCombo(Frame1, "Combo1", {120, 360, 735, 300}, false);
-    Label3 = ui::makeLabel(Frame1, "Label3", "B0：", {960, 270, 300, 195});
+    Label3 = ui::makeLabel(Frame1, "Label3", "B0：", {960, 270, 330, 195});  // a little wider: "：" was cut
     Label4 = ui::makeLabel(Frame1, "Label4", "L0：", {960, 570, 300, 195});
     txtB1 = originBox(Frame1, "txtB1", 240);
     txtL1 = originBox(Frame1, "txtL1", 540);
@@ -66,7 +66,7 @@ frmZoneswitch_Data::frmZoneswitch_Data(QWidget* parent) : EntryWindow(17, "Zones
 
     Frame2 = ui::makeFrame(this, "Frame2", "変換座標系", {3300, 1380, 2715, 915});
     Combo2 = ui::makeCombo(Frame2, "Combo2", {120, 360, 735, 300}, false);
-    Label7 = ui::makeLabel(Frame2, "Label7", "B0：", {960, 270, 300, 195});
+    Label7 = ui::makeLabel(Frame2, "Label7", "B0：", {960, 270, 330, 195});  // a little wider: "：" was cut
     Label9 = ui::makeLabel(Frame2, "Label9", "L0：", {960, 570, 300, 195});
     txtB2 = originBox(Frame2, "txtB2", 240);
     txtL2 = originBox(Frame2, "txtL2", 540);

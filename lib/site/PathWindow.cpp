@@ -33,7 +33,9 @@ PathWindow::PathWindow(PathWindowDesign design, QWidget* parent) : ui::Form(pare
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(design_.caption);
-    const int inner = design_.place.width - 240;
+    // The lines reach into the right margin, so that the longest holds its text in the
+    // suite's font.
+    const int inner = design_.place.width - 180;
     Label1 = ui::makeLabel(this, "Label1", design_.line1, {120, 180, inner, 255});
     Label2 = ui::makeLabel(this, "Label2", design_.line2, {120, 480, inner, 255});
     cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {240, 960, 1335, 375});

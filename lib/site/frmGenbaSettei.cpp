@@ -55,9 +55,12 @@ frmGenbaSettei::frmGenbaSettei(frmGenbaKanri* manager, SiteEdit& edit, QWidget* 
     };
     int top = 120;
     label("Label1", "現場名 ：", top);
-    txtGenbamei = ui::makeTextBox(this, "txtGenbamei", {boxLeft, top, 1995, 300});
+    // The name box holds its 16 columns; the note beside it takes the rest of the row
+    // and a font lowered as little as its text needs to fit there in the suite's font.
+    txtGenbamei = ui::makeTextBox(this, "txtGenbamei", {boxLeft, top, 1560, 300});
     txtGenbamei->setMaxLength(16);
-    ui::makeLabel(this, "Label8", "半角16文字（全角８文字）以内", {boxLeft + 2055, top + 30, 1700, 255});
+    ui::shrinkFontToFit(
+        ui::makeLabel(this, "Label8", "半角16文字（全角８文字）以内", {boxLeft + 1620, top + 30, 2130, 255}));
     top += row;
     label("Label2", "備 　考 ：", top);
     txtBikou = ui::makeTextBox(this, "txtBikou", {boxLeft, top, 3195, 300});
@@ -80,8 +83,10 @@ frmGenbaSettei::frmGenbaSettei(frmGenbaKanri* manager, SiteEdit& edit, QWidget* 
     txtDate->setAlignment(Qt::AlignCenter);
     top += row;
     label("Label6", "作業名 ：", top);
-    txtSagyou = ui::makeTextBox(this, "txtSagyou", {boxLeft, top, 3195, 300});
-    ui::makeLabel(this, "Label10", "空欄不可", {labelLeft, top + 300, labelWidth, 255})->setAlignment(Qt::AlignRight);
+    // The note stands beside its box, as the other notes do: below it, it covered the
+    // next row's label.
+    txtSagyou = ui::makeTextBox(this, "txtSagyou", {boxLeft, top, 2700, 300});
+    ui::makeLabel(this, "Label10", "空欄不可", {boxLeft + 2760, top + 30, 900, 255});
     top += row;
     label("Label7", "管理者 ：", top);
     txtKanrisya = ui::makeTextBox(this, "txtKanrisya", {boxLeft, top, 1500, 300});

@@ -35,7 +35,8 @@ frmHaikeisyoku::frmHaikeisyoku(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
     for (int c = 1; c <= 8; ++c) {
         for (int r = 1; r <= 6; ++r) {
             const std::string name = "SS" + std::to_string(c) + std::to_string(r);
-            auto* swatch = ui::makeButton(this, name, "", {60 + 360 * (c - 1), 60 + 300 * (r - 1), 375, 315});
+            // The 8 × 6 swatches fill what the window's title bar leaves of its size.
+            auto* swatch = ui::makeButton(this, name, "", {45 + 345 * (c - 1), 45 + 240 * (r - 1), 345, 240});
             swatch->setFlat(true);
             swatch->setAutoFillBackground(true);
             ui::setBackColor(swatch, swatchColour(c, r));

@@ -40,8 +40,9 @@ frmS_GenbaFolder::frmS_GenbaFolder(ui::MdiFrame* frame, QWidget* parent) : ui::F
     ui::makeLabel(this, "Label4", "フォルダ ：", {120, 1290, 1500, 255});
     Dir1 = new QTreeView(this);
     Dir1->setObjectName("Dir1");
-    ui::placeTwips(Dir1, {1620, 1260, 4080, 1200});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "ＯＫ", {4365, 2520, 1335, 375});
+    // The list and the button fit what the window's title bar leaves of its size.
+    ui::placeTwips(Dir1, {1620, 1260, 4080, 960});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "ＯＫ", {4365, 2310, 1335, 375});
 
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QRegularExpression>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +21,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 namespace zv::ui {
 
@@ -201,6 +206,81 @@ Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxC
 
 PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at) {
     return made(new PictureBox(parent), name, at);
+}
+
+LabelLayout layoutLabel(const QLabel* label, const QFont& font, const QString& text) {
+    LabelLayout out;
+    const int margin = label->margin();
+    QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label->indent() > 0) box.adjust(label->indent(), 0, 0, 0);
+    out.boxWidth = box.width();
+    out.boxHeight = box.height();
+    const QFontMetricsF fm(font);
+    const int lineSpacing = qCeil(fm.lineSpacing());
+    out.boxLines = std::max(1, (box.height() + qRound(fm.leading())) / std::max(1, lineSpacing));
+
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    auto lay = [&](bool wrap, std::vector<std::pair<int, int>>* ranges) {
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal widest = 0;
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? box.width() : 1e6);
+            widest = std::max(widest, line.naturalTextWidth());
+            if (ranges) ranges->emplace_back(line.textStart(), line.textStart() + line.textLength());
+            ++count;
+        }
+        layout.endLayout();
+        return std::pair<int, qreal>(count, widest);
+    };
+    std::vector<std::pair<int, int>> ranges;
+    out.oneLineWidth = qCeil(lay(false, nullptr).second);
+    out.lines = label->wordWrap() ? lay(true, &ranges).first : static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    out.textHeight = qCeil(out.lines * fm.lineSpacing() - fm.leading());
+    if (label->wordWrap() && out.boxLines > 1) {
+        // The phrases between paddings, each wanted on one line.
+        static const QRegularExpression padding(QStringLiteral("\\n|[ \\x{3000}]{2,}"));
+        std::vector<std::pair<int, int>> phrases;
+        int from = 0;
+        for (auto it = padding.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            phrases.emplace_back(from, static_cast<int>(m.capturedStart()));
+            from = static_cast<int>(m.capturedEnd());
+        }
+        if (!phrases.empty()) {
+            phrases.emplace_back(from, static_cast<int>(text.size()));
+            const auto lineOf = [&](int pos) {
+                for (size_t i = 0; i < ranges.size(); ++i)
+                    if (pos >= ranges[i].first && pos < ranges[i].second) return static_cast<int>(i);
+                return -1;
+            };
+            for (auto [a, b] : phrases) {
+                while (a < b && text.at(a).isSpace()) ++a;
+                while (b > a && text.at(b - 1).isSpace()) --b;
+                if (a < b && lineOf(a) != lineOf(b - 1)) {
+                    out.brokenPhrase = text.mid(a, b - a);
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+double shrinkFontToFit(QLabel* label, double smallestPoints) {
+    QFont font = label->font();
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (points > smallestPoints && !layoutLabel(label, font, label->text()).fits()) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    label->setFont(font);
+    return points;
 }
 
 void selectAll(QLineEdit* box) {

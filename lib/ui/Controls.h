@@ -78,6 +78,30 @@ QProgressBar* makeProgressBar(QWidget* parent, std::string_view name, const Twip
 Grid* makeGrid(QWidget* parent, std::string_view name, const Twips& at, int maxCols, int maxRows);
 PictureBox* makePicture(QWidget* parent, std::string_view name, const Twips& at);
 
+// How a label's text lies in its box in a font, as the label draws it: wrapped at the
+// box's width when the label wraps. A box tall enough for several lines is meant to
+// wrap; a text padded with blanks (or broken) onto the next line then means each phrase
+// on a line of its own.
+struct LabelLayout {
+    int lines = 0;             // lines the text takes
+    int boxLines = 0;          // lines the box holds (at least 1)
+    int oneLineWidth = 0;      // pixels the widest line needs unwrapped
+    int boxWidth = 0, boxHeight = 0, textHeight = 0;
+    QString brokenPhrase;      // a padded phrase the wrap breaks across two lines
+    bool fits() const {
+        return boxLines == 1 ? lines == 1 && oneLineWidth <= boxWidth && textHeight <= boxHeight + 1
+                             : textHeight <= boxHeight && brokenPhrase.isEmpty();
+    }
+};
+LabelLayout layoutLabel(const QLabel* label, const QFont& font, const QString& text);
+
+// Lowers a label's font size in half points, as little as needed for its text to fit
+// its box on one line (a note the window design gives more text than its place holds in
+// the suite's font); in a box of several lines, a text padded with blanks onto the next
+// line needs each of its phrases to fit a line, and the lines the box. Returns the size
+// in points it settled on.
+double shrinkFontToFit(QLabel* label, double smallestPoints = 6);
+
 // Selects the whole text of a text box, so that typing replaces it (what a text box of
 // the entry windows does when it gets the focus).
 void selectAll(QLineEdit* box);

@@ -34,16 +34,26 @@ void MdiFrame::setBackColor(uint32_t bgr) {
 
 void MdiFrame::Move(int left, int top, int width, int height) { placeTwips(this, {left, top, width, height}); }
 
+QMdiSubWindow* MdiFrame::showFixedChild(Form* form) {
+    QMdiSubWindow* sub = showChild(form);
+    if (sub && !(sub->windowFlags() & Qt::CustomizeWindowHint)) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
+        if (form->isLoaded()) sub->show();
+    }
+    return sub;
+}
+
 QMdiSubWindow* MdiFrame::showChild(Form* form) {
     QMdiSubWindow* sub = form->subWindow();
     if (!sub || sub->mdiArea() != area_) {
-        const QPoint at = form->pos();
-        const QSize size = form->size();
+        // The child's frame takes the form's outer place and size.
+        const QRect outer = twipsOf(form).pixels();
         sub = area_->addSubWindow(form);
         // Unloading, not closing, decides when a child goes away (see Form).
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub->move(at);
-        sub->resize(size);
+        sub->move(outer.topLeft());
+        sub->resize(outer.size());
     }
     form->showModeless();
     return sub;

@@ -36,6 +36,9 @@ public:
     // Shows a form as a child window of the frame, loading it first; the child keeps the
     // place and size in twips that the form was given (outer size of its frame).
     QMdiSubWindow* showChild(Form* form);
+    // Shows a form as a child with a fixed border: a title and a close box, no minimise
+    // or maximise button.
+    QMdiSubWindow* showFixedChild(Form* form);
     // The child forms, in the order they were first shown.
     std::vector<Form*> childForms() const;
     Form* activeForm() const;

@@ -14,7 +14,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : Form(parent) {
     lblText = makeLabel(this, "lblText", "", {120, 0, 4995, 180});
     lblText->hide();
     ProgressBar1 = makeProgressBar(this, "ProgressBar1", {120, 180, 4995, 255});
-    placeTwips(this, {0, 0, 5340, 1000 - 400});  // the client area under a 400-twip caption
+    placeTwips(this, {0, 0, 5340, 1000});
     setFixedSize(size());  // a fixed border: the user does not resize it
 }
 

@@ -1,7 +1,14 @@
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMargins>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace zv::ui {
@@ -26,16 +33,112 @@ static QWidget* frameOf(QWidget* widget) {
     return widget;
 }
 
+namespace {
+
+// A window given a size in twips is given its outer size, title bar and borders
+// included, as the window designs measure it. The window system tells the frame only
+// once the window is shown, so until then the frame is taken from the style, and the
+// inside is set again when the real frame is known.
+const char* const FrameProperty = "zvFrameMargins";
+
+bool hasSystemFrame(const QWidget* w) {
+    return w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint) &&
+           w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && w->windowType() != Qt::SplashScreen &&
+           !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+QMargins estimatedFrame(const QWidget* w) {
+    const QStyle* style = w->style() ? w->style() : QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
+// The frame as the window system has it, or an estimate before the window is shown.
+QMargins currentFrame(const QWidget* w) {
+    if (!hasSystemFrame(w)) return {};
+    if (w->isVisible() && w->windowHandle()) return w->windowHandle()->frameMargins();
+    return estimatedFrame(w);
+}
+
+QMargins appliedFrame(const QWidget* w) {
+    const QVariant v = w->property(FrameProperty);
+    return v.isValid() ? v.value<QMargins>() : QMargins();
+}
+
+// Keeps a window's outer size when the real frame turns out other than assumed.
+class FrameKeeper : public QObject {
+public:
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QStringLiteral("zvFrameKeeper"));
+        window->installEventFilter(this);
+    }
+    static void ensure(QWidget* window) {
+        if (!window->findChild<FrameKeeper*>(QStringLiteral("zvFrameKeeper"), Qt::FindDirectChildrenOnly))
+            new FrameKeeper(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show: {
+            settle();
+            // Some window managers add their frame a moment after the window appears.
+            QPointer<FrameKeeper> self(this);
+            for (int ms : {50, 300}) QTimer::singleShot(ms, this, [self] { if (self) self->settle(); });
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::WindowStateChange: settle(); break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void settle() {
+        QWidget* w = window_;
+        if (!w || !w->isWindow() || !w->isVisible() || !hasSystemFrame(w) || !w->property(FrameProperty).isValid())
+            return;
+        const QMargins real = currentFrame(w);
+        const QMargins was = appliedFrame(w);
+        if (real == was) return;
+        w->setProperty(FrameProperty, QVariant::fromValue(real));
+        const QSize inside(w->width() + was.left() + was.right() - real.left() - real.right(),
+                           w->height() + was.top() + was.bottom() - real.top() - real.bottom());
+        if (w->minimumSize() == w->maximumSize())
+            w->setFixedSize(inside.expandedTo(QSize(1, 1)));  // a fixed border keeps its new size
+        else
+            w->resize(inside.expandedTo(QSize(1, 1)));
+    }
+
+    QPointer<QWidget> window_;
+};
+
+}  // namespace
+
 void placeTwips(QWidget* widget, const Twips& place) {
     const QRect r = place.pixels();
     QWidget* target = frameOf(widget);
     target->move(r.topLeft());
+    if (hasSystemFrame(target)) {
+        const QMargins frame = currentFrame(target);
+        target->setProperty(FrameProperty, QVariant::fromValue(frame));
+        FrameKeeper::ensure(target);
+        target->resize(QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom())
+                           .expandedTo(QSize(1, 1)));
+        return;
+    }
     target->resize(r.size());
 }
 
 Twips twipsOf(const QWidget* widget) {
     const QWidget* target = frameOf(const_cast<QWidget*>(widget));
-    const QRect g = target->isWindow() ? QRect(target->pos(), target->size()) : target->geometry();
+    QRect g = target->isWindow() ? QRect(target->pos(), target->size()) : target->geometry();
+    if (hasSystemFrame(target)) {
+        // The outer size: the frame the inside was sized for, or the one the window has.
+        const QMargins frame = target->property(FrameProperty).isValid() ? appliedFrame(target) : currentFrame(target);
+        g.setSize(g.size().grownBy(QMargins(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom())));
+    }
     return {pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()), pixelsToTwips(g.height())};
 }
 

@@ -38,7 +38,7 @@ void MDIPointplotter::MDIForm_Load()
         g.PlotMode = 0;
         plot_ = new forms::frmGR_Kakuti(this);
         plot_->setEndClosesFrame(this);
-        showChild(plot_);
+        showFixedChild(plot_);
         if (plot_ && plot_->isLoaded())
             plot_->Move(3000, 1100);
     } catch (...) {

@@ -51,7 +51,7 @@ void MDI_Pointregistry::MDIForm_Load()
     Move(4100, 2300, 7200, 3400);
     if (!site::StartProgramFrame(*this, "座標ファイル登録"))
         return;
-    showChild(entryWindow());
+    showFixedChild(entryWindow());
 }
 
 void MDI_Pointregistry::MDIForm_Unload(bool&)
@@ -119,13 +119,13 @@ void MDI_Pointregistry::CloseSubForms()
         pressButton(b, false);
 }
 
-void MDI_Pointregistry::openDel() { showChild(delWindow()); }
+void MDI_Pointregistry::openDel() { showFixedChild(delWindow()); }
 
-void MDI_Pointregistry::openRename() { showChild(renameWindow()); }
+void MDI_Pointregistry::openRename() { showFixedChild(renameWindow()); }
 
 void MDI_Pointregistry::openList() { listWindow()->showModeless(); }
 
-void MDI_Pointregistry::openSearch() { showChild(searchWindow()); }
+void MDI_Pointregistry::openSearch() { showFixedChild(searchWindow()); }
 
 void MDI_Pointregistry::Toolbar1_ButtonClick()
 {

@@ -78,7 +78,10 @@ frmTrvList::frmTrvList(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame
     for (int k = 0; k < KindCount; ++k) {
         const int col = k % 4, row = k / 4;
         chk[static_cast<size_t>(k)] =
-            ui::makeCheck(kinds, "chk" + std::to_string(k), KindCaptions[k], {120 + col * 1230, 270 + row * 330, 1300, 285});
+            // The last column stays inside the frame; the others reach over the next
+            // column's gap, so that the longest caption shows whole.
+            ui::makeCheck(kinds, "chk" + std::to_string(k), KindCaptions[k],
+                          {120 + col * 1230, 270 + row * 330, col == 3 ? 1200 : 1380, 285});
     }
 
     cmdKaisi = ui::makeButton(this, "cmdKaisi", "作成開始", {5220, 840, 1800, 360});

@@ -85,7 +85,8 @@ frmTrv_In::frmTrv_In(MDI_Pointregistry* frame) : ui::Form(frame), frame_(frame)
     setCaption("座標ファイル登録");
     setFont(ui::japaneseFont(9));
 
-    ui::makeLabel(this, "Label1", "登録No", {60, 90, 600, 255});
+    // Reaches into the left margin: "登録No" wrapped in the suite's font at 600 twips.
+    ui::makeLabel(this, "Label1", "登録No", {0, 90, 660, 255});
     txtNo = ui::makeTextBox(this, "txtNo", {660, 45, 800, 315});
     txtNo->setMaxLength(6);
     txtNo->setAlignment(Qt::AlignRight);

@@ -82,6 +82,14 @@ void frmZorvatrine::registerWindow(const std::string& name, WindowFactory make, 
 
 bool frmZorvatrine::hasWindow(const std::string& name) const { return windows_.count(name) != 0; }
 
+std::vector<std::string> frmZorvatrine::windowNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : windows_)
+        names.push_back(name);
+    return names;
+}
+
 ui::Form* frmZorvatrine::openWindow(const std::string& name) const
 {
     const auto it = open_.find(name);

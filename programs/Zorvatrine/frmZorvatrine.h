@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "MainMenu.h"
 #include "ui/MdiFrame.h"
@@ -29,6 +30,8 @@ public:
     using WindowFactory = std::function<zv::ui::Form*(frmZorvatrine&)>;
     void registerWindow(const std::string& name, WindowFactory make, bool child = true);
     bool hasWindow(const std::string& name) const;
+    // The names of the windows registered, in name order.
+    std::vector<std::string> windowNames() const;
     // Shows the window (nullptr when it is not built).
     zv::ui::Form* showWindow(const std::string& name);
     // The open window of that name, if any.

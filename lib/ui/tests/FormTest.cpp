@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -94,10 +95,34 @@ TEST(Form, LoadRunsOnceAndPlacesTheWindowInTwips) {
     EXPECT_EQ(form.loads, 1);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.pos(), QPoint(203, 73));  // 3050 / 15 = 203.3, 1100 / 15 = 73.3
-    EXPECT_EQ(form.size(), QSize(340, 200));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(340, 200));  // the outer size, frame included
     EXPECT_EQ(form.Width(), 5100);
     EXPECT_EQ(form.findChild<QLineEdit*>("txtName")->geometry(), QRect(8, 8, 133, 21));
     EXPECT_TRUE(form.Option1[1]->isChecked());
+}
+
+// The twips size of a window is its outer size, title bar and borders included: placed
+// before it is shown (the frame not yet known) or after, with a fixed border or not, the
+// window ends up that size and its inside is what the frame leaves.
+TEST(Form, TwipsSizeIsTheOuterSizeFrameIncluded) {
+    for (bool fixed : {false, true}) {
+        for (bool placeWhenShown : {false, true}) {
+            SCOPED_TRACE(std::string(fixed ? "fixed " : "sizable ") + (placeWhenShown ? "placed when shown" : "placed before"));
+            Form form;
+            if (placeWhenShown) form.showModeless();
+            form.Move(1500, 1500, 6000, 4500);
+            if (fixed) form.setFixedSize(form.size());
+            form.showModeless();
+            QApplication::processEvents();
+            const QMargins frame = form.windowHandle()->frameMargins();
+            EXPECT_EQ(form.frameGeometry().size(), QSize(400, 300));
+            EXPECT_EQ(form.size(), QSize(400 - frame.left() - frame.right(), 300 - frame.top() - frame.bottom()));
+            EXPECT_EQ(form.Width(), 6000);
+            EXPECT_EQ(form.Height(), 4500);
+            form.Move(3000, 1500);  // moving keeps the size
+            EXPECT_EQ(form.frameGeometry().size(), QSize(400, 300));
+        }
+    }
 }
 
 TEST(Form, ControlArrayFindsElementsByIndexAndName) {
@@ -274,7 +299,7 @@ TEST(ToolWindows, SetWinPosPlacesInTwipsKeepsOnTopAndAsksNotToActivate) {
     EXPECT_EQ(tool.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(tool.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(tool.pos(), QPoint(687, 73));
-    EXPECT_EQ(tool.size(), QSize(200, 100));
+    EXPECT_EQ(tool.frameGeometry().size(), QSize(200, 100));
 }
 
 TEST(ToolWindows, ProgressWindowShowsItsBarOnTop) {

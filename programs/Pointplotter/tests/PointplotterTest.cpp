@@ -17,6 +17,7 @@
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/Twips.h"
+#include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::pointplotter {
@@ -162,6 +163,46 @@ TEST_F(PointplotterTest, ToolbarStartsThePointFileProgramEachTime)
     ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
     EXPECT_EQ(launcher.recorder()->launches[0].program, (program() / "Pointregistry").string());
     EXPECT_TRUE(launcher.recorder()->launches[1].arguments.empty());
+}
+
+// The program's windows read whole (ui/testing/LayoutCheck.h), and the plot inside the
+// frame has a fixed border. A new window of the program joins with one line in
+// pointplotterWindows().
+const std::vector<ui::testing::WindowEntry>& pointplotterWindows()
+{
+    static const std::vector<ui::testing::WindowEntry> windows{
+        {"MDIPointplotter",
+         [](ui::testing::WindowHost& host) -> QWidget* {
+             site::gs().PlotMode = 14;
+             auto* frame = host.own(new MDIPointplotter());
+             frame->showFrame();
+             return frame;
+         }},
+        {"frmGR_Kakuti",
+         [](ui::testing::WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new MDIPointplotter());
+             frame->showFrame();
+             return frame->plotWindow();
+         }},
+    };
+    return windows;
+}
+
+class PointplotterWindowLayout : public PointplotterTest, public ::testing::WithParamInterface<ui::testing::WindowEntry> {};
+
+TEST_P(PointplotterWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Pointplotter, PointplotterWindowLayout, ::testing::ValuesIn(pointplotterWindows()),
+                         ui::testing::entryName);
+
+TEST_F(PointplotterTest, ThePlotHasAFixedBorderWithoutMinimiseOrMaximise)
+{
+    forms::frmGR_Kakuti* plot = start().plotWindow();
+    ASSERT_TRUE(plot && plot->subWindow());
+    const Qt::WindowFlags flags = plot->subWindow()->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
 }
 
 }  // namespace

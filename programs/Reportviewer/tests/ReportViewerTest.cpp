@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QRegularExpression>
@@ -75,3 +76,34 @@ TEST(ReportViewer, PrintGoesThroughTheDialogServiceOneSheetPerPage) {
     EXPECT_EQ(dialogs->dialogs().at(1).kind, DialogKind::Print);
     EXPECT_EQ(pdfSheets(pdf), 2);
 }
+
+// The viewer's window reads whole (ui/testing/LayoutCheck.h). A new window of the
+// program joins with one line in viewerWindows().
+namespace {
+
+using zv::ui::testing::WindowEntry;
+using zv::ui::testing::WindowHost;
+
+const std::vector<WindowEntry>& viewerWindows() {
+    static const std::vector<WindowEntry> windows{
+        {"ReportViewerWindow",
+         [](WindowHost& host) -> QWidget* {
+             static TempFolder dir;
+             putBytes(dir / "TrvList.txt", twoPageReport());
+             auto* window = host.own(new ReportViewerWindow());
+             window->openReport((dir / "TrvList.txt").string());
+             window->show();
+             return window;
+         }},
+    };
+    return windows;
+}
+
+class ViewerWindowLayout : public ::testing::TestWithParam<WindowEntry> {};
+
+TEST_P(ViewerWindowLayout, ReadsWhole) { zv::ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Reportviewer, ViewerWindowLayout, ::testing::ValuesIn(viewerWindows()),
+                         zv::ui::testing::entryName);
+
+}  // namespace

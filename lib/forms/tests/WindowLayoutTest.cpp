@@ -1,0 +1,109 @@
+// Every shared window reads whole (ui/testing/LayoutCheck.h). A new shared window joins
+// with one line in sharedWindows().
+#include <gtest/gtest.h>
+
+#include "forms/frmAxialineData.h"
+#include "forms/frmCrustdrift_Data.h"
+#include "forms/frmFreewalk_Data.h"
+#include "forms/frmG_Area.h"
+#include "forms/frmG_Kyori.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmGeoid_Data.h"
+#include "forms/frmHT_Data.h"
+#include "forms/frmHT_Tuusin.h"
+#include "forms/frmKyoukaiTenkanData.h"
+#include "forms/frmLatlonplane_Data.h"
+#include "forms/frmPatch_Data.h"
+#include "forms/frmST_Data.h"
+#include "forms/frmT_NamaDataLis.h"
+#include "forms/frmT_TrvLis.h"
+#include "forms/frmZoneswitch_Data.h"
+#include "plot_site_fixture.h"
+#include "site/Globals.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::forms {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+// The plot in the point-file mode, inside a frame as the point plotter shows it.
+frmGR_Kakuti* plot(WindowHost& host)
+{
+    auto* frame = host.own(new ui::MdiFrame());
+    frame->showFrame();
+    site::gs().PlotMode = 0;
+    auto* window = new frmGR_Kakuti(frame);
+    host.showChild(frame, window);
+    return window;
+}
+
+template <class W>
+QWidget* entryWindow(WindowHost& host)
+{
+    return host.show(new W());
+}
+
+const std::vector<WindowEntry>& sharedWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"frmGR_Kakuti", [](WindowHost& host) -> QWidget* { return plot(host); }},
+        {"frmG_Kyori",
+         [](WindowHost& host) -> QWidget* {
+             auto* p = plot(host);
+             p->Toolbar6_ButtonClick();
+             return p->distanceTool();
+         }},
+        {"frmG_Area",
+         [](WindowHost& host) -> QWidget* {
+             auto* p = plot(host);
+             p->Toolbar7_ButtonClick();
+             return p->areaTool();
+         }},
+        {"frmT_TrvLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* owner = host.show(new frmST_Data());
+             return host.own(frmT_TrvLis::showFor(owner, 7000));
+         }},
+        {"frmHT_Tuusin", [](WindowHost& host) -> QWidget* { return host.show(new frmHT_Tuusin()); }},
+        {"frmHT_Data", entryWindow<frmHT_Data>},
+        {"frmT_NamaDataLis", entryWindow<frmT_NamaDataLis>},
+        {"frmST_Data", entryWindow<frmST_Data>},
+        {"frmLatlonplane_Data", entryWindow<frmLatlonplane_Data>},
+        {"frmZoneswitch_Data", entryWindow<frmZoneswitch_Data>},
+        {"frmAxialineData", entryWindow<frmAxialineData>},
+        {"frmFreewalk_Data", entryWindow<frmFreewalk_Data>},
+        {"frmKyoukaiTenkanData", entryWindow<frmKyoukaiTenkanData>},
+        {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
+        {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},
+        {"frmPatch_Data", entryWindow<frmPatch_Data>},
+    };
+    return windows;
+}
+
+// A site of system 9 with a few points, as the windows meet it in a program.
+class SharedWindowLayout : public testing::PlotSiteTest, public ::testing::WithParamInterface<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        PlotSiteTest::SetUp();
+        site::gs().AreaNo = 9;
+        site::gs().WorkName = "基準点測量";
+        site::gs().ProgramFolder = folder().string() + "/";
+        writePoints({{1, "A1", 1000, 2000, 12.345, 0}, {2, "B2", 1060, 2090, 0, 1}, {4, "C4", 1030, 2050, 8.5, 21}}, 4);
+    }
+    void TearDown() override
+    {
+        frmT_TrvLis::closeOpen();
+        PlotSiteTest::TearDown();
+    }
+};
+
+TEST_P(SharedWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Shared, SharedWindowLayout, ::testing::ValuesIn(sharedWindows()), ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::forms

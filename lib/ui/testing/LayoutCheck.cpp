@@ -1,0 +1,438 @@
+#include "ui/testing/LayoutCheck.h"
+
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/MdiFrame.h"
+#include "ui/PictureBox.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace zv::ui::testing {
+
+namespace {
+
+// A control whose text takes room in the window, in window coordinates.
+struct Inked {
+    QWidget* control;
+    QString name;
+    QRect rect;
+    std::vector<std::pair<QStackedWidget*, QWidget*>> pages;  // the stack pages it lies on
+};
+
+QString nameOf(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+std::string px(int v) { return std::to_string(v) + " px"; }
+
+std::string quoted(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return "\"" + t.toStdString() + "\"";
+}
+
+// Controls drawn by Qt itself: their inside is no caption of ours.
+bool isLeaf(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
+           qobject_cast<const QStatusBar*>(w) || qobject_cast<const PictureBox*>(w);
+}
+
+// Widest line of a text.
+int widest(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+int lineCount(const QString& text) { return static_cast<int>(text.count(QLatin1Char('\n'))) + 1; }
+
+QString plainText(const QLabel* label) {
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        QTextDocument doc;
+        doc.setHtml(label->text());
+        return doc.toPlainText();
+    }
+    return label->text();
+}
+
+class Checker {
+public:
+    explicit Checker(QWidget* window) : window_(window) {}
+
+    std::vector<LayoutFinding> run() {
+        walk(window_, {});
+        overlaps();
+        return findings_;
+    }
+
+private:
+    void add(const QString& control, std::string problem) {
+        findings_.push_back({control.toStdString(), std::move(problem)});
+    }
+
+    QRect inWindow(const QWidget* w, const QRect& r) const {
+        return QRect(w->mapTo(window_, r.topLeft()), r.size());
+    }
+
+    void walk(QWidget* parent, std::vector<std::pair<QStackedWidget*, QWidget*>> pages) {
+        for (QObject* object : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (!w || w->isWindow() || w->isHidden()) continue;
+            if (qobject_cast<QMdiSubWindow*>(w)) continue;
+            auto* stack = qobject_cast<QStackedWidget*>(parent);
+            auto here = pages;
+            if (stack) here.emplace_back(stack, w);
+            checkControl(w, here);
+            if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+                checkTabs(tabs);
+                // The pages of the tabs not in front are hidden but are checked as well.
+                for (int i = 0; i < tabs->count(); ++i) {
+                    auto tabPages = here;
+                    auto* page = tabs->widget(i);
+                    if (auto* s = qobject_cast<QStackedWidget*>(page->parentWidget())) tabPages.emplace_back(s, page);
+                    walk(page, tabPages);
+                }
+                continue;
+            }
+            if (auto* s = qobject_cast<QStackedWidget*>(w)) {
+                for (int i = 0; i < s->count(); ++i) {
+                    auto stackPages = here;
+                    stackPages.emplace_back(s, s->widget(i));
+                    walk(s->widget(i), stackPages);
+                }
+                continue;
+            }
+            if (!isLeaf(w)) walk(w, here);
+        }
+    }
+
+    // Named controls must lie inside their container and their window.
+    // `local`: the part of the control that must show (a label's text; else all of it).
+    void checkPlace(QWidget* w, QRect local = {}) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) return;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QStackedWidget*>(parent)) return;  // tab pages are placed by their tabs
+        if (local.isNull()) local = w->rect();
+        const QRect r = local.translated(w->pos());
+        // A page of tabs not in front has its size only once shown: it takes the front page's.
+        QSize room = parent ? parent->size() : QSize();
+        if (parent && qobject_cast<QStackedWidget*>(parent->parentWidget())) room = parent->parentWidget()->size();
+        if (parent && parent != window_ && !QRect(QPoint(0, 0), room).contains(r)) {
+            add(nameOf(w), "lies outside its frame " + nameOf(parent).toStdString() + " (" + px(r.right() + 1) + " of " +
+                               px(room.width()) + " across, " + px(r.bottom() + 1) + " of " +
+                               px(room.height()) + " down)");
+            return;
+        }
+        QRect inside = inWindow(w, local);
+        if (parent && qobject_cast<QStackedWidget*>(parent->parentWidget()))
+            inside = QRect(parent->parentWidget()->mapTo(window_, r.topLeft()), r.size());
+        if (!window_->rect().contains(inside))
+            add(nameOf(w), "lies outside the window (" + px(inside.right() + 1) + " of " + px(window_->width()) +
+                               " across, " + px(inside.bottom() + 1) + " of " + px(window_->height()) + " down)");
+    }
+
+    void checkControl(QWidget* w, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        if (qobject_cast<QMenuBar*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w)) return;
+        if (!qobject_cast<QLabel*>(w)) checkPlace(w);
+        if (auto* panel = qobject_cast<Panel*>(w)) {
+            if (panel->captionLabel() && !panel->captionLabel()->isHidden())
+                checkLabel(panel->captionLabel(), nameOf(panel) + QStringLiteral(" caption"), pages);
+            return;
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            checkLabel(label, nameOf(label), pages);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            checkPushButton(button, pages);
+        } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+            checkOption(static_cast<QAbstractButton*>(w), pages);
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            checkGroupBox(box, pages);
+        } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            checkHeaders(grid);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
+        } else if (isLeaf(w) && !qobject_cast<QTabBar*>(w)) {
+            // Boxes: their text lies inside their border, which may touch a neighbour's.
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
+        }
+    }
+
+    void ink(QWidget* w, const QRect& local, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages,
+             const QString& name = {}) {
+        if (local.isEmpty()) return;
+        inked_.push_back({w, name.isEmpty() ? nameOf(w) : name, inWindow(w, local), pages});
+    }
+
+    void checkLabel(QLabel* label, const QString& name, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        const QString text = plainText(label);
+        if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return;
+        const LabelLayout layout = layoutLabel(label, label->font(), text);
+        if (layout.boxLines > 1 && label->wordWrap()) {
+            if (layout.textHeight > layout.boxHeight)
+                add(name, quoted(text) + " wraps to " + std::to_string(layout.lines) + " lines, its box holds " +
+                              std::to_string(layout.boxLines));
+            if (!layout.brokenPhrase.isEmpty())
+                add(name, "phrase " + quoted(layout.brokenPhrase) + " breaks across two lines in " + quoted(text) +
+                              " (its box is " + px(layout.boxWidth) + " wide)");
+        } else if (layout.lines > 1 || layout.oneLineWidth > layout.boxWidth) {
+            add(name, quoted(text) + " needs " + px(layout.oneLineWidth) + " on one line, its box is " +
+                          px(layout.boxWidth));
+        } else if (layout.textHeight > layout.boxHeight + 1) {
+            add(name, quoted(text) + " needs " + px(layout.textHeight) + " of height, its box is " +
+                          px(layout.boxHeight));
+        }
+        const int margin = label->margin();
+        QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (label->indent() > 0) box.adjust(label->indent(), 0, 0, 0);
+        const QSize need(std::min(layout.lines > 1 ? layout.boxWidth : layout.oneLineWidth, box.width()),
+                         std::min(layout.textHeight, box.height()));
+        const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, box);
+        if (label->objectName() == name) checkPlace(label, drawn);  // a label's box may run past; its text may not
+        ink(label, drawn.intersected(label->rect()), pages, name);
+    }
+
+    void checkPushButton(QPushButton* button, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        const QString text = button->text();
+        if (text.isEmpty()) return;  // a swatch or an icon: no text to cover
+        ink(button, button->rect(), pages);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.features = button->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics fm(button->font());
+        QString shown = text;
+        shown.remove(QLatin1Char('&'));
+        int width = widest(fm, shown);
+        if (!button->icon().isNull()) width += button->iconSize().width() + 4;
+        const int height = lineCount(shown) * fm.lineSpacing() - fm.leading();
+        if (width > contents.width())
+            add(nameOf(button), quoted(text) + " needs " + px(width) + ", the button holds " + px(contents.width()));
+        else if (height > contents.height() + 2)
+            add(nameOf(button), quoted(text) + " needs " + px(height) + " of height, the button holds " +
+                                    px(contents.height()));
+    }
+
+    void checkOption(QAbstractButton* button, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+        const QFontMetrics fm(button->font());
+        QString shown = button->text();
+        shown.remove(QLatin1Char('&'));
+        const int width = shown.isEmpty() ? 0 : widest(fm, shown);
+        const int height = lineCount(shown) * fm.lineSpacing() - fm.leading();
+        if (width > contents.width())
+            add(nameOf(button), quoted(shown) + " needs " + px(width) + " beside its mark, the control holds " +
+                                    px(contents.width()));
+        else if (!shown.isEmpty() && height > button->height() + 1)
+            add(nameOf(button), quoted(shown) + " needs " + px(height) + " of height, the control is " +
+                                    px(button->height()));
+        const int right = std::min(button->width(), contents.left() + width + 1);
+        ink(button, QRect(0, 0, right, button->height()), pages);
+    }
+
+    void checkGroupBox(QGroupBox* box, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        if (box->title().isEmpty()) return;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isFlat()) option.features |= QStyleOptionFrame::Flat;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (!box->rect().contains(label))
+            add(nameOf(box), "title " + quoted(box->title()) + " needs " + px(label.right() + 1) + ", the frame is " +
+                                 px(box->width()));
+        // Leading blanks of a title leave a gap in the border where a control may sit.
+        const QString title = box->title();
+        const QFontMetrics fm(box->font());
+        int lead = 0;
+        for (qsizetype i = 0; i < title.size() && title.at(i).isSpace(); ++i) lead += fm.horizontalAdvance(title.at(i));
+        ink(box, label.adjusted(lead, 0, 0, 0).intersected(box->rect()), pages, nameOf(box) + QStringLiteral(" title"));
+    }
+
+    void checkTabs(QTabWidget* tabs) {
+        QTabBar* bar = tabs->tabBar();
+        const int need = bar->sizeHint().width();
+        if (need > tabs->width())
+            add(nameOf(tabs), "the tabs need " + px(need) + ", the control is " + px(tabs->width()));
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const int width = widest(fm, bar->tabText(i));
+            if (width > bar->tabRect(i).width())
+                add(nameOf(tabs) + QStringLiteral(" tab %1").arg(i), quoted(bar->tabText(i)) + " needs " + px(width) +
+                                                                         ", the tab is " + px(bar->tabRect(i).width()));
+        }
+    }
+
+    void checkHeaders(QTableWidget* grid) {
+        QHeaderView* header = grid->horizontalHeader();
+        if (header->isHidden()) return;
+        const QFontMetrics fm(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
+            if (!item || item->text().isEmpty()) continue;
+            const QString text = item->text();
+            const int width = widest(fm, text) + 2 * margin;
+            const int height = lineCount(text) * fm.lineSpacing() - fm.leading();
+            const QString name = nameOf(grid) + QStringLiteral(" column %1").arg(c + 1);
+            if (width > header->sectionSize(c))
+                add(name, "header " + quoted(text) + " needs " + px(width) + ", the column is " +
+                              px(header->sectionSize(c)));
+            else if (height > header->height())
+                add(name, "header " + quoted(text) + " needs " + px(height) + " of height, the header is " +
+                              px(header->height()));
+        }
+    }
+
+    static bool samePage(const Inked& a, const Inked& b) {
+        for (const auto& [stackA, pageA] : a.pages)
+            for (const auto& [stackB, pageB] : b.pages)
+                if (stackA == stackB && pageA != pageB) return false;
+        return true;
+    }
+
+    void overlaps() {
+        for (size_t i = 0; i < inked_.size(); ++i) {
+            for (size_t j = i + 1; j < inked_.size(); ++j) {
+                const Inked& a = inked_[i];
+                const Inked& b = inked_[j];
+                if (a.control->isAncestorOf(b.control) || b.control->isAncestorOf(a.control)) continue;
+                if (a.control == b.control || !samePage(a, b)) continue;
+                const QRect both = a.rect.intersected(b.rect);
+                // Controls sharing a border line hide no text.
+                if (both.width() < 2 || both.height() < 2) continue;
+                add(a.name, "is drawn over " + b.name.toStdString() + " (" + std::to_string(both.width()) + "×" +
+                                std::to_string(both.height()) + " px)");
+            }
+        }
+    }
+
+    QWidget* window_;
+    std::vector<LayoutFinding> findings_;
+    std::vector<Inked> inked_;
+};
+
+}  // namespace
+
+std::vector<LayoutFinding> checkLayout(QWidget* window) { return Checker(window).run(); }
+
+std::string describeFindings(const std::string& window, const std::vector<LayoutFinding>& findings) {
+    std::ostringstream out;
+    for (const auto& f : findings) out << window << ": " << f.control << ": " << f.problem << "\n";
+    return out.str();
+}
+
+WindowHost::~WindowHost() {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it)
+        if (*it) delete it->data();
+}
+
+Form* WindowHost::show(Form* form) {
+    own(form);
+    form->showModeless();
+    return form;
+}
+
+Form* WindowHost::showChild(MdiFrame* frame, Form* form) {
+    frame->showChild(form);
+    return form;
+}
+
+std::string entryName(const ::testing::TestParamInfo<WindowEntry>& info) {
+    std::string name;
+    for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+namespace {
+
+// What a reviewer sees of a window: a child with its frame's title bar, a top-level window
+// as it is drawn inside its borders.
+void savePicture(const std::string& name, QWidget* window) {
+    const QByteArray folder = qgetenv("ZV_GALLERY_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    QWidget* shown = window;
+    if (auto* form = qobject_cast<Form*>(window)) shown = form->container();
+    const QString file = QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + ".png";
+    // A window in several catalogues keeps its first picture: the programs' catalogues
+    // run first and show it as the surveyor meets it.
+    if (QFile::exists(file)) return;
+    if (!shown->grab().save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
+    // The caption and the size in twips, for the index page.
+    QFile about(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + ".txt");
+    if (about.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const Twips t = twipsOf(window);
+        about.write((shown->windowTitle() + QStringLiteral("\n%1 × %2 twips\n").arg(t.width).arg(t.height)).toUtf8());
+    }
+}
+
+}  // namespace
+
+void expectReadsWhole(const WindowEntry& entry) {
+    // The font every program of the suite starts with.
+    const QFont before = QApplication::font();
+    QApplication::setFont(japaneseFont(9));
+    {
+        WindowHost host;
+        QWidget* window = entry.show(host);
+        if (!window) {
+            ADD_FAILURE() << entry.name << ": the window was not shown";
+        } else {
+            QApplication::processEvents();
+            const auto findings = checkLayout(window);
+            EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);
+            savePicture(entry.name, window);
+        }
+    }
+    QApplication::processEvents();
+    QApplication::setFont(before);
+}
+
+}  // namespace zv::ui::testing

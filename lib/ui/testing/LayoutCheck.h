@@ -1,0 +1,86 @@
+#pragma once
+// The layout check every window of the suite passes: after its load, in the suite's font,
+// every caption (label, button, option, check box, frame title, tab, grid header) holds
+// its text (on one line, or on the lines its box holds when it is tall enough to wrap),
+// no two visible controls draw their text over each other, and no control lies outside
+// its window or its frame.
+//
+// Every program and library with windows keeps a catalogue of them in its tests
+// (`WindowLayoutTest.cpp`): one line per window, naming it and showing it as a surveyor
+// meets it. The catalogue's test runs the check on each; with ZV_GALLERY_DIR set it also
+// saves a picture of each window there (tools/window-gallery.sh makes the index page).
+//
+//   const std::vector<WindowEntry>& siteWindows() {
+//       static const std::vector<WindowEntry> windows{
+//           {"frmGenbaSettei", [](WindowHost& host) { return host.show(new frmGenbaSettei()); }},
+//       };
+//       return windows;
+//   }
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zv::ui {
+class Form;
+class MdiFrame;
+}  // namespace zv::ui
+
+namespace zv::ui::testing {
+
+struct LayoutFinding {
+    std::string control;  // the control's name (objectName), "Grid1 column 2" and the like
+    std::string problem;
+};
+
+// Checks a shown window (a form, a frame, a top-level widget).
+std::vector<LayoutFinding> checkLayout(QWidget* window);
+// One finding a line: "<window>: <control>: <problem>".
+std::string describeFindings(const std::string& window, const std::vector<LayoutFinding>& findings);
+
+// Keeps the widgets a catalogue entry makes and deletes them after the check.
+class WindowHost {
+public:
+    WindowHost() = default;
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Takes a widget to delete at the end (a frame, a window without a frame).
+    template <class W>
+    W* own(W* widget) {
+        owned_.emplace_back(widget);
+        return widget;
+    }
+    // Takes a form, shows it as a top-level window and returns it.
+    Form* show(Form* form);
+    // Takes a form, shows it as a child of `frame` and returns it.
+    Form* showChild(MdiFrame* frame, Form* form);
+
+private:
+    std::vector<QPointer<QWidget>> owned_;
+};
+
+struct WindowEntry {
+    std::string name;
+    // Makes the window, loads and shows it as the program does; returns the window to
+    // check (a form, also one shown inside a frame, or a frame).
+    std::function<QWidget*(WindowHost&)> show;
+};
+
+inline void PrintTo(const WindowEntry& entry, std::ostream* os) { *os << entry.name; }
+
+// gtest names a catalogue's cases after the windows.
+std::string entryName(const ::testing::TestParamInfo<WindowEntry>& info);
+
+// Shows an entry's window in the suite's font, checks it and fails the running test with
+// every finding; saves its picture when ZV_GALLERY_DIR is set.
+void expectReadsWhole(const WindowEntry& entry);
+
+}  // namespace zv::ui::testing

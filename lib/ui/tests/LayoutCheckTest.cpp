@@ -1,0 +1,152 @@
+// The layout check: it names the control whose text is cut, the controls drawn over each
+// other and the control outside its window, and passes a window that reads whole.
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/testing/LayoutCheck.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace zv::ui;
+using namespace zv::ui::testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+class LayoutCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        before_ = QApplication::font();
+        QApplication::setFont(japaneseFont(9));
+        form.Move(0, 0, 6000, 4000);
+    }
+    void TearDown() override { QApplication::setFont(before_); }
+
+    std::vector<LayoutFinding> check() {
+        form.showModeless();
+        QApplication::processEvents();
+        return checkLayout(&form);
+    }
+    static std::vector<std::string> names(const std::vector<LayoutFinding>& findings) {
+        std::vector<std::string> out;
+        for (const auto& f : findings) out.push_back(f.control);
+        return out;
+    }
+
+    Form form;
+
+private:
+    QFont before_;
+};
+
+TEST_F(LayoutCheck, AWindowThatReadsWholeHasNoFinding) {
+    makeLabel(&form, "Label1", "管理者：", {120, 120, 1200, 255});
+    makeLabel(&form, "Label2", "半角16文字(全角8文字)以内の名前を入れます", {120, 480, 1800, 600});
+    makeTextBox(&form, "Text1", {1400, 100, 2000, 300});
+    makeOption(&form, "Option1", "座標", {120, 1200, 1200, 255});
+    makeCheck(&form, "Check1", "印刷する", {1500, 1200, 1500, 255});
+    makeButton(&form, "cmdOK", "ＯＫ", {120, 1700, 1000, 400});
+    auto* frame = makeFrame(&form, "Frame1", "出力", {120, 2300, 3000, 1200});
+    makeLabel(frame, "Label3", "用紙", {120, 300, 900, 255});
+    auto* tabs = makeTabs(&form, "SSTab1", {3300, 2300, 2500, 1500}, {"一", "二"});
+    makeLabel(tabPage(tabs, 0), "Label4", "頁一", {60, 60, 900, 255});
+    makeLabel(tabPage(tabs, 1), "Label5", "頁二", {60, 60, 900, 255});  // same place, other page
+    EXPECT_EQ(describeFindings("frmSample", check()), "");
+}
+
+// Each case lays out one faulty control; the check names it.
+TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> build;
+        std::string control, problem;
+    } cases[] = {
+        {"a one-line label too narrow", [](Form& f) { makeLabel(&f, "Label1", "登録No", {120, 120, 400, 255}); },
+         "Label1", "needs"},
+        {"a label as wide as its text's rounded width still wraps",
+         [](Form& f) { makeLabel(&f, "Label6", "登録No", {60, 90, 600, 255}); }, "Label6", "on one line"},
+        {"a label losing its trailing colon",
+         [](Form& f) { makeLabel(&f, "Label2", "点間距離 ：", {120, 120, 780, 255}); }, "Label2", "on one line"},
+        {"a wrapping label too short for its lines",
+         [](Form& f) { makeLabel(&f, "Label3", "半角16文字(全角8文字)以内の名前を入れます", {120, 120, 1200, 400}); },
+         "Label3", "wraps to"},
+        {"a padded phrase wider than its wrapping box breaks inside a word",
+         [](Form& f) {
+             makeLabel(&f, "Label5", "データの終わりは       始点を入力してください。", {120, 120, 1695, 600});
+         },
+         "Label5", "phrase \"始点を入力してください。\" breaks"},
+        {"a label too low for its font", [](Form& f) { makeLabel(&f, "Label4", "面積", {120, 120, 1500, 90}); },
+         "Label4", "of height"},
+        {"an option whose text runs past its box",
+         [](Form& f) { makeOption(&f, "Option1", "座標ファイルから読む", {120, 120, 900, 255}); }, "Option1", "beside"},
+        {"a check box whose text runs past its box",
+         [](Form& f) { makeCheck(&f, "Check1", "印刷する", {120, 120, 500, 255}); }, "Check1", "beside"},
+        {"a button too narrow", [](Form& f) { makeButton(&f, "cmdKeisan", "計算実行する", {120, 120, 600, 400}); },
+         "cmdKeisan", "the button holds"},
+        {"a frame title longer than the frame",
+         [](Form& f) { makeFrame(&f, "Frame1", "出力する用紙の向き", {120, 120, 900, 900}); }, "Frame1", "title"},
+        {"tabs wider than the tab control",
+         [](Form& f) { makeTabs(&f, "SSTab1", {120, 120, 900, 900}, {"基準点", "観測値", "結果"}); }, "SSTab1",
+         "the tabs need"},
+        {"a grid header wider than its column",
+         [](Form& f) {
+             auto* grid = makeGrid(&f, "SS1", {120, 120, 5000, 2000}, 2, 5);
+             grid->setColHeader(1, "点名");
+             grid->setColHeader(2, "Ｘ座標（ｍ）");
+             grid->setColWidth(2, 3);
+         },
+         "SS1 column 2", "header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f;
+        f.Move(0, 0, 6000, 4000);
+        c.build(f);
+        f.showModeless();
+        QApplication::processEvents();
+        const auto findings = checkLayout(&f);
+        ASSERT_EQ(findings.size(), 1u) << describeFindings("frmSample", findings);
+        EXPECT_EQ(findings[0].control, c.control);
+        EXPECT_THAT(findings[0].problem, HasSubstr(c.problem));
+    }
+}
+
+TEST_F(LayoutCheck, NamesTextDrawnOverOtherText) {
+    makeLabel(&form, "Label1", "管理者：", {120, 120, 1200, 255});
+    // A note placed where it covers the label's text; a longer box that only covers the
+    // empty rest of a label does not count.
+    makeLabel(&form, "Label2", "空欄不可", {500, 120, 1200, 255});
+    makeLabel(&form, "Label3", "作業名", {120, 1000, 3000, 255});
+    makeLabel(&form, "Label4", "必須", {2000, 1000, 900, 255});
+    const auto findings = check();
+    ASSERT_EQ(findings.size(), 1u) << describeFindings("frmSample", findings);
+    EXPECT_EQ(findings[0].control, "Label1");
+    EXPECT_THAT(findings[0].problem, HasSubstr("Label2"));
+}
+
+TEST_F(LayoutCheck, NamesAControlOutsideItsWindowOrFrame) {
+    makeButton(&form, "cmdEnd", "終了", {5400, 3600, 1000, 400});
+    auto* frame = makeFrame(&form, "Frame1", "出力", {120, 120, 2000, 1200});
+    makeTextBox(frame, "Text1", {1500, 300, 900, 300});
+    EXPECT_THAT(names(check()), ::testing::UnorderedElementsAre("cmdEnd", "Text1"));
+}
+
+TEST_F(LayoutCheck, ACatalogueEntryFailsNamingTheWindowAndTheControl) {
+    const WindowEntry entry{"frmNarrow", [](WindowHost& host) {
+                                auto* f = new Form();
+                                f->Move(0, 0, 3000, 2000);
+                                makeLabel(f, "lblNo", "登録No", {120, 120, 300, 255});
+                                return host.show(f);
+                            }};
+    EXPECT_NONFATAL_FAILURE(expectReadsWhole(entry), "frmNarrow: lblNo: \"登録No\" needs");
+}
+
+}  // namespace
