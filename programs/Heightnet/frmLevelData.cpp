@@ -75,10 +75,10 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
 
     ui::makeLabel(this, "lblSagyou", "作業名", {120, 150, 700, 255});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {840, 90, 3000, 330});
-    ui::makeLabel(this, "lblNote1", "観測データは３種類あります。", {4020, 60, 3000, 240});
-    ui::makeLabel(this, "lblNote2", "計算目的にあわせて選択してください。", {4020, 300, 3200, 240});
-    ui::makeLabel(this, "lblFile", "作成ファイル名", {7260, 150, 1300, 255});
-    txtFileName = ui::makeTextBox(this, "txtFileName", {8520, 90, 1500, 330});
+    ui::makeLabel(this, "lblNote1", "観測データは３種類あります。", {3960, 60, 3200, 240});
+    ui::makeLabel(this, "lblNote2", "計算目的にあわせて選択してください。", {3960, 300, 3200, 240});
+    ui::makeLabel(this, "lblFile", "作成ファイル名", {7200, 150, 1400, 255});
+    txtFileName = ui::makeTextBox(this, "txtFileName", {8600, 90, 1480, 330});
     txtFileName->setEnabled(false);
 
     SSTab = ui::makeTabs(this, "SSTab", {60, 540, 10020, 4560},
@@ -110,12 +110,12 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
         {kName, kDist, kDh1, kDh2, kObserver},
         {kName, kDist, kDh1, kDh2, kRod, kLat, kObserver},
         {kObsDate, kName, kDist, kDh1, kDh2, kRod, kLat, kOldDate, kOldDh, kObserver}};
-    const int gridWidths[3] = {6300, 7000, 9900};
+    const int gridWidths[3] = {6900, 9900, 9900};
     for (int k = 0; k < 3; ++k) {
         QWidget* p = ui::tabPage(SSTab, k + 2);
         const std::string gridName = "SS" + std::to_string(k + 3);
-        // The widest layout takes the whole page; its notes go under the grid.
-        const bool wide = k == 2;
+        // The wider layouts take the whole page; their notes go under the grid.
+        const bool wide = k >= 1;
         const int right = wide ? 60 : gridWidths[k] + 180;
         const int top = wide ? 3600 : 60;
         *grids[k] = makeEntryGrid(p, gridName.c_str(), 200, layouts[k], gridWidths[k], wide ? 3480 : 3900);
