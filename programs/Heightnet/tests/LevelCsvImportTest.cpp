@@ -143,6 +143,23 @@ TEST_F(LevelCsvImportTest, ImportAppendsEverythingOrNothing)
     EXPECT_EQ(dataLines().size(), 11u);  // not the first route alone
 }
 
+// The observation result workbook filled in LibreOffice and saved as CSV (Shift-JIS): its
+// layout is the one the import reads.
+TEST_F(LevelCsvImportTest, ExportOfTheResultWorkbookImports)
+{
+    const auto r = bas_Level_CSVData::readCsvRoutes(ZV_HEIGHTNET_TESTS "/ResultTableSample.csv", 3, 1);
+    ASSERT_EQ(r.lines.size(), 9u);
+    EXPECT_EQ(r.lines[0], "    1, 1,路線");
+    EXPECT_EQ(r.lines[2], control::levelSectionLine(3, {"2019.0806", "BM1", "0.512", "1.2345", "1.2349", "0.3",
+                                                        "3504.6", "2010.0801", "1.2000", "山田"}));
+    EXPECT_EQ(r.lines[3], control::levelSectionLine(4, {"2019.0807", "1-1", "0.300", "0.1230", "0.1234", "0.1", "",
+                                                        "0.0000", "0.0000", "山田"}));
+    EXPECT_EQ(r.lines[4], control::levelEndPointLine(5, "J1"));
+    EXPECT_EQ(r.lines[5], "    6, 12,路線");
+    EXPECT_EQ(r.lines[7].substr(6, 9), "2019.0810");
+    EXPECT_EQ(r.lines[8], control::levelEndPointLine(9, "BM2"));
+}
+
 TEST_F(LevelCsvImportTest, DamagedFilesReadOrRaise)
 {
     std::string good;
