@@ -64,9 +64,13 @@ void frmLevelKekkaLis::List1_Click(int index)
 {
     const std::filesystem::path site = site::gs().GenbaFolder;
     // The books are finished documents: the viewer must not change them.
-    for (const char* book : {"Level_Tenken.txt", "Level_Keisan.txt"})
-        if (auto f = text::findFile(site, book))
-            text::setReadOnly(*f, true);
+    for (const char* book : {"Level_Tenken.txt", "Level_Keisan.txt"}) {
+        try {
+            if (auto f = text::findFile(site, book))
+                text::setReadOnly(*f, true);
+        } catch (...) {
+        }
+    }
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (index) {
