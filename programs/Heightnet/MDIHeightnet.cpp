@@ -1,0 +1,28 @@
+#include "MDIHeightnet.h"
+
+#include "forms/FixedChild.h"
+#include "frmHeightnet.h"
+#include "site/ProgramFrameStart.h"
+
+namespace zv::heightnet {
+
+MDIHeightnet::MDIHeightnet(QWidget* parent) : ui::MdiFrame(parent)
+{
+    setObjectName("MDIHeightnet");
+    setCaption("水準網平均計算");
+}
+
+MDIHeightnet::~MDIHeightnet() = default;
+
+frmHeightnet* MDIHeightnet::panel() const { return panel_.data(); }
+
+void MDIHeightnet::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, "水準網平均計算"))
+        return;
+    panel_ = new frmHeightnet(state_, this, makeHeightnetSteps(this, state_));
+    forms::showFixedChild(this, panel_);
+}
+
+}  // namespace zv::heightnet

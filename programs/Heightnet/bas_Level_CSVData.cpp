@@ -1,0 +1,136 @@
+#include "bas_Level_CSVData.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "HeightnetState.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "control/LevelDataFile.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+
+namespace zv::heightnet::bas_Level_CSVData {
+
+namespace {
+
+constexpr int kFields = 16;
+constexpr int kTitleLines = 5;
+
+// One line of the CSV file split into its fields; fields the line lacks are empty.
+std::vector<std::string> splitFields(const std::string& line)
+{
+    std::vector<std::string> f;
+    auto in = text::ItemReader::fromText(line);
+    while (!in.eof() && static_cast<int>(f.size()) < kFields)
+        f.push_back(in.item());
+    f.resize(kFields);
+    return f;
+}
+
+// A number field: empty counts as 0; anything else must be a number as a whole.
+double number(const std::vector<std::string>& f, int column)
+{
+    const std::string t = text::trimmed(f[static_cast<size_t>(column - 1)]);
+    if (t.empty())
+        return 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v) || t.find_first_of("xXnNiI") != std::string::npos)
+        throw RuntimeError::of(err::TypeMismatch);
+    return v;
+}
+
+const std::string& text(const std::vector<std::string>& f, int column) { return f[static_cast<size_t>(column - 1)]; }
+
+std::string fmt(double value, int width, int decimals)
+{
+    return calc::fun_Dbl_Format2::Dbl_Format2(value, width, decimals);
+}
+
+}  // namespace
+
+std::string routeNameOfCell(const std::string& cell)
+{
+    std::string name = text::trimmed(cell);
+    if (name.size() >= 2 && name.back() == ')') {
+        std::string inner = name.substr(0, name.size() - 1);
+        if (!inner.empty() && inner.front() == '(')
+            inner.erase(0, 1);
+        inner = text::trimmed(inner);
+        if (!inner.empty())
+            return inner;
+    }
+    return name;
+}
+
+CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
+{
+    auto in = text::ItemReader::fromFile(path);
+    for (int i = 0; i < kTitleLines; ++i)
+        in.lineInput();
+    CsvRoutes out;
+    int lineNo = firstLineNo;
+    int routeCount = 1;
+    while (!in.eof()) {
+        const auto f = splitFields(in.lineInput());
+        if (text::trimmed(text(f, 5)).empty())
+            continue;
+        const double mark = number(f, 16);
+        if (std::fabs(mark) < 0.000001) {
+            if (routeCount == 1)
+                out.csvYear = number(f, 4);
+            out.lines.push_back(control::levelRouteLine(lineNo++, routeNameOfCell(text(f, 5))));
+            out.lines.push_back(control::levelColumnTitleLine(lineNo++));
+            ++routeCount;
+            continue;
+        }
+        const std::string& pointName = text(f, 5);
+        const auto v = splitFields(in.lineInput());  // the values line; past the end raises
+        const double monthDay = number(v, 4), distance = number(v, 6), dh1 = number(v, 8), dh2 = number(v, 9),
+                     rod = number(v, 11);
+        if (std::fabs(dh1) + (distance + monthDay) + std::fabs(dh2) + std::fabs(rod) < 0.000001) {
+            out.lines.push_back(control::levelEndPointLine(lineNo++, pointName));
+            continue;
+        }
+        control::LevelSectionText s;
+        s.obsDate = fmt(monthDay * 0.01 + out.csvYear, 9, 4);
+        s.pointName = pointName;
+        s.distance = fmt(distance, 8, 3);
+        s.dh1 = fmt(dh1, 10, 4);
+        s.dh2 = fmt(-dh2, 10, 4);
+        if (kind >= 2) {
+            s.rodCorr = fmt(rod, 6, 1);
+            const double lat = number(v, 13);
+            if (lat >= 0.0001)
+                s.latitude = fmt(lat, 7, 1);
+        }
+        if (kind >= 3) {
+            s.oldDate = fmt(number(v, 14), 10, 4);
+            s.oldDh = fmt(number(v, 15), 10, 4);
+        }
+        s.observer = text(v, 1);
+        out.lines.push_back(control::levelSectionLine(lineNo++, s));
+    }
+    return out;
+}
+
+void ImportCsv(int& lineNo, const std::string& path, int kind, HeightnetState& state)
+{
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    try {
+        CsvRoutes routes = readCsvRoutes(path, kind, lineNo);
+        control::appendLevelData(g.GenbaFolder, routes.lines);
+        state.CsvYear = routes.csvYear;
+        lineNo += static_cast<int>(routes.lines.size());
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        return;
+    }
+    ui::MsgBox("ＣＳＶデータより観測データが作成されました。", ui::Icon::Information, ui::Buttons::OK, "観測データ作成");
+}
+
+}  // namespace zv::heightnet::bas_Level_CSVData

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "HeightnetFixture.h"
+#include "HostileFiles.h"
+#include "bas_Level_CSVData.h"
+#include "control/LevelDataFile.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::heightnet::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::testing::ScopedDialogs;
+
+// One CSV line of 16 fields, the given columns filled.
+std::string csvLine(const std::map<int, std::string>& cells)
+{
+    std::string s;
+    for (int c = 1; c <= 16; ++c) {
+        if (c > 1)
+            s += ",";
+        if (auto it = cells.find(c); it != cells.end())
+            s += it->second;
+    }
+    return s;
+}
+
+std::vector<std::string> titles() { return {"水準測量観測成果表", "", "観測者,,,月日,測点,距離", "", ""}; }
+
+// A route of three points: the route line, then each point with its values line; the
+// end point's values line is empty.
+void addRoute(std::vector<std::string>& lines, const std::string& cell, const std::string& first)
+{
+    lines.push_back(csvLine({{4, "2019"}, {5, cell}, {16, "0"}}));
+    lines.push_back(csvLine({{5, first}, {16, "1"}}));
+    lines.push_back(csvLine({{1, "山田"}, {4, "8.06"}, {6, "0.512"}, {8, "1.2345"}, {9, "-1.2349"}, {11, "0.3"},
+                             {13, "3504.6"}, {14, "2010.0801"}, {15, "1.2000"}}));
+    lines.push_back(csvLine({{5, first + "-1"}, {16, "2"}}));
+    lines.push_back(csvLine({{1, "鈴木"}, {4, "8.07"}, {6, "0.300"}, {8, "0.1230"}, {9, "-0.1234"}, {11, "0.1"},
+                             {13, "0.00005"}, {14, "2010.0802"}, {15, "-0.4000"}}));
+    lines.push_back(csvLine({{5, "J1"}, {16, "3"}}));
+    lines.push_back(csvLine({}));
+}
+
+class LevelCsvImportTest : public HeightnetTest {
+protected:
+    std::string writeCsv(const std::vector<std::string>& body)
+    {
+        auto lines = titles();
+        lines.insert(lines.end(), body.begin(), body.end());
+        text::atomicWriteLines(tempPath("obs.csv"), lines);
+        return tempPath("obs.csv").string();
+    }
+    std::vector<std::string> twoRoutes()
+    {
+        std::vector<std::string> body;
+        addRoute(body, "(1)", "BM1");
+        addRoute(body, "(12)", "J1");
+        return body;
+    }
+};
+
+TEST_F(LevelCsvImportTest, TwoRoutesOfThreePointsGiveTwoBlocksOfFiveLines)
+{
+    const auto r = bas_Level_CSVData::readCsvRoutes(writeCsv(twoRoutes()), 3, 20);
+    ASSERT_EQ(r.lines.size(), 2u * (2 + 3));
+    EXPECT_DOUBLE_EQ(r.csvYear, 2019);
+    EXPECT_EQ(r.lines[0], "   20, 1,路線");
+    EXPECT_EQ(r.lines[1], control::levelColumnTitleLine(21));
+    EXPECT_EQ(r.lines[2], control::levelSectionLine(22, {"2019.0806", "BM1", "   0.512", "    1.2345", "    1.2349",
+                                                         "   0.3", " 3504.6", " 2010.0801", "    1.2000", "山田"}));
+    // The second run's −(−0.1234) is printed positive; a latitude below 0.0001 is blank.
+    EXPECT_EQ(r.lines[3].substr(37, 10), "    0.1230");
+    EXPECT_EQ(r.lines[3].substr(48, 10), "    0.1234");
+    EXPECT_EQ(r.lines[3].substr(58, 16), ",   0.1,       ,");
+    EXPECT_EQ(r.lines[4], control::levelEndPointLine(24, "J1"));
+    EXPECT_EQ(r.lines[5], "   25, 12,路線");
+}
+
+TEST_F(LevelCsvImportTest, KindsOneAndTwoLeaveTheirFieldsBlankButKeepTheDate)
+{
+    const std::string csv = writeCsv(twoRoutes());
+    const auto k1 = bas_Level_CSVData::readCsvRoutes(csv, 1, 1);
+    EXPECT_EQ(k1.lines[2], control::levelSectionLine(3, {"2019.0806", "BM1", "0.512", "1.2345", "1.2349", "", "", "",
+                                                         "", "山田"}));
+    const auto k2 = bas_Level_CSVData::readCsvRoutes(csv, 2, 1);
+    EXPECT_EQ(k2.lines[2], control::levelSectionLine(3, {"2019.0806", "BM1", "0.512", "1.2345", "1.2349", "0.3",
+                                                         "3504.6", "", "", "山田"}));
+}
+
+TEST_F(LevelCsvImportTest, RouteCellsGiveTheirNames)
+{
+    struct Case {
+        const char* cell;
+        const char* name;
+    } cases[] = {{"(12)", "12"}, {" (A1) ", "A1"}, {"7", "7"}, {"B2)", "B2"}, {"（３）", "（３）"}, {"()", "()"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(bas_Level_CSVData::routeNameOfCell(c.cell), c.name) << c.cell;
+}
+
+TEST_F(LevelCsvImportTest, BrokenFilesRaise)
+{
+    auto body = twoRoutes();
+    body[2] = csvLine({{1, "山田"}, {4, "8.06"}, {6, "abc"}});
+    EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); }),
+              err::TypeMismatch);
+    body = twoRoutes();
+    body.resize(6);  // ends right after a point line
+    EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); }),
+              err::InputPastEnd);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(tempPath("none.csv"), 1, 1); }),
+              err::FileNotFound);
+}
+
+TEST_F(LevelCsvImportTest, ImportAppendsEverythingOrNothing)
+{
+    control::appendLevelData(siteFolder(), {"first"});
+    int lineNo = 9;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "観測データ作成", "ＣＳＶデータより観測データが作成されました。");
+        bas_Level_CSVData::ImportCsv(lineNo, writeCsv(twoRoutes()), 2, state);
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(lineNo, 19);
+    EXPECT_EQ(dataLines().size(), 11u);
+    EXPECT_DOUBLE_EQ(state.CsvYear, 2019);
+
+    auto body = twoRoutes();
+    body[9] = csvLine({{1, "x"}, {4, "8.06"}, {8, "1..2"}});  // the second route's first values
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("13"));
+        bas_Level_CSVData::ImportCsv(lineNo, writeCsv(body), 2, state);
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(lineNo, 19);
+    EXPECT_EQ(dataLines().size(), 11u);  // not the first route alone
+}
+
+// The observation result workbook filled in LibreOffice and saved as CSV (Shift-JIS): its
+// layout is the one the import reads.
+TEST_F(LevelCsvImportTest, ExportOfTheResultWorkbookImports)
+{
+    const auto r = bas_Level_CSVData::readCsvRoutes(ZV_HEIGHTNET_TESTS "/ResultTableSample.csv", 3, 1);
+    ASSERT_EQ(r.lines.size(), 9u);
+    EXPECT_EQ(r.lines[0], "    1, 1,路線");
+    EXPECT_EQ(r.lines[2], control::levelSectionLine(3, {"2019.0806", "BM1", "0.512", "1.2345", "1.2349", "0.3",
+                                                        "3504.6", "2010.0801", "1.2000", "山田"}));
+    EXPECT_EQ(r.lines[3], control::levelSectionLine(4, {"2019.0807", "1-1", "0.300", "0.1230", "0.1234", "0.1", "",
+                                                        "0.0000", "0.0000", "山田"}));
+    EXPECT_EQ(r.lines[4], control::levelEndPointLine(5, "J1"));
+    EXPECT_EQ(r.lines[5], "    6, 12,路線");
+    EXPECT_EQ(r.lines[7].substr(6, 9), "2019.0810");
+    EXPECT_EQ(r.lines[8], control::levelEndPointLine(9, "BM2"));
+}
+
+TEST_F(LevelCsvImportTest, DamagedFilesReadOrRaise)
+{
+    std::string good;
+    auto lines = titles();
+    for (const auto& l : twoRoutes())
+        lines.push_back(l);
+    for (const auto& l : lines)
+        good += text::toCp932(l) + "\r\n";
+    std::filesystem::create_directories(tempPath("csv"));
+    testing_support::expectTextReaderSound(tempPath("csv") / "obs.csv", good, [&] {
+        std::string s;
+        for (const auto& l : bas_Level_CSVData::readCsvRoutes((tempPath("csv") / "obs.csv").string(), 3, 1).lines)
+            s += l + "\n";
+        return s;
+    });
+}
+
+}  // namespace
+}  // namespace zv::heightnet::testing
