@@ -1,9 +1,9 @@
 # Helpers every folder uses, so that libraries, programs and tests are declared the same way.
 #
 # The build is kept fast as the suite grows (see "Build speed" in docs/ARCHITECTURE.md):
-# - every target gets a precompiled header shared with the other targets of its kind
-#   (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target made
-#   with plain add_library or add_executable gets it too);
+# - every test target gets a precompiled header shared with the other targets of its
+#   kind (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target
+#   made with plain add_library or add_executable gets it too; ZV_PCH_KINDS);
 # - test files known to compile together (cmake/UnityChecked.cmake) are unity builds:
 #   a few of them compile as one; any other file compiles on its own;
 # - each test executable is one ctest test (a process runs all its cases).
@@ -16,6 +16,11 @@
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 option(ZV_PCH "Precompiled headers shared between targets" ON)
+# The kinds of target given one. A test file is large and reads GoogleTest, GoogleMock
+# and Qt Widgets, which the header saves; a library file is small, and with GCC 12
+# loading a header of 80 to 200 MB (1 to 3 s) costs it more than reading the few
+# headers it includes: measured slower, so libraries and programs have none by default.
+set(ZV_PCH_KINDS qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
 option(ZV_UNITY "Unity builds of the test executables" ON)
 set(ZV_UNITY_BATCH 6 CACHE STRING "Test files compiled together in one unity file")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityChecked.cmake)
@@ -171,11 +176,19 @@ function(zv_speed_up_targets)
   if(NOT ZV_PCH)
     return()
   endif()
-  _zv_pch_donor(qt PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} LINK Qt6::Widgets Qt6::PrintSupport)
-  _zv_pch_donor(qt_test PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} ${ZV_PCH_TEST}
-    LINK Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock)
-  _zv_pch_donor(plain PIC HEADERS ${ZV_PCH_STD})
-  _zv_pch_donor(plain_test HEADERS ${ZV_PCH_STD} ${ZV_PCH_TEST} LINK GTest::gtest GTest::gmock)
+  if("qt" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(qt PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} LINK Qt6::Widgets Qt6::PrintSupport)
+  endif()
+  if("qt_test" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(qt_test PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} ${ZV_PCH_TEST}
+      LINK Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock)
+  endif()
+  if("plain" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(plain PIC HEADERS ${ZV_PCH_STD})
+  endif()
+  if("plain_test" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(plain_test HEADERS ${ZV_PCH_STD} ${ZV_PCH_TEST} LINK GTest::gtest GTest::gmock)
+  endif()
 
   _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
   foreach(target ${targets})
@@ -209,6 +222,8 @@ function(zv_speed_up_targets)
     else()
       continue()
     endif()
-    target_precompile_headers(${target} REUSE_FROM zv_pch_${kind})
+    if(kind IN_LIST ZV_PCH_KINDS)
+      target_precompile_headers(${target} REUSE_FROM zv_pch_${kind})
+    endif()
   endforeach()
 endfunction()
