@@ -1,6 +1,29 @@
 # Helpers every folder uses, so that libraries, programs and tests are declared the same way.
+#
+# The build is kept fast as the suite grows (see "Build speed" in docs/ARCHITECTURE.md):
+# - every test target gets a precompiled header shared with the other targets of its
+#   kind (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target
+#   made with plain add_library or add_executable gets it too; ZV_PCH_KINDS);
+# - test files known to compile together (cmake/UnityChecked.cmake) are unity builds:
+#   a few of them compile as one; any other file compiles on its own;
+# - each test executable is one ctest test (a process runs all its cases).
+# Opt-outs, one line each, beside the target:
+#   set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)    # whole target
+#   set_target_properties(<target> PROPERTIES ZV_NO_PCH ON)
+# or a file's line out of cmake/UnityChecked.cmake; for the whole build: -DZV_UNITY=OFF,
+# -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+option(ZV_PCH "Precompiled headers shared between targets" ON)
+# The kinds of target given one. A test file is large and reads GoogleTest, GoogleMock
+# and Qt Widgets, which the header saves; a library file is small, and with GCC 12
+# loading a header of 80 to 200 MB (1 to 3 s) costs it more than reading the few
+# headers it includes: measured slower, so libraries and programs have none by default.
+set(ZV_PCH_KINDS qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
+option(ZV_UNITY "Unity builds of the test executables" ON)
+set(ZV_UNITY_BATCH 6 CACHE STRING "Test files compiled together in one unity file")
+include(${CMAKE_CURRENT_LIST_DIR}/UnityChecked.cmake)
 
 # zv_library(<name> SOURCES ... DEPENDS ...): one shared library per lib/ folder.
 function(zv_library name)
@@ -25,8 +48,10 @@ function(zv_program name)
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
-# zv_test(<name> SOURCES ... DEPENDS ...): a GoogleTest executable; every case becomes
-# one ctest test, run headless.
+# zv_test(<name> SOURCES ... DEPENDS ...): a GoogleTest executable, run headless as one
+# ctest test: one process runs every case, and a failing case is named in its output.
+# One case or suite: GTEST_FILTER='Suite.*' ctest -R <name> (or run the executable in
+# build/tests with --gtest_filter).
 function(zv_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -34,9 +59,34 @@ function(zv_test name)
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  _zv_unity_groups(${name} ${ARG_SOURCES})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    TIMEOUT 1200)
+endfunction()
+
+# Puts the target's files that are known to compile together into unity files of
+# ZV_UNITY_BATCH each. A file two test files define the same helper in (each in its
+# own anonymous namespace) cannot share one: a new or renamed file therefore compiles
+# on its own until it is checked (tools/check_unity.sh) and listed.
+function(_zv_unity_groups target)
+  if(NOT ZV_UNITY)
+    return()
+  endif()
+  set(count 0)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    if(path IN_LIST ZV_UNITY_CHECKED)
+      math(EXPR group "${count} / ${ZV_UNITY_BATCH}")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${group})
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(count GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endif()
 endfunction()
 
 # zv_folder_library(<name> DEPENDS ...): a lib/ folder whose sources are every .cpp in
@@ -49,4 +99,131 @@ function(zv_folder_library name)
   if(tests)
     zv_test(${name}_tests SOURCES ${tests} DEPENDS ${name} ${ARG_TEST_DEPENDS})
   endif()
+endfunction()
+
+# ---- Precompiled headers -------------------------------------------------------------
+#
+# A precompiled header is only used by a compile with the same flags as the one that
+# made it (position-independent code, the macros the headers look at), so there is one
+# per kind of target; each is made once, by a small object library, and reused by
+# every target of its kind. A target whose flags differ still builds correctly: the
+# compiler then reads the headers as text (and says so under -Winvalid-pch).
+
+set(ZV_PCH_STD <algorithm> <array> <charconv> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <fstream> <functional> <map> <memory> <optional> <sstream> <stdexcept>
+  <string> <string_view> <utility> <vector>)
+set(ZV_PCH_QT <QApplication> <QString> <QStringList> <QWidget> <QMainWindow> <QMdiArea>
+  <QMdiSubWindow> <QMenuBar> <QAction> <QEvent> <QPointer> <QPainter> <QPushButton>
+  <QLineEdit> <QLabel> <QListWidget> <QPlainTextEdit> <QTextEdit> <QRadioButton>
+  <QCheckBox> <QComboBox> <QGroupBox> <QProgressBar>)
+set(ZV_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# _zv_pch_donor(<kind> <headers> LINK ... [PIC]): the object library making one kind's header.
+function(_zv_pch_donor kind)
+  cmake_parse_arguments(ARG "PIC" "" "HEADERS;LINK" ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/zv_pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the precompiled header shared by the ${kind} targets.\n")
+  add_library(zv_pch_${kind} OBJECT ${source})
+  target_compile_options(zv_pch_${kind} PRIVATE ${ZV_WARNINGS})
+  target_link_libraries(zv_pch_${kind} PRIVATE ${ARG_LINK})
+  set_target_properties(zv_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ${ARG_PIC} UNITY_BUILD OFF)
+  target_precompile_headers(zv_pch_${kind} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# Every target made in <dir> and below.
+function(_zv_targets_below dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _zv_targets_below(${sub} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Whether <target> links <wanted> (a target name), directly or through other targets.
+function(_zv_reaches target wanted out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(seen "")
+  set(result FALSE)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(NOT item OR item MATCHES "^\\$<" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL wanted)
+      set(result TRUE)
+      break()
+    endif()
+    if(TARGET ${item})
+      get_target_property(aliased ${item} ALIASED_TARGET)
+      if(aliased)
+        list(APPEND queue ${aliased})
+      endif()
+      get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+      if(next)
+        list(APPEND queue ${next})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Gives every target of the project the precompiled header of its kind. Called once,
+# after every folder has declared its targets.
+function(zv_speed_up_targets)
+  if(NOT ZV_PCH)
+    return()
+  endif()
+  if("qt" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(qt PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} LINK Qt6::Widgets Qt6::PrintSupport)
+  endif()
+  if("qt_test" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(qt_test PIC HEADERS ${ZV_PCH_STD} ${ZV_PCH_QT} ${ZV_PCH_TEST}
+      LINK Qt6::Widgets Qt6::PrintSupport GTest::gtest GTest::gmock)
+  endif()
+  if("plain" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(plain PIC HEADERS ${ZV_PCH_STD})
+  endif()
+  if("plain_test" IN_LIST ZV_PCH_KINDS)
+    _zv_pch_donor(plain_test HEADERS ${ZV_PCH_STD} ${ZV_PCH_TEST} LINK GTest::gtest GTest::gmock)
+  endif()
+
+  _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(opted_out ${target} ZV_NO_PCH)
+    get_target_property(own_pch ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(target MATCHES "^zv_pch_" OR opted_out OR own_pch OR reused
+       OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    _zv_reaches(${target} Qt6::Widgets qt)
+    _zv_reaches(${target} GTest::gtest gtest)
+    if(NOT gtest)
+      _zv_reaches(${target} GTest::gmock gtest)
+    endif()
+    get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+    if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      set(pic TRUE)
+    endif()
+    # Qt makes everything that uses it position-independent; elsewhere the kind must
+    # match the donor's.
+    if(qt AND gtest)
+      set(kind qt_test)
+    elseif(qt)
+      set(kind qt)
+    elseif(gtest AND NOT pic)
+      set(kind plain_test)
+    elseif(NOT gtest AND pic)
+      set(kind plain)
+    else()
+      continue()
+    endif()
+    if(kind IN_LIST ZV_PCH_KINDS)
+      target_precompile_headers(${target} REUSE_FROM zv_pch_${kind})
+    endif()
+  endforeach()
 endfunction()
