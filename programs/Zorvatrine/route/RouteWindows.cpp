@@ -166,12 +166,12 @@ ElementWindow::ElementWindow(Element k, QWidget* parent) : zv::ui::Form(parent),
     QLineEdit** boxes[4] = {&txtBCTD, &txtBCX, &txtBCY, &txtBCT};
     const char* names[4] = {"txtBCTD", "txtBCX", "txtBCY", "txtBCT"};
     for (int i = 0; i < 4; ++i) {
-        makeLabel(fraBC, std::string("lbl") + (names[i] + 3), labels[i], {120, 975 + i * 375, 1900, 240});
-        *boxes[i] = makeTextBox(fraBC, names[i], {2040, 930 + i * 375, 1500, 300});
+        makeLabel(fraBC, std::string("lbl") + (names[i] + 3), labels[i], {120, 915 + i * 345, 1900, 240});
+        *boxes[i] = makeTextBox(fraBC, names[i], {2040, 870 + i * 345, 1500, 300});
     }
-    auto* hint = makeLabel(fraBC, "lblKakudo", "角度入力：（ 35°4′23.″18 → 35.042318 ）", {120, 2460 - 210, 3300, 240});
+    auto* hint = makeLabel(fraBC, "lblKakudo", "角度入力：（ 35°4′23.″18 → 35.042318 ）", {120, 2280, 4300, 240});
     setForeColor(hint, RGB(0, 0, 255));
-    cmdBCClear = makeButton(fraBC, "cmdBCClear", "クリア", {3600, 2055, 840, 300});
+    cmdBCClear = makeButton(fraBC, "cmdBCClear", "クリア", {3600, 1905, 840, 300});
     enterHabits(txtR, [this] { txtBCTD->setFocus(); });
     enterHabits(txtBCTD, [this] { txtBCX->setFocus(); });
     enterHabits(txtBCX, [this] { txtBCY->setFocus(); });

@@ -28,7 +28,7 @@ frmRD_Suisen::frmRD_Suisen(Element k, QWidget* parent) : ElementWindow(k, parent
     txtNiniY = makeTextBox(nini, "txtNiniY", {2040, 675, 1500, 300});
     cmdNiniClear = makeButton(nini, "cmdNiniClear", "クリア", {3600, 675, 840, 300});
 
-    auto* result = makeFrame(this, "fraResult", "計算結果", {120, 4560, 4560, 2100});
+    auto* result = makeFrame(this, "fraResult", "計算結果", {120, 4560, 4560, 2340});
     const char* labels[5] = {"追加距離（ＴＤ）：", "座標（Ｘ）：", "座標（Ｙ）：", "接線方向角（Ｔ）：", "シフト量（Ｗ）："};
     QLineEdit** boxes[5] = {&txtPTD, &txtPX, &txtPY, &txtPT, &txtPW};
     const char* names[5] = {"txtPTD", "txtPX", "txtPY", "txtPT", "txtPW"};
@@ -41,13 +41,12 @@ frmRD_Suisen::frmRD_Suisen(Element k, QWidget* parent) : ElementWindow(k, parent
         (*boxes[i])->setFont(gothic);
     }
     zv::ui::placeTwips(txtPW, {1800, 300 + 4 * 345, 1500, 300});
-    auto* side = makeLabel(result, "lblSide", " Ｒ ： 右側   Ｌ ： 左側", {3330, 345 + 4 * 345, 1200, 480});
-    side->setWordWrap(true);
+    auto* side = makeLabel(result, "lblSide", " Ｒ ： 右側   Ｌ ： 左側", {1800, 345 + 5 * 345, 2600, 240});
     setForeColor(side, RGB(0, 0, 255));
 
-    auto* none = makeLabel(this, "lblNone", "計算書はありません。", {240, 6840, 2400, 240});
+    auto* none = makeLabel(this, "lblNone", "計算書はありません。", {240, 7080, 2400, 240});
     setForeColor(none, RGB(0, 0, 255));
-    cmdEnd = makeButton(this, "cmdEnd", "終了", {3480, 6750, 1200, 420});
+    cmdEnd = makeButton(this, "cmdEnd", "終了", {3480, 6990, 1200, 420});
 
     enterHabits(txtBCT, [this] { txtNiniX->setFocus(); });
     enterHabits(txtNiniX, [this] { txtNiniY->setFocus(); });

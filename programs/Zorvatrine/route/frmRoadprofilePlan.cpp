@@ -57,7 +57,7 @@ QPixmap crestDrawing(int w, int h)
         p.drawLine(QPointF(x, 208), QPointF(x + d, 212));
     }
     // y and the planned height at one chainage inside the curve.
-    const double t = 0.3;
+    const double t = 0.2;
     const double x = (1 - t) * (1 - t) * start.x() + 2 * t * (1 - t) * ip.x() + t * t * end.x();
     const double yCurve = (1 - t) * (1 - t) * start.y() + 2 * t * (1 - t) * ip.y() + t * t * end.y();
     const double yGrade = start.y() + (ip.y() - start.y()) * (x - start.x()) / (ip.x() - start.x());
@@ -69,7 +69,7 @@ QPixmap crestDrawing(int w, int h)
     p.setPen(QColor(0, 160, 0));
     p.drawText(QPointF(x + 4, (yGrade + yCurve) / 2 + 5), "y");
     p.setPen(Qt::red);
-    p.drawText(QPointF(x + 4, 190), qs("計画高"));
+    p.drawText(QPointF(x - 42, 190), qs("計画高"));
     p.setPen(Qt::black);
     p.drawText(QPointF(ip.x() - 8, ip.y() - 4), "IP");
     return pm;
@@ -93,17 +93,17 @@ frmRoadprofilePlan::frmRoadprofilePlan(QWidget* parent) : zv::ui::Form(parent)
     txtTD0 = makeTextBox(pic, "txtTD0", {2100, 75, 1200, 300});
     makeLabel(pic, "lblFH0", "　　〃　　　計画高 ：", {300, 480, 1800, 240});
     txtFH0 = makeTextBox(pic, "txtFH0", {2100, 435, 1200, 300});
-    makeLabel(pic, "lbli1", "i1 ：", {120, 1380, 500, 240});
-    txti1 = makeTextBox(pic, "txti1", {120, 1650, 900, 300});
-    makeLabel(pic, "lblPct1", "%", {1050, 1680, 200, 240});
-    makeLabel(pic, "lbli2", "i2 ：", {3300, 1380, 500, 240});
-    txti2 = makeTextBox(pic, "txti2", {3300, 1650, 900, 300});
-    makeLabel(pic, "lblPct2", "%", {4230, 1680, 200, 240});
-    makeLabel(pic, "lblVCL", "ＶＣＬ ：", {1500, 2700, 900, 240});
-    txtVCL = makeTextBox(pic, "txtVCL", {2400, 2655, 1100, 300});
-    lblVCR = makeLabel(pic, "lblVCR", "ＶＣR ：", {1500, 3060, 900, 240});
+    makeLabel(pic, "lbli1", "i1 ：", {120, 870, 500, 240});
+    txti1 = makeTextBox(pic, "txti1", {120, 1110, 900, 300});
+    makeLabel(pic, "lblPct1", "%", {1050, 1140, 200, 240});
+    makeLabel(pic, "lbli2", "i2 ：", {3300, 870, 500, 240});
+    txti2 = makeTextBox(pic, "txti2", {3300, 1110, 900, 300});
+    makeLabel(pic, "lblPct2", "%", {4230, 1140, 200, 240});
+    makeLabel(pic, "lblVCL", "ＶＣＬ ：", {2000, 2700, 800, 240});
+    txtVCL = makeTextBox(pic, "txtVCL", {2800, 2655, 1100, 300});
+    lblVCR = makeLabel(pic, "lblVCR", "ＶＣR ：", {2000, 3060, 800, 240});
     setForeColor(lblVCR, RGB(0, 0, 255));
-    txtVCR = makeTextBox(pic, "txtVCR", {2400, 3015, 1800, 300});
+    txtVCR = makeTextBox(pic, "txtVCR", {2800, 3015, 1700, 300});
     setForeColor(txtVCR, RGB(0, 0, 255));
     cmdClear = makeButton(pic, "cmdClear", "データクリア", {120, 2970, 1260, 360});
 
@@ -124,10 +124,11 @@ frmRoadprofilePlan::frmRoadprofilePlan(QWidget* parent) : zv::ui::Form(parent)
     setForeColor(lblFH, RGB(255, 0, 0));
     txtFH = makeTextBox(frame, "txtFH", {2950, 840, 1400, 300});
 
-    lblCment = makeLabel(this, "lblCment", "", {120, 5040, 3300, 480});
+    lblCment = makeLabel(this, "lblCment", "", {60, 4980, 3500, 520});
+    lblCment->setFont(japaneseFont(8));
     lblCment->setWordWrap(true);
     setForeColor(lblCment, RGB(0, 0, 255));
-    cmdEnd = makeButton(this, "cmdEnd", "終了", {3540, 5070, 1100, 420});
+    cmdEnd = makeButton(this, "cmdEnd", "終了", {3600, 5040, 1000, 400});
 
     const QFont gothic = designFont("ＭＳ ゴシック", 9);
     for (auto* box : {txti1, txtTD0, txtFH0, txti2, txtVCL, txtVCR, txtTD, txtSezaru, txtY, txtFH})

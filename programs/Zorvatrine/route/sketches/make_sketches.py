@@ -185,6 +185,8 @@ def foot_clothoid():
             nx, ny = -ty / norm, tx / norm  # left on the sheet
             dist = 55 * (1 if side < 0 else -1)
             px, py = fx + nx * dist, fy + ny * dist
+            # Down the sheet from a rightward heading is the right side (y grows down).
+            mark = "W (R)" if tx * (py - fy) - ty * (px - fx) > 0 else "W (L)"
             s.foot(fx, fy)
             offset(s, fx, fy, px, py, mark)
             s.text(px + 8, py + (-6 if py < fy else 14), "任意点 X, Y", 11)
