@@ -6,6 +6,9 @@
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
+#include "route/frmRD_Suisen.h"
+#include "route/frmRD_Tyukan.h"
+#include "route/frmRoadprofilePlan.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGeoidPath.h"
 #include "site/frmHaikeisyoku.h"
@@ -34,6 +37,14 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST(); });
     frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
     frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
+    for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
+                              std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
+        frame.registerWindow(name, [make](frmZorvatrine& f) -> Form* {
+            auto* menu = make();
+            menu->showChild = [&f](Form* w) { f.showChild(w); };
+            return menu;
+        });
+    frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

@@ -141,7 +141,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
     frmZorvatrine frame;
     const std::set<std::string> built = {"frmHaikeisyoku", "frmS_GenbaFolder", "frmS_Wareki",
                                          "frmGeoidPath",   "frmS_Kanrisya",    "frmZorvatrineVersion",
-                                         "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA"};
+                                         "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
+                                         "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -1,0 +1,236 @@
+#include "RouteWindows.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
+// The sketches live in this static library: their resources are registered once here.
+static void initRouteSketches() { Q_INIT_RESOURCE(route_sketches); }
+
+namespace zorvatrine::route {
+
+using zv::ui::qs;
+
+void enterHabits(QLineEdit* box, std::function<void()> enter)
+{
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zv::ui::onGotFocus(box, [box] { zv::ui::selectAll(box); });
+    zv::ui::onKeyPress(box, [enter](int& key) {
+        if (key == 13) {
+            key = 0;
+            enter();
+        }
+    });
+}
+
+void reformat(QLineEdit* box) { box->setText(qs(zv::text::plainNumber(number(box)))); }
+
+bool isBlank(const QLineEdit* box) { return zv::text::trimmed(box->text().toStdString()).empty(); }
+
+double number(const QLineEdit* box)
+{
+    try {
+        return zv::text::Val(box->text().toStdString());
+    } catch (const std::exception&) {
+        return 0;  // a number beyond the double range reads as nothing
+    }
+}
+
+RouteSketch::RouteSketch(const std::string& name, const std::string& resource, int width, int height)
+    : width_(width), height_(height)
+{
+    initRouteSketches();
+    setObjectName(qs(name));
+    setCaption("要図");
+    picture = new QLabel(this);
+    picture->setObjectName("OLE");
+    picture->setPixmap(QPixmap(qs(resource)));
+    picture->move(0, 0);
+    picture->adjustSize();
+    zv::ui::setBackColor(this, zv::ui::RGB(255, 255, 255));
+}
+
+void RouteSketch::Form_Load() { Move(6000, 1100, width_, height_); }
+
+RouteKindMenu::RouteKindMenu(const std::string& name, const std::string& caption,
+                             const std::array<std::string, 3>& captions, Make calculator, Make sketch)
+    : makeCalculator_(std::move(calculator)), makeSketch_(std::move(sketch))
+{
+    using namespace zv::ui;
+    setObjectName(qs(name));
+    setCaption(caption);
+    setFont(japaneseFont(9));
+    QPushButton** buttons[4] = {&cmdTyokusen, &cmdTankyoku, &cmdKurosoidoH, &cmdEnd};
+    const char* names[4] = {"cmdTyokusen", "cmdTankyoku", "cmdKurosoidoH", "cmdEnd"};
+    for (int i = 0; i < 4; ++i) {
+        SSPanel[i + 1] = makePanel(this, arrayName("SSPanel", i + 1), {120, 120 + i * 690, 2610, 600});
+        *buttons[i] = makeButton(SSPanel[i + 1], names[i], i < 3 ? captions[i] : "終了", {90, 90, 2430, 420});
+    }
+    connect(cmdTyokusen, &QPushButton::clicked, this, [this] { ChooseKind(Element::Straight); });
+    connect(cmdTankyoku, &QPushButton::clicked, this, [this] { ChooseKind(Element::Arc); });
+    connect(cmdKurosoidoH, &QPushButton::clicked, this, [this] { ChooseKind(Element::Clothoid); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    showChild = [](zv::ui::Form* form) { form->showModeless(); };
+}
+
+RouteKindMenu::~RouteKindMenu() { closeWindows(); }
+
+void RouteKindMenu::Form_Load() { Move(30, 1100, 2955, 3285); }
+
+void RouteKindMenu::closeWindows()
+{
+    for (zv::ui::Form** w : {&calc_, &sketch_}) {
+        if (*w) {
+            zv::ui::Form* form = *w;
+            *w = nullptr;
+            form->unload();
+        }
+    }
+}
+
+void RouteKindMenu::MarkChoice(int panel)
+{
+    for (int i = 1; i <= 4; ++i)
+        zv::ui::setBackColor(SSPanel[i], i == panel ? zv::ui::RGB(0, 255, 0) : zv::ui::fromQColor(palette().button().color()));
+    closeWindows();
+}
+
+void RouteKindMenu::ChooseKind(Element kind)
+{
+    MarkChoice(static_cast<int>(kind));
+    calc_ = makeCalculator_(kind);
+    calc_->setDeleteOnUnload(true);
+    // Closing the calculator takes its sketch along; either forgets itself here.
+    connect(calc_, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone == calc_)
+            calc_ = nullptr;
+    });
+    if (auto* element = qobject_cast<ElementWindow*>(calc_))
+        element->onEnd = [this] { closeWindows(); };
+    sketch_ = makeSketch_(kind);
+    sketch_->setDeleteOnUnload(true);
+    connect(sketch_, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone == sketch_)
+            sketch_ = nullptr;
+    });
+    showChild(calc_);
+    showChild(sketch_);
+    calc_->activateWindow();
+}
+
+void RouteKindMenu::cmdEnd_Click()
+{
+    MarkChoice(4);
+    unload();
+}
+
+ElementWindow::ElementWindow(Element k, QWidget* parent) : zv::ui::Form(parent), kind(k)
+{
+    using namespace zv::ui;
+    setFont(japaneseFont(9));
+    auto* digits = makePanel(this, "pnlDigits", {120, 90, 4560, 420});
+    zv::ui::setBackColor(digits, RGB(192, 255, 255));
+    makeLabel(digits, "lblDigits", "計算桁 小数点以下 ：", {120, 105, 2000, 240});
+    Option3 = makeOption(digits, "Option3", "３位", {2250, 75, 900, 270});
+    Option6 = makeOption(digits, "Option6", "６位", {3300, 75, 900, 270});
+    auto* group = new QButtonGroup(this);
+    group->addButton(Option3);
+    group->addButton(Option6);
+    connect(Option3, &QRadioButton::clicked, this, [this] {
+        decimals = 3;
+        zv::site::gs().CoordDecimals = 3;
+    });
+    connect(Option6, &QRadioButton::clicked, this, [this] {
+        decimals = 6;
+        zv::site::gs().CoordDecimals = 6;
+        txtBCTD->setFocus();
+    });
+
+    fraBC = makeFrame(this, "fraBC", "基点の要素", {120, 600, 4560, 2580});
+    lblBCR = makeLabel(fraBC, "lblBCR", "半径（±Ｒ）：", {120, 330, 1900, 240});
+    txtR = makeTextBox(fraBC, "txtR", {2040, 285, 1500, 300});
+    lblBCMawari = makeLabel(fraBC, "lblBCMawari", "", {120, 630, 4300, 240});
+    setForeColor(lblBCMawari, RGB(0, 0, 255));
+    const char* labels[4] = {"追加距離（ＴＤ）：", "座標（Ｘ）：", "座標（Ｙ）：", "接線方向角（Ｔ）："};
+    QLineEdit** boxes[4] = {&txtBCTD, &txtBCX, &txtBCY, &txtBCT};
+    const char* names[4] = {"txtBCTD", "txtBCX", "txtBCY", "txtBCT"};
+    for (int i = 0; i < 4; ++i) {
+        makeLabel(fraBC, std::string("lbl") + (names[i] + 3), labels[i], {120, 915 + i * 345, 1900, 240});
+        *boxes[i] = makeTextBox(fraBC, names[i], {2040, 870 + i * 345, 1500, 300});
+    }
+    auto* hint = makeLabel(fraBC, "lblKakudo", "角度入力：（ 35°4′23.″18 → 35.042318 ）", {120, 2280, 4300, 240});
+    setForeColor(hint, RGB(0, 0, 255));
+    cmdBCClear = makeButton(fraBC, "cmdBCClear", "クリア", {3600, 1905, 840, 300});
+    enterHabits(txtR, [this] { txtBCTD->setFocus(); });
+    enterHabits(txtBCTD, [this] { txtBCX->setFocus(); });
+    enterHabits(txtBCX, [this] { txtBCY->setFocus(); });
+    enterHabits(txtBCY, [this] { txtBCT->setFocus(); });
+    for (auto* box : {txtBCX, txtBCY, txtBCT})
+        onLostFocus(box, [box] { reformat(box); });
+}
+
+void ElementWindow::loadElement()
+{
+    Option3->setChecked(true);
+    decimals = 3;
+    zv::site::gs().CoordDecimals = 3;
+    if (kind == Element::Straight) {
+        lblBCR->setVisible(false);
+        txtR->setVisible(false);
+        lblBCMawari->setVisible(false);
+    } else if (kind == Element::Arc) {
+        lblBCR->setText(qs("半径（±Ｒ）："));
+        lblBCMawari->setText(qs("＋Ｒ ： 右回り  －Ｒ ： 左回り"));
+    } else {
+        fraBC->setTitle(qs("ＫＡの要素"));
+        lblBCR->setText(qs("パラメータ（±Ａ）："));
+        lblBCMawari->setText(qs("＋Ａ ： 右回り  －Ａ ： 左回り"));
+    }
+}
+
+void ElementWindow::refuse(QLineEdit* box, const std::string& message)
+{
+    zv::ui::MsgBox(message, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー");
+    box->setFocus();
+}
+
+bool ElementWindow::CheckElement()
+{
+    const std::string prefix = kind == Element::Straight ? "ＢＰ" : (kind == Element::Arc ? "ＢＣ" : "ＫＡ");
+    if (kind != Element::Straight && isBlank(txtR)) {
+        refuse(txtR, kind == Element::Arc ? "単曲線の±半径を入力してください。" : "クロソイド曲線の±パラメータを入力してください。");
+        return false;
+    }
+    const std::pair<QLineEdit*, const char*> fields[] = {{txtBCTD, "の追加距離を入力してください。"},
+                                                         {txtBCX, "のＸ座標を入力してください。"},
+                                                         {txtBCY, "のＹ座標を入力してください。"},
+                                                         {txtBCT, "の接線方向角を入力してください。"}};
+    for (const auto& [box, text] : fields) {
+        if (isBlank(box)) {
+            refuse(box, prefix + text);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ElementWindow::cmdEnd_Click()
+{
+    if (onEnd)
+        onEnd();
+    else
+        unload();
+}
+
+}  // namespace zorvatrine::route

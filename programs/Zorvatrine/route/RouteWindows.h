@@ -1,0 +1,113 @@
+#pragma once
+// The parts the route calculators' windows share: the kind menu, the sketch window, the
+// element fields with their entry habits and checks.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "bas_RD_SuisenKeisan.h"
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zv::ui {
+class Panel;
+}
+
+namespace zorvatrine::route {
+
+// Entry habits: select on focus, Enter moves on (or runs `enter`), leaving rewrites the
+// text as the number read from it.
+void enterHabits(QLineEdit* box, std::function<void()> enter);
+void reformat(QLineEdit* box);
+bool isBlank(const QLineEdit* box);
+double number(const QLineEdit* box);
+
+// A calculator's sketch: caption "要図", one picture of the chosen kind.
+class RouteSketch : public zv::ui::Form {
+    Q_OBJECT
+public:
+    RouteSketch(const std::string& name, const std::string& resource, int width, int height);
+    QLabel* picture;
+
+protected:
+    void Form_Load() override;
+
+private:
+    int width_, height_;
+};
+
+// The menu of a calculator family: three kind buttons and "終了", each on its panel. A
+// kind button closes the open calculator and sketch and opens them anew for its kind,
+// which the windows keep for their lifetime.
+class RouteKindMenu : public zv::ui::Form {
+    Q_OBJECT
+public:
+    using Make = std::function<zv::ui::Form*(Element)>;
+    RouteKindMenu(const std::string& name, const std::string& caption, const std::array<std::string, 3>& captions,
+                  Make calculator, Make sketch);
+    ~RouteKindMenu() override;
+
+    zv::ui::Panel* SSPanel[5]{};  // 1 to 4
+    QPushButton* cmdTyokusen;
+    QPushButton* cmdTankyoku;
+    QPushButton* cmdKurosoidoH;
+    QPushButton* cmdEnd;
+    // How a window is shown: in the main frame; on its own without one.
+    std::function<void(zv::ui::Form*)> showChild;
+
+    void ChooseKind(Element kind);
+    void MarkChoice(int panel);
+    void cmdEnd_Click();
+    zv::ui::Form* calculator() const { return calc_; }
+    zv::ui::Form* sketch() const { return sketch_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void closeWindows();
+    Make makeCalculator_, makeSketch_;
+    zv::ui::Form* calc_ = nullptr;
+    zv::ui::Form* sketch_ = nullptr;
+};
+
+// The element part of the foot and point calculators: the decimals panel and the frame
+// of the base point, and their checks.
+class ElementWindow : public zv::ui::Form {
+    Q_OBJECT
+public:
+    ElementWindow(Element kind, QWidget* parent);
+
+    const Element kind;
+    QRadioButton* Option3;
+    QRadioButton* Option6;
+    QGroupBox* fraBC;
+    QLabel* lblBCR;
+    QLabel* lblBCMawari;
+    QLineEdit* txtR;
+    QLineEdit* txtBCTD;
+    QLineEdit* txtBCX;
+    QLineEdit* txtBCY;
+    QLineEdit* txtBCT;
+    QPushButton* cmdBCClear;
+    QPushButton* cmdEnd;
+    int decimals = 3;
+    // Closes the calculator with its sketch.
+    std::function<void()> onEnd;
+
+    // The first empty element field gets its message and the focus: false.
+    bool CheckElement();
+    // The error box of the checks, then the focus to `box`.
+    void refuse(QLineEdit* box, const std::string& message);
+    void cmdEnd_Click();
+
+protected:
+    void loadElement();
+};
+
+}  // namespace zorvatrine::route

@@ -1,0 +1,73 @@
+#include "bas_RD_TyukanKeisan.h"
+
+#include <cmath>
+
+#include "calc/bas_RD_Curve.h"
+#include "calc/sub_Hr.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::route::bas_RD_TyukanKeisan {
+
+namespace {
+
+constexpr double Rho = 57.2957795130823;  // degrees per radian
+
+double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+double reduced(double degrees)
+{
+    if (degrees < 0)
+        degrees += 360;
+    if (degrees >= 360)
+        degrees -= 360;
+    return degrees;
+}
+
+}  // namespace
+
+Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double Y0, double T0packed, double TD)
+{
+    const double T0 = zv::calc::sub_Hr::Hr(T0packed).degrees;
+    Point p;
+    p.L = zv::checked(TD - TD0);
+    const double L = p.L;
+    switch (kind) {
+    case Element::Straight:
+        p.X = X0 + L * std::cos(T0 / Rho);
+        p.Y = Y0 + L * std::sin(T0 / Rho);
+        p.T = reduced(T0);
+        break;
+    case Element::Arc: {
+        const double R = radiusOrA;
+        const double r = std::abs(R);
+        const double Tc = R > 0 ? T0 + 90 : T0 + 270;
+        const double Cx = X0 + r * std::cos(Tc / Rho);
+        const double Cy = Y0 + r * std::sin(Tc / Rho);
+        const double phi0 = Tc + 180;
+        const double theta = zv::checkedDiv(std::abs(L) * Rho, r);
+        const bool clockwise = (R > 0 && L > 0) || (R <= 0 && L <= 0);
+        const double phi = clockwise ? phi0 + theta : phi0 - theta;
+        p.X = Cx + r * std::cos(phi / Rho);
+        p.Y = Cy + r * std::sin(phi / Rho);
+        p.T = reduced(clockwise ? T0 + theta : T0 - theta);
+        break;
+    }
+    case Element::Clothoid: {
+        const double A = radiusOrA;
+        const double s = sign(A);
+        const auto local = zv::calc::bas_RD_Curve::ClothoidXY(A, L);
+        const double c = local.c * sign(L);
+        const double sigma = std::abs(local.x) > 1e-10 ? std::atan(local.y / local.x) * s : 0.0;
+        p.X = X0 + c * std::cos(T0 / Rho + sigma);
+        p.Y = Y0 + c * std::sin(T0 / Rho + sigma);
+        p.T = reduced(T0 + s * local.tau * Rho);
+        p.R = s * std::abs(zv::checkedDiv(A * A, L));
+        break;
+    }
+    }
+    for (double v : {p.X, p.Y, p.T, p.R})
+        zv::checked(v);
+    return p;
+}
+
+}  // namespace zorvatrine::route::bas_RD_TyukanKeisan

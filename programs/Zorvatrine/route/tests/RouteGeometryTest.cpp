@@ -1,0 +1,236 @@
+// The route geometry modules: the foot of a perpendicular, the point at a chainage and
+// the planned height on a vertical curve, with the shared result texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bas_RD_SuisenKeisan.h"
+#include "bas_RD_TyukanKeisan.h"
+#include "bas_RoadprofilePlan.h"
+#include "calc/bas_RD_Curve.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::route {
+namespace {
+
+using namespace bas_RD_SuisenKeisan;
+using bas_RD_TyukanKeisan::ComputePoint;
+
+TEST(PerpendicularFoot, StraightFootAheadWithGroupedTexts)
+{
+    const Foot f = ComputeFoot(Element::Straight, 0, 200, 1000, 2000, 30.0000, 1010, 2010);
+    ASSERT_TRUE(f.found);
+    EXPECT_EQ(LengthText(f.TD, 3), "        213.660   ");
+    EXPECT_EQ(LengthText(f.X, 3), "      1 011.830   ");
+    EXPECT_EQ(LengthText(f.Y, 3), "      2 006.830   ");
+    EXPECT_EQ(AngleText(f.T, 3), "  30° 0′ 0.000″");
+    EXPECT_EQ(OffsetText(f.W, 3), "R 3.660   ");
+}
+
+TEST(PerpendicularFoot, StraightFootBehindOrOnTheNormalOfTheBase)
+{
+    // A point left of the line and behind the base point.
+    const Foot behind = ComputeFoot(Element::Straight, 0, 200, 0, 0, 0, -20, -5);
+    EXPECT_NEAR(behind.TD, 180, 1e-9);
+    EXPECT_NEAR(behind.W, -5, 1e-9);
+    EXPECT_NEAR(behind.X, -20, 1e-9);
+    // On the normal through the base point.
+    const Foot normal = ComputeFoot(Element::Straight, 0, 200, 0, 0, 45, -7, 7);
+    EXPECT_NEAR(normal.TD, 200, 1e-9);
+    EXPECT_NEAR(normal.W, std::hypot(7, 7), 1e-9);
+}
+
+TEST(PerpendicularFoot, ArcOutsideARightTurnIsLeft)
+{
+    const Foot f = ComputeFoot(Element::Arc, 100, 0, 0, 0, 0, 100, 110);
+    ASSERT_TRUE(f.found);
+    EXPECT_EQ(zv::text::trimmed(LengthText(f.X, 3)), "99.504");
+    EXPECT_EQ(zv::text::trimmed(LengthText(f.Y, 3)), "109.950");
+    EXPECT_EQ(AngleText(f.T, 3), "  95°42′38.135″");
+    EXPECT_EQ(zv::text::trimmed(LengthText(f.TD, 3)), "167.046");
+    EXPECT_EQ(OffsetText(f.W, 3), "L 0.499   ");
+    // Six decimals reach every text, the seconds in nine columns.
+    EXPECT_EQ(AngleText(f.T, 6), "  95°42′38.135295″");
+    EXPECT_EQ(OffsetText(f.W, 6).substr(0, 2), "L ");
+    EXPECT_EQ(LengthText(f.X, 6).size(), 18u);
+}
+
+TEST(PerpendicularFoot, ArcPointsBehindTheBcAndOnALeftTurn)
+{
+    // Behind the BC: the turning angle is near a full circle, not negative.
+    const Foot behind = ComputeFoot(Element::Arc, 100, 10, 0, 0, 0, -10, 0.5);
+    EXPECT_GT(behind.TD, 10 + 2 * M_PI * 100 - 11);
+    EXPECT_LT(behind.TD, 10 + 2 * M_PI * 100);
+    // Left turn: the centre lies left, a point inside the curve is left of it.
+    const Foot left = ComputeFoot(Element::Arc, -100, 0, 0, 0, 0, 50, -20);
+    EXPECT_LT(left.W, 0);
+    EXPECT_NEAR(std::hypot(left.X, left.Y + 100), 100, 1e-9);
+    EXPECT_GT(left.TD, 0);
+    EXPECT_LT(left.TD, 100);
+}
+
+TEST(PerpendicularFoot, ClothoidFeetOnBothSides)
+{
+    struct Case {
+        double X, Y, W;
+    };
+    for (const Case c : {Case{49.299, 7.042, 5.0}, Case{50.545, -2.880, -5.0}}) {
+        const Foot f = ComputeFoot(Element::Clothoid, 100, 0, 0, 0, 0, c.X, c.Y);
+        ASSERT_TRUE(f.found);
+        EXPECT_NEAR(f.TD, 50, 5e-4);
+        EXPECT_NEAR(f.W, c.W, 5e-4);
+        EXPECT_NEAR(f.X, 49.922, 5e-4);
+        EXPECT_NEAR(f.Y, 2.081, 5e-4);
+        EXPECT_NEAR(f.T, 7.1620, 2e-4);  // the points are given to the millimetre
+    }
+}
+
+TEST(PerpendicularFoot, LeavingClothoidGivesChainagesBelowTheKa)
+{
+    // A right-turning curve left through its KA at (0, 0) heading north: entered with -A.
+    // The clothoid point 30 m before the KA, and a point 4 m right of it.
+    const auto p = ComputePoint(Element::Clothoid, -100, 500, 0, 0, 0, 470);
+    const double right = (p.T + 90) / 57.2957795130823;
+    const Foot f = ComputeFoot(Element::Clothoid, -100, 500, 0, 0, 0, p.X + 4 * std::cos(right),
+                               p.Y + 4 * std::sin(right));
+    ASSERT_TRUE(f.found);
+    EXPECT_NEAR(f.TD, 470, 1e-6);
+    EXPECT_NEAR(f.W, 4, 1e-6);
+}
+
+TEST(PerpendicularFoot, AProjectionThatDoesNotSettleGivesUp)
+{
+    // Inside a tight clothoid the projection runs round and away.
+    const Foot f = ComputeFoot(Element::Clothoid, 5, 0, 0, 0, 0, 10, 10);
+    EXPECT_FALSE(f.found);
+}
+
+TEST(PerpendicularFoot, SideOfLineKeepsTheSideStraightAheadOrBehind)
+{
+    EXPECT_EQ(SideOfLine(30, 45, 1), 2);
+    EXPECT_EQ(SideOfLine(30, 10, 2), 1);
+    EXPECT_EQ(SideOfLine(350, 10, 1), 2);
+    EXPECT_EQ(SideOfLine(30, 210, 1), 1);
+    EXPECT_EQ(SideOfLine(30, 210, 2), 2);
+    EXPECT_EQ(SideOfLine(30, 30, 1), 2);  // straight ahead counts as right
+}
+
+TEST(PointAtChainage, StraightAheadAndBehind)
+{
+    const auto ahead = ComputePoint(Element::Straight, 0, 200, 1000, 2000, 30.0000, 250);
+    EXPECT_EQ(zv::text::trimmed(LengthText(ahead.L, 3)), "50.000");
+    EXPECT_EQ(zv::text::trimmed(LengthText(ahead.X, 3)), "1 043.301");
+    EXPECT_EQ(zv::text::trimmed(LengthText(ahead.Y, 3)), "2 025.000");
+    EXPECT_EQ(AngleText(ahead.T, 3), "  30° 0′ 0.000″");
+    const auto behind = ComputePoint(Element::Straight, 0, 200, 1000, 2000, 30.0000, 150);
+    EXPECT_NEAR(behind.L, -50, 1e-12);
+    EXPECT_NEAR(behind.X, 1000 - 43.30127, 1e-5);
+    EXPECT_NEAR(behind.Y, 1975, 1e-9);
+}
+
+TEST(PointAtChainage, ArcFromTheBcOrTheEc)
+{
+    struct Case {
+        double R, TD0, X, Y;
+        const char* T;
+    };
+    for (const Case c : {Case{100, 0, 47.943, 12.242, "  28°38′52.403″"},
+                         Case{100, 100, -47.943, 12.242, " 331°21′ 7.597″"},
+                         Case{-100, 0, 47.943, -12.242, " 331°21′ 7.597″"}}) {
+        const auto p = ComputePoint(Element::Arc, c.R, c.TD0, 0, 0, 0, 50);
+        EXPECT_NEAR(p.L, 50 - c.TD0, 1e-12);
+        EXPECT_NEAR(p.X, c.X, 5e-4);
+        EXPECT_NEAR(p.Y, c.Y, 5e-4);
+        EXPECT_EQ(AngleText(p.T, 3), c.T);
+    }
+}
+
+TEST(PointAtChainage, ClothoidEnteringAndLeaving)
+{
+    const auto in = ComputePoint(Element::Clothoid, 100, 0, 0, 0, 0, 50);
+    EXPECT_EQ(zv::text::trimmed(LengthText(in.X, 3)), "49.922");
+    EXPECT_EQ(zv::text::trimmed(LengthText(in.Y, 3)), "2.081");
+    EXPECT_EQ(AngleText(in.T, 3), "   7° 9′43.101″");
+    EXPECT_EQ(zv::text::trimmed(LengthText(in.R, 3)), "200.000");
+    // The same clothoid taken from the KA where it leaves a right-turning curve.
+    const auto out = ComputePoint(Element::Clothoid, -100, 100, 0, 0, 0, 50);
+    EXPECT_EQ(zv::text::trimmed(LengthText(out.L, 3)), "-50.000");
+    EXPECT_EQ(zv::text::trimmed(LengthText(out.X, 3)), "-49.922");
+    EXPECT_EQ(zv::text::trimmed(LengthText(out.Y, 3)), "2.081");
+    EXPECT_EQ(AngleText(out.T, 3), " 352°50′16.899″");
+    EXPECT_EQ(zv::text::trimmed(LengthText(out.R, 3)), "-200.000");
+}
+
+TEST(PointAtChainage, ClothoidAtItsKaHasNoRadius)
+{
+    try {
+        ComputePoint(Element::Clothoid, 100, 20, 0, 0, 0, 20);
+        FAIL() << "no fault";
+    } catch (const zv::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::err::DivisionByZero);
+    }
+}
+
+TEST(PointAtChainage, FootOfAComputedPointComesBackToItsChainage)
+{
+    // The two calculators agree on every element kind.
+    struct Case {
+        Element kind;
+        double size;
+    };
+    for (const Case c : {Case{Element::Straight, 0}, Case{Element::Arc, 80}, Case{Element::Arc, -80},
+                         Case{Element::Clothoid, 120}, Case{Element::Clothoid, -120}}) {
+        const auto p = ComputePoint(c.kind, c.size, 300, 100, 200, 123.2030, 345.5);
+        const Foot f = ComputeFoot(c.kind, c.size, 300, 100, 200, 123.2030, p.X, p.Y);
+        ASSERT_TRUE(f.found);
+        EXPECT_NEAR(f.TD, 345.5, 1e-6);
+        EXPECT_NEAR(f.T, p.T, 1e-7);
+        EXPECT_NEAR(f.W, 0, 1e-6);
+    }
+}
+
+TEST(VerticalCurve, CrestTableAndRadius)
+{
+    const bas_RoadprofilePlan::Curve crest{2, -3, 100, 50, 60};
+    EXPECT_DOUBLE_EQ(bas_RoadprofilePlan::VerticalRadius(2, -3, 60), 1200);
+    struct Row {
+        double TD;
+        bool onCurve;
+        const char *G, *y, *FH;
+    };
+    for (const Row r : {Row{70, true, "  49.400", "   0.000", "  49.400"}, Row{90, true, "  49.800", "   0.167", "  49.633"},
+                        Row{100, true, "  50.000", "   0.375", "  49.625"}, Row{110, true, "  49.700", "   0.167", "  49.533"},
+                        Row{130, true, "  49.100", "   0.000", "  49.100"}, Row{140, false, "  48.800", "   0.000", "  48.800"}}) {
+        const auto h = bas_RoadprofilePlan::ComputePlanHeight(crest, r.TD);
+        EXPECT_EQ(h.onCurve, r.onCurve) << r.TD;
+        EXPECT_EQ(bas_RoadprofilePlan::HeightText(h.G), r.G) << r.TD;
+        EXPECT_EQ(bas_RoadprofilePlan::HeightText(std::abs(h.y)), r.y) << r.TD;
+        EXPECT_EQ(bas_RoadprofilePlan::HeightText(h.FH), r.FH) << r.TD;
+    }
+}
+
+TEST(VerticalCurve, SagRaisesAndZeroLengthKeepsToTheGrade)
+{
+    const auto sag = bas_RoadprofilePlan::ComputePlanHeight({-2, 3, 100, 50, 60}, 100);
+    EXPECT_EQ(bas_RoadprofilePlan::HeightText(sag.G), "  50.000");
+    EXPECT_NEAR(sag.y, -0.375, 1e-12);
+    EXPECT_EQ(bas_RoadprofilePlan::HeightText(sag.FH), "  50.375");
+    const auto ip = bas_RoadprofilePlan::ComputePlanHeight({2, -3, 100, 50, 0}, 100);
+    EXPECT_TRUE(ip.onCurve);
+    EXPECT_EQ(ip.FH, 50);
+    const auto off = bas_RoadprofilePlan::ComputePlanHeight({2, -3, 100, 50, 0}, 99);
+    EXPECT_FALSE(off.onCurve);
+    EXPECT_DOUBLE_EQ(off.FH, 49.98);
+}
+
+TEST(VerticalCurve, RadiusOfEqualGradesIsAFault)
+{
+    EXPECT_NEAR(bas_RoadprofilePlan::VerticalRadius(2.5, -1.3, 80), 8000 / 3.8, 1e-9);
+    EXPECT_THROW(bas_RoadprofilePlan::VerticalRadius(1.5, 1.5, 80), zv::RuntimeError);
+    // Equal grades still give heights: no correction.
+    EXPECT_EQ(bas_RoadprofilePlan::ComputePlanHeight({1.5, 1.5, 100, 50, 60}, 110).y, 0);
+}
+
+}  // namespace
+}  // namespace zorvatrine::route

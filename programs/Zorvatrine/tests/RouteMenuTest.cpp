@@ -1,0 +1,47 @@
+// The route calculators in the main menu: the foot and point menus need no site, the
+// vertical-curve window passes the site gate; a kind button opens its calculator and
+// sketch inside the frame.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "MainFrameFixture.h"
+#include "route/RouteWindows.h"
+#include "route/frmRD_Suisen.h"
+#include "route/frmRoadprofilePlan.h"
+
+namespace {
+
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class RouteMenu : public zorvatrine::testing::MainFrameTest {};
+
+TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    click(frame, "R_Suisen_Click");
+    auto* menu = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_SuisenMenu"));
+    ASSERT_NE(menu, nullptr);
+    menu->cmdTyokusen->click();
+    ASSERT_NE(menu->calculator(), nullptr);
+    EXPECT_NE(menu->calculator()->subWindow(), nullptr);  // inside the main frame
+    EXPECT_EQ(menu->calculator()->caption(), "任意点より中心線の直線に垂線を下ろす");
+
+    click(frame, "R_Tyukan_Click");
+    EXPECT_NE(dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_TyukanMenu")), nullptr);
+
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
+        click(frame, "R_JyudanPlan_Click");
+    }
+    EXPECT_EQ(frame.openWindow("frmRoadprofilePlan"), nullptr);
+    frame.closeWindow("frmGenbaKanri");
+    chooseSite("SiteA");
+    click(frame, "R_JyudanPlan_Click");
+    EXPECT_NE(dynamic_cast<zorvatrine::route::frmRoadprofilePlan*>(frame.openWindow("frmRoadprofilePlan")), nullptr);
+}
+
+}  // namespace
