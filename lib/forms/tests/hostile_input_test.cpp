@@ -13,6 +13,8 @@
 #include "forms/FieldBookRaw.h"
 #include "forms/EntryData.h"
 #include "forms/GeoidModel.h"
+#include "forms/MeshParameterFile.h"
+#include "MeshParameterFiles.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
 #include "forms/TenkanDataFile.h"
@@ -80,6 +82,15 @@ TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              for (int r = 1; r <= 2; ++r)
                  for (int c = 1; c <= 3; ++c)
                      s += text::writeNumber(grid(r, c)) + ";";
+             return s;
+         }},
+        {"grid.par", testing_support::parFileBytes({{"53394610", {1, 2, 3}}, {"53394620", {-1, 0.5, 0}}}),
+         [&] {
+             mesh_parameters::ParameterFile p;
+             const auto status = mesh_parameters::Read(f / "grid.par", mesh_parameters::Columns::SemiDynamic, 300000, p);
+             std::string s = std::to_string(static_cast<int>(status)) + ":";
+             for (const auto& e : p.table.entries())
+                 s += e.code + text::writeNumber(e.dB) + text::writeNumber(e.dL) + text::writeNumber(e.dH) + ";";
              return s;
          }},
         {"TenkanData.dat",
