@@ -1,12 +1,17 @@
 #include "forms/CorrectionProgram.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QStyle>
+#include <QToolBar>
 #include <QPalette>
 #include <QPushButton>
 #include <filesystem>
 
 #include "forms/FixedChild.h"
 #include "site/Globals.h"
+#include "site/ProgramFrameStart.h"
+#include "site/bas_RunEXE.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
@@ -139,6 +144,50 @@ void CorrectionStepPanel::cmdEnd_Click()
     if (frame)
         frame->unload();
 }
+
+CorrectionFrame::CorrectionFrame(const char* frameTitle, const CorrectionProgramTexts& texts, const char* panelName,
+                                 CorrectionStepPanel::WindowMaker entryWindow,
+                                 CorrectionStepPanel::WindowMaker calcWindow, QWidget* parent)
+    : ui::MdiFrame(parent), frameTitle_(frameTitle), texts_(texts), panelName_(panelName),
+      entry_(std::move(entryWindow)), calc_(std::move(calcWindow))
+{
+    setCaption(texts.caption);
+    QToolBar* bar = addToolbar("Toolbar1");
+    Toolbar1 = addToolButton(bar, "Toolbar1", "座標ファイル",
+                             QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                             [this] { Toolbar1_ButtonClick(); });
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+CorrectionFrame::~CorrectionFrame()
+{
+    if (panel_ && !panel_->subWindow())
+        delete panel_.data();
+}
+
+CorrectionStepPanel* CorrectionFrame::stepPanel() const
+{
+    return panel_ && panel_->isLoaded() ? panel_.data() : nullptr;
+}
+
+void CorrectionFrame::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, frameTitle_))
+        return;
+    panel_ = new CorrectionStepPanel(texts_, this, entry_, calc_, this);
+    panel_->setObjectName(panelName_);
+    panel_->setDeleteOnUnload(true);
+    showFixedChild(this, panel_);
+}
+
+void CorrectionFrame::MDIForm_Unload(bool&)
+{
+    if (panel_)
+        panel_->MarkStep(nullptr);
+}
+
+void CorrectionFrame::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }
 
 void deleteFormerReport(const std::string& reportFile)
 {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/MdiFrame.h"
 
+class QAction;
 class QPushButton;
 
 namespace zv::ui {
@@ -68,6 +70,34 @@ private:
     ui::MdiFrame* frame_;
     WindowMaker makeEntry_, makeCalc_;
     QPointer<ui::Form> entry_, calc_;
+};
+
+// The frame of a correction program: its settings check and current site at start, the
+// caption "<title>  <site folder>", the step panel, and a toolbar button that starts the
+// point-file program.
+class CorrectionFrame : public ui::MdiFrame {
+    Q_OBJECT
+public:
+    CorrectionFrame(const char* frameTitle, const CorrectionProgramTexts& texts, const char* panelName,
+                    CorrectionStepPanel::WindowMaker entryWindow, CorrectionStepPanel::WindowMaker calcWindow,
+                    QWidget* parent = nullptr);
+    ~CorrectionFrame() override;
+
+    QAction* Toolbar1;
+    void Toolbar1_ButtonClick();
+    // The step panel (nullptr before the frame has loaded it or after it closed).
+    CorrectionStepPanel* stepPanel() const;
+
+protected:
+    void MDIForm_Load() override;
+    void MDIForm_Unload(bool& cancel) override;
+
+private:
+    const char* frameTitle_;
+    CorrectionProgramTexts texts_;
+    const char* panelName_;
+    CorrectionStepPanel::WindowMaker entry_, calc_;
+    QPointer<CorrectionStepPanel> panel_;
 };
 
 // The report of a run is replaced: its read-only mark is cleared and it is deleted
