@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/EntryData.h"
+#include "forms/CorrectionRun.h"
 #include "forms/GeoidModel.h"
 #include "forms/MeshParameterFile.h"
 #include "MeshParameterFiles.h"
@@ -91,6 +92,19 @@ TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              std::string s = std::to_string(static_cast<int>(status)) + ":";
              for (const auto& e : p.table.entries())
                  s += e.code + text::writeNumber(e.dB) + text::writeNumber(e.dL) + text::writeNumber(e.dH) + ";";
+             return s;
+         }},
+        {"PatchData.dat",
+         text::toCp932("** 成果改正 **\r\n作業名 ： 作業\r\n    0,測点名,\r\n    1,P1,  35.404000000, 139.454000000,"
+                       "     12.000,\r\n    2,,,,** DATA END **,\r\n"),
+         [&] {
+             mesh_parameters::ParameterFile none;
+             correction_run::RunResult r;
+             std::filesystem::remove(output.path() / "Gridshift.txt");
+             correction_run::CorrectRevision(f / "PatchData.dat", output.path() / "Gridshift.txt", none, nullptr, {}, r);
+             std::string s = std::to_string(r.system) + ":";
+             for (const auto& l : r.resultList)
+                 s += l + ";";
              return s;
          }},
         {"TenkanData.dat",
