@@ -12,7 +12,10 @@
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/EntryData.h"
+#include "forms/CorrectionRun.h"
+#include "forms/MeshParameterFile.h"
 #include "forms/sub_Geoid.h"
+#include "MeshParameterFiles.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
 #include "forms/TenkanDataFile.h"
@@ -80,6 +83,28 @@ TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              for (int r = 1; r <= 2; ++r)
                  for (int c = 1; c <= 3; ++c)
                      s += text::writeNumber(grid(r, c)) + ";";
+             return s;
+         }},
+        {"grid.par", testing_support::parFileBytes({{"53394610", {1, 2, 3}}, {"53394620", {-1, 0.5, 0}}}),
+         [&] {
+             mesh_parameters::ParameterFile p;
+             const auto status = mesh_parameters::Read(f / "grid.par", mesh_parameters::Columns::SemiDynamic, 300000, p);
+             std::string s = std::to_string(static_cast<int>(status)) + ":";
+             for (const auto& e : p.table.entries())
+                 s += e.code + text::writeNumber(e.dB) + text::writeNumber(e.dL) + text::writeNumber(e.dH) + ";";
+             return s;
+         }},
+        {"PatchData.dat",
+         text::toCp932("** 成果改正 **\r\n作業名 ： 作業\r\n    0,測点名,\r\n    1,P1,  35.404000000, 139.454000000,"
+                       "     12.000,\r\n    2,,,,** DATA END **,\r\n"),
+         [&] {
+             mesh_parameters::ParameterFile none;
+             correction_run::RunResult r;
+             std::filesystem::remove(output.path() / "Gridshift.txt");
+             correction_run::CorrectRevision(f / "PatchData.dat", output.path() / "Gridshift.txt", none, nullptr, {}, r);
+             std::string s = std::to_string(r.system) + ":";
+             for (const auto& l : r.resultList)
+                 s += l + ";";
              return s;
          }},
         {"TenkanData.dat",

@@ -1,0 +1,17 @@
+// The semi-dynamic correction: the points of CrustdriftData.dat moved between the
+// reference epoch and the current epoch with the published parameter grid.
+#include <QApplication>
+
+#include "MDI_Crustdrift.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Crustdrift"));
+    zv::crustdrift::MDI_Crustdrift frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,179 @@
+// The semi-dynamic correction program: start on the current site, the parameter file
+// read in the correction window, the options and runs in both directions.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <memory>
+
+#include "MDI_Crustdrift.h"
+#include "MeshParameterFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "forms/CorrectionProgram.h"
+#include "frmCrustdrift_Keisan.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::crustdrift {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+using zv::testing_support::ParNode;
+using zv::testing_support::parFileBytes;
+using zv::testing_support::putBytes;
+
+constexpr const char* kRefusedTitle = "セミ・ダイナミック補正パラメータファイル";
+constexpr const char* kReadTitle = "セミ・ダイナミック補正 パラメータファイル";
+
+class CrustdriftTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(programFolder());
+        std::filesystem::create_directories(siteFolder());
+        auto& g = site::gs();
+        site::resetState();
+        g.ProgramFolder = programFolder().string() + "/";
+        site::writeDrivePath((temp_.path() / "sites").string() + "/");
+        site::writeMifesPath("/usr/bin/true");
+        site::writeColor(site::DefaultFormColor);
+        site::GenbaInfo info;
+        info.CreationDate = "2024/05/06";
+        info.Trvmax = 1000;
+        info.AreaNo = 0;
+        info.WorkName = "改正作業";
+        site::writeGenbaInfo(siteFolder(), info);
+        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
+        g.GenbaName = "Site1";
+        site::bas_GenbaKanri::WriteCurrentSite();
+        site::initialiseTrvFile(siteFolder() / site::TrvFileName, 1000);
+        site::resetState();
+        g.ProgramFolder = programFolder().string() + "/";
+        frame = std::make_unique<MDI_Crustdrift>();
+        frame->showFrame();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        site::resetState();
+    }
+    std::filesystem::path programFolder() const { return temp_.path() / "program"; }
+    std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }
+
+    void writeData(const std::string& rows)
+    {
+        putBytes(siteFolder() / "CrustdriftData.dat",
+                 text::toCp932("** セミ・ダイナミック **\r\n作業名 ： 改正作業\r\n    0,測点名,緯度,経度,標高,\r\n" + rows));
+    }
+    std::string parPath(const std::string& name, const std::string& bytes)
+    {
+        putBytes(temp_.path() / name, bytes);
+        return (temp_.path() / name).string();
+    }
+    frmCrustdrift_Keisan& openCalc()
+    {
+        frame->frmCrustdrift()->cmdKeisan_Click();
+        auto* calc = dynamic_cast<frmCrustdrift_Keisan*>(frame->frmCrustdrift()->calcWindow());
+        EXPECT_NE(calc, nullptr);
+        return *calc;
+    }
+
+    std::unique_ptr<MDI_Crustdrift> frame;
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+const std::vector<ParNode> kCell{{"53394600", {0.5, -0.25, 0.125}}, {"53394650", {0.5, -0.25, 0.125}},
+                                  {"53394655", {0.5, -0.25, 0.125}}, {"53394605", {0.5, -0.25, 0.125}}};
+
+TEST_F(CrustdriftTest, StartsOnTheSiteWithTheStepPanel)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "セミ・ダイナミック補正計算  " + siteFolder().string() + "/");
+    ASSERT_NE(frame->frmCrustdrift(), nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "セミ・ダイナミック補正計算",
+                           "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    frame->frmCrustdrift()->cmdKeisan_Click();
+    EXPECT_EQ(frame->frmCrustdrift()->calcWindow(), nullptr);
+}
+
+TEST_F(CrustdriftTest, RunsBothDirectionsOnTheSameTable)
+{
+    writeData("    1,S1,  35.403000000, 139.453000000,     10.000,\r\n"
+              "    2,,,,** DATA END **,\r\n");
+    frmCrustdrift_Keisan& calc = openCalc();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+    EXPECT_TRUE(calc.Option1->isChecked());
+    EXPECT_TRUE(calc.Option4->isChecked());
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(parPath("sd.par", parFileBytes(kCell)));
+    dialogs->expectMessage(Answer::OK, kReadTitle,
+                           "4 個の補正パラメータを正常に読み込みました。\n\n         「補正方法」 「補正の範囲」 を確認して、"
+                           "\n\n         「計算開始」 してください。");
+    calc.cmdSimSansyou_Click();
+    ASSERT_TRUE(calc.cmdStart->isEnabled());
+    calc.cmdStart_Click();
+    auto report = text::readLines(siteFolder() / "Crustdrift.txt");
+    EXPECT_EQ(report.back(),
+              "          S1          35 40 30.00000  139 45 30.00000    10.000    35 40 30.50000  139 45 29.75000    10.125");
+    ASSERT_NE(calc.resultList(), nullptr);
+    EXPECT_EQ(calc.resultList()->lines().at(5).substr(26), "   0.125");
+
+    // The other direction and range on the same table: only the options and the start.
+    calc.Option2->click();
+    calc.Option3->click();
+    calc.cmdStart_Click();
+    report = text::readLines(siteFolder() / "Crustdrift.txt");
+    EXPECT_EQ(report.back(), "          S1          35 40 30.00000  139 45 30.00000" + std::string(10, ' ') +
+                                 "    35 40 29.50000  139 45 30.25000" + std::string(10, ' '));
+    EXPECT_EQ(calc.resultList()->lines().at(5).substr(26), "  -0.125");
+}
+
+TEST_F(CrustdriftTest, RefusesAnotherFileAndTheThirtyThousandFirstNode)
+{
+    writeData("    1,,,,** DATA END **,\r\n");
+    frmCrustdrift_Keisan& calc = openCalc();
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(parPath("bad.par", parFileBytes(kCell, "meshcode")));
+    dialogs->expectMessage(Answer::OK, kRefusedTitle,
+                           "このファイルは、セミ・ダイナミック補正パラメータファイルではないか、\nファイルの内容が変わっています。"
+                           "\n\nファイルの読み込みを中止します。");
+    calc.cmdSimSansyou_Click();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+
+    std::string many = parFileBytes({});
+    for (int i = 0; i < 30000; ++i)
+        many += "53394600   0.50000  -0.25000   0.12500\r\n";
+    dialogs->expectOpenFile(parPath("full.par", many));
+    dialogs->expectMessage(Answer::OK, kReadTitle, HasSubstr("30000 個の補正パラメータ"));
+    calc.cmdSimSansyou_Click();
+    EXPECT_TRUE(calc.cmdStart->isEnabled());
+    many += "53394600   0.50000  -0.25000   0.12500\r\n";
+    dialogs->expectOpenFile(parPath("over.par", many));
+    dialogs->expectMessage(Answer::OK, kRefusedTitle,
+                           "補正データ数 Over Flow !!  Max= 30000個\nProgram開発管理者と相談してください。"
+                           "\n\nファイルの読み込みを中止します。");
+    calc.cmdSimSansyou_Click();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+}
+
+}  // namespace
+}  // namespace zv::crustdrift

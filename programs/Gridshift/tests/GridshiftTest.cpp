@@ -1,0 +1,190 @@
+// The revision-of-results correction program: start on the current site, the step panel,
+// the parameter files read in the calculation window and a run into the report and the
+// result list.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+
+#include "MDI_Patch.h"
+#include "MeshParameterFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "forms/CorrectionProgram.h"
+#include "frmPatch_Keisan.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::gridshift {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+using zv::testing_support::ParNode;
+using zv::testing_support::parFileBytes;
+using zv::testing_support::putBytes;
+
+constexpr const char* kFileTitle = "成果改正座標補正パラメータファイル";
+
+class GridshiftTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(programFolder());
+        std::filesystem::create_directories(siteFolder());
+        auto& g = site::gs();
+        site::resetState();
+        g.ProgramFolder = programFolder().string() + "/";
+        site::writeDrivePath((temp_.path() / "sites").string() + "/");
+        site::writeMifesPath("/usr/bin/true");
+        site::writeColor(site::DefaultFormColor);
+        site::GenbaInfo info;
+        info.CreationDate = "2024/05/06";
+        info.Trvmax = 1000;
+        info.AreaNo = 9;
+        info.WorkName = "改正作業";
+        site::writeGenbaInfo(siteFolder(), info);
+        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
+        g.GenbaName = "Site1";
+        site::bas_GenbaKanri::WriteCurrentSite();
+        site::initialiseTrvFile(siteFolder() / site::TrvFileName, 1000);
+        site::resetState();
+        g.ProgramFolder = programFolder().string() + "/";
+        frame = std::make_unique<MDI_Patch>();
+        frame->showFrame();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        site::resetState();
+    }
+    std::filesystem::path programFolder() const { return temp_.path() / "program"; }
+    std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }
+
+    void writeData(const std::string& rows)
+    {
+        putBytes(siteFolder() / "PatchData.dat",
+                 text::toCp932("** 成果改正 **\r\n作業名 ： 改正作業\r\n    0,測点名,緯度,経度,標高,\r\n" + rows));
+    }
+    std::string parPath(const std::string& name, const std::string& bytes)
+    {
+        putBytes(temp_.path() / name, bytes);
+        return (temp_.path() / name).string();
+    }
+    frmPatch_Keisan& openCalc()
+    {
+        frame->frmPatch()->cmdKeisan_Click();
+        auto* calc = dynamic_cast<frmPatch_Keisan*>(frame->frmPatch()->calcWindow());
+        EXPECT_NE(calc, nullptr);
+        return *calc;
+    }
+
+    std::unique_ptr<MDI_Patch> frame;
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+const std::vector<ParNode> kCell{{"53394610", {1, 2}}, {"53394620", {1, 2}}, {"53394621", {1, 2}}, {"53394611", {1, 2}}};
+
+TEST_F(GridshiftTest, StartsOnTheSiteAndTheCalculationNeedsTheDataFile)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "成果改正座標補正  " + siteFolder().string() + "/");
+    auto* panel = frame->frmPatch();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->caption(), "成果改正座標変換");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "成果改正座標補正",
+                           "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    panel->cmdKeisan_Click();
+    EXPECT_EQ(panel->calcWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(panel->SSPanel3), 0x00FF00u);
+
+    // A data file there: the creation step asks before discarding it; Cancel keeps it.
+    writeData("    1,,,,** DATA END **,\r\n");
+    dialogs->expectMessage(Answer::Cancel, "成果改正座標補正", "今までのデータが失われます。");
+    panel->cmdDataSinki_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "PatchData.dat"));
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+}
+
+TEST_F(GridshiftTest, RunCorrectsTheDataFileWithoutTouchingTheSiteSystem)
+{
+    writeData("    1,P1,  35.404000000, 139.454000000,     12.000,\r\n"
+              "    2,FAR,  35.042318460, 139.454000000,           ,\r\n"
+              "    3,,,,** DATA END **,\r\n");
+    frmPatch_Keisan& calc = openCalc();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+    EXPECT_EQ(calc.rowCount(), 3);
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(parPath("xy.par", parFileBytes(kCell)));
+    dialogs->expectMessage(Answer::OK, kFileTitle, HasSubstr("4 個の 座標補正パラメータを正常に読み込みました。"));
+    calc.cmdSansyouXY_Click();
+    ASSERT_TRUE(calc.cmdStart->isEnabled());
+    EXPECT_EQ(calc.List1[0]->count(), 3);
+
+    calc.cmdStart_Click();
+    const auto report = text::readLines(siteFolder() / "Gridshift.txt");
+    EXPECT_THAT(report, ::testing::Contains(HasSubstr(" 35 40 41.00000  139 45 42.00000")));
+    EXPECT_THAT(report, ::testing::Contains(HasSubstr("FAR         35  4 23.18460")));
+    ASSERT_NE(calc.resultList(), nullptr);
+    const auto list = calc.resultList()->lines();
+    EXPECT_EQ(list[6], "FAR                               無効領域");
+    EXPECT_EQ(list[list.size() - 2], " 成果改正座標補正が正常終了しました。");
+    // The latitude/longitude block leaves the site's plane system in place.
+    EXPECT_EQ(site::gs().AreaNo, 9);
+}
+
+TEST_F(GridshiftTest, RefusedAndFailedReadingsLeaveNothingToRun)
+{
+    writeData("    1,,,,** DATA END **,\r\n");
+    frmPatch_Keisan& calc = openCalc();
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(parPath("bad.par", parFileBytes(kCell, "meshcode")));
+    dialogs->expectMessage(Answer::OK, kFileTitle,
+                           "このファイルは、成果改正座標補正パラメータファイルではないか、\nファイルの内容が変わっています。"
+                           "\n\nファイルの読み込みを中止します。");
+    calc.cmdSansyouXY_Click();
+    EXPECT_EQ(dialogs->records().back().icon, Icon::Critical);
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+
+    // A good reading, then a failed one: the start button goes off again.
+    dialogs->expectOpenFile(parPath("xy.par", parFileBytes(kCell)));
+    dialogs->expectMessage(Answer::OK, kFileTitle);
+    calc.cmdSansyouXY_Click();
+    EXPECT_TRUE(calc.cmdStart->isEnabled());
+    dialogs->expectOpenFile(parPath("broken.par", parFileBytes(kCell) + "53394612    x1.0\r\n"));
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+    calc.cmdSansyouXY_Click();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+
+    // One data line beyond 300000.
+    std::string many = parFileBytes({});
+    many.reserve(many.size() + 300001 * 30);
+    for (int i = 0; i < 300001; ++i)
+        many += "53394610   1.00000   2.00000\r\n";
+    dialogs->expectOpenFile(parPath("many.par", many));
+    dialogs->expectMessage(Answer::OK, kFileTitle,
+                           "補正データ数 Over Flow !!  Max= 300000個\nProgram開発管理者と相談してください。"
+                           "\n\nファイルの読み込みを中止します。");
+    calc.cmdSansyouXY_Click();
+    EXPECT_FALSE(calc.cmdStart->isEnabled());
+}
+
+}  // namespace
+}  // namespace zv::gridshift
