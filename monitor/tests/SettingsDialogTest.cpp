@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -133,12 +134,11 @@ TEST(DisplaySettings, ColourBoxesClampAndFillEmpty)
     d.show();
     d.rgb[0]->setText("300");
     EXPECT_EQ(d.rgb[0]->text(), "255");
-    d.rgb[4]->setFocus();
-    QApplication::processEvents();
     d.rgb[4]->clear();
-    d.rgb[5]->setFocus();
-    QApplication::processEvents();
-    if (QApplication::focusWidget() == d.rgb[5]) EXPECT_EQ(d.rgb[4]->text(), "0");
+    EXPECT_EQ(d.rgb[4]->text(), "");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(d.rgb[4], &out);
+    EXPECT_EQ(d.rgb[4]->text(), "0");
     EXPECT_FALSE(d.pick[0]->isEnabled());
     EXPECT_FALSE(d.pick[1]->isEnabled());
 }
