@@ -1,0 +1,24 @@
+// Sernavisor: shows the text lines an instrument sends over a serial port, filters,
+// copies, prints and saves them for the field-book import windows.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "MainFrame.h"
+#include "SernavisorDoc.h"
+
+using namespace sernavisor;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The settings file is per user, as it was per machine: the user's configuration folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(folder);
+    const Profile profile((folder + QStringLiteral("/Sernavisor.INI")).toStdString());
+    CSernavisorDoc doc(profile.getInt("WindowSetting", "BufLines", 9999),
+                       profile.getInt("WindowSetting", "FilterMax", 10));
+    CMainFrame frame(doc, profile);
+    frame.show();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+// The monitor's tests run with a QApplication (offscreen) so windows, the clipboard and
+// printing to PDF work headless.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
