@@ -1,6 +1,8 @@
 #include "forms/EntryData.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "calc/fun_Str_Format.h"
 #include "text/Files.h"
@@ -54,11 +56,14 @@ namespace {
 bool endsInsideALine(const std::filesystem::path& file) {
     const auto found = text::findFile(file.parent_path(), file.filename().string());
     if (!found) return false;
-    std::ifstream in(*found, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return false;
-    in.seekg(-1, std::ios::end);
-    const int last = in.get();
-    return last != '\n' && last != '\r' && last != std::char_traits<char>::eof();
+    // Only a regular file is looked into (the append refuses anything else).
+    const int fd = text::openRegularFile(*found, O_RDONLY, text::Links::Refuse);
+    if (fd < 0) return false;
+    struct stat st {};
+    char last = '\n';
+    const bool read = ::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1;
+    ::close(fd);
+    return read && last != '\n' && last != '\r';
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "site/SiteEditing.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <filesystem>
 #include <vector>
 
@@ -54,6 +58,32 @@ void initialisePointFile(const std::string& name, int32_t capacity)
     gs().Trvmax = currentCapacity;
 }
 
+// Makes the site `name` under a hidden temporary name beside its place, lets `fill` put
+// its files into that folder (given by its name under the root), and renames it into
+// place only when it is whole. A failure (a full disk, say) removes what was made, so
+// that no half-made site stays to be listed or to block its name; it throws on.
+void buildSite(const std::string& name, const std::function<void(const std::string&)>& fill)
+{
+    const std::string temp = text::temporaryName(name);
+    const fs::path made = siteFolder(temp);
+    std::error_code ec;
+    if (!fs::create_directory(made, ec) || ec)
+        throw RuntimeError::of(err::PathFileAccess);
+    try {
+        fill(temp);
+        const fs::path place = siteFolder(name);
+        // Never over a folder made meanwhile under the same name.
+        int renamed = ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL && !fs::exists(fs::symlink_status(place, ec)))
+            renamed = ::rename(made.c_str(), place.c_str());   // a file system without the no-replace rename
+        if (renamed != 0)
+            throw RuntimeError::of(errno == EEXIST || errno == ENOTEMPTY ? err::FileExists : err::PathFileAccess);
+    } catch (...) {
+        fs::remove_all(made, ec);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool isPlainFolderName(const std::string& name)
@@ -64,8 +94,7 @@ bool isPlainFolderName(const std::string& name)
 
 bool isSiteName(const std::string& name)
 {
-    return isPlainFolderName(name) && !name.starts_with('.') && name.find_first_of("|\"") == std::string::npos &&
-           text::fromCp932(text::toCp932(name)) == name;
+    return canCarrySiteName(name) && !name.starts_with('.') && name.find('|') == std::string::npos;
 }
 
 std::string existingFolder(const std::string& name)
@@ -173,11 +202,21 @@ SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry)
             if (!existingFolder(result.name).empty())
                 return result;   // the name is taken
             std::error_code ec;
-            if (!fs::is_directory(gs().GenbaRoot, ec) || !fs::create_directory(siteFolder(result.name), ec) || ec)
+            if (!fs::is_directory(gs().GenbaRoot, ec))
                 return result;
-            initialisePointFile(result.name, info.Trvmax);
+            try {
+                buildSite(result.name, [&](const std::string& made) {
+                    initialisePointFile(made, info.Trvmax);
+                    writeGenbaInfo(siteFolder(made), info);
+                });
+            } catch (...) {
+                gs().GenbaName = result.name;
+                throw;
+            }
+            gs().GenbaName = result.name;
+        } else {
+            writeGenbaInfo(siteFolder(result.name), info);
         }
-        writeGenbaInfo(siteFolder(result.name), info);
         writeArea(info.AreaNo);
     } catch (...) {
         return result;
@@ -229,23 +268,40 @@ CopyResult copySite(const std::string& source, const std::string& newNameEntry)
     }
     try {
         const fs::path from = siteFolder(trimmed(source));
-        const fs::path to = siteFolder(newName);
         std::error_code ec;
-        if (!fs::create_directory(to, ec) || ec)
-            throw RuntimeError::of(err::PathFileAccess);
-        for (fs::directory_iterator it(from, ec), end; it != end; it.increment(ec)) {
-            if (ec)
-                break;
-            std::error_code typeError;
-            if (!fs::is_regular_file(it->symlink_status(typeError)))
-                continue;   // folders and links are not part of a site
-            text::setReadOnly(it->path(), false);
-            fs::copy_file(it->path(), to / it->path().filename(), ec);
-            if (ec)
-                throw RuntimeError::of(err::PathFileAccess);
-        }
-        if (ec)
-            throw RuntimeError::of(err::PathNotFound);
+        // A site that is a link to a folder elsewhere is read, never changed: the files it
+        // leads to are not the site root's.
+        const bool fromLink = fs::is_symlink(fs::symlink_status(from, ec));
+        if (!fromLink)
+            text::removeStaleTemporaries(from);
+        buildSite(newName, [&](const std::string& made) {
+            const fs::path to = siteFolder(made);
+            std::error_code listError;
+            for (fs::directory_iterator it(from, listError), end; it != end; it.increment(listError)) {
+                if (listError)
+                    break;
+                const std::string name = it->path().filename().string();
+                if (text::isTemporaryName(name))
+                    continue;   // another program's write in progress, or left by a killed one
+                std::error_code copyError;
+                const auto status = it->symlink_status(copyError);
+                if (fs::is_symlink(status)) {
+                    fs::copy_symlink(it->path(), to / name, copyError);   // the link, never its target
+                } else if (fs::is_regular_file(status)) {
+                    if (!fromLink)
+                        text::setReadOnly(it->path(), false);
+                    fs::copy_file(it->path(), to / name, copyError);
+                    if (!copyError)
+                        fs::permissions(to / name, fs::perms::owner_write, fs::perm_options::add, copyError);
+                } else {
+                    continue;   // folders, FIFOs and devices are not part of a site
+                }
+                if (copyError)
+                    throw RuntimeError::of(err::PathFileAccess);
+            }
+            if (listError)
+                throw RuntimeError::of(err::PathNotFound);
+        });
     } catch (const RuntimeError& error) {
         result.outcome = CopyOutcome::Failed;
         result.error = error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "site/GenbaKanriFile.h"
+#include "site/SiteList.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site {
@@ -24,12 +25,11 @@ struct SiteEdit {
 
 // True for a name that names one folder: not empty, not "." or "..", no "/" or "\".
 bool isPlainFolderName(const std::string& name);
-// A plain folder name that also comes back whole as a site: no leading "." (a hidden
-// folder, which the site list skips), no "|" (the site list takes
-// the name from before the first "|"), no double quote (it would end the quoted site
-// folder of the current-site file early) and no character that CP932 cannot hold (the
-// current-site file would name another folder). New and copied sites must have such a
-// name.
+// A name the current-site file carries back whole (canCarrySiteName: no control
+// character, no double quote, no blank at either end, only characters CP932 holds;
+// otherwise the programs would open another folder), with no leading "." (a hidden
+// folder, which the site list skips) and no "|" (the site list's column mark). New and
+// copied sites must have such a name.
 bool isSiteName(const std::string& name);
 // The folder directly under the site root whose name equals `name` ignoring the case of ASCII
 // letters ("" when there is none); an exact match wins.
@@ -72,7 +72,9 @@ struct SaveResult {
 // its empty point file (with the capacity of the entry);
 // then writes the identity file with all 18 items and Area.sav with the system. Nothing
 // is written when the capacity, the work name or the name is refused; a folder that
-// exists under any case of the name is an input error. `edit` takes the entered items.
+// exists under any case of the name is an input error. A new site is made under a
+// hidden name and renamed into place when whole: a failure leaves no folder. `edit`
+// takes the entered items.
 SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry);
 
 // The texts of the details window.
@@ -98,7 +100,10 @@ struct CopyResult {
     RuntimeError error{0, ""};
 };
 // Copies every file directly in the site `source` into a new site folder named by the
-// entry (cut to 16 columns and trimmed). The source files lose their read-only mark.
+// entry (cut to 16 columns and trimmed). The source files lose their read-only mark
+// (not those a site that is a link leads to); links are copied as links, temporaries
+// of writers are not copied. The copy is made under a hidden name and renamed into
+// place when whole: a failure leaves no folder.
 CopyResult copySite(const std::string& source, const std::string& newNameEntry);
 
 // Deletes every file directly in the site folder and then the folder, passing over what

@@ -35,9 +35,26 @@ std::string siteDateKey(const std::string& creationDate)
     return midChars(creationDate, 1, 4) + "." + midChars(creationDate, 6, 2) + midChars(creationDate, 9, 2);
 }
 
+bool canCarrySiteName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\\"") != std::string::npos)
+        return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return trimmed(name) == name && text::fromCp932(text::toCp932(name)) == name;
+}
+
 std::string siteLine(const SiteEntry& site)
 {
     using calc::fun_Str_Format::Str_Format;
+    if (!site.notChoosable.empty()) {
+        std::string shown = site.name;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = '?';
+        return Str_Format(shown, 16, 0) + "|" + site.notChoosable;
+    }
     const std::string capacity = std::to_string(site.Trvmax).substr(0, 5);
     return Str_Format(site.name, 16, 0) + "|" + Str_Format(std::to_string(site.AreaNo), 2, 1) + "|" +
            Str_Format(site.Remarks, 26, 0) + "|" + Str_Format(std::to_string(site.TrvLastNo), 5, 1) + " / " +
@@ -58,6 +75,8 @@ bool pickSiteName(const std::string& line, std::string& name)
 void addSite(SiteList& list, const SiteEntry& site)
 {
     list.SiteLines.push_back(siteLine(site));
+    list.SiteFolders.push_back(site.name);
+    list.SiteChoosable.push_back(site.notChoosable.empty());
     list.SiteDateKeys.push_back(siteDateKey(site.CreationDate));
     list.SiteSystems.push_back(site.AreaNo);
     list.SiteAdmins.push_back(calc::fun_Str_Format::Str_Format(site.Administrator, 6, 0));

@@ -1,6 +1,10 @@
 #include "site/TrvFile.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
@@ -19,7 +23,7 @@ void checkCapacity(int32_t capacity)
         throw RuntimeError::of(err::InvalidCall);
 }
 
-std::streamoff offsetOf(int32_t record) { return static_cast<std::streamoff>(record - 1) * TrvRecordLength; }
+off_t offsetOf(int32_t record) { return static_cast<off_t>(record - 1) * TrvRecordLength; }
 
 }  // namespace
 
@@ -61,9 +65,18 @@ TrvRecord decodeTrvRecord(std::string_view bytes)
 std::filesystem::path trvFilePath(const std::filesystem::path& folder) { return text::sitePath(folder, TrvFileName); }
 
 struct TrvFile::Impl {
-    std::fstream stream;
+    int fd = -1;
     int32_t capacity = 0;
     bool writable = false;
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 
     void checkSlot(int32_t no) const
     {
@@ -73,67 +86,81 @@ struct TrvFile::Impl {
 
     std::string readRecordBytes(int32_t record)
     {
-        stream.clear();
-        stream.seekg(offsetOf(record));
         std::string bytes(TrvRecordLength, '\0');
-        stream.read(bytes.data(), TrvRecordLength);
-        if (stream.gcount() != TrvRecordLength) {
-            stream.clear();
-            throw RuntimeError::of(err::InputPastEnd);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, offsetOf(record) + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw RuntimeError::of(err::PathFileAccess);
+            if (n == 0)
+                throw RuntimeError::of(err::InputPastEnd);
+            got += static_cast<size_t>(n);
         }
         return bytes;
     }
 
-    void writeAt(std::streamoff offset, std::string_view bytes)
+    bool writeAll(off_t offset, std::string_view bytes)
+    {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void writeAt(off_t offset, std::string_view bytes)
     {
         if (!writable)
             throw RuntimeError::of(err::PathFileAccess);
-        stream.clear();
-        fillUpTo(offset);
-        stream.seekp(offset);
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!stream) {
-            stream.clear();
-            knownSize = -1;
+        const off_t end = offset + static_cast<off_t>(bytes.size());
+        const off_t before = fileSize();
+        bool ok = fillUpTo(offset) && writeAll(offset, bytes);
+        if (!ok) {
+            // A full disk takes part of what lies past the old end: the file goes back to
+            // whole records, as it was, instead of ending in a cut one.
+            if (end > before && ::ftruncate(fd, before) == 0)
+                knownSize = before;
+            else
+                knownSize = -1;
             throw RuntimeError::of(err::PathFileAccess);
         }
-        knownSize = std::max<std::streamoff>(knownSize, offset + static_cast<std::streamoff>(bytes.size()));
+        knownSize = std::max(knownSize, end);
     }
 
     // A file cut short (a copy broken off, a full disk) would otherwise be extended with
     // zero bytes, and a record of zeros reads as a registered point at 0, 0 with code 0.
     // The missing slots before `offset`, and a record cut in the middle, become empty
     // records as the initialiser writes them.
-    void fillUpTo(std::streamoff offset)
+    bool fillUpTo(off_t offset)
     {
-        const std::streamoff size = fileSize();
+        const off_t size = fileSize();
         if (size >= offset)
-            return;
+            return true;
         std::string gap;
         const auto first = static_cast<int32_t>(size / TrvRecordLength) + 1;
         const auto before = static_cast<int32_t>(offset / TrvRecordLength) + 1;
         for (int32_t no = first; no < before; ++no)
             gap += encodeTrvRecord(emptyTrvRecord(no));
-        stream.seekp(offsetOf(first));
-        stream.write(gap.data(), static_cast<std::streamsize>(gap.size()));
-        if (!stream) {
-            stream.clear();
-            knownSize = -1;
-            throw RuntimeError::of(err::PathFileAccess);
-        }
-        knownSize = offsetOf(before);
+        return writeAll(offsetOf(first), gap);
     }
 
-    // The file's length, asked of the file once and then kept up by the writes (a seek
-    // per record would double the system calls of a long renumbering).
-    std::streamoff knownSize = -1;
-    std::streamoff fileSize()
+    // The file's length, asked of the file once and then kept up by the writes (a
+    // system call per record would double those of a long renumbering).
+    off_t knownSize = -1;
+    off_t fileSize()
     {
         if (knownSize < 0) {
-            stream.clear();
-            stream.seekg(0, std::ios::end);
-            knownSize = std::max<std::streamoff>(0, stream.tellg());
-            stream.clear();
+            struct stat st {};
+            if (::fstat(fd, &st) != 0)
+                throw RuntimeError::of(err::PathFileAccess);
+            knownSize = st.st_size;
         }
         return knownSize;
     }
@@ -142,16 +169,14 @@ struct TrvFile::Impl {
 TrvFile::TrvFile(const std::filesystem::path& file, int32_t capacity, bool writable) : impl_(std::make_unique<Impl>())
 {
     checkCapacity(capacity);
-    if (!std::filesystem::exists(file))
-        throw RuntimeError::of(err::FileNotFound);
     impl_->capacity = capacity;
     impl_->writable = writable;
-    auto mode = std::ios::in | std::ios::binary;
-    if (writable)
-        mode |= std::ios::out;
-    impl_->stream.open(file, mode);
-    if (!impl_->stream.is_open())
-        throw RuntimeError::of(err::PathFileAccess);
+    // Only the site's own point file: a FIFO or device is never waited on or read, and a
+    // link (which may lead to any file of the user's) is never written through.
+    impl_->fd = text::openRegularFile(file, writable ? O_RDWR : O_RDONLY,
+                                      writable ? text::Links::Refuse : text::Links::Follow);
+    if (impl_->fd < 0)
+        text::throwOpenError();
 }
 
 TrvFile::~TrvFile() = default;
@@ -191,7 +216,7 @@ void TrvFile::setLastNo(int32_t lastNo)
 {
     if (lastNo < 0 || lastNo > impl_->capacity - 1)
         throw RuntimeError::of(err::InvalidCall);
-    const std::streamoff at = offsetOf(impl_->capacity);
+    const off_t at = offsetOf(impl_->capacity);
     if (impl_->fileSize() < at + TrvRecordLength) {
         // The header is missing or cut short: write it whole, as the initialiser does.
         impl_->writeAt(at, encodeTrvRecord(emptyTrvRecord(lastNo)));
@@ -204,11 +229,7 @@ void TrvFile::setLastNo(int32_t lastNo)
 
 void TrvFile::flush()
 {
-    impl_->stream.flush();
-    if (!impl_->stream) {
-        impl_->stream.clear();
-        throw RuntimeError::of(err::PathFileAccess);
-    }
+    // Every write goes straight to the file; nothing is held back here.
 }
 
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records)

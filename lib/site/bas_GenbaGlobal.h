@@ -12,6 +12,7 @@ namespace zv::site::bas_GenbaGlobal {
 struct ViewFill {
     int list = 0;                     // 1, 2 or 3; 0 shows nothing
     std::vector<std::string> lines;
+    std::vector<size_t> sites;        // the index in the scanned list of each line's folder
 };
 
 // The five entries of the view selector.

@@ -9,6 +9,7 @@
 #include "site/InstallationSettings.h"
 #include "site/ItemParsing.h"
 #include "site/ProgramSettings.h"
+#include "site/SiteList.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/DialogService.h"
@@ -32,6 +33,10 @@ void showStandAloneRefusal()
 void WriteCurrentSite()
 {
     auto& s = gs();
+    // A name the file cannot carry back whole would send every program to another
+    // folder (a cut name, a "?" for a character CP932 lacks).
+    if (!s.GenbaName.empty() && !canCarrySiteName(s.GenbaName))
+        throw RuntimeError::of(err::BadFileName);
     s.GenbaFolder = s.GenbaRoot + s.GenbaName + "/";
     text::atomicWriteLines(programFile(CurrentSiteFileName), {text::writeItems({s.GenbaFolder})});
 }
@@ -55,6 +60,8 @@ void ReadCurrentSite()
         s.AreaNo = info.AreaNo;
         s.WorkName = info.WorkName;
         s.AbortFlag = 0;
+        // What a program killed half-way through a write left in the site goes now.
+        text::removeStaleTemporaries(s.GenbaFolder);
     } catch (...) {
         ShowError();
     }

@@ -13,15 +13,16 @@ constexpr const char* CurrentSiteFileName = "ZorvGenba.sav";
 
 // Main program: GenbaFolder := GenbaRoot & GenbaName & "/" and rewrites ZorvGenba.sav
 // (atomically) with it in quotes. With GenbaName empty it holds the site root and one
-// more "/", so that a program started afterwards finds no site. A failure throws
-// zv::RuntimeError to the caller.
+// more "/", so that a program started afterwards finds no site. A name the file cannot
+// carry back whole (canCarrySiteName) throws BadFileName (52) and writes nothing; a
+// failure throws zv::RuntimeError to the caller.
 void WriteCurrentSite();
 
 // At a program's start: reads ZorvGenba.sav into GenbaFolder and items 1 to 5 of the
 // site's identity file into CreationDate, Remarks, Trvmax, AreaNo, WorkName; AbortFlag
 // 0. Without the current-site file: the "Zorvatrine" box "本ソフトは単独では使用できません。"
 // and AbortFlag 1. An identity file that is missing or damaged: the common error box
-// (AbortFlag 1).
+// (AbortFlag 1). Temporaries left in the site by ended programs are removed.
 void ReadCurrentSite();
 
 // AbortFlag := 0; when GenbaFolder & fileName is missing, the box "データファイルがありません。"

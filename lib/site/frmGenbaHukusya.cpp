@@ -66,7 +66,7 @@ void frmGenbaHukusya::cmdYes_Click()
     case CopyOutcome::BadName:
         busy.reset();
         ui::MsgBox("複写現場名には、フォルダ名として使える名前を入力してください。\n\n"
-                   "「/」「\\」「|」「\"」や Shift-JIS にない文字を含む名前と、「.」で始まる名前は使えません。",
+                   "「/」「\\」「|」「\"」、改行やタブなどの制御文字、Shift-JIS にない文字を含む名前と、「.」で始まる名前は使えません。",
                    ui::Icon::Exclamation, ui::Buttons::OK, "現場複写");
         txtSinGenba->setFocus();
         return;
@@ -77,7 +77,7 @@ void frmGenbaHukusya::cmdYes_Click()
         txtSinGenba->setFocus();
         return;
     case CopyOutcome::Failed:
-        // What was copied so far stays; the rescan shows it.
+        // Nothing of the copy stays (it is made under a hidden name).
         busy.reset();
         bas_GenbaKanri::ShowError(result.error);
         break;

@@ -160,7 +160,7 @@ void frmGenbaKanri::ShowSiteList()
     if (view.list == 0)
         return;
     Combo1->setCurrentIndex(Combo1->findText(ui::qs(bas_GenbaGlobal::viewName(list_))));
-    showView(view.list == 1 ? List1 : view.list == 2 ? List2 : List3, view.lines);
+    showView(view.list == 1 ? List1 : view.list == 2 ? List2 : List3, view);
 }
 
 void frmGenbaKanri::RefreshView()
@@ -171,25 +171,40 @@ void frmGenbaKanri::RefreshView()
     ShowSiteList();
 }
 
-void frmGenbaKanri::showView(QListWidget* list, const std::vector<std::string>& lines)
+// Each line keeps the index of its folder in the scanned list: two names alike in their
+// first 16 columns show alike, and the pick must act on the folder the line stands for.
+constexpr int SiteIndexRole = Qt::UserRole;
+
+void frmGenbaKanri::showView(QListWidget* list, const bas_GenbaGlobal::ViewFill& view)
 {
     list->clear();
-    for (const auto& line : lines)
-        list->addItem(ui::qs(line));
+    for (size_t i = 0; i < view.lines.size(); ++i) {
+        auto* item = new QListWidgetItem(ui::qs(view.lines[i]), list);
+        const size_t site = view.sites[i];
+        item->setData(SiteIndexRole, static_cast<int>(site));
+        if (!list_.SiteChoosable[site])
+            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    }
     list->show();
 }
 
-void frmGenbaKanri::PickSiteName(const std::string& line)
+void frmGenbaKanri::PickSiteName(int siteIndex)
 {
-    std::string name;
-    if (pickSiteName(line, name))
-        gs().GenbaName = name;
+    if (siteIndex < 0 || siteIndex >= static_cast<int>(list_.SiteFolders.size()))
+        return;
+    const auto at = static_cast<size_t>(siteIndex);
+    gs().GenbaName = list_.SiteChoosable[at] ? list_.SiteFolders[at] : std::string();
 }
 
 void frmGenbaKanri::List_Click(QListWidget* list)
 {
-    if (QListWidgetItem* item = list->currentItem())
-        PickSiteName(item->text().toStdString());
+    QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return;
+    // The lines of a failed scan's explanation stand for no folder.
+    const QVariant site = item->data(SiteIndexRole);
+    if (site.isValid())
+        PickSiteName(site.toInt());
 }
 
 void frmGenbaKanri::List_DblClick(QListWidget* list)

@@ -7,6 +7,7 @@
 
 #include "site/SiteEditing.h"
 #include "site/SiteList.h"
+#include "site/bas_GenbaGlobal.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -54,8 +55,9 @@ public:
     void ShowSiteList();
     // Clears the lists and shows the current view again (after a scan that succeeded).
     void RefreshView();
-    // GenbaName := the site name of a list line, when it holds one.
-    void PickSiteName(const std::string& line);
+    // GenbaName := the folder behind the line at `siteIndex` of the scanned list, whole
+    // (the line shows it cut to 16 columns); a folder that cannot be chosen empties it.
+    void PickSiteName(int siteIndex);
 
     void cmdGenbaMei_Click();
     void cmdArea_Click();
@@ -76,7 +78,7 @@ protected:
 
 private:
     void confirmSite();
-    void showView(QListWidget* list, const std::vector<std::string>& lines);
+    void showView(QListWidget* list, const bas_GenbaGlobal::ViewFill& view);
     void switchOrder(int view, int& order);
     bool requireSite(const char* message, const char* title);
 

@@ -238,7 +238,7 @@ void frmGenbaSettei::cmdOK_Click()
         return;
     case SaveOutcome::BadName:
         ui::MsgBox("現場名には、フォルダ名として使える名前を入力してください。\n\n"
-                   "「/」「\\」「|」「\"」や Shift-JIS にない文字を含む名前と、「.」で始まる名前は使えません。",
+                   "「/」「\\」「|」「\"」、改行やタブなどの制御文字、Shift-JIS にない文字を含む名前と、「.」で始まる名前は使えません。",
                    ui::Icon::Exclamation, ui::Buttons::OK, "現場項目");
         txtGenbamei->setFocus();
         return;

@@ -5,6 +5,7 @@
 
 #include "site/GenbaKanriFile.h"
 #include "site/TrvFile.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site::sub_GenbaDir {
@@ -29,7 +30,9 @@ long lastPointNo(const fs::path& folder, long capacity)
         if (capacity < 1 || capacity > TrvmaxLimit)
             return 0;
         TrvFile file(trvFilePath(folder), static_cast<int32_t>(capacity), false);
-        return file.lastNo();
+        const int32_t last = file.lastNo();
+        // A header beyond the capacity is no count of this file's points.
+        return last >= 0 && last < capacity ? last : 0;
     } catch (const RuntimeError&) {
         return 0;
     }
@@ -72,24 +75,34 @@ ScanResult scanSiteRoot(const std::string& root)
     } catch (const RuntimeError&) {
         return result;
     }
+    // A site whose making was cut off (the program killed) lies under a hidden name.
+    text::removeStaleTemporaries(root);
     for (const auto& name : names) {
         result.failedFolder = name;
         if (result.list.SiteCount >= MaxSites)
             return result;
         const fs::path folder = fs::path(root) / name;
         SiteEntry site;
-        try {
-            const GenbaInfo info = readGenbaInfo(folder, 6);
-            site.name = name;
-            site.CreationDate = info.CreationDate;
-            site.Remarks = info.Remarks;
-            site.Trvmax = info.Trvmax;
-            site.AreaNo = info.AreaNo;
-            site.Administrator = info.Administrator;
-        } catch (...) {
-            return result;
+        site.name = name;
+        // A folder that cannot be a site is listed with the reason, so that one folder
+        // made by hand or left by a failure does not hide every other site.
+        if (!canCarrySiteName(name)) {
+            site.notChoosable = BadSiteNameNote;
+        } else {
+            try {
+                const GenbaInfo info = readGenbaInfo(folder, 6);
+                site.CreationDate = info.CreationDate;
+                site.Remarks = info.Remarks;
+                site.Trvmax = info.Trvmax;
+                site.AreaNo = info.AreaNo;
+                site.Administrator = info.Administrator;
+                site.TrvLastNo = lastPointNo(folder, site.Trvmax);
+            } catch (...) {
+                site = SiteEntry{};
+                site.name = name;
+                site.notChoosable = DamagedSiteNote;
+            }
         }
-        site.TrvLastNo = lastPointNo(folder, site.Trvmax);
         addSite(result.list, site);
     }
     result.ok = true;

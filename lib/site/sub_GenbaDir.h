@@ -13,10 +13,12 @@ struct ScanResult {
     std::string failedFolder;   // on failure: the folder being read ("" for the root itself)
 };
 
-// Scans `root`. Plain files are passed over; a folder whose identity file is missing or
-// does not read as text, text, integer, integer, text, text, a site beyond the 100th or
-// an unreadable root fail the scan. A missing or short point file counts as no point
-// registered.
+// Scans `root`. Plain files are passed over; a folder whose name the current-site file
+// cannot carry, or whose identity file is missing or does not read as text, text,
+// integer, integer, text, text, is listed as not choosable with the reason; a site
+// beyond the 100th or an unreadable root fail the scan. A missing or short point file,
+// or a header beyond the capacity, counts as no point registered. Temporaries left by
+// ended programs directly under the root are removed.
 ScanResult scanSiteRoot(const std::string& root);
 
 // The folders directly under `root` in listing order (names without case first, then

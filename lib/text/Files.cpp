@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,12 +58,9 @@ std::vector<fs::path> caseTwins(const fs::path& folder, std::string_view name)
 // Opens a new, not yet existing file beside `file` for the replacement.
 int openTemporary(const fs::path& file, fs::path& temp)
 {
-    static std::atomic<unsigned> counter{0};
-    thread_local std::mt19937 random{std::random_device{}()};
     const fs::path folder = file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = "." + file.filename().string() + "." + std::to_string(::getpid()) + "."
-                           + std::to_string(counter++) + "." + std::to_string(random() % 1000000) + ".tmp";
+        const std::string name = temporaryName(file.filename().string());
         temp = folder.empty() ? fs::path(name) : folder / name;
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -140,15 +138,18 @@ void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8
 
 void setReadOnly(const fs::path& file, bool readOnly)
 {
-    std::error_code ec;
-    if (!fs::exists(file, ec))
-        return;
-    if (readOnly)
-        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove, ec);
-    else
-        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
-    if (ec)
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return;
+        fail();
+    }
+    // A link may lead to any file of the user's: only the site's own files change.
+    if (!S_ISREG(st.st_mode))
+        fail();
+    constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+    const mode_t mode = readOnly ? (st.st_mode & 07777 & ~writeBits) : ((st.st_mode & 07777) | S_IWUSR);
+    if (::fchmodat(AT_FDCWD, file.c_str(), mode, 0) != 0)
         fail();
 }
 
@@ -158,14 +159,114 @@ void removeFile(const fs::path& file)
     // folders come from; every spelling of it goes.
     auto twins = caseTwins(file.parent_path(), file.filename().string());
     for (const auto& twin : twins) {
-        std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(twin, ec)))
-            continue;
-        fs::permissions(twin, fs::perms::owner_write, fs::perm_options::add, ec);
-        ec.clear();
-        fs::remove(twin, ec);
-        if (ec)
+        struct stat st {};
+        if (::lstat(twin.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                continue;
             fail();
+        }
+        if (S_ISDIR(st.st_mode))
+            continue;
+        // Only a regular file gets its write bit; a link keeps its target's mode.
+        const bool madeWritable = S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR) &&
+                                  ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+        if (detail::unlinkFile(twin.c_str()) != 0 && errno != ENOENT) {
+            // The file stays: so does its read-only mark.
+            if (madeWritable)
+                ::fchmodat(AT_FDCWD, twin.c_str(), st.st_mode & 07777, 0);
+            fail();
+        }
+    }
+}
+
+int openRegularFile(const fs::path& file, int flags, Links links)
+{
+    // Without O_NONBLOCK opening a FIFO waits for its other end, for ever.
+    flags |= O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    const int fd = ::open(file.c_str(), flags, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+void throwOpenError()
+{
+    if (errno == ENOENT || errno == ENOTDIR)
+        throw RuntimeError::of(err::FileNotFound);
+    fail();
+}
+
+std::string temporaryName(std::string_view name)
+{
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    return "." + std::string(name) + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
+           std::to_string(random() % 1000000) + ".tmp";
+}
+
+namespace {
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && s.size() <= 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The maker's process number of a temporary's name; 0 for another name.
+long temporaryMaker(std::string_view name)
+{
+    if (!name.starts_with('.') || !name.ends_with(".tmp"))
+        return 0;
+    std::string_view rest = name.substr(0, name.size() - 4);
+    std::string_view parts[3];
+    for (int i = 2; i >= 0; --i) {
+        const size_t dot = rest.rfind('.');
+        if (dot == std::string_view::npos || dot == 0)
+            return 0;
+        parts[i] = rest.substr(dot + 1);
+        rest = rest.substr(0, dot);
+        if (!allDigits(parts[i]))
+            return 0;
+    }
+    const long pid = std::stol(std::string(parts[0]));
+    return pid > 0 ? pid : 0;
+}
+
+}  // namespace
+
+bool isTemporaryName(std::string_view name) { return temporaryMaker(name) != 0; }
+
+void removeStaleTemporaries(const fs::path& folder)
+{
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long pid = temporaryMaker(name);
+        if (pid == 0 || pid == ::getpid())
+            continue;
+        // A maker that still runs is still writing.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        stale.push_back(it->path());
+    }
+    for (const auto& path : stale) {
+        std::error_code removeError;
+        const auto status = fs::symlink_status(path, removeError);
+        if (fs::is_directory(status))
+            fs::remove_all(path, removeError);   // a site left half made; links in it go as links
+        else
+            fs::remove(path, removeError);
     }
 }
 
@@ -187,6 +288,8 @@ bool writeAll(int fd, std::string_view bytes)
     }
     return true;
 }
+
+int (*unlinkFile)(const char* path) = ::unlink;
 
 }  // namespace detail
 

@@ -25,15 +25,40 @@ void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
 
 // Clears (true) or restores (false) the write bits of a file; a missing file is ignored.
+// Only a regular file is changed: a link (whatever it leads to), a FIFO or a device
+// throws RuntimeError PathFileAccess and nothing changes.
 void setReadOnly(const std::filesystem::path& file, bool readOnly);
 // Deletes a file if present, making it writable first; a missing file is ignored. The
 // file goes under every spelling of its name (its case twins too); a folder of that
-// name is left alone. A failure throws RuntimeError PathFileAccess.
+// name is left alone, and a link goes as the link alone, its target untouched. A
+// failure throws RuntimeError PathFileAccess and gives the file its old mode back.
 void removeFile(const std::filesystem::path& file);
+
+// Whether links in the last place of a path are followed when a file is opened.
+enum class Links { Follow, Refuse };
+// Opens `file` with the open(2) `flags` (O_RDONLY, O_WRONLY or O_RDWR, optionally with
+// O_CREAT, O_APPEND) only when it is a regular file: a FIFO or a device is never waited
+// on or read (-1, errno EINVAL), and with Links::Refuse a link gives -1 (errno ELOOP).
+// The descriptor is blocking and closed on exec; -1 with errno on failure.
+int openRegularFile(const std::filesystem::path& file, int flags, Links links);
+// The RuntimeError of a failed openRegularFile: FileNotFound for a missing file or
+// folder, PathFileAccess otherwise.
+[[noreturn]] void throwOpenError();
+
+// The hidden name of a temporary beside `name` ("." name "." pid "." ... ".tmp"), as the
+// whole-file writer and the making of a site use them.
+std::string temporaryName(std::string_view name);
+// True for a name of that form (whoever made it).
+bool isTemporaryName(std::string_view name);
+// Removes the temporaries directly in `folder` whose maker is no longer running (a
+// program killed half-way through a write leaves them); a failure is passed over.
+void removeStaleTemporaries(const std::filesystem::path& folder);
 
 namespace detail {
 // Writes all bytes to an open descriptor, retrying after interrupts; false on failure.
 bool writeAll(int fd, std::string_view bytes);
+// The unlink(2) that removeFile calls; tests put one in that fails.
+extern int (*unlinkFile)(const char* path);
 }  // namespace detail
 
 }  // namespace zv::text

@@ -43,18 +43,13 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::string readBytes(const fs::path& file)
 {
     const fs::path path = existingSpelling(file);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            throw RuntimeError::of(err::FileNotFound);
-        throw RuntimeError::of(err::PathFileAccess);
-    }
+    // A FIFO or a device under a data file's name would hang the read or never end it.
+    int fd = openRegularFile(path, O_RDONLY, Links::Follow);
+    if (fd < 0)
+        throwOpenError();
     std::string bytes;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw RuntimeError::of(err::PathFileAccess);
-    }
+    ::fstat(fd, &st);
     if (st.st_size > 0)
         bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 16];
@@ -150,10 +145,17 @@ void TextWriter::close()
         return;
     }
     const fs::path path = existingSpelling(impl_->file);
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Only the site's own file is added to: a link may lead to any file of the user's.
+    int fd = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
     if (fd < 0)
         throw RuntimeError::of(err::PathFileAccess);
-    bool ok = detail::writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0;
+    bool ok = sized && detail::writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
+    // A full disk takes part of the text: the file goes back to its old length rather
+    // than keep a cut line.
+    if (!ok && sized && ::ftruncate(fd, st.st_size) == 0)
+        ::fsync(fd);
     ok = (::close(fd) == 0) && ok;
     if (!ok)
         throw RuntimeError::of(err::PathFileAccess);

@@ -1,13 +1,16 @@
 #include "PointFileOps.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -44,19 +47,33 @@ void forEachRecord(const std::filesystem::path& file, int32_t capacity, int32_t 
         return;
     if (first < 1 || last > capacity - 1)
         throw RuntimeError(site::BadRecordNumber, "レコード番号が不正です。");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw RuntimeError::of(std::filesystem::exists(file) ? err::PathFileAccess : err::FileNotFound);
-    in.seekg(static_cast<std::streamoff>(first - 1) * site::TrvRecordLength);
+    // A FIFO or a device in the point file's place is never waited on.
+    const int fd = text::openRegularFile(file, O_RDONLY, text::Links::Follow);
+    if (fd < 0)
+        text::throwOpenError();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
 
     constexpr int32_t Block = 4096;
     std::string bytes;
+    off_t at = static_cast<off_t>(first - 1) * site::TrvRecordLength;
     for (int32_t start = first; start <= last; start += Block) {
         const int32_t count = std::min(Block, last - start + 1);
         bytes.resize(static_cast<size_t>(count) * site::TrvRecordLength);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
-            throw RuntimeError::of(err::InputPastEnd);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, at + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw RuntimeError::of(err::PathFileAccess);
+            if (n == 0)
+                throw RuntimeError::of(err::InputPastEnd);
+            got += static_cast<size_t>(n);
+        }
+        at += static_cast<off_t>(got);
         for (int32_t k = 0; k < count; ++k)
             visit(start + k, site::decodeTrvRecord(std::string_view(bytes).substr(
                                  static_cast<size_t>(k) * site::TrvRecordLength, site::TrvRecordLength)));

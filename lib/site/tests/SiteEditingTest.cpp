@@ -2,11 +2,16 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "FaultInjection.h"
 #include "SiteFilesFixture.h"
 #include "site/GenbaKanriFile.h"
 #include "site/ProgramSettings.h"
 #include "site/SiteEditing.h"
 #include "site/TrvFile.h"
+#include "site/sub_GenbaDir.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 
@@ -102,7 +107,10 @@ TEST_F(SiteEditingTest, RefusedEntriesWriteNothing)
     add("empty name", [](SiteSettingsEntry& e) { e.name = " "; }, SaveOutcome::InputError);
     // A "|", a double quote or a character CP932 lacks would hand another site back from
     // the site list or the current-site file.
-    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp", "a|b", "a\"b", "現場\U0001F600", "Zürich", ".hidden"})
+    // A control character would cut the current-site file's line and send every program
+    // to another folder.
+    for (const char* bad : {"../x", "a/b", "..", ".", "a\\b", "/tmp", "a|b", "a\"b", "現場\U0001F600", "Zürich", ".hidden",
+                            "x\ny", "x\ry", "x\ty", "a\U0001F600"})
         add(bad, [bad](SiteSettingsEntry& e) { e.name = bad; }, SaveOutcome::BadName);
 
     const size_t before = entriesAround();
@@ -244,7 +252,8 @@ TEST_F(SiteEditingTest, CopyRefusesEmptyBadAndTakenNames)
                           Case{"OTHER", CopyOutcome::Duplicate}, Case{"other", CopyOutcome::Duplicate},
                           Case{"../x", CopyOutcome::BadName}, Case{"a/b", CopyOutcome::BadName},
                           Case{"..", CopyOutcome::BadName}, Case{"a|b", CopyOutcome::BadName},
-                          Case{"a\"b", CopyOutcome::BadName}, Case{"Zürich", CopyOutcome::BadName}, Case{".hidden", CopyOutcome::BadName}}) {
+                          Case{"a\"b", CopyOutcome::BadName}, Case{"Zürich", CopyOutcome::BadName}, Case{".hidden", CopyOutcome::BadName},
+                          Case{"x\ny", CopyOutcome::BadName}, Case{"a\U0001F600", CopyOutcome::BadName}}) {
         EXPECT_EQ(copySite("Site1", c.name).outcome, c.outcome) << c.name;
         EXPECT_EQ(entriesAround(), before) << c.name;
     }
@@ -282,6 +291,107 @@ TEST_F(SiteEditingTest, DeleteRemovesFilesAndTheFolderButKeepsAFolderWithASubFol
     deleteSite("Linked");
     EXPECT_FALSE(fs::exists(fs::symlink_status(rootPath() / "Linked")));
     EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "GenbaKanri.sav"));
+}
+
+// A full disk part way through: neither a new site nor a copy leaves a folder behind, the
+// other sites stay listed, and the name is free for the next try.
+TEST_F(SiteEditingTest, FullDiskLeavesNoHalfMadeSite)
+{
+    GenbaInfo info;
+    info.CreationDate = "2005/04/01";
+    info.Trvmax = 100;
+    info.WorkName = "W";
+    writeGenbaInfo(siteFolder(), info);
+    writeBytes(siteFolder() / "Big.dat", std::string(100000, 'b'));
+    const auto before = testing_support::treeState(root_);
+    {
+        testing_support::FileSizeLimit limit(64 * 1024);
+        SiteEdit edit = newSiteEdit();
+        SiteSettingsEntry entry = goodEntry("New1");
+        entry.capacity = "2000";   // 90,000 bytes of point file
+        EXPECT_EQ(saveSite(edit, entry).outcome, SaveOutcome::InputError);
+        const auto copy = copySite("Site1", "Copy1");
+        EXPECT_EQ(copy.outcome, CopyOutcome::Failed);
+        EXPECT_EQ(copy.error.number(), err::PathFileAccess);
+    }
+    EXPECT_EQ(testing_support::treeState(root_), before);
+    const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
+    ASSERT_TRUE(scan.ok);
+    ASSERT_EQ(scan.list.SiteCount, 1);
+    EXPECT_TRUE(scan.list.SiteChoosable[0]);
+
+    SiteEdit edit = newSiteEdit();
+    SiteSettingsEntry entry = goodEntry("New1");
+    entry.capacity = "2000";
+    EXPECT_EQ(saveSite(edit, entry).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(fs::file_size(rootPath() / "New1" / TrvFileName), 90000u);
+    EXPECT_EQ(copySite("Site1", "Copy1").outcome, CopyOutcome::Copied);
+    EXPECT_EQ(readBytes(rootPath() / "Copy1" / "Big.dat"), std::string(100000, 'b'));
+}
+
+// Links in a site to files outside the site root: deleting, copying and marking change
+// nothing there, and the point file is not written through one.
+TEST_F(SiteEditingTest, LinksInASiteChangeNothingOutsideTheRoot)
+{
+    const fs::path outside = root_ / "outside";
+    fs::create_directories(outside);
+    for (const char* name : {"private.txt", "data.txt", "points.bin", "report.txt"}) {
+        writeBytes(outside / name, std::string("mine: ") + name);
+        fs::permissions(outside / name, fs::perms::owner_read);
+    }
+    writeText(siteFolder() / "GenbaKanri.sav", "\"2005/04/01\"\r\n");
+    text::setReadOnly(siteFolder() / "GenbaKanri.sav", true);
+    fs::create_symlink(outside / "private.txt", siteFolder() / "genbakanri.SAV");   // a case twin
+    fs::create_symlink(outside / "data.txt", siteFolder() / "Data.dat");
+    fs::create_symlink(outside / "points.bin", siteFolder() / TrvFileName);
+    fs::create_symlink(outside / "report.txt", siteFolder() / "Seika.txt");
+    // A site that is itself a link to a folder with read-only reports.
+    fs::create_directories(root_ / "elsewhere");
+    writeBytes(root_ / "elsewhere" / "report.txt", "theirs");
+    fs::permissions(root_ / "elsewhere" / "report.txt", fs::perms::owner_read);
+    fs::create_directory_symlink(root_ / "elsewhere", rootPath() / "Linked");
+    const auto before = testing_support::treeState(outside);
+    const auto beforeElsewhere = testing_support::treeState(root_ / "elsewhere");
+
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(siteFolder() / TrvFileName, 10); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { text::setReadOnly(siteFolder() / "Seika.txt", true); }),
+              err::PathFileAccess);
+    ASSERT_EQ(copySite("Site1", "Copy1").outcome, CopyOutcome::Copied);
+    EXPECT_EQ(fs::read_symlink(rootPath() / "Copy1" / "Data.dat"), outside / "data.txt");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(rootPath() / "Copy1" / "GenbaKanri.sav")));
+    ASSERT_EQ(copySite("Linked", "Copy2").outcome, CopyOutcome::Copied);
+    EXPECT_EQ(readBytes(rootPath() / "Copy2" / "report.txt"), "theirs");
+    deleteSite("Site1");
+    deleteSite("Copy1");
+    EXPECT_FALSE(fs::exists(siteFolder()));
+
+    EXPECT_EQ(testing_support::treeState(outside), before);
+    EXPECT_EQ(testing_support::treeState(root_ / "elsewhere"), beforeElsewhere);
+}
+
+// A program killed half-way through a write leaves a hidden temporary: a copy neither
+// carries it nor the one of a writer still at work, and the stale one goes.
+TEST_F(SiteEditingTest, CopyCarriesNoTemporaryAndRemovesStaleOnes)
+{
+    const pid_t ended = [] {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string stale = ".Trvxyz.sav." + std::to_string(ended) + ".0.7.tmp";
+    const std::string running = ".Kekka.sav.1.0.7.tmp";
+    writeText(siteFolder() / "GenbaKanri.sav", "\"2005/04/01\"\r\n");
+    writeBytes(siteFolder() / stale, std::string(4500, '\0'));
+    writeBytes(siteFolder() / running, "half");
+    ASSERT_EQ(copySite("Site1", "Copy1").outcome, CopyOutcome::Copied);
+    std::vector<std::string> copied;
+    for (const auto& e : fs::directory_iterator(rootPath() / "Copy1"))
+        copied.push_back(e.path().filename().string());
+    EXPECT_EQ(copied, std::vector<std::string>{"GenbaKanri.sav"});
+    EXPECT_FALSE(fs::exists(siteFolder() / stale));
+    EXPECT_TRUE(fs::exists(siteFolder() / running));
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <future>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SiteFilesFixture.h"
 #include "site/GenbaKanriFile.h"
@@ -182,19 +190,46 @@ TEST_F(SiteScanTest, ListsFoldersInNameOrderSkippingFilesAndHiddenFoldersAndRead
     EXPECT_EQ(scan.list.SiteAdmins[0], "山田  ");
 }
 
-TEST_F(SiteScanTest, FolderWithoutIdentityFileFailsTheScanWithItsName)
+// One folder that is no site (made by hand, or left by a failure) is listed with the
+// reason and cannot be chosen; the sites around it stay listed.
+TEST_F(SiteScanTest, FoldersThatCannotBeSitesAreListedAsNotChoosableAndTheOthersStay)
 {
+    const std::filesystem::path root(gs().GenbaRoot);
     makeSite("a", 8, "2005/04/01");
-    std::filesystem::create_directories(std::filesystem::path(gs().GenbaRoot) / "b_plain");
+    std::filesystem::create_directories(root / "b_plain");                 // no identity file
+    makeSite("c", 8, "2005/04/01");
+    writeText(root / "c" / "GenbaKanri.sav", "\"2005/04/01\"\r\n");        // short identity file
+    makeSite("x\ny", 8, "2005/04/01");                                     // the current-site file would cut it
+    makeSite("a😀", 8, "2005/04/01");                                       // CP932 has no such character
+    makeSite(" lead", 8, "2005/04/01");                                     // readers trim the name
     const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
-    EXPECT_FALSE(scan.ok);
-    EXPECT_EQ(scan.failedFolder, "b_plain");
-    const auto lines = bas_GenbaGlobal::scanErrorLines(scan.failedFolder);
+    ASSERT_TRUE(scan.ok);
+    ASSERT_EQ(scan.list.SiteCount, 6);
+    std::map<std::string, std::pair<bool, std::string>> listed;
+    for (int i = 0; i < scan.list.SiteCount; ++i)
+        listed[scan.list.SiteFolders[i]] = {scan.list.SiteChoosable[i], scan.list.SiteLines[i]};
+    EXPECT_TRUE(listed["a"].first);
+    EXPECT_EQ(listed["b_plain"], std::make_pair(false, "b_plain         |" + std::string(DamagedSiteNote)));
+    EXPECT_EQ(listed["c"], std::make_pair(false, "c               |" + std::string(DamagedSiteNote)));
+    EXPECT_EQ(listed["x\ny"], std::make_pair(false, "x?y             |" + std::string(BadSiteNameNote)));
+    EXPECT_FALSE(listed["a😀"].first);
+    EXPECT_FALSE(listed[" lead"].first);
+
+    // The explanation of a failed scan still names the folder it stopped at.
+    const auto lines = bas_GenbaGlobal::scanErrorLines("b_plain");
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[1], " ディレクトリ エラー");
     EXPECT_EQ(lines[5], "・現場名：「 b_plain 」の現場管理File");
     EXPECT_EQ(lines[6], "                            「GenbaKanri.sav」が無い又は内容がおかしい。");
     EXPECT_EQ(lines[9], "・その他。");
+}
+
+TEST(SiteName, OnlyNamesTheCurrentSiteFileCarriesBackWholeCanBeChosen)
+{
+    for (const std::string name : {"現場A", "ABCDEFGHIJKLMNOPQ", "a b", "ｶﾅ", "a,b"})
+        EXPECT_TRUE(canCarrySiteName(name)) << name;
+    for (const std::string name : {"", ".", "..", "x\ny", "x\ry", "x\ty", "a😀", "a\"b", "a/b", "a\\b", " a", "a "})
+        EXPECT_FALSE(canCarrySiteName(name)) << name;
 }
 
 TEST_F(SiteScanTest, MoreThanAHundredSitesOrAMissingRootFail)
@@ -216,6 +251,46 @@ TEST_F(SiteScanTest, MissingPointFileCountsAsNoPointRegistered)
     const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
     ASSERT_TRUE(scan.ok);
     EXPECT_NE(scan.list.SiteLines[0].find("|    0 / 100  |"), std::string::npos);
+}
+
+// A FIFO waits for a writer that never comes and a device never ends: neither may stop
+// the site list from appearing.
+TEST_F(SiteScanTest, FifoOrDeviceForAPointFileNeitherHangsTheScanNorGivesACount)
+{
+    const std::filesystem::path root(gs().GenbaRoot);
+    makeSite("a", 8, "2005/04/01", 100, 7);
+    makeSite("b", 8, "2005/04/01", 100, 7);
+    std::filesystem::remove(root / "a" / TrvFileName);
+    ASSERT_EQ(::mkfifo((root / "a" / TrvFileName).c_str(), 0644), 0);
+    std::filesystem::remove(root / "b" / TrvFileName);
+    std::filesystem::create_symlink("/dev/urandom", root / "b" / TrvFileName);
+
+    auto scanning = std::async(std::launch::async, [&] { return sub_GenbaDir::scanSiteRoot(gs().GenbaRoot); });
+    if (scanning.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        // Release the waiting reader so that the test ends and reports.
+        const int fd = ::open((root / "a" / TrvFileName).c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        FAIL() << "the scan waited on the FIFO";
+    }
+    const auto scan = scanning.get();
+    ASSERT_TRUE(scan.ok);
+    ASSERT_EQ(scan.list.SiteCount, 2);
+    for (const auto& line : scan.list.SiteLines)
+        EXPECT_NE(line.find("|    0 / 100  |"), std::string::npos) << line;
+}
+
+TEST_F(SiteScanTest, HeaderBeyondTheCapacityCountsAsNoPointRegistered)
+{
+    const std::filesystem::path root(gs().GenbaRoot);
+    makeSite("a", 8, "2005/04/01", 100, 7);
+    auto bytes = readBytes(root / "a" / TrvFileName);
+    const int32_t beyond = 16157;
+    std::memcpy(bytes.data() + 99 * TrvRecordLength, &beyond, 4);
+    writeBytes(root / "a" / TrvFileName, bytes);
+    const auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
+    ASSERT_EQ(scan.list.SiteCount, 1);
+    EXPECT_NE(scan.list.SiteLines[0].find("|    0 / 100  |"), std::string::npos) << scan.list.SiteLines[0];
 }
 
 }  // namespace

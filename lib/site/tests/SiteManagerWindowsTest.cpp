@@ -14,9 +14,12 @@
 #include <filesystem>
 
 #include "SiteFilesFixture.h"
+#include "TestFiles.h"
 #include "site/GenbaKanriFile.h"
+#include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/frmGenbaHukusya.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGenbaSakuzyo.h"
@@ -152,23 +155,89 @@ TEST_F(SiteManagerTest, HeaderButtonsToggleTheirOrderAndTheSelectorChoosesAView)
     EXPECT_EQ(names(m), "cab");   // the system view keeps the order its button set
 }
 
-TEST_F(SiteManagerTest, FolderWithoutIdentityFileShowsTheExplanationAndKeepsTheCount)
+TEST_F(SiteManagerTest, AFailedScanShowsTheExplanationAndKeepsTheCount)
 {
     makeSite("a", 8, "2005/04/01");
     frmGenbaKanri m;
     m.showModeless();
     EXPECT_EQ(m.lblGenbaKazu->text().toStdString(), "現場1");
-    fs::create_directories(rootPath() / "plain");
+    for (int i = 0; i < MaxSites; ++i)
+        makeSite("s" + std::to_string(1000 + i), 8, "2005/04/01");
     m.GenbaDir();
     EXPECT_EQ(shown(m), m.List2);
     const auto shownLines = lines(m.List2);
     ASSERT_EQ(shownLines.size(), 10u);
     EXPECT_EQ(shownLines[1], " ディレクトリ エラー");
-    EXPECT_EQ(shownLines[5], "・現場名：「 plain 」の現場管理File");
+    EXPECT_EQ(shownLines[5], "・現場名：「 s1099 」の現場管理File");
     EXPECT_EQ(m.lblGenbaKazu->text().toStdString(), "現場1");
-    // Switching the view leaves the explanation in place.
+    // Switching the view leaves the explanation in place, and its lines pick nothing.
     m.cmdGenbaMei->click();
     EXPECT_EQ(lines(shown(m)).size(), 10u);
+    m.List2->setCurrentRow(5);
+    m.List_Click(m.List2);
+    EXPECT_EQ(gs().GenbaName, "");
+}
+
+// A folder that is no site shows why on its own line and cannot be picked; the sites
+// beside it are listed and picked as ever.
+TEST_F(SiteManagerTest, FolderThatIsNoSiteIsListedButCannotBePicked)
+{
+    makeSite("a", 8, "2005/04/01");
+    fs::create_directories(rootPath() / "plain");
+    makeSite("x\ny", 8, "2005/04/01");
+    frmGenbaKanri m;
+    m.showModeless();
+    EXPECT_EQ(m.lblGenbaKazu->text().toStdString(), "現場3");
+    const auto shownLines = lines(shown(m));
+    ASSERT_EQ(shownLines.size(), 3u);
+    EXPECT_EQ(shownLines[1], "plain           |" + std::string(DamagedSiteNote));
+    EXPECT_EQ(shownLines[2], "x?y             |" + std::string(BadSiteNameNote));
+    pick(m, "a");
+    EXPECT_EQ(gs().GenbaName, "a");
+    for (int row : {1, 2}) {
+        EXPECT_FALSE(shown(m)->item(row)->flags() & Qt::ItemIsEnabled);
+        shown(m)->setCurrentRow(row);
+        m.List_Click(shown(m));
+        EXPECT_EQ(gs().GenbaName, "") << row;
+    }
+    // Nothing reaches the current-site file either.
+    gs().GenbaName = "x\ny";
+    EXPECT_EQ(zv::testing_support::errorNumberOf([] { bas_GenbaKanri::WriteCurrentSite(); }), err::BadFileName);
+    EXPECT_FALSE(fs::exists(programFile(bas_GenbaKanri::CurrentSiteFileName)));
+}
+
+// Two names alike in their first 16 columns show alike: the pick acts on the folder of
+// the line, and the windows name it whole.
+TEST_F(SiteManagerTest, PickActsOnTheFolderOfTheLineWhenNamesShareTheirShownColumns)
+{
+    for (const std::string target : {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ"}) {
+        SCOPED_TRACE(target);
+        makeSite("ABCDEFGHIJKLMNOP", 8, "2005/04/01", "佐藤");
+        makeSite("ABCDEFGHIJKLMNOPQ", 8, "2005/04/01", "鈴木");
+        frmGenbaKanri m;
+        m.showModeless();
+        QListWidget* list = shown(m);
+        ASSERT_EQ(list->count(), 2);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().toStdString().find(target == "ABCDEFGHIJKLMNOP" ? "佐藤" : "鈴木") !=
+                std::string::npos) {
+                list->setCurrentRow(i);
+                m.List_Click(list);
+            }
+        EXPECT_EQ(gs().GenbaName, target);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "現場削除");
+        ScopedModals modals;
+        modals.expect<frmGenbaSakuzyo>([&](frmGenbaSakuzyo& w) {
+            EXPECT_EQ(w.lblGenba->text().toStdString(), target);
+            w.cmdYes->click();
+        });
+        m.cmdDelete->click();
+        const std::string other = target == "ABCDEFGHIJKLMNOP" ? "ABCDEFGHIJKLMNOPQ" : "ABCDEFGHIJKLMNOP";
+        EXPECT_FALSE(fs::exists(rootPath() / target));
+        EXPECT_TRUE(fs::exists(rootPath() / other / "GenbaKanri.sav"));
+        fs::remove_all(rootPath() / other);
+    }
 }
 
 TEST_F(SiteManagerTest, CommandsThatNeedASiteSayWhichOne)
@@ -504,9 +573,10 @@ TEST_F(SiteManagerTest, DeleteAsksOnceMoreAndRemovesTheSite)
     EXPECT_EQ(m.lblGenbaKazu->text().toStdString(), "現場0");
 }
 
-TEST_F(SiteManagerTest, DeletingASiteWithASubFolderLeavesTheExplanation)
+TEST_F(SiteManagerTest, DeletingASiteWithASubFolderLeavesItListedAsDamaged)
 {
     makeSite("a", 8, "2005/04/01");
+    makeSite("b", 8, "2005/04/01");
     fs::create_directories(rootPath() / "a" / "sub");
     frmGenbaKanri m;
     m.showModeless();
@@ -517,8 +587,11 @@ TEST_F(SiteManagerTest, DeletingASiteWithASubFolderLeavesTheExplanation)
     modals.expect<frmGenbaSakuzyo>([](frmGenbaSakuzyo& w) { w.cmdYes->click(); });
     m.cmdDelete->click();
     EXPECT_TRUE(fs::exists(rootPath() / "a" / "sub"));
-    EXPECT_EQ(shown(m), m.List2);
-    EXPECT_EQ(lines(m.List2)[5], "・現場名：「 a 」の現場管理File");
+    EXPECT_FALSE(fs::exists(rootPath() / "a" / "GenbaKanri.sav"));
+    // The rest of the site stays as a folder that cannot be chosen; the other site stays.
+    const auto shownLines = lines(shown(m));
+    EXPECT_THAT(shownLines, ::testing::Contains("a               |" + std::string(DamagedSiteNote)));
+    EXPECT_EQ(shownLines.size(), 2u);
 }
 
 }  // namespace

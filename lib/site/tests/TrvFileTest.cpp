@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+
+#include <sys/stat.h>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
 #include "text/RuntimeError.h"
@@ -245,6 +249,46 @@ TEST_F(TrvFileTest, ReadOnlyHandleRefusesWrites)
     TrvFile trv(file(), 10, false);
     EXPECT_TRUE(trv.read(1).empty());
     EXPECT_THROW(trv.write(1, TrvRecord{}), RuntimeError);
+}
+
+// A full disk takes part of a write past the end: the file goes back to its old length
+// and holds whole records only.
+TEST_F(TrvFileTest, WritePastTheEndCutShortByAFullDiskLeavesTheOldLength)
+{
+    initialiseTrvFile(file(), 99999);
+    std::filesystem::resize_file(file(), 45 * 40);
+    const std::string old = readBytes(file());
+    TrvFile trv(file(), 99999);
+    TrvRecord point;
+    point.Name = "P500";
+    {
+        testing_support::FileSizeLimit limit(8192);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.write(500, point); }), err::PathFileAccess);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.setLastNo(500); }), err::PathFileAccess);
+    }
+    EXPECT_EQ(readBytes(file()), old);
+    trv.write(41, point);   // the handle goes on with the file as it is
+    EXPECT_EQ(std::filesystem::file_size(file()), 45u * 41u);
+}
+
+// The point file may be a link to any file of the user's: it is read through, never
+// written through; a FIFO or device is neither waited on nor read.
+TEST_F(TrvFileTest, LinkIsReadButNeverWrittenAndAFifoIsRefused)
+{
+    const auto outside = root_ / "points.bin";
+    initialiseTrvFile(outside, 10);
+    const std::string old = readBytes(outside);
+    std::filesystem::create_symlink(outside, file());
+    EXPECT_TRUE(TrvFile(file(), 10, false).read(1).empty());
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10); }), err::PathFileAccess);
+    EXPECT_EQ(readBytes(outside), old);
+
+    std::filesystem::remove(file());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0644), 0);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), err::PathFileAccess);
+    std::filesystem::remove(file());
+    std::filesystem::create_symlink("/dev/urandom", file());
+    EXPECT_EQ(testing_support::errorNumberOf([&] { TrvFile(file(), 10, false); }), err::PathFileAccess);
 }
 
 TEST_F(TrvFileTest, CurrentSiteFileIsFoundInAnyCase)

@@ -1,5 +1,6 @@
 #include "text/Files.h"
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -8,6 +9,10 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +139,109 @@ TEST(Files, ReadOnlyMarkAndRemoval)
     EXPECT_TRUE(namesIn(dir.path()).empty());
     removeFile(file);                         // missing: nothing happens
     setReadOnly(dir / "missing.txt", true);   // missing: nothing happens
+}
+
+// A link in a folder may lead to any file of the user's: marking, deleting and reading
+// act on the folder's own regular files only.
+TEST(Files, LinksAreNeverFollowedToChangeTheFileTheyLeadTo)
+{
+    TempFolder dir;
+    const fs::path outside = dir / "outside";
+    const fs::path site = dir / "site";
+    fs::create_directories(outside);
+    fs::create_directories(site);
+    putBytes(outside / "private.txt", "mine");
+    fs::permissions(outside / "private.txt", fs::perms::owner_read);
+    putBytes(outside / "open.txt", "mine too");
+    fs::create_symlink(outside / "private.txt", site / "genbakanri.sav");   // a case twin
+    fs::create_symlink(outside / "open.txt", site / "Seika.txt");
+    putBytes(site / "GenbaKanri.sav", "own");
+    fs::permissions(site / "GenbaKanri.sav", fs::perms::owner_read);
+    const auto before = testing_support::treeState(outside);
+
+    EXPECT_EQ(errorNumberOf([&] { setReadOnly(site / "Seika.txt", true); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { setReadOnly(site / "Seika.txt", false); }), err::PathFileAccess);
+    removeFile(site / "GenbaKanri.sav");
+    removeFile(site / "Seika.txt");
+
+    EXPECT_EQ(testing_support::treeState(outside), before);
+    EXPECT_TRUE(namesIn(site).empty());
+}
+
+TEST(Files, FifoOrDeviceIsNeitherWaitedOnNorRead)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "Trvxyz.sav").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "Data.dat");
+    for (const char* name : {"Trvxyz.sav", "Data.dat"}) {
+        errno = 0;
+        EXPECT_EQ(openRegularFile(dir / name, O_RDONLY, Links::Follow), -1) << name;
+        EXPECT_EQ(errno, EINVAL) << name;
+    }
+    putBytes(dir / "real.dat", "x");
+    fs::create_symlink(dir / "real.dat", dir / "link.dat");
+    const int fd = openRegularFile(dir / "link.dat", O_RDONLY, Links::Follow);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(openRegularFile(dir / "link.dat", O_RDWR, Links::Refuse), -1);
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(openRegularFile(dir / "missing.dat", O_RDONLY, Links::Follow), -1);
+    EXPECT_EQ(errorNumberOf([] { throwOpenError(); }), err::FileNotFound);
+}
+
+int failingUnlink(const char*)
+{
+    errno = EACCES;
+    return -1;
+}
+
+// As a user without the right to change the folder: the delete fails, and the file keeps
+// the read-only mark it had.
+TEST(Files, FailedRemovalKeepsTheReadOnlyMark)
+{
+    TempFolder dir;
+    const auto file = dir / "Seika.txt";
+    putBytes(file, "report");
+    setReadOnly(file, true);
+    const auto modeBefore = fs::status(file).permissions();
+    detail::unlinkFile = failingUnlink;
+    const int number = errorNumberOf([&] { removeFile(file); });
+    detail::unlinkFile = ::unlink;
+    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(fs::status(file).permissions(), modeBefore);
+    EXPECT_EQ(fileBytes(file), "report");
+}
+
+// A program killed while it wrote a file leaves its hidden temporary; the next look at
+// the folder removes it, while a writer that still runs keeps its own.
+TEST(Files, StaleTemporariesOfEndedWritersAreRemoved)
+{
+    TempFolder dir;
+    const pid_t ended = [] {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string stale = ".Trvxyz.sav." + std::to_string(ended) + ".0.12345.tmp";
+    const std::string staleFolder = ".現場A." + std::to_string(ended) + ".3.999.tmp";
+    const std::string running = ".Trvxyz.sav.1.0.12345.tmp";   // process 1 always runs
+    const std::string mine = temporaryName("GenbaKanri.sav");
+    for (const auto& name : {stale, running, mine, std::string(".hidden.tmp"), std::string("Data.tmp")})
+        putBytes(dir / name, "x");
+    fs::create_directories(dir / staleFolder);
+    putBytes(dir / staleFolder / "Trvxyz.sav", "x");
+    EXPECT_TRUE(isTemporaryName(stale));
+    EXPECT_TRUE(isTemporaryName(mine));
+    EXPECT_FALSE(isTemporaryName(".hidden.tmp"));
+    EXPECT_FALSE(isTemporaryName("Data.tmp"));
+
+    removeStaleTemporaries(dir.path());
+
+    std::vector<std::string> expected{".hidden.tmp", mine, running, "Data.tmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "text/LegacyText.h"
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
@@ -277,6 +278,47 @@ TEST(TextWriter, AnErrorWhileWritingKeepsTheOldFileWholeOrTheAppendedFirstPart)
         }
     }
     EXPECT_EQ(fileBytes(file), "old\r\nfirst\r\n");
+}
+
+// A full disk takes part of an appended block: the file goes back to its old length, so
+// that no cut line stays at its end.
+TEST(TextWriter, AppendCutShortByAFullDiskLeavesTheOldLength)
+{
+    TempFolder dir;
+    const auto file = dir / "Data.dat";
+    const std::string old(3000, 'a');
+    putBytes(file, old);
+    int number = 0;
+    {
+        testing_support::FileSizeLimit limit(4096);
+        number = errorNumberOf([&] {
+            TextWriter w(file, TextWriter::Mode::Append);
+            for (int i = 0; i < 100; ++i)
+                w.line("  1,A,12.345,67.890");
+            w.close();
+        });
+    }
+    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(fileBytes(file), old);
+}
+
+TEST(TextWriter, AppendNeverWritesThroughALink)
+{
+    TempFolder dir;
+    putBytes(dir / "private.txt", "mine");
+    std::filesystem::create_symlink(dir / "private.txt", dir / "Data.dat");
+    std::filesystem::create_symlink(dir / "none.txt", dir / "Dangling.dat");
+    for (const char* name : {"Data.dat", "Dangling.dat"}) {
+        EXPECT_EQ(errorNumberOf([&] {
+                      TextWriter w(dir / name, TextWriter::Mode::Append);
+                      w.line("x");
+                      w.close();
+                  }),
+                  err::PathFileAccess)
+            << name;
+    }
+    EXPECT_EQ(fileBytes(dir / "private.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.txt"));
 }
 
 TEST(TextWriter, MissingFolderIsReportedAtOnce)

@@ -309,14 +309,15 @@ TEST(Grid, LeaveCellReportsOldAndNewCellAndMayKeepTheCursor) {
 }
 
 TEST(Grid, KeysClicksAndFocusReachTheHandlers) {
+    // The counters outlive the form: closing it still calls the focus handlers.
+    int gotFocus = 0, lostFocus = 0, clicks = 0;
+    std::vector<int> keys;
     EntryForm form;
     auto* txtOther = makeTextBox(&form, "txtOther", {120, 3100, 1500, 300});
     form.showModeless();
     QApplication::setActiveWindow(&form);
     txtOther->setFocus();
     auto& g = *form.SS1;
-    int gotFocus = 0, lostFocus = 0, clicks = 0;
-    std::vector<int> keys;
     g.onGotFocus = [&] { ++gotFocus; };
     g.onLostFocus = [&] { ++lostFocus; };
     g.onKeyPress = [&](int& key) {
