@@ -139,9 +139,4 @@ Header ReadHeader(const std::filesystem::path& file)
     return h;
 }
 
-double ReadKnownPointGeoid(const std::filesystem::path& file)
-{
-    return text::ItemReader::fromFile(file).number();
-}
-
 }  // namespace zv::forms::tenkan_data

@@ -57,7 +57,4 @@ struct Header {
 // zv::RuntimeError when the file is missing or shorter than its header.
 Header ReadHeader(const std::filesystem::path& file);
 
-// The first item of the known points' mean geoid height file, as a number.
-double ReadKnownPointGeoid(const std::filesystem::path& file);
-
 }  // namespace zv::forms::tenkan_data

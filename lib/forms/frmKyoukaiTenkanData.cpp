@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
+#include "control/KnownPointFiles.h"
 #include "forms/EntryData.h"
 #include "forms/TenkanDataFile.h"
 #include "forms/frmT_TrvLis.h"
@@ -158,7 +159,7 @@ void frmKyoukaiTenkanData::loadHeaderFields() {
             txtRosenMei->setPlainText(ui::qs(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(1))));
             if (g.AreaNo != 0) {
                 if (auto geoid = text::findFile(g.GenbaFolder, "T_KititenGeoid.sav"))
-                    txtHg->setText(ui::qs(text::plainNumber(tenkan_data::ReadKnownPointGeoid(*geoid))));
+                    txtHg->setText(ui::qs(text::plainNumber(control::ReadKnownPointGeoid(*geoid))));
             }
         }
     } catch (const RuntimeError& e) {

@@ -7,6 +7,7 @@
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
 #include "control/bas_T_Syubo.h"
@@ -65,6 +66,23 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s;
                           });
+    expectTextReaderSound(f / kKnownPointEntryFile,
+                          crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
+                                "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& r : loadKnownPointList(f))
+                                  s += r.name + "/" + text::writeNumber(r.Y) + "/" + text::writeNumber(r.geoidHeight) + ";";
+                              return s + (knownPointEntriesOverflow(f) ? "over" : "");
+                          });
+    expectTextReaderSound(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
+                          [&] { return text::writeNumber(readMeanScaleFactor(f)); });
+    expectTextReaderSound(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0"}), [&] {
+        std::string s;
+        for (const auto& p : readPointGeoids(f))
+            s += p.name + "/" + text::writeNumber(p.N) + ";";
+        return s;
+    });
     expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
         std::string s;
         for (const auto& r : readLinefitterRows(f))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostileFiles.h"
+#include "control/KnownPointFiles.h"
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/EntryData.h"
@@ -115,7 +116,7 @@ TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              return h.routeName + "/" + text::writeNumber(h.meanHeight) + "/" + text::writeNumber(h.meanGeoid);
          }},
         {"T_KititenGeoid.sav", "36.512\r\n",
-         [&] { return text::writeNumber(tenkan_data::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
+         [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
         {"Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n",
          [&] {
              FcData_Bun(f / "Topcon.txt", output.path() / "out.txt");
