@@ -14,6 +14,7 @@
 #include "frmToukousen.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::verazov {
 namespace {
@@ -47,6 +48,9 @@ const std::vector<WindowEntry>& verazovWindows()
          [](WindowHost& host) -> QWidget* {
              auto* menu = start(host)->menu();
              menu->cmdHyoukou_Click();
+             // The site already has a selection: choosing afresh asks first.
+             ui::testing::ScopedDialogs dialogs;
+             dialogs->expectMessage(ui::Answer::OK, "標高点データ選択");
              menu->spotHeightMenu()->cmdSentaku_Click();
              return menu->spotHeightMenu()->rangeWindow();
          }},
