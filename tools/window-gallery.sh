@@ -17,6 +17,8 @@ OUT="$(cd "$OUT" && pwd)"
 rm -f "$OUT"/*.png "$OUT"/*.txt "$OUT"/index.html "$OUT"/findings.log
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZV_GALLERY_DIR="$OUT"
+# Qt notes a missing runtime folder on every start; the note is no layout finding.
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 for test in "$BUILD"/tests/*; do
   [ -x "$test" ] && [ -f "$test" ] || continue
   "$test" --gtest_filter='*WindowLayout*' --gtest_brief=1 >>"$OUT/findings.log" 2>&1 || true

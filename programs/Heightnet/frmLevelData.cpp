@@ -1,5 +1,6 @@
 #include "frmLevelData.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -56,12 +57,15 @@ ui::Grid* makeEntryGrid(QWidget* page, const char* name, int rows, std::vector<C
     return g;
 }
 
+// The notes reach to the page's right edge; a note longer than that in the suite's font
+// (the observation date on the first observation page) lowers its font as little as it needs.
 void notes(QWidget* page, int left, int top, std::initializer_list<const char*> lines)
 {
     int y = top;
     int n = 0;
     for (const char* l : lines) {
-        ui::makeLabel(page, ui::arrayName("lblNote", n++), l, {left, y, 10000 - left, 240});
+        QLabel* note = ui::makeLabel(page, ui::arrayName("lblNote", n++), l, {left, y, 9900 - left, 240});
+        ui::shrinkFontToFit(note);
         y += 250;
     }
 }
@@ -114,11 +118,12 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
     for (int k = 0; k < 3; ++k) {
         QWidget* p = ui::tabPage(SSTab, k + 2);
         const std::string gridName = "SS" + std::to_string(k + 3);
-        // The wider layouts take the whole page; their notes go under the grid.
+        // The wider layouts take the whole page; their notes go under the grid, which leaves
+        // them room enough that the route box and the button stay inside the page.
         const bool wide = k >= 1;
         const int right = wide ? 60 : gridWidths[k] + 180;
-        const int top = wide ? 3600 : 60;
-        *grids[k] = makeEntryGrid(p, gridName.c_str(), 200, layouts[k], gridWidths[k], wide ? 3480 : 3900);
+        const int top = wide ? 3510 : 60;
+        *grids[k] = makeEntryGrid(p, gridName.c_str(), 200, layouts[k], gridWidths[k], wide ? 3390 : 3900);
         ui::makeLabel(p, ui::arrayName("lblKind", k), kindNotes[k], {right, top, 2800, 255});
         ui::makeLabel(p, ui::arrayName("lblRoute", k), "路線", {right, top + 330, 500, 255});
         *boxes[k] = ui::makeTextBox(p, "Text" + std::to_string(k + 1), {right + 540, top + 270, 900, 330});

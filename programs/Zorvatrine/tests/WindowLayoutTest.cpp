@@ -8,6 +8,8 @@
 #include "MainFrameFixture.h"
 #include "frmStart.h"
 #include "frmZorvatrine.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "ui/Form.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -37,7 +39,17 @@ TEST_F(MainWindowLayout, TheFrameAndTheSplashReadWhole)
 
 TEST_F(MainWindowLayout, EveryRegisteredWindowReadsWhole)
 {
+    // A site with its point file, as the calculation windows find it when they open.
     chooseSite("SiteA");
+    zv::site::initialiseTrvFile(zv::site::trvFilePath(zv::site::gs().GenbaFolder), zv::site::gs().Trvmax);
+    {
+        auto file = zv::site::TrvFile::openCurrent();
+        file.write(1, {1, "A1", 1000.5, 2000.25, 10, 1});
+        file.write(2, {2, "BM-12", -5, 7, 0, 1});
+        file.setLastNo(2);
+        file.flush();
+        zv::site::gs().TrvLastNo = 2;
+    }
     frmZorvatrine frame;
     loadQuietly(frame);
     frame.showFrame();

@@ -1,0 +1,99 @@
+// Every window of the contour program reads whole (ui/testing/LayoutCheck.h). A new window
+// of the program joins with one line in verazovWindows().
+#include <gtest/gtest.h>
+
+#include "MDIContour.h"
+#include "VerazovFixture.h"
+#include "contour/BreakLineFile.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmContour.h"
+#include "frmHyoukouData.h"
+#include "frmHyoukouDataIn.h"
+#include "frmKessenData.h"
+#include "frmKessenDataIn.h"
+#include "frmToukousen.h"
+#include "site/Globals.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::verazov {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+// The program started as a new process starts it: the frame with its menu of steps.
+MDIContour* start(WindowHost& host)
+{
+    const std::string programFolder = site::gs().ProgramFolder;
+    site::resetState();
+    site::gs().ProgramFolder = programFolder;
+    auto* frame = host.own(new MDIContour());
+    frame->showFrame();
+    return frame;
+}
+
+const std::vector<WindowEntry>& verazovWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDIContour", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmContour", [](WindowHost& host) -> QWidget* { return start(host)->menu(); }},
+        {"frmHyoukouData",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdHyoukou_Click();
+             return menu->spotHeightMenu();
+         }},
+        {"frmHyoukouDataIn",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdHyoukou_Click();
+             // The site already has a selection: choosing afresh asks first.
+             ui::testing::ScopedDialogs dialogs;
+             dialogs->expectMessage(ui::Answer::OK, "標高点データ選択");
+             menu->spotHeightMenu()->cmdSentaku_Click();
+             return menu->spotHeightMenu()->rangeWindow();
+         }},
+        {"frmKessenData",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdSankaku_Click();
+             return menu->breakLineMenu();
+         }},
+        {"frmKessenDataIn",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdSankaku_Click();
+             menu->breakLineMenu()->cmdTuika_Click();
+             return menu->breakLineMenu()->entryWindow();
+         }},
+        {"frmToukousen",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdContour_Click();
+             return menu->methodChooser();
+         }},
+    };
+    return windows;
+}
+
+// A site with a few points with heights, a chosen range of them and one break line, so
+// that every step's window opens.
+class VerazovWindowLayout : public testing::VerazovTest, public ::testing::WithParamInterface<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        VerazovTest::SetUp();
+        writePoints({{1, "KP-1", 0, 0, 10}, {2, "KP-2", 40, 0, 12}, {3, "KP-3", 40, 40, 9}, {4, "KP-4", 0, 40, 11}});
+        contour::writeSpotHeightRanges(siteFolder(), "w", {{"1", "4"}});
+        contour::appendBreakLine(siteFolder(), 1, {{"1", "KP-1"}, {"2", "KP-2"}});
+    }
+};
+
+TEST_P(VerazovWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Verazov, VerazovWindowLayout, ::testing::ValuesIn(verazovWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::verazov
