@@ -178,7 +178,7 @@ void CorrectionFrame::MDIForm_Load()
     panel_ = new CorrectionStepPanel(texts_, this, entry_, calc_, this);
     panel_->setObjectName(panelName_);
     panel_->setDeleteOnUnload(true);
-    showFixedChild(this, panel_);
+    forms::showFixedChild(this, panel_);
 }
 
 void CorrectionFrame::MDIForm_Unload(bool&)
