@@ -11,6 +11,7 @@
 
 #include "MDI_Patch.h"
 #include "MeshParameterFiles.h"
+#include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "forms/CorrectionProgram.h"
@@ -44,24 +45,8 @@ class GridshiftTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(programFolder());
-        std::filesystem::create_directories(siteFolder());
+        testing_support::installSite(temp_.path(), {"改正作業", 9, 1000, true});
         auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        site::writeDrivePath((temp_.path() / "sites").string() + "/");
-        site::writeMifesPath("/usr/bin/true");
-        site::writeColor(site::DefaultFormColor);
-        site::GenbaInfo info;
-        info.CreationDate = "2024/05/06";
-        info.Trvmax = 1000;
-        info.AreaNo = 9;
-        info.WorkName = "改正作業";
-        site::writeGenbaInfo(siteFolder(), info);
-        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
-        g.GenbaName = "Site1";
-        site::bas_GenbaKanri::WriteCurrentSite();
-        site::initialiseTrvFile(siteFolder() / site::TrvFileName, 1000);
         site::resetState();
         g.ProgramFolder = programFolder().string() + "/";
         frame = std::make_unique<MDI_Patch>();

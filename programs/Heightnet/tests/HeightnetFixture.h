@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeightnetState.h"
+#include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "site/GenbaKanriFile.h"
@@ -24,24 +25,9 @@ class HeightnetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(programFolder());
-        std::filesystem::create_directories(siteFolder());
+        testing_support::installSite(temp_.path(), {"水準試験", 9, 1000, false});
         auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        site::writeDrivePath((temp_.path() / "sites").string() + "/");
-        site::writeMifesPath("/usr/bin/true");
-        site::writeColor(site::DefaultFormColor);
-        site::GenbaInfo info;
-        info.CreationDate = "2024/05/06";
-        info.Trvmax = 1000;
-        info.AreaNo = 9;
-        info.WorkName = "水準試験";
-        site::writeGenbaInfo(siteFolder(), info);
-        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
-        g.GenbaName = "Site1";
-        site::bas_GenbaKanri::WriteCurrentSite();
-        g.WorkName = info.WorkName;
+        g.WorkName = "水準試験";
         g.ViewerPath = "/usr/bin/true";
     }
     void TearDown() override { site::resetState(); }

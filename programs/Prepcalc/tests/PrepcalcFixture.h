@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InstalledSite.h"
 #include "TempFolder.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -27,24 +28,8 @@ class PrepcalcTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(programFolder());
-        std::filesystem::create_directories(siteFolder());
+        testing_support::installSite(temp_.path(), {"準備", 9, 1000, true});
         auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        site::writeDrivePath((temp_.path() / "sites").string() + "/");
-        site::writeMifesPath("/usr/bin/true");
-        site::writeColor(site::DefaultFormColor);
-        site::GenbaInfo info;
-        info.CreationDate = "2024/05/06";
-        info.Trvmax = 1000;
-        info.AreaNo = 9;
-        info.WorkName = "準備";
-        site::writeGenbaInfo(siteFolder(), info);
-        g.GenbaRoot = (temp_.path() / "sites").string() + "/";
-        g.GenbaName = "Site1";
-        site::bas_GenbaKanri::WriteCurrentSite();
-        site::initialiseTrvFile(sitePath(site::TrvFileName), 1000);
         g.Trvmax = 1000;
         g.AreaNo = 9;
         g.TrvLastNo = 0;
