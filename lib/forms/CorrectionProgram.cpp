@@ -1,6 +1,7 @@
 #include "forms/CorrectionProgram.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QApplication>
 #include <QStyle>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -213,6 +215,41 @@ void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, cons
     slot->setLeft(left);
     slot->setTop(top);
     slot->showModeless();
+}
+
+std::optional<mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
+                                                                     mesh_parameters::Columns columns,
+                                                                     std::size_t maxEntries, QListWidget* list,
+                                                                     const std::string& kindName,
+                                                                     const std::string& title)
+{
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    mesh_parameters::ParameterFile read;
+    auto showItems = [&] {
+        for (const auto& item : read.listItems)
+            list->addItem(QString::fromStdString(item));
+    };
+    auto refuse = [&](const std::string& why) {
+        ui::MsgBox(why + "\n\nファイルの読み込みを中止します。", ui::Icon::Critical, ui::Buttons::OK, title);
+        g.AbortFlag = 1;
+        return std::nullopt;
+    };
+    try {
+        const auto status = mesh_parameters::Read(file, columns, maxEntries, read);
+        showItems();
+        if (status == mesh_parameters::ReadStatus::NotParameterFile)
+            return refuse("このファイルは、" + kindName + "パラメータファイルではないか、\nファイルの内容が変わっています。");
+        if (status == mesh_parameters::ReadStatus::Overflow)
+            return refuse("補正データ数 Over Flow !!  Max= " + std::to_string(maxEntries) +
+                          "個\nProgram開発管理者と相談してください。");
+    } catch (const RuntimeError& e) {
+        showItems();
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 1;
+        return std::nullopt;
+    }
+    return read;
 }
 
 }  // namespace zv::forms

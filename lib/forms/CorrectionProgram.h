@@ -5,14 +5,18 @@
 // Each program names its files and titles and makes its own entry and calculation
 // windows.
 #include <QPointer>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/MeshParameterFile.h"
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
 
 class QAction;
+class QListWidget;
 class QPushButton;
 
 namespace zv::ui {
@@ -108,5 +112,16 @@ void deleteFormerReport(const std::string& reportFile);
 // and shown modeless. The window is made on first use and kept in `slot`.
 void showResultList(QPointer<site::frmKaniGosa>& slot, ui::MdiFrame* frame, const std::vector<std::string>& lines,
                     int left, int top);
+
+// Reads a correction parameter file chosen in the calculation window: its header lines go
+// into `list` (also as far as a damaged file got), a file that is not of the kind
+// (`kindName`, e.g. "成果改正座標補正") or holds more than `maxEntries` nodes is refused
+// with a message titled `title`, and a run-time fault shows the common error box. On any
+// refusal gs().AbortFlag is 1 and nothing is returned; else the table read whole.
+std::optional<mesh_parameters::ParameterFile> readParameterFileShown(const std::string& file,
+                                                                     mesh_parameters::Columns columns,
+                                                                     std::size_t maxEntries, QListWidget* list,
+                                                                     const std::string& kindName,
+                                                                     const std::string& title);
 
 }  // namespace zv::forms

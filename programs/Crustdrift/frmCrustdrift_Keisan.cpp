@@ -97,39 +97,12 @@ void frmCrustdrift_Keisan::Form_Unload(bool&)
 
 bool frmCrustdrift_Keisan::ReadParameterFile()
 {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    forms::mesh_parameters::ParameterFile read;
-    auto showItems = [&] {
-        for (const auto& item : read.listItems)
-            List1->addItem(QString::fromStdString(item));
-    };
-    try {
-        const auto status =
-            forms::mesh_parameters::Read(ParameterFile, forms::mesh_parameters::Columns::SemiDynamic, kMaxEntries, read);
-        showItems();
-        if (status == forms::mesh_parameters::ReadStatus::NotParameterFile) {
-            ui::MsgBox("このファイルは、セミ・ダイナミック補正パラメータファイルではないか、\nファイルの内容が変わっています。"
-                       "\n\nファイルの読み込みを中止します。",
-                       ui::Icon::Critical, ui::Buttons::OK, kRefusedTitle);
-            g.AbortFlag = 1;
-            return false;
-        }
-        if (status == forms::mesh_parameters::ReadStatus::Overflow) {
-            ui::MsgBox("補正データ数 Over Flow !!  Max= 30000個\nProgram開発管理者と相談してください。"
-                       "\n\nファイルの読み込みを中止します。",
-                       ui::Icon::Critical, ui::Buttons::OK, kRefusedTitle);
-            g.AbortFlag = 1;
-            return false;
-        }
-    } catch (const RuntimeError& e) {
-        showItems();
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
+    auto read = forms::readParameterFileShown(ParameterFile, forms::mesh_parameters::Columns::SemiDynamic, kMaxEntries,
+                                              List1, "セミ・ダイナミック補正", kRefusedTitle);
+    if (!read)
         return false;
-    }
-    const std::string count = std::to_string(read.table.count());
-    parameters_ = std::move(read);
+    const std::string count = std::to_string(read->table.count());
+    parameters_ = std::move(*read);
     cmdStart->setEnabled(true);
     ui::MsgBox(count + " 個の補正パラメータを正常に読み込みました。\n\n"
                        "         「補正方法」 「補正の範囲」 を確認して、\n\n"

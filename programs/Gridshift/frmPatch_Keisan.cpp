@@ -99,49 +99,21 @@ std::string frmPatch_Keisan::ChooseParameterFile()
 
 bool frmPatch_Keisan::ReadParameterFile(int index)
 {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    forms::mesh_parameters::ParameterFile read;
-    QListWidget* list = List1[static_cast<std::size_t>(index - 1)];
-    auto showItems = [&] {
-        for (const auto& item : read.listItems)
-            list->addItem(QString::fromStdString(item));
-    };
-    try {
-        const auto status = forms::mesh_parameters::Read(
-            ParameterFile[static_cast<std::size_t>(index)],
-            index == 1 ? forms::mesh_parameters::Columns::Coordinates : forms::mesh_parameters::Columns::Height,
-            kMaxEntries, read);
-        showItems();
-        if (status == forms::mesh_parameters::ReadStatus::NotParameterFile) {
-            ui::MsgBox("このファイルは、成果改正座標補正パラメータファイルではないか、\nファイルの内容が変わっています。"
-                       "\n\nファイルの読み込みを中止します。",
-                       ui::Icon::Critical, ui::Buttons::OK, kFileTitle);
-            g.AbortFlag = 1;
-            return false;
-        }
-        if (status == forms::mesh_parameters::ReadStatus::Overflow) {
-            ui::MsgBox("補正データ数 Over Flow !!  Max= 300000個\nProgram開発管理者と相談してください。"
-                       "\n\nファイルの読み込みを中止します。",
-                       ui::Icon::Critical, ui::Buttons::OK, kFileTitle);
-            g.AbortFlag = 1;
-            return false;
-        }
-    } catch (const RuntimeError& e) {
-        showItems();
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
+    auto read = forms::readParameterFileShown(
+        ParameterFile[static_cast<std::size_t>(index)],
+        index == 1 ? forms::mesh_parameters::Columns::Coordinates : forms::mesh_parameters::Columns::Height, kMaxEntries,
+        List1[static_cast<std::size_t>(index - 1)], "成果改正座標補正", kFileTitle);
+    if (!read)
         return false;
-    }
-    const std::string count = std::to_string(read.table.count());
+    const std::string count = std::to_string(read->table.count());
     if (index == 1) {
-        coordinates_ = std::move(read);
+        coordinates_ = std::move(*read);
         ui::MsgBox(count + " 個の 座標補正パラメータを正常に読み込みました。\n\n"
                            "          続いて標高補正パラメータを指定 してください。\n\n"
                            "          座標補正のみの場合は「計算開始」 してください。",
                    ui::Icon::Information, ui::Buttons::OK, kFileTitle);
     } else {
-        heights_ = std::move(read);
+        heights_ = std::move(*read);
         ui::MsgBox(count + " 個の 標高補正パラメータを正常に読み込みました。\n\n          「計算開始」 してください。",
                    ui::Icon::Information, ui::Buttons::OK, kFileTitle);
     }

@@ -11,7 +11,7 @@
 
 #include "MDI_Crustdrift.h"
 #include "MeshParameterFiles.h"
-#include "InstalledSite.h"
+#include "CorrectionProgramFixture.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "forms/CorrectionProgram.h"
@@ -42,47 +42,9 @@ using zv::testing_support::putBytes;
 constexpr const char* kRefusedTitle = "セミ・ダイナミック補正パラメータファイル";
 constexpr const char* kReadTitle = "セミ・ダイナミック補正 パラメータファイル";
 
-class CrustdriftTest : public ::testing::Test {
+class CrustdriftTest : public testing_support::CorrectionProgramFixture<MDI_Crustdrift, frmCrustdrift_Keisan> {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"改正作業", 0, 1000, true});
-        auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        frame = std::make_unique<MDI_Crustdrift>();
-        frame->showFrame();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        site::resetState();
-    }
-    std::filesystem::path programFolder() const { return temp_.path() / "program"; }
-    std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }
-
-    void writeData(const std::string& rows)
-    {
-        putBytes(siteFolder() / "CrustdriftData.dat",
-                 text::toCp932("** セミ・ダイナミック **\r\n作業名 ： 改正作業\r\n    0,測点名,緯度,経度,標高,\r\n" + rows));
-    }
-    std::string parPath(const std::string& name, const std::string& bytes)
-    {
-        putBytes(temp_.path() / name, bytes);
-        return (temp_.path() / name).string();
-    }
-    frmCrustdrift_Keisan& openCalc()
-    {
-        frame->frmCrustdrift()->cmdKeisan_Click();
-        auto* calc = dynamic_cast<frmCrustdrift_Keisan*>(frame->frmCrustdrift()->calcWindow());
-        EXPECT_NE(calc, nullptr);
-        return *calc;
-    }
-
-    std::unique_ptr<MDI_Crustdrift> frame;
-
-private:
-    testing_support::TempFolder temp_;
+    CrustdriftTest() : CorrectionProgramFixture(0, "CrustdriftData.dat", "** セミ・ダイナミック **") {}
 };
 
 const std::vector<ParNode> kCell{{"53394600", {0.5, -0.25, 0.125}}, {"53394650", {0.5, -0.25, 0.125}},

@@ -11,7 +11,7 @@
 
 #include "MDI_Patch.h"
 #include "MeshParameterFiles.h"
-#include "InstalledSite.h"
+#include "CorrectionProgramFixture.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "forms/CorrectionProgram.h"
@@ -41,47 +41,9 @@ using zv::testing_support::putBytes;
 
 constexpr const char* kFileTitle = "成果改正座標補正パラメータファイル";
 
-class GridshiftTest : public ::testing::Test {
+class GridshiftTest : public testing_support::CorrectionProgramFixture<MDI_Patch, frmPatch_Keisan> {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"改正作業", 9, 1000, true});
-        auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        frame = std::make_unique<MDI_Patch>();
-        frame->showFrame();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        site::resetState();
-    }
-    std::filesystem::path programFolder() const { return temp_.path() / "program"; }
-    std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }
-
-    void writeData(const std::string& rows)
-    {
-        putBytes(siteFolder() / "PatchData.dat",
-                 text::toCp932("** 成果改正 **\r\n作業名 ： 改正作業\r\n    0,測点名,緯度,経度,標高,\r\n" + rows));
-    }
-    std::string parPath(const std::string& name, const std::string& bytes)
-    {
-        putBytes(temp_.path() / name, bytes);
-        return (temp_.path() / name).string();
-    }
-    frmPatch_Keisan& openCalc()
-    {
-        frame->frmPatch()->cmdKeisan_Click();
-        auto* calc = dynamic_cast<frmPatch_Keisan*>(frame->frmPatch()->calcWindow());
-        EXPECT_NE(calc, nullptr);
-        return *calc;
-    }
-
-    std::unique_ptr<MDI_Patch> frame;
-
-private:
-    testing_support::TempFolder temp_;
+    GridshiftTest() : CorrectionProgramFixture(9, "PatchData.dat", "** 成果改正 **") {}
 };
 
 const std::vector<ParNode> kCell{{"53394610", {1, 2}}, {"53394620", {1, 2}}, {"53394621", {1, 2}}, {"53394611", {1, 2}}};
