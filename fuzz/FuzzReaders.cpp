@@ -6,20 +6,34 @@
 // makes the target fuzz_<name> from it) and, beside it, a seed file in fuzz/seeds/<name>/.
 #include "FuzzReaders.h"
 
+#include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
+#include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
+#include "control/LevelDataFile.h"
+#include "control/ObservationData.h"
+#include "control/bas_T_Syubo.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
+#include "dxf/bas_DXF_Const.h"
+#include "dxf/bas_DXFmk1.h"
+#include "dxf/bas_Pointdrafter.h"
 #include "fieldbook/RadialobsResults.h"
+#include "forms/CorrectionRun.h"
 #include "forms/FieldBookRaw.h"
-#include "forms/GeoidModel.h"
+#include "control/GeoidModel.h"
+#include "forms/MeshParameterFile.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
 #include "forms/TenkanDataFile.h"
 #include "forms/bas_Mesh_Sakusei.h"
 #include "forms/bas_TrvAllList.h"
+#include "Bas_Z_Prepcalc.h"
 #include "PointListReport.h"
+#include "bas_4Ten_Gyaku.h"
+#include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
 #include "section/StakecoordsFile.h"
@@ -84,11 +98,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { forms::loadPlotData(0, f.site, PointCapacity); }},
         {"Mesh", "Mesh.sav", P::Site, [](F f) { forms::bas_Mesh_Sakusei::readMesh(f.site); }},
         {"GeoidModel", "geoid.isg", P::Site, [](F f) {
-             forms::geoid::GeoidGrid grid(3, 4);
-             forms::geoid::ReadModel(f.site / "geoid.isg", grid);
+             control::geoid::GeoidGrid grid(3, 4);
+             control::geoid::ReadModel(f.site / "geoid.isg", grid);
          }},
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
-        {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { forms::tenkan_data::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
+        {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
         {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
         {"PlotLinks", "Parcelmaker.dat", P::Site, [](F f) {
@@ -115,6 +129,59 @@ const std::vector<FuzzReader>& fuzzReaders()
              text::profileString(f.site / "Setting.ini", "Main", "Key", "");
              text::profileInt(f.site / "Setting.ini", "Main", "Count", 0);
          }},
+        {"KnownPointEntries", "T_Kititen.dat", P::Site, [](F f) {
+             control::loadKnownPointList(f.site);
+             control::knownPointEntriesOverflow(f.site);
+         }},
+        {"MeanScaleFactor", "T_KititenM.sav", P::Site, [](F f) { control::readMeanScaleFactor(f.site); }},
+        {"PointGeoids", "T_KititenGeoidKekka.sav", P::Site, [](F f) { control::readPointGeoids(f.site); }},
+        {"ObservationData", "T_KansokuData.dat", P::Site, [](F f) { control::readObservationData(f.site / control::kObservationDataFile); }},
+        {"BookPage", "T_SyuboPage.sav", P::Site, [](F f) { control::bas_T_Syubo::readNextPage(f.site); }},
+        {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},
+        {"LevelData", "Level_Data.dat", P::Site, [](F f) { control::readLevelData(f.site); }},
+        {"LevelCsv", "obs.csv", P::Site, [](F f) { heightnet::bas_Level_CSVData::readCsvRoutes((f.site / "obs.csv").string(), 3, 1); }},
+        {"DensifiedPoints", "ContKessenRadialobs.dat", P::Site, [](F f) {
+             std::vector<contour::HeightPoint> table;
+             contour::readDensifiedPoints(f.site, table, 100);
+         }},
+        {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
+        {"MeshParameters", "grid.par", P::Site, [](F f) {
+             forms::mesh_parameters::ParameterFile p;
+             forms::mesh_parameters::Read(f.site / "grid.par", forms::mesh_parameters::Columns::SemiDynamic, 300000, p);
+         }},
+        {"PatchData", "PatchData.dat", P::Site, [](F f) {
+             forms::mesh_parameters::ParameterFile none;
+             forms::correction_run::RunResult r;
+             forms::correction_run::CorrectRevision(f.site / "PatchData.dat", f.output / "Gridshift.txt", none, nullptr, {}, r);
+         }},
+        {"DrawingList", "dxfmk1.csv", P::Site, [](F f) {
+             const auto rows = dxf::bas_DXFmk1::readList(f.site / "dxfmk1.csv");
+             dxf::bas_DXFmk1::Progress none;
+             dxf::bas_DXFmk1::entityLines(rows, none);
+         }},
+        {"DrawingScale", "ScaleSettei.sav", P::Site, [](F f) { dxf::bas_DXF_Const::readScaleFile(f.site / "ScaleSettei.sav"); }},
+        {"DrawingPaper", "Trv_WakuSettei.sav", P::Site, [](F f) {
+             site::PaperSettings s;
+             dxf::bas_Pointdrafter::readPaper(f.site / dxf::bas_Pointdrafter::PaperFileName, s);
+         }},
+        {"DrawingMesh", "Trv_MeshSettei.sav", P::Site, [](F f) {
+             site::MeshSettings s;
+             dxf::bas_Pointdrafter::readMesh(f.site / dxf::bas_Pointdrafter::MeshFileName, s);
+         }},
+        {"DrawingMarks", "Trv_MarkSettei.sav", P::Site, [](F f) {
+             site::MarkSettings s;
+             dxf::bas_Pointdrafter::readMark(f.site / dxf::bas_Pointdrafter::MarkFileName, s);
+         }},
+        {"DrawingNames", "Trv_SokutenSettei.sav", P::Site, [](F f) {
+             site::NameSettings s;
+             dxf::bas_Pointdrafter::readName(f.site / dxf::bas_Pointdrafter::NameFileName, s);
+         }},
+        {"DrawingLines", "Trv_KessenSettei.sav", P::Site, [](F f) {
+             site::LineSettings s;
+             dxf::bas_Pointdrafter::readLine(f.site / dxf::bas_Pointdrafter::LineFileName, s);
+         }},
+        {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
+        {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
     };
     return readers;
 }
