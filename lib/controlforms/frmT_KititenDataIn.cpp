@@ -35,9 +35,10 @@ frmT_KititenDataIn::frmT_KititenDataIn(QWidget* parent)
     SS1->setColHeader(1, "既知点名");
     SS1->setColHeader(4, "Ｈ");
     SS1->setColHeader(5, "ｼﾞｵｲﾄﾞ高");
-    SS1->setColWidth(2, 11.5);
-    SS1->setColWidth(3, 11.5);
-    SS1->setColWidth(4, 9);
+    SS1->setColWidth(1, 10);
+    SS1->setColWidth(2, 10);
+    SS1->setColWidth(3, 10);
+    SS1->setColWidth(4, 8.5);
     SS1->setColWidth(5, 8);
     SS1->setNumberCell(2, 3, -999999, 999999);
     SS1->setNumberCell(3, 3, -999999, 999999);
