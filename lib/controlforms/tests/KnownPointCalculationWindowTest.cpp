@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "FaultInjection.h"
 #include "KnownPointFixture.h"
 #include "control/KnownPointFiles.h"
 #include "control/bas_ST_Keisan.h"
@@ -182,6 +183,27 @@ TEST_F(StWindowTest, FifteenthPairStartsPageTwo) {
     EXPECT_EQ(std::count_if(report.begin(), feed, [](const std::string& l) { return l.find("P1") != std::string::npos; }), 14);
     EXPECT_EQ(feed[1], pageLine(2));
     EXPECT_EQ(std::count_if(feed, report.end(), [](const std::string& l) { return l.find("P1") != std::string::npos; }), 1);
+}
+
+}  // namespace
+}  // namespace zv::controlforms
+
+namespace zv::controlforms {
+namespace {
+
+TEST_F(StWindowTest, ADataFileThatCannotBeWrittenStopsBeforeTheCalculation) {
+    writeEntries(2);
+    auto& w = show();
+    pick("P1");
+    pick("P2");
+    {
+        testing_support::FileSizeLimit full(100);
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+        w.cmdST_Keisan_Click();
+    }
+    EXPECT_FALSE(exists(control::bas_ST_Keisan::kKnownPointStReport));
+    EXPECT_EQ(gs().InputRow, 4);  // the picks stay for another try
+    EXPECT_FALSE(w.cmdKekka->isEnabled());
 }
 
 }  // namespace

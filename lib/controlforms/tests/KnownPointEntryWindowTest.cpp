@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "FaultInjection.h"
 #include "KnownPointFixture.h"
 #include "control/KnownPointFiles.h"
 #include "controlforms/frmT_KititenDataIn.h"
@@ -73,6 +74,24 @@ TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {
     expected.push_back("    3, C3        ,             ,             ,          ,         ,");
     EXPECT_EQ(lines(control::kKnownPointEntryFile), expected);
     EXPECT_EQ(window_.NextPointNo, 4);
+}
+
+TEST_F(KnownPointEntryWindowTest, AFailedWriteKeepsTheGridAndTheNumbering) {
+    type(1, 1, "K1");
+    {
+        testing_support::FileSizeLimit full(200);
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+        window_.cmdWrite->click();
+    }
+    EXPECT_EQ(text::trimmed(window_.SS1->GetText(1, 1)), "K1");
+    EXPECT_EQ(window_.NextPointNo, 0);
+    EXPECT_FALSE(exists(control::kKnownPointEntryFile) && !lines(control::kKnownPointEntryFile).empty());
+
+    expectWritten("1");
+    window_.cmdWrite->click();
+    const auto l = lines(control::kKnownPointEntryFile);
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_TRUE(l[6].starts_with("    1, K1"));
 }
 
 TEST_F(KnownPointEntryWindowTest, EmptyFirstRowWritesOnlyTheHeader) {
