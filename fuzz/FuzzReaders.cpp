@@ -10,6 +10,7 @@
 #include "contour/BreakLineFile.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/LevelDataFile.h"
@@ -23,7 +24,6 @@
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
 #include "forms/FieldBookRaw.h"
-#include "control/GeoidModel.h"
 #include "forms/MeshParameterFile.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
@@ -120,6 +120,13 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
         {"KnownPoints", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointRows(f.site); }},
+        {"KnownPointList", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointDataFile(f.site); }},
+        {"KnownPointEntries", "T_Kititen.dat", P::Site, [](F f) {
+             control::loadKnownPointList(f.site);
+             control::knownPointEntriesOverflow(f.site);
+         }},
+        {"MeanScaleFactor", "T_KititenM.sav", P::Site, [](F f) { control::readMeanScaleFactor(f.site); }},
+        {"PointGeoids", "T_KititenGeoidKekka.sav", P::Site, [](F f) { control::readPointGeoids(f.site); }},
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
@@ -129,12 +136,6 @@ const std::vector<FuzzReader>& fuzzReaders()
              text::profileString(f.site / "Setting.ini", "Main", "Key", "");
              text::profileInt(f.site / "Setting.ini", "Main", "Count", 0);
          }},
-        {"KnownPointEntries", "T_Kititen.dat", P::Site, [](F f) {
-             control::loadKnownPointList(f.site);
-             control::knownPointEntriesOverflow(f.site);
-         }},
-        {"MeanScaleFactor", "T_KititenM.sav", P::Site, [](F f) { control::readMeanScaleFactor(f.site); }},
-        {"PointGeoids", "T_KititenGeoidKekka.sav", P::Site, [](F f) { control::readPointGeoids(f.site); }},
         {"ObservationData", "T_KansokuData.dat", P::Site, [](F f) { control::readObservationData(f.site / control::kObservationDataFile); }},
         {"BookPage", "T_SyuboPage.sav", P::Site, [](F f) { control::bas_T_Syubo::readNextPage(f.site); }},
         {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},

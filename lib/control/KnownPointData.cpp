@@ -5,9 +5,9 @@
 
 namespace zv::control {
 
-std::vector<KnownPointRow> readKnownPointRows(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kKnownPointDataFile));
-    for (int i = 0; i < kKnownPointHeaderLines; ++i) in.lineInput();
+namespace {
+
+std::vector<KnownPointRow> readRows(text::ItemReader& in) {
     std::vector<KnownPointRow> rows;
     while (!in.eof()) {
         KnownPointRow row;
@@ -21,6 +21,29 @@ std::vector<KnownPointRow> readKnownPointRows(const std::filesystem::path& siteF
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<KnownPointRow> readKnownPointRows(const std::filesystem::path& siteFolder) {
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kKnownPointDataFile));
+    for (int i = 0; i < kKnownPointHeaderLines; ++i) in.lineInput();
+    return readRows(in);
+}
+
+KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolder) {
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kKnownPointDataFile));
+    KnownPointDataFile file;
+    in.lineInput();
+    file.workNameLine = in.lineInput();
+    in.lineInput();
+    auto zone = text::ItemReader::fromText(in.lineInput());
+    zone.item();
+    zone.item();
+    file.areaNo = zone.integer();
+    for (int i = 0; i < 3; ++i) in.lineInput();  // the scale factor line and the two heads
+    file.rows = readRows(in);
+    return file;
 }
 
 }  // namespace zv::control

@@ -24,4 +24,15 @@ struct KnownPointRow {
 // InputPastEnd when the file ends inside the header or a row.
 std::vector<KnownPointRow> readKnownPointRows(const std::filesystem::path& siteFolder);
 
+// The whole file as its listing reads it: the work-name line (line 2 as written), the
+// system number (third item of line 4) and the rows. Throws RuntimeError as
+// readKnownPointRows, and TypeMismatch or Overflow for a system number that is no
+// 16-bit integer.
+struct KnownPointDataFile {
+    std::string workNameLine;
+    int areaNo = 0;
+    std::vector<KnownPointRow> rows;
+};
+KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolder);
+
 }  // namespace zv::control

@@ -12,11 +12,11 @@
 
 namespace zv::controlforms {
 
-void markStepPanel(std::initializer_list<ui::Panel*> panels, ui::Panel* chosen)
+void markStepPanel(std::initializer_list<ui::Panel*> panels, ui::Panel* chosen, uint32_t highlight)
 {
     const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
     for (ui::Panel* p : panels)
-        ui::setBackColor(p, p == chosen ? 0xFFFF00u : face);
+        ui::setBackColor(p, p == chosen ? highlight : face);
 }
 
 bool checkModelChosen(QComboBox* combo, const std::string& title)

@@ -66,6 +66,17 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s;
                           });
+    expectTextReaderSound(f / kKnownPointDataFile,
+                          crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
+                                "    0, 測点名",
+                                "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
+                          [&] {
+                              const auto d = readKnownPointDataFile(f);
+                              std::string s = d.workNameLine + "/" + std::to_string(d.areaNo) + ";";
+                              for (const auto& r : d.rows)
+                                  s += r.name + "/" + text::writeNumber(r.H) + ";";
+                              return s;
+                          });
     expectTextReaderSound(f / kKnownPointEntryFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),

@@ -4,9 +4,18 @@
 
 #include "TempFolder.h"
 #include "controlforms/frmT_Data.h"
+#include "control/KnownPointFiles.h"
 #include "controlforms/frmT_KansokuData.h"
+#include "controlforms/frmT_Kititen.h"
+#include "controlforms/frmT_KititenData.h"
+#include "controlforms/frmT_KititenDataFile.h"
+#include "controlforms/frmT_KititenDataIn.h"
+#include "controlforms/frmT_KititenKeisan.h"
+#include "controlforms/frmT_KititenM.h"
+#include "controlforms/frmT_KititenST.h"
 #include "controlforms/frmT_Syubo.h"
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -27,6 +36,13 @@ const std::vector<WindowEntry>& controlWindows()
          }},
         {"frmT_KansokuData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KansokuData()); }},
         {"frmT_Syubo", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Syubo()); }},
+        {"frmT_Kititen", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Kititen()); }},
+        {"frmT_KititenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenData()); }},
+        {"frmT_KititenDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenDataIn()); }},
+        {"frmT_KititenDataFile", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenDataFile()); }},
+        {"frmT_KititenKeisan", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenKeisan()); }},
+        {"frmT_KititenM", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenM()); }},
+        {"frmT_KititenST", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenST()); }},
     };
     return windows;
 }
@@ -40,6 +56,11 @@ protected:
         site::gs().GenbaFolder = temp_.path().string() + "/";
         site::gs().WorkName = "基準点測量";
         site::gs().AreaNo = 9;
+        // The known-point calculation windows list the points of the entry file.
+        auto lines = control::knownPointEntryHeader("基準点測量", 9);
+        lines.push_back(control::knownPointEntryRow(1, "基準点１", "1000.000", "2000.000", "10.000", ""));
+        lines.push_back(control::knownPointEntryRow(2, "基準点２", "1500.000", "2500.000", "12.000", ""));
+        text::atomicWriteLines(temp_.path() / control::kKnownPointEntryFile, lines);
     }
     void TearDown() override { site::resetState(); }
 
