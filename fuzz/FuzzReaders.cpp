@@ -6,6 +6,8 @@
 // makes the target fuzz_<name> from it) and, beside it, a seed file in fuzz/seeds/<name>/.
 #include "FuzzReaders.h"
 
+#include <fstream>
+
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourRunFile.h"
@@ -47,6 +49,7 @@
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
 #include "text/Profile.h"
+#include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
 
 namespace zv::fuzz {
@@ -185,6 +188,24 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
     };
     return readers;
+}
+
+void runReaderOnce(const FuzzReader& reader, const Folders& folders, const std::string& bytes)
+{
+    auto& g = site::gs();
+    site::resetState();
+    g.ProgramFolder = folders.program.string() + "/";
+    g.GenbaRoot = folders.site.parent_path().string() + "/";
+    g.GenbaName = "Site1";
+    g.GenbaFolder = folders.site.string() + "/";
+    g.Trvmax = PointCapacity;
+    const auto file = (reader.place == Place::Program ? folders.program : folders.site) / reader.file;
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    try {
+        reader.read(folders);
+    } catch (const RuntimeError&) {
+        // A damaged file is reported as a run-time error: that is the reader's answer.
+    }
 }
 
 }  // namespace zv::fuzz

@@ -25,4 +25,10 @@ struct FuzzReader {
 
 const std::vector<FuzzReader>& fuzzReaders();
 
+// One run of `reader` on `bytes`: the program-wide state is reset to the folders (a site
+// "Site1" with room for 8 points), the bytes are written to the reader's file and the
+// reader runs. A RuntimeError is the reader's answer to a damaged file and ends the run
+// quietly; anything else it throws goes on to the caller.
+void runReaderOnce(const FuzzReader& reader, const Folders& folders, const std::string& bytes);
+
 }  // namespace zv::fuzz

@@ -5,14 +5,12 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <typeinfo>
 
 #include <unistd.h>
 
 #include "FuzzReaders.h"
-#include "site/Globals.h"
-#include "text/RuntimeError.h"
 
 namespace {
 
@@ -52,20 +50,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    auto& g = site::gs();
-    site::resetState();
-    g.ProgramFolder = folders.program.string() + "/";
-    g.GenbaRoot = folders.site.parent_path().string() + "/";
-    g.GenbaName = "Site1";
-    g.GenbaFolder = folders.site.string() + "/";
-    g.Trvmax = 8;
-    const fs::path file = (reader->place == fuzz::Place::Program ? folders.program : folders.site) / reader->file;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                    static_cast<std::streamsize>(size));
     try {
-        reader->read(folders);
-    } catch (const RuntimeError&) {
-        // A damaged file is reported as a run-time error: that is the reader's answer.
+        fuzz::runReaderOnce(*reader, folders, std::string(reinterpret_cast<const char*>(data), size));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s threw %s: %s\n", reader->name, typeid(e).name(), e.what());
         std::abort();
