@@ -33,29 +33,18 @@ frmT_Data::frmT_Data(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), f
     setObjectName("frmT_Data");
     setCaption(kTitle);
     setFont(ui::japaneseFont(9));
-    ui::makeLabel(this, "Label1", "（電子野帳）", {240, 120, 2000, 255});
-    Combo1 = ui::makeCombo(this, "Combo1", {240, 420, 3000, 315});
-    Combo1->setPlaceholderText(fieldbook::kNoFieldBookModel);
+    Combo1 = makeModelChooser(this);
     ui::makeLabel(this, "Label2", "（手入力）", {240, 4020, 2000, 255});
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        int top;
-    };
-    const B buttons[] = {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
-                         {&cmdDataMi, "cmdDataMi", "観測生データ の表示 ", 1380},
-                         {&cmdSyubo, "cmdSyubo", "観測手簿 の作成", 1920},
-                         {&cmdSyuboMi, "cmdSyuboMi", "観測手簿の表示・出力", 2460},
-                         {&cmdDataFileMi, "cmdDataFileMi", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 3000},
-                         {&cmdDataFileIn, "cmdDataFileIn", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの作成", 4320},
-                         {&cmdDataFileMi2, "cmdDataFileMi2", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 4860},
-                         {&cmdEnd, "cmdEnd", "終了", 5520}};
-    SSPanel[0] = nullptr;
-    for (int i = 0; i < 8; ++i) {
-        SSPanel[i + 1] = ui::makePanel(this, "SSPanel" + std::to_string(i + 1), {120, buttons[i].top, 3240, 480});
-        *buttons[i].button = ui::makeButton(SSPanel[i + 1], buttons[i].name, buttons[i].caption, {60, 60, 3120, 360});
-    }
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
+                          {&cmdDataMi, "cmdDataMi", "観測生データ の表示 ", 1380},
+                          {&cmdSyubo, "cmdSyubo", "観測手簿 の作成", 1920},
+                          {&cmdSyuboMi, "cmdSyuboMi", "観測手簿の表示・出力", 2460},
+                          {&cmdDataFileMi, "cmdDataFileMi", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 3000},
+                          {&cmdDataFileIn, "cmdDataFileIn", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの作成", 4320},
+                          {&cmdDataFileMi2, "cmdDataFileMi2", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 4860},
+                          {&cmdEnd, "cmdEnd", "終了", 5520}},
+                         120, 3240, 480, 60);
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
     connect(cmdFcDatain, &QPushButton::clicked, this, [this] { cmdFcDatain_Click(); });
     connect(cmdDataMi, &QPushButton::clicked, this, [this] { cmdDataMi_Click(); });
@@ -72,11 +61,7 @@ frmT_Data::~frmT_Data() { closeSteps(); }
 void frmT_Data::Form_Load()
 {
     Move(0, 0, 3600, 6480);
-    site::gs().HTModel.clear();
-    Combo1->clear();
-    for (const auto& model : fieldbook::fieldBookModels())
-        Combo1->addItem(QString::fromStdString(model));
-    Combo1->setCurrentIndex(-1);
+    fillModelChooser(Combo1);
 }
 
 void frmT_Data::Combo1_Click() { site::gs().HTModel = Combo1->currentText().toStdString(); }
@@ -104,11 +89,7 @@ void frmT_Data::cmdFcDatain_Click()
     HighlightPanel(1);
     if (!modelChosen())
         return;
-    site::gs().HTDataKind = 2;
-    auto* w = new forms::frmHT_Tuusin(frame_, frame_ ? nullptr : this);
-    tuusin_ = w;
-    w->setLeft(Left() + 3020);
-    forms::showFixedChild(frame_, w);
+    tuusin_ = openFieldBookImport(frame_, this, 2);
 }
 
 void frmT_Data::cmdDataMi_Click()
@@ -133,12 +114,7 @@ void frmT_Data::cmdSyubo_Click()
 void frmT_Data::cmdSyuboMi_Click()
 {
     HighlightPanel(4);
-    try {
-        if (auto found = text::findFile(site::gs().GenbaFolder, control::bas_T_Syubo::kHandbookFile))
-            text::setReadOnly(*found, true);
-    } catch (const RuntimeError&) {
-    }
-    showSiteFileQuietly(control::bas_T_Syubo::kHandbookFile);
+    showHandbook(control::bas_T_Syubo::kHandbookFile);
 }
 
 void frmT_Data::cmdDataFileMi_Click()

@@ -22,20 +22,12 @@ frmT_Kititen::frmT_Kititen(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pare
     setObjectName("frmT_Kititen");
     setCaption("既知点データ作成");
     setFont(ui::japaneseFont(9));
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&cmdKitiData, "cmdKitiData", "既知点データ作成"},
-                         {&cmdKitiMi, "cmdKitiMi", "既知点に関する計算"},
-                         {&cmdKititenDataFile, "cmdKititenDataFile", "既知点ﾃﾞｰﾀﾌｧｲﾙ作成"},
-                         {&cmdEnd, "cmdEnd", "終了"}};
-    SSPanel[0] = nullptr;
-    for (int i = 0; i < 4; ++i) {
-        SSPanel[i + 1] = ui::makePanel(this, "SSPanel" + std::to_string(i + 1), {120, 120 + 660 * i, 2595, 540});
-        *buttons[i].button = ui::makeButton(SSPanel[i + 1], buttons[i].name, buttons[i].caption, {60, 60, 2475, 420});
-    }
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdKitiData, "cmdKitiData", "既知点データ作成", 120},
+                          {&cmdKitiMi, "cmdKitiMi", "既知点に関する計算", 780},
+                          {&cmdKititenDataFile, "cmdKititenDataFile", "既知点ﾃﾞｰﾀﾌｧｲﾙ作成", 1440},
+                          {&cmdEnd, "cmdEnd", "終了", 2100}},
+                         120, 2595, 540, 60);
     connect(cmdKitiData, &QPushButton::clicked, this, [this] { cmdKitiData_Click(); });
     connect(cmdKitiMi, &QPushButton::clicked, this, [this] { cmdKitiMi_Click(); });
     connect(cmdKititenDataFile, &QPushButton::clicked, this, [this] { cmdKititenDataFile_Click(); });

@@ -162,6 +162,17 @@ Panel* makePanel(QWidget* parent, std::string_view name, const Twips& at, std::s
     return panel;
 }
 
+void makePanelButtons(QWidget* parent, Panel** panels, std::initializer_list<PanelButton> steps, int left, int width,
+                      int height, int inset) {
+    panels[0] = nullptr;
+    int i = 1;
+    for (const PanelButton& s : steps) {
+        panels[i] = makePanel(parent, "SSPanel" + std::to_string(i), {left, s.top, width, height});
+        *s.button = makeButton(panels[i], s.name, s.caption, {inset, inset, width - 2 * inset, height - 2 * inset});
+        ++i;
+    }
+}
+
 QGroupBox* makeFrame(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
     return made(new QGroupBox(qs(caption), parent), name, at);
 }

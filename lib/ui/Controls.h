@@ -65,6 +65,18 @@ QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at);
 // A combo box; dropDownList makes it a pure list (no typing).
 QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList = true);
 Panel* makePanel(QWidget* parent, std::string_view name, const Twips& at, std::string_view caption = {});
+// The step buttons of a menu window, each in a panel of its own that turns colour when
+// its step is chosen: panel i (from 1) is "SSPanel<i>" at (left, top of its step) of
+// width x height, its button fills it less `inset` on every side. panels[i] receives
+// panel i; panels[0] is set to nullptr.
+struct PanelButton {
+    QPushButton** button;
+    const char* name;
+    const char* caption;
+    int top;
+};
+void makePanelButtons(QWidget* parent, Panel** panels, std::initializer_list<PanelButton> steps, int left, int width,
+                      int height, int inset);
 // A frame with a caption in its border, grouping controls (option buttons in one frame
 // exclude each other).
 QGroupBox* makeFrame(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);

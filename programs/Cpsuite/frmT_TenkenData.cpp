@@ -29,25 +29,14 @@ frmT_TenkenData::frmT_TenkenData(ui::MdiFrame* frame, QWidget* parent) : ui::For
     setObjectName("frmT_TenkenData");
     setCaption("点検測量観測データ作成");
     setFont(ui::japaneseFont(9));
-    ui::makeLabel(this, "Label1", "（電子野帳）", {240, 120, 2000, 255});
-    Combo1 = ui::makeCombo(this, "Combo1", {240, 420, 3000, 315});
-    Combo1->setPlaceholderText(fieldbook::kNoFieldBookModel);
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        int top;
-    };
-    const B buttons[] = {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
-                         {&cmdDataMi, "cmdDataMi", "生データ の表示 ", 1380},
-                         {&cmdSyubo, "cmdSyubo", "点検測量簿 の作成", 1920},
-                         {&cmdSyuboMi, "cmdSyuboMi", "点検手簿の表示・出力", 2460},
-                         {&cmdEnd, "cmdEnd", "終了", 3120}};
-    SSPanel[0] = nullptr;
-    for (int i = 0; i < 5; ++i) {
-        SSPanel[i + 1] = ui::makePanel(this, "SSPanel" + std::to_string(i + 1), {120, buttons[i].top, 3240, 480});
-        *buttons[i].button = ui::makeButton(SSPanel[i + 1], buttons[i].name, buttons[i].caption, {60, 60, 3120, 360});
-    }
+    Combo1 = controlforms::makeModelChooser(this);
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
+                          {&cmdDataMi, "cmdDataMi", "生データ の表示 ", 1380},
+                          {&cmdSyubo, "cmdSyubo", "点検測量簿 の作成", 1920},
+                          {&cmdSyuboMi, "cmdSyuboMi", "点検手簿の表示・出力", 2460},
+                          {&cmdEnd, "cmdEnd", "終了", 3120}},
+                         120, 3240, 480, 60);
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
     connect(cmdFcDatain, &QPushButton::clicked, this, [this] { cmdFcDatain_Click(); });
     connect(cmdDataMi, &QPushButton::clicked, this, [this] { cmdDataMi_Click(); });
@@ -61,11 +50,7 @@ frmT_TenkenData::~frmT_TenkenData() { closeSteps(); }
 void frmT_TenkenData::Form_Load()
 {
     Move(0, 0, 3600, 4080);
-    site::gs().HTModel.clear();
-    Combo1->clear();
-    for (const auto& model : fieldbook::fieldBookModels())
-        Combo1->addItem(QString::fromStdString(model));
-    Combo1->setCurrentIndex(-1);
+    controlforms::fillModelChooser(Combo1);
 }
 
 void frmT_TenkenData::Combo1_Click()
@@ -97,11 +82,7 @@ void frmT_TenkenData::cmdFcDatain_Click()
     HighlightPanel(1);
     if (!controlforms::checkModelChosen(Combo1, kTitle))
         return;
-    site::gs().HTDataKind = 3;
-    auto* w = new forms::frmHT_Tuusin(frame_, frame_ ? nullptr : this);
-    tuusin_ = w;
-    w->setLeft(Left() + 3020);
-    forms::showFixedChild(frame_, w);
+    tuusin_ = controlforms::openFieldBookImport(frame_, this, 3);
 }
 
 void frmT_TenkenData::cmdDataMi_Click()
@@ -131,12 +112,7 @@ void frmT_TenkenData::cmdSyubo_Click()
 void frmT_TenkenData::cmdSyuboMi_Click()
 {
     HighlightPanel(4);
-    try {
-        if (auto found = text::findFile(site::gs().GenbaFolder, bs::kCheckHandbookFile))
-            text::setReadOnly(*found, true);
-    } catch (const RuntimeError&) {
-    }
-    controlforms::showSiteFileQuietly(bs::kCheckHandbookFile);
+    controlforms::showHandbook(bs::kCheckHandbookFile);
 }
 
 void frmT_TenkenData::cmdEnd_Click()
