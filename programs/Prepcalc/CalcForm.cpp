@@ -47,7 +47,7 @@ CalcForm::CalcForm(PrepcalcState& state, const char* name, const char* caption, 
     Option3 = ui::makeOption(SSPanel1, "Option3", "３位", {1500, 90, 780, 255});
     Option6 = ui::makeOption(SSPanel1, "Option6", "６位", {2400, 90, 780, 255});
     if (checkCaption)
-        Check1 = ui::makeCheck(SSPanel1, "Check1", checkCaption, {1500, 390, 1200, 255});
+        Check1 = ui::makeCheck(SSPanel1, "Check1", checkCaption, {1500, 390, 1290, 255});
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     connect(Option6, &QRadioButton::clicked, this, [this] { Option6_Click(); });
 
@@ -59,7 +59,7 @@ CalcForm::CalcForm(PrepcalcState& state, const char* name, const char* caption, 
 
 QPushButton* CalcForm::addPanelButton(const char* name, const char* caption)
 {
-    return ui::makeButton(SSPanel1, name, caption, {2700, 360, 720, 300});
+    return ui::makeButton(SSPanel1, name, caption, {2820, 360, 600, 300});
 }
 
 QGroupBox* CalcForm::addDataFrame(const char* name, const char* caption, const std::vector<Row>& rows)
