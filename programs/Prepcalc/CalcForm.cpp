@@ -142,6 +142,7 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
     if (registers_ == Registers::Two) {
         registration("1");
         registration("2");
+        onEnter("txtPName1", [this] { setFocusTo("txtPName2"); });
     } else {
         registration("");
     }

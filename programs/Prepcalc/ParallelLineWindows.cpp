@@ -104,7 +104,6 @@ frmZ_Tyoku_Hei::frmZ_Tyoku_Hei(PrepcalcState& state)
     addDataFrame("fraData2", "Data2", {value("txtW", " ±Ｗ=")});
     addResultFrame();
     onEnter("txtW", [this] { txtW_Enter(); });
-    onEnter("txtPName1", [this] { setFocusTo("txtPName2"); });
 }
 
 void frmZ_Tyoku_Hei::txtW_Enter()

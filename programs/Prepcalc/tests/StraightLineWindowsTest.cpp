@@ -277,6 +277,8 @@ TEST_F(StraightLineWindowsTest, ParallelLineRegistersOnlyTheNumberedPointsAndCol
     EXPECT_EQ(w.text("txtPY1"), "          -2.500");
     EXPECT_EQ(w.text("txtPName2"), "R6");
     EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblX1")), 0xFF0000u);
+    enter(w, "txtPName1", "R5");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtPName2"));
     w.findChild<QLineEdit*>("txtPNo1")->setText("");
     w.cmdToroku_Click();
     EXPECT_TRUE(stored(11).empty());
