@@ -3,16 +3,18 @@
 #include <string>
 
 #include "site/Globals.h"
-#include "site/PageHeader.h"
+#include "text/RuntimeError.h"
 
 namespace zv::site::sub_PageSokutiPrint {
 
-void PageSokutiPrint(text::TextWriter& file)
+void PageSokutiPrint(text::TextWriter& file, PageCounter counter)
 {
-    file.line(pageNumberLine(gs().PageNo));
+    if (counter == PageCounter::NeverWraps && gs().PageNo >= 32767)
+        throw RuntimeError::of(err::Overflow);
+    file.line(pageNumberLine(gs().PageNo, counter));
     // Ends in column 108, under the page number.
     file.line(gs().AreaNo != 0 ? std::string(98, ' ') + "世界測地系" : std::string());
-    advancePage();
+    advancePage(counter);
 }
 
 }  // namespace zv::site::sub_PageSokutiPrint

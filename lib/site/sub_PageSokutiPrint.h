@@ -1,10 +1,13 @@
 #pragma once
 // The page header with the datum line: as the plain header, but the second line is
 // 98 blanks and "世界測地系" when the site's coordinate system is not 0.
+#include "site/PageHeader.h"
 #include "text/LegacyText.h"
 
 namespace zv::site::sub_PageSokutiPrint {
 
-void PageSokutiPrint(text::TextWriter& file);
+// Prints the header for gs().PageNo and counts it on. With a counter that never wraps, a
+// counter already at 32767 raises Overflow before anything is printed.
+void PageSokutiPrint(text::TextWriter& file, PageCounter counter = PageCounter::WrapsAfter9999);
 
 }  // namespace zv::site::sub_PageSokutiPrint

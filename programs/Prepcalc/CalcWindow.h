@@ -30,6 +30,10 @@ public:
     void setForeColor(std::string_view name, uint32_t bgr) override;
     using QWidget::setVisible;
 
+signals:
+    // Points were written to the point file (its last number may have risen).
+    void registered();
+
 protected:
     QWidget* control(std::string_view name) const;
 

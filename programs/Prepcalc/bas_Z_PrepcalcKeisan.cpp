@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CalcFields.h"
+#include "LineConstructions.h"
 #include "LineIntersections.h"
 #include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
@@ -90,6 +91,45 @@ void fourPoints(CalcFields& w, const PrepcalcState& s)
     showIntersection(w, s, LI::fourPoints(p1, p2, p3, p4));
 }
 
+void pointOnLine(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint base = ReadPoint(w, 1);
+    const PlanePoint toward = ReadPoint(w, 2);
+    const PlanePoint p = LineConstructions::pointOnLine(base, toward, number(w, "txtS"));
+    ShowResultPoint(w, s, p.X, p.Y);
+}
+
+void midpoint(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const auto m = LineConstructions::midpoint(p1, p2);
+    ShowResultPoint(w, s, m.point.X, m.point.Y);
+    w.setText("txtPS", calc::fun_Dbl_Format::Dbl_Format(calc::sub_Marume::Marume(m.halfDistance, s.CalcDecimals), 16,
+                                                        s.CalcDecimals));
+    w.setFocusTo("txtPName");
+}
+
+void parallelLine(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const auto q = LineConstructions::parallelLine(p1, p2, number(w, "txtW"));
+    ShowResultPoints(w, s, q.first.X, q.first.Y, q.second.X, q.second.Y);
+}
+
+void cornerCut(CalcFields& w, PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint vertex = ReadPoint(w, 2);
+    const PlanePoint p2 = ReadPoint(w, 3);
+    const auto cut = LineConstructions::cornerCut(p1, vertex, p2, number(w, "txtL"));
+    s.ResultAngle[1] = cut.angle;
+    s.ResultDist[1] = cut.distance;
+    w.setText("txtAngl", DirectionText(cut.angle, s.CalcDecimals));
+    ShowResultPoints(w, s, cut.points.first.X, cut.points.first.Y, cut.points.second.X, cut.points.second.Y);
+}
+
 std::string coordinateText(double value, int decimals)
 {
     return calc::fun_Dbl_Format::Dbl_Format(calc::sub_Marume::Marume(value, decimals), 16, decimals);
@@ -127,6 +167,10 @@ void Calculate(CalcFields& window, PrepcalcState& state)
         case 5: perpendicularFoot(window, state); break;
         case 6: parallelOffsets(window, state); break;
         case 7: fourPoints(window, state); break;
+        case 13: pointOnLine(window, state); break;
+        case 14: midpoint(window, state); break;
+        case 15: parallelLine(window, state); break;
+        case 16: cornerCut(window, state); break;
         // The circle, line and traverse constructions join here with their windows; a
         // kind computed elsewhere (11, 17 to 22) or none changes nothing.
         default: break;

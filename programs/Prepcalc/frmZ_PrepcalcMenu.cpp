@@ -166,6 +166,12 @@ void frmZ_PrepcalcMenu::List1_Click()
         if (CalcWindow* window = maker_(kind, state_)) {
             calc_ = window;
             window->setDeleteOnUnload(true);
+            // A registration shows the new last number in the point list (when it is
+            // still open; one closed by hand shows it when it is opened again).
+            connect(window, &CalcWindow::registered, this, [this] {
+                if (frmZ_ZahyoList* list = pointList())
+                    list->ShowLastNo();
+            });
             window->load();
             forms::showFixedChild(frame_, window);
         }

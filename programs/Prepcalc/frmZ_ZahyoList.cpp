@@ -116,7 +116,7 @@ void frmZ_ZahyoList::Option6_Click()
 void frmZ_ZahyoList::cmdList_Click()
 {
     fillLists();
-    txtMax->setText(ui::qs(std::to_string(site::gs().TrvLastNo)));
+    ShowLastNo();
     cmdSort->setVisible(true);
     lblTorokuZyun->setVisible(true);
     lblNamaeZyun->setVisible(false);
@@ -162,6 +162,8 @@ void frmZ_ZahyoList::List2_Click()
             HandPick(number);
     }
 }
+
+void frmZ_ZahyoList::ShowLastNo() { txtMax->setText(ui::qs(std::to_string(site::gs().TrvLastNo))); }
 
 void frmZ_ZahyoList::HandPick(int32_t number)
 {

@@ -65,6 +65,8 @@ public:
     // A point handed over by a click (what List1_Click and List2_Click do with the
     // number of the clicked line).
     void HandPick(int32_t number);
+    // txtMax := the last registered number as the program now knows it.
+    void ShowLastNo();
 
 protected:
     void Form_Load() override;

@@ -105,6 +105,40 @@ TEST_F(ReportPagesTest, DatumHeaderNamesTheDatumOnlyForAPlaneSystem)
     EXPECT_EQ(gs().PageNo, 1);
 }
 
+TEST_F(ReportPagesTest, DatumHeaderThatNeverWrapsCountsOnPast9999AndStopsAtTheTop)
+{
+    const auto file = siteFolder() / "page.txt";
+    gs().PageNo = 9999;
+    gs().AreaNo = 0;
+    {
+        text::TextWriter out(file);
+        sub_PageSokutiPrint::PageSokutiPrint(out, PageCounter::NeverWraps);
+        gs().AreaNo = 9;
+        sub_PageSokutiPrint::PageSokutiPrint(out, PageCounter::NeverWraps);
+        out.close();
+    }
+    EXPECT_EQ(gs().PageNo, 10001);
+    const auto lines = rawLines(file);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(100, ' ') + "Page9999");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], std::string(100, ' ') + "Page10000");
+    EXPECT_EQ(lines[3], text::toCp932(std::string(98, ' ') + "世界測地系"));
+
+    // At the top of the 16-bit counter nothing is printed and the counter stays.
+    gs().PageNo = 32767;
+    text::TextWriter out(siteFolder() / "top.txt");
+    try {
+        sub_PageSokutiPrint::PageSokutiPrint(out, PageCounter::NeverWraps);
+        ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::Overflow);
+    }
+    out.close();
+    EXPECT_EQ(text::readBytes(siteFolder() / "top.txt"), "");
+    EXPECT_EQ(gs().PageNo, 32767);
+}
+
 class TitleBlockTest : public testing::SiteFilesTest {
 protected:
     std::vector<std::string> titleBlock(const std::string& label, const std::string& routeName)

@@ -101,6 +101,60 @@ TEST_F(CalculateTest, EachLineKindReadsItsOwnFields)
     }
 }
 
+TEST_F(CalculateTest, PointsOnALineParallelsAndCornerCutsShowTheirResults)
+{
+    writePoints({{20, "B", 0, 0}, {21, "D", 0, 100}, {22, "M", 30, 40}, {23, "E", 100, 0}});
+    for (const char* name : {"txtS", "txtW", "txtL", "txtPS", "txtAngl"})
+        w.texts[name];
+    auto run = [&](int kind, std::map<std::string, std::string> inputs) {
+        FakeCalcWindow fresh = w;
+        for (const auto& [name, value] : inputs)
+            fresh.texts[name] = value;
+        state.CalcKind = static_cast<int16_t>(kind);
+        K::Calculate(fresh, state);
+        return fresh;
+    };
+    auto f = run(13, {{"txtNo1", "20"}, {"txtNo2", "21"}, {"txtS", "30"}});
+    EXPECT_EQ(f.texts["txtPX"], "           0.000");
+    EXPECT_EQ(f.texts["txtPY"], "          30.000");
+    EXPECT_EQ(f.texts["txtPNo"], "24");
+    f = run(13, {{"txtNo1", "20"}, {"txtNo2", "21"}, {"txtS", "-30"}});
+    EXPECT_EQ(f.texts["txtPY"], "         -30.000");
+
+    state.CalcDecimals = 6;
+    f = run(14, {{"txtNo1", "20"}, {"txtNo2", "22"}});
+    EXPECT_EQ(f.texts["txtPX"], "       15.000000");
+    EXPECT_EQ(f.texts["txtPY"], "       20.000000");
+    EXPECT_EQ(f.texts["txtPS"], "       25.000000");
+    EXPECT_EQ(f.focus, "txtPName");
+    state.CalcDecimals = 3;
+
+    f = run(15, {{"txtNo1", "20"}, {"txtNo2", "23"}, {"txtW", "-5"}});
+    EXPECT_EQ(f.texts["txtPX1"], "           0.000");
+    EXPECT_EQ(f.texts["txtPY1"], "          -5.000");
+    EXPECT_EQ(f.texts["txtPX2"], "         100.000");
+    EXPECT_EQ(f.texts["txtPY2"], "          -5.000");
+    EXPECT_EQ(f.texts["txtPNo2"], "25");
+
+    // Kind 16: vertex 20, legs towards 23 (100, 0) and 21 (0, 100), a cut of 10.
+    f = run(16, {{"txtNo1", "23"}, {"txtNo2", "20"}, {"txtNo3", "21"}, {"txtL", "10"}});
+    EXPECT_NEAR(state.ResultAngle[1], 90, 1e-12);
+    EXPECT_NEAR(state.ResultDist[1], 7.0710678, 1e-7);
+    EXPECT_EQ(f.texts["txtAngl"], "  90° 0′ 0.000″");
+    EXPECT_EQ(f.texts["txtPX1"], "           7.071");
+    EXPECT_EQ(f.texts["txtPY1"], "           0.000");
+    EXPECT_EQ(f.texts["txtPX2"], "           0.000");
+    EXPECT_EQ(f.texts["txtPY2"], "           7.071");
+
+    // Legs in one direction: the common error box, nothing shown.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+    f = run(16, {{"txtNo1", "23"}, {"txtNo2", "20"}, {"txtNo3", "23"}, {"txtL", "10"}});
+    EXPECT_EQ(f.texts["txtPX1"], "");
+    EXPECT_EQ(f.texts["txtAngl"], "");
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
 TEST_F(CalculateTest, SixDecimalsShowSixDecimalsInSixteenColumns)
 {
     state.CalcDecimals = 6;

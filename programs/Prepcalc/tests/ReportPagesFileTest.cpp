@@ -1,11 +1,10 @@
-// The report counters file and the page header of the preparation program's reports.
+// The report counters file of the preparation program.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Bas_Z_Prepcalc.h"
 #include "PrepcalcFixture.h"
 #include "TestFiles.h"
-#include "sub_PageSokutiPrint.h"
 #include "text/LegacyText.h"
 
 namespace zv::prepcalc {
@@ -57,35 +56,6 @@ TEST_F(ReportPagesFileTest, ADamagedLineStartsOnlyItsOwnKindOver)
     EXPECT_EQ(counters[8], Pair(9, 6));
     for (int k = 9; k <= KindCount; ++k)
         EXPECT_EQ(counters[k], Pair(1, 0)) << k;
-}
-
-TEST_F(ReportPagesFileTest, PageHeaderCountsOnPastNineThousandNineHundredNinetyNine)
-{
-    auto& g = site::gs();
-    g.PageNo = 9999;
-    g.AreaNo = 0;
-    {
-        text::TextWriter file(sitePath("Z_4Ten.txt"));
-        sub_PageSokutiPrint::PageSokutiPrint(file);
-        g.AreaNo = 9;
-        sub_PageSokutiPrint::PageSokutiPrint(file);
-        file.close();
-    }
-    EXPECT_EQ(g.PageNo, 10001);
-    const auto lines = text::readLines(sitePath("Z_4Ten.txt"));
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], std::string(100, ' ') + "Page9999");
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], std::string(100, ' ') + "Page10000");
-    EXPECT_EQ(lines[3], std::string(98, ' ') + "世界測地系");
-}
-
-TEST_F(ReportPagesFileTest, PageHeaderRaisesOverflowAtTheTopOfTheCounter)
-{
-    site::gs().PageNo = 32767;
-    text::TextWriter file(sitePath("Z_4Ten.txt"));
-    EXPECT_EQ(zv::testing_support::errorNumberOf([&] { sub_PageSokutiPrint::PageSokutiPrint(file); }), 6);
-    EXPECT_EQ(site::gs().PageNo, 32767);
 }
 
 }  // namespace

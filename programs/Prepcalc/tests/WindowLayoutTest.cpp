@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 
+#include "CalcWindow.h"
 #include "MDIPrepcalc.h"
 #include "PrepcalcFixture.h"
 #include "frmZ_PrepcalcMenu.h"
@@ -29,6 +30,19 @@ MDIPrepcalc* start(WindowHost& host)
     return frame;
 }
 
+// The calculation window of a kind as the menu opens it in compute mode, with the
+// points `picks` taken from the point list.
+QWidget* calcWindow(WindowHost& host, int kind, std::initializer_list<int32_t> picks = {})
+{
+    auto* menu = start(host)->menu();
+    menu->List1->setCurrentRow(kind - 1);
+    menu->List1_Click();
+    menu->pointList()->cmdList_Click();
+    for (int32_t n : picks)
+        menu->pointList()->HandPick(n);
+    return menu->calcWindow();
+}
+
 const std::vector<WindowEntry>& prepcalcWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -43,6 +57,14 @@ const std::vector<WindowEntry>& prepcalcWindows()
              menu->pointList()->cmdList_Click();
              return menu->pointList();
          }},
+        {"frmZ_2Ten_2Hou", [](WindowHost& host) { return calcWindow(host, 3, {1, 2}); }},
+        {"frmZ_3Ten_1Hou", [](WindowHost& host) { return calcWindow(host, 4, {1, 2, 3}); }},
+        {"frmZ_3Ten_Tyoku", [](WindowHost& host) { return calcWindow(host, 5, {1, 2, 3}); }},
+        {"frmZ_3Ten_Hei", [](WindowHost& host) { return calcWindow(host, 6, {1, 2, 3}); }},
+        {"frmZ_4Ten", [](WindowHost& host) { return calcWindow(host, 7, {1, 3, 2, 4}); }},
+        {"frmZ_Tyoku_Zyou", [](WindowHost& host) { return calcWindow(host, 13, {1, 2}); }},
+        {"frmZ_Tyoku_Tyukan", [](WindowHost& host) { return calcWindow(host, 14, {1, 3}); }},
+        {"frmZ_Tyoku_Hei", [](WindowHost& host) { return calcWindow(host, 15, {1, 2}); }},
     };
     return windows;
 }
@@ -53,7 +75,8 @@ protected:
     void SetUp() override
     {
         PrepcalcTest::SetUp();
-        writePoints({{1, "A1", 1000.5, 2000.25}, {2, "BM-12", -5, 7}, {3, "T3", 12345.678, -9876.543}});
+        writePoints({{1, "A1", 1000.5, 2000.25}, {2, "BM-12", -5, 7}, {3, "T3", 12345.678, -9876.543},
+                     {4, "No.4-ABCDEFGHIJ", 500, 12000}});
     }
 };
 

@@ -1,0 +1,333 @@
+// The straight-line calculation windows as a surveyor drives them: picks in the point
+// list, typed values ended by Enter, "登録", and the entry in the kind's report.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "CalcForm.h"
+#include "LineIntersectionWindows.h"
+#include "MDIPrepcalc.h"
+#include "ParallelLineWindows.h"
+#include "PointOnLineWindows.h"
+#include "PrepcalcFixture.h"
+#include "frmZ_PrepcalcMenu.h"
+#include "frmZ_ZahyoList.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::prepcalc {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::PrepcalcTest;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+
+class StraightLineWindowsTest : public PrepcalcTest {
+protected:
+    void SetUp() override
+    {
+        PrepcalcTest::SetUp();
+        writePoints({{1, "A1", 100, 0}, {2, "B2", 0, 100}, {3, "C3", 0, 0}, {4, "D4", 100, 100},
+                     {5, "E5", 0, 30}, {6, "F6", 30, 40}, {10, "LAST", 0, 0}});
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        PrepcalcTest::TearDown();
+    }
+    // The program as a new process starts it, with the kind chosen and the point list
+    // filled by its "ファイルリスト".
+    template <class W>
+    W& open(int kind)
+    {
+        site::resetState();
+        site::gs().ProgramFolder = programFolder().string() + "/";
+        frame = std::make_unique<MDIPrepcalc>();
+        frame->showFrame();
+        menu = frame->menu();
+        menu->List1->setCurrentRow(kind - 1);
+        menu->List1_Click();
+        menu->pointList()->cmdList_Click();
+        auto* window = dynamic_cast<W*>(menu->calcWindow());
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    PrepcalcState& state() { return frame->state(); }
+    void pick(std::initializer_list<int32_t> numbers)
+    {
+        for (int32_t n : numbers)
+            menu->pointList()->HandPick(n);
+    }
+    static void enter(CalcForm& w, const char* field, const char* typed)
+    {
+        auto* box = w.findChild<QLineEdit*>(field);
+        ASSERT_NE(box, nullptr) << field;
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    std::vector<std::string> report(const char* name) const { return text::readLines(sitePath(name)); }
+    static site::TrvRecord stored(int32_t no) { return site::TrvFile::openCurrent(false).read(no); }
+
+    std::unique_ptr<MDIPrepcalc> frame;
+    frmZ_PrepcalcMenu* menu = nullptr;
+};
+
+TEST_F(StraightLineWindowsTest, FourPointIntersectionIsRegisteredAndReportedPageAfterPage)
+{
+    auto& w = open<frmZ_4Ten>(7);
+    EXPECT_EQ(w.caption(), "４点交点");
+    EXPECT_FALSE(w.findChild<QLineEdit*>("txtNo1")->isEnabled());
+    EXPECT_FALSE(w.findChild<QLineEdit*>("txtPX")->isEnabled());
+    state().NextPointName = "K1";
+    // Lines 3-4 (X = Y) and 1-2 (X + Y = 100) meet at (50, 50).
+    pick({3, 4, 1, 2});
+    EXPECT_EQ(w.text("txtPX"), "          50.000");
+    EXPECT_EQ(w.text("txtPNo"), "11");
+    EXPECT_EQ(w.text("txtPName"), "K1");
+    w.cmdToroku_Click();
+
+    const auto p = stored(11);
+    EXPECT_EQ(text::trimmed(p.Name), "K1");
+    EXPECT_EQ(p.Code, 12);
+    EXPECT_EQ(menu->pointList()->txtMax->text().toStdString(), "11");
+    EXPECT_EQ(state().NextPointName, "K2");
+    EXPECT_EQ(w.text("txtNo1"), "");   // Data1 not kept: the window is emptied
+    EXPECT_EQ(w.text("txtPX"), "");
+    EXPECT_EQ(state().ReportEntries[7], 1);
+
+    const auto lines = report("Z_4Ten.txt");
+    const std::vector<std::string> first{
+        "",
+        std::string(100, ' ') + "Page   1",
+        std::string(98, ' ') + "世界測地系",
+        std::string(46, ' ') + "４  点  交  点  座  標  計  算",
+        "",
+        "          登録No   点 名             Ｘ座標       Ｙ座標    登録No   点 名             Ｘ座標       Ｙ座標",
+        "                                        m            m                                    m            m",
+        "              3  ( C3         )        0.000        0.000       1  ( A1         )      100.000        0.000",
+        "              4  ( D4         )      100.000      100.000       2  ( B2         )        0.000      100.000",
+        std::string(52, ' ') + "[交点]     11  ( K1         )       50.000       50.000",
+        "",
+        ""};
+    EXPECT_EQ(lines, first);
+
+    // Nine entries fill a page; the tenth opens page 2.
+    for (int i = 2; i <= 10; ++i) {
+        pick({3, 4, 1, 2});
+        w.cmdToroku_Click();
+    }
+    const auto all = report("Z_4Ten.txt");
+    ASSERT_EQ(all.size(), 7u + 9 * 5 + 1 + 6 + 5);
+    EXPECT_EQ(all[7 + 45], "\f");
+    EXPECT_EQ(all[7 + 46], std::string(100, ' ') + "Page   2");
+    EXPECT_EQ(all.back(), "");
+    EXPECT_EQ(state().ReportEntries[7], 1);
+    EXPECT_EQ(state().ReportPage[7], 3);
+    EXPECT_EQ(text::trimmed(stored(20).Name), "K10");
+}
+
+TEST_F(StraightLineWindowsTest, TwoDirectionsAreCheckedOnEnterAndTheResultProposesTheNextPoint)
+{
+    auto& w = open<frmZ_2Ten_2Hou>(3);
+    state().NextPointName = "T8";
+    pick({3, 1});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "方向角(1)を入力してください。");
+    enter(w, "txtT2", "0");
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Critical);
+    EXPECT_EQ(w.text("txtPX"), "");
+
+    enter(w, "txtT1", "35.042318");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtT2"));
+    enter(w, "txtT2", "90");
+    EXPECT_FALSE(w.text("txtPX").empty());
+    EXPECT_EQ(w.text("txtPNo"), "11");
+    EXPECT_EQ(w.text("txtPName"), "T8");
+    w.cmdToroku_Click();
+    const auto lines = report("Z_2Ten_2Hou.txt");
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[3], std::string(42, ' ') + "２ 点 ２ 方 向 角 の 交 点 座 標 計 算");
+    // Each direction stands under the name column of its point.
+    EXPECT_EQ(lines[8], std::string(17, ' ') + "( 方 向 角   )   35° 4′23″" + std::string(21, ' ') +
+                            "( 方 向 角   )   90° 0′ 0″");
+    EXPECT_EQ(lines[8].find("( 方"), lines[7].find("( C3"));
+    EXPECT_EQ(lines[9].rfind(std::string(52, ' ') + "[交点]     11  ( T8 ", 0), 0u);
+
+    // The next proposal follows the registered name and number.
+    pick({3, 1});
+    enter(w, "txtT1", "35.042318");
+    enter(w, "txtT2", "90");
+    EXPECT_EQ(w.text("txtPNo"), "12");
+    EXPECT_EQ(w.text("txtPName"), "T9");
+}
+
+TEST_F(StraightLineWindowsTest, ANumberPastTheCapacityStopsBeforeTheProposalAndTheReport)
+{
+    auto& w = open<frmZ_3Ten_Tyoku>(5);
+    state().NextPointName = "N1";
+    pick({3, 2, 4});   // the foot of point 4 on line 3-2
+    EXPECT_EQ(w.text("txtPY"), "         100.000");
+    w.findChild<QLineEdit*>("txtPNo")->setText("1000");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "登録点数をオーバーしました。 Max = 999");
+    w.cmdToroku_Click();
+    EXPECT_FALSE(std::filesystem::exists(sitePath("Z_3Ten_Tyoku.txt")));
+    EXPECT_EQ(state().NextPointName, "N1");
+    EXPECT_EQ(w.text("txtPNo"), "1000");   // the fields stay for another number
+    EXPECT_EQ(w.text("txtNo3"), "4");
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+
+    // A number below 1 does nothing at all.
+    w.findChild<QLineEdit*>("txtPNo")->setText("0");
+    w.cmdToroku_Click();
+    w.findChild<QLineEdit*>("txtPNo")->setText("12");
+    w.cmdToroku_Click();
+    const auto lines = report("Z_3Ten_Tyoku.txt");
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[8], std::string(53, ' ') + "頂点       4  ( D4         )      100.000      100.000");
+}
+
+TEST_F(StraightLineWindowsTest, ThreePointsOneDirectionWithDataOneKeptReplacesOnlyPointThree)
+{
+    auto& w = open<frmZ_3Ten_1Hou>(4);
+    w.Check1->setChecked(true);
+    pick({3, 1, 4});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "方向角を入力してください。");
+    enter(w, "txtT", "");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtT"));
+    enter(w, "txtT", "135");
+    EXPECT_EQ(w.text("txtPX"), "         200.000");
+    w.cmdToroku_Click();
+    EXPECT_EQ(w.text("txtNo1"), "3");
+    EXPECT_EQ(w.text("txtNo2"), "1");
+    EXPECT_EQ(w.text("txtNo3"), "");
+    EXPECT_EQ(w.text("txtT"), "");
+    pick({2});
+    EXPECT_EQ(w.text("txtNo3"), "2");
+    const auto lines = report("Z_3Ten_1Hou.txt");
+    ASSERT_GE(lines.size(), 10u);
+    // The direction is printed under point 3, in the right-hand column.
+    EXPECT_EQ(lines[8].find("( 方"), lines[7].find("( D4"));
+    EXPECT_THAT(lines[8], HasSubstr("  135° 0′ 0″"));
+}
+
+TEST_F(StraightLineWindowsTest, PointOnLineGivesASeriesAlongOneLine)
+{
+    auto& w = open<frmZ_Tyoku_Zyou>(13);
+    w.Check1->setChecked(true);
+    state().NextPointName = "S1";
+    pick({3, 2});
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtS"));
+    enter(w, "txtS", "30");
+    EXPECT_EQ(w.text("txtPY"), "          30.000");
+    w.cmdToroku_Click();
+    EXPECT_EQ(w.text("txtS"), "");
+    EXPECT_EQ(w.text("txtNo1"), "3");
+    enter(w, "txtS", "-10");
+    EXPECT_EQ(w.text("txtPY"), "         -10.000");
+    EXPECT_EQ(w.text("txtPName"), "S2");
+    w.cmdToroku_Click();
+    pick({4});   // Data1 kept and both points set: the pick is ignored
+    EXPECT_EQ(w.text("txtNo1"), "3");
+
+    const auto lines = report("Z_Tyoku_Zyou.txt");
+    ASSERT_EQ(lines.size(), 7u + 4 + 4);
+    EXPECT_EQ(lines[3], std::string(46, ' ') + "直 線 の 線 上 点 座 標 計 算");
+    EXPECT_EQ(lines[7], lines[11]);
+    EXPECT_EQ(lines[8], std::string(17, ' ') + "( C3         ) より        S=     30.000" + "  " +
+                            "    11  ( S1         )        0.000       30.000");
+    EXPECT_THAT(lines[12], HasSubstr("S=    -10.000      12  ( S2 "));
+}
+
+TEST_F(StraightLineWindowsTest, MidpointReportsHalfTheDistanceWithThreeDecimals)
+{
+    auto& w = open<frmZ_Tyoku_Tyukan>(14);
+    w.Option6->click();
+    EXPECT_EQ(state().CalcDecimals, 6);
+    pick({3, 6});
+    EXPECT_EQ(w.text("txtPX"), "       15.000000");
+    EXPECT_EQ(w.text("txtPS"), "       25.000000");
+    w.cmdToroku_Click();
+    EXPECT_EQ(w.text("txtPS"), "");
+    EXPECT_EQ(w.text("txtNo1"), "3");   // the pair stays until the next pick
+    const auto lines = report("Z_Tyoku_Tyukan.txt");
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], std::string(28, ' ') + "S/2 =     25.000      [中間点]     11  ( 11         )       15.000       "
+                                               "20.000");
+}
+
+TEST_F(StraightLineWindowsTest, ParallelLineRegistersOnlyTheNumberedPointsAndColoursItsSide)
+{
+    auto& w = open<frmZ_Tyoku_Hei>(15);
+    state().NextPointName = "R5";
+    pick({3, 1});
+    enter(w, "txtW", "-2.5");
+    EXPECT_EQ(w.text("txtPY1"), "          -2.500");
+    EXPECT_EQ(w.text("txtPName2"), "R6");
+    EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblX1")), 0xFF0000u);
+    enter(w, "txtPName1", "R5");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtPName2"));
+    w.findChild<QLineEdit*>("txtPNo1")->setText("");
+    w.cmdToroku_Click();
+    EXPECT_TRUE(stored(11).empty());
+    EXPECT_EQ(text::trimmed(stored(12).Name), "R6");
+    EXPECT_EQ(state().NextPointName, "R7");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtW"));
+    const auto lines = report("Z_Tyoku_Hei.txt");
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[8], "          [計算点]           左側 W=   2.500");
+    EXPECT_EQ(lines[9], std::string(17, ' ') + "(" + std::string(12, ' ') + ")        0.000       -2.500" + "  " +
+                            "    12  ( R6         )      100.000       -2.500");
+
+    pick({3, 1});
+    enter(w, "txtW", "");
+    EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblX1")), 0x000000u);
+    enter(w, "txtW", "5");
+    EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblY2")), 0x0000FFu);
+}
+
+TEST_F(StraightLineWindowsTest, ParallelCornerWalksAlongAChainInContinuousMode)
+{
+    auto& w = open<frmZ_3Ten_Hei>(6);
+    w.Check1->setChecked(true);
+    pick({3, 1, 4});
+    enter(w, "txtW1", "5");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtW2"));
+    enter(w, "txtW2", "-2.5");
+    EXPECT_EQ(w.text("txtPX"), "         102.500");
+    w.cmdToroku_Click();
+    EXPECT_EQ(w.text("txtW1"), "5");   // the chain and the widths stay
+    pick({2});
+    EXPECT_EQ(w.text("txtNo1"), "1");
+    EXPECT_EQ(w.text("txtW1"), "-2.5");
+
+    const auto lines = report("Z_3Ten_Hei.txt");
+    ASSERT_GE(lines.size(), 11u);
+    EXPECT_EQ(lines[6], std::string(40, ' ') + "m" + std::string(12, ' ') + "m" + std::string(25, ' ') + "m" +
+                            std::string(10, ' ') + "m" + std::string(12, ' ') + "m");
+    EXPECT_EQ(lines[7], "              3  ( C3         )        0.000        0.000            右側へ   5.000");
+    EXPECT_EQ(lines[9], "              4  ( D4         )      100.000      100.000            左側へ   2.500");
+    // The width's decimal point stands under the third "m".
+    EXPECT_EQ(text::displayWidth(lines[7]) - 4, static_cast<int>(lines[6].find("m", 60)));
+    EXPECT_THAT(lines[10], HasSubstr("[交点]     11  ( 11"));
+
+    // The clear button empties the window.
+    w.cmdDataClear->click();
+    EXPECT_EQ(w.text("txtNo1"), "");
+    EXPECT_EQ(w.text("txtW1"), "");
+}
+
+}  // namespace
+}  // namespace zv::prepcalc
