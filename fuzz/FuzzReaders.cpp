@@ -7,6 +7,7 @@
 #include "FuzzReaders.h"
 
 #include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/KnownPointData.h"
 #include "control/LinefitterFiles.h"
@@ -105,6 +106,10 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
+        {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
+        {"IndexInterval", "Keikyoku_1.dat", P::Site, [](F f) { contour::readIndexInterval(f.site, 1); }},
+        {"ContourSima", "Contour_1.sim", P::Site, [](F f) { contour::readContourSima(f.site, 1, contour::kDialectNumberFirst); }},
+        {"ContourLinks", "GR_Contour_1.txt", P::Site, [](F f) { contour::readContourLinks(f.site, 1, contour::kDialectLabelFirst, 100); }},
         {"KnownPoints", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointRows(f.site); }},
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
