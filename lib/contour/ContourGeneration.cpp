@@ -218,55 +218,69 @@ ContourResult gridContours(const std::vector<HeightPoint>& points, double interv
         py.push_back(q.Y);
     }
     const PointGrid index(px, py, sub_Radialobs_3ten2::kWindowHalf / 3);
-    std::vector<double> height(static_cast<size_t>(nX) * static_cast<size_t>(nY));
-    auto H = [&](int32_t k, int32_t j) -> double& { return height[static_cast<size_t>(j) * nX + k]; };
     std::vector<int32_t> found;
     std::vector<const HeightPoint*> window;
+    auto nodeHeight = [&](double X, double Y) {
+        // Most nodes settle on the points of a small square around them; the whole
+        // window is looked at only where a sector reaches farther.
+        bool settled = false;
+        double h = 0;
+        for (const double w : {kNearSquare, sub_Radialobs_3ten2::kWindowHalf}) {
+            index.query(X - w, X + w, Y - w, Y + w, found);
+            window.clear();
+            for (const int32_t i : found)
+                window.push_back(&points[static_cast<size_t>(i)]);
+            h = w < sub_Radialobs_3ten2::kWindowHalf ? sub_Radialobs_3ten2::heightWithin(window, X, Y, w, settled)
+                                                     : sub_Radialobs_3ten2::heightFromWindow(window, X, Y);
+            if (settled)
+                break;
+        }
+        return throughText(calc::sub_Marume::Marume(h, 2));
+    };
+
+    // The crossings come row by row, then column by column. Rows are estimated one at a
+    // time: a column's segment between two rows is interpolated as soon as both are
+    // known and kept with its column, so only two rows of heights are ever held.
+    ContourResult result;
+    std::vector<std::vector<LevelPoint>> columns(static_cast<size_t>(nX));
+    size_t total = 0;
+    auto segment = [&](double X1, double Y1, double H1, double X2, double Y2, double H2,
+                       std::vector<LevelPoint>& out) {
+        if (H1 < kLevelTolerance || H2 < kLevelTolerance || H1 == H2)
+            return;
+        const size_t before = out.size();
+        if (H1 < H2)
+            levelCrossings({X1, Y1, H1}, {X2, Y2, H2}, p, interval, EdgeKind::GridSegment, out);
+        else
+            levelCrossings({X2, Y2, H2}, {X1, Y1, H1}, p, interval, EdgeKind::GridSegment, out);
+        total += out.size() - before;
+        if (total > kGridCrossingCapacity)
+            throw RuntimeError::of(err::Subscript);
+    };
+    std::vector<double> previous(static_cast<size_t>(nX)), current(static_cast<size_t>(nX));
     stage(progress, "Ｘ軸方眼 作成中", nY);
     for (int32_t j = 0; j < nY; ++j) {
         step(progress, j + 1);
         const double Y = j * p + grid.Y0;
-        for (int32_t k = 0; k < nX; ++k) {
-            const double X = k * p + grid.X0;
-            // Most nodes settle on the points of a small square around them; the whole
-            // window is looked at only where a sector reaches farther.
-            bool settled = false;
-            double h = 0;
-            for (const double w : {kNearSquare, sub_Radialobs_3ten2::kWindowHalf}) {
-                index.query(X - w, X + w, Y - w, Y + w, found);
-                window.clear();
-                for (const int32_t i : found)
-                    window.push_back(&points[static_cast<size_t>(i)]);
-                h = w < sub_Radialobs_3ten2::kWindowHalf ? sub_Radialobs_3ten2::heightWithin(window, X, Y, w, settled)
-                                                         : sub_Radialobs_3ten2::heightFromWindow(window, X, Y);
-                if (settled)
-                    break;
-            }
-            H(k, j) = throughText(calc::sub_Marume::Marume(h, 2));
-        }
-    }
-
-    ContourResult result;
-    auto segment = [&](int32_t k1, int32_t j1, int32_t k2, int32_t j2) {
-        const HeightPoint a{nodeX[static_cast<size_t>(k1)], nodeY[static_cast<size_t>(j1)], H(k1, j1)};
-        const HeightPoint b{nodeX[static_cast<size_t>(k2)], nodeY[static_cast<size_t>(j2)], H(k2, j2)};
-        if (a.H < kLevelTolerance || b.H < kLevelTolerance || a.H == b.H)
-            return;
-        if (a.H < b.H)
-            levelCrossings(a, b, p, interval, EdgeKind::GridSegment, result.points);
-        else
-            levelCrossings(b, a, p, interval, EdgeKind::GridSegment, result.points);
-        if (result.points.size() > kGridCrossingCapacity)
-            throw RuntimeError::of(err::Subscript);
-    };
-    for (int32_t j = 0; j < nY; ++j)
+        for (int32_t k = 0; k < nX; ++k)
+            current[static_cast<size_t>(k)] = nodeHeight(k * p + grid.X0, Y);
+        const double y = nodeY[static_cast<size_t>(j)];
         for (int32_t k = 0; k + 1 < nX; ++k)
-            segment(k, j, k + 1, j);
+            segment(nodeX[static_cast<size_t>(k)], y, current[static_cast<size_t>(k)], nodeX[static_cast<size_t>(k) + 1],
+                    y, current[static_cast<size_t>(k) + 1], result.points);
+        if (j > 0)
+            for (int32_t k = 0; k < nX; ++k)
+                segment(nodeX[static_cast<size_t>(k)], nodeY[static_cast<size_t>(j) - 1], previous[static_cast<size_t>(k)],
+                        nodeX[static_cast<size_t>(k)], y, current[static_cast<size_t>(k)], columns[static_cast<size_t>(k)]);
+        std::swap(previous, current);
+    }
     stage(progress, "Ｙ軸方眼 作成中", nX);
+    result.points.reserve(total);
     for (int32_t k = 0; k < nX; ++k) {
         step(progress, k + 1);
-        for (int32_t j = 0; j + 1 < nY; ++j)
-            segment(k, j, k, j + 1);
+        auto& column = columns[static_cast<size_t>(k)];
+        result.points.insert(result.points.end(), column.begin(), column.end());
+        std::vector<LevelPoint>().swap(column);
     }
 
     const double R = std::sqrt(2 * p * p);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/RuntimeError.h"
+
 namespace zv::contour {
 
 PointGrid::PointGrid(const std::vector<double>& X, const std::vector<double>& Y, double cell) : X_(X), Y_(Y)
@@ -17,6 +19,11 @@ PointGrid::PointGrid(const std::vector<double>& X, const std::vector<double>& Y,
     y0_ = *yminIt;
     const double width = *xmaxIt - x0_;
     const double height = *ymaxIt - y0_;
+    for (size_t i = 0; i < X.size(); ++i)
+        if (!std::isfinite(X[i]) || !std::isfinite(Y[i]))
+            throw RuntimeError::of(err::Overflow);   // a coordinate that is no number
+    if (!std::isfinite(width) || !std::isfinite(height))
+        throw RuntimeError::of(err::Overflow);
     // No more cells than about four per point, however far apart the points lie.
     const double limit = 4.0 * static_cast<double>(X.size()) + 16.0;
     cell_ = std::max(cell, 1e-6);

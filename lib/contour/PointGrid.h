@@ -9,6 +9,7 @@ namespace zv::contour {
 
 class PointGrid {
 public:
+    // Throws RuntimeError Overflow for a coordinate that is infinite or no number.
     PointGrid(const std::vector<double>& X, const std::vector<double>& Y, double cell);
 
     // The indexes of the points with xmin <= X <= xmax and ymin <= Y <= ymax, in
