@@ -10,6 +10,7 @@
 
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/GeoidModel.h"
@@ -122,6 +123,10 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
+        {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
+        {"IndexInterval", "Keikyoku_1.dat", P::Site, [](F f) { contour::readIndexInterval(f.site, 1); }},
+        {"ContourSima", "Contour_1.sim", P::Site, [](F f) { contour::readContourSima(f.site, 1, contour::kDialectNumberFirst); }},
+        {"ContourLinks", "GR_Contour_1.txt", P::Site, [](F f) { contour::readContourLinks(f.site, 1, contour::kDialectLabelFirst, 100); }},
         {"KnownPoints", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointRows(f.site); }},
         {"KnownPointList", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointDataFile(f.site); }},
         {"KnownPointEntries", "T_Kititen.dat", P::Site, [](F f) {
@@ -148,7 +153,6 @@ const std::vector<FuzzReader>& fuzzReaders()
              std::vector<contour::HeightPoint> table;
              contour::readDensifiedPoints(f.site, table, 100);
          }},
-        {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
         {"MeshParameters", "grid.par", P::Site, [](F f) {
              forms::mesh_parameters::ParameterFile p;
              forms::mesh_parameters::Read(f.site / "grid.par", forms::mesh_parameters::Columns::SemiDynamic, 300000, p);

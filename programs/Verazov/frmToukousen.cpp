@@ -36,6 +36,8 @@ frmToukousen::~frmToukousen()
         delete method_.data();
 }
 
+ui::Form* frmToukousen::methodWindow() const { return method_ && method_->isLoaded() ? method_.data() : nullptr; }
+
 void frmToukousen::Form_Load() { Move(3050, 1100, 2955, 2565); }
 
 void frmToukousen::Form_Unload(bool&) { unloadMethod(); }
@@ -55,7 +57,7 @@ void frmToukousen::MarkStep(ui::Panel* panel)
 void frmToukousen::openMethod(int method)
 {
     state_.ContourMethod = static_cast<int16_t>(method);
-    if (ui::Form* window = makeMethodWindow(method, state_)) {
+    if (ui::Form* window = makeMethodWindow(method, state_, frame_)) {
         method_ = window;
         window->setDeleteOnUnload(true);
         forms::showFixedChild(frame_, window);

@@ -34,6 +34,9 @@ public:
     void cmdEnd_Click();
     void MarkStep(ui::Panel* panel);
 
+    // The method window opened from here, while it is open.
+    ui::Form* methodWindow() const;
+
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;

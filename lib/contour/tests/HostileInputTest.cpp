@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
+#include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "parcel/ParcelFile.h"
@@ -56,6 +57,23 @@ TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
         const ContourRun run = readContourRun(f);
         return std::to_string(run.method) + "," + std::to_string(run.dialect);
     });
+
+    expectTextReaderSound(f / "Keikyoku_1.dat", "2.5\r\n", [&] { return std::to_string(readIndexInterval(f, 1)); });
+
+    const ContourResult result{{{10, 20, 5}, {11, 20, 5}, {12, 21, 5}}, {{5, {1, 2, 3}}}};
+    const std::string sima = cp932Lines(contourSimaLines("作業", result, kDialectNumberFirst));
+    for (const int16_t dialect : {kDialectNumberFirst, kDialectLabelFirst}) {
+        expectTextReaderSound(f / "Contour_1.sim", sima, [&] {
+            const ContourSima s = readContourSima(f, 1, dialect);
+            std::string out = s.workName + ";" + std::to_string(s.points.size());
+            for (const auto& line : s.lines)
+                out += ";" + std::to_string(line.number) + ":" + std::to_string(line.points.size());
+            return out;
+        });
+        expectTextReaderSound(f / "GR_Contour_1.txt", cp932Lines(contourLinkSection(result.lines, dialect)), [&] {
+            return std::to_string(readContourLinks(f, 1, dialect, 3).size());
+        });
+    }
 }
 
 // The walk over a damaged break-line file, with a point file and ranges that are sound.

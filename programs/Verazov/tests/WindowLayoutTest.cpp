@@ -2,6 +2,7 @@
 // of the program joins with one line in verazovWindows().
 #include <gtest/gtest.h>
 
+#include "ContourMethodWindow.h"
 #include "MDIContour.h"
 #include "VerazovFixture.h"
 #include "contour/BreakLineFile.h"
@@ -72,6 +73,20 @@ const std::vector<WindowEntry>& verazovWindows()
              auto* menu = start(host)->menu();
              menu->cmdContour_Click();
              return menu->methodChooser();
+         }},
+        {"frmContour_1",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdContour_Click();
+             menu->methodChooser()->cmdHougan_Click();
+             return menu->methodChooser()->methodWindow();
+         }},
+        {"frmContour_2",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdContour_Click();
+             menu->methodChooser()->cmdSankaku_Click();
+             return menu->methodChooser()->methodWindow();
          }},
     };
     return windows;

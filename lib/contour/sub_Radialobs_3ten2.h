@@ -1,0 +1,45 @@
+#pragma once
+// The ground height at a plan point estimated from a cloud of spot heights: within a
+// square of ±30 m around the point, the nearest spot height of each of three 120-degree
+// sectors spans a triangle; when the point lies in it, the height comes from the plane
+// through its corners. Four passes with the sectors turned by 30 degrees each give up to
+// four estimates, of which the median is taken. 0 means no height.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "contour/BreakLineDensify.h"
+
+namespace zv::contour::sub_Radialobs_3ten2 {
+
+// Half the side of the square of spot heights looked at around a plan point.
+inline constexpr double kWindowHalf = 30.0;
+
+// 2 when `dir` lies less than 180 degrees clockwise from `baseDir`, 1 when more; at
+// exactly 180 degrees `side` keeps its value.
+void SideOfDirection(double baseDir, double dir, int16_t& side);
+
+struct Triangle {
+    double X[3] = {0, 0, 0};
+    double Y[3] = {0, 0, 0};
+};
+
+// 1 when (X, Y) lies inside the triangle or on an edge, its corners taken clockwise;
+// else 0. A point direction exactly opposite an edge never counts as outside.
+int16_t InsideTriangle(const Triangle& tri, double X, double Y);
+
+// The height at (X, Y) from the first `n` points of the table (all when n exceeds it),
+// 0 when there is none. Throws RuntimeError on a numeric fault.
+double GridHeight(const std::vector<HeightPoint>& points, size_t n, double X, double Y);
+
+// The same from a window already taken: the points within ±30 m of (X, Y), in table
+// order. Any number of points is accepted.
+double heightFromWindow(const std::vector<const HeightPoint*>& window, double X, double Y);
+
+// The same from the points of a smaller square of half side `reach` around (X, Y), in
+// table order. `settled` tells whether that square was enough: every sector of every
+// pass had its nearest point within `reach`, so that no point outside the square could
+// have been nearer and the result equals that of the whole window.
+double heightWithin(const std::vector<const HeightPoint*>& window, double X, double Y, double reach, bool& settled);
+
+}  // namespace zv::contour::sub_Radialobs_3ten2

@@ -1,0 +1,114 @@
+// The result files of a contour run: their records, a complete grid run written to the
+// site folder, and reading them back as the view and the export do.
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "contour/ContourResultFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::contour {
+namespace {
+
+using testing_support::fileBytes;
+using ContourResultFilesTest = testing_support::TempFolderTest;
+
+TEST(ContourRecordsTest, PointAndLineRecords)
+{
+    EXPECT_EQ(contourPointRecord(1, {-345.67, 678.9, 12.5}), "A01,1,1,   -345.67,    678.90,  12.50,");
+    EXPECT_EQ(contourPointRecord(27, {12345.678, -0.004, 105}), "A01,27,27,  12345.68,      0.00, 105.00,");
+
+    const ContourLine line{12.5, {1, 17, 123}};
+    EXPECT_EQ(contourLineBlock(line, 1, kDialectNumberFirst),
+              (std::vector<std::string>{"D00,1,  12.5,2,", "B01,     1,     1,", "B01,    17,    17,",
+                                        "B01,   123,   123,", "D99,"}));
+    EXPECT_EQ(contourLineBlock(line, 1, kDialectLabelFirst).front(), "D00,  12.5,1,2,");
+    EXPECT_EQ(contourLineBlock({105.0, {1, 2, 3}}, 7, kDialectLabelFirst).front(), "D00, 105.0,7,2,");
+    EXPECT_EQ(contourLineBlock({9.5, {1, 2, 3}}, 8, kDialectNumberFirst).front(), "D00,8,   9.5,2,");
+}
+
+TEST(ContourRecordsTest, AResultWithoutLinesEndsWithTheLinkHeading)
+{
+    const auto lines = contourSimaLines("試験", {{{1, 2, 3}}, {}}, kDialectNumberFirst);
+    EXPECT_EQ(lines, (std::vector<std::string>{"G00,01,試験,", "Z00,** 等高線データ **,", "A00,",
+                                               "A01,1,1,      1.00,      2.00,   3.00,", "A99,",
+                                               "Z00,** 等高線結線データ **,"}));
+}
+
+// Spot heights on the plane H = 100 + 0.1 (X − 1000) on a 5 m lattice.
+std::vector<HeightPoint> plane()
+{
+    std::vector<HeightPoint> points;
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j)
+            points.push_back({1000 + 5.0 * i, 50 + 5.0 * j, 100 + 0.5 * i});
+    return points;
+}
+
+TEST_F(ContourResultFilesTest, AGridRunWritesEveryFileAndReadsBack)
+{
+    const ContourResult result = gridContours(plane(), 0.5, 1.0);
+    ASSERT_FALSE(result.lines.empty());
+    writeContourResult(folder(), kGridMethod, kDialectNumberFirst, "造成地", 0.5, result);
+
+    EXPECT_EQ(fileBytes(folder() / "Verazov.sav"), "11,12\r\n");
+    EXPECT_EQ(fileBytes(folder() / "Keikyoku_1.dat"), "2.5\r\n");
+    EXPECT_DOUBLE_EQ(readIndexInterval(folder(), 1), 2.5);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "Narabekae.txt"));
+
+    const std::string sima = fileBytes(folder() / "Contour_1.sim");
+    const std::string link = fileBytes(folder() / "GR_Contour_1.txt");
+    EXPECT_EQ(sima.rfind(text::toCp932("G00,01,造成地,\r\nZ00,** 等高線データ **,\r\nA00,\r\nA01,1,1,"), 0), 0u);
+    // The link file is the SIMA file's link section byte for byte.
+    const std::string heading = text::toCp932("Z00,** 等高線結線データ **,\r\n");
+    ASSERT_EQ(link.rfind(heading, 0), 0u);
+    EXPECT_EQ(sima.substr(sima.find(heading)), link);
+    EXPECT_NE(sima.find("A99,\r\n" + heading + "D00,1, 100.5,2,\r\nB01,"), std::string::npos);
+
+    // Read back as the view reads them.
+    const ContourSima back = readContourSima(folder(), 1, kDialectNumberFirst);
+    EXPECT_EQ(back.workName, "造成地");
+    ASSERT_EQ(back.points.size(), result.points.size());
+    EXPECT_NEAR(back.points[0].X, result.points[0].X, 0.005);
+    ASSERT_EQ(back.lines.size(), result.lines.size());
+    for (size_t i = 0; i < back.lines.size(); ++i) {
+        EXPECT_EQ(back.lines[i].number, static_cast<int32_t>(i) + 1);
+        EXPECT_NEAR(back.lines[i].level, result.lines[i].level, 0.05);
+        EXPECT_EQ(back.lines[i].points, result.lines[i].points);
+    }
+    const auto links = readContourLinks(folder(), 1, kDialectNumberFirst, back.points.size());
+    ASSERT_EQ(links.size(), back.lines.size());
+    EXPECT_EQ(links.back().points, back.lines.back().points);
+}
+
+TEST_F(ContourResultFilesTest, ANetRunInTheLabelFirstDialect)
+{
+    const ContourResult result = netContours(plane(), 1.0, 30.0);
+    ASSERT_FALSE(result.lines.empty());
+    writeContourResult(folder(), kNetMethod, kDialectLabelFirst, "w", 1.0, result);
+    EXPECT_EQ(fileBytes(folder() / "Verazov.sav"), "12,11\r\n");
+    EXPECT_EQ(fileBytes(folder() / "Keikyoku_2.dat"), "5\r\n");
+    const std::string link = fileBytes(folder() / "GR_Contour_2.txt");
+    // The first line is the lowest level, along the lattice's first column.
+    EXPECT_NE(link.find("\r\nD00, 100.0,1,2,\r\n"), std::string::npos);
+    EXPECT_EQ(text::readLines(folder() / "Narabekae.txt").size(), result.points.size());
+    const ContourSima back = readContourSima(folder(), 2, kDialectLabelFirst);
+    ASSERT_EQ(back.lines.size(), result.lines.size());
+    EXPECT_DOUBLE_EQ(back.lines[0].level, 100.0);
+    EXPECT_EQ(back.lines[0].number, 1);
+}
+
+TEST_F(ContourResultFilesTest, ABrokenReferenceIsAFault)
+{
+    writeLines("Contour_1.sim", {"G00,01,w,", "Z00,** 等高線データ **,", "A00,", "A01,1,1,      1.00,      2.00,   3.00,",
+                                 "A99,", "Z00,** 等高線結線データ **,", "D00,1,   3.0,2,", "B01,     2,     2,", "D99,"});
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readContourSima(folder(), 1, kDialectNumberFirst); }),
+              err::Subscript);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readContourSima(folder(), 2, kDialectNumberFirst); }),
+              err::FileNotFound);
+}
+
+}  // namespace
+}  // namespace zv::contour
