@@ -11,6 +11,7 @@
 #include "control/KnownPointData.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
+#include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/GeoidModel.h"
@@ -103,6 +104,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
+        {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
         {"KnownPoints", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointRows(f.site); }},

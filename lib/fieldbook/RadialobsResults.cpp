@@ -33,6 +33,31 @@ std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& site
     return readPoints(text::sitePath(siteFolder, kRadialobsStationFile));
 }
 
+std::string radialobsRecord(const RadialPoint& p) { return text::writeItems({p.name, p.X, p.Y, p.H}); }
+
+namespace {
+
+void writePoints(const std::filesystem::path& file, const std::vector<RadialPoint>& points)
+{
+    std::vector<std::string> lines;
+    lines.reserve(points.size());
+    for (const auto& p : points)
+        lines.push_back(radialobsRecord(p));
+    text::atomicWriteLines(file, lines);
+}
+
+}  // namespace
+
+void writeRadialobsResults(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points)
+{
+    writePoints(siteFolder / kRadialobsResultFile, points);
+}
+
+void writeRadialobsStations(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations)
+{
+    writePoints(siteFolder / kRadialobsStationFile, stations);
+}
+
 bool isRadialobsNoHeight(double H) { return std::abs(H - kRadialobsNoHeight) < 0.0001; }
 
 }  // namespace zv::fieldbook

@@ -24,6 +24,13 @@ struct RadialPoint {
 std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder);
 std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& siteFolder);
 
+// Rewrites the file whole: one quoted record a line, the name as given (the calculation
+// pads it to 10 display columns), X, Y, H as plain numbers.
+void writeRadialobsResults(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points);
+void writeRadialobsStations(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations);
+// One line of either file, without its line end.
+std::string radialobsRecord(const RadialPoint& point);
+
 // True when H is the "no height" mark (within 0.0001).
 bool isRadialobsNoHeight(double H);
 
