@@ -11,6 +11,8 @@ namespace zv::fieldbook {
 
 inline constexpr const char* kRadialobsResultFile = "RadialobsKekka.sav";
 inline constexpr const char* kRadialobsStationFile = "RadialobsTrv.sav";
+// The similarity transformation's results have the same record form.
+inline constexpr const char* kSimxformResultFile = "SimxformKekka.sav";
 // The H written for a point whose height was not computed.
 inline constexpr double kRadialobsNoHeight = 8888.888;
 
@@ -19,6 +21,8 @@ struct RadialPoint {
     double X = 0, Y = 0, H = 0;
 };
 
+// Every record of a file of this form, in order; FileNotFound when it is missing.
+std::vector<RadialPoint> readPointRecords(const std::filesystem::path& file);
 // Every record of the file, in order; FileNotFound when it is missing, InputPastEnd
 // when it ends inside a record.
 std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder);
