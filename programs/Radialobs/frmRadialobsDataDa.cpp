@@ -54,9 +54,11 @@ void frmRadialobsDataDa::Option1_Click()
             text::removeFile(*f);
     } catch (const RuntimeError&) {
     }
+    // The dialog goes while the entry is open: the entry is opened from a copy.
+    const auto open = openEntry_;
     unload();
-    if (openEntry_)
-        openEntry_();
+    if (open)
+        open();
 }
 
 void frmRadialobsDataDa::Option2_Click()
@@ -72,9 +74,11 @@ void frmRadialobsDataDa::Option2_Click()
         unload();
         return;
     }
+    // The dialog goes while the entry is open: the entry is opened from a copy.
+    const auto open = openEntry_;
     unload();
-    if (openEntry_)
-        openEntry_();
+    if (open)
+        open();
 }
 
 void frmRadialobsDataDa::cmdEnd_Click() { unload(); }
