@@ -7,9 +7,7 @@
 
 namespace zv::fieldbook {
 
-namespace {
-
-std::vector<RadialPoint> readPoints(const std::filesystem::path& file) {
+std::vector<RadialPoint> readPointRecords(const std::filesystem::path& file) {
     auto in = text::ItemReader::fromFile(file);
     std::vector<RadialPoint> points;
     while (!in.eof()) {
@@ -23,14 +21,37 @@ std::vector<RadialPoint> readPoints(const std::filesystem::path& file) {
     return points;
 }
 
-}  // namespace
-
 std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder) {
-    return readPoints(text::sitePath(siteFolder, kRadialobsResultFile));
+    return readPointRecords(text::sitePath(siteFolder, kRadialobsResultFile));
 }
 
 std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& siteFolder) {
-    return readPoints(text::sitePath(siteFolder, kRadialobsStationFile));
+    return readPointRecords(text::sitePath(siteFolder, kRadialobsStationFile));
+}
+
+std::string radialobsRecord(const RadialPoint& p) { return text::writeItems({p.name, p.X, p.Y, p.H}); }
+
+namespace {
+
+void writePoints(const std::filesystem::path& file, const std::vector<RadialPoint>& points)
+{
+    std::vector<std::string> lines;
+    lines.reserve(points.size());
+    for (const auto& p : points)
+        lines.push_back(radialobsRecord(p));
+    text::atomicWriteLines(file, lines);
+}
+
+}  // namespace
+
+void writeRadialobsResults(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points)
+{
+    writePoints(siteFolder / kRadialobsResultFile, points);
+}
+
+void writeRadialobsStations(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations)
+{
+    writePoints(siteFolder / kRadialobsStationFile, stations);
 }
 
 bool isRadialobsNoHeight(double H) { return std::abs(H - kRadialobsNoHeight) < 0.0001; }

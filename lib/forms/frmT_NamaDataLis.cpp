@@ -13,16 +13,20 @@
 
 namespace zv::forms {
 
-frmT_NamaDataLis::frmT_NamaDataLis(QWidget* parent) : ui::Form(parent)
+frmT_NamaDataLis::frmT_NamaDataLis(QWidget* parent) : frmT_NamaDataLis(Kind::Traverse, parent) {}
+
+frmT_NamaDataLis::frmT_NamaDataLis(Kind kind, QWidget* parent) : ui::Form(parent), kind_(kind)
 {
-    setObjectName("frmT_NamaDataLis");
+    setObjectName(kind == Kind::Radial ? "frmRadialobsNamaDataLis" : "frmT_NamaDataLis");
     setCaption("生データリスト");
     Combo1 = ui::makeCombo(this, "Combo1", {180, 180, 2715, 300});
     Combo1->setPlaceholderText(ui::qs(kNoFieldBookModel));
     Frame1 = ui::makeFrame(this, "Frame1", "表示 ・ 出力データの種類", {180, 720, 2595, 1095});
     Option1 = ui::makeOption(Frame1, "Option1", "対回データ （本観測）", {180, 360, 2295, 255});
     Option2 = ui::makeOption(Frame1, "Option2", "対回データ （点検測量）", {180, 720, 2295, 255});
-    cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {1980, 2040, 855, 315});
+    cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {1980, kind == Kind::Radial ? 720 : 2040, 855, 315});
+    if (kind == Kind::Radial)
+        Frame1->hide();
 
     connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
@@ -32,7 +36,7 @@ frmT_NamaDataLis::frmT_NamaDataLis(QWidget* parent) : ui::Form(parent)
 
 void frmT_NamaDataLis::Form_Load()
 {
-    Move(7680, 1100, 3075, 2880);
+    Move(7680, 1100, 3075, kind_ == Kind::Radial ? 1710 : 2880);
     site::gs().HTModel.clear();
     Combo1->clear();
     for (const auto& model : fieldBookModels())
@@ -52,8 +56,14 @@ void frmT_NamaDataLis::clearOptions()
 
 void frmT_NamaDataLis::Combo1_Click()
 {
-    if (Combo1->currentIndex() >= 0)
-        site::gs().HTModel = Combo1->currentText().toStdString();
+    if (Combo1->currentIndex() < 0)
+        return;
+    site::gs().HTModel = Combo1->currentText().toStdString();
+    if (kind_ == Kind::Radial) {
+        // The radial data of the model as received (the block file of a Topcon model).
+        if (const auto name = rawDataFileName(4, site::gs().HTModel))
+            site::bas_GenbaKanri::OpenInViewer(*name);
+    }
 }
 
 void frmT_NamaDataLis::Option1_Click()

@@ -2,6 +2,8 @@
 // "生データリスト": opens the raw field-book file of the main observation or of the
 // check survey in the report viewer, as it was received (for the Topcon models the
 // block file, not the unpacked one). A model must be chosen in this window first.
+// Its radial-observation form ("frmRadialobsNamaDataLis") has no choice of observation:
+// choosing a model opens that model's raw radial data at once.
 #include "ui/Form.h"
 
 class QComboBox;
@@ -14,7 +16,9 @@ namespace zv::forms {
 class frmT_NamaDataLis : public ui::Form {
     Q_OBJECT
 public:
+    enum class Kind { Traverse, Radial };
     explicit frmT_NamaDataLis(QWidget* parent = nullptr);
+    explicit frmT_NamaDataLis(Kind kind, QWidget* parent = nullptr);
 
     QComboBox* Combo1;
     QGroupBox* Frame1;
@@ -37,6 +41,7 @@ private:
     void CheckModel();
     void clearOptions();
 
+    Kind kind_ = Kind::Traverse;
     int ListKind_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -30,6 +31,30 @@ TEST(FieldbookHostileInputTest, ResultAndStationReadersReadOrRaiseOnDamagedFiles
     };
     expectTextReaderSound(folder / kRadialobsResultFile, good, [&] { return summary(readRadialobsResults(siteFolder)); });
     expectTextReaderSound(folder / kRadialobsStationFile, good, [&] { return summary(readRadialobsStations(siteFolder)); });
+}
+
+TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    std::string good;
+    auto lines = radialobsTitleLines("作業", "標　高　点");
+    for (const std::string& l : {radialobsStationLine(1, "A", 1.5), radialobsColumnLine(2),
+                                 radialobsSightLine(3, "B", "0.0000", "0.0000", "1.500", "100.000", ""),
+                                 radialobsSightLine(4, "P", "35.0423", "-1.3000", "1.500", "12.000", "m"),
+                                 radialobsEndLine(5)})
+        lines.push_back(l);
+    for (const auto& l : lines)
+        good += text::toCp932(l) + "\r\n";
+    expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
+        const auto data = readRadialobsData(folder.path());
+        std::string s = data.title + ";";
+        for (const auto& st : data.stations) {
+            s += st.name + "/" + text::writeNumber(st.i) + "/" + st.backsight.name + ":";
+            for (const auto& p : st.sights)
+                s += p.name + "/" + text::writeNumber(p.h) + "/" + text::writeNumber(p.S) + ",";
+        }
+        return s;
+    });
 }
 
 }  // namespace

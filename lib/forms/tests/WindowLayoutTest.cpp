@@ -14,10 +14,12 @@
 #include "forms/frmKyoukaiTenkanData.h"
 #include "forms/frmLatlonplane_Data.h"
 #include "forms/frmPatch_Data.h"
+#include "forms/frmRadialobs_toTrv.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "forms/frmT_TrvLis.h"
 #include "forms/frmZoneswitch_Data.h"
+#include "fieldbook/RadialobsResults.h"
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
 #include "ui/MdiFrame.h"
@@ -70,6 +72,13 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmHT_Tuusin", [](WindowHost& host) -> QWidget* { return host.show(new frmHT_Tuusin()); }},
         {"frmHT_Data", entryWindow<frmHT_Data>},
         {"frmT_NamaDataLis", entryWindow<frmT_NamaDataLis>},
+        {"frmRadialobsNamaDataLis",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmT_NamaDataLis(frmT_NamaDataLis::Kind::Radial)); }},
+        {"frmRadialobs_toTrv",
+         [](WindowHost& host) -> QWidget* {
+             fieldbook::writeRadialobsResults(site::gs().GenbaFolder, {{"P1", 1, 2, 3}, {"P2", 4, 5, 6}});
+             return host.show(new frmRadialobs_toTrv(1));
+         }},
         {"frmST_Data", entryWindow<frmST_Data>},
         {"frmLatlonplane_Data", entryWindow<frmLatlonplane_Data>},
         {"frmZoneswitch_Data", entryWindow<frmZoneswitch_Data>},

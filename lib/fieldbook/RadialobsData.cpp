@@ -1,0 +1,167 @@
+#include "fieldbook/RadialobsData.h"
+
+#include <cstdio>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::fieldbook {
+
+namespace {
+
+std::string lineNumber(int lineNo)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5d, ", lineNo);
+    return buf;
+}
+
+// Right-aligned in `width` characters; a longer text keeps its first `width`.
+std::string rightIn(std::string_view text, size_t width)
+{
+    if (text.size() >= width)
+        return std::string(text.substr(0, width));
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// The characters of a UTF-8 text from the `from`-th (0-based) on.
+std::string fromCharacter(const std::string& s, size_t from)
+{
+    size_t at = 0;
+    for (size_t n = 0; n < from && at < s.size(); ++n) {
+        ++at;
+        while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    return s.substr(at);
+}
+
+RadialSight readSight(const std::string& line)
+{
+    auto in = text::ItemReader::fromText(line);
+    RadialSight s;
+    in.item();
+    s.name = text::trimmed(in.item());
+    s.h = in.number();
+    s.alpha = in.number();
+    s.f = in.number();
+    s.S = in.number();
+    s.memo = in.item();
+    return s;
+}
+
+}  // namespace
+
+std::string radialobsFieldText(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == ',')
+            out += "，";
+        else if (c == '"')
+            out += "＂";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> radialobsTitleLines(std::string_view workName, std::string_view title)
+{
+    return {"       ※※  放射観測点 データ作成  ※※   [ Radialobs_Data.dat ]",
+            "作業名 ： " + radialobsFieldText(workName), "ﾀｲﾄﾙ名 ： " + radialobsFieldText(title), "    0,"};
+}
+
+std::string radialobsStationLine(int lineNo, std::string_view name, double instrumentHeight,
+                                 std::optional<int> sightCount)
+{
+    std::string line = lineNumber(lineNo) + radialobsFieldText(name) + "," +
+                       calc::fun_Dbl_Format2::Dbl_Format2(instrumentHeight, 10, 3) + ",";
+    if (sightCount) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%10d", *sightCount);
+        line += buf;
+    }
+    return line;
+}
+
+std::string radialobsColumnLine(int lineNo)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5d", lineNo);
+    return std::string(buf) + ", 視準点         水平角     高低角    目標高     斜距離  メモ";
+}
+
+std::string radialobsSightLine(int lineNo, std::string_view name, std::string_view horizontal,
+                               std::string_view elevation, std::string_view target, std::string_view slope,
+                               std::string_view memo)
+{
+    using calc::fun_Str_Format::Str_Format;
+    return lineNumber(lineNo) + Str_Format(radialobsFieldText(name), 10, 0) + "," + rightIn(horizontal, 10) + "," +
+           rightIn(elevation, 10) + "," + rightIn(target, 9) + "," + rightIn(slope, 10) + ", " +
+           Str_Format(radialobsFieldText(memo), 10, 0) + ",";
+}
+
+std::string radialobsEndLine(int lineNo)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5d", lineNo);
+    return std::string(buf) + ",           ,          ,          ,         ,          ,           ,";
+}
+
+RadialobsDataHead readRadialobsDataHead(const std::filesystem::path& siteFolder)
+{
+    const auto lines = text::readLines(text::sitePath(siteFolder, kRadialobsDataFile));
+    RadialobsDataHead head;
+    head.lineCount = static_cast<int>(lines.size());
+    if (lines.size() >= 3)
+        head.title = fromCharacter(lines[2], 8);
+    return head;
+}
+
+RadialobsData readRadialobsData(const std::filesystem::path& siteFolder)
+{
+    const auto lines = text::readLines(text::sitePath(siteFolder, kRadialobsDataFile));
+    RadialobsData data;
+    data.lineCount = static_cast<int>(lines.size());
+    if (lines.size() >= 3)
+        data.title = fromCharacter(lines[2], 8);
+    size_t end = lines.size();
+    while (end > 4 && blank(lines[end - 1]))
+        --end;
+    size_t at = 4;
+    auto next = [&]() -> const std::string& {
+        if (at >= end)
+            throw RuntimeError::of(err::InputPastEnd);
+        return lines[at++];
+    };
+    do {
+        const size_t first = at;
+        RadialStationBlock block;
+        auto station = text::ItemReader::fromText(next());
+        station.item();
+        block.name = text::trimmed(station.item());
+        block.i = station.number();
+        block.sightCount = station.eof() ? 0 : text::CInt(station.number());
+        next();  // the column line
+        block.backsight = readSight(next());
+        if (!block.backsight.name.empty()) {
+            for (;;) {
+                RadialSight s = readSight(next());
+                if (s.name.empty())
+                    break;
+                block.sights.push_back(std::move(s));
+            }
+        }
+        block.lines = static_cast<int>(at - first);
+        data.stations.push_back(std::move(block));
+    } while (at < end);
+    return data;
+}
+
+}  // namespace zv::fieldbook

@@ -1,0 +1,72 @@
+#pragma once
+// The radial calculation: every sight of "Radialobs_Data.dat" computed from its station
+// and backsight (points of the point file, or points computed earlier in the run), with
+// reduction to the ellipsoid, the line scale factor and the curvature and refraction
+// term. It writes the known-point check book "Radialobs_KititenCheck.txt", the
+// calculation book "Radialobs_Keisan.txt", the distance book "Radialobs_KyoriKeisan.txt"
+// and the result files "RadialobsKekka.sav" and "RadialobsTrv.sav" into the site folder.
+//
+// No window: the duplicate question and the progress are callbacks; a stop the user can
+// fix comes back as the box to show; a run-time fault is a RuntimeError (the books and
+// the stations file then keep what was written).
+//
+// Uses the program-wide GenbaFolder, AreaNo and PageNo (the calculation and distance
+// books' page counter, which it advances) and sets TrvLastNo from the point file.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zv::radialobs::bas_Radialobs_Keisan {
+
+inline constexpr const char* kCheckBookFile = "Radialobs_KititenCheck.txt";
+inline constexpr const char* kCalculationBookFile = "Radialobs_Keisan.txt";
+inline constexpr const char* kDistanceBookFile = "Radialobs_KyoriKeisan.txt";
+
+inline constexpr double EarthRadius = 6370000;
+inline constexpr double Refraction = 0.133;
+inline constexpr int KnownPointLimit = 10000;
+inline constexpr int TableLimit = 20000;
+
+struct RunSettings {
+    std::string title;         // book title
+    double meanHeight = 0;     // for stations without a height
+    double meanGeoid = 0;      // Ng; 0 on a site of coordinate system 0
+    int resultMode = 3;        // 3 X, Y and H; 2 X and Y only
+    int startPage = 1;         // first page of the calculation and distance books
+    int lineCount = 0;         // lines of the data file: the progress maximum
+};
+
+enum class DuplicateAnswer { Abort, Retry, Ignore };
+
+struct Callbacks {
+    // The "重複点名" question with its text; nothing set answers Retry.
+    std::function<DuplicateAnswer(const std::string& text)> askDuplicate;
+    std::function<void(int maximum)> progressBegin;   // only when the data file has more than one line
+    std::function<void(int value)> progressStep;
+    std::function<void()> progressEnd;
+};
+
+// A stop with its critical box.
+struct Stop {
+    std::string title;
+    std::string text;
+};
+
+struct RunResult {
+    bool complete = false;                 // false after any stop (AbortFlag 1)
+    std::vector<std::string> summary;      // the lines of the window's result list
+    std::optional<Stop> stop;              // the box to show for a stop ("" none: aborted by the user)
+    double meanGeoid = 0;                  // Ng as used (0 for coordinate system 0)
+    int computed = 0;                      // sights computed
+    int duplicates = 0;
+};
+
+// Runs the calculation. `result` collects the summary as the run goes, so that it holds
+// what was reached when a RuntimeError leaves.
+void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, RunResult& result);
+
+// The title line's text, centred on column 60.
+std::string centredTitle(const std::string& title);
+
+}  // namespace zv::radialobs::bas_Radialobs_Keisan

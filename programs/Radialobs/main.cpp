@@ -1,0 +1,17 @@
+// The radial observation program: observations from known stations to coordinates and
+// heights of the sighted points, on the current site.
+#include <QApplication>
+
+#include "MDIRadialobs.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Radialobs"));
+    zv::radialobs::MDIRadialobs frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

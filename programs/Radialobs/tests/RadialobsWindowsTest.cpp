@@ -1,0 +1,350 @@
+// The radial observation program driven as a user would: the frame and its step menu, the
+// manual entry and its new-or-append choice, the calculation window with its boxes, the
+// list of outputs and the plot of the results.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "MDIRadialobs.h"
+#include "RadialobsFixture.h"
+#include "RadialobsState.h"
+#include "bas_Radialobs_Keisan.h"
+#include "fieldbook/RadialobsResults.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmRadialobs_toTrv.h"
+#include "frmRadialobs.h"
+#include "frmRadialobsData.h"
+#include "frmRadialobsDataDa.h"
+#include "frmRadialobsDataIn.h"
+#include "frmRadialobsKeisan.h"
+#include "frmRadialobsKekkaLis.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::radialobs::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+class RadialobsWindowsTest : public RadialobsTest {
+protected:
+    std::vector<std::string> listLines(QListWidget* list)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines.push_back(list->item(i)->text().toStdString());
+        return lines;
+    }
+    void fill(ui::Grid* g, int row, const std::vector<std::string>& cells)
+    {
+        for (size_t c = 0; c < cells.size(); ++c)
+            ASSERT_TRUE(g->enterText(static_cast<int>(c) + 1, row, cells[c])) << cells[c];
+    }
+    bool writable(const std::string& name) const
+    {
+        using std::filesystem::perms;
+        return (std::filesystem::status(sitePath(name)).permissions() & perms::owner_write) != perms::none;
+    }
+    RadialobsState state;
+};
+
+TEST_F(RadialobsWindowsTest, FrameStartsOnTheCurrentSiteWithItsStepMenu)
+{
+    MDIRadialobs frame;
+    frame.showFrame();
+    ASSERT_TRUE(frame.isLoaded());
+    EXPECT_EQ(frame.caption(), "放射観測点の計算  " + site::gs().GenbaFolder);
+    ASSERT_NE(frame.menu(), nullptr);
+    EXPECT_EQ(frame.menu()->caption(), "放射観測点の計算");
+}
+
+TEST_F(RadialobsWindowsTest, CalculationStepNeedsTheDataFile)
+{
+    MDIRadialobs frame;
+    frame.showFrame();
+    frmRadialobs* menu = frame.menu();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "放射観測点の計算",
+                           "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    menu->cmdRadialobsKeisan->click();
+    EXPECT_EQ(menu->calculationWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(menu->SSPanel2), 0x00FF00u);
+    writeData({});
+    menu->cmdRadialobsKeisan->click();
+    ASSERT_NE(menu->calculationWindow(), nullptr);
+    menu->cmdFcData->click();   // another step closes it
+    EXPECT_EQ(menu->calculationWindow(), nullptr);
+    EXPECT_NE(menu->dataWindow(), nullptr);
+}
+
+TEST_F(RadialobsWindowsTest, EndDeletesBothResultFiles)
+{
+    fieldbook::writeRadialobsResults(siteFolder(), {{"P", 1, 2, 3}});
+    fieldbook::writeRadialobsStations(siteFolder(), {{"A", 1, 2, 3}});
+    MDIRadialobs frame;
+    frame.showFrame();
+    frame.menu()->cmdEnd->click();
+    EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+    EXPECT_FALSE(siteHas("RadialobsTrv.sav"));
+    EXPECT_FALSE(frame.isLoaded());
+}
+
+TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
+{
+    frmRadialobsDataIn entry(state);
+    entry.load();
+    EXPECT_EQ(entry.Combo1->currentText().toStdString(), "標　高　点");
+    entry.txtKiten->setText("A");
+    entry.txtIh->setText("1.5");
+    fill(entry.SS1, 1, {"B", "0", "0", "1.5", "100"});
+    fill(entry.SS1, 2, {"P,1", "90", "-1.3", "1.5", "1000", "杭,"});
+    fill(entry.SS1, 4, {"Q", "1", "1", "1", "1"});   // after an empty row: not written
+    entry.cmdWrite->click();
+    auto lines = siteLines("Radialobs_Data.dat");
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[1], "作業名 ： 放射試験");
+    EXPECT_EQ(lines[2], "ﾀｲﾄﾙ名 ： 標　高　点");
+    EXPECT_EQ(lines[3], "    0,");
+    EXPECT_EQ(lines[4], "    1, A         ,     1.500,");
+    EXPECT_EQ(lines[5].substr(0, 6), "    2,");
+    EXPECT_EQ(lines[6], "    3, B         ,    0.0000,    0.0000,    1.500,   100.000,           ,");
+    EXPECT_EQ(lines[7], "    4, P，1      ,   90.0000,   -1.3000,    1.500,  1000.000, 杭，      ,");
+    EXPECT_EQ(lines[8].substr(0, 6), "    5,");
+    EXPECT_EQ(entry.SS1->GetText(1, 1), "");
+    EXPECT_TRUE(entry.txtKiten->text().isEmpty());
+
+    entry.txtKiten->setText("P");
+    entry.txtIh->setText("x");   // not a number: 0
+    entry.cmdWrite->click();
+    lines = siteLines("Radialobs_Data.dat");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[9], "    6, P         ,     0.000,");
+    EXPECT_EQ(lines[11].substr(0, 6), "    8,");
+
+    ScopedDialogs dialogs;
+    entry.txtKiten->setText("   ");
+    dialogs->expectMessage(Answer::OK, "データ入力", "器械点名を入力してください。");
+    entry.cmdWrite->click();
+    entry.txtKiten->setText("Z");
+    dialogs->expectMessage(Answer::OK, "データ入力", "器械高を入力してください。");
+    entry.cmdWrite->click();
+    EXPECT_EQ(siteLines("Radialobs_Data.dat").size(), 12u);
+    dialogs->expectMessage(Answer::No, "放射観測点 データ作成", "放射観測点データ作成 を終了しますか ？");
+    EXPECT_FALSE(entry.unload());
+    dialogs->expectMessage(Answer::Yes, "放射観測点 データ作成", "放射観測点データ作成 を終了しますか ？");
+    EXPECT_TRUE(entry.unload());
+}
+
+TEST_F(RadialobsWindowsTest, AddingToAnEarlierFileCompletesItsLastLineAndNumbersFromZero)
+{
+    text::atomicWrite(sitePath("Radialobs_Data.dat"), text::toCp932("a\r\nb\r\nﾀｲﾄﾙ名 ： t\r\n    0,\r\nlast"));
+    frmRadialobsData window(state, nullptr);
+    window.load();
+    ScopedModals modals;
+    modals.expect<frmRadialobsDataIn>([](frmRadialobsDataIn& in) {
+        in.txtKiten->setText("S");
+        in.txtIh->setText("1");
+        in.cmdWrite->click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes);
+        in.unload();
+    });
+    window.cmdDataFileIn->click();
+    ASSERT_NE(window.choiceDialog(), nullptr);
+    window.choiceDialog()->Option2->click();
+    const auto lines = siteLines("Radialobs_Data.dat");
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[4], "last");
+    EXPECT_EQ(lines[5], "    0, S         ,     1.000,");
+}
+
+TEST_F(RadialobsWindowsTest, NewFileAnsweredWithCancelKeepsTheOldFile)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", "100"}}}});
+    frmRadialobsData window(state, nullptr);
+    window.load();
+    window.cmdDataFileIn->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, "放射観測点 観測データ作成", "今までの観測データが失われます。");
+    window.choiceDialog()->Option1->click();
+    EXPECT_TRUE(siteHas("Radialobs_Data.dat"));
+    EXPECT_EQ(site::gs().DataAppendFlag, 0);
+}
+
+TEST_F(RadialobsWindowsTest, ModelIsCheckedBeforeImportAndTheImportIsPlacedBesideTheWindow)
+{
+    frmRadialobsData window(state, nullptr);
+    window.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "観測データ作成", "電子野帳の機種を選択してください。");
+    window.cmdFcDatain->click();
+    EXPECT_EQ(window.importWindow(), nullptr);
+    window.Combo1->setCurrentIndex(1);
+    window.Combo1_Click();
+    window.cmdFcDatain->click();
+    ASSERT_NE(window.importWindow(), nullptr);
+    EXPECT_EQ(site::gs().HTDataKind, 4);
+    ScopedLauncher launcher;
+    window.cmdDataMi->click();   // closes the import, shows the unpacked Topcon file
+    EXPECT_EQ(window.importWindow(), nullptr);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("Fc_RadialobsData.dat"));
+}
+
+class CalculationWindowTest : public RadialobsWindowsTest {
+protected:
+    void SetUp() override
+    {
+        RadialobsWindowsTest::SetUp();
+        registerKnown({{"A", 0, 0, 10}, {"B", 100, 0, 0}});
+    }
+};
+
+TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    EXPECT_EQ(w.lblTitle->text().toStdString(), "標　高　点  計  算  簿");
+    EXPECT_FALSE(w.txtH->isEnabled());
+    EXPECT_EQ(w.txtHg->text().toStdString(), "0.000");
+    EXPECT_EQ(w.DataLineCount(), 9);
+    // A book left read-only by the list of outputs is replaced all the same.
+    text::atomicWriteLines(sitePath("Radialobs_KyoriKeisan.txt"), {"old"});
+    text::setReadOnly(sitePath("Radialobs_KyoriKeisan.txt"), true);
+    w.cmdKaisi->click();
+    EXPECT_EQ(siteLines("RadialobsKekka.sav"), std::vector<std::string>{"\"P         \",0,1000,10.068"});
+    EXPECT_THAT(listLines(w.List1), Contains(" 座標計算が正常に終了しました。"));
+    EXPECT_NE(siteLines("Radialobs_KyoriKeisan.txt")[0], "old");
+    EXPECT_TRUE(w.Label5->isVisible() || !w.isVisible());
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
+TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
+{
+    writeData({{"X", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "放射観測点の計算", "測点名 ： X  データエラー 計算結果を参照してください。");
+    w.cmdKaisi->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+    EXPECT_THAT(listLines(w.List1), Contains("  ** データエラー **"));
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+TEST_F(CalculationWindowTest, DuplicateQuestionOffersAbortRetryIgnore)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"B", "90", "0", "1.5", "10"}, {"A", "80", "0", "1.5", "10"}}}});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Ignore, "重複点名", HasSubstr("新点名「 B 」は既に登録済みか計算済みです。"));
+    w.cmdKaisi->click();
+    EXPECT_EQ(dialogs->records()[0].buttons, ui::Buttons::AbortRetryIgnore);
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::None);
+    EXPECT_THAT(listLines(w.List1), Contains(" 重複点名[    2点 ]ありました。"));
+}
+
+TEST_F(CalculationWindowTest, SiteWithASystemTakesTheGeoidFromTheKnownPointCalculation)
+{
+    install(9);
+    text::atomicWriteLines(sitePath("T_KititenGeoid.sav"), {"36.52,1"});
+    writeData({});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    EXPECT_EQ(w.txtHg->text().toStdString(), "36.52");
+    EXPECT_FALSE(w.txtHg->isEnabled());
+    EXPECT_TRUE(w.txtH->isEnabled());
+}
+
+TEST_F(CalculationWindowTest, PlotShowsUpTo30000Points)
+{
+    std::vector<fieldbook::RadialPoint> points(29999, fieldbook::RadialPoint{"P", 1, 2, fieldbook::kRadialobsNoHeight});
+    fieldbook::writeRadialobsResults(siteFolder(), points);
+    fieldbook::writeRadialobsStations(siteFolder(), {{"A", 0, 0, 10}});
+    writeData({});
+    MDIRadialobs frame;
+    frame.showFrame();
+    frmRadialobsKeisan* w = new frmRadialobsKeisan(&frame);
+    w->setDeleteOnUnload(true);
+    frame.showChild(w);
+    w->cmdKekka->click();
+    ASSERT_NE(w->plotWindow(), nullptr);
+    EXPECT_EQ(site::gs().PlotMode, 13);
+    EXPECT_EQ(w->plotWindow()->entryCount(), 30000);
+    EXPECT_DOUBLE_EQ(w->plotWindow()->entry(1).H, 0);
+    EXPECT_EQ(w->plotWindow()->entry(30000).kind, 1);
+    points.push_back(points.back());
+    fieldbook::writeRadialobsResults(siteFolder(), points);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "標高点の展開", HasSubstr("標高点の点数が多すぎます。"));
+    w->cmdKekka->click();
+    EXPECT_EQ(w->plotWindow() && w->plotWindow()->isLoaded() ? w->plotWindow() : nullptr, nullptr);
+    w->cmdEnd->click();
+    EXPECT_EQ(site::gs().PlotMode, 0);
+}
+
+TEST_F(RadialobsWindowsTest, OutputListMakesTheBooksReadOnlyAndShowsTheBook)
+{
+    for (const char* book : {"Radialobs_Keisan.txt", "Radialobs_KititenCheck.txt", "Radialobs_KyoriKeisan.txt"})
+        text::atomicWriteLines(sitePath(book), {"x"});
+    writeData({});
+    frmRadialobsKekkaLis list(nullptr);
+    list.load();
+    ASSERT_EQ(list.List1->count(), 7);
+    EXPECT_EQ(list.List1->item(6)->text().toStdString(), "  6.放射観測点計算簿");
+    ScopedLauncher launcher;
+    list.List1_Click(0);
+    ASSERT_NE(list.rawDataList(), nullptr);
+    EXPECT_TRUE(list.rawDataList()->isLoaded());
+    list.List1_Click(6);
+    EXPECT_FALSE(list.rawDataList() && list.rawDataList()->isLoaded());
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / "Radialobs_Keisan.txt").string());
+    for (const char* book : {"Radialobs_Keisan.txt", "Radialobs_KititenCheck.txt", "Radialobs_KyoriKeisan.txt"})
+        EXPECT_FALSE(writable(book)) << book;
+    EXPECT_TRUE(writable("Radialobs_Data.dat"));
+}
+
+TEST_F(RadialobsWindowsTest, RegistrationStepRegistersTheResults)
+{
+    registerKnown({{"A", 0, 0, 10}}, 120);
+    std::vector<fieldbook::RadialPoint> points(15, fieldbook::RadialPoint{"P", 1, 2, 3});
+    points[0].H = fieldbook::kRadialobsNoHeight;
+    fieldbook::writeRadialobsResults(siteFolder(), points);
+    MDIRadialobs frame;
+    frame.showFrame();
+    frame.menu()->cmdTrv->click();
+    forms::frmRadialobs_toTrv* w = frame.menu()->registrationWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ToTrvMode(), 1);
+    EXPECT_EQ(w->Text1->text().toStdString(), "121");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "135 番まで書き込まれました。");
+    w->cmdOK->click();
+    EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+    auto file = site::TrvFile::openCurrent(false);
+    EXPECT_EQ(file.lastNo(), 135);
+    EXPECT_EQ(file.read(121).Code, 10);
+    EXPECT_DOUBLE_EQ(file.read(121).H, 0);
+}
+
+}  // namespace
+}  // namespace zv::radialobs::testing
