@@ -4,6 +4,7 @@
 #include <random>
 
 #include "TempFolder.h"
+#include <filesystem>
 #include "control/LevelAdjustment.h"
 #include "control/LevelDataFile.h"
 #include "control/LevelResultFiles.h"
@@ -106,6 +107,8 @@ protected:
     std::vector<std::string> lines(const std::string& name) { return text::readLines(folder() / name); }
     Recorder rec;
 };
+
+#define EXPECT_THAT_TEXT(text, prefix) EXPECT_EQ(std::string(text).substr(0, std::string(prefix).size()), prefix)
 
 bool contains(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -266,6 +269,73 @@ TEST_F(LevelAdjustmentTest, DoubleRunAccuracyPerObserver)
     std::memcpy(&n, bytes.data() + 76 + 20, 2);
     sections = n;
     EXPECT_EQ(sections, 1);
+}
+
+// A land-subsidence network: latitudes, rod corrections and a reference date.
+Net subsidenceNetwork()
+{
+    Net net;
+    net.known = {{"A", "10.0000", "3530.0"}, {"B", "12.0000", "3531.0"}};
+    net.junctions = {{"J", "11.0000", "3530.5"}};
+    net.referenceDate = "2020.0401";
+    net.routes = {{"R1",
+                   {{"A", "0.600", "0.5000", "0.5004", "0.2", "", "観測A", "2019.0801", "2010.0801", "0.4900"},
+                    {"P1", "0.400", "0.5100", "0.5096", "0.1", "3530.2", "観測A", "2019.0801", "", "0.0001"},
+                    {"J", "", "", ""}}},
+                  {"R2", {{"J", "1.000", "0.9800", "0.9810", "0.3", "", "観測B", "2019.0802", "2010.0802", "0.9700"},
+                          {"B", "", "", ""}}},
+                  {"R3", {{"A", "2.000", "2.0040", "2.0030", "0.0", "", "観測B", "2019.0803", "2010.0803", "2.0000"},
+                          {"B", "", "", ""}}}};
+    return net;
+}
+
+TEST_F(LevelAdjustmentTest, VariationAgainstOldResults)
+{
+    // Without the old results: the box, and the run finishes without the variation book.
+    auto r = run(subsidenceNetwork(), 3, 1);
+    ASSERT_FALSE(r.stopped);
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0], "水準網平均計算|観測の基準日を指定しましたが\n変動比較計算をする旧成果表（Level_Seika_Old.dat）がありません。\n\n変動計算を中止します。");
+
+    // Old results 1 mm lower at J, 0 at P1 (printed without an old height).
+    auto old = lines(kLevelResultFile);
+    ASSERT_EQ(old[5].substr(0, 5), "2, P1");
+    ASSERT_EQ(old[7].substr(0, 4), "2, J");
+    const auto lowered = [](const std::string& line, double by) {
+        const double h = text::Val(line.substr(14));
+        return line.substr(0, 14) + text::plainNumber(h - by);
+    };
+    old[5] = old[5].substr(0, 14) + "0";
+    old[7] = lowered(old[7], 0.001);
+    writeLines(kLevelOldResultFile, old);
+    rec = Recorder{};
+    r = run(subsidenceNetwork(), 3, 1);
+    ASSERT_FALSE(r.stopped);
+    EXPECT_TRUE(rec.boxes.empty());
+    const auto& d = r.partD;
+    const auto title = std::find(d.begin(), d.end(), "                                         地盤沈下調査水準測量成果表 (変動計算簿)");
+    ASSERT_NE(title, d.end());
+    int ones = 0, bare = 0;
+    for (auto it = title; it != d.end(); ++it) {
+        ones += it->size() > 4 && it->substr(it->size() - 4) == "   1";
+        bare += it->find("P1") != std::string::npos && it->size() == 31 + 10 + 9 + 11;
+    }
+    EXPECT_EQ(ones, 1);
+    EXPECT_EQ(bare, 1);
+    if (const char* dir = std::getenv("ZV_SCREENSHOTS")) {
+        writeCalculationBook(folder(), r);
+        std::filesystem::copy_file(folder() / kBookFile, std::filesystem::path(dir) / kBookFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // A point name that does not match stops the run.
+    old[7] = "2, X         ,   11.000";
+    writeLines(kLevelOldResultFile, old);
+    rec = Recorder{};
+    r = run(subsidenceNetwork(), 3, 1);
+    EXPECT_TRUE(r.stopped);
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_THAT_TEXT(rec.boxes[0], "データエラー|変動計算の測点名が対応しない !!  ");
 }
 
 // ---- The solver against an independent QR solution of the weighted observation equations.
