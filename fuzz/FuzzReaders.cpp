@@ -9,6 +9,7 @@
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/KnownPointData.h"
+#include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
 #include "fieldbook/RadialobsResults.h"
@@ -109,6 +110,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
+        {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
+        {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},
+        {"LevelHensa", "LevelHensa.sav", P::Site, [](F f) { control::readLevelHensa(f.site); }},
         {"ListPage", "TrvListPage.sav", P::Site, [](F f) { pointregistry::readListPage(f.site.string() + "/"); }},
         {"ReportPages", "Seika.txt", P::Site, [](F f) { ui::readReportPages(f.site / "Seika.txt"); }},
         {"Profile", "Setting.ini", P::Site, [](F f) {
