@@ -45,6 +45,13 @@ std::vector<std::string> workedData(const std::string& endOfFirstRoute = "J")
     return l;
 }
 
+// Pictures of the windows for a look, when ZV_SCREENSHOTS names a folder.
+void shoot(QWidget* w, const char* name)
+{
+    if (const char* dir = std::getenv("ZV_SCREENSHOTS"))
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
 class LevelAdjustmentWindowTest : public HeightnetTest {
 protected:
     void SetUp() override
@@ -87,6 +94,8 @@ TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles
     EXPECT_EQ(state.LevelGrade, 3);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->caption(), "水準網平均計算");
+    shoot(&w, "frmLevelKeisan");
+    shoot(list, "frmLevelKeisan_result");
     const auto shown = list->lines();
     EXPECT_NE(std::find(shown.begin(), shown.end(), " 平均計算が正常終了しました。"), shown.end());
     ASSERT_TRUE(siteHas("Level_Keisan.txt"));
