@@ -19,6 +19,7 @@
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
 #include "control/bas_T_Syubo.h"
+#include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
 #include "dxf/bas_DXF_Const.h"
@@ -140,6 +141,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
+        {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
+        {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},
+        {"LevelHensa", "LevelHensa.sav", P::Site, [](F f) { control::readLevelHensa(f.site); }},
         {"ListPage", "TrvListPage.sav", P::Site, [](F f) { pointregistry::readListPage(f.site.string() + "/"); }},
         {"ReportPages", "Seika.txt", P::Site, [](F f) { ui::readReportPages(f.site / "Seika.txt"); }},
         {"Profile", "Setting.ini", P::Site, [](F f) {

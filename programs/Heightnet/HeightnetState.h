@@ -12,6 +12,9 @@ struct HeightnetState {
     // The packed calculation date yyyy.mmdd of the adjustment last started in this run;
     // 0 until then, which keeps the mean-result step closed.
     double LevelCalcDate = 0;
+    // The grade of the last adjustment or check-route calculation: 1 to 4 for 1級 to 4級,
+    // 5 for 簡易水準測量.
+    int LevelGrade = 1;
     // Decimals of heights, 3 or 4 (0 until chosen).
     int LevelDecimals = 0;
     // The year of the observations of the last CSV import (its first route line).

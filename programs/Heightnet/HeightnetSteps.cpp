@@ -1,10 +1,58 @@
 #include "HeightnetSteps.h"
 
-namespace zv::heightnet {
+#include <QPointer>
+#include <memory>
 
-HeightnetSteps makeHeightnetSteps(ui::MdiFrame*, HeightnetState&)
+#include "control/bas_Level_DataCheck.h"
+#include "forms/CorrectionProgram.h"
+#include "forms/FixedChild.h"
+#include "frmLevelKeisan.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "ui/DialogService.h"
+
+namespace zv::heightnet {
+namespace {
+
+// The windows the steps keep between clicks.
+struct StepWindows {
+    QPointer<site::frmKaniGosa> list;
+    QPointer<frmLevelKeisan> adjustment;
+};
+
+}  // namespace
+
+HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
 {
-    return {};
+    auto windows = std::make_shared<StepWindows>();
+    HeightnetSteps steps;
+    steps.dataCheck = [frame, windows] {
+        auto& g = site::gs();
+        auto result = control::bas_Level_DataCheck::CheckData(g.GenbaFolder);
+        if (result.fault)
+            site::bas_GenbaKanri::ShowError(*result.fault);
+        if (!result.workName.empty() || !result.fault)
+            g.WorkName = result.workName;
+        g.AbortFlag = static_cast<int16_t>(result.outcome);
+        if (result.outcome != 0)
+            ui::MsgBox("「チェック結果」を参照してください。", ui::Icon::Critical, ui::Buttons::OK, "水準網 データエラー");
+        forms::showResultList(windows->list, frame, result.lines, 3050, 2100);
+        windows->list->setCaption("水準網 観測データチェック");
+    };
+    steps.adjustment = [frame, windows, &state] {
+        delete windows->adjustment.data();
+        windows->adjustment = new frmLevelKeisan(state, frame, windows->list);
+        windows->adjustment->setDeleteOnUnload(true);
+        forms::showFixedChild(frame, windows->adjustment);
+    };
+    steps.closeAll = [windows] {
+        if (windows->adjustment && windows->adjustment->isLoaded())
+            windows->adjustment->unload();
+        if (windows->list && windows->list->isLoaded())
+            windows->list->unload();
+    };
+    return steps;
 }
 
 }  // namespace zv::heightnet

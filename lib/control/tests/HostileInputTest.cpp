@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
 #include "control/bas_T_Syubo.h"
@@ -17,7 +18,9 @@
 namespace zv::control {
 namespace {
 
+using zv::testing_support::expectReadsOrRaises;
 using zv::testing_support::expectTextReaderSound;
+using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
 
 std::string crlf(std::initializer_list<const char*> lines)
@@ -104,6 +107,46 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         const auto l = readFittedLine(f);
         return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y2);
     });
+
+    // The levelling result files: the route summary, the adjusted heights (a height of
+    // 1000 m and more holds a blank between its digit groups) and the accuracy records.
+    expectTextReaderSound(f / kLevelSummaryFile, crlf({"\"R1    \",\"A         \",\"J         \",1,1.01,0,-1E-05,0"}), [&] {
+        std::string s;
+        for (const auto& r : readLevelSummary(f))
+            s += r.route + "/" + r.end + "/" + text::writeNumber(r.heightDifference) + "/" + text::writeNumber(r.ellipsoidal) + ";";
+        return s;
+    });
+    expectTextReaderSound(f / kLevelResultFile,
+                          crlf({"試験網", "4,    0.0000,年 成果", "1,R1,路線", "2, A         , 1 010.0000", "3,      1.000,",
+                                "2, J         ,   11.0150"}),
+                          [&] {
+                              const auto r = readLevelResults(f / kLevelResultFile);
+                              std::string s = r.workName + "/" + std::to_string(r.decimals) + ";";
+                              for (const auto& l : r.lines)
+                                  s += std::to_string(l.kind) + "/" + l.item1 + "/" + text::writeNumber(l.height()) + ";";
+                              return s;
+                          });
+    LevelHensaRecord record;
+    record.observerCount = 1;
+    std::string hensa = encodeLevelHensaRecord(record);
+    record.observer = "観測A";
+    record.distance = 2.5;
+    record.sections = 3;
+    hensa += encodeLevelHensaRecord(record);
+    record.m0 = 7.07;
+    hensa += encodeLevelHensaRecord(record);
+    for (const auto& c : hostileCases(hensa)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kLevelHensaFile, c, [&] {
+            const auto h = readLevelHensa(f);
+            std::string s;
+            for (const auto& o : h.observers)
+                s += o.observer + "/" + text::writeNumber(o.distance) + ";";
+            return s + text::writeNumber(h.m0);
+        });
+        if (c.name == "unchanged")
+            EXPECT_EQ(outcome.error, 0);
+    }
 }
 
 }  // namespace

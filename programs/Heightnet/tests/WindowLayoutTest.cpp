@@ -8,6 +8,10 @@
 #include "frmLevelData.h"
 #include "frmLevelDataDa.h"
 #include "frmLevelKansokuData.h"
+#include "frmLevelKeisan.h"
+#include "control/LevelDataFile.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"
 #include "ui/testing/LayoutCheck.h"
@@ -48,6 +52,13 @@ const std::vector<WindowEntry>& heightnetWindows()
         {"frmLevelKansokuSeikaDa",
          [](WindowHost& host) -> QWidget* { return host.show(new frmLevelKansokuSeikaDa(start(host)->state())); }},
         {"frmLevelKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmLevelKekkaLis()); }},
+        {"frmLevelKeisan",
+         [](WindowHost& host) -> QWidget* {
+             static QPointer<site::frmKaniGosa> list;
+             auto* frame = start(host);
+             control::appendLevelData(site::gs().GenbaFolder, control::levelBannerLines("水準網の試験作業"));
+             return host.showChild(frame, new frmLevelKeisan(frame->state(), frame, list));
+         }},
     };
     return windows;
 }

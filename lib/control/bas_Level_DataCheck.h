@@ -1,0 +1,29 @@
+#pragma once
+// The data check of the levelling program: reads Level_Data.dat, checks its limits and
+// that every route starts and ends at a known point or junction while no intermediate
+// point bears such a name, and writes the route summary Level_Syukei.sav (one line per
+// route that passed, in data order). Its findings are lines for the result list.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/RuntimeError.h"
+
+namespace zv::control::bas_Level_DataCheck {
+
+struct Result {
+    std::vector<std::string> lines;  // for the result list
+    int outcome = 0;                 // 0 all correct, 1 data error, 2 a limit exceeded
+    std::string workName;            // from line 2 of the data
+    // A fault while reading or computing (a damaged file, a zero day count): the caller
+    // shows the common error box; the outcome is then 1.
+    std::optional<RuntimeError> fault;
+};
+
+// The check. Level_Syukei.sav is written with the routes that passed before a data
+// error was found, also when the outcome is not 0; a file that cannot be read at all
+// leaves no summary.
+Result CheckData(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::control::bas_Level_DataCheck

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
+#include "control/LevelDataFile.h"
+#include "control/LevelResultFiles.h"
+#include "frmHeightnet.h"
+#include "frmLevelKeisan.h"
+#include "site/frmKaniGosa.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::heightnet::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::testing::ScopedDialogs;
+
+// Known A 10 m and B 12 m, junction J assumed 11 m; A -> J 1.0100 m and J -> B 0.9800 m,
+// each over 1 km.
+std::vector<std::string> workedData(const std::string& endOfFirstRoute = "J")
+{
+    std::vector<std::string> l = control::levelBannerLines("水準試験");
+    l.push_back(control::levelPointLine(2, "A", "10.0000", ""));
+    l.push_back(control::levelPointLine(3, "B", "12.0000", ""));
+    l.push_back(control::levelJunctionHeader(4));
+    l.push_back(control::levelPointLine(5, "J", "11.0000", ""));
+    l.push_back(control::levelObservationHeader(6));
+    l.push_back(control::levelReferenceDateLine(7, ""));
+    l.push_back(control::levelRouteLine(8, "R1"));
+    l.push_back(control::levelColumnTitleLine(9));
+    l.push_back(control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(11, endOfFirstRoute));
+    l.push_back(control::levelRouteLine(12, "R2"));
+    l.push_back(control::levelColumnTitleLine(13));
+    l.push_back(control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}));
+    l.push_back(control::levelEndPointLine(15, "B"));
+    l.push_back(control::levelEndLine(16));
+    return l;
+}
+
+// Pictures of the windows for a look, when ZV_SCREENSHOTS names a folder.
+void shoot(QWidget* w, const char* name)
+{
+    if (const char* dir = std::getenv("ZV_SCREENSHOTS"))
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+class LevelAdjustmentWindowTest : public HeightnetTest {
+protected:
+    void SetUp() override
+    {
+        HeightnetTest::SetUp();
+        text::atomicWriteLines(sitePath(control::kLevelDataFile), workedData());
+        text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
+    }
+    QPointer<site::frmKaniGosa> list;
+};
+
+TEST_F(LevelAdjustmentWindowTest, LoadsTheWorkNameGradeDecimalsAndToday)
+{
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    EXPECT_EQ(w.txtSagyou->toPlainText().toStdString(), "水準試験");
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_TRUE(w.Option7->isChecked());
+    EXPECT_EQ(w.txtNen->text(), QString::number(QDate::currentDate().year()));
+    w.Option3->click();
+    EXPECT_TRUE(w.Option6->isChecked());
+    w.Option1->click();
+    EXPECT_TRUE(w.Option7->isChecked());
+}
+
+TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles)
+{
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    w.Option3->click();
+    w.txtNen->setText("2024");
+    w.txtTuki->setText("3");
+    w.txtDay->setText("15");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算", "単位重量の標準偏差(m0)=±7.07 mm 判定：◯   計算を続ける ？");
+    w.cmdStart->click();
+    EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Question);
+    EXPECT_EQ(dialogs->records().at(0).buttons, ui::Buttons::YesNo);
+    EXPECT_DOUBLE_EQ(state.LevelCalcDate, 2024.0315);
+    EXPECT_EQ(state.LevelGrade, 3);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->caption(), "水準網平均計算");
+    shoot(&w, "frmLevelKeisan");
+    shoot(list, "frmLevelKeisan_result");
+    const auto shown = list->lines();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), " 平均計算が正常終了しました。"), shown.end());
+    ASSERT_TRUE(siteHas("Level_Keisan.txt"));
+    EXPECT_EQ(std::filesystem::status(sitePath("Level_Keisan.txt")).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    EXPECT_TRUE(siteHas("LevelHensa.sav"));
+    EXPECT_EQ(text::readLines(sitePath("Level_Seika_New.dat")).at(1), "3,    0.0000,年 成果");
+    for (const char* part : {"Level_A.txt", "Level_B.txt", "Level_C.txt", "Level_D.txt"})
+        EXPECT_FALSE(siteHas(part)) << part;
+
+    // A second run replaces the read-only book.
+    dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算");
+    w.cmdStart->click();
+    EXPECT_TRUE(siteHas("Level_Keisan.txt"));
+}
+
+TEST_F(LevelAdjustmentWindowTest, AnsweringNoLeavesNoBookAndNoAccuracyRecords)
+{
+    text::atomicWriteLines(sitePath("Level_Keisan.txt"), {"old"});
+    text::atomicWriteLines(sitePath("LevelHensa.sav"), {"old"});
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::No, "水準網平均計算", HasSubstr("判定：×"));
+    w.cmdStart->click();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    for (const char* f : {"Level_A.txt", "Level_B.txt", "Level_C.txt", "Level_D.txt", "Level_Keisan.txt", "LevelHensa.sav"})
+        EXPECT_FALSE(siteHas(f)) << f;
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(LevelAdjustmentWindowTest, MissingAdministratorStopsAfterTheQuestion)
+{
+    std::filesystem::remove(programFolder() / "S_Kanrisya.sav");
+    frmLevelKeisan w(state, nullptr, list);
+    w.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::Yes, "水準網平均計算");
+    dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("会社名・Program管理者が登録されていません。"));
+    w.cmdStart->click();
+    EXPECT_FALSE(siteHas("Level_Keisan.txt"));
+    EXPECT_FALSE(siteHas("LevelHensa.sav"));
+}
+
+TEST_F(LevelAdjustmentWindowTest, DataCheckStepShowsItsFindingsAndWritesTheSummary)
+{
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.load();
+    panel.cmdDataCheck->click();
+    ASSERT_TRUE(siteHas("Level_Syukei.sav"));
+    EXPECT_EQ(control::readLevelSummary(siteFolder()).size(), 2u);
+
+    // A misnamed end point: listed, the critical box, and the adjustment step still opens.
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedData("JX"));
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "水準網 データエラー", "「チェック結果」を参照してください。");
+    panel.cmdDataCheck->click();
+    EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    EXPECT_TRUE(siteHas("Level_Syukei.sav"));
+    panel.cmdKeisan->click();
+}
+
+}  // namespace
+}  // namespace zv::heightnet::testing
