@@ -6,6 +6,8 @@
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/ReaderSupport.h"
 #include "fieldbook/bas_DensiyatyouData.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 
@@ -29,6 +31,17 @@ RecordReader recordReaderFor(std::string_view model)
     if (model == "ｼﾞｵｼﾞﾒｰﾀｰ 600")
         return readGeodimeterRecords;
     return {};
+}
+
+bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
+{
+    const RecordReader reader = recordReaderFor(model);
+    if (!reader)
+        throw RuntimeError::of(err::InvalidCall);
+    StationObservations station;
+    bool open = false;
+    reader(text::readBytes(file), station, done, open);
+    return open;
 }
 
 void ClearStationMarks(StationObservations& st)

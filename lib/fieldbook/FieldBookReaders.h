@@ -6,6 +6,7 @@
 // format does not allow at that point, a read past the end of the data inside a record
 // group or a count the station model cannot hold raises RuntimeError (the conversion's
 // data error, naming the station in hand).
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -24,6 +25,10 @@ using RecordReader =
 
 // The reader of an instrument model of the field-book windows; empty for another text.
 RecordReader recordReaderFor(std::string_view model);
+
+// Runs the model's reader over a raw file (a model outside the nine raises InvalidCall);
+// true when the file ended with a station still open.
+bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done);
 
 void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 // `model` tells the GTS-6, whose re-measured last set may end its station at once.
