@@ -9,12 +9,13 @@
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/FieldBookRaw.h"
-#include "forms/GeoidModel.h"
+#include "control/GeoidModel.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
 #include "forms/TenkanDataFile.h"
@@ -91,11 +92,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { forms::loadPlotData(0, f.site, PointCapacity); }},
         {"Mesh", "Mesh.sav", P::Site, [](F f) { forms::bas_Mesh_Sakusei::readMesh(f.site); }},
         {"GeoidModel", "geoid.isg", P::Site, [](F f) {
-             forms::geoid::GeoidGrid grid(3, 4);
-             forms::geoid::ReadModel(f.site / "geoid.isg", grid);
+             control::geoid::GeoidGrid grid(3, 4);
+             control::geoid::ReadModel(f.site / "geoid.isg", grid);
          }},
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
-        {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { forms::tenkan_data::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
+        {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
         {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
         {"PlotLinks", "Parcelmaker.dat", P::Site, [](F f) {
