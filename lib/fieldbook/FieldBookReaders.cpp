@@ -95,7 +95,7 @@ ApaSighting splitSighting(const std::string& rest)
 class ApaReader {
 public:
     ApaReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(detail::openRaw(raw)), st_(st), done_(done), open_(open)
+        : in_(raw), st_(st), done_(done), open_(open)
     {
     }
 
@@ -120,14 +120,14 @@ private:
     std::optional<std::string> dispatch(const std::string& tag)
     {
         if (tag == "A" || tag == "Z") {
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "B") {
             in_.item();
             st_.InstrumentName = fixed10(in_.item());
             st_.InstrumentNumber = fixed10(in_.item());
             st_.Observer = fixed10(in_.item());
             st_.ObsDate = fixed10(in_.item());
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "C") {
             const int weather = in_.integer();
             const int wind = in_.integer();
@@ -137,7 +137,7 @@ private:
             st_.Pressure = fixed10(in_.item());
             st_.MeteoCorrection = fixed10(in_.item());
             st_.PressureUnit = in_.integer();
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "D") {
             st_.StationName = in_.item();
             in_.item();
@@ -149,7 +149,7 @@ private:
             st_.DirectionCount = integerOf(columns(counts, 5, 7));
             st_.StartTime = fixed10(in_.item());
             st_.EndTime = fixed10(in_.item());
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "E") {
             return setLoop();
         }
@@ -160,13 +160,13 @@ private:
     void startSet()
     {
         st_.RemeasureFlag = in_.integer();
-        detail::skipRest(in_);
+        in_.skipRest();
         if (st_.RemeasureFlag == 0)
             ClearStationMarks(st_);
         open_ = true;
     }
 
-    std::string restOfLine() { return in_.atLineStart() ? std::string() : in_.lineInput(); }
+    std::string restOfLine() { return in_.restOfLine(); }
 
     // From an "E" record to the tag that ends the station, which is returned.
     std::string setLoop()
@@ -262,7 +262,7 @@ private:
         }
     }
 
-    text::ItemReader in_;
+    detail::FieldStream in_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;

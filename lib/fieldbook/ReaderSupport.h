@@ -26,12 +26,29 @@ inline int directionsForSets(const StationObservations& st)
     return st.DirectionCount;
 }
 
-// The rest of the current line, when the last item did not end it.
-inline void skipRest(text::ItemReader& in)
-{
-    if (!in.atLineStart())
-        in.lineInput();
-}
+// The comma-field stream of the comma formats: items run on over line ends (a record
+// with fewer fields continues on the next line), and the rest of a record's line can be
+// skipped, which is nothing when its last item ended the line.
+class FieldStream {
+public:
+    explicit FieldStream(std::string_view raw) : lines_(openRaw(raw)) {}
+
+    bool eof() const { return line_.eof() && lines_.eof(); }
+    std::string item()
+    {
+        if (line_.eof())
+            line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
+        return line_.item();
+    }
+    double number() { return text::Val(item()); }
+    int integer() { return text::CInt(number()); }
+    std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
+    void skipRest() { restOfLine(); }
+
+private:
+    text::ItemReader lines_;
+    text::ItemReader line_ = text::ItemReader::fromText("");
+};
 
 // Weather and wind codes of the comma formats.
 inline std::string weatherName(int code, bool powerSet)

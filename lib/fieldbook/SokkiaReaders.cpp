@@ -236,7 +236,7 @@ struct SdRecord {
 class PowerSetReader {
 public:
     PowerSetReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(detail::openRaw(raw)), st_(st), done_(done), open_(open)
+        : in_(raw), st_(st), done_(done), open_(open)
     {
     }
 
@@ -273,9 +273,9 @@ private:
             st.PressureUnit = requiredInteger(columns(f5, 3, 3)) - 1 == 0 ? 0 : 1;
         } else if (tag == "B00NM") {
             in_.item();
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "B10NM" || tag == "E10NM" || tag == "E20NM" || tag == "E20SC" || tag == "E30SC") {
-            detail::skipRest(in_);
+            in_.skipRest();
         } else if (tag == "B20NM") {
             in_.item();
             const std::string name = in_.item();
@@ -342,7 +342,7 @@ private:
         r.vertical = degrees(in_.number());
         r.distance = in_.number();
         r.targetHeight = in_.number();
-        detail::skipRest(in_);
+        in_.skipRest();
         return r;
     }
     SdRecord record() { return fields(in_.item()); }
@@ -401,7 +401,7 @@ private:
                 const std::string t = in_.item();
                 if (t == "E10SC" || t == "E20SC") {
                     // The end record names no sighting: the station is complete as read.
-                    detail::skipRest(in_);
+                    in_.skipRest();
                     done_(st);
                     open_ = false;
                     return;
@@ -481,7 +481,7 @@ private:
         }
     }
 
-    text::ItemReader in_;
+    detail::FieldStream in_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;

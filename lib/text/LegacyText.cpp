@@ -223,8 +223,6 @@ int ItemReader::integer() { return CInt(number()); }
 
 long ItemReader::longInteger() { return CLng(number()); }
 
-bool ItemReader::atLineStart() const { return pos_ == 0 || eof() || isLineEnd(text_[pos_ - 1]); }
-
 std::string ItemReader::lineInput()
 {
     if (eof())

@@ -66,9 +66,6 @@ public:
     int integer();               // next item as a 16-bit integer (half to even; Overflow past range)
     long longInteger();          // next item as a 32-bit integer (half to even)
     std::string lineInput();     // rest of the current line, as it stands
-    // True at the start of a line (nothing of it read yet) and at the end of the text:
-    // an item that ended its line leaves no rest of that line to read.
-    bool atLineStart() const;
 
 private:
     explicit ItemReader(std::string utf8);

@@ -65,22 +65,6 @@ TEST(ItemReader, LineInputTakesTheRestOfTheLineAsItStands)
     EXPECT_EQ(errorNumberOf([&] { r.lineInput(); }), err::InputPastEnd);
 }
 
-TEST(ItemReader, AtLineStartTellsWhetherAnItemEndedItsLine)
-{
-    auto r = ItemReader::fromText("A,B\r\nC,\r\nD");
-    EXPECT_TRUE(r.atLineStart());
-    r.item();
-    EXPECT_FALSE(r.atLineStart());   // "B" is still on the line
-    r.item();
-    EXPECT_TRUE(r.atLineStart());    // "B" ended its line: no rest to read
-    r.item();
-    EXPECT_FALSE(r.atLineStart());   // after "C," the empty last item is left
-    EXPECT_EQ(r.lineInput(), "");
-    EXPECT_TRUE(r.atLineStart());
-    r.item();
-    EXPECT_TRUE(r.atLineStart());    // the end of the text
-}
-
 TEST(ItemReader, NumbersThroughValAndIntegerConversions)
 {
     auto r = ItemReader::fromText(" 1 234.5 ,\"-2.5\",2.5,abc,,32768\r\n");
