@@ -26,6 +26,7 @@
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "fieldbook/RadialobsData.h"
+#include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
 #include "forms/FieldBookRaw.h"
@@ -73,6 +74,12 @@ void readParcelRecords(parcel::ParcelReader reader)
             record.text(i);
             record.number(i);
         }
+}
+
+// A raw field-book file through the reader of its model.
+void readFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::readRawFile(model, file, [](fieldbook::StationObservations&) {});
 }
 
 }  // namespace
@@ -124,6 +131,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},
+        {"FieldBookApa", "Zv_TrvData.dat", P::Site, [](F f) { readFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TrvData.dat"); }},
+        {"FieldBookTopcon", "Fc_TrvData.dat", P::Site, [](F f) { readFieldBook("ﾄﾌﾟｺﾝ GTS-6", f.site / "Fc_TrvData.dat"); }},
+        {"FieldBookSdr7", "Sk_TrvData.dat", P::Site, [](F f) { readFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TrvData.dat"); }},
+        {"FieldBookPowerSet", "Sd_TrvData.dat", P::Site, [](F f) { readFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TrvData.dat"); }},
+        {"FieldBookGeodimeter", "Gd_TrvData.dat", P::Site, [](F f) { readFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_TrvData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
         {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},

@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "calc/fun_Dbl_Format.h"
@@ -16,6 +17,7 @@
 #include "calc/sub_Str_Koudo.h"
 #include "control/ObservationData.h"
 #include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -550,6 +552,10 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
     // 17: every station starts on a new page.
     line(run, "\f");
 
+    // 18: a check survey compares the station with the main observation.
+    if (run.SyuboMode == 2)
+        CompareCheckSurvey(st, run);
+
     // 19: ready for the next station.
     st.RemeasureMark = {" ", " ", " ", " "};
     for (int d = 1; d <= dc; ++d) {
@@ -559,10 +565,14 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
     run.StationPending = false;
 }
 
-RecordLoop recordLoopFor(const std::string&)
+RecordLoop recordLoopFor(const std::string& model)
 {
-    // The field-book formats register their readers here as they are built.
-    return {};
+    auto reader = fieldbook::recordReaderFor(model);
+    if (!reader)
+        return {};
+    return [reader](std::string_view raw, StationObservations& station, ConversionRun& run) {
+        reader(raw, station, [&run](StationObservations& st) { CompleteStation(st, run); }, run.StationPending);
+    };
 }
 
 std::vector<std::string> DropCheckContents(const std::vector<std::string>& contents)
@@ -616,6 +626,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     run.HTModel = options.model;
     run.PageNo = options.startPage;
     run.RowNumber = 1;
+    run.siteFolder = options.siteFolder;
     StationObservations station;
     const auto& folder = options.siteFolder;
     const bool added = options.addedRun;
@@ -666,6 +677,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     run.listLines.push_back("電子野帳 : " + options.model);
 
     bool failed = false;
+    std::optional<CheckSurveyRejected> rejected;
     try {
         if (!loop)
             throw RuntimeError::of(err::TypeMismatch);
@@ -675,6 +687,8 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
             throw RuntimeError::of(err::InputPastEnd);
     } catch (const RuntimeError&) {
         failed = true;
+    } catch (const CheckSurveyRejected& r) {
+        rejected = r;
     }
 
     // The outputs keep what was completed, also after a data error.
@@ -682,8 +696,8 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     writeLines(folder / handbookFileName(mode), run.handbook, added);
     if (mode == 1)
         writeLines(folder / kDayFile, run.dayLines, added);
-    if (mode == 2 && !added)
-        writeLines(folder / kCheckComparisonFile, {}, false);
+    if (mode == 2)
+        writeLines(folder / kCheckComparisonFile, run.comparisonLines, added);
     if (mode == 2 && !added) {
         contentsStart.insert(contentsStart.end(), run.contentsLines.begin(), run.contentsLines.end());
         writeLines(folder / kContentsFile, contentsStart, false);
@@ -692,6 +706,15 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     }
     if (failed)
         return dataError(std::move(run.listLines));
+    if (rejected) {
+        result.ok = false;
+        result.errorStation = text::trimmed(station.StationName);
+        result.errorTitle = rejected->title;
+        result.errorMessage = rejected->text;
+        result.listLines = std::move(run.listLines);
+        result.nextPage = run.PageNo;
+        return result;
+    }
 
     auto& list = run.listLines;
     auto add = [&](std::initializer_list<const char*> lines) {

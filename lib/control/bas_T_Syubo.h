@@ -8,6 +8,7 @@
 // Nothing here shows a window: the run window shows what the driver returns.
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,22 @@ void PrintVerticalTableHeader(ConversionRun& run);
 // directions (the conversion's data error).
 void CompleteStation(StationObservations& st, ConversionRun& run);
 
+// A check station that cannot be compared with the main observation: the box the run
+// window shows (its title and text). The run then ends like a data error, without the
+// data-error box and lines.
+struct CheckSurveyRejected : std::runtime_error {
+    CheckSurveyRejected(std::string boxTitle, std::string boxText);
+    std::string title, text;
+};
+
+// Compares a completed check station (reduced: MeanHz, Elevation, MeanDist) with the
+// same station of the main observation data file T_KansokuData.dat of run.siteFolder,
+// found by its name and first sighted point: adds the 点検結果 page to the handbook and
+// one line of 11 quoted texts per direction to run.comparisonLines (T_Tenken.sav).
+// Throws CheckSurveyRejected when the station is not there, its direction count
+// differs, or the main observation cannot be read (the common error box).
+void CompareCheckSurvey(const StationObservations& st, ConversionRun& run);
+
 // A field-book reader: runs the record loop over the raw text (CP932 bytes), filling
 // `station` and calling CompleteStation for every complete station; it sets
 // run.StationPending while a station is being filled and throws RuntimeError for a
@@ -68,7 +85,8 @@ struct ConversionResult {
     bool ok = false;
     bool clearList = false;                // a new run empties the window's list first
     std::string errorStation;              // the station named by a data error
-    std::string errorMessage;              // the data-error box text ("" when ok)
+    std::string errorMessage;              // the box text ("" when ok)
+    std::string errorTitle;                // its title when not the run window's own
     std::vector<std::string> listLines;    // lines to add to the window's list
     int nextPage = 1;
 };
@@ -93,7 +111,8 @@ std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& site
 
 namespace zv::control::bas_T_Syubo {
 
-// The reader of a model's raw records; empty while no reader serves the model (the
+// The reader of a model's raw records (fieldbook/FieldBookReaders.h), handing each
+// complete station to CompleteStation; empty for a text outside the nine models (the
 // conversion then ends in its data error).
 RecordLoop recordLoopFor(const std::string& model);
 

@@ -155,7 +155,8 @@ void frmT_Syubo::cmdKaisi_Click()
     g.PageNo = static_cast<int16_t>(result.nextPage);
     if (!result.ok) {
         g.AbortFlag = 1;
-        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, kTitle);
+        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK,
+                   result.errorTitle.empty() ? std::string(kTitle) : result.errorTitle);
     } else {
         // Only added runs may follow a successful new run in this window.
         cmdKaisi->setEnabled(false);

@@ -57,6 +57,15 @@ protected:
         return o;
     }
     std::vector<std::string> lines(const char* name) { return text::readLines(folder() / name); }
+    // The main observation of station C1 that a check survey compares with.
+    void writeMainObservation()
+    {
+        auto l = observationHeader(ObservationBanner::MainConversion, "試験");
+        l.push_back(observationRow(1, "C1", " 1.500", "P1", "0.0000", "4.3000", "1.600", "101.000"));
+        l.push_back(observationRow(2, "", "", "P2", "30.0000", "4.3000", "1.600", "102.000"));
+        l.push_back(observationClosingRow(3));
+        writeLines(kObservationDataFile, l);
+    }
 };
 
 TEST_F(ConvertFieldBookTest, NewMainRunWritesAllItsFiles)
@@ -146,6 +155,7 @@ TEST_F(ConvertFieldBookTest, MissingRawFileOrReaderTouchesNoOutput)
 TEST_F(ConvertFieldBookTest, NewCheckSurveyRunReplacesItsContentsSection)
 {
     writeBytes("Zv_TrvTenkenData.dat", "raw\r\n");
+    writeMainObservation();
     writeLines(kContentsFile, {"1,S1        ,", "2, S2  ,", "0,点検測量,", "9,OLD       ,"});
     const auto result = ConvertFieldBook(options(2, false, 12), loopOver({regularStation("C1", {0, 30}, 1)}));
     ASSERT_TRUE(result.ok);
@@ -153,7 +163,7 @@ TEST_F(ConvertFieldBookTest, NewCheckSurveyRunReplacesItsContentsSection)
               (std::vector<std::string>{"1,S1,", "2,S2,", "0,点検測量,", "12,C1        ,"}));
     EXPECT_EQ(lines(kCheckSurveyDataFile)[0], observationBanner(ObservationBanner::CheckSurvey));
     EXPECT_TRUE(text::findFile(folder(), kCheckHandbookFile).has_value());
-    EXPECT_TRUE(text::findFile(folder(), kCheckComparisonFile).has_value());
+    EXPECT_EQ(lines(kCheckComparisonFile).size(), 2u);   // one comparison line per direction
     // Only the main observation keeps the page, instruments and dates.
     EXPECT_FALSE(text::findFile(folder(), kPageFile).has_value());
     EXPECT_FALSE(text::findFile(folder(), kDayFile).has_value());

@@ -163,7 +163,9 @@ TEST(ObservationHandbookTest, StationHeaderBlock)
     st.MeteoCorrection = "+10";
     ConversionRun run;
     run.SyuboMode = 2;
-    CompleteStation(st, run);
+    // No main observation to compare with: the comparison rejects the station after
+    // its own pages are printed.
+    EXPECT_THROW(CompleteStation(st, run), bas_T_Syubo::CheckSurveyRejected);
     const auto& h = run.handbook;
     EXPECT_EQ(h[1], std::string(35, ' ') + "基  準  点  測  量  観  測  手  簿 （ 点 検 測 量 ）");
     EXPECT_EQ(h[3], "               年月日 2026/12/05     器械名 GTS            器械番号 N123           観測者 山田");

@@ -126,5 +126,46 @@ TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)
               " 「観測生データ」をチェックしてください。");
 }
 
+TEST_F(SyuboWindowTest, RejectedCheckStationShowsItsOwnBoxAndEndsTheRun)
+{
+    gs().SyuboMode = 2;
+    stations_ = {"C9", "S1"};
+    text::atomicWrite(temp_ / "Zv_TrvTenkenData.dat", "raw\r\n");
+    text::atomicWrite(temp_ / "T_SyuboMokuzi.sav", "1,S1,\r\n");
+    auto main = control::observationHeader(control::ObservationBanner::MainConversion, "試験");
+    main.push_back(control::observationRow(1, "S1", " 1.500", "P1", "0.0000", "0.0000", "0.000", ""));
+    main.push_back(control::observationRow(2, "", "", "P2", "30.0000", "0.0000", "0.000", ""));
+    main.push_back(control::observationClosingRow(3));
+    control::appendObservationLines(temp_.path(), control::kObservationDataFile, main);
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", "測点 ： C9\n\nは、観測データファイルにありません。");
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(window_.cmdKaisi->isEnabled());
+    // C9's own pages stay; S1 after it is not converted.
+    EXPECT_EQ(text::readLines(temp_ / control::kCheckSurveyDataFile).size(), 3u + 3u);
+}
+
+TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
+{
+    window_.readerFor = control::bas_T_Syubo::recordLoopFor;
+    text::atomicWrite(temp_ / "Zv_TrvData.dat",
+                      "A,header\r\nB,x,GF-300,12345,YAMADA,2026.04.01\r\nC,1,2,15.5,1013,12,1\r\n"
+                      "D,S1,,1.500,0,1   002,09:00,10:00,\r\nE,0,\r\n"
+                      "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x\r\n"
+                      "F,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x\r\n"
+                      "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x\r\n"
+                      "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x\r\nZ\r\n");
+    window_.Option1->click();
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    const auto data = text::readLines(temp_ / control::kObservationDataFile);
+    ASSERT_EQ(data.size(), 3u + 3u);
+    EXPECT_EQ(data[3].substr(0, 17), "    1, S1        ");
+    EXPECT_NE(data[4].find("   45.3020"), std::string::npos) << data[4];
+    EXPECT_TRUE(text::findFile(temp_.path(), "T_Syubo.txt").has_value());
+}
+
 }  // namespace
 }  // namespace zv::controlforms

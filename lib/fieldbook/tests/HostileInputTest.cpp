@@ -1,13 +1,15 @@
-// The radial observation result files against damaged files: the reader reads what is
-// there or raises RuntimeError, and never crashes, hangs or writes.
+// The readers of this library against damaged files: each reads what is there or
+// raises RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HostileFiles.h"
+#include "ReaderFixtures.h"
 #include "TempFolder.h"
 #include "fieldbook/RadialobsData.h"
+#include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialobsResults.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -55,6 +57,44 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         }
         return s;
     });
+}
+
+TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
+{
+    using namespace testing;
+    TempFolder folder;
+    auto withLines = [](std::vector<std::string> a, const std::vector<std::string>& b, const std::string& last) {
+        a.insert(a.end(), b.begin(), b.end());
+        a.push_back(last);
+        return lines(a);
+    };
+    auto sd = sdSetOne();
+    for (auto& r : sdSetTwo())
+        sd.push_back(r);
+    sd.push_back("D10SC,x,3,x,0,x");
+    const struct {
+        const char* model;
+        const char* file;
+        std::string good;
+    } readers[] = {
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet()},
+        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation())},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1")},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x")},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2")},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.model);
+        const auto file = folder / r.file;
+        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+            std::string summary;
+            const bool open = readRawFile(r.model, file, [&](StationObservations& st) {
+                summary += st.StationName + "/" + std::to_string(st.DirectionCount) + "/" +
+                           text::writeNumber(st.HzR[1][2]) + "/" + text::writeNumber(st.DistR[1][1]) + ";";
+            });
+            return summary + (open ? "open" : "");
+        });
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "control/StationObservations.h"
+#include "fieldbook/StationObservations.h"
 
-namespace zv::control {
+namespace zv::fieldbook {
 
 void StationObservations::clearHeader()
 {
@@ -20,4 +20,4 @@ void StationObservations::clearHeader()
     EndTime.clear();
 }
 
-}  // namespace zv::control
+}  // namespace zv::fieldbook

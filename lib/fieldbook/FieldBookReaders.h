@@ -1,0 +1,48 @@
+#pragma once
+// The record readers of the raw field-book formats: APA standard format (also the Nikon
+// model), Topcon (the unpacked one-record-a-line file), Sokkia SDR7, Sokkia POWER SET
+// (SD format) and Geodimeter 600. Each runs the record loop over the whole raw text:
+// it fills the station model and hands every complete station over; a record the
+// format does not allow at that point, a read past the end of the data inside a record
+// group or a count the station model cannot hold raises RuntimeError (the conversion's
+// data error, naming the station in hand).
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "fieldbook/StationObservations.h"
+
+namespace zv::fieldbook {
+
+// Called with every complete station; the reader goes on with the next record after it.
+using StationDone = std::function<void(StationObservations&)>;
+
+// A reader: the raw text (CP932 bytes), the station model it fills, what is done with
+// a complete station, and a flag it sets while a station is open (observations read,
+// end record not yet met) and clears after each hand-over.
+using RecordReader =
+    std::function<void(std::string_view raw, StationObservations& station, const StationDone& done, bool& stationOpen)>;
+
+// The reader of an instrument model of the field-book windows; empty for another text.
+RecordReader recordReaderFor(std::string_view model);
+
+// Runs the model's reader over a raw file (a model outside the nine raises InvalidCall);
+// true when the file ended with a station still open.
+bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done);
+
+void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
+// `model` tells the GTS-6, whose re-measured last set may end its station at once.
+void readTopconRecords(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
+                       bool& open);
+void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
+void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
+void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
+
+// At the start of a station's observations: blank the three re-measure marks and zero
+// the distance slots 1 to 4 of directions 1 to 9 (direction 10 is left as it is).
+void ClearStationMarks(StationObservations& st);
+
+// Pressure unit by the pressure text: 1 (hPa) from 850 up, 0 (mmHg) below.
+int pressureUnitOf(std::string_view pressure);
+
+}  // namespace zv::fieldbook

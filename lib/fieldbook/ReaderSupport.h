@@ -1,0 +1,103 @@
+#pragma once
+// What the record readers share inside this library.
+#include <string>
+#include <string_view>
+
+#include "calc/sub_Hr.h"
+#include "fieldbook/RecordText.h"
+#include "fieldbook/StationObservations.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace zv::fieldbook::detail {
+
+inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932(raw)); }
+
+// A packed angle D.MMSS in decimal degrees.
+inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
+
+inline size_t ix(int i) { return static_cast<size_t>(i); }
+
+// The direction count a set loop works with: 1 to 9, or the loop could not go on.
+inline int directionsForSets(const StationObservations& st)
+{
+    if (st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
+        countError();
+    return st.DirectionCount;
+}
+
+// The comma-field stream of the comma formats: items run on over line ends (a record
+// with fewer fields continues on the next line), and the rest of a record's line can be
+// skipped, which is nothing when its last item ended the line.
+class FieldStream {
+public:
+    explicit FieldStream(std::string_view raw) : lines_(openRaw(raw)) {}
+
+    bool eof() const { return line_.eof() && lines_.eof(); }
+    std::string item()
+    {
+        if (line_.eof())
+            line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
+        return line_.item();
+    }
+    double number() { return text::Val(item()); }
+    int integer() { return text::CInt(number()); }
+    std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
+    void skipRest() { restOfLine(); }
+
+private:
+    text::ItemReader lines_;
+    text::ItemReader line_ = text::ItemReader::fromText("");
+};
+
+// Weather and wind codes of the comma formats.
+inline std::string weatherName(int code, bool powerSet)
+{
+    if (powerSet) {
+        switch (code) {
+        case 1: return "晴れ";
+        case 2: return "曇り";
+        case 3: return "小雨";
+        case 4: return "雨";
+        case 5: return "雪";
+        default: return {};
+        }
+    }
+    switch (code) {
+    case 1: return "晴れ";
+    case 2: return "曇り";
+    case 3: return "雨";
+    case 4: return "雪";
+    default: return {};
+    }
+}
+
+inline std::string windName(int code)
+{
+    switch (code) {
+    case 1: return "無風";
+    case 2: return "軟風";
+    case 3: return "和風";
+    case 4: return "疾風";
+    case 5: return "強風";
+    default: return {};
+    }
+}
+
+// Copies of set 1 into its re-measure slots (horizontal 4, vertical 2, distances 3 and 4).
+inline void keepFirstSetOne(StationObservations& st, int d, bool withFaceLDistances)
+{
+    const size_t x = ix(d);
+    st.HzR[4][x] = st.HzR[1][x];
+    st.HzL[4][x] = st.HzL[1][x];
+    st.VzR[2][x] = st.VzR[1][x];
+    st.VzL[2][x] = st.VzL[1][x];
+    st.DistR[3][x] = st.DistR[1][x];
+    st.DistR[4][x] = st.DistR[2][x];
+    if (withFaceLDistances) {
+        st.DistL[3][x] = st.DistL[1][x];
+        st.DistL[4][x] = st.DistL[2][x];
+    }
+}
+
+}  // namespace zv::fieldbook::detail

@@ -1,0 +1,503 @@
+// Sokkia field books: SDR7 (fixed columns, one record a line) and POWER SET in its SD
+// format (comma records with a five-character tag).
+#include <optional>
+#include <string>
+
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+
+namespace zv::fieldbook {
+
+using detail::degrees;
+using detail::ix;
+
+namespace {
+
+// ---------------------------------------------------------------------------------
+// SDR7
+
+struct SdrObservation {
+    std::string name;
+    double targetHeight = 0, horizontal = 0, vertical = 0, distance = 0;
+};
+
+SdrObservation ReadSdrObservation(const std::string& line)
+{
+    SdrObservation o;
+    o.name = columns(line, 12, 19);
+    o.targetHeight = number(columns(line, 27, 33));
+    o.horizontal = degrees(number(columns(line, 37, 44)));
+    o.vertical = degrees(number(columns(line, 48, 55)));
+    o.distance = number(columns(line, 59, 66));
+    return o;
+}
+
+std::string markOf(const std::string& line)
+{
+    const std::string m = columns(line, 9, 9);
+    return m.empty() ? std::string(" ") : m;
+}
+
+bool blank(const std::string& mark) { return text::trimmed(mark).empty(); }
+
+// Stores an observation by its face, in the slots of the observation used or, with a
+// mark, in those of the first observation that was repeated.
+void storeSdr(StationObservations& st, const std::string& face, int d, bool marked, const SdrObservation& o)
+{
+    const size_t x = ix(d);
+    st.SightName[x] = o.name;
+    st.TargetHeight[x] = o.targetHeight;
+    if (face == "R1") {
+        if (marked) {
+            st.HzR[4][x] = o.horizontal;
+            st.VzR[2][x] = o.vertical;
+            st.DistR[3][x] = o.distance;
+        } else {
+            st.HzR[1][x] = o.horizontal;
+            st.VzR[1][x] = o.vertical;
+            st.DistR[1][x] = o.distance;
+            st.DistR[3][x] = st.DistR[1][x];
+        }
+    } else if (face == "L1") {
+        if (marked) {
+            st.HzL[4][x] = o.horizontal;
+            st.VzL[2][x] = o.vertical;
+            st.DistR[4][x] = o.distance;
+        } else {
+            st.HzL[1][x] = o.horizontal;
+            st.VzL[1][x] = o.vertical;
+            st.DistR[2][x] = o.distance;
+            st.DistR[4][x] = st.DistR[2][x];
+        }
+    } else if (face == "L2") {
+        if (marked) {
+            st.HzL[5][x] = o.horizontal;
+            st.DistL[3][x] = o.distance;
+        } else {
+            st.HzL[2][x] = o.horizontal;
+            st.DistL[1][x] = o.distance;
+            st.DistL[3][x] = st.DistL[1][x];
+        }
+    } else if (face == "R2") {
+        if (marked) {
+            st.HzR[5][x] = o.horizontal;
+            st.DistL[4][x] = o.distance;
+        } else {
+            st.HzR[2][x] = o.horizontal;
+            st.DistL[2][x] = o.distance;
+            st.DistL[4][x] = st.DistL[2][x];
+        }
+    } else if (face == "R3") {
+        (marked ? st.HzR[6] : st.HzR[3])[x] = o.horizontal;
+    } else if (face == "L3") {
+        (marked ? st.HzL[6] : st.HzL[3])[x] = o.horizontal;
+    }
+}
+
+class Sdr7Reader {
+public:
+    Sdr7Reader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+        : in_(detail::openRaw(raw)), st_(st), done_(done), open_(open)
+    {
+    }
+
+    void run()
+    {
+        while (!in_.eof()) {
+            const std::string line = in_.lineInput();
+            const std::string two = columns(line, 1, 2);
+            if (two == "J0" || two == "K0")
+                header(line);
+        }
+    }
+
+private:
+    void header(const std::string& line)
+    {
+        auto& st = st_;
+        const std::string rec = columns(line, 1, 3);
+        if (rec == "K01") {
+            st.StationName = columns(line, 12, 19);
+            st.InstrumentHeight = number(columns(line, 26, 33));
+            st.Eccentricity = fixed10(columns(line, 35, 42));
+        } else if (rec == "K02") {
+            st.InstrumentName = fixed10("ｿｷｱ" + columns(line, 12, 18));
+            st.InstrumentNumber = fixed10(columns(line, 23, 31));
+        } else if (rec == "K03") {
+            st.SetCount = integerOf(columns(line, 36, 36));
+        } else if (rec == "K04") {
+            st.ObsDate = fixed10(columns(line, 12, 19));
+            st.Observer = fixed10(columns(line, 23, 30));
+        } else if (rec == "K05") {
+            st.Weather = fixed10(columns(line, 12, 19));
+            st.Wind = fixed10(columns(line, 23, 30));
+            st.Temperature = fixed10(text::trimmed(columns(line, 40, 44)));
+            st.Pressure = fixed10(text::trimmed(columns(line, 51, 55)));
+            st.MeteoCorrection = fixed10(text::trimmed(columns(line, 62, 66)));
+            st.PressureUnit = 1;
+        } else if (rec == "K06") {
+            st.StartTime = fixed10(columns(line, 12, 16));
+        } else if (rec == "K07") {
+            st.EndTime = fixed10(columns(line, 12, 16));
+        } else if (rec == "K09") {
+            observations();
+        }
+    }
+
+    static bool observation(const std::string& line, std::initializer_list<const char*> faces)
+    {
+        if (columns(line, 1, 2) != "D0")
+            return false;
+        const std::string face = columns(line, 4, 5);
+        for (const char* f : faces)
+            if (face == f)
+                return true;
+        return false;
+    }
+
+    void observations()
+    {
+        auto& st = st_;
+        ClearStationMarks(st);
+        open_ = true;
+        // Set 1, forward half: face r records up to the first face l one.
+        int count = 0;
+        std::string turn;
+        for (;;) {
+            std::string line = in_.lineInput();
+            st.RemeasureMark[1] = markOf(line);
+            if (observation(line, {"L1"})) {
+                turn = std::move(line);
+                break;
+            }
+            if (!observation(line, {"R1"}))
+                recordError();
+            if (count == kMaxDirections)
+                countError();
+            ++count;
+            storeSdr(st, "R1", count, !blank(markOf(line)), ReadSdrObservation(line));
+        }
+        if (count == 0)
+            recordError();
+        st.DirectionCount = count;
+        const bool setOneMarked = !blank(st.RemeasureMark[1]);
+        storeSdr(st, "L1", count, setOneMarked, ReadSdrObservation(turn));
+        for (int d = count - 1; d >= 1; --d) {
+            const std::string line = in_.lineInput();
+            if (!observation(line, {"L1"}))
+                recordError();
+            storeSdr(st, "L1", d, setOneMarked, ReadSdrObservation(line));
+        }
+        // Later sets, named by their faces, up to the "D1" record.
+        for (;;) {
+            for (int d = 1; d <= count; ++d) {
+                const std::string line = in_.lineInput();
+                if (columns(line, 1, 2) == "D1") {
+                    done_(st);
+                    open_ = false;
+                    return;
+                }
+                if (!observation(line, {"R1", "L2", "R3"}))
+                    recordError();
+                later(line, d);
+            }
+            for (int d = count; d >= 1; --d) {
+                const std::string line = in_.lineInput();
+                if (!observation(line, {"L1", "R2", "L3"}))
+                    recordError();
+                later(line, d);
+            }
+        }
+    }
+
+    void later(const std::string& line, int d)
+    {
+        const std::string face = columns(line, 4, 5);
+        const bool marked = !blank(markOf(line));
+        if (marked)
+            st_.RemeasureMark[ix(face[1] - '0')] = "*";
+        storeSdr(st_, face, d, marked, ReadSdrObservation(line));
+    }
+
+    text::ItemReader in_;
+    StationObservations& st_;
+    const StationDone& done_;
+    bool& open_;
+};
+
+// ---------------------------------------------------------------------------------
+// POWER SET, SD format
+
+struct SdRecord {
+    std::string tag, name, face;
+    double horizontal = 0, vertical = 0, distance = 0, targetHeight = 0;
+};
+
+class PowerSetReader {
+public:
+    PowerSetReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+        : in_(raw), st_(st), done_(done), open_(open)
+    {
+    }
+
+    void run()
+    {
+        std::optional<std::string> pending;
+        for (;;) {
+            std::string tag;
+            if (pending) {
+                tag = std::move(*pending);
+                pending.reset();
+            } else {
+                if (in_.eof())
+                    return;
+                tag = in_.item();
+            }
+            pending = dispatch(tag);
+        }
+    }
+
+private:
+    std::optional<std::string> dispatch(const std::string& tag)
+    {
+        auto& st = st_;
+        if (tag == "A00NM") {
+            std::string f5;
+            for (int i = 1; i <= 6; ++i) {
+                std::string f = in_.item();
+                if (i == 5)
+                    f5 = std::move(f);
+            }
+            f5 = columns(f5, 1, 5);
+            f5.append(static_cast<size_t>(5 - charCount(f5)), ' ');
+            st.PressureUnit = requiredInteger(columns(f5, 3, 3)) - 1 == 0 ? 0 : 1;
+        } else if (tag == "B00NM") {
+            in_.item();
+            in_.skipRest();
+        } else if (tag == "B10NM" || tag == "E10NM" || tag == "E20NM" || tag == "E20SC" || tag == "E30SC") {
+            in_.skipRest();
+        } else if (tag == "B20NM") {
+            in_.item();
+            const std::string name = in_.item();
+            const std::string number = in_.item();
+            for (int i = 4; i <= 7; ++i)
+                in_.item();
+            st.InstrumentName = fixed10("ｿｷｱ" + columns(name, 1, 7));
+            st.InstrumentNumber = fixed10(number);
+        } else if (tag == "C00SC") {
+            st.StationName = in_.item();
+            for (int i = 2; i <= 4; ++i)
+                in_.item();
+            st.InstrumentHeight = in_.number();
+            in_.item();
+        } else if (tag == "C10NM") {
+            st.Pressure = fixed10(in_.item());
+            st.Temperature = fixed10(in_.item());
+            in_.item();
+            st.MeteoCorrection = fixed10(in_.item());
+            st.PressureUnit = pressureUnitOf(st.Pressure);
+        } else if (tag == "G00TS") {
+            const std::string first = in_.item();
+            st.ObsDate = fixed10(columns(first, 1, 8));
+            st.StartTime = fixed10(columns(first, 10, 14));
+            // A file may end here: nothing is lost.
+            if (in_.eof())
+                return std::nullopt;
+            std::string next = in_.item();
+            if (next != "G00TS")
+                return next;
+            st.EndTime = fixed10(columns(in_.item(), 10, 14));
+        } else if (tag == "C20NM") {
+            const int weather = in_.integer();
+            const int wind = in_.integer();
+            st.Weather = fixed10(detail::weatherName(weather, true));
+            st.Wind = fixed10(detail::windName(wind));
+            st.Observer = fixed10(in_.item());
+        } else if (tag == "C30NM") {
+            in_.item();
+            const std::string sets = in_.item();
+            in_.item();
+            const int eccentric = in_.integer();
+            for (int i = 5; i <= 9; ++i)
+                in_.item();
+            st.SetCount = integerOf(columns(sets, 1, 1));
+            static const char* const names[] = {"B=P=C", "(B=P)≠C", "(B=C)≠P", "B≠(C=P)", "B≠P≠C"};
+            if (eccentric >= 0 && eccentric <= 4)
+                st.Eccentricity = fixed10(names[eccentric]);
+        } else if (tag == "E00SC") {
+            observations();
+        }
+        return std::nullopt;
+    }
+
+    // The seven fields after the tag, and the rest of the line.
+    SdRecord fields(std::string tag)
+    {
+        SdRecord r;
+        r.tag = std::move(tag);
+        in_.item();
+        r.name = in_.item();
+        r.face = columns(in_.item(), 1, 1);
+        r.horizontal = degrees(in_.number());
+        r.vertical = degrees(in_.number());
+        r.distance = in_.number();
+        r.targetHeight = in_.number();
+        in_.skipRest();
+        return r;
+    }
+    SdRecord record() { return fields(in_.item()); }
+
+    void observations()
+    {
+        auto& st = st_;
+        ClearStationMarks(st);
+        st.SetCount = 1;
+        open_ = true;
+        // Set 1, forward half: face r records up to the first face l one.
+        std::string tag = "E00SC";
+        int dc = 0;
+        for (int d = 1;; ++d) {
+            if (d > kMaxDirections + 1)
+                countError();
+            const SdRecord r = fields(tag);
+            const size_t x = ix(d);
+            st.SightName[x] = r.name;
+            st.TargetHeight[x] = r.targetHeight;
+            if (r.tag == "E00SC" && r.face == "R") {
+                st.HzR[1][x] = r.horizontal;
+                st.VzR[1][x] = r.vertical;
+                st.DistR[1][x] = r.distance;
+                tag = in_.item();
+                continue;
+            }
+            if (r.tag != "E00SC" || r.face != "L")
+                recordError();
+            dc = d - 1;
+            if (dc < 1)
+                recordError();
+            const size_t last = ix(dc);
+            st.HzL[1][last] = r.horizontal;
+            st.VzL[1][last] = r.vertical;
+            st.DistR[2][last] = r.distance;
+            break;
+        }
+        st.DirectionCount = dc;
+        for (int d = dc - 1; d >= 1; --d) {
+            const SdRecord r = record();
+            const size_t x = ix(d);
+            st.SightName[x] = r.name;
+            st.TargetHeight[x] = r.targetHeight;
+            st.DistR[2][x] = r.distance;
+            if (r.tag != "E00SC" || r.face != "L")
+                recordError();
+            st.HzL[1][x] = r.horizontal;
+            st.VzL[1][x] = r.vertical;
+        }
+        // Later sets: a set header, then a pass whose set is told by its first record.
+        for (;;) {
+            setHeader();
+            double first = 0;
+            for (int d = 1; d <= dc; ++d) {
+                const std::string t = in_.item();
+                if (t == "E10SC" || t == "E20SC") {
+                    // The end record names no sighting: the station is complete as read.
+                    in_.skipRest();
+                    done_(st);
+                    open_ = false;
+                    return;
+                }
+                const SdRecord r = fields(t);
+                const size_t x = ix(d);
+                st.SightName[x] = r.name;
+                if (d == 1)
+                    first = r.horizontal;
+                if (r.tag == "E00SC" && r.face == "R" && first < 40) {
+                    passSet_ = 1;
+                    st.HzR[1][x] = r.horizontal;
+                    st.VzR[1][x] = r.vertical;
+                    st.DistR[1][x] = st.DistR[3][x] = r.distance;
+                } else if (r.tag == "E00SC" && r.face == "L") {
+                    st.HzL[2][x] = r.horizontal;
+                    st.DistL[1][x] = st.DistL[3][x] = r.distance;
+                } else if (r.tag == "E00SC" && r.face == "R" && first > 90) {
+                    passSet_ = 3;
+                    st.HzR[3][x] = r.horizontal;
+                } else {
+                    recordError();
+                }
+            }
+            for (int d = dc; d >= 1; --d) {
+                const SdRecord r = record();
+                const size_t x = ix(d);
+                st.SightName[x] = r.name;
+                if (r.tag == "E00SC" && r.face == "L" && passSet_ == 1) {
+                    st.HzL[1][x] = r.horizontal;
+                    st.VzL[1][x] = r.vertical;
+                    st.DistR[2][x] = st.DistR[4][x] = r.distance;
+                    st.SetCount = 1;
+                } else if (r.tag == "E00SC" && r.face == "R") {
+                    st.HzR[2][x] = r.horizontal;
+                    st.DistL[2][x] = st.DistL[4][x] = r.distance;
+                    st.SetCount = 2;
+                } else if (r.tag == "E00SC" && r.face == "L" && passSet_ == 3) {
+                    st.HzL[3][x] = r.horizontal;
+                    st.SetCount = 3;
+                } else {
+                    recordError();
+                }
+            }
+        }
+    }
+
+    // "D10SC", text, set number, text, re-measure flag, text: with flag 1 the set's
+    // first observation is kept in its re-measure slots.
+    void setHeader()
+    {
+        auto& st = st_;
+        const std::string tag = in_.item();
+        in_.item();
+        const int set = in_.integer();
+        in_.item();
+        const int flag = in_.integer();
+        in_.item();
+        if (tag != "D10SC" || flag != 1)
+            return;
+        for (int d = 1; d <= st.DirectionCount; ++d) {
+            const size_t x = ix(d);
+            if (set == 1) {
+                st.RemeasureMark[1] = "*";
+                detail::keepFirstSetOne(st, d, false);
+            } else if (set == 2) {
+                st.RemeasureMark[2] = "*";
+                st.HzR[5][x] = st.HzR[2][x];
+                st.HzL[5][x] = st.HzL[2][x];
+                st.DistL[3][x] = st.DistL[1][x];
+                st.DistL[4][x] = st.DistL[2][x];
+            } else if (set == 3) {
+                st.RemeasureMark[3] = "*";
+                st.HzR[6][x] = st.HzR[3][x];
+                st.HzL[6][x] = st.HzL[3][x];
+            }
+        }
+    }
+
+    detail::FieldStream in_;
+    StationObservations& st_;
+    const StationDone& done_;
+    bool& open_;
+    int passSet_ = 0;
+};
+
+}  // namespace
+
+void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+{
+    Sdr7Reader(raw, st, done, open).run();
+}
+
+void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+{
+    PowerSetReader(raw, st, done, open).run();
+}
+
+}  // namespace zv::fieldbook

@@ -1,0 +1,311 @@
+// Topcon field books, read from the unpacked file (one record a line). Columns 1-2 are
+// the record code; readings are whole numbers (angles DDDMMSS, distances millimetres).
+// A reading line ending in a back-quote marks an observation repeated later in the file.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+
+namespace zv::fieldbook {
+
+using bas_DensiyatyouData::TextAfterBackquote;
+using detail::ix;
+
+namespace {
+
+constexpr int kSetOneLines = 75;
+
+bool isDistanceCode(const std::string& c2) { return c2 == "@" || (c2.size() == 1 && c2[0] >= 'A' && c2[0] <= 'H'); }
+
+// A reading line: its value (metres for a distance line, decimal degrees for an angle)
+// and whether it ends in a back-quote.
+struct Reading {
+    double value = 0;
+    bool flagged = false;
+};
+
+Reading TopconValue(std::string line)
+{
+    Reading r;
+    const std::string t = text::trimmed(line);
+    if (!t.empty() && t.back() == '`') {
+        line = t.substr(0, t.size() - 1);
+        r.flagged = true;
+    }
+    const double v = number(columnsFrom(line, 3));
+    r.value = isDistanceCode(columns(line, 2, 2)) ? v / 1000 : detail::degrees(v / 10000);
+    return r;
+}
+
+// Thrown inside a block by a "t !" line: the block is abandoned.
+struct Interrupted {};
+
+class TopconReader {
+public:
+    TopconReader(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
+                 bool& open)
+        : in_(detail::openRaw(raw)), gts6_(model == "ﾄﾌﾟｺﾝ GTS-6"), st_(st), done_(done), open_(open)
+    {
+    }
+
+    void run()
+    {
+        std::optional<std::string> pending;
+        for (;;) {
+            std::string line;
+            if (pending) {
+                line = std::move(*pending);
+                pending.reset();
+            } else {
+                if (in_.eof())
+                    return;
+                line = in_.lineInput();
+            }
+            try {
+                pending = dispatch(line);
+            } catch (const Interrupted&) {
+                // The readings stored so far stay; the loop goes on.
+            }
+        }
+    }
+
+private:
+    std::string next()
+    {
+        std::string line = in_.lineInput();
+        if (text::trimmed(line) == "t !")
+            throw Interrupted{};
+        return line;
+    }
+
+    void header(const std::string& line)
+    {
+        const std::string code = columns(line, 1, 2);
+        const std::string value = columnsFrom(line, 3);
+        auto& st = st_;
+        if (code == "!!")
+            st.ObsDate = fixed10(columnsFrom(in_.lineInput(), 3));
+        else if (code == "!%")
+            st.InstrumentNumber = fixed10(value);
+        else if (code == "!&")
+            st.Observer = fixed10(value);
+        else if (code == "!#")
+            st.Weather = fixed10(value);
+        else if (code == "!$")
+            st.Wind = fixed10(value);
+        else if (code == "t(")
+            st.Temperature = fixed10(value);
+        else if (code == "t)")
+            st.Pressure = fixed10(value);
+        st.PressureUnit = pressureUnitOf(st.Pressure);
+        if (code == "tu")
+            st.MeteoCorrection = fixed10(value);
+        else if (code == "!*")
+            st.StationName = TextAfterBackquote(value);
+        else if (code == "!,")
+            st.InstrumentHeight = number(TextAfterBackquote(value));
+    }
+
+    // One record at the top level; returns a line to dispatch again.
+    std::optional<std::string> dispatch(const std::string& line)
+    {
+        header(line);
+        const std::string head = columns(line, 1, 3);
+        const std::string code = columns(line, 1, 2);
+        if (head == "t (") {
+            directionList();
+            return std::nullopt;
+        }
+        if (head == "t /")
+            return setBlock(next());
+        if (code == "v " || code == "w ")
+            return setBlock(line);
+        if (code == "s ") {
+            std::string end;
+            do
+                end = in_.lineInput();
+            while (columns(end, 1, 2) != "t'");
+            st_.EndTime = fixed10(columnsFrom(end, 3));
+            complete();
+        }
+        return std::nullopt;
+    }
+
+    void complete()
+    {
+        done_(st_);
+        open_ = false;
+    }
+
+    void directionList()
+    {
+        auto& st = st_;
+        int d = 1;
+        std::string line;
+        auto take = [&] {
+            line = next();
+            st.StartTime = fixed10(columnsFrom(line, 3));
+            return columns(line, 1, 1) == "r";
+        };
+        if (take()) {
+            for (;;) {
+                if (d > kMaxDirections + 1)
+                    countError();
+                st.SightName[ix(d)] = TextAfterBackquote(st.StartTime);
+                st.TargetHeight[ix(d)] = number(TextAfterBackquote(columnsFrom(next(), 3)));
+                ++d;
+                if (!take())
+                    break;
+                if (isDistanceCode(columns(line, 2, 2)) && !take())
+                    break;
+            }
+        }
+        st.DirectionCount = d - 1;
+        if (st.DirectionCount < 2)
+            recordError();
+        ClearStationMarks(st);
+        buffer_.fill(std::string());
+        open_ = true;
+        const std::string counts = next();
+        st.SetCount = requiredInteger(columns(counts, 12, 13));
+    }
+
+    std::optional<std::string> setBlock(const std::string& first)
+    {
+        const std::string code = columns(first, 1, 2);
+        if (code == "z ")
+            return setOne(first);
+        if (code == "w ")
+            laterSet(first, 2);
+        else if (code == "v ")
+            laterSet(first, 3);
+        return std::nullopt;
+    }
+
+    Reading at(size_t k) const { return TopconValue(k >= 1 && k <= buffer_.size() ? buffer_[k - 1] : std::string()); }
+    bool distanceAt(size_t k) const
+    {
+        return k >= 1 && k <= buffer_.size() && isDistanceCode(columns(buffer_[k - 1], 2, 2));
+    }
+
+    // Face r forward, face l backward, with zenith readings and distances; returns the
+    // line that ended the block.
+    std::string setOne(const std::string& first)
+    {
+        buffer_[0] = first;
+        size_t filled = 1;
+        std::string end;
+        for (;;) {
+            std::string line = next();
+            if (columns(line, 1, 1) == "r")
+                continue;
+            const std::string t = text::trimmed(line);
+            if (t == "t /" || t.rfind("w ", 0) == 0 || t.rfind("l+", 0) == 0 || columns(line, 1, 2) == "s ") {
+                end = std::move(line);
+                break;
+            }
+            if (filled == buffer_.size())
+                recordError();
+            buffer_[filled++] = std::move(line);
+        }
+
+        auto& st = st_;
+        const int dc = std::min(st.DirectionCount, kMaxDirections + 1);
+        size_t k = 1;
+        for (int d = 1; d <= dc; ++d) {
+            const size_t x = ix(d);
+            st.HzR[1][x] = at(k).value;
+            const Reading v = at(k + 1);
+            st.VzR[1][x] = v.value;
+            k += 2;
+            if (v.flagged) {
+                st.RemeasureMark[1] = "*";
+                st.HzR[4][x] = st.HzR[1][x];
+                st.VzR[2][x] = st.VzR[1][x];
+            }
+            if (distanceAt(k)) {
+                st.DistR[1][x] = at(k).value;
+                const Reading second = at(k + 1);
+                st.DistR[2][x] = second.value;
+                k += 2;
+                if (second.flagged) {
+                    st.DistR[3][x] = st.DistR[1][x];
+                    st.DistR[4][x] = st.DistR[2][x];
+                }
+            }
+        }
+        for (int d = dc; d >= 1; --d) {
+            const size_t x = ix(d);
+            st.HzL[1][x] = at(k).value;
+            const Reading v = at(k + 1);
+            st.VzL[1][x] = v.value;
+            k += 2;
+            if (v.flagged) {
+                st.HzL[4][x] = st.HzL[1][x];
+                st.VzL[2][x] = st.VzL[1][x];
+            }
+            if (distanceAt(k)) {
+                st.DistL[1][x] = at(k).value;
+                st.DistL[2][x] = at(k + 1).value;
+                k += 2;
+                if (v.flagged) {
+                    st.DistL[3][x] = st.DistL[1][x];
+                    st.DistL[4][x] = st.DistL[2][x];
+                }
+            }
+        }
+        return end;
+    }
+
+    // Set 2 ("w ": face l forward, face r backward) or set 3 ("v ": face r forward,
+    // face l backward), horizontal readings only; the first observation of a flagged
+    // set goes to slot set + 3 as well.
+    void laterSet(const std::string& first, int set)
+    {
+        auto& st = st_;
+        auto& fwd = set == 2 ? st.HzL : st.HzR;
+        auto& back = set == 2 ? st.HzR : st.HzL;
+        const size_t s = ix(set), keep = ix(set + 3);
+        const int dc = std::min(st.DirectionCount, kMaxDirections + 1);
+        fwd[s][1] = TopconValue(first).value;
+        bool lastFlagged = false;
+        for (int d = 2; d <= dc; ++d) {
+            const Reading r = TopconValue(next());
+            fwd[s][ix(d)] = r.value;
+            if (r.flagged) {
+                st.RemeasureMark[s] = "*";
+                fwd[keep][1] = fwd[s][1];
+                fwd[keep][ix(d)] = fwd[s][ix(d)];
+            }
+            lastFlagged = r.flagged;
+        }
+        for (int d = dc; d >= 1; --d) {
+            back[s][ix(d)] = TopconValue(next()).value;
+            if (lastFlagged)
+                back[keep][ix(d)] = back[s][ix(d)];
+        }
+        // A GTS-6 ends its station with the re-measured last set.
+        if (gts6_ && lastFlagged && st.SetCount == set)
+            complete();
+    }
+
+    text::ItemReader in_;
+    bool gts6_;
+    StationObservations& st_;
+    const StationDone& done_;
+    bool& open_;
+    std::array<std::string, kSetOneLines> buffer_{};
+};
+
+}  // namespace
+
+void readTopconRecords(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
+                       bool& open)
+{
+    TopconReader(model, raw, st, done, open).run();
+}
+
+}  // namespace zv::fieldbook

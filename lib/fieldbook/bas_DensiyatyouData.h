@@ -1,0 +1,56 @@
+#pragma once
+// Taking apart the records of raw field-book files: comma records (APA standard format,
+// Nikon), records whose data follow a back-quote (Topcon) and "label=value" lines
+// (Geodimeter). Shared by the field-book conversions of the control-point, radial,
+// river, route and indirect levelling programs. No state, no file of its own, no message.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv::text {
+class ItemReader;
+}
+
+namespace zv::fieldbook::bas_DensiyatyouData {
+
+// The text after the last back-quote; the whole text when it holds none.
+std::string TextAfterBackquote(std::string_view source);
+
+// Slots 1 to 9 (slot 0 unused).
+using CommaSlots = std::array<std::string, 10>;
+// Stores the first nine comma-terminated fields of the record in slots 1 to 9, as they
+// stand (no trimming; an empty field gives the empty text). Only the first 128
+// characters count: a field that runs to character 128 without a comma is stored up to
+// character 127 and the split ends; a field the record ends before closing with a comma
+// is not stored, and it and all later slots keep what they held. Returns the number of
+// slots stored.
+int SplitCommaFields(std::string_view record, CommaSlots& slots);
+
+// Trims the line (in place) and splits it at the first "=" among its first 15
+// characters: the label is the number before it rounded to an integer (0 when it is no
+// number), the value everything after it. Without such an "=", label and value keep
+// what the caller passed.
+void SplitLabelValue(std::string& line, int16_t& label, std::string& value);
+
+// One sight of a "label=value" file, read from the line after the sight's name up to
+// label 93: what the labels gave, angles still packed as the file holds them. Raises
+// InputPastEnd when the file ends before label 93.
+struct LabelBlock {
+    std::optional<std::string> code;            // label 4
+    std::optional<double> targetHeight;         // label 6
+    std::optional<double> horizontal;           // label 7 or 17, the later one
+    std::optional<double> vertical;             // label 8 or 18, the later one
+    std::array<double, 4> distances{};          // the first four label-9 lines
+    std::optional<std::string> faceSet;         // label 92, the later one
+};
+LabelBlock readLabelBlock(text::ItemReader& in);
+
+// The radial programs' reading of one sight: the outputs without a label in the block
+// keep their values, the four distances start at 0; the set number is the integer in
+// characters 3 to 5 of label 92 (TypeMismatch when they hold none).
+void ReadLabelBlock(text::ItemReader& in, double& targetHeight, int16_t& setNumber, double& horizontal, double& vertical,
+                    std::array<double, 4>& distances, std::string& code);
+
+}  // namespace zv::fieldbook::bas_DensiyatyouData

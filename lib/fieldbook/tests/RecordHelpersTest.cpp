@@ -1,0 +1,142 @@
+// The record helpers shared by the field-book conversions: back-quote texts, comma
+// records and label=value lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fieldbook/RecordText.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::fieldbook {
+namespace {
+
+using namespace bas_DensiyatyouData;
+
+TEST(RecordHelpersTest, TextAfterBackquote)
+{
+    const struct {
+        const char* source;
+        const char* result;
+    } cases[] = {
+        {"a`b`c", "c"}, {"abc", "abc"}, {"ab`", ""}, {"`", ""}, {"", ""}, {"測点`Ｐ１", "Ｐ１"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextAfterBackquote(c.source), c.result) << c.source;
+}
+
+TEST(RecordHelpersTest, SplitCommaFieldsStoresOnlyCommaEndedFields)
+{
+    const struct {
+        std::string record;
+        int stored;
+        std::vector<std::string> slots;   // slots 1 to 9 after the split
+    } cases[] = {
+        {"A,B,,D,", 4, {"A", "B", "", "D", "old", "old", "old", "old", "old"}},
+        {"A,B", 1, {"A", "old", "old", "old", "old", "old", "old", "old", "old"}},
+        {",x,", 2, {"", "x", "old", "old", "old", "old", "old", "old", "old"}},
+        {" a ,", 1, {" a ", "old", "old", "old", "old", "old", "old", "old", "old"}},
+        {"1,2,3,4,5,6,7,8,9,10,", 9, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"Ｐ１,全角,", 2, {"Ｐ１", "全角", "old", "old", "old", "old", "old", "old", "old"}},
+    };
+    for (const auto& c : cases) {
+        CommaSlots slots;
+        slots.fill("old");
+        EXPECT_EQ(SplitCommaFields(c.record, slots), c.stored) << c.record;
+        EXPECT_EQ(std::vector<std::string>(slots.begin() + 1, slots.end()), c.slots) << c.record;
+    }
+}
+
+TEST(RecordHelpersTest, SplitCommaFieldsLooksAtTheFirst128CharactersOnly)
+{
+    CommaSlots slots;
+    slots.fill("old");
+    // A field running past character 128 without a comma keeps characters up to 127.
+    const std::string record = "ab," + std::string(200, 'x');
+    EXPECT_EQ(SplitCommaFields(record, slots), 2);
+    EXPECT_EQ(slots[1], "ab");
+    EXPECT_EQ(slots[2], std::string(124, 'x'));
+    EXPECT_EQ(slots[3], "old");
+    // A comma beyond character 128 is not seen; double-byte characters count as one.
+    const std::string wide = std::string("Ｐ") + std::string(126, 'y') + ",z,";
+    slots.fill("old");
+    EXPECT_EQ(SplitCommaFields(wide, slots), 1);
+    EXPECT_EQ(charCount(slots[1]), 127);
+}
+
+TEST(RecordHelpersTest, SplitLabelValue)
+{
+    const struct {
+        std::string line;
+        std::string trimmed;
+        int label;
+        std::string value;
+    } cases[] = {
+        {" 7=123.4 ", "7=123.4", 7, "123.4"},
+        {"92=r1", "92=r1", 92, "r1"},
+        {"x=1", "x=1", 0, "1"},
+        {"no label here", "no label here", 55, "kept"},                 // no "=": unchanged
+        {"123456789012345=v", "123456789012345=v", 55, "kept"},       // "=" at 16
+        {"12345678901=v", "12345678901=v", 0, "v"},                     // a label past 16 bits
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        int16_t label = 55;
+        std::string value = "kept";
+        if (c.value == "v") {
+            EXPECT_THROW(SplitLabelValue(line, label, value), RuntimeError);
+            continue;
+        }
+        SplitLabelValue(line, label, value);
+        EXPECT_EQ(line, c.trimmed);
+        EXPECT_EQ(label, c.label) << c.line;
+        EXPECT_EQ(value, c.value) << c.line;
+    }
+}
+
+TEST(RecordHelpersTest, ReadLabelBlockKeepsFourDistancesAndPackedAngles)
+{
+    auto in = text::ItemReader::fromText("6=1.600\r\n7=45.3020\r\n8=90.1510\r\n9=100.5\r\n9=100.6\r\n"
+                                         "9=3\r\n9=4\r\n9=5\r\n92=r 12\r\n4=AB\r\n93=\r\nnext\r\n");
+    double th = -1, h = -1, v = -1;
+    int16_t set = -1;
+    std::array<double, 4> dist{9, 9, 9, 9};
+    std::string code;
+    ReadLabelBlock(in, th, set, h, v, dist, code);
+    EXPECT_DOUBLE_EQ(th, 1.6);
+    EXPECT_DOUBLE_EQ(h, 45.302);
+    EXPECT_DOUBLE_EQ(v, 90.151);
+    EXPECT_EQ(dist, (std::array<double, 4>{100.5, 100.6, 3, 4}));
+    EXPECT_EQ(set, 12);
+    EXPECT_EQ(code, "AB");
+    EXPECT_EQ(in.lineInput(), "next");
+
+    // Two distances only: 3 and 4 are 0; outputs without their label keep their values.
+    auto two = text::ItemReader::fromText("9=1\r\n9=2\r\n93=\r\n");
+    ReadLabelBlock(two, th, set, h, v, dist, code);
+    EXPECT_EQ(dist, (std::array<double, 4>{1, 2, 0, 0}));
+    EXPECT_DOUBLE_EQ(th, 1.6);
+    EXPECT_EQ(set, 12);
+}
+
+TEST(RecordHelpersTest, ReadLabelBlockRaisesAtTheEndOfTheFileOrABadSetNumber)
+{
+    double th = 0, h = 0, v = 0;
+    int16_t set = 0;
+    std::array<double, 4> dist{};
+    std::string code;
+    auto cut = text::ItemReader::fromText("6=1.6\r\n7=1\r\n");
+    try {
+        ReadLabelBlock(cut, th, set, h, v, dist, code);
+        FAIL() << "no error at the end of the file";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InputPastEnd);
+    }
+    auto bad = text::ItemReader::fromText("92=r1\r\n93=\r\n");
+    EXPECT_THROW(ReadLabelBlock(bad, th, set, h, v, dist, code), RuntimeError);
+}
+
+}  // namespace
+}  // namespace zv::fieldbook
