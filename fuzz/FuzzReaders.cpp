@@ -22,6 +22,7 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
@@ -150,6 +151,9 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"MeanScaleFactor", "T_KititenM.sav", P::Site, [](F f) { control::readMeanScaleFactor(f.site); }},
         {"PointGeoids", "T_KititenGeoidKekka.sav", P::Site, [](F f) { control::readPointGeoids(f.site); }},
+        {"GeoidPoints", "T_KititenGeoid_Data.dat", P::Site, [](F f) {
+             control::bas_Geoid_Keisan::readGeoidPointFile(f.site / "T_KititenGeoid_Data.dat");
+         }},
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},

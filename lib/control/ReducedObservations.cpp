@@ -1,5 +1,8 @@
 #include "control/ReducedObservations.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -32,6 +35,61 @@ ReducedObservation decodeReducedObservation(std::string_view record) {
     o.ReducedDistance = r.f64();
     o.Mark = r.text(1);
     return o;
+}
+
+std::string encodeReducedObservation(const ReducedObservation& o) {
+    text::RecordWriter w;
+    w.text(o.StationName, 10);
+    w.f64(o.InstrumentHeight);
+    w.text(o.SightedName, 10);
+    w.f64(o.HorizontalAngle);
+    w.f64(o.VerticalAngle);
+    w.f64(o.TargetHeight);
+    w.f64(o.SlopeDistance);
+    w.f64(o.HeightVerticalAngle);
+    w.f64(o.DirectionAngle);
+    w.f64(o.StationX);
+    w.f64(o.StationY);
+    w.f64(o.StationH);
+    w.f64(o.StationGeoidHeight);
+    w.f64(o.EllipsoidDistance);
+    w.f64(o.PlaneDistance);
+    w.f64(o.StationEccentricCorrection);
+    w.f64(o.SightedEccentricCorrection);
+    w.f64(o.ReducedInstrumentHeight);
+    w.f64(o.ReducedTargetHeight);
+    w.f64(o.ReducedDistance);
+    w.text(o.Mark.empty() ? std::string_view(" ") : std::string_view(o.Mark), 1);
+    return w.bytes();
+}
+
+namespace {
+
+// Writes `bytes` at record `first` (from 1) of the file, creating it when missing.
+void writeRecordsAt(const std::filesystem::path& siteFolder, int first, const std::string& bytes) {
+    const auto file = text::sitePath(siteFolder, kReducedObservationFile);
+    const int fd = text::openRegularFile(file, O_RDWR | O_CREAT, text::Links::Refuse);
+    if (fd < 0) text::throwOpenError();
+    const off_t at = static_cast<off_t>(first - 1) * kReducedObservationRecordLength;
+    const bool ok = lseek(fd, at, SEEK_SET) == at && text::detail::writeAll(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (!ok || !closed) throw RuntimeError::of(err::PathFileAccess);
+}
+
+}  // namespace
+
+void writeReducedObservations(const std::filesystem::path& siteFolder,
+                              const std::vector<ReducedObservation>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * kReducedObservationRecordLength);
+    for (const auto& r : records) bytes += encodeReducedObservation(r);
+    writeRecordsAt(siteFolder, 1, bytes);
+}
+
+void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,
+                             const ReducedObservation& record) {
+    if (recordNo < 1) throw RuntimeError::of(err::Subscript);
+    writeRecordsAt(siteFolder, recordNo, encodeReducedObservation(record));
 }
 
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder) {

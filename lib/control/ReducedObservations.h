@@ -41,6 +41,21 @@ struct ReducedObservation {
 // Decodes one record from exactly 165 bytes.
 ReducedObservation decodeReducedObservation(std::string_view record);
 
+// The 165 bytes of one record: names cut or padded with blanks to their 10 bytes
+// (a character is never split), numbers little-endian binary64, the mark 1 byte.
+std::string encodeReducedObservation(const ReducedObservation& record);
+
+// Writes `records` as records 1, 2, ... of the file in place: the file is created when
+// missing and never shortened, so records beyond those written keep their contents
+// (the reductions delete the file before they build it anew). Throws RuntimeError
+// PathFileAccess when the file cannot be opened or written.
+void writeReducedObservations(const std::filesystem::path& siteFolder,
+                              const std::vector<ReducedObservation>& records);
+// Rewrites the one record `recordNo` (from 1) in place; the steps that fill their own
+// fields call it for each record they change.
+void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,
+                             const ReducedObservation& record);
+
 // Every record of the file in order, excluded ones included (callers decide).
 // Throws RuntimeError FileNotFound when the file is missing and InputPastEnd when its
 // length is not a whole number of records.

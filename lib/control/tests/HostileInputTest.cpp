@@ -11,6 +11,7 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
+#include "control/bas_Geoid_Keisan.h"
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -97,6 +98,15 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             s += p.name + "/" + text::writeNumber(p.N) + ";";
         return s;
     });
+    expectTextReaderSound(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile,
+                          crlf({"banner", "作業名 ： 試験", "  9, 測点名", "  1, 基準１    ,       1000.000,       2000.000,",
+                                "  2,           ,               , ** DATA END **,"}),
+                          [&] {
+                              const auto d = bas_Geoid_Keisan::readGeoidPointFile(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile);
+                              std::string s = std::to_string(d.mode);
+                              for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.b);
+                              return s;
+                          });
     expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
         std::string s;
         for (const auto& r : readLinefitterRows(f))

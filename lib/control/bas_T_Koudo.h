@@ -1,0 +1,41 @@
+#pragma once
+// The vertical-angle correction: the first step of the reductions. It builds the
+// reduced-observation file "T_Ho_Kek.sav" from the observation data, clears the
+// vertical data of sights between two known points, keeps the first of two distances
+// measured both ways, pairs every sight that has a distance with its reverse sight and
+// corrects the reverse vertical angle to the forward sight's instrument and target
+// heights. Reports "T_Koudo.txt" (the corrected pairs) and, when distances were measured
+// twice, "T_Zyuhuku.txt".
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zv::control::bas_T_Koudo {
+
+inline constexpr const char* kReportFile = "T_Koudo.txt";
+inline constexpr const char* kDuplicateFile = "T_Zyuhuku.txt";
+inline constexpr const char* kListCaption = "高低角の補正計算";
+inline constexpr const char* kMessageTitle = "高低角補正計算";
+inline constexpr const char* kOneWayMessage = "観測データ エラー 計算結果を参照してください。";
+inline constexpr int kMaxDuplicates = 900;
+
+enum class Outcome {
+    Done,    // AbortFlag 0
+    OneWay,  // a sight with a distance has no reverse sight: the caller shows the
+             // critical box kOneWayMessage titled kMessageTitle; AbortFlag 1
+};
+
+// True when both names, blanks trimmed, are among `knownNames` (blanks trimmed).
+bool IsKnownPointPair(const std::string& station, const std::string& sighted,
+                      const std::vector<std::string>& knownNames);
+
+// Runs the step in `siteFolder`, appending its lines to `list` (the result list).
+// Sets gs().AbortFlag (0, or 1 for OneWay) and uses gs().PageNo for the page heads.
+// The file is written from record 1 without being shortened: the caller deletes it
+// first. Throws RuntimeError (the common error box, AbortFlag 1) for a missing input
+// file, an unreadable row, more than 100 known points, more than 900 duplicated
+// distances or a correction whose arcsine is undefined; the files are closed and what
+// was written stays.
+Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::vector<std::string>& list);
+
+}  // namespace zv::control::bas_T_Koudo
