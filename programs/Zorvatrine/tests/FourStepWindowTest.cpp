@@ -1,0 +1,140 @@
+// The four-step calculator windows of the main menu: the site gate, the four steps over
+// the member's data file and report, and the boxes they show.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "MainFrameFixture.h"
+#include "TestFiles.h"
+#include "forms/frmST_Data.h"
+#include "geodesy/frmFourStep.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using zorvatrine::geodesy::frmFourStep;
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+using zv::ui::testing::ScopedLauncher;
+
+class FourStepWindow : public zorvatrine::testing::MainFrameTest {
+protected:
+    std::filesystem::path site() const { return sites() / "SiteA"; }
+    frmFourStep* open(frmZorvatrine& frame, const std::string& handler, const std::string& window)
+    {
+        click(frame, handler);
+        return dynamic_cast<frmFourStep*>(frame.openWindow(window));
+    }
+    void putStData()
+    {
+        std::string bytes;
+        for (const char* l : {"h", "w", "    0,AREA =,  9", "    1, A         ,0,0,", "    2, B,100,0,",
+                              "    3,           ,               ,               ,",
+                              "    4,           ,               , ** DATA END **,"})
+            bytes += zv::text::toCp932(l) + "\r\n";
+        zv::testing_support::putBytes(site() / "ST_Data.dat", bytes);
+    }
+};
+
+TEST_F(FourStepWindow, NeedsAChosenSiteAndOpensOnce)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
+        click(frame, "Z_STkeisan1_Click");
+    }
+    EXPECT_EQ(frame.openWindow("frmST_Keisan"), nullptr);
+    frame.closeWindow("frmGenbaKanri");
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Ｓ・Ｔ 計算");
+    EXPECT_EQ(window->cmdKeisan->text().toStdString(), "Ｓ ・ Ｔ 計 算");
+    EXPECT_EQ(open(frame, "Z_STkeisan1_Click", "frmST_Keisan"), window);
+}
+
+TEST_F(FourStepWindow, CalculateWithoutDataShowsOnlyTheMissingFileBoxAndKeepsTheOldReport)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    zv::testing_support::putBytes(site() / "ST_Keisan.txt", "old\r\n");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", HasSubstr("データファイルがありません。"));
+    window->cmdKeisan->click();
+    EXPECT_THAT(dialogs->records().at(0).text, HasSubstr("「データ作成」 からやり直してください。"));
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "ST_Keisan.txt"), "old\r\n");
+}
+
+TEST_F(FourStepWindow, StCalculationWritesItsReportAndNoKnownPointFiles)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    putStData();
+    zv::testing_support::putBytes(site() / "ST_Keisan.txt", "old\r\n");
+    zv::text::setReadOnly(site() / "ST_Keisan.txt", true);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "ST_Keisan.txt");
+    ASSERT_GT(report.size(), 10u);
+    EXPECT_THAT(report[10], HasSubstr("A "));
+    for (const auto& entry : std::filesystem::directory_iterator(site()))
+        EXPECT_EQ(entry.path().filename().string().rfind("T_KititenST_", 0), std::string::npos);
+
+    ScopedLauncher launcher;
+    window->cmdKekka->click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("ST_Keisan.txt"));
+    EXPECT_EQ(std::filesystem::status(site() / "ST_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    // No data yet: the entry window opens at once.
+    window->cmdDataSinki->click();
+    EXPECT_NE(dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow()), nullptr);
+    // Another step closes it.
+    {
+        ScopedLauncher launcher;
+        window->cmdDataSyuusei->click();
+        EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+    }
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    putStData();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "Ｓ・Ｔ計算データ作成", "今までのデータが失われます。");
+        window->cmdDataSinki->click();
+    }
+    EXPECT_TRUE(std::filesystem::exists(site() / "ST_Data.dat"));
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算データ作成", "今までのデータが失われます。");
+        window->cmdDataSinki->click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(site() / "ST_Data.dat"));
+    EXPECT_NE(window->entryWindow(), nullptr);
+}
+
+}  // namespace
