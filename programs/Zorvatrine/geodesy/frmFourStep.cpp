@@ -8,6 +8,7 @@
 #include "bas_LineVector.h"
 #include "bas_bl_Utm_keisan.h"
 #include "control/bas_ST_Keisan.h"
+#include "frmBL_UTM_Data.h"
 #include "forms/FixedChild.h"
 #include "forms/frmST_Data.h"
 #include "site/Globals.h"
@@ -32,6 +33,10 @@ std::filesystem::path siteFolder() { return zv::site::gs().GenbaFolder; }
 const std::vector<FourStepMember>& fourStepMembers()
 {
     static const std::vector<FourStepMember> members{
+        {"frmBL_UTM", "BL←→UTM変換", "BL_UTM変換データ作成", "BL←→UTM 変換計算", bas_bl_Utm_keisan::Title,
+         bas_bl_Utm_keisan::DataFileName, bas_bl_Utm_keisan::ReportFileName, "計算結果表示・出力",
+         "**  計算 終了  **", 4020, [] { return static_cast<zv::ui::Form*>(new frmBL_UTM_Data()); }, true,
+         bas_bl_Utm_keisan::BlUtmCalculation},
         {"frmST_Keisan", "Ｓ・Ｔ 計算", "Ｓ・Ｔ計算データ作成", "Ｓ ・ Ｔ 計 算", "Ｓ・Ｔ計算", "ST_Data.dat",
          "ST_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
          [] { return static_cast<zv::ui::Form*>(new zv::forms::frmST_Data()); }, false,

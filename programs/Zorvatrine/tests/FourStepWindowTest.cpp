@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <array>
+#include <functional>
 
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
 #include "forms/frmST_Data.h"
+#include "geodesy/frmBL_UTM_Data.h"
+#include "site/Globals.h"
+#include "ui/Grid.h"
 #include "geodesy/frmFourStep.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -135,6 +141,86 @@ TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
     }
     EXPECT_FALSE(std::filesystem::exists(site() / "ST_Data.dat"));
     EXPECT_NE(window->entryWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmBL_UTM_Data;
+using zv::ui::testing::ScopedModals;
+
+class UtmFourStepWindow : public FourStepWindow {
+protected:
+    // Opens the entry window from "データ 作成" and fills the showing tab's rows.
+    void enter(frmFourStep& window, const std::string& zone,
+               const std::vector<std::array<const char*, 3>>& rows, std::function<void(frmBL_UTM_Data&)> more = {})
+    {
+        ScopedModals modals;
+        modals.expect<frmBL_UTM_Data>([&](frmBL_UTM_Data& data) {
+            data.txtZone->setText(QString::fromStdString(zone));
+            if (more)
+                more(data);
+            int r = 1;
+            for (const auto& row : rows) {
+                for (int c = 0; c < 3; ++c)
+                    data.SS1->SetText(c + 1, r, row[static_cast<size_t>(c)]);
+                ++r;
+            }
+            data.cmdWrite->click();
+            if (data.isLoaded())
+                data.unload();
+        });
+        window.cmdDataSinki->click();
+    }
+};
+
+TEST_F(UtmFourStepWindow, ZonesOutsideTheRangeAreRefusedAndNothingIsWritten)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    for (const char* zone : {"30", "61", ""}) {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("ゾーンが適用範囲に有りません。"));
+        enter(*window, zone, {{"P1", "35", "135"}});
+        EXPECT_FALSE(std::filesystem::exists(site() / "BL_UTM.dat")) << zone;
+    }
+}
+
+TEST_F(UtmFourStepWindow, CentralMeridianOfZone53ThroughTheWholeWindow)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    enter(*window, "53", {{"P1", "35", "135"}});
+    EXPECT_EQ(zv::site::gs().AreaNo, 53);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "BL_UTM変換", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "BL_UTM.txt");
+    ASSERT_GE(report.size(), 13u);
+    EXPECT_THAT(report[11], HasSubstr("+ 0  0  0.0000"));
+    EXPECT_THAT(report[12], HasSubstr("500 000.000              0.999600"));
+}
+
+TEST_F(UtmFourStepWindow, BadDirectionInAFileEditedByHandGivesItsBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    zv::testing_support::putBytes(site() / "BL_UTM.dat", "9,x\r\nw\r\n    0,Zone =, 53\r\n");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "データ 不備", HasSubstr("データの１行目に識別番号が入ってない。"));
+    window->cmdKeisan->click();
 }
 
 }  // namespace
