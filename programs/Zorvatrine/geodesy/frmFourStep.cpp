@@ -9,6 +9,7 @@
 #include "bas_bl_Utm_keisan.h"
 #include "control/bas_ST_Keisan.h"
 #include "frmBL_UTM_Data.h"
+#include "frmVectorData.h"
 #include "forms/FixedChild.h"
 #include "forms/frmST_Data.h"
 #include "site/Globals.h"
@@ -37,6 +38,10 @@ const std::vector<FourStepMember>& fourStepMembers()
          bas_bl_Utm_keisan::DataFileName, bas_bl_Utm_keisan::ReportFileName, "計算結果表示・出力",
          "**  計算 終了  **", 4020, [] { return static_cast<zv::ui::Form*>(new frmBL_UTM_Data()); }, true,
          bas_bl_Utm_keisan::BlUtmCalculation},
+        {"frmBaseLineVector", "基線ベクトル各成分変換", "基線ベクトル各成分変換", "基線ﾍﾞｸﾄﾙ各成分変換",
+         bas_LineVector::Title, bas_LineVector::DataFileName, bas_LineVector::ReportFileName, "計算書の表示・出力",
+         "**  変換 終了  **", 3990, [] { return static_cast<zv::ui::Form*>(new frmVectorData()); }, true,
+         bas_LineVector::VectorCalculation},
         {"frmST_Keisan", "Ｓ・Ｔ 計算", "Ｓ・Ｔ計算データ作成", "Ｓ ・ Ｔ 計 算", "Ｓ・Ｔ計算", "ST_Data.dat",
          "ST_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
          [] { return static_cast<zv::ui::Form*>(new zv::forms::frmST_Data()); }, false,

@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "forms/frmST_Data.h"
 #include "geodesy/frmBL_UTM_Data.h"
+#include "geodesy/frmVectorData.h"
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "geodesy/frmFourStep.h"
@@ -221,6 +222,48 @@ TEST_F(UtmFourStepWindow, BadDirectionInAFileEditedByHandGivesItsBox)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "データ 不備", HasSubstr("データの１行目に識別番号が入ってない。"));
     window->cmdKeisan->click();
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmVectorData;
+
+TEST_F(FourStepWindow, BaselineVectorsFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_XYZ_NEU_Click", "frmBaseLineVector");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cmdKekka->text().toStdString(), "計算書の表示・出力");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "既知点の緯度（Ｂ）を入力して下さい。");
+        ScopedModals modals;
+        modals.expect<frmVectorData>([](frmVectorData& data) {
+            data.txtName->setText("K1");
+            data.cmdWrite->click();
+            EXPECT_TRUE(data.isLoaded());
+            data.txtB->setText("35");
+            data.txtL->setText("135");
+            data.SSTab->setCurrentIndex(1);
+            for (auto [c, t] : {std::pair{1, "A"}, {2, "B"}, {3, "1"}})
+                data.SS2->SetText(c, 1, t);
+            data.cmdWrite->click();
+            EXPECT_FALSE(data.isLoaded());
+        });
+        window->cmdDataSinki->click();
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "基線ベクトル各成分変換", "**  変換 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "XYZ_NEU.txt");
+    ASSERT_GE(report.size(), 12u);
+    EXPECT_THAT(report[11], HasSubstr("→      0.406   -0.406    0.819"));
 }
 
 }  // namespace

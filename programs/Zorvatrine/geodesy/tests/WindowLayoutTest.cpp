@@ -4,6 +4,7 @@
 
 #include "GeodesySiteFixture.h"
 #include "frmBL_UTM_Data.h"
+#include "frmVectorData.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zorvatrine::geodesy {
@@ -18,6 +19,7 @@ TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
 {
     const std::vector<WindowEntry> windows{
         {"frmBL_UTM_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmBL_UTM_Data()); }},
+        {"frmVectorData", [](WindowHost& host) -> QWidget* { return host.show(new frmVectorData()); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
