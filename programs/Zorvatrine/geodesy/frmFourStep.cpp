@@ -8,6 +8,7 @@
 #include "bas_LineVector.h"
 #include "bas_bl_Utm_keisan.h"
 #include "control/bas_ST_Keisan.h"
+#include "frmBLH_XYZData.h"
 #include "frmBL_UTM_Data.h"
 #include "frmVectorData.h"
 #include "forms/FixedChild.h"
@@ -38,6 +39,10 @@ const std::vector<FourStepMember>& fourStepMembers()
          bas_bl_Utm_keisan::DataFileName, bas_bl_Utm_keisan::ReportFileName, "計算結果表示・出力",
          "**  計算 終了  **", 4020, [] { return static_cast<zv::ui::Form*>(new frmBL_UTM_Data()); }, true,
          bas_bl_Utm_keisan::BlUtmCalculation},
+        {"frmBLH_XYZKeisan", "ＢＬＨ ←→ ＸＹＺ変換", "BLH_XYZ変換 データ作成", "ＢＬＨ ←→ ＸＹＺ変換",
+         bas_BLH_XYZKeisan::Title, bas_BLH_XYZKeisan::DataFileName, bas_BLH_XYZKeisan::ReportFileName,
+         "計算結果表示・出力", "**  計算 終了  **", 4035,
+         [] { return static_cast<zv::ui::Form*>(new frmBLH_XYZData()); }, true, bas_BLH_XYZKeisan::BlhXyzCalculation},
         {"frmBaseLineVector", "基線ベクトル各成分変換", "基線ベクトル各成分変換", "基線ﾍﾞｸﾄﾙ各成分変換",
          bas_LineVector::Title, bas_LineVector::DataFileName, bas_LineVector::ReportFileName, "計算書の表示・出力",
          "**  変換 終了  **", 3990, [] { return static_cast<zv::ui::Form*>(new frmVectorData()); }, true,

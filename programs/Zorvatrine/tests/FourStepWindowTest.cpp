@@ -11,6 +11,7 @@
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
 #include "forms/frmST_Data.h"
+#include "geodesy/frmBLH_XYZData.h"
 #include "geodesy/frmBL_UTM_Data.h"
 #include "geodesy/frmVectorData.h"
 #include "site/Globals.h"
@@ -264,6 +265,39 @@ TEST_F(FourStepWindow, BaselineVectorsFromTheEntryWindowToTheBook)
     const auto report = zv::text::readLines(site() / "XYZ_NEU.txt");
     ASSERT_GE(report.size(), 12u);
     EXPECT_THAT(report[11], HasSubstr("→      0.406   -0.406    0.819"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLH_XYZkeisan1_Click", "frmBLH_XYZKeisan");
+    ASSERT_NE(window, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<zorvatrine::geodesy::frmBLH_XYZData>([](zorvatrine::geodesy::frmBLH_XYZData& data) {
+            for (auto [c, t] : {std::pair{1, "EQ"}, {2, "北緯"}, {3, "0"}, {4, "東経"}, {5, "0"}, {6, "0"}})
+                data.SS1->SetText(c, 1, t);
+            for (auto [c, t] : {std::pair{1, "POLE"}, {2, "南緯"}, {3, "90"}, {4, "西経"}, {5, "0"}, {6, "0"}})
+                data.SS1->SetText(c, 2, t);
+            data.cmdWrite->click();
+        });
+        window->cmdDataSinki->click();
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "BLH_XYZ変換", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "BLH_XYZ.txt");
+    ASSERT_GE(report.size(), 15u);
+    EXPECT_THAT(report[7], HasSubstr("Ｘ =  6 378 137.000"));
+    EXPECT_THAT(report[13], HasSubstr("Ｚ = -6 356 752.314"));
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmGeoidPath",   "frmS_Kanrisya",    "frmZorvatrineVersion",
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
-                                         "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector"};
+                                         "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
+                                         "frmBLH_XYZKeisan"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeodesySiteFixture.h"
+#include "frmBLH_XYZData.h"
 #include "frmBL_UTM_Data.h"
 #include "frmVectorData.h"
 #include "ui/testing/LayoutCheck.h"
@@ -19,6 +20,7 @@ TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
 {
     const std::vector<WindowEntry> windows{
         {"frmBL_UTM_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmBL_UTM_Data()); }},
+        {"frmBLH_XYZData", [](WindowHost& host) -> QWidget* { return host.show(new frmBLH_XYZData()); }},
         {"frmVectorData", [](WindowHost& host) -> QWidget* { return host.show(new frmVectorData()); }},
     };
     for (const auto& w : windows) {
