@@ -40,6 +40,9 @@
 #include "Bas_Z_Prepcalc.h"
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
+#include "bas_BLH_XYZKeisan.h"
+#include "bas_LineVector.h"
+#include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
@@ -211,6 +214,9 @@ const std::vector<FuzzReader>& fuzzReaders()
              dxf::bas_Pointdrafter::readLine(f.site / dxf::bas_Pointdrafter::LineFileName, s);
          }},
         {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
+        {"BlUtmData", "BL_UTM.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_bl_Utm_keisan::readDataFile(f.site / "BL_UTM.dat"); }},
+        {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
+        {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
     };
     return readers;

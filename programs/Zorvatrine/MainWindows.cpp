@@ -3,6 +3,7 @@
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
+#include "geodesy/frmFourStep.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
@@ -45,6 +46,10 @@ void registerMainWindows(frmZorvatrine& frame)
             return menu;
         });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
+    for (const auto& member : zorvatrine::geodesy::fourStepMembers())
+        frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
+            return new zorvatrine::geodesy::frmFourStep(member, &f);
+        });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

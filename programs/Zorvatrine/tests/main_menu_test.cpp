@@ -142,7 +142,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
     const std::set<std::string> built = {"frmHaikeisyoku", "frmS_GenbaFolder", "frmS_Wareki",
                                          "frmGeoidPath",   "frmS_Kanrisya",    "frmZorvatrineVersion",
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
-                                         "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan"};
+                                         "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
+                                         "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
+                                         "frmBLH_XYZKeisan"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -1,0 +1,33 @@
+#include "GeodesyData.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy {
+
+std::string rowNumber(int number) { return zv::text::padLeft(std::to_string(number), 5); }
+
+std::string rightIn(std::string_view text, int width)
+{
+    if (static_cast<int>(text.size()) > width)
+        return std::string(text.substr(0, static_cast<size_t>(width)));
+    return std::string(static_cast<size_t>(width) - text.size(), ' ') + std::string(text);
+}
+
+double fieldNumber(std::string_view item)
+{
+    const std::string t = zv::text::trimmed(item);
+    if (t.empty())
+        return 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || t.find_first_of("xXpPnNiI") != std::string::npos)
+        throw zv::RuntimeError::of(zv::err::TypeMismatch);
+    return zv::checked(v);
+}
+
+}  // namespace zorvatrine::geodesy

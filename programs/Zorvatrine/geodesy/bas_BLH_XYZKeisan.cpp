@@ -1,0 +1,247 @@
+#include "bas_BLH_XYZKeisan.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Bessel.h"
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Rad_Deg.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy::bas_BLH_XYZKeisan {
+
+namespace {
+
+using zv::calc::fun_Dbl_Format::Dbl_Format;
+using zv::calc::fun_Str_Format::Str_Format;
+using zv::text::padLeft;
+
+constexpr double Rho = 57.2957795130823;
+constexpr int PointsPerPage = 11;
+constexpr int MaxRows = 200;
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+std::string cell(const Row& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
+
+std::string reportAngle(const std::string& word, double degrees)
+{
+    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 4);
+    return word + " " + padLeft(std::to_string(std::abs(h.D)), 3) + padLeft(std::to_string(h.M), 3) +
+           Dbl_Format(h.S, 8, 4);
+}
+
+void PrintPageHead(zv::text::TextWriter& report, int direction)
+{
+    zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
+    report.line(sp(37) + (direction == 0 ? "経緯度及び楕円体高から地心直交座標系への変換計算"
+                                         : "地心直交座標系から経緯度及び楕円体高への変換計算"));
+    report.line();
+    if (direction == 0) {
+        report.line(sp(17) + "測点名" + sp(17) + "経緯度及び楕円体高" + sp(22) + "地心直交座標");
+        report.line(sp(50) + "° ′ ″" + sp(33) + "m");
+    } else {
+        report.line(sp(17) + "測点名" + sp(16) + "地心直交座標" + sp(21) + "経緯度及び楕円体高");
+        report.line(sp(50) + "m" + sp(33) + "° ′ ″");
+    }
+}
+
+void PrintPoint(zv::text::TextWriter& report, int direction, const std::string& name, const Geodetic& g,
+                const Cartesian& c)
+{
+    const std::string nameText = Str_Format(name, 10, 0);
+    const std::string lat = reportAngle(g.latitudeWord, g.B);
+    const std::string lon = reportAngle(g.longitudeWord, g.L);
+    if (direction == 0) {
+        report.line(sp(17) + nameText + sp(8) + "緯度 = " + lat + sp(15) + "Ｘ =" + Dbl_Format(c.X, 15, 3));
+        report.line(sp(35) + "経度 = " + lon + sp(15) + "Ｙ =" + Dbl_Format(c.Y, 15, 3));
+        report.line(sp(31) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m" + sp(15) + "Ｚ =" + Dbl_Format(c.Z, 15, 3));
+    } else {
+        report.line(sp(17) + nameText + sp(8) + "Ｘ =" + Dbl_Format(c.X, 15, 3) + sp(15) + "緯度 = " + lat);
+        report.line(sp(35) + "Ｙ =" + Dbl_Format(c.Y, 15, 3) + sp(15) + "経度 = " + lon);
+        report.line(sp(35) + "Ｚ =" + Dbl_Format(c.Z, 15, 3) + sp(11) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m");
+    }
+    report.line();
+}
+
+}  // namespace
+
+Cartesian toCartesian(double B, double L, double H, const std::string& latitudeWord, const std::string& longitudeWord)
+{
+    const double phi = B / Rho;
+    const double lambda = L / Rho;
+    const auto e = zv::calc::sub_Bessel::Bessel(B);
+    Cartesian c;
+    c.X = zv::checked((e.N + H) * std::cos(phi) * std::cos(lambda));
+    c.Y = zv::checked((e.N + H) * std::cos(phi) * std::sin(lambda));
+    c.Z = zv::checked((e.N * (1 - e.e2) + H) * std::sin(phi));
+    if (latitudeWord == "南緯")
+        c.Z = -c.Z;
+    if (longitudeWord == "西経")
+        c.Y = -c.Y;
+    return c;
+}
+
+Geodetic toGeodetic(double X, double Y, double Z)
+{
+    zv::checked(X + Y + Z);
+    Geodetic g;
+    const double p = std::sqrt(X * X + Y * Y);
+    double phi = 0;
+    double N = 0;
+    double e2 = 0;
+    double L = 0;
+    if (p >= 1e-10) {
+        double phi0 = std::atan(Z / p);
+        int pass = 0;
+        for (;;) {
+            const auto e = zv::calc::sub_Bessel::Bessel(phi0 * Rho);
+            N = e.N;
+            e2 = e.e2;
+            phi = std::atan2(Z, p - e2 * N * std::cos(phi0));
+            if (std::abs(phi - phi0) <= 1e-12)
+                break;
+            // Far inside the ellipsoid the passes can alternate for ever.
+            if (++pass >= MaxPasses)
+                throw zv::RuntimeError(zv::err::InvalidCall, "緯度の計算が収束しません。");
+            phi0 = phi;
+        }
+        L = X != 0 ? std::atan(Y / X) * Rho : 90;
+        const auto e = zv::calc::sub_Bessel::Bessel(phi * Rho);
+        N = e.N;
+        e2 = e.e2;
+    } else {
+        // On the axis: a pole, longitude 0.
+        phi = Z >= 0 ? M_PI / 2 : -M_PI / 2;
+        const auto e = zv::calc::sub_Bessel::Bessel(phi * Rho);
+        N = e.N;
+        e2 = e.e2;
+    }
+    // p / cos φ loses its digits near the poles, where |Z| / sin φ keeps them.
+    if (std::abs(phi) < M_PI / 4)
+        g.H = p / std::cos(phi) - N;
+    else
+        g.H = std::abs(Z) / std::abs(std::sin(phi)) - N * (1 - e2);
+    g.B = std::abs(phi * Rho);
+    g.latitudeWord = Z >= 0 ? "北緯" : "南緯";
+    L = std::abs(L);
+    if (X < 0)
+        L = 180 - L;
+    g.L = L;
+    g.longitudeWord = Y >= 0 ? "東経" : "西経";
+    return g;
+}
+
+std::vector<std::string> dataLines(int direction, const std::string& workName, const std::vector<Row>& rows)
+{
+    std::vector<std::string> lines{
+        direction == 0 ? "         ※※  BLH→XYZ変換 データ作成  ※※           [ BLH_XYZ.dat ]"
+                       : "         ※※  XYZ→BLH変換 データ作成  ※※           [ BLH_XYZ.dat ]",
+        "作業名 ： " + workName,
+        direction == 0 ? "    0, 測点名            緯  度             経  度        楕円体高"
+                       : "    1, 測点名            Ｘ            Ｙ            Ｚ"};
+    int n = 1;
+    for (; n <= MaxRows && n <= static_cast<int>(rows.size()); ++n) {
+        const Row& r = rows[static_cast<size_t>(n - 1)];
+        const std::string name = zv::text::trimmed(cell(r, 0));
+        if (name.empty())
+            break;
+        std::string line = rowNumber(n) + ", " + Str_Format(name, 10, 0);
+        if (direction == 0)
+            line += ", " + Str_Format(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
+                    Str_Format(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
+                    rightIn(cell(r, 5), 9) + ",";
+        else
+            line += "," + rightIn(cell(r, 1), 13) + "," + rightIn(cell(r, 2), 13) + "," + rightIn(cell(r, 3), 13) + ",";
+        lines.push_back(line);
+    }
+    lines.push_back(rowNumber(n) + ",,,,,,,,** DATA END **");
+    return lines;
+}
+
+Data readDataFile(const std::filesystem::path& file)
+{
+    auto in = zv::text::ItemReader::fromFile(file);
+    Data d;
+    in.lineInput();
+    in.lineInput();
+    d.direction = in.integer();
+    if (d.direction != 0 && d.direction != 1)
+        return d;
+    in.lineInput();
+    while (!in.eof()) {
+        in.item();
+        DataPoint p;
+        p.name = zv::text::trimmed(in.item());
+        if (p.name.empty())
+            break;
+        if (d.direction == 0) {
+            Geodetic& g = p.geodetic;
+            g.latitudeWord = zv::text::trimmed(in.item());
+            g.B = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
+            g.longitudeWord = zv::text::trimmed(in.item());
+            g.L = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
+            g.H = fieldNumber(in.item());
+        } else {
+            p.cartesian.X = fieldNumber(in.item());
+            p.cartesian.Y = fieldNumber(in.item());
+            p.cartesian.Z = fieldNumber(in.item());
+        }
+        in.item();
+        d.points.push_back(std::move(p));
+    }
+    return d;
+}
+
+CalcOutcome BlhXyzCalculation(const std::filesystem::path& siteFolder)
+{
+    zv::site::gs().PageNo = 1;
+    zv::text::TextWriter report(siteFolder / ReportFileName);
+    report.line();
+    const Data data = readDataFile(zv::text::sitePath(siteFolder, DataFileName));
+    const int direction = data.direction;
+    if (direction != 0 && direction != 1) {
+        report.close();
+        return DataProblem{"データ 不備",
+                           "データの最初の行に識別番号が入ってない。\n\nB L H  →  X Y Z = 0\nX Y Z  →  B L H = 1"};
+    }
+    PrintPageHead(report, direction);
+    int onPage = 0;
+    for (const DataPoint& p : data.points) {
+        Geodetic g = p.geodetic;
+        Cartesian c = p.cartesian;
+        if (direction == 0)
+            c = toCartesian(g.B, g.L, g.H, g.latitudeWord, g.longitudeWord);
+        else
+            g = toGeodetic(c.X, c.Y, c.Z);
+        if (onPage == PointsPerPage) {
+            report.line("\f");
+            PrintPageHead(report, direction);
+            onPage = 0;
+        }
+        PrintPoint(report, direction, p.name, g, c);
+        ++onPage;
+    }
+    report.close();
+    return std::nullopt;
+}
+
+std::string angleBoxText(double degrees)
+{
+    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 4);
+    return padLeft(std::to_string(std::abs(h.D)), 3) + "°" + padLeft(std::to_string(h.M), 2) + "′" +
+           Dbl_Format(h.S, 7, 4) + "″";
+}
+
+std::string lengthBoxText(double metres) { return Dbl_Format(metres, 15, 3) + "m"; }
+
+}  // namespace zorvatrine::geodesy::bas_BLH_XYZKeisan

@@ -1,0 +1,188 @@
+#include "bas_LineVector.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Hr.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zorvatrine::geodesy::bas_LineVector {
+
+namespace {
+
+using zv::calc::fun_Dbl_Format::Dbl_Format;
+using zv::calc::fun_Str_Format::Str_Format;
+using zv::text::padLeft;
+
+constexpr double Rho = 57.2957795130823;
+constexpr int RowsPerPage = 40;
+constexpr int MaxRows = 200;
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string cell(const Row& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
+
+std::string headAngle(double degrees)
+{
+    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 4);
+    return padLeft(std::to_string(h.D), 3) + "°" + padLeft(std::to_string(h.M), 2) + "′" + Dbl_Format(h.S, 7, 4) +
+           "″";
+}
+
+void PrintPageHead(zv::text::TextWriter& report, int direction, const std::string& name, double B, double L)
+{
+    zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
+    report.line(sp(45) + "基線ベクトル閉合差の各成分変換計算");
+    report.line();
+    report.line(sp(13) + "基準既知点名：" + name);
+    report.line(sp(14) + "〃" + sp(2) + "緯度(B)：" + headAngle(B));
+    report.line(sp(14) + "〃" + sp(2) + "経度(L)：" + headAngle(L));
+    report.line();
+    report.line(direction == 0
+                    ? "             自：測点名  ～  至：測点名      ΔＸ     ΔＹ     ΔＺ      →      ΔＮ     ΔＥ     ΔＵ"
+                    : "             自：測点名  ～  至：測点名      ΔＮ     ΔＥ     ΔＵ      →      ΔＸ     ΔＹ     ΔＺ");
+    report.line(sp(46) + "m" + sp(8) + "m" + sp(8) + "m" + sp(17) + "m" + sp(8) + "m" + sp(8) + "m");
+}
+
+}  // namespace
+
+Rotation::Rotation(double B, double L)
+{
+    const double sp_ = std::sin(B / Rho), cp = std::cos(B / Rho);
+    const double sl = std::sin(L / Rho), cl = std::cos(L / Rho);
+    const double r[3][3] = {{-sp_ * cl, -sp_ * sl, cp}, {-sl, cl, 0}, {cp * cl, cp * sl, sp_}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r_[i][j] = r[i][j];
+}
+
+Vector3 Rotation::toNeu(const Vector3& d) const
+{
+    Vector3 out{};
+    for (int i = 0; i < 3; ++i)
+        out[i] = r_[i][0] * d[0] + r_[i][1] * d[1] + r_[i][2] * d[2];
+    return out;
+}
+
+Vector3 Rotation::toXyz(const Vector3& d) const
+{
+    Vector3 out{};
+    for (int j = 0; j < 3; ++j)
+        out[j] = r_[0][j] * d[0] + r_[1][j] * d[1] + r_[2][j] * d[2];
+    return out;
+}
+
+std::optional<MissingKnownPoint> checkKnownPoint(const KnownPoint& point)
+{
+    if (zv::text::trimmed(point.name).empty())
+        return MissingKnownPoint{0, "既知点名を入力して下さい。"};
+    if (zv::text::trimmed(point.B).empty())
+        return MissingKnownPoint{1, "既知点の緯度（Ｂ）を入力して下さい。"};
+    if (zv::text::trimmed(point.L).empty())
+        return MissingKnownPoint{2, "既知点の経度（Ｌ）を入力して下さい。"};
+    return std::nullopt;
+}
+
+std::vector<std::string> dataLines(int direction, const std::string& workName, const KnownPoint& point,
+                                   const std::vector<Row>& rows)
+{
+    std::vector<std::string> lines{
+        "    ※※  基線ベクトル変換 データ作成  ※※    [ VectorData.dat ]", "作業名 ： " + workName,
+        "既知点名, " + Str_Format(point.name, 10, 0) + "  ,",
+        " 緯度(B), " + Dbl_Format(zv::text::Val(point.B), 12, 8) + ",",
+        " 経度(L), " + Dbl_Format(zv::text::Val(point.L), 12, 8) + ",",
+        direction == 0 ? "    0, 自測点名 ～ 至測点名      ΔX     ΔY     ΔZ"
+                       : "    1, 自測点名 ～ 至測点名      ΔN     ΔE     ΔU"};
+    int n = 1;
+    for (; n <= MaxRows && n <= static_cast<int>(rows.size()); ++n) {
+        const Row& r = rows[static_cast<size_t>(n - 1)];
+        if (zv::text::trimmed(cell(r, 0)).empty())
+            break;
+        lines.push_back(rowNumber(n) + ", " + Str_Format(cell(r, 0), 10, 0) + ", " + Str_Format(cell(r, 1), 10, 0) +
+                        "," + rightIn(cell(r, 2), 7) + "," + rightIn(cell(r, 3), 7) + "," + rightIn(cell(r, 4), 7) +
+                        ",");
+    }
+    lines.push_back(rowNumber(n) + ",,,,,,** DATA END **");
+    return lines;
+}
+
+Data readDataFile(const std::filesystem::path& file)
+{
+    auto in = zv::text::ItemReader::fromFile(file);
+    Data d;
+    in.lineInput();
+    in.lineInput();
+    in.item();
+    d.name = zv::text::trimmed(in.item());
+    in.item();
+    in.item();
+    d.B = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
+    in.item();
+    in.item();
+    d.L = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
+    in.item();
+    d.direction = static_cast<int>(fieldNumber(in.item()));
+    if (d.direction != 0 && d.direction != 1)
+        return d;
+    in.lineInput();
+    while (!in.eof()) {
+        in.item();
+        DataRow r;
+        r.from = zv::text::trimmed(in.item());
+        r.to = zv::text::trimmed(in.item());
+        if (r.from.empty())
+            break;
+        for (double& v : r.given)
+            v = fieldNumber(in.item());
+        in.item();
+        d.rows.push_back(std::move(r));
+    }
+    return d;
+}
+
+CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder)
+{
+    zv::site::gs().PageNo = 1;
+    zv::text::TextWriter report(siteFolder / ReportFileName);
+    report.line();
+    const Data data = readDataFile(zv::text::sitePath(siteFolder, DataFileName));
+    const int direction = data.direction;
+    if (direction != 0 && direction != 1) {
+        report.close();
+        return DataProblem{"データ 不備", "データの最初の行に識別番号が入ってない\n\ndX dY dZ  →  dN dE dU = 0\n"
+                                          "dN dE dU  →  dX dY dZ = 1"};
+    }
+    const std::string& name = data.name;
+    const double B = data.B, L = data.L;
+    const Rotation rotation(B, L);
+    PrintPageHead(report, direction, name, B, L);
+    int onPage = 0;
+    for (const DataRow& r : data.rows) {
+        const std::string& from = r.from;
+        const std::string& to = r.to;
+        const Vector3& given = r.given;
+        const Vector3 result = direction == 0 ? rotation.toNeu(given) : rotation.toXyz(given);
+        if (onPage == RowsPerPage) {
+            report.line("\f");
+            PrintPageHead(report, direction, name, B, L);
+            onPage = 0;
+        }
+        std::string line = sp(13) + Str_Format(from, 10, 0) + (to.empty() ? sp(6) : "  ～  ") + Str_Format(to, 10, 0) + sp(2);
+        for (double v : given)
+            line += Dbl_Format(v, 9, 3);
+        line += "     →  ";
+        for (double v : result)
+            line += Dbl_Format(v, 9, 3);
+        report.line(line);
+        ++onPage;
+    }
+    report.close();
+    return std::nullopt;
+}
+
+}  // namespace zorvatrine::geodesy::bas_LineVector

@@ -1,0 +1,87 @@
+#pragma once
+// The four-step calculator window of the main program: "データ 作成", "データ 修正・出力",
+// the calculation and "計算結果表示・出力", with "終了" below them. The window holds no data:
+// every step goes through the member's entry data file and report in the site folder.
+// One class serves every member; a member is one row of fourStepMembers().
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GeodesyData.h"
+#include "ui/Form.h"
+
+class QPushButton;
+
+namespace zv::ui {
+class MdiFrame;
+class Panel;
+}  // namespace zv::ui
+
+namespace zorvatrine::geodesy {
+
+struct FourStepMember {
+    const char* window;         // "frmBL_UTM"
+    const char* caption;        // of the window
+    const char* warningTitle;   // of the "今までのデータが失われます。" box
+    const char* keisanCaption;  // of cmdKeisan
+    const char* calcTitle;      // of the missing-file box and the finish box
+    const char* dataFile;
+    const char* reportFile;
+    const char* kekkaCaption;   // of cmdKekka
+    const char* finishText;     // "**  計算 終了  **"
+    int height;                 // twips
+    // The entry window, and whether it is a modal dialog (else a modeless child).
+    std::function<zv::ui::Form*()> makeEntry;
+    bool modalEntry;
+    // The calculation over the site folder: nothing when it ran, else its box. A
+    // RuntimeError it raises is shown as the common error box.
+    std::function<CalcOutcome(const std::filesystem::path&)> calculate;
+};
+
+// The members built so far, by window name.
+const std::vector<FourStepMember>& fourStepMembers();
+const FourStepMember* findFourStepMember(const std::string& window);
+
+class frmFourStep : public zv::ui::Form {
+    Q_OBJECT
+public:
+    frmFourStep(const FourStepMember& member, zv::ui::MdiFrame* frame, QWidget* parent = nullptr);
+    ~frmFourStep() override;
+
+    zv::ui::Panel* SSPanel1;
+    zv::ui::Panel* SSPanel2;
+    zv::ui::Panel* SSPanel3;
+    zv::ui::Panel* SSPanel4;
+    zv::ui::Panel* SSPanel5;
+    QPushButton* cmdDataSinki;    // "データ 作成"
+    QPushButton* cmdDataSyuusei;  // "データ 修正・出力"
+    QPushButton* cmdKeisan;       // per member
+    QPushButton* cmdKekka;        // "計算結果表示・出力"
+    QPushButton* cmdEnd;          // "終了"
+
+    void cmdDataSinki_Click();
+    void cmdDataSyuusei_Click();
+    void cmdKeisan_Click();
+    void cmdKekka_Click();
+    void cmdEnd_Click();
+
+    const FourStepMember& member() const { return member_; }
+    // The entry window while it is open.
+    zv::ui::Form* entryWindow() const;
+
+protected:
+    void Form_Load() override;
+
+private:
+    // Marks the step's panel green, the others button-face; closes an open modeless
+    // entry window, so that a step never works beside an earlier step's window.
+    void HighlightStep(zv::ui::Panel* panel);
+
+    const FourStepMember& member_;
+    zv::ui::MdiFrame* frame_;
+    QPointer<zv::ui::Form> entry_;
+};
+
+}  // namespace zorvatrine::geodesy

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "GeodesySiteFixture.h"
+#include "HostileFiles.h"
+#include "bas_bl_Utm_keisan.h"
+#include "site/Globals.h"
+
+namespace zorvatrine::geodesy {
+namespace {
+
+namespace U = bas_bl_Utm_keisan;
+using ::testing::HasSubstr;
+
+class BlUtmConversion : public testing::GeodesySiteTest {
+protected:
+    std::vector<std::string> run(int direction, int zone, const std::vector<U::Row>& rows)
+    {
+        putLines(U::DataFileName, U::dataLines(direction, "作業", zone, rows));
+        EXPECT_FALSE(U::BlUtmCalculation(folder()).has_value());
+        return reportLines(U::ReportFileName);
+    }
+};
+
+TEST(BlUtmZone, OnlyZones31To60AreAccepted)
+{
+    for (auto [zone, ok] : {std::pair{30, false}, {31, true}, {53, true}, {60, true}, {61, false}, {0, false}})
+        EXPECT_EQ(U::zoneAccepted(zone), ok) << zone;
+    EXPECT_THAT(U::zoneProblem().text, HasSubstr("ゾーンが適用範囲に有りません。"));
+}
+
+TEST(BlUtmDataFile, WritesHeadAndNamedRowsWithTheirGridNumbers)
+{
+    const auto lines = U::dataLines(1, "測量", 53,
+                                    {{1, "A1", "35.04231846", "135"}, {2, " B ", "35", "135.5"}, {3, "", "1", "2"},
+                                     {5, "C", "1234567890123456789", "1"}});
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "1,         ※※  BL→UTM変換 データ作成  ※※           [ BL_UTM.dat ]");
+    EXPECT_EQ(lines[1], "作業名 ： 測量");
+    EXPECT_EQ(lines[2], "    0,Zone =, 53");
+    EXPECT_EQ(lines[3], "    1, A1        ,    35.04231846,            135,");
+    EXPECT_EQ(lines[4], "    2, B         ,             35,          135.5,");
+    EXPECT_EQ(lines[5], "    5, C         ,123456789012345,              1,");
+}
+
+TEST_F(BlUtmConversion, PointOnTheCentralMeridianOfZone53)
+{
+    const auto lines = run(1, 53, {{1, "P1", "35", "135"}});
+    EXPECT_EQ(zv::site::gs().AreaNo, 53);
+    // Meridian arc to 35° on GRS80 (integrated independently) times 0.9996.
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[11], std::string(25, ' ') + "P1        " + std::string(6, ' ') + " 35  0  0.0000" +
+                             std::string(5, ' ') + " 3 873 043.064" + std::string(8, ' ') + "+ 0  0  0.0000");
+    EXPECT_EQ(lines[12], std::string(41, ' ') + "135  0  0.0000" + std::string(5, ' ') + "   500 000.000" +
+                             std::string(12, ' ') + "  0.999600");
+    EXPECT_EQ(lines[3], std::string(35, ' ') + "ＢＬ → ＵＴＭ 変換");
+    EXPECT_EQ(lines[6], std::string(25, ' ') + "座標系 ： 53 ゾーン" + std::string(32, ' ') + "経度  135  0  0.0000");
+}
+
+TEST_F(BlUtmConversion, EastOfTheMeridianNegativeConvergenceAndRoundTrip)
+{
+    const auto there = run(1, 53, {{1, "E", "35", "136"}, {2, "W", "35", "134"}});
+    EXPECT_THAT(there[11], HasSubstr("- 0 34"));  // about −sin 35° × 1° = −0°34′
+    EXPECT_THAT(there[14], HasSubstr("+ 0 34"));
+    EXPECT_EQ(there[11].size(), 96u);
+    // Feed the printed N and E of the east point back.
+    const std::string n = there[11].substr(60, 14), e = there[12].substr(60, 14);
+    auto strip = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const auto back = run(2, 53, {{1, "E", strip(n), strip(e)}});
+    EXPECT_THAT(back[11], HasSubstr(" 35  0  0.0000"));
+    EXPECT_THAT(back[12], HasSubstr("136  0  0.0000"));
+    EXPECT_THAT(back[12], HasSubstr(strip(e).substr(0, 3)));
+}
+
+TEST_F(BlUtmConversion, FourteenthPointStartsPageTwo)
+{
+    std::vector<U::Row> rows;
+    for (int i = 1; i <= 14; ++i)
+        rows.push_back({i, "P" + std::to_string(i), "35", "135"});
+    const auto lines = run(1, 53, rows);
+    const auto ff = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(ff, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
+    EXPECT_THAT(*(ff + 1), HasSubstr("Page   2"));
+    EXPECT_THAT(*(ff + 11), HasSubstr("P14"));
+}
+
+TEST_F(BlUtmConversion, BadDirectionOrZoneGivesItsBoxAndAnEmptyReport)
+{
+    putLines(U::DataFileName, {"3,x", "作業名 ： ", "    0,Zone =, 53"});
+    auto problem = U::BlUtmCalculation(folder());
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->title, "データ 不備");
+    EXPECT_EQ(zv::testing_support::fileBytes(folder() / U::ReportFileName), "\r\n");
+    putLines(U::DataFileName, U::dataLines(1, "", 5, {{1, "P", "35", "135"}}));
+    problem = U::BlUtmCalculation(folder());
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->title, "エラー");
+}
+
+TEST_F(BlUtmConversion, DamagedDataFilesReadOrRaise)
+{
+    std::string good;
+    for (const auto& l : U::dataLines(1, "作業", 53, {{1, "P1", "35", "135"}, {2, "P2", "36", "136"}}))
+        good += zv::text::toCp932(l) + "\r\n";
+    zv::testing_support::expectTextReaderSound(folder() / U::DataFileName, good, [this] {
+        const auto d = U::readDataFile(folder() / U::DataFileName);
+        std::string summary = std::to_string(d.direction) + "/" + std::to_string(d.zone);
+        for (const auto& p : d.points)
+            summary += " " + p.name + ":" + std::to_string(p.first) + "," + std::to_string(p.second);
+        return summary;
+    });
+}
+
+}  // namespace
+}  // namespace zorvatrine::geodesy

@@ -1,0 +1,33 @@
+// The geodetic calculators' entry windows read whole (ui/testing/LayoutCheck.h); the
+// four-step windows themselves are checked with the main program's registered windows.
+#include <gtest/gtest.h>
+
+#include "GeodesySiteFixture.h"
+#include "frmBLH_XYZData.h"
+#include "frmBL_UTM_Data.h"
+#include "frmVectorData.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zorvatrine::geodesy {
+namespace {
+
+using zv::ui::testing::WindowEntry;
+using zv::ui::testing::WindowHost;
+
+class GeodesyWindowLayout : public testing::GeodesySiteTest {};
+
+TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
+{
+    const std::vector<WindowEntry> windows{
+        {"frmBL_UTM_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmBL_UTM_Data()); }},
+        {"frmBLH_XYZData", [](WindowHost& host) -> QWidget* { return host.show(new frmBLH_XYZData()); }},
+        {"frmVectorData", [](WindowHost& host) -> QWidget* { return host.show(new frmVectorData()); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        zv::ui::testing::expectReadsWhole(w);
+    }
+}
+
+}  // namespace
+}  // namespace zorvatrine::geodesy

@@ -1,0 +1,303 @@
+// The four-step calculator windows of the main menu: the site gate, the four steps over
+// the member's data file and report, and the boxes they show.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+#include "MainFrameFixture.h"
+#include "TestFiles.h"
+#include "forms/frmST_Data.h"
+#include "geodesy/frmBLH_XYZData.h"
+#include "geodesy/frmBL_UTM_Data.h"
+#include "geodesy/frmVectorData.h"
+#include "site/Globals.h"
+#include "ui/Grid.h"
+#include "geodesy/frmFourStep.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using zorvatrine::geodesy::frmFourStep;
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+using zv::ui::testing::ScopedLauncher;
+
+class FourStepWindow : public zorvatrine::testing::MainFrameTest {
+protected:
+    std::filesystem::path site() const { return sites() / "SiteA"; }
+    frmFourStep* open(frmZorvatrine& frame, const std::string& handler, const std::string& window)
+    {
+        click(frame, handler);
+        return dynamic_cast<frmFourStep*>(frame.openWindow(window));
+    }
+    void putStData()
+    {
+        std::string bytes;
+        for (const char* l : {"h", "w", "    0,AREA =,  9", "    1, A         ,0,0,", "    2, B,100,0,",
+                              "    3,           ,               ,               ,",
+                              "    4,           ,               , ** DATA END **,"})
+            bytes += zv::text::toCp932(l) + "\r\n";
+        zv::testing_support::putBytes(site() / "ST_Data.dat", bytes);
+    }
+};
+
+TEST_F(FourStepWindow, NeedsAChosenSiteAndOpensOnce)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
+        click(frame, "Z_STkeisan1_Click");
+    }
+    EXPECT_EQ(frame.openWindow("frmST_Keisan"), nullptr);
+    frame.closeWindow("frmGenbaKanri");
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Ｓ・Ｔ 計算");
+    EXPECT_EQ(window->cmdKeisan->text().toStdString(), "Ｓ ・ Ｔ 計 算");
+    EXPECT_EQ(open(frame, "Z_STkeisan1_Click", "frmST_Keisan"), window);
+}
+
+TEST_F(FourStepWindow, CalculateWithoutDataShowsOnlyTheMissingFileBoxAndKeepsTheOldReport)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    zv::testing_support::putBytes(site() / "ST_Keisan.txt", "old\r\n");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", HasSubstr("データファイルがありません。"));
+    window->cmdKeisan->click();
+    EXPECT_THAT(dialogs->records().at(0).text, HasSubstr("「データ作成」 からやり直してください。"));
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / "ST_Keisan.txt"), "old\r\n");
+}
+
+TEST_F(FourStepWindow, StCalculationWritesItsReportAndNoKnownPointFiles)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    putStData();
+    zv::testing_support::putBytes(site() / "ST_Keisan.txt", "old\r\n");
+    zv::text::setReadOnly(site() / "ST_Keisan.txt", true);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "ST_Keisan.txt");
+    ASSERT_GT(report.size(), 10u);
+    EXPECT_THAT(report[10], HasSubstr("A "));
+    for (const auto& entry : std::filesystem::directory_iterator(site()))
+        EXPECT_EQ(entry.path().filename().string().rfind("T_KititenST_", 0), std::string::npos);
+
+    ScopedLauncher launcher;
+    window->cmdKekka->click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("ST_Keisan.txt"));
+    EXPECT_EQ(std::filesystem::status(site() / "ST_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    // No data yet: the entry window opens at once.
+    window->cmdDataSinki->click();
+    EXPECT_NE(dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow()), nullptr);
+    // Another step closes it.
+    {
+        ScopedLauncher launcher;
+        window->cmdDataSyuusei->click();
+        EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+    }
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    putStData();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "Ｓ・Ｔ計算データ作成", "今までのデータが失われます。");
+        window->cmdDataSinki->click();
+    }
+    EXPECT_TRUE(std::filesystem::exists(site() / "ST_Data.dat"));
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算データ作成", "今までのデータが失われます。");
+        window->cmdDataSinki->click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(site() / "ST_Data.dat"));
+    EXPECT_NE(window->entryWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmBL_UTM_Data;
+using zv::ui::testing::ScopedModals;
+
+class UtmFourStepWindow : public FourStepWindow {
+protected:
+    // Opens the entry window from "データ 作成" and fills the showing tab's rows.
+    void enter(frmFourStep& window, const std::string& zone,
+               const std::vector<std::array<const char*, 3>>& rows, std::function<void(frmBL_UTM_Data&)> more = {})
+    {
+        ScopedModals modals;
+        modals.expect<frmBL_UTM_Data>([&](frmBL_UTM_Data& data) {
+            data.txtZone->setText(QString::fromStdString(zone));
+            if (more)
+                more(data);
+            int r = 1;
+            for (const auto& row : rows) {
+                for (int c = 0; c < 3; ++c)
+                    data.SS1->SetText(c + 1, r, row[static_cast<size_t>(c)]);
+                ++r;
+            }
+            data.cmdWrite->click();
+            if (data.isLoaded())
+                data.unload();
+        });
+        window.cmdDataSinki->click();
+    }
+};
+
+TEST_F(UtmFourStepWindow, ZonesOutsideTheRangeAreRefusedAndNothingIsWritten)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    for (const char* zone : {"30", "61", ""}) {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("ゾーンが適用範囲に有りません。"));
+        enter(*window, zone, {{"P1", "35", "135"}});
+        EXPECT_FALSE(std::filesystem::exists(site() / "BL_UTM.dat")) << zone;
+    }
+}
+
+TEST_F(UtmFourStepWindow, CentralMeridianOfZone53ThroughTheWholeWindow)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    enter(*window, "53", {{"P1", "35", "135"}});
+    EXPECT_EQ(zv::site::gs().AreaNo, 53);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "BL_UTM変換", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "BL_UTM.txt");
+    ASSERT_GE(report.size(), 13u);
+    EXPECT_THAT(report[11], HasSubstr("+ 0  0  0.0000"));
+    EXPECT_THAT(report[12], HasSubstr("500 000.000              0.999600"));
+}
+
+TEST_F(UtmFourStepWindow, BadDirectionInAFileEditedByHandGivesItsBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
+    ASSERT_NE(window, nullptr);
+    zv::testing_support::putBytes(site() / "BL_UTM.dat", "9,x\r\nw\r\n    0,Zone =, 53\r\n");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "データ 不備", HasSubstr("データの１行目に識別番号が入ってない。"));
+    window->cmdKeisan->click();
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmVectorData;
+
+TEST_F(FourStepWindow, BaselineVectorsFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_XYZ_NEU_Click", "frmBaseLineVector");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->cmdKekka->text().toStdString(), "計算書の表示・出力");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "既知点の緯度（Ｂ）を入力して下さい。");
+        ScopedModals modals;
+        modals.expect<frmVectorData>([](frmVectorData& data) {
+            data.txtName->setText("K1");
+            data.cmdWrite->click();
+            EXPECT_TRUE(data.isLoaded());
+            data.txtB->setText("35");
+            data.txtL->setText("135");
+            data.SSTab->setCurrentIndex(1);
+            for (auto [c, t] : {std::pair{1, "A"}, {2, "B"}, {3, "1"}})
+                data.SS2->SetText(c, 1, t);
+            data.cmdWrite->click();
+            EXPECT_FALSE(data.isLoaded());
+        });
+        window->cmdDataSinki->click();
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "基線ベクトル各成分変換", "**  変換 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "XYZ_NEU.txt");
+    ASSERT_GE(report.size(), 12u);
+    EXPECT_THAT(report[11], HasSubstr("→      0.406   -0.406    0.819"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_BLH_XYZkeisan1_Click", "frmBLH_XYZKeisan");
+    ASSERT_NE(window, nullptr);
+    {
+        ScopedModals modals;
+        modals.expect<zorvatrine::geodesy::frmBLH_XYZData>([](zorvatrine::geodesy::frmBLH_XYZData& data) {
+            for (auto [c, t] : {std::pair{1, "EQ"}, {2, "北緯"}, {3, "0"}, {4, "東経"}, {5, "0"}, {6, "0"}})
+                data.SS1->SetText(c, 1, t);
+            for (auto [c, t] : {std::pair{1, "POLE"}, {2, "南緯"}, {3, "90"}, {4, "西経"}, {5, "0"}, {6, "0"}})
+                data.SS1->SetText(c, 2, t);
+            data.cmdWrite->click();
+        });
+        window->cmdDataSinki->click();
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "BLH_XYZ変換", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "BLH_XYZ.txt");
+    ASSERT_GE(report.size(), 15u);
+    EXPECT_THAT(report[7], HasSubstr("Ｘ =  6 378 137.000"));
+    EXPECT_THAT(report[13], HasSubstr("Ｚ = -6 356 752.314"));
+}
+
+}  // namespace
