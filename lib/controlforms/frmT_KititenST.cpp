@@ -1,9 +1,8 @@
 #include "controlforms/frmT_KititenST.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QLineEdit>
+#include <filesystem>
 
 #include "control/bas_ST_Keisan.h"
 #include "controlforms/bas_T_KititenKeisan.h"
@@ -12,87 +11,31 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::controlforms {
 
 namespace K = bas_T_KititenKeisan;
 namespace ST = control::bas_ST_Keisan;
 
-frmT_KititenST::frmT_KititenST(QWidget* parent) : ui::Form(parent) {
-    setObjectName("frmT_KititenST");
-    setCaption("既知点 S・T計算");
-    setFont(ui::japaneseFont(9));
-    ui::makeLabel(this, "Label1", "作業名", {120, 120, 2700, 225});
-    txtSagyou = ui::makeTextBox(this, "txtSagyou", {120, 360, 2700, 315});
-    ui::makeLabel(this, "Label2", "座標系", {2940, 120, 1215, 225});
-    txtArea = ui::makeTextBox(this, "txtArea", {2940, 360, 1215, 315});
-    txtArea->setAlignment(Qt::AlignCenter);
-    ui::makeLabel(this, "Label3", "入力データ", {120, 780, 1935, 225});
-    List1 = ui::makeList(this, "List1", {120, 1020, 1935, 2865});
-    ui::makeLabel(this, "Label4", "全既知点", {2220, 780, 1935, 225});
-    List2 = ui::makeList(this, "List2", {2220, 1020, 1935, 2865});
-    QLabel* note = ui::makeLabel(this, "Label5", "＊ 基点、視点 の順に入力してください。", {120, 3960, 4035, 420});
-    note->setWordWrap(true);
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {120, 4440, 945, 375});
-    cmdST_Keisan = ui::makeButton(this, "cmdST_Keisan", "計算開始", {1140, 4440, 945, 375});
-    cmdKekka = ui::makeButton(this, "cmdKekka", "結果表示", {2160, 4440, 945, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3180, 4440, 975, 375});
-    cmdKekka->setEnabled(false);
-    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
-    connect(cmdST_Keisan, &QPushButton::clicked, this, [this] { cmdST_Keisan_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
-}
-
-void frmT_KititenST::Form_Load() {
-    Move(9100, 1100, 4425, 5385);
-    auto& g = site::gs();
-    txtSagyou->setText(ui::qs(text::trimmed(g.WorkName)));
-    txtArea->setText(QString::number(g.AreaNo));
-    txtArea->setEnabled(false);
-    ResetPickList();
-    List2->clear();
-    if (!K::LoadKnownPointList(table_)) return;
-    K::FillKnownPointList(List2, table_);
-    g.InputRow = 1;
-    PairPosition = 1;
-    cmdKekka->setEnabled(text::findFile(g.GenbaFolder, ST::kKnownPointStReport).has_value());
-}
+frmT_KititenST::frmT_KititenST(QWidget* parent)
+    : KnownPointPickWindow("frmT_KititenST", "既知点 S・T計算", "＊ 基点、視点 の順に入力してください。", "cmdST_Keisan",
+                           ST::kKnownPointStReport, parent),
+      cmdST_Keisan(start_) {}
 
 void frmT_KititenST::ResetPickList() {
-    K::showLines(List1, K::pickPrompt());
-    K::clearPicks();
+    KnownPointPickWindow::ResetPickList();
     PairPosition = 1;
 }
 
 void frmT_KititenST::List2_Click() {
-    QListWidgetItem* item = List2->currentItem();
-    if (!item) return;
-    const std::string name = item->text().toStdString();
-    if (text::trimmed(name).empty()) return;
-    try {
-        K::storePick(name);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    K::showRecentPicks(List1, 12);
-    auto& g = site::gs();
-    g.InputRow = static_cast<int16_t>(g.InputRow + 1);
+    if (!storePick(12)) return;
     if (++PairPosition == 3) {
         // The row after a sight point stays empty: it closes the pair.
         List1->addItem(QString());
+        auto& g = site::gs();
         g.InputRow = static_cast<int16_t>(g.InputRow + 1);
         PairPosition = 1;
     }
-}
-
-void frmT_KititenST::cmdAllClear_Click() {
-    ResetPickList();
-    K::removeReportQuietly(ST::kKnownPointStReport);
 }
 
 void frmT_KititenST::cmdST_Keisan_Click() {
@@ -109,20 +52,14 @@ void frmT_KititenST::cmdST_Keisan_Click() {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    K::removeReportQuietly(ST::kKnownPointStReport);
+    K::removeReportQuietly(report_);
     try {
-        ST::StCalculation(g.GenbaFolder, ST::kKnownPointStDataFile, ST::kKnownPointStReport);
+        ST::StCalculation(g.GenbaFolder, ST::kKnownPointStDataFile, report_);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    ResetPickList();
-    K::showLines(List1, K::finishedNote());
-    cmdKekka->setEnabled(true);
+    showFinished();
 }
-
-void frmT_KititenST::cmdKekka_Click() { K::showReport(ST::kKnownPointStReport); }
-
-void frmT_KititenST::cmdEnd_Click() { unload(); }
 
 }  // namespace zv::controlforms
