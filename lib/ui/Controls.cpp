@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include "ui/EventHooks.h"
 
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
@@ -303,6 +304,15 @@ void selectAll(QPlainTextEdit* box) { box->selectAll(); }
 
 void onGotFocus(QWidget* control, std::function<void()> handler) {
     EventHooks::of(control)->gotFocus.push_back(std::move(handler));
+}
+
+void detachEventHooks(QWidget* window) {
+    for (QObject* o : window->findChildren<QObject*>())
+        if (auto* hooks = dynamic_cast<EventHooks*>(o)) {
+            hooks->gotFocus.clear();
+            hooks->lostFocus.clear();
+            hooks->keyPress.clear();
+        }
 }
 
 void onLostFocus(QWidget* control, std::function<void()> handler) {

@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include "ui/EventHooks.h"
+
 #include "ui/Colors.h"
 
 #include <QCloseEvent>
@@ -24,6 +26,9 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 Form::~Form() {
+    // The derived window is gone already: its handlers must not run on the focus changes
+    // the destruction of its controls still causes.
+    detachEventHooks(this);
     if (auto* sub = subWindow()) {
         // The frame window would stay behind empty.
         sub->deleteLater();

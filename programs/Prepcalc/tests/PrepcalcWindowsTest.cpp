@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -51,13 +53,21 @@ protected:
         PrepcalcTest::TearDown();
     }
     // Starts the program as a new process would: only the program folder is known.
-    frmZ_PrepcalcMenu& start()
+    void startFrame()
     {
         site::resetState();
         site::gs().ProgramFolder = programFolder().string() + "/";
         frame = std::make_unique<MDIPrepcalc>();
         frame->showFrame();
-        return *frame->menu();
+    }
+    // Starts the program and gives its menu, which a start on a site must show.
+    frmZ_PrepcalcMenu& start()
+    {
+        startFrame();
+        frmZ_PrepcalcMenu* menu = frame->menu();
+        if (!menu)
+            throw std::runtime_error("the program showed no menu");
+        return *menu;
     }
     static void clickKind(frmZ_PrepcalcMenu& menu, int kind)
     {
@@ -107,7 +117,7 @@ TEST_F(PrepcalcWindowsTest, WithoutACurrentSiteTheProgramEnds)
     std::filesystem::remove(programFolder() / site::bas_GenbaKanri::CurrentSiteFileName);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "Zorvatrine", "本ソフトは単独では使用できません。\n\nプログラムの起動を中止します。");
-    start();
+    startFrame();
     EXPECT_FALSE(frame->isLoaded());
     EXPECT_EQ(frame->menu(), nullptr);
 }

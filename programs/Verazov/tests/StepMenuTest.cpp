@@ -58,7 +58,7 @@ TEST_F(StepMenuTest, WithoutACurrentSiteTheProgramEnds)
     std::filesystem::remove(programFolder() / site::bas_GenbaKanri::CurrentSiteFileName);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "Zorvatrine", "本ソフトは単独では使用できません。\n\nプログラムの起動を中止します。");
-    start();
+    startFrame();
     EXPECT_FALSE(frame->isLoaded());
 }
 

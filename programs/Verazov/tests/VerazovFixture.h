@@ -4,6 +4,8 @@
 // program's start-up leaves it, and a way to start the program as a new process would.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,13 +67,21 @@ protected:
     }
 
     // Starts the program as a new process would: only the program folder is known.
-    frmContour& start()
+    void startFrame()
     {
         site::resetState();
         site::gs().ProgramFolder = programFolder().string() + "/";
         frame = std::make_unique<MDIContour>();
         frame->showFrame();
-        return *frame->menu();
+    }
+    // Starts the program and gives its menu, which a start on a site must show.
+    frmContour& start()
+    {
+        startFrame();
+        frmContour* menu = frame->menu();
+        if (!menu)
+            throw std::runtime_error("the program showed no menu");
+        return *menu;
     }
 
     // Whether the plot window is open (an unloaded one may wait for its deletion).
