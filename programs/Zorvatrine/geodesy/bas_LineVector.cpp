@@ -126,7 +126,10 @@ Data readDataFile(const std::filesystem::path& file)
     in.item();
     d.L = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
     in.item();
-    d.direction = static_cast<int>(fieldNumber(in.item()));
+    // A direction beyond any whole number a file could mean is no direction (-1), so the
+    // check below refuses it rather than converting it out of range.
+    const double direction = fieldNumber(in.item());
+    d.direction = std::isfinite(direction) && std::fabs(direction) < 1e9 ? static_cast<int>(direction) : -1;
     if (d.direction != 0 && d.direction != 1)
         return d;
     in.lineInput();
