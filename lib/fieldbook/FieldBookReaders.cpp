@@ -101,19 +101,8 @@ public:
 
     void run()
     {
-        std::optional<std::string> pending;
-        for (;;) {
-            std::string tag;
-            if (pending) {
-                tag = std::move(*pending);
-                pending.reset();
-            } else {
-                if (in_.eof())
-                    return;
-                tag = in_.item();
-            }
-            pending = dispatch(tag);
-        }
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.item(); },
+                                        [this](const std::string& tag) { return dispatch(tag); });
     }
 
 private:

@@ -22,17 +22,15 @@ public:
     {
     }
 
+    // A line handed back is dispatched again by the label and value it left.
     void run()
     {
-        bool pending = false;
-        for (;;) {
-            if (!pending) {
-                if (in_.eof())
-                    return;
-                readLine();
-            }
-            pending = header();
-        }
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return readLine(); },
+                                        [this](const std::string& line) -> std::optional<std::string> {
+                                            if (header())
+                                                return line;
+                                            return std::nullopt;
+                                        });
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 // What the record readers share inside this library.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,28 @@ inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader:
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 
 inline size_t ix(int i) { return static_cast<size_t>(i); }
+
+// The record loop of the readers. The record handled next is the one the last dispatch
+// handed back (a record that ended a station and also begins what follows it), else a
+// fresh one from `next`; the loop ends when nothing was handed back and `atEnd` says the
+// raw text is used up.
+template <typename Record, typename AtEnd, typename Next, typename Dispatch>
+void recordLoop(AtEnd atEnd, Next next, Dispatch dispatch)
+{
+    std::optional<Record> pending;
+    for (;;) {
+        Record record;
+        if (pending) {
+            record = std::move(*pending);
+            pending.reset();
+        } else {
+            if (atEnd())
+                return;
+            record = next();
+        }
+        pending = dispatch(record);
+    }
+}
 
 // The direction count a set loop works with: 1 to 9, or the loop could not go on.
 inline int directionsForSets(const StationObservations& st)

@@ -53,23 +53,15 @@ public:
 
     void run()
     {
-        std::optional<std::string> pending;
-        for (;;) {
-            std::string line;
-            if (pending) {
-                line = std::move(*pending);
-                pending.reset();
-            } else {
-                if (in_.eof())
-                    return;
-                line = in_.lineInput();
-            }
-            try {
-                pending = dispatch(line);
-            } catch (const Interrupted&) {
-                // The readings stored so far stay; the loop goes on.
-            }
-        }
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+                                        [this](const std::string& line) -> std::optional<std::string> {
+                                            try {
+                                                return dispatch(line);
+                                            } catch (const Interrupted&) {
+                                                // The readings stored so far stay; the loop goes on.
+                                                return std::nullopt;
+                                            }
+                                        });
     }
 
 private:
