@@ -28,6 +28,7 @@
 #include "dxf/bas_Pointdrafter.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
 #include "forms/FieldBookRaw.h"
@@ -86,6 +87,12 @@ void readFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::readRawFile(model, file, [](fieldbook::StationObservations&) {});
 }
 
+// A raw file of the radial program through the grammar of its model.
+void readRadialFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::readRadialRawFile(model, file, [](fieldbook::RadialFieldStation&) {});
+}
+
 }  // namespace
 
 const std::vector<FuzzReader>& fuzzReaders()
@@ -140,6 +147,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"FieldBookSdr7", "Sk_TrvData.dat", P::Site, [](F f) { readFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TrvData.dat"); }},
         {"FieldBookPowerSet", "Sd_TrvData.dat", P::Site, [](F f) { readFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TrvData.dat"); }},
         {"FieldBookGeodimeter", "Gd_TrvData.dat", P::Site, [](F f) { readFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_TrvData.dat"); }},
+        {"RadialBookApa", "Zv_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_RadialobsData.dat"); }},
+        {"RadialBookTopcon", "Fc_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ﾄﾌﾟｺﾝ GTS-700", f.site / "Fc_RadialobsData.dat"); }},
+        {"RadialBookSdr7", "Sk_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_RadialobsData.dat"); }},
+        {"RadialBookSdFormat", "Sd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_RadialobsData.dat"); }},
+        {"RadialBookGeodimeter", "Gd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_RadialobsData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
         {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},

@@ -41,17 +41,7 @@ private:
         return line;
     }
 
-    // The time rule: "9.05" gives "9:05"; without a point in the first 5 characters the
-    // field stays as it was.
-    void timeInto(std::string& field) const
-    {
-        const std::string head = columns(value_, 1, 5);
-        const size_t at = head.find('.');
-        if (at == std::string::npos)
-            return;
-        const int p = charCount(head.substr(0, at)) + 1;
-        field = fixed10(columns(value_, 1, p - 1) + ":" + columns(value_, p + 1, p + 2));
-    }
+    void timeInto(std::string& field) const { detail::geodimeterTime(value_, field); }
 
     // The label in hand as a header record; true when the set loop ended with a label
     // that is to be dispatched in its turn.
@@ -63,7 +53,7 @@ private:
         case 99: st.InstrumentName = fixed10("GDM608DR"); break;
         case 55: st.InstrumentNumber = fixed10(v); break;
         case 53: st.Observer = fixed10(v); break;
-        case 51: st.ObsDate = fixed10(columns(v, 1, 7) + "." + columns(v, 8, 9)); break;
+        case 51: st.ObsDate = fixed10(detail::geodimeterDate(v)); break;
         case 94: {
             static const char* const names[] = {"晴れ", "曇り", "雨", "雪"};
             for (int i = 1; i <= 4; ++i)
@@ -78,13 +68,7 @@ private:
             break;
         }
         case 56: st.Temperature = fixed10(v); break;
-        case 74: {
-            std::string p = columns(v, 1, 6);
-            if (number(p) < 1000)
-                p = columns(v, 1, 5);
-            st.Pressure = fixed10(p);
-            break;
-        }
+        case 74: st.Pressure = fixed10(detail::geodimeterPressure(v)); break;
         case 30: st.MeteoCorrection = fixed10(v); break;
         case 96: st.PressureUnit = integerOf(v); break;
         case 2: st.StationName = v; break;

@@ -73,6 +73,30 @@ private:
     text::ItemReader line_ = text::ItemReader::fromText("");
 };
 
+// The time of a Geodimeter value: "13.45" gives "13:45" (the text before the first point
+// within the first five characters, ":", the two after it); without such a point the
+// field keeps what it held.
+inline void geodimeterTime(std::string_view value, std::string& field)
+{
+    const std::string head = columns(value, 1, 5);
+    const size_t at = head.find('.');
+    if (at == std::string::npos)
+        return;
+    const int p = charCount(head.substr(0, at)) + 1;
+    field = fixed10(columns(value, 1, p - 1) + ":" + columns(value, p + 1, p + 2));
+}
+
+// The Geodimeter date (a point after the seventh character) and pressure (six
+// characters, five below 1000).
+inline std::string geodimeterDate(std::string_view value) { return columns(value, 1, 7) + "." + columns(value, 8, 9); }
+inline std::string geodimeterPressure(std::string_view value)
+{
+    std::string p = columns(value, 1, 6);
+    if (number(p) < 1000)
+        p = columns(value, 1, 5);
+    return p;
+}
+
 // Weather and wind codes of the comma formats.
 inline std::string weatherName(int code, bool powerSet)
 {

@@ -1,0 +1,731 @@
+#include "fieldbook/RadialFieldBook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::fieldbook {
+
+using bas_DensiyatyouData::TextAfterBackquote;
+using detail::degrees;
+
+RadialFieldSight& RadialFieldStation::sight(int i)
+{
+    if (i < 1 || i > kMaxRadialSights)
+        countError();
+    used_ = std::max(used_, i);
+    return sights_[static_cast<size_t>(i)];
+}
+
+const RadialFieldSight& RadialFieldStation::sight(int i) const
+{
+    if (i < 1 || i > kMaxRadialSights)
+        countError();
+    return sights_[static_cast<size_t>(i)];
+}
+
+void RadialFieldStation::clearSights()
+{
+    // Slots a grammar addressed by number may lie above the count: they go too, so no
+    // value reaches the next station.
+    const int last = std::min(std::max(n, used_), kMaxRadialSights);
+    for (int i = 1; i <= last; ++i)
+        sights_[static_cast<size_t>(i)] = RadialFieldSight{};
+    n = 0;
+    used_ = 0;
+}
+
+namespace {
+
+// A complete station goes to the caller, then its sights are cleared.
+void handOver(RadialFieldStation& st, const RadialStationDone& done)
+{
+    done(st);
+    st.clearSights();
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A packed angle from a degrees field and a four-digit minutes-seconds field, in
+// decimal degrees ("35" and "3020" are 35.3020).
+double packedAngle(const std::string& degreesField, const std::string& minutesSeconds)
+{
+    if (!allDigits(minutesSeconds) || minutesSeconds.size() != 4)
+        recordError();
+    return degrees(number(std::to_string(integerOf(degreesField)) + "." + minutesSeconds));
+}
+
+// A distance from a metres field (a whole number up to 32767) and a millimetres field.
+double distanceOf(const std::string& metres, const std::string& millimetres)
+{
+    if (!allDigits(millimetres))
+        recordError();
+    return number(std::to_string(integerOf(metres)) + "." + millimetres);
+}
+
+// ---------------------------------------------------------------------------------
+// Topcon: one record a line, the first two characters its code. Header lines up to
+// "t'", then the observations in one of two layouts.
+
+class RadialTopconReader {
+public:
+    RadialTopconReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    {
+    }
+
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+                                        [this](const std::string& line) { return header(line); });
+    }
+
+private:
+    static std::string tagged(const std::string& line) { return TextAfterBackquote(columnsFrom(line, 3)); }
+
+    std::optional<std::string> header(const std::string& line)
+    {
+        const std::string code = columns(line, 1, 2);
+        const std::string value = columnsFrom(line, 3);
+        auto& st = st_;
+        if (code == "!!")
+            st.date = fixed10(columnsFrom(in_.lineInput(), 3));
+        else if (code == "!%")
+            st.instrumentNo = fixed10(value);
+        else if (code == "!&")
+            st.observer = fixed10(value);
+        else if (code == "!#")
+            st.weather = value;
+        else if (code == "!$")
+            st.wind = value;
+        else if (code == "t(")
+            st.temperature = fixed10(value);
+        else if (code == "t)") {
+            st.pressure = fixed10(value);
+            st.pressureUnit = pressureUnitOf(value);
+        } else if (code == "tu")
+            st.weatherCorrection = fixed10(value);
+        else if (code == "!*")
+            st.station = TextAfterBackquote(value);
+        else if (code == "!,")
+            st.instrumentHeight = number(TextAfterBackquote(value));
+        else if (code == "t'") {
+            st.startTime = fixed10(value);
+            st.endTime = RadialFieldStation::blank10();
+            return layoutA();
+        }
+        return std::nullopt;
+    }
+
+    // Tagged lines, one value each; any other code ends the station and is handed back.
+    std::optional<std::string> layoutA()
+    {
+        auto& st = st_;
+        for (;;) {
+            if (in_.eof()) {
+                handOver(st, done_);
+                return std::nullopt;
+            }
+            const std::string line = in_.lineInput();
+            if (columns(line, 1, 3) == "t (")
+                return layoutB();
+            const std::string code = columns(line, 1, 2);
+            if (code == "!.") {
+                ++st.n;
+                st.sight(st.n).name = tagged(line);
+            } else if (code == " <") {
+                auto& s = st.sight(st.n);
+                s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+                s.horizontal = packedAngle(columns(line, 11, 13), columns(line, 14, 17));
+            } else if (code == " ?") {
+                auto& s = st.sight(st.n);
+                s.distance1 = distanceOf(columns(line, 4, 8), columns(line, 9, 11));
+                s.distance2 = 0;
+                s.vertical = packedAngle(columns(line, 13, 15), columns(line, 16, 19));
+                s.horizontal = packedAngle(columns(line, 21, 23), columns(line, 24, 27));
+            } else if (code == "!/") {
+                st.sight(st.n).targetHeight = number(tagged(line));
+            } else if (code == "!-") {
+                st.sight(st.n).memo = tagged(line);
+            } else if (code == "tv") {
+                st.endTime = fixed10(columns(line, 3, 7));
+            } else {
+                handOver(st, done_);
+                return line;
+            }
+        }
+    }
+
+    // The first sight as tagged lines, every further one as a compact group.
+    std::optional<std::string> layoutB()
+    {
+        auto& st = st_;
+        std::string line = in_.lineInput();
+        if (columns(line, 1, 2) == "t'")
+            st.startTime = fixed10(columnsFrom(line, 3));
+        in_.lineInput();
+        in_.lineInput();
+        if (in_.eof()) {
+            handOver(st, done_);
+            return std::nullopt;
+        }
+        line = in_.lineInput();
+        const std::string first = columns(line, 1, 1);
+        if (first != "y" && first != "z" && first != "r")
+            recordError();
+        bool withHeight = false, withMemo = false;
+        if (columns(line, 1, 2) == "r ") {
+            ++st.n;
+            st.sight(st.n).name = tagged(line);
+        }
+        // The count of the tagged sight: the closing step takes back only a count
+        // raised past it, so a station of that one sight keeps it.
+        int taggedCount = 0;
+        std::string hand;
+        for (;;) {
+            line = in_.lineInput();
+            const std::string code = columns(line, 1, 2);
+            if (code == "r!") {
+                taggedCount = st.n;
+                ++st.n;
+                hand = line;
+                break;
+            }
+            if (code == "r0") {
+                withHeight = true;
+                st.sight(st.n).targetHeight = number(tagged(line));
+            } else if (code == "r@") {
+                withMemo = true;
+                st.sight(st.n).memo = tagged(line);
+            } else if (code == "z ") {
+                st.sight(st.n).horizontal = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+            } else if (code == "z0") {
+                st.sight(st.n).vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+            } else if (code == "z@") {
+                st.sight(st.n).distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+            } else if (code == "y@") {
+                st.sight(st.n).distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+            } else {
+                taggedCount = st.n;
+                hand = line;
+                break;
+            }
+        }
+        // Compact sights. A name group's following line is dispatched at once, without
+        // the count test that otherwise reads a fresh line.
+        bool countTest = true;
+        for (;;) {
+            if (countTest && st.n > 2)
+                hand = in_.lineInput();
+            countTest = true;
+            const std::string lead = columns(hand, 1, 1);
+            if (lead == "r") {
+                st.sight(st.n).name = tagged(hand);
+                if (withHeight)
+                    st.sight(st.n).targetHeight = number(tagged(in_.lineInput()));
+                if (withMemo)
+                    st.sight(st.n).memo = tagged(in_.lineInput());
+                hand = in_.lineInput();
+                countTest = false;
+            } else if (lead == "z") {
+                compactGroup(hand);
+            } else if (lead == " ") {
+                return close(taggedCount);
+            } else {
+                ++st.n;
+            }
+        }
+    }
+
+    // A compact sight: horizontal, vertical, distance 1 and distance 2 lines; the count
+    // then stands one past it.
+    void compactGroup(const std::string& horizontalLine)
+    {
+        auto& s = st_.sight(st_.n);
+        s.horizontal = packedAngle(columns(horizontalLine, 3, 5), columns(horizontalLine, 6, 9));
+        std::string line = in_.lineInput();
+        s.vertical = packedAngle(columns(line, 3, 5), columns(line, 6, 9));
+        line = in_.lineInput();
+        s.distance1 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+        line = in_.lineInput();
+        s.distance2 = distanceOf(columns(line, 3, 7), columns(line, 8, 10));
+        ++st_.n;
+    }
+
+    // The blank line that closes the sights: the end-time line follows somewhere after it.
+    std::optional<std::string> close(int taggedCount)
+    {
+        for (;;) {
+            const std::string line = in_.lineInput();
+            if (columns(line, 1, 2) == "t'") {
+                st_.endTime = fixed10(columnsFrom(line, 3));
+                break;
+            }
+        }
+        if (st_.n > taggedCount)
+            --st_.n;
+        handOver(st_, done_);
+        return std::nullopt;
+    }
+
+    text::ItemReader in_;
+    RadialFieldStation& st_;
+    const RadialStationDone& done_;
+};
+
+// ---------------------------------------------------------------------------------
+// Sokkia SDR7: fixed columns, the first three characters the record code; "D00" ends
+// a station, sights are addressed by their numbers.
+
+void sdr7Record(const std::string& line, RadialFieldStation& st)
+{
+    const std::string rec = columns(line, 1, 3);
+    if (rec == "K01") {
+        st.station = columns(line, 12, 19);
+        st.instrumentHeight = number(columns(line, 26, 33));
+        st.eccentricity = fixed10(columns(line, 35, 42));
+    } else if (rec == "K02") {
+        st.instrumentName = fixed10("ｿｷｱ" + columns(columns(line, 12, 19), 1, 7));
+        st.instrumentNo = fixed10(columns(line, 23, 31));
+    } else if (rec == "K04") {
+        st.date = fixed10(columns(line, 12, 19));
+        st.observer = fixed10(columns(line, 23, 30));
+    } else if (rec == "K05") {
+        st.weather = columns(line, 12, 19);
+        st.wind = columns(line, 23, 30);
+        st.temperature = fixed10(text::trimmed(columns(line, 40, 44)));
+        st.pressureUnit = 1;
+        st.pressure = fixed10(text::trimmed(columns(line, 51, 55)));
+        st.weatherCorrection = fixed10(text::trimmed(columns(line, 62, 66)));
+    } else if (rec == "K06") {
+        st.startTime = fixed10(columns(line, 45, 49));
+    } else if (rec == "K07") {
+        st.endTime = fixed10(columns(line, 45, 49));
+    } else if (rec == "D27") {
+        st.n = integerOf(columns(line, 6, 8));
+        auto& s = st.sight(st.n);
+        const double target = number(columns(line, 27, 33));
+        const double horizontal = number(columns(line, 37, 44));
+        const double vertical = number(columns(line, 48, 55));
+        const double distance = number(columns(line, 59, 66));
+        if (horizontal + vertical + distance >= 0.0001) {
+            s.name = columns(line, 12, 19);
+            s.targetHeight = target;
+            s.horizontal = degrees(horizontal);
+            s.vertical = degrees(vertical);
+            s.distance1 = distance;
+            s.memo = columns(line, 68, 77);
+        }
+    } else if (rec == "D21") {
+        st.n = integerOf(columns(line, 6, 8));
+        st.sight(st.n).distance2 = number(columns(line, 59, 66));
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Sokkia SD format: comma fields, each record its code and a fixed number of fields.
+
+class RadialSdReader {
+public:
+    RadialSdReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+        : in_(raw), st_(st), done_(done)
+    {
+    }
+
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.item(); },
+                                        [this](const std::string& code) { return record(code); });
+    }
+
+private:
+    std::vector<std::string> fields(int count)
+    {
+        std::vector<std::string> f(1);
+        for (int i = 1; i <= count; ++i)
+            f.push_back(in_.item());
+        return f;
+    }
+
+    std::optional<std::string> record(const std::string& code)
+    {
+        auto& st = st_;
+        if (code == "A00NM") {
+            const auto f = fields(6);
+            const std::string c = columns(f[5], 3, 3);
+            if (!allDigits(c))
+                recordError();
+            st.pressureUnit = c == "1" ? 0 : 3;
+        } else if (code == "B00NM") {
+            fields(4);
+        } else if (code == "B10NM" || code == "E10NM" || code == "E20NM" || code == "E20TP" || code == "E30TP" ||
+                   code == "D00TP") {
+            in_.skipRest();
+        } else if (code == "B20NM") {
+            const auto f = fields(7);
+            st.instrumentName = fixed10("ｿｷｱ" + columns(f[2], 1, 7));
+            st.instrumentNo = fixed10(f[3]);
+        } else if (code == "C00TP") {
+            const auto f = fields(6);
+            st.station = f[1];
+            st.instrumentHeight = number(f[5]);
+        } else if (code == "C10NM") {
+            const auto f = fields(4);
+            st.pressure = fixed10(f[1]);
+            st.temperature = fixed10(f[2]);
+            st.weatherCorrection = fixed10(f[4]);
+            st.pressureUnit = pressureUnitOf(f[1]);
+        } else if (code == "G00TS") {
+            const std::string f = in_.item();
+            st.date = fixed10(columns(f, 1, 8));
+            st.startTime = fixed10(columns(f, 10, 14));
+            if (in_.eof())
+                return std::nullopt;
+            std::string next = in_.item();
+            if (next != "G00TS")
+                return next;
+            st.endTime = fixed10(columns(in_.item(), 10, 14));
+        } else if (code == "C20NM") {
+            const int weather = text::CInt(number(in_.item()));
+            const int wind = text::CInt(number(in_.item()));
+            st.weather = detail::weatherName(weather, true);
+            st.wind = detail::windName(wind);
+            st.observer = fixed10(in_.item());
+        } else if (code == "E00TP" || code == "E01TP") {
+            return sights(code);
+        }
+        return std::nullopt;
+    }
+
+    // From the first sight record to the code that ends the station, which is handed
+    // back. Every station is output with the sights it read, also a single one: sights
+    // never pass on to the next station.
+    std::string sights(std::string code)
+    {
+        auto& st = st_;
+        bool previous = false;
+        for (;;) {
+            if (code == "E00TP" || code == "E01TP") {
+                const bool angles = code == "E00TP";
+                const auto f = fields(angles ? 9 : 7);
+                const std::string& name = f[2];
+                const bool repeat = previous && name == st.sight(st.n).name;
+                if (!repeat)
+                    ++st.n;
+                auto& s = st.sight(st.n);
+                s.name = name;
+                if (angles) {
+                    s.horizontal = degrees(number(f[4]));
+                    s.vertical = degrees(number(f[5]));
+                    if (!repeat)
+                        s.distance1 = number(f[6]);
+                    s.targetHeight = number(f[7]);
+                    s.memo = f[8];
+                } else {
+                    s.distance1 = number(f[3]);
+                    s.distance2 = number(f[4]);
+                    s.targetHeight = number(f[5]);
+                    s.memo = f[6];
+                }
+                previous = true;
+            } else if (code == "E30TP") {
+                in_.skipRest();
+            } else {
+                handOver(st, done_);
+                return code;
+            }
+            code = in_.item();
+        }
+    }
+
+    detail::FieldStream in_;
+    RadialFieldStation& st_;
+    const RadialStationDone& done_;
+};
+
+// ---------------------------------------------------------------------------------
+// APA standard format (and the Nikon GF-300): one record a line, comma-ended fields,
+// the first a letter; "E,0," opens the sights, "F" lines are sights.
+
+class RadialApaReader {
+public:
+    RadialApaReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    {
+    }
+
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+                                        [this](const std::string& line) { return header(line); });
+    }
+
+private:
+    // Fields a short line does not reach keep those of the line before; a letter that
+    // stands alone on its line is still that line's record.
+    void split(const std::string& line)
+    {
+        if (bas_DensiyatyouData::SplitCommaFields(line, f_) == 0)
+            f_[1] = text::trimmed(line);
+    }
+
+    std::optional<std::string> header(const std::string& line)
+    {
+        split(line);
+        auto& st = st_;
+        const std::string& tag = f_[1];
+        if (tag == "B") {
+            st.instrumentName = fixed10(f_[3]);
+            st.instrumentNo = fixed10(f_[4]);
+            st.observer = fixed10(f_[5]);
+            st.date = fixed10(f_[6]);
+        } else if (tag == "C") {
+            st.weather = detail::weatherName(integerOf(f_[2]), false);
+            st.wind = detail::windName(integerOf(f_[3]));
+            st.temperature = fixed10(f_[4]);
+            st.pressure = fixed10(f_[5]);
+            st.weatherCorrection = fixed10(f_[6]);
+            st.pressureUnit = requiredInteger(f_[7]);
+        } else if (tag == "D") {
+            st.station = f_[2];
+            st.instrumentHeight = number(f_[4]);
+            st.eccentricity = fixed10(integerOf(f_[5]) != 0 ? "B=P≠C" : "B=P=C");
+            st.startTime = fixed10(f_[7]);
+            st.endTime = fixed10(f_[8]);
+        } else if (tag == "E" && f_[2] == "0") {
+            return sights();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> sights()
+    {
+        auto& st = st_;
+        for (;;) {
+            const std::string line = in_.lineInput();
+            split(line);
+            const std::string& tag = f_[1];
+            if (tag == "F") {
+                ++st.n;
+                auto& s = st.sight(st.n);
+                s.name = f_[2];
+                s.memo = f_[3];
+                s.targetHeight = number(f_[4]);
+                s.horizontal = degrees(number(f_[6]));
+                s.vertical = degrees(number(f_[7]));
+                s.distance1 = number(f_[8]);
+                s.distance2 = number(f_[9]);
+            } else if (tag == "A" || tag == "B" || tag == "C" || tag == "D" || tag == "Z") {
+                handOver(st, done_);
+                if (tag == "Z")
+                    return std::nullopt;
+                return line;
+            }
+        }
+    }
+
+    text::ItemReader in_;
+    RadialFieldStation& st_;
+    const RadialStationDone& done_;
+    bas_DensiyatyouData::CommaSlots f_{};
+};
+
+// ---------------------------------------------------------------------------------
+// Geodimeter 600: "label=value" lines; label 52 (the times) opens the sights, each a
+// label-5 line (the point) and its block up to label 93.
+
+class RadialGeodimeterReader {
+public:
+    RadialGeodimeterReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    {
+    }
+
+    // A line handed back is dispatched again by the label and value it left.
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return readLine(); },
+                                        [this](const std::string& line) -> std::optional<std::string> {
+                                            if (header())
+                                                return line;
+                                            return std::nullopt;
+                                        });
+    }
+
+private:
+    std::string readLine()
+    {
+        std::string line = in_.lineInput();
+        bas_DensiyatyouData::SplitLabelValue(line, label_, value_);
+        return line;
+    }
+
+    static std::string weatherOf(const std::string& v, const std::string& kept)
+    {
+        for (int i = 1; i <= 4; ++i)
+            if (v == std::to_string(i))
+                return detail::weatherName(i, false);
+        return kept;
+    }
+
+    bool header()
+    {
+        auto& st = st_;
+        const std::string& v = value_;
+        switch (label_) {
+        case 99: st.instrumentName = fixed10(v); break;
+        case 55: st.instrumentNo = fixed10(v); break;
+        case 53: st.observer = fixed10(v); break;
+        case 51: st.date = fixed10(detail::geodimeterDate(v)); break;
+        case 94: st.weather = weatherOf(v, st.weather); break;
+        case 95:
+            for (int i = 1; i <= 5; ++i)
+                if (v == std::to_string(i))
+                    st.wind = detail::windName(i);
+            break;
+        case 56: st.temperature = fixed10(v); break;
+        case 74: st.pressure = fixed10(detail::geodimeterPressure(v)); break;
+        case 30: st.weatherCorrection = fixed10(v); break;
+        case 96: st.pressureUnit = integerOf(v); break;
+        case 2: st.station = v; break;
+        case 3: st.instrumentHeight = number(v); break;
+        case 97: st.eccentricity = fixed10(v == "0" ? "B=P=C" : "(B=P)≠C"); break;
+        case 52:
+            detail::geodimeterTime(value_, st.startTime);
+            readLine();
+            detail::geodimeterTime(value_, st.endTime);
+            return sights();
+        default: break;
+        }
+        return false;
+    }
+
+    // True when the line in hand is to be handled at the top level. Names and values
+    // of a sight go to the same slot, the sight's place in the file, so a block
+    // numbered out of file order never pairs one sight's name with another's values.
+    bool sights()
+    {
+        auto& st = st_;
+        int k = 1;
+        for (;;) {
+            if (in_.eof()) {
+                handOver(st, done_);
+                return false;
+            }
+            readLine();
+            if (k == 1 && (label_ == 50 || label_ == 94 || label_ == 2))
+                return true;
+            if (label_ != 5) {
+                handOver(st, done_);
+                return true;
+            }
+            const std::string name = value_;
+            bas_DensiyatyouData::ReadLabelBlock(in_, targetHeight_, setNumber_, horizontal_, vertical_, distances_,
+                                                code_);
+            auto& s = st.sight(k);
+            s.name = name;
+            s.targetHeight = targetHeight_;
+            s.horizontal = degrees(horizontal_);
+            s.vertical = degrees(vertical_);
+            s.distance1 = distances_[0];
+            s.distance2 = distances_[1];
+            s.memo = code_;
+            st.n = k;
+            ++k;
+        }
+    }
+
+    text::ItemReader in_;
+    RadialFieldStation& st_;
+    const RadialStationDone& done_;
+    int16_t label_ = 0;
+    std::string value_;
+    double targetHeight_ = 0, horizontal_ = 0, vertical_ = 0;
+    int16_t setNumber_ = 0;
+    std::array<double, 4> distances_{};
+    std::string code_;
+};
+
+}  // namespace
+
+void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+{
+    RadialTopconReader(raw, st, done).run();
+}
+
+void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+{
+    auto in = detail::openRaw(raw);
+    while (!in.eof()) {
+        const std::string line = in.lineInput();
+        if (columns(line, 1, 3) == "D00") {
+            handOver(st, done);
+            continue;
+        }
+        const std::string two = columns(line, 1, 2);
+        if (two == "D2" || two == "J0" || two == "K0")
+            sdr7Record(line, st);
+    }
+}
+
+void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+{
+    RadialSdReader(raw, st, done).run();
+}
+
+void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+{
+    RadialApaReader(raw, st, done).run();
+}
+
+void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+{
+    RadialGeodimeterReader(raw, st, done).run();
+}
+
+RadialReader radialReaderFor(std::string_view model)
+{
+    if (isTopconModel(model))
+        return readRadialTopcon;
+    if (model == "ｿｷｱ SDR7(SDR3P)")
+        return readRadialSdr7;
+    if (model == "ｿｷｱ POWER SET(SD_format)")
+        return readRadialSdFormat;
+    if (model == "標準ﾌｫｰﾏｯﾄ(APA)" || model == "ﾆｺﾝ GF-300")
+        return readRadialApa;
+    if (model == "ｼﾞｵｼﾞﾒｰﾀｰ 600")
+        return readRadialGeodimeter;
+    return {};
+}
+
+void readRadialRawFile(std::string_view model, const std::filesystem::path& file, const RadialStationDone& done)
+{
+    const RadialReader reader = radialReaderFor(model);
+    if (!reader)
+        throw RuntimeError::of(err::InvalidCall);
+    RadialFieldStation st;
+    applyRadialPresets(model, st);
+    reader(text::readBytes(file), st, done);
+}
+
+void applyRadialPresets(std::string_view model, RadialFieldStation& st)
+{
+    if (isTopconModel(model)) {
+        st.instrumentName = RadialFieldStation::blank10();
+        st.eccentricity = RadialFieldStation::blank10();
+    } else if (model == "ｿｷｱ POWER SET(SD_format)" || model == "ｼﾞｵｼﾞﾒｰﾀｰ 600") {
+        st.eccentricity = fixed10("B=P=C");
+    }
+}
+
+}  // namespace zv::fieldbook
