@@ -10,6 +10,9 @@ struct RadialobsState {
     // after the title lines of a new file, one more after every line written. It lives
     // for the whole run, so reopening the entry window continues the numbering.
     int LineCounter = 0;
+    // The running number of the data-file lines the field-book conversion writes: 0 at
+    // start, 1 when a new conversion begins the file, continued by an added one.
+    int DataLineNo = 0;
 };
 
 }  // namespace zv::radialobs

@@ -77,6 +77,18 @@ frmRadialobsData::frmRadialobsData(RadialobsState& state, ui::MdiFrame* frame, Q
     connect(cmdDataFileIn, &QPushButton::clicked, this, [this] { cmdDataFileIn_Click(); });
     connect(cmdDataFileMi2, &QPushButton::clicked, this, [this] { cmdDataFileMi2_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    openFieldBookSettings = [this] {
+        auto* w = new frmRadialobs_Syubo(state_, frame_ ? nullptr : this);
+        w->setDeleteOnUnload(true);
+        syubo_ = w;
+        forms::showFixedChild(frame_, w);
+    };
+    openFieldBookList = [this] {
+        auto* w = new frmRadialobs_SyuboLis(frame_ ? nullptr : this);
+        w->setDeleteOnUnload(true);
+        syuboLis_ = w;
+        forms::showFixedChild(frame_, w);
+    };
 }
 
 frmRadialobsData::~frmRadialobsData() { closeSteps(); }
@@ -98,7 +110,7 @@ void frmRadialobsData::Form_Unload(bool&) { closeSteps(); }
 
 void frmRadialobsData::closeSteps()
 {
-    for (ui::Form* w : std::initializer_list<ui::Form*>{tuusin_.data(), choice_.data()})
+    for (ui::Form* w : std::initializer_list<ui::Form*>{tuusin_.data(), choice_.data(), syubo_.data(), syuboLis_.data()})
         if (w && w->isLoaded())
             w->unload();
 }

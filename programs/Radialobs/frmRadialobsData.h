@@ -8,6 +8,8 @@
 
 #include "forms/frmHT_Tuusin.h"
 #include "frmRadialobsDataDa.h"
+#include "frmRadialobs_Syubo.h"
+#include "frmRadialobs_SyuboLis.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -58,9 +60,11 @@ public:
     // Opens the manual entry (modal).
     void openEntry();
 
-    // The field-book settings window and the field-book list plug in here.
+    // The field-book settings window and the field-book list (replaceable in tests).
     std::function<void()> openFieldBookSettings;
     std::function<void()> openFieldBookList;
+    frmRadialobs_Syubo* settingsWindow() const { return syubo_ && syubo_->isLoaded() ? syubo_.data() : nullptr; }
+    frmRadialobs_SyuboLis* bookList() const { return syuboLis_ && syuboLis_->isLoaded() ? syuboLis_.data() : nullptr; }
 
     forms::frmHT_Tuusin* importWindow() const { return tuusin_ && tuusin_->isLoaded() ? tuusin_.data() : nullptr; }
     frmRadialobsDataDa* choiceDialog() const { return choice_ && choice_->isLoaded() ? choice_.data() : nullptr; }
@@ -76,6 +80,8 @@ private:
     ui::MdiFrame* frame_;
     QPointer<forms::frmHT_Tuusin> tuusin_;
     QPointer<frmRadialobsDataDa> choice_;
+    QPointer<frmRadialobs_Syubo> syubo_;
+    QPointer<frmRadialobs_SyuboLis> syuboLis_;
 };
 
 }  // namespace zv::radialobs

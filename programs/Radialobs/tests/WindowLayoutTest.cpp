@@ -10,6 +10,8 @@
 #include "frmRadialobsDataIn.h"
 #include "frmRadialobsKeisan.h"
 #include "frmRadialobsKekkaLis.h"
+#include "frmRadialobs_Syubo.h"
+#include "frmRadialobs_SyuboLis.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::radialobs {
@@ -51,6 +53,16 @@ const std::vector<WindowEntry>& radialobsWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmRadialobsKekkaLis(frame));
+         }},
+        {"frmRadialobs_Syubo",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmRadialobs_Syubo(frame->state()));
+         }},
+        {"frmRadialobs_SyuboLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmRadialobs_SyuboLis());
          }},
     };
     return windows;

@@ -1,0 +1,199 @@
+#include "frmRadialobs_Syubo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "RadialobsState.h"
+#include "bas_Radialobs_Syubo.h"
+#include "fieldbook/RadialobsData.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zv::radialobs {
+
+namespace {
+namespace bs = bas_Radialobs_Syubo;
+const char* const kTitle = "観測手簿作成";
+}  // namespace
+
+frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) : ui::Form(parent), state_(state)
+{
+    setObjectName("frmRadialobs_Syubo");
+    setCaption(kTitle);
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
+    auto* top = ui::makePanel(this, "SSPanel1", {60, 60, 7740, 600});
+    ui::makeLabel(top, "Label2", "作業名", {120, 180, 700, 255});
+    txtSagyou = ui::makeMultiLineTextBox(top, "txtSagyou", {900, 60, 6720, 480});
+    ui::makeLabel(this, "Label3", "電子野帳機種 ：", {120, 780, 1500, 255});
+    txtKisyu = ui::makeTextBox(this, "txtKisyu", {1680, 740, 2400, 315});
+    ui::makeLabel(this, "Label4", "観測ﾃﾞｰﾀﾌｧｲﾙ名 ：", {120, 1170, 1560, 255});
+    txtFileName = ui::makeTextBox(this, "txtFileName", {1680, 1130, 2400, 315});
+    auto* frame = ui::makeFrame(this, "Frame1", "作成方法", {120, 1560, 3960, 600});
+    Option1 = ui::makeOption(frame, "Option1", "新規作成", {240, 260, 1500, 255});
+    Option2 = ui::makeOption(frame, "Option2", "追加作成", {2040, 260, 1500, 255});
+    auto* titleFrame = ui::makeFrame(this, "Frame2", "手簿 ・ 計算簿のタイトル名", {120, 2280, 3960, 660});
+    Combo1 = ui::makeCombo(titleFrame, "Combo1", {240, 260, 3480, 315}, false);
+    ui::makeLabel(this, "Label7", "手簿のページは、", {120, 3120, 1500, 255});
+    txtPage = ui::makeTextBox(this, "txtPage", {1680, 3080, 700, 315});
+    txtPage->setAlignment(Qt::AlignCenter);
+    ui::makeLabel(this, "Label8", "ページから付けます ", {2460, 3120, 1700, 255});
+    Label6 = ui::makeLabel(this, "Label6", "電子野帳より取り込んだデータをもとに", {120, 3540, 3960, 255});
+    Label6->setStyleSheet("color: blue;");
+    Label1 = ui::makeLabel(this, "Label1", "観測手簿 と 観測データ File を作成します。", {120, 3840, 3960, 255});
+    Label1->setStyleSheet("color: blue;");
+    cmdKaisi = ui::makeButton(this, "cmdKaisi", "作成開始", {120, 4260, 1860, 420});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {2220, 4260, 1860, 420});
+    Label5 = ui::makeLabel(this, "Label5", "観測手簿作成", {4260, 780, 3540, 255});
+    Label5->setStyleSheet("color: blue;");
+    List1 = ui::makeList(this, "List1", {4260, 1080, 3540, 3600});
+    List1->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
+    connect(cmdKaisi, &QPushButton::clicked, this, [this] { cmdKaisi_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    ui::onGotFocus(txtPage, [this] { ui::sub_TextSentaku::TextSentaku(txtPage); });
+    connect(txtPage, &QLineEdit::returnPressed, this, [this] { cmdKaisi->setFocus(); });
+}
+
+void frmRadialobs_Syubo::setList(std::initializer_list<const char*> lines)
+{
+    List1->clear();
+    for (const char* l : lines)
+        List1->addItem(ui::qs(l));
+}
+
+void frmRadialobs_Syubo::unsetOptions()
+{
+    for (auto* o : {Option1, Option2}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void frmRadialobs_Syubo::Form_Load()
+{
+    Move(6070, 1100, 7980, 5190);
+    auto& g = site::gs();
+    Combo1->clear();
+    for (const char* t : {"標　高　点", "現　況　点", "境　界　点", "条　件　点", "構　造　物", "コントロールポイント", ""})
+        Combo1->addItem(ui::qs(t));
+    Combo1->setCurrentIndex(0);
+    txtSagyou->setPlainText(ui::qs(text::trimmed(g.WorkName)));
+    txtKisyu->setText(ui::qs(g.HTModel));
+    txtFileName->setText(ui::qs(fieldbook::kRadialobsDataFile));
+    unsetOptions();
+    g.PageNo = 1;
+    txtKisyu->setEnabled(false);
+    txtFileName->setEnabled(false);
+    Label5->setText(ui::qs("観測手簿作成"));
+    setList({"", "・作成方法を選択してください。", "", " 新規作成：既存のﾃﾞｰﾀﾌｧｲﾙは削除されます。",
+             " 追加作成：既存のﾃﾞｰﾀﾌｧｲﾙに追加されます。", "", "・手簿・計算簿のタイトル名：を選定して",
+             "                       ください。　入力可", "", "・作成開始ページ：を指定してください。"});
+}
+
+void frmRadialobs_Syubo::Option1_Click()
+{
+    site::gs().DataAppendFlag = 0;
+    txtKisyu->setText(ui::qs(site::gs().HTModel));
+    setList({"", "", "", "", "", "", "", "  　タイトル名を確認して", "", "  　「作成開始」をクリックしてください。", ""});
+    Combo1->setEnabled(true);
+    txtPage->setEnabled(true);
+    txtPage->setText("1");
+    Combo1->setFocus();
+}
+
+void frmRadialobs_Syubo::Option2_Click()
+{
+    site::gs().DataAppendFlag = 1;
+    txtKisyu->setText(ui::qs(site::gs().HTModel));
+    try {
+        const auto counters = bs::readPageFile(site::gs().GenbaFolder);
+        addTitle_ = counters.title;
+        addPage1_ = counters.page1;
+        addPage2_ = counters.page2;
+    } catch (const RuntimeError&) {
+        // No page file (or one that cannot be read): both books start at page 1 and the
+        // title stays as the window holds it.
+        addPage1_ = addPage2_ = 1;
+    }
+    Combo1->setEditText(ui::qs(addTitle_));
+    txtPage->setText(QString::number(addPage1_));
+    Combo1->setEnabled(false);
+    txtPage->setEnabled(false);
+    cmdKaisi->setEnabled(true);
+    cmdKaisi->setFocus();
+}
+
+void frmRadialobs_Syubo::Combo1_Click()
+{
+    if (Option1->isChecked())
+        txtPage->setFocus();
+}
+
+void frmRadialobs_Syubo::cmdKaisi_Click()
+{
+    if (!Option1->isChecked() && !Option2->isChecked()) {
+        ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        return;
+    }
+    auto& g = site::gs();
+    g.WorkName = txtSagyou->toPlainText().toStdString();
+    g.HTModel = txtKisyu->text().toStdString();
+    bs::DeleteBooks(g.GenbaFolder);
+
+    bs::ConversionOptions options;
+    options.siteFolder = g.GenbaFolder;
+    options.model = g.HTModel;
+    options.workName = g.WorkName;
+    options.append = Option2->isChecked();
+    if (options.append) {
+        options.title = addTitle_;
+        options.page1 = addPage1_;
+        options.page2 = addPage2_;
+    } else {
+        options.title = Combo1->currentText().toStdString();
+        int page = 0;
+        try {
+            page = text::CInt(text::Val(txtPage->text().toStdString()));
+        } catch (const RuntimeError&) {
+        }
+        options.page1 = options.page2 = page;
+        addTitle_ = options.title;
+    }
+    g.AbortFlag = 0;
+    const auto result = bs::ConvertFieldBook(options, state_.DataLineNo);
+    if (result.clearList)
+        List1->clear();
+    for (const auto& l : result.listLines)
+        List1->addItem(ui::qs(l));
+    List1->scrollToBottom();
+    Label5->setText(ui::qs("観　測　結　果"));
+    unsetOptions();
+    if (!result.ok) {
+        g.AbortFlag = 1;
+        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, bs::kErrorTitle);
+        return;
+    }
+    g.PageNo = static_cast<int16_t>(result.page2);
+    // A further run in this window only adds to what this one wrote.
+    Option1->setEnabled(false);
+    Combo1->setEnabled(false);
+    cmdKaisi->setEnabled(false);
+}
+
+void frmRadialobs_Syubo::cmdEnd_Click() { unload(); }
+
+}  // namespace zv::radialobs

@@ -1,0 +1,156 @@
+// The field-book conversion driven from the observation data window as a user would:
+// the settings window with its new and added runs and its data-error box, and the
+// window that shows the printed field books.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "RadialobsFixture.h"
+#include "RadialobsState.h"
+#include "bas_Radialobs_Syubo.h"
+#include "frmRadialobsData.h"
+#include "frmRadialobs_Syubo.h"
+#include "frmRadialobs_SyuboLis.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::radialobs::testing {
+namespace {
+
+using ::testing::Contains;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+class FieldBookWindowsTest : public RadialobsTest {
+protected:
+    void writeApa(const std::string& station)
+    {
+        std::string bytes;
+        for (const std::string l : {"D," + station + ",,1.500,0,x,09:00,10:00,", std::string("E,0,"),
+                                    std::string("F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,"),
+                                    std::string("F,P2,,1.6,x,45.3020,85.0000,20.1,0,"), std::string("Z,")})
+            bytes += text::toCp932(l) + "\r\n";
+        text::atomicWrite(sitePath("Zv_RadialobsData.dat"), bytes);
+    }
+    std::vector<std::string> listLines(QListWidget* list)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines.push_back(list->item(i)->text().toStdString());
+        return lines;
+    }
+    // The settings window as the data window opens it for the APA model.
+    frmRadialobs_Syubo* openSettings(frmRadialobsData& data)
+    {
+        data.load();
+        data.Combo1->setCurrentText(QString::fromStdString("標準ﾌｫｰﾏｯﾄ(APA)"));
+        data.Combo1_Click();
+        data.cmdSyubo->click();
+        return data.settingsWindow();
+    }
+    RadialobsState state;
+};
+
+TEST_F(FieldBookWindowsTest, NewRunThenAddedRunContinueTheBooksAndTheData)
+{
+    writeApa("S1");
+    frmRadialobsData data(state, nullptr);
+    frmRadialobs_Syubo* w = openSettings(data);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtKisyu->text().toStdString(), "標準ﾌｫｰﾏｯﾄ(APA)");
+    EXPECT_FALSE(w->txtKisyu->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "観測手簿作成", "作成方法を選択してください。");
+        w->cmdKaisi->click();
+    }
+    w->Option1->click();
+    EXPECT_EQ(site::gs().DataAppendFlag, 0);
+    w->Combo1->setCurrentIndex(1);
+    w->txtPage->setText("3");
+    w->cmdKaisi->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(w->Label5->text().toStdString(), "観　測　結　果");
+    EXPECT_THAT(listLines(w->List1), Contains(" 測点 [ S1         ]   2点 処理終了"));
+    EXPECT_FALSE(w->cmdKaisi->isEnabled());
+    EXPECT_FALSE(w->Option1->isEnabled());
+    EXPECT_EQ(siteLines(bas_Radialobs_Syubo::kPageFile), std::vector<std::string>{"現　況　点,4,4"});
+
+    writeApa("S2");
+    w->Option2->click();
+    EXPECT_EQ(site::gs().DataAppendFlag, 1);
+    EXPECT_EQ(w->txtPage->text().toStdString(), "4");
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "現　況　点");
+    EXPECT_FALSE(w->Combo1->isEnabled());
+    ASSERT_TRUE(w->cmdKaisi->isEnabled());
+    w->cmdKaisi->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    // The books hold the stations of this run only; the data file both.
+    const auto book = siteLines(bas_Radialobs_Syubo::kSyuboFile);
+    EXPECT_EQ(book.at(0), std::string(100, ' ') + "Page   4");
+    const auto stations = fieldbook::readRadialobsData(siteFolder()).stations;
+    ASSERT_EQ(stations.size(), 2u);
+    EXPECT_EQ(stations[1].name, "S2");
+    EXPECT_EQ(siteLines(bas_Radialobs_Syubo::kPageFile), std::vector<std::string>{"現　況　点,5,5"});
+}
+
+TEST_F(FieldBookWindowsTest, MissingRawFileShowsTheDataErrorAndKeepsTheStartButton)
+{
+    frmRadialobsData data(state, nullptr);
+    frmRadialobs_Syubo* w = openSettings(data);
+    ASSERT_NE(w, nullptr);
+    w->Option1->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "観測データファイル作成", "測 点：   データエラー 観測結果を参照してください。");
+    w->cmdKaisi->click();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_TRUE(w->cmdKaisi->isEnabled());
+    EXPECT_THAT(listLines(w->List1), Contains("「観測生データ」をチェックしてください。"));
+    EXPECT_FALSE(siteHas(bas_Radialobs_Syubo::kSyubo2File));
+    EXPECT_FALSE(siteHas(bas_Radialobs_Syubo::kPageFile));
+}
+
+TEST_F(FieldBookWindowsTest, BookListShowsEachBookReadOnly)
+{
+    writeApa("S1");
+    bas_Radialobs_Syubo::ConversionOptions o;
+    o.siteFolder = siteFolder();
+    o.model = "標準ﾌｫｰﾏｯﾄ(APA)";
+    int lineNo = 0;
+    ASSERT_TRUE(bas_Radialobs_Syubo::ConvertFieldBook(o, lineNo).ok);
+    frmRadialobsData data(state, nullptr);
+    data.load();
+    data.cmdSyuboMi->click();
+    frmRadialobs_SyuboLis* list = data.bookList();
+    ASSERT_NE(list, nullptr);
+    ScopedLauncher launcher;
+    list->cmdIppan->click();
+    EXPECT_EQ(ui::backColor(list->SSPanel2), 0xFF80FFu);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / "Radialobs_Syubo2.txt").string());
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(sitePath("Radialobs_Syubo2.txt")).permissions() & perms::owner_write, perms::none);
+    // Another step of the data window closes the list.
+    data.Combo1->setCurrentText(QString::fromStdString("標準ﾌｫｰﾏｯﾄ(APA)"));
+    data.Combo1_Click();
+    data.cmdSyubo->click();
+    EXPECT_EQ(data.bookList(), nullptr);
+    ASSERT_NE(data.settingsWindow(), nullptr);
+    // The start button replaces the read-only books of the last run.
+    data.settingsWindow()->Option1->click();
+    data.settingsWindow()->cmdKaisi->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_NE(std::filesystem::status(sitePath("Radialobs_Syubo2.txt")).permissions() & perms::owner_write, perms::none);
+}
+
+}  // namespace
+}  // namespace zv::radialobs::testing
