@@ -29,6 +29,7 @@
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
+#include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
 #include "forms/FieldBookRaw.h"
@@ -151,6 +152,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialBookTopcon", "Fc_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ﾄﾌﾟｺﾝ GTS-700", f.site / "Fc_RadialobsData.dat"); }},
         {"RadialBookSdr7", "Sk_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_RadialobsData.dat"); }},
         {"RadialBookSdFormat", "Sd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_RadialobsData.dat"); }},
+        {"RadialBookPages", "Radialobs_SyuboPage.sav", P::Site, [](F f) { radialobs::bas_Radialobs_Syubo::readPageFile(f.site); }},
         {"RadialBookGeodimeter", "Gd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_RadialobsData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},

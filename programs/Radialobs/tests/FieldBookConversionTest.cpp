@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HostileFiles.h"
 #include "RadialobsFixture.h"
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsData.h"
@@ -152,6 +153,21 @@ TEST_F(FieldBookConversionTest, StationOfFortyOneSightsContinuesOnAPageHeadedSam
     EXPECT_EQ(fieldbook::readRadialobsData(siteFolder()).stations.at(0).sights.size(), 40u);
 }
 
+TEST_F(FieldBookConversionTest, VerticalTitleReachedAtLineFortyStartsANewPage)
+{
+    writeApa({apaStation("S1", 30)});
+    ASSERT_TRUE(convert().ok);
+    const auto p = pages(bs::kSyuboFile);
+    ASSERT_GE(p.size(), 2u);
+    auto holdsTitle = [](const std::vector<std::string>& page) {
+        return std::any_of(page.begin(), page.end(),
+                           [](const std::string& l) { return l.find("鉛 直 角 観 測 手 簿") != std::string::npos; });
+    };
+    EXPECT_FALSE(holdsTitle(p[0]));
+    EXPECT_TRUE(holdsTitle(p[1]));
+    EXPECT_EQ(p[1][3], sp(15) + "器械点 同 上");
+}
+
 TEST_F(FieldBookConversionTest, GeneralBookKeepsStationsTogetherWhileTheyFitAPage)
 {
     writeApa({apaStation("S1", 10), apaStation("S2", 10), apaStation("S3", 10)});
@@ -258,6 +274,14 @@ TEST_F(FieldBookConversionTest, AddedRunContinuesLineNumbersAndPagesOfTheFirst)
     EXPECT_EQ(siteLines(bs::kSyuboFile).at(0), std::string(100, ' ') + "Page   4");
     EXPECT_EQ(siteLines(bs::kSyubo2File).at(0), std::string(100, ' ') + "Page   9");
     EXPECT_EQ(siteLines(bs::kPageFile), std::vector<std::string>{"標　高　点,5,10"});
+}
+
+TEST_F(FieldBookConversionTest, PageFileReaderReadsOrRaisesOnDamagedFiles)
+{
+    testing_support::expectTextReaderSound(sitePath(bs::kPageFile), text::toCp932("標　高　点,12,30\r\n"), [&] {
+        const auto c = bs::readPageFile(siteFolder());
+        return c.title + "/" + std::to_string(c.page1) + "/" + std::to_string(c.page2);
+    });
 }
 
 }  // namespace
