@@ -3,6 +3,7 @@
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
+#include "geodesy/frmBLH_XYZkeisan2.h"
 #include "geodesy/frmFourStep.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
@@ -50,6 +51,7 @@ void registerMainWindows(frmZorvatrine& frame)
         frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
             return new zorvatrine::geodesy::frmFourStep(member, &f);
         });
+    frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

@@ -10,6 +10,7 @@
 
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
+#include "control/bas_ST_Keisan.h"
 #include "forms/frmST_Data.h"
 #include "geodesy/frmBLH_XYZData.h"
 #include "geodesy/frmBL_UTM_Data.h"
@@ -109,6 +110,62 @@ TEST_F(FourStepWindow, StCalculationWritesItsReportAndNoKnownPointFiles)
     EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("ST_Keisan.txt"));
     EXPECT_EQ(std::filesystem::status(site() / "ST_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    struct Point {
+        const char* name;
+        double X, Y;
+    };
+    const Point points[] = {{"A", 1000.5, -2000.25}, {"B", 1500, 300},  {"C", -800, 1200.125},
+                            {"D", 0, 0},             {"E", 3.5, -4}};
+    // The entry window: base A with sights B and C, an empty row, base D with sight E, in
+    // system 9, where the lines get their arc-to-chord corrections.
+    zv::site::gs().AreaNo = 9;
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    int row = 1;
+    for (const char* name : {"A", "B", "C", "", "D", "E"}) {
+        for (const Point& p : points)
+            if (std::string(name) == p.name) {
+                data->SS1->SetText(1, row, p.name);
+                data->SS1->SetText(2, row, zv::text::plainNumber(p.X));
+                data->SS1->SetText(3, row, zv::text::plainNumber(p.Y));
+            }
+        ++row;
+    }
+    data->cmdWrite_Click();
+    const auto calculate = [&] {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+        return zv::text::readLines(site() / "ST_Keisan.txt");
+    };
+    const auto fromEntry = calculate();
+    ASSERT_EQ(fromEntry.size(), 10u + 3 * 3) << "three pairs of three lines after the page head";
+
+    // The same three pairs in the known-point layout: one sight per base, each pair closed.
+    std::vector<zv::control::KnownPointRow> table;
+    for (const Point& p : points)
+        table.push_back({"", p.name, p.X, p.Y, 0, 0});
+    std::string bytes;
+    for (const auto& l : zv::control::bas_ST_Keisan::knownPointStDataLines(
+             "作業", 9, {"A", "B", "", "A", "C", "", "D", "E", ""}, table))
+        bytes += zv::text::toCp932(l) + "\r\n";
+    zv::testing_support::putBytes(site() / "ST_Data.dat", bytes);
+    EXPECT_EQ(calculate(), fromEntry);
+    EXPECT_THAT(fromEntry[13], HasSubstr("A "));
+    EXPECT_THAT(fromEntry[14], HasSubstr("C "));
+    for (const auto& entry : std::filesystem::directory_iterator(site()))
+        EXPECT_EQ(entry.path().filename().string().rfind("T_KititenST_", 0), std::string::npos)
+            << entry.path().filename();
 }
 
 TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
