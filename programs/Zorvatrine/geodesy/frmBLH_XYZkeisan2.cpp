@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "OnePointBoxes.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
@@ -21,23 +22,6 @@ namespace zorvatrine::geodesy {
 namespace {
 
 using zv::ui::qs;
-
-double value(const QLineEdit* box) { return zv::text::Val(box->text().toStdString()); }
-
-// The box shows the number its text begins with, in its shortest form ("35.3020" gives
-// "35.302", an empty box "0"). A number beyond any double shows the common error box and
-// leaves the text as typed; the caller then does not convert.
-bool normalise(QLineEdit* box)
-{
-    try {
-        box->setText(qs(zv::text::plainNumber(value(box))));
-        return true;
-    } catch (const zv::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
-        zv::site::gs().AbortFlag = 0;
-        return false;
-    }
-}
 
 void uncheckAll(QButtonGroup* group)
 {
@@ -97,14 +81,8 @@ frmBLH_XYZkeisan2::frmBLH_XYZkeisan2(QWidget* parent) : zv::ui::Form(parent)
     for (QLineEdit* box : {txt_B, txt_L, txt_H, txt_X, txt_Y, txt_Z}) {
         box->setFont(fixed);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        onGotFocus(box, [box] { zv::ui::selectAll(box); });
-        onKeyPress(box, [this, box](int& key) {
-            if (key == 13) {
-                key = 0;
-                boxEnter(box);
-            }
-        });
     }
+    hookNumberBoxes({txt_B, txt_L, txt_H, txt_X, txt_Y, txt_Z}, [this](QLineEdit* box) { boxEnter(box); });
     onLostFocus(txt_B, [this] { txt_B_LostFocus(); });
     onLostFocus(txt_L, [this] { txt_L_LostFocus(); });
     onLostFocus(txt_H, [this] { txt_H_LostFocus(); });
@@ -171,30 +149,30 @@ void frmBLH_XYZkeisan2::boxEnter(QLineEdit* box)
 
 void frmBLH_XYZkeisan2::txt_B_LostFocus()
 {
-    normalise(txt_B);
+    normaliseBox(txt_B);
     ClearXyzTexts();
 }
 
-void frmBLH_XYZkeisan2::txt_L_LostFocus() { normalise(txt_L); }
+void frmBLH_XYZkeisan2::txt_L_LostFocus() { normaliseBox(txt_L); }
 
 void frmBLH_XYZkeisan2::txt_H_LostFocus()
 {
-    if (normalise(txt_H))
+    if (normaliseBox(txt_H))
         ComputeXyz();
     txt_B->setFocus();
 }
 
 void frmBLH_XYZkeisan2::txt_X_LostFocus()
 {
-    normalise(txt_X);
+    normaliseBox(txt_X);
     ClearBlhTexts();
 }
 
-void frmBLH_XYZkeisan2::txt_Y_LostFocus() { normalise(txt_Y); }
+void frmBLH_XYZkeisan2::txt_Y_LostFocus() { normaliseBox(txt_Y); }
 
 void frmBLH_XYZkeisan2::txt_Z_LostFocus()
 {
-    if (normalise(txt_Z))
+    if (normaliseBox(txt_Z))
         ComputeBlh();
     txt_X->setFocus();
 }
@@ -217,9 +195,9 @@ void frmBLH_XYZkeisan2::ComputeXyz()
     auto& g = zv::site::gs();
     g.AbortFlag = 0;
     try {
-        const double B = zv::calc::sub_Hr::Hr(value(txt_B)).degrees;
-        const double L = zv::calc::sub_Hr::Hr(value(txt_L)).degrees;
-        const auto c = bas_BLH_XYZKeisan::toCartesian(B, L, value(txt_H), opt_S->isChecked() ? "南緯" : "北緯",
+        const double B = zv::calc::sub_Hr::Hr(boxValue(txt_B)).degrees;
+        const double L = zv::calc::sub_Hr::Hr(boxValue(txt_L)).degrees;
+        const auto c = bas_BLH_XYZKeisan::toCartesian(B, L, boxValue(txt_H), opt_S->isChecked() ? "南緯" : "北緯",
                                                       opt_W->isChecked() ? "西経" : "東経");
         txt_X->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(c.X)));
         txt_Y->setText(qs(bas_BLH_XYZKeisan::lengthBoxText(c.Y)));
@@ -236,9 +214,9 @@ void frmBLH_XYZkeisan2::ComputeBlh()
     auto& g = zv::site::gs();
     g.AbortFlag = 0;
     try {
-        const double X = value(txt_X);
-        const double Y = value(txt_Y);
-        const double Z = value(txt_Z);
+        const double X = boxValue(txt_X);
+        const double Y = boxValue(txt_Y);
+        const double Z = boxValue(txt_Z);
         const auto p = bas_BLH_XYZKeisan::toGeodetic(X, Y, Z);
         txt_B->setText(qs(bas_BLH_XYZKeisan::angleBoxText(p.B)));
         const bool south = Z < 0;
