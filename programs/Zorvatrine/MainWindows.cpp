@@ -7,6 +7,7 @@
 #include "geodesy/frmFourStep.h"
 #include "geodesy/frmKoutei_Hosei.h"
 #include "geodesy/frmReverseComp.h"
+#include "geodesy/frmSA_Keisan2.h"
 #include "geodesy/frmST_Keisan2.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
@@ -55,6 +56,7 @@ void registerMainWindows(frmZorvatrine& frame)
             return new zorvatrine::geodesy::frmFourStep(member, &f);
         });
     frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
+    frame.registerWindow("frmSA_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmSA_Keisan2(); });
     frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmST_Keisan2(); });
     frame.registerWindow("frmKoutei_Hosei", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmKoutei_Hosei(); });
     frame.registerWindow("frmReverseComp", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmReverseComp(); });

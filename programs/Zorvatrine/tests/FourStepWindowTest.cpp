@@ -18,6 +18,10 @@
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "geodesy/frmFourStep.h"
+#include "geodesy/frmGeoid_Keisan.h"
+#include "geodesy/frmSA_Data.h"
+#include "site/InstallationSettings.h"
+#include "site/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -355,6 +359,120 @@ TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
     ASSERT_GE(report.size(), 15u);
     EXPECT_THAT(report[7], HasSubstr("Ｘ =  6 378 137.000"));
     EXPECT_THAT(report[13], HasSubstr("Ｚ = -6 356 752.314"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourStepWindow, SaPairsFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_SAkeisan1_Click", "frmSA_Keisan");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Ｓ・A 計算");
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zorvatrine::geodesy::frmSA_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    int row = 1;
+    for (auto [name, B, L] : {std::array{"A", "35", "135"}, {"B", "35.01", "135"}, {"C", "35", "135.01"},
+                              {"", "", ""}, {"D", "36", "140"}, {"E", "36", "140"}}) {
+        data->SS1->SetText(1, row, name);
+        data->SS1->SetText(2, row, B);
+        data->SS1->SetText(3, row, L);
+        ++row;
+    }
+    data->cmdWrite_Click();
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ａ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "SA_Keisan.txt");
+    ASSERT_EQ(report.size(), 1u + 8 + 3 * 3);
+    for (auto [line, name] : {std::pair{9, "A "}, {10, "B "}, {12, "A "}, {13, "C "}, {15, "D "}, {16, "E "}})
+        EXPECT_EQ(report[static_cast<size_t>(line)].substr(20, 2), name) << line;
+    EXPECT_THAT(report[16], HasSubstr("180  0  0.00           0.000"));
+}
+
+TEST_F(FourStepWindow, GeoidCalculateOpensItsOptionsAndLeavesTheKnownPointFilesAlone)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    // A model of the national size holding 40.000 m everywhere, for both models.
+    const std::filesystem::path model = programs() / "model.isg";
+    {
+        std::string row;
+        for (int c = 0; c < 1601; ++c)
+            row += "    40.0000";
+        row += "\r\n";
+        std::string text;
+        text.reserve(28 * 8 + 2101 * row.size());
+        for (int i = 0; i < 28; ++i)
+            text += "header\r\n";
+        for (int r = 0; r < 2101; ++r)
+            text += row;
+        writeBytes(model, text);
+    }
+    zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
+    for (const char* name : {"T_KititenGeoid.sav", "T_KititenGeoidKekka.sav", "T_KititenGeoid_Keisan.txt"})
+        zv::testing_support::putBytes(site() / name, std::string("keep ") + name);
+    // X/Y points in system 9.
+    std::string bytes;
+    for (const char* l : {"h", "w", "    9,", "    1, P1        ,      -30000.000,       10000.000,",
+                          "    2,           ,                ,                ,",
+                          "    3,           ,                , ** DATA END **,"})
+        bytes += zv::text::toCp932(l) + "\r\n";
+    zv::testing_support::putBytes(site() / "Geoid_Data.dat", bytes);
+
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->txtGeoid_1->text().toStdString(), "model.isg");
+    EXPECT_EQ(options->txtGeoidVersion->text().toStdString(), "テスト版");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｼﾞｵｲﾄﾞ高の計算", "計算桁数を選択してください。");
+        options->cmdKeisan->click();
+    }
+    options->Option4->click();
+    EXPECT_EQ(zv::site::gs().CoordDecimals, 4);
+    options->cmdKeisan->click();
+    ASSERT_NE(options->resultList(), nullptr);
+    EXPECT_EQ(options->resultList()->windowTitle().toStdString(), "ジオイド高の計算");
+    EXPECT_FALSE(options->resultList()->lines().empty());
+    EXPECT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
+    for (const char* name : {"T_KititenGeoid.sav", "T_KititenGeoidKekka.sav", "T_KititenGeoid_Keisan.txt"})
+        EXPECT_EQ(zv::testing_support::fileBytes(site() / name), std::string("keep ") + name);
+    // Any other step closes the options and the result list.
+    {
+        ScopedLauncher launcher;
+        window->cmdKekka->click();
+    }
+    EXPECT_EQ(window->keisanWindow(), nullptr);
+}
+
+TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    options->Option3->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ジオイド高の計算", HasSubstr("データファイルがありません。"));
+    options->cmdKeisan->click();
+    EXPECT_EQ(options->resultList(), nullptr);
 }
 
 }  // namespace
