@@ -3,20 +3,25 @@
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
+#include <memory>
 
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_LineVector.h"
 #include "bas_SA_Keisan.h"
+#include "bas_Touei_Keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "control/bas_ST_Keisan.h"
 #include "frmBLH_XYZData.h"
 #include "frmGeoid_Keisan.h"
 #include "frmBL_UTM_Data.h"
 #include "frmSA_Data.h"
+#include "frmToueiData.h"
 #include "frmVectorData.h"
 #include "forms/FixedChild.h"
 #include "forms/frmGeoid_Data.h"
 #include "forms/frmST_Data.h"
+#include "forms/sub_Geoid.h"
+#include "site/InstallationSettings.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -33,6 +38,29 @@ namespace {
 constexpr uint32_t kStepGreen = 0x00FF00;
 
 std::filesystem::path siteFolder() { return zv::site::gs().GenbaFolder; }
+
+// The slope-distance projection with the model of geoid height plus reference-surface
+// correction that the program's settings name. A model that cannot be loaded has shown
+// its box and set the abort flag: nothing is calculated.
+CalcOutcome ToueiWithModel(const std::filesystem::path& folder)
+{
+    auto& g = zv::site::gs();
+    zv::site::GeoidSetting setting{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
+    if (!zv::site::readGeoidPathFileInto(setting))
+        throw zv::RuntimeError::of(zv::err::FileNotFound);
+    g.GeoidFile1 = setting.GeoidFile1;
+    g.GeoidFile2 = setting.GeoidFile2;
+    g.GeoidFile3 = setting.GeoidFile3;
+    g.GeoidVersion = setting.GeoidVersion;
+    auto model = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
+    if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile3, *model))
+        return std::nullopt;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    return bas_Touei_Keisan::ToueiCalculation(folder, *model);
+}
 
 }  // namespace
 
@@ -51,6 +79,9 @@ const std::vector<FourStepMember>& fourStepMembers()
          bas_LineVector::Title, bas_LineVector::DataFileName, bas_LineVector::ReportFileName, "計算書の表示・出力",
          "**  変換 終了  **", 3990, [] { return static_cast<zv::ui::Form*>(new frmVectorData()); }, true,
          bas_LineVector::VectorCalculation, {}},
+        {"frmTouei", "厳密傾斜投影計算", "投影計算データ作成", "傾斜投影計算", bas_Touei_Keisan::Title,
+         bas_Touei_Keisan::DataFileName, bas_Touei_Keisan::ReportFileName, "計算結果表示・出力", "**  計算 終了  **",
+         4035, [] { return static_cast<zv::ui::Form*>(new frmToueiData()); }, true, ToueiWithModel, {}},
         {"frmSA_Keisan", "Ｓ・A 計算", "Ｓ・Ａ計算データ作成", "Ｓ ・ Ａ 計 算", bas_SA_Keisan::Title,
          bas_SA_Keisan::DataFileName, bas_SA_Keisan::ReportFileName, "計算結果表示・出力", "**  計算 終了  **", 4035,
          [] { return static_cast<zv::ui::Form*>(new frmSA_Data()); }, false, bas_SA_Keisan::SaCalculation, {}},
@@ -192,6 +223,9 @@ void frmFourStep::cmdKeisan_Click()
             g.AbortFlag = 1;
             return;
         }
+        // A calculation that showed its own box has set the abort flag.
+        if (g.AbortFlag != 0)
+            return;
     } catch (const zv::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;

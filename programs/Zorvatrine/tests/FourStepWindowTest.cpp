@@ -20,6 +20,7 @@
 #include "geodesy/frmFourStep.h"
 #include "geodesy/frmGeoid_Keisan.h"
 #include "geodesy/frmSA_Data.h"
+#include "geodesy/frmToueiData.h"
 #include "site/InstallationSettings.h"
 #include "site/frmKaniGosa.h"
 #include "text/Cp932.h"
@@ -41,6 +42,23 @@ protected:
     {
         click(frame, handler);
         return dynamic_cast<frmFourStep*>(frame.openWindow(window));
+    }
+    // A model file of the national size holding 40.000 m at every node.
+    std::filesystem::path writeModel()
+    {
+        const std::filesystem::path model = programs() / "model.isg";
+        std::string row;
+        for (int c = 0; c < 1601; ++c)
+            row += "    40.0000";
+        row += "\r\n";
+        std::string text;
+        text.reserve(28 * 8 + 2101 * row.size());
+        for (int i = 0; i < 28; ++i)
+            text += "header\r\n";
+        for (int r = 0; r < 2101; ++r)
+            text += row;
+        writeBytes(model, text);
+        return model;
     }
     void putStData()
     {
@@ -405,21 +423,8 @@ TEST_F(FourStepWindow, GeoidCalculateOpensItsOptionsAndLeavesTheKnownPointFilesA
     chooseSite("SiteA");
     frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
     ASSERT_NE(window, nullptr);
-    // A model of the national size holding 40.000 m everywhere, for both models.
-    const std::filesystem::path model = programs() / "model.isg";
-    {
-        std::string row;
-        for (int c = 0; c < 1601; ++c)
-            row += "    40.0000";
-        row += "\r\n";
-        std::string text;
-        text.reserve(28 * 8 + 2101 * row.size());
-        for (int i = 0; i < 28; ++i)
-            text += "header\r\n";
-        for (int r = 0; r < 2101; ++r)
-            text += row;
-        writeBytes(model, text);
-    }
+    // The same model for the geoid heights and the reference-surface correction.
+    const std::filesystem::path model = writeModel();
     zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
     for (const char* name : {"T_KititenGeoid.sav", "T_KititenGeoidKekka.sav", "T_KititenGeoid_Keisan.txt"})
         zv::testing_support::putBytes(site() / name, std::string("keep ") + name);
@@ -473,6 +478,78 @@ TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
     dialogs->expectMessage(Answer::OK, "ジオイド高の計算", HasSubstr("データファイルがありません。"));
     options->cmdKeisan->click();
     EXPECT_EQ(options->resultList(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmToueiData;
+
+TEST_F(FourStepWindow, SlopeDistancesFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_KeisyaTouei_Click", "frmTouei");
+    ASSERT_NE(window, nullptr);
+    const auto type = [](frmToueiData& data, const char* station, const char* reflector) {
+        const char* values[16] = {"", station, "35", "135", "10", "1.5", "", "", reflector, "35.003", "135", "20",
+                                  "1.5", "", "", "1000"};
+        for (int k = 1; k <= 15; ++k)
+            data.Text[k]->setText(values[k]);
+        data.cmdWrite_Click();
+    };
+    {
+        // Closed without a record: no file is left; "No" keeps the window open.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::No, "投影データ作成", "投影データ作成 を終了しますか ？");
+        dialogs->expectMessage(Answer::Yes, "投影データ作成", "投影データ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<frmToueiData>([](frmToueiData& data) {
+            data.cmdEnd_Click();
+            EXPECT_TRUE(data.isLoaded());
+            data.cmdEnd_Click();
+        });
+        window->cmdDataSinki->click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(site() / "Touei_Data.dat"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "投影データ作成", "投影データ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<frmToueiData>([&](frmToueiData& data) {
+            type(data, "T1", "R1");
+            EXPECT_EQ(data.Text[1]->text().toStdString(), "");
+            type(data, "T2", "R2");
+            data.cmdEnd_Click();
+        });
+        window->cmdDataSinki->click();
+    }
+    const auto lines = zv::text::readLines(site() / "Touei_Data.dat");
+    ASSERT_EQ(lines.size(), 3u + 9 + 9 + 1);
+    EXPECT_EQ(lines.back(), "   10    ,             ,** DATA END **,");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Touei_Data.dat") != std::string::npos; }),
+              1);
+
+    // Without a model set, the model box and no finish box.
+    zv::site::writeGeoidPathFile({"", "", "", ""});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定 エラー", ::testing::_);
+        window->cmdKeisan->click();
+    }
+    zv::site::writeGeoidPathFile({"", "", writeModel().string(), "テスト版"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "厳密傾斜投影計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "Touei_Keisan.txt");
+    ASSERT_EQ(report.size(), 1u + 4 + 2 * 16);
+    EXPECT_THAT(report[20], HasSubstr("球面距離 S =        999.941"));
+    EXPECT_THAT(report[36], HasSubstr("球面距離 S =        999.941"));
 }
 
 }  // namespace

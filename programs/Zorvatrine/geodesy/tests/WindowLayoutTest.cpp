@@ -7,6 +7,7 @@
 #include "frmBL_UTM_Data.h"
 #include "frmGeoid_Keisan.h"
 #include "frmSA_Data.h"
+#include "frmToueiData.h"
 #include "frmVectorData.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -26,6 +27,7 @@ TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
         {"frmVectorData", [](WindowHost& host) -> QWidget* { return host.show(new frmVectorData()); }},
         {"frmSA_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmSA_Data()); }},
         {"frmGeoid_Keisan", [](WindowHost& host) -> QWidget* { return host.show(new frmGeoid_Keisan()); }},
+        {"frmToueiData", [](WindowHost& host) -> QWidget* { return host.show(new frmToueiData()); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
