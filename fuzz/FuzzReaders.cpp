@@ -44,6 +44,8 @@
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_LineVector.h"
+#include "bas_SA_Keisan.h"
+#include "bas_Touei_Keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
@@ -231,6 +233,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"BlUtmData", "BL_UTM.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_bl_Utm_keisan::readDataFile(f.site / "BL_UTM.dat"); }},
         {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
         {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
+        {"SaData", "SA_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_SA_Keisan::readDataFile(f.site / "SA_Data.dat"); }},
+        {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
     };
     return readers;

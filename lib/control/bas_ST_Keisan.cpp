@@ -106,6 +106,18 @@ std::vector<std::string> knownPointStDataLines(std::string_view workName, int ar
     return lines;
 }
 
+StLine stLine(int areaNo, double X1, double Y1, double X2, double Y2) {
+    const auto line = calc::sub_Gyaku::Gyaku(X2 - X1, Y2 - Y1);
+    const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo, X1, Y1, X2, Y2);
+    StLine r;
+    r.T12 = normalised(line.T - st.correction1);
+    r.T21 = normalised(line.T + 180 - st.correction2);
+    r.S = line.S;
+    r.S2 = checkedDiv(line.S, st.s);
+    r.s = st.s;
+    return r;
+}
+
 void StCalculation(const std::filesystem::path& siteFolder, std::string_view dataName, std::string_view reportName) {
     auto& g = site::gs();
     auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, dataName));
@@ -132,15 +144,11 @@ void StCalculation(const std::filesystem::path& siteFolder, std::string_view dat
                 PrintHeader(report, areaNo);
                 pairCount = 1;
             }
-            const auto line = calc::sub_Gyaku::Gyaku(sight.X - base.X, sight.Y - base.Y);
-            const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo, base.X, base.Y, sight.X, sight.Y);
-            const double forward = normalised(line.T - st.correction1);
-            const double back = normalised(line.T + 180 - st.correction2);
-            const double spheroidal = checkedDiv(line.S, st.s);
-            report.line(stationText(base) + angleText(forward) + std::string(5, ' ') +
-                        calc::fun_Dbl_Format::Dbl_Format(spheroidal, 11, 3));
-            report.line(stationText(sight) + angleText(back) + std::string(5, ' ') +
-                        calc::fun_Dbl_Format::Dbl_Format(st.s, 11, 6));
+            const StLine line = stLine(areaNo, base.X, base.Y, sight.X, sight.Y);
+            report.line(stationText(base) + angleText(line.T12) + std::string(5, ' ') +
+                        calc::fun_Dbl_Format::Dbl_Format(line.S2, 11, 3));
+            report.line(stationText(sight) + angleText(line.T21) + std::string(5, ' ') +
+                        calc::fun_Dbl_Format::Dbl_Format(line.s, 11, 6));
             report.line();
             ++pairCount;
         }

@@ -22,6 +22,15 @@ std::vector<std::string> knownPointStDataLines(std::string_view workName, int ar
                                                const std::vector<std::string>& picks,
                                                const std::vector<KnownPointRow>& table);
 
+// One line from point 1 to point 2 in coordinate system `areaNo`: the direction angles at
+// both ends corrected from the chord to the projected line (degrees in [0, 360)), the plane
+// distance S, the distance on the ellipsoid S2 = S / s and the line scale factor s.
+struct StLine {
+    double T12 = 0, T21 = 0;
+    double S = 0, S2 = 0, s = 1;
+};
+StLine stLine(int areaNo, double X1, double Y1, double X2, double Y2);
+
 // Reads the data file `dataName` of the site folder and writes the report `reportName`
 // there; sets gs().AreaNo from the data file and uses gs().PageNo. Throws RuntimeError
 // on a missing or broken data file (one that ends without its closing row included).

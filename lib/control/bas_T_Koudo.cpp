@@ -141,6 +141,12 @@ bool IsKnownPointPair(const std::string& station, const std::string& sighted,
     return hasA && hasB;
 }
 
+double AngleCorrection(double heightOffset, double distance, double verticalDegrees) {
+    return calc::sub_ArcSin::ArcSin(checkedDiv(heightOffset, distance) * std::cos(rad(verticalDegrees))).degrees;
+}
+
+double CurvatureAndRefraction(double distance) { return distance * distance * (1 - kRefraction) / 2 / kEarthRadius; }
+
 Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::vector<std::string>& list) {
     auto& gs = site::gs();
     gs.AbortFlag = 0;
@@ -200,9 +206,8 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
         }
         const double aF = calc::sub_Hr::Hr(f.VerticalAngle).degrees;
         const double aR = calc::sub_Hr::Hr(r.VerticalAngle).degrees;
-        const double c = S * S * (1 - kRefraction) / 2 / kEarthRadius;
-        const double x =
-            calc::sub_HrCut::HrCut(calc::sub_ArcSin::ArcSin((iR + iF - fF - fR) / S * std::cos(rad(aR))).degrees, 0);
+        const double c = CurvatureAndRefraction(S);
+        const double x = calc::sub_HrCut::HrCut(AngleCorrection(iR + iF - fF - fR, S, aR), 0);
         const double aR2 = aR + x;
         const double dh1 = calc::sub_Marume::Marume(S * std::sin(rad(aF)) + iF - fF + c, 3);
         const double dh2 = calc::sub_Marume::Marume(S * std::sin(rad(aR2)) + fF - iF + c, 3);

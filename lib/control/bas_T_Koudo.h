@@ -25,6 +25,16 @@ enum class Outcome {
              // critical box kOneWayMessage titled kMessageTitle; AbortFlag 1
 };
 
+// The correction in degrees that turns a vertical angle V observed between one pair of
+// heights into the angle of the line between another pair at the same two stations,
+// `heightOffset` metres apart at the far end over the slope distance: the arcsine of
+// heightOffset / distance x cos V. A distance of 0, or an offset the distance cannot
+// span, raises RuntimeError.
+double AngleCorrection(double heightOffset, double distance, double verticalDegrees);
+// The joint correction of a height difference for earth curvature and refraction
+// (radius 6 370 000 m, refraction coefficient 0.133) over a distance.
+double CurvatureAndRefraction(double distance);
+
 // True when both names, blanks trimmed, are among `knownNames` (blanks trimmed).
 bool IsKnownPointPair(const std::string& station, const std::string& sighted,
                       const std::vector<std::string>& knownNames);

@@ -3,7 +3,12 @@
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
+#include "geodesy/frmBLH_XYZkeisan2.h"
 #include "geodesy/frmFourStep.h"
+#include "geodesy/frmKoutei_Hosei.h"
+#include "geodesy/frmReverseComp.h"
+#include "geodesy/frmSA_Keisan2.h"
+#include "geodesy/frmST_Keisan2.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
@@ -50,6 +55,11 @@ void registerMainWindows(frmZorvatrine& frame)
         frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
             return new zorvatrine::geodesy::frmFourStep(member, &f);
         });
+    frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
+    frame.registerWindow("frmSA_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmSA_Keisan2(); });
+    frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmST_Keisan2(); });
+    frame.registerWindow("frmKoutei_Hosei", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmKoutei_Hosei(); });
+    frame.registerWindow("frmReverseComp", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmReverseComp(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_HmsCut.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -29,5 +31,14 @@ double fieldNumber(std::string_view item)
         throw zv::RuntimeError::of(zv::err::TypeMismatch);
     return zv::checked(v);
 }
+
+std::string angleBoxText(double degrees, int decimals)
+{
+    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, decimals);
+    return zv::text::padLeft(std::to_string(std::abs(h.D)), 3) + "°" + zv::text::padLeft(std::to_string(h.M), 2) +
+           "′" + zv::calc::fun_Dbl_Format::Dbl_Format(h.S, decimals + 3, decimals) + "″";
+}
+
+std::string lengthBoxText(double metres) { return zv::calc::fun_Dbl_Format::Dbl_Format(metres, 15, 3) + "m"; }
 
 }  // namespace zorvatrine::geodesy

@@ -24,4 +24,10 @@ std::string rightIn(std::string_view text, int width);
 // TypeMismatch (a file edited by hand with text where a number stands).
 double fieldNumber(std::string_view item);
 
+// The result boxes of the one-point windows: an angle as "ddd°mm′ss.sss″" (degrees
+// without sign, seconds rounded to `decimals`) and a length in 15 columns with 3 decimals
+// and "m".
+std::string angleBoxText(double degrees, int decimals);
+std::string lengthBoxText(double metres);
+
 }  // namespace zorvatrine::geodesy

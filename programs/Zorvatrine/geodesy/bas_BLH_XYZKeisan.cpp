@@ -235,13 +235,8 @@ CalcOutcome BlhXyzCalculation(const std::filesystem::path& siteFolder)
     return std::nullopt;
 }
 
-std::string angleBoxText(double degrees)
-{
-    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 4);
-    return padLeft(std::to_string(std::abs(h.D)), 3) + "°" + padLeft(std::to_string(h.M), 2) + "′" +
-           Dbl_Format(h.S, 7, 4) + "″";
-}
+std::string angleBoxText(double degrees) { return geodesy::angleBoxText(degrees, 4); }
 
-std::string lengthBoxText(double metres) { return Dbl_Format(metres, 15, 3) + "m"; }
+std::string lengthBoxText(double metres) { return geodesy::lengthBoxText(metres); }
 
 }  // namespace zorvatrine::geodesy::bas_BLH_XYZKeisan

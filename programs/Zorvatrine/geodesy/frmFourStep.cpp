@@ -3,16 +3,25 @@
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
+#include <memory>
 
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_LineVector.h"
+#include "bas_SA_Keisan.h"
+#include "bas_Touei_Keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "control/bas_ST_Keisan.h"
 #include "frmBLH_XYZData.h"
+#include "frmGeoid_Keisan.h"
 #include "frmBL_UTM_Data.h"
+#include "frmSA_Data.h"
+#include "frmToueiData.h"
 #include "frmVectorData.h"
 #include "forms/FixedChild.h"
+#include "forms/frmGeoid_Data.h"
 #include "forms/frmST_Data.h"
+#include "forms/sub_Geoid.h"
+#include "site/InstallationSettings.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -30,6 +39,29 @@ constexpr uint32_t kStepGreen = 0x00FF00;
 
 std::filesystem::path siteFolder() { return zv::site::gs().GenbaFolder; }
 
+// The slope-distance projection with the model of geoid height plus reference-surface
+// correction that the program's settings name. A model that cannot be loaded has shown
+// its box and set the abort flag: nothing is calculated.
+CalcOutcome ToueiWithModel(const std::filesystem::path& folder)
+{
+    auto& g = zv::site::gs();
+    zv::site::GeoidSetting setting{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
+    if (!zv::site::readGeoidPathFileInto(setting))
+        throw zv::RuntimeError::of(zv::err::FileNotFound);
+    g.GeoidFile1 = setting.GeoidFile1;
+    g.GeoidFile2 = setting.GeoidFile2;
+    g.GeoidFile3 = setting.GeoidFile3;
+    g.GeoidVersion = setting.GeoidVersion;
+    auto model = std::make_unique<zv::forms::sub_Geoid::GeoidGrid>();
+    if (!zv::forms::sub_Geoid::LoadModel(g.GeoidFile3, *model))
+        return std::nullopt;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    return bas_Touei_Keisan::ToueiCalculation(folder, *model);
+}
+
 }  // namespace
 
 const std::vector<FourStepMember>& fourStepMembers()
@@ -38,22 +70,33 @@ const std::vector<FourStepMember>& fourStepMembers()
         {"frmBL_UTM", "BL←→UTM変換", "BL_UTM変換データ作成", "BL←→UTM 変換計算", bas_bl_Utm_keisan::Title,
          bas_bl_Utm_keisan::DataFileName, bas_bl_Utm_keisan::ReportFileName, "計算結果表示・出力",
          "**  計算 終了  **", 4020, [] { return static_cast<zv::ui::Form*>(new frmBL_UTM_Data()); }, true,
-         bas_bl_Utm_keisan::BlUtmCalculation},
+         bas_bl_Utm_keisan::BlUtmCalculation, {}},
         {"frmBLH_XYZKeisan", "ＢＬＨ ←→ ＸＹＺ変換", "BLH_XYZ変換 データ作成", "ＢＬＨ ←→ ＸＹＺ変換",
          bas_BLH_XYZKeisan::Title, bas_BLH_XYZKeisan::DataFileName, bas_BLH_XYZKeisan::ReportFileName,
          "計算結果表示・出力", "**  計算 終了  **", 4035,
-         [] { return static_cast<zv::ui::Form*>(new frmBLH_XYZData()); }, true, bas_BLH_XYZKeisan::BlhXyzCalculation},
+         [] { return static_cast<zv::ui::Form*>(new frmBLH_XYZData()); }, true, bas_BLH_XYZKeisan::BlhXyzCalculation, {}},
         {"frmBaseLineVector", "基線ベクトル各成分変換", "基線ベクトル各成分変換", "基線ﾍﾞｸﾄﾙ各成分変換",
          bas_LineVector::Title, bas_LineVector::DataFileName, bas_LineVector::ReportFileName, "計算書の表示・出力",
          "**  変換 終了  **", 3990, [] { return static_cast<zv::ui::Form*>(new frmVectorData()); }, true,
-         bas_LineVector::VectorCalculation},
+         bas_LineVector::VectorCalculation, {}},
+        {"frmTouei", "厳密傾斜投影計算", "投影計算データ作成", "傾斜投影計算", bas_Touei_Keisan::Title,
+         bas_Touei_Keisan::DataFileName, bas_Touei_Keisan::ReportFileName, "計算結果表示・出力", "**  計算 終了  **",
+         4035, [] { return static_cast<zv::ui::Form*>(new frmToueiData()); }, true, ToueiWithModel, {}},
+        {"frmSA_Keisan", "Ｓ・A 計算", "Ｓ・Ａ計算データ作成", "Ｓ ・ Ａ 計 算", bas_SA_Keisan::Title,
+         bas_SA_Keisan::DataFileName, bas_SA_Keisan::ReportFileName, "計算結果表示・出力", "**  計算 終了  **", 4035,
+         [] { return static_cast<zv::ui::Form*>(new frmSA_Data()); }, false, bas_SA_Keisan::SaCalculation, {}},
         {"frmST_Keisan", "Ｓ・Ｔ 計算", "Ｓ・Ｔ計算データ作成", "Ｓ ・ Ｔ 計 算", "Ｓ・Ｔ計算", "ST_Data.dat",
          "ST_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
          [] { return static_cast<zv::ui::Form*>(new zv::forms::frmST_Data()); }, false,
          [](const std::filesystem::path& folder) -> CalcOutcome {
              zv::control::bas_ST_Keisan::StCalculation(folder, "ST_Data.dat", "ST_Keisan.txt");
              return std::nullopt;
-         }},
+         },
+         {}},
+        {"frmGeoid", "ジオイド高の計算", "ジオイド高の計算 データ作成", "ジオイド高の計算", frmGeoid_Keisan::Title,
+         frmGeoid_Keisan::DataFileName, "Geoid_Keisan.txt", "計算結果表示・出力", "**  計算 終了  **", 4035,
+         [] { return static_cast<zv::ui::Form*>(new zv::forms::frmGeoid_Data()); }, false, {},
+         [](zv::ui::MdiFrame* frame) { return static_cast<zv::ui::Form*>(new frmGeoid_Keisan(frame)); }},
     };
     return members;
 }
@@ -103,11 +146,18 @@ frmFourStep::~frmFourStep()
 {
     if (entry_ && !entry_->subWindow())
         delete entry_.data();
+    if (keisan_ && !keisan_->subWindow())
+        delete keisan_.data();
 }
 
 void frmFourStep::Form_Load() { Move(30, 1100, 2955, member_.height); }
 
 zv::ui::Form* frmFourStep::entryWindow() const { return entry_ && entry_->isLoaded() ? entry_.data() : nullptr; }
+
+zv::ui::Form* frmFourStep::keisanWindow() const
+{
+    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+}
 
 void frmFourStep::HighlightStep(zv::ui::Panel* panel)
 {
@@ -116,6 +166,8 @@ void frmFourStep::HighlightStep(zv::ui::Panel* panel)
         zv::ui::setBackColor(p, p == panel ? kStepGreen : face);
     if (!member_.modalEntry && entry_ && entry_->isLoaded())
         entry_->unload();
+    if (keisan_ && keisan_->isLoaded())
+        keisan_->unload();
 }
 
 void frmFourStep::cmdDataSinki_Click()
@@ -152,6 +204,14 @@ void frmFourStep::cmdDataSyuusei_Click()
 void frmFourStep::cmdKeisan_Click()
 {
     HighlightStep(SSPanel3);
+    if (member_.makeKeisanWindow) {
+        // The window asks its options, checks the data file and runs the calculation.
+        zv::ui::Form* window = member_.makeKeisanWindow(frame_);
+        keisan_ = window;
+        window->setDeleteOnUnload(true);
+        zv::forms::showFixedChild(frame_, window);
+        return;
+    }
     auto& g = zv::site::gs();
     zv::site::bas_GenbaKanri::CheckDataFile(member_.dataFile, member_.calcTitle);
     if (g.AbortFlag != 0)
@@ -163,6 +223,9 @@ void frmFourStep::cmdKeisan_Click()
             g.AbortFlag = 1;
             return;
         }
+        // A calculation that showed its own box has set the abort flag.
+        if (g.AbortFlag != 0)
+            return;
     } catch (const zv::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         return;

@@ -38,6 +38,9 @@ struct FourStepMember {
     // The calculation over the site folder: nothing when it ran, else its box. A
     // RuntimeError it raises is shown as the common error box.
     std::function<CalcOutcome(const std::filesystem::path&)> calculate;
+    // A member whose calculate step opens a window of its own (a modeless child of the
+    // frame that asks its options and runs the calculation) instead of calculating.
+    std::function<zv::ui::Form*(zv::ui::MdiFrame*)> makeKeisanWindow;
 };
 
 // The members built so far, by window name.
@@ -68,20 +71,23 @@ public:
     void cmdEnd_Click();
 
     const FourStepMember& member() const { return member_; }
-    // The entry window while it is open.
+    // The entry window and the calculate step's own window while they are open.
     zv::ui::Form* entryWindow() const;
+    zv::ui::Form* keisanWindow() const;
 
 protected:
     void Form_Load() override;
 
 private:
     // Marks the step's panel green, the others button-face; closes an open modeless
-    // entry window, so that a step never works beside an earlier step's window.
+    // entry window and the calculate step's window, so that a step never works beside an
+    // earlier step's window.
     void HighlightStep(zv::ui::Panel* panel);
 
     const FourStepMember& member_;
     zv::ui::MdiFrame* frame_;
     QPointer<zv::ui::Form> entry_;
+    QPointer<zv::ui::Form> keisan_;
 };
 
 }  // namespace zorvatrine::geodesy

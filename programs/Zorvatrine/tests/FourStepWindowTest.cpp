@@ -10,6 +10,7 @@
 
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
+#include "control/bas_ST_Keisan.h"
 #include "forms/frmST_Data.h"
 #include "geodesy/frmBLH_XYZData.h"
 #include "geodesy/frmBL_UTM_Data.h"
@@ -17,6 +18,11 @@
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "geodesy/frmFourStep.h"
+#include "geodesy/frmGeoid_Keisan.h"
+#include "geodesy/frmSA_Data.h"
+#include "geodesy/frmToueiData.h"
+#include "site/InstallationSettings.h"
+#include "site/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -36,6 +42,23 @@ protected:
     {
         click(frame, handler);
         return dynamic_cast<frmFourStep*>(frame.openWindow(window));
+    }
+    // A model file of the national size holding 40.000 m at every node.
+    std::filesystem::path writeModel()
+    {
+        const std::filesystem::path model = programs() / "model.isg";
+        std::string row;
+        for (int c = 0; c < 1601; ++c)
+            row += "    40.0000";
+        row += "\r\n";
+        std::string text;
+        text.reserve(28 * 8 + 2101 * row.size());
+        for (int i = 0; i < 28; ++i)
+            text += "header\r\n";
+        for (int r = 0; r < 2101; ++r)
+            text += row;
+        writeBytes(model, text);
+        return model;
     }
     void putStData()
     {
@@ -109,6 +132,62 @@ TEST_F(FourStepWindow, StCalculationWritesItsReportAndNoKnownPointFiles)
     EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("ST_Keisan.txt"));
     EXPECT_EQ(std::filesystem::status(site() / "ST_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+TEST_F(FourStepWindow, StReportIsTheSameForTheEntryWindowsFileAndThePairFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_STkeisan1_Click", "frmST_Keisan");
+    ASSERT_NE(window, nullptr);
+    struct Point {
+        const char* name;
+        double X, Y;
+    };
+    const Point points[] = {{"A", 1000.5, -2000.25}, {"B", 1500, 300},  {"C", -800, 1200.125},
+                            {"D", 0, 0},             {"E", 3.5, -4}};
+    // The entry window: base A with sights B and C, an empty row, base D with sight E, in
+    // system 9, where the lines get their arc-to-chord corrections.
+    zv::site::gs().AreaNo = 9;
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zv::forms::frmST_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    int row = 1;
+    for (const char* name : {"A", "B", "C", "", "D", "E"}) {
+        for (const Point& p : points)
+            if (std::string(name) == p.name) {
+                data->SS1->SetText(1, row, p.name);
+                data->SS1->SetText(2, row, zv::text::plainNumber(p.X));
+                data->SS1->SetText(3, row, zv::text::plainNumber(p.Y));
+            }
+        ++row;
+    }
+    data->cmdWrite_Click();
+    const auto calculate = [&] {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ｔ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+        return zv::text::readLines(site() / "ST_Keisan.txt");
+    };
+    const auto fromEntry = calculate();
+    ASSERT_EQ(fromEntry.size(), 10u + 3 * 3) << "three pairs of three lines after the page head";
+
+    // The same three pairs in the known-point layout: one sight per base, each pair closed.
+    std::vector<zv::control::KnownPointRow> table;
+    for (const Point& p : points)
+        table.push_back({"", p.name, p.X, p.Y, 0, 0});
+    std::string bytes;
+    for (const auto& l : zv::control::bas_ST_Keisan::knownPointStDataLines(
+             "作業", 9, {"A", "B", "", "A", "C", "", "D", "E", ""}, table))
+        bytes += zv::text::toCp932(l) + "\r\n";
+    zv::testing_support::putBytes(site() / "ST_Data.dat", bytes);
+    EXPECT_EQ(calculate(), fromEntry);
+    EXPECT_THAT(fromEntry[13], HasSubstr("A "));
+    EXPECT_THAT(fromEntry[14], HasSubstr("C "));
+    for (const auto& entry : std::filesystem::directory_iterator(site()))
+        EXPECT_EQ(entry.path().filename().string().rfind("T_KititenST_", 0), std::string::npos)
+            << entry.path().filename();
 }
 
 TEST_F(FourStepWindow, NewDataAsksBeforeDiscardingAndCancelKeepsTheFile)
@@ -298,6 +377,179 @@ TEST_F(FourStepWindow, GeocentricCoordinatesFromTheEntryWindowToTheBook)
     ASSERT_GE(report.size(), 15u);
     EXPECT_THAT(report[7], HasSubstr("Ｘ =  6 378 137.000"));
     EXPECT_THAT(report[13], HasSubstr("Ｚ = -6 356 752.314"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourStepWindow, SaPairsFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_SAkeisan1_Click", "frmSA_Keisan");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Ｓ・A 計算");
+    window->cmdDataSinki->click();
+    auto* data = dynamic_cast<zorvatrine::geodesy::frmSA_Data*>(window->entryWindow());
+    ASSERT_NE(data, nullptr);
+    int row = 1;
+    for (auto [name, B, L] : {std::array{"A", "35", "135"}, {"B", "35.01", "135"}, {"C", "35", "135.01"},
+                              {"", "", ""}, {"D", "36", "140"}, {"E", "36", "140"}}) {
+        data->SS1->SetText(1, row, name);
+        data->SS1->SetText(2, row, B);
+        data->SS1->SetText(3, row, L);
+        ++row;
+    }
+    data->cmdWrite_Click();
+    EXPECT_EQ(window->entryWindow(), nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Ｓ・Ａ計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "SA_Keisan.txt");
+    ASSERT_EQ(report.size(), 1u + 8 + 3 * 3);
+    for (auto [line, name] : {std::pair{9, "A "}, {10, "B "}, {12, "A "}, {13, "C "}, {15, "D "}, {16, "E "}})
+        EXPECT_EQ(report[static_cast<size_t>(line)].substr(20, 2), name) << line;
+    EXPECT_THAT(report[16], HasSubstr("180  0  0.00           0.000"));
+}
+
+TEST_F(FourStepWindow, GeoidCalculateOpensItsOptionsAndLeavesTheKnownPointFilesAlone)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    // The same model for the geoid heights and the reference-surface correction.
+    const std::filesystem::path model = writeModel();
+    zv::site::writeGeoidPathFile({model.string(), model.string(), "", "テスト版"});
+    for (const char* name : {"T_KititenGeoid.sav", "T_KititenGeoidKekka.sav", "T_KititenGeoid_Keisan.txt"})
+        zv::testing_support::putBytes(site() / name, std::string("keep ") + name);
+    // X/Y points in system 9.
+    std::string bytes;
+    for (const char* l : {"h", "w", "    9,", "    1, P1        ,      -30000.000,       10000.000,",
+                          "    2,           ,                ,                ,",
+                          "    3,           ,                , ** DATA END **,"})
+        bytes += zv::text::toCp932(l) + "\r\n";
+    zv::testing_support::putBytes(site() / "Geoid_Data.dat", bytes);
+
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->txtGeoid_1->text().toStdString(), "model.isg");
+    EXPECT_EQ(options->txtGeoidVersion->text().toStdString(), "テスト版");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｼﾞｵｲﾄﾞ高の計算", "計算桁数を選択してください。");
+        options->cmdKeisan->click();
+    }
+    options->Option4->click();
+    EXPECT_EQ(zv::site::gs().CoordDecimals, 4);
+    options->cmdKeisan->click();
+    ASSERT_NE(options->resultList(), nullptr);
+    EXPECT_EQ(options->resultList()->windowTitle().toStdString(), "ジオイド高の計算");
+    EXPECT_FALSE(options->resultList()->lines().empty());
+    EXPECT_TRUE(std::filesystem::exists(site() / "Geoid_Keisan.txt"));
+    for (const char* name : {"T_KititenGeoid.sav", "T_KititenGeoidKekka.sav", "T_KititenGeoid_Keisan.txt"})
+        EXPECT_EQ(zv::testing_support::fileBytes(site() / name), std::string("keep ") + name);
+    // Any other step closes the options and the result list.
+    {
+        ScopedLauncher launcher;
+        window->cmdKekka->click();
+    }
+    EXPECT_EQ(window->keisanWindow(), nullptr);
+}
+
+TEST_F(FourStepWindow, GeoidOptionsWithoutDataShowOnlyTheMissingFileBox)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_Geoid_Click", "frmGeoid");
+    ASSERT_NE(window, nullptr);
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::geodesy::frmGeoid_Keisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    options->Option3->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ジオイド高の計算", HasSubstr("データファイルがありません。"));
+    options->cmdKeisan->click();
+    EXPECT_EQ(options->resultList(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using zorvatrine::geodesy::frmToueiData;
+
+TEST_F(FourStepWindow, SlopeDistancesFromTheEntryWindowToTheBook)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_KeisyaTouei_Click", "frmTouei");
+    ASSERT_NE(window, nullptr);
+    const auto type = [](frmToueiData& data, const char* station, const char* reflector) {
+        const char* values[16] = {"", station, "35", "135", "10", "1.5", "", "", reflector, "35.003", "135", "20",
+                                  "1.5", "", "", "1000"};
+        for (int k = 1; k <= 15; ++k)
+            data.Text[k]->setText(values[k]);
+        data.cmdWrite_Click();
+    };
+    {
+        // Closed without a record: no file is left; "No" keeps the window open.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::No, "投影データ作成", "投影データ作成 を終了しますか ？");
+        dialogs->expectMessage(Answer::Yes, "投影データ作成", "投影データ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<frmToueiData>([](frmToueiData& data) {
+            data.cmdEnd_Click();
+            EXPECT_TRUE(data.isLoaded());
+            data.cmdEnd_Click();
+        });
+        window->cmdDataSinki->click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(site() / "Touei_Data.dat"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "投影データ作成", "投影データ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<frmToueiData>([&](frmToueiData& data) {
+            type(data, "T1", "R1");
+            EXPECT_EQ(data.Text[1]->text().toStdString(), "");
+            type(data, "T2", "R2");
+            data.cmdEnd_Click();
+        });
+        window->cmdDataSinki->click();
+    }
+    const auto lines = zv::text::readLines(site() / "Touei_Data.dat");
+    ASSERT_EQ(lines.size(), 3u + 9 + 9 + 1);
+    EXPECT_EQ(lines.back(), "   10    ,             ,** DATA END **,");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Touei_Data.dat") != std::string::npos; }),
+              1);
+
+    // Without a model set, the model box and no finish box.
+    zv::site::writeGeoidPathFile({"", "", "", ""});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定 エラー", ::testing::_);
+        window->cmdKeisan->click();
+    }
+    zv::site::writeGeoidPathFile({"", "", writeModel().string(), "テスト版"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "厳密傾斜投影計算", "**  計算 終了  **");
+        window->cmdKeisan->click();
+    }
+    const auto report = zv::text::readLines(site() / "Touei_Keisan.txt");
+    ASSERT_EQ(report.size(), 1u + 4 + 2 * 16);
+    EXPECT_THAT(report[20], HasSubstr("球面距離 S =        999.941"));
+    EXPECT_THAT(report[36], HasSubstr("球面距離 S =        999.941"));
 }
 
 }  // namespace

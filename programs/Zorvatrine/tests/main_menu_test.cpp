@@ -144,7 +144,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
-                                         "frmBLH_XYZKeisan"};
+                                         "frmBLH_XYZKeisan", "frmBLH_XYZkeisan2",
+                                         "frmST_Keisan2", "frmKoutei_Hosei", "frmReverseComp",
+                                         "frmSA_Keisan", "frmSA_Keisan2", "frmGeoid", "frmTouei"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

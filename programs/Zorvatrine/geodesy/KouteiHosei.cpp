@@ -1,0 +1,47 @@
+#include "KouteiHosei.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/sub_Hms.h"
+#include "calc/sub_Hr.h"
+#include "control/bas_T_Koudo.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy::KouteiHosei {
+
+namespace {
+constexpr double Rho = 57.2957795130823;
+}
+
+Side correctSide(double ownEnd, double farEnd, double D, double i, double f, double packedV)
+{
+    namespace K = zv::control::bas_T_Koudo;
+    const double V = zv::calc::sub_Hr::Hr(packedV).degrees;
+    Side s;
+    s.x = K::AngleCorrection((i - ownEnd) + (farEnd - f), D, V);
+    s.V = s.x + V;
+    s.dh = zv::checked(D * std::sin(s.V / Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
+    return s;
+}
+
+std::string angleText(double degrees)
+{
+    const auto h = zv::calc::sub_Hms::Hms(std::abs(degrees));
+    using zv::text::padLeft;
+    return std::string(degrees >= 0 ? "+ " : "- ") + padLeft(std::to_string(std::abs(h.Dr)), 2) + "°" +
+           padLeft(std::to_string(h.Mr), 2) + "′" + padLeft(std::to_string(h.Sr), 2) + "″";
+}
+
+std::string heightText(double metres) { return zv::calc::fun_Dbl_Format::Dbl_Format(metres, 10, 3) + "  "; }
+
+std::string boxText(double value, int decimals)
+{
+    return zv::text::trimmed(zv::calc::fun_Dbl_Format2::Dbl_Format2(value, 10, decimals));
+}
+
+}  // namespace zorvatrine::geodesy::KouteiHosei

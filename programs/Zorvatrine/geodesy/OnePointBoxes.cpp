@@ -1,0 +1,45 @@
+#include "OnePointBoxes.h"
+
+#include <QLineEdit>
+
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+
+namespace zorvatrine::geodesy {
+
+double boxValue(const QLineEdit* box) { return zv::text::Val(box->text().toStdString()); }
+
+bool normaliseBox(QLineEdit* box)
+{
+    return calculateShowingErrors([box] { box->setText(zv::ui::qs(zv::text::plainNumber(boxValue(box)))); });
+}
+
+void hookNumberBoxes(const std::vector<QLineEdit*>& boxes, std::function<void(QLineEdit*)> onEnter)
+{
+    for (QLineEdit* box : boxes) {
+        zv::ui::onGotFocus(box, [box] { zv::ui::selectAll(box); });
+        zv::ui::onKeyPress(box, [box, onEnter](int& key) {
+            if (key == 13) {
+                key = 0;
+                onEnter(box);
+            }
+        });
+    }
+}
+
+bool calculateShowingErrors(const std::function<void()>& calculate)
+{
+    try {
+        calculate();
+        return true;
+    } catch (const zv::RuntimeError& e) {
+        zv::site::bas_GenbaKanri::ShowError(e);
+        zv::site::gs().AbortFlag = 0;
+        return false;
+    }
+}
+
+}  // namespace zorvatrine::geodesy

@@ -1,0 +1,142 @@
+#include "bas_SA_Keisan.h"
+
+#include <cstdlib>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Hoikaku.h"
+#include "calc/sub_Hr.h"
+#include "forms/EntryData.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy::bas_SA_Keisan {
+
+namespace {
+
+namespace entry = zv::forms::entry;
+using zv::calc::fun_Dbl_Format::Dbl_Format;
+using zv::text::padLeft;
+
+constexpr int PairsPerPage = 14;
+const std::string FullSpaces = "　　　";
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// Degrees and minutes as split from the packed value, so the input is reproduced.
+std::string packedText(double packed)
+{
+    const auto h = zv::calc::sub_Hr::Hr(packed);
+    return padLeft(std::to_string(h.D), 3) + padLeft(std::to_string(std::abs(h.M)), 3) +
+           Dbl_Format(std::abs(h.S), 8, 4);
+}
+
+std::string azimuthText(double degrees)
+{
+    const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 2);
+    return padLeft(std::to_string(h.D), 3) + padLeft(std::to_string(h.M), 3) + Dbl_Format(h.S, 6, 2);
+}
+
+void PrintPageHead(zv::text::TextWriter& report)
+{
+    zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
+    report.line(sp(45) + "経緯度による方位角及び距離の計算");
+    report.line();
+    report.line();
+    report.line(sp(25) + FullSpaces + sp(12) + FullSpaces + sp(9) + FullSpaces + sp(10) + "方位角(正)");
+    report.line(sp(20) + "測点名" + sp(11) + "緯　度" + sp(12) + "経　度" + sp(13) + "方位角(反)" + sp(9) + "測地線長");
+    report.line(sp(36) + "° ′ ″" + sp(11) + "° ′ ″" + sp(13) + "° ′ ″" + sp(13) + "m");
+}
+
+Point readPoint(zv::text::ItemReader& in)
+{
+    Point p;
+    in.item();
+    p.name = zv::text::trimmed(in.item());
+    const std::string B = in.item();
+    const std::string L = in.item();
+    in.item();
+    if (!p.name.empty()) {
+        p.B = fieldNumber(B);
+        p.L = fieldNumber(L);
+    }
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::string> dataLines(const std::string& workName, const std::vector<Row>& rows)
+{
+    const auto name = [&](int r) {
+        return r >= 1 && r <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(r - 1)].name : std::string();
+    };
+    std::vector<std::string> lines{"         ※※  Ｓ・Ａ 計算 データ作成  ※※           [ SA_Data.dat ]",
+                                   entry::workNameLine(workName), "    0,"};
+    const int n = entry::endOfData(MaxRows, name);
+    for (int r = 1; r < n; ++r) {
+        const Row row = r <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(r - 1)] : Row{};
+        lines.push_back(entry::dataLine(r, row.name, row.latitude, row.longitude));
+    }
+    lines.push_back(entry::lineNumber(n) + ",           ,               ,               ,");
+    lines.push_back(entry::lineNumber(n + 1) + ",           ,               , ** DATA END **,");
+    return lines;
+}
+
+std::vector<Group> readDataFile(const std::filesystem::path& file)
+{
+    auto in = zv::text::ItemReader::fromFile(file);
+    for (int i = 0; i < 3; ++i)
+        in.lineInput();
+    std::vector<Group> groups;
+    for (;;) {
+        Group g;
+        g.base = readPoint(in);
+        if (g.base.name.empty())
+            return groups;
+        for (;;) {
+            Point p = readPoint(in);
+            if (p.name.empty())
+                break;
+            g.radials.push_back(std::move(p));
+        }
+        groups.push_back(std::move(g));
+    }
+}
+
+CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
+{
+    const auto groups = readDataFile(zv::text::sitePath(siteFolder, DataFileName));
+    zv::site::gs().PageNo = 1;
+    zv::text::TextWriter report(siteFolder / ReportFileName);
+    report.line();
+    PrintPageHead(report);
+    int onPage = 1;
+    for (const Group& g : groups) {
+        const double B1 = zv::calc::sub_Hr::Hr(g.base.B).degrees;
+        const double L1 = zv::calc::sub_Hr::Hr(g.base.L).degrees;
+        for (const Point& p : g.radials) {
+            if (onPage > PairsPerPage) {
+                report.line("\f");
+                PrintPageHead(report);
+                onPage = 1;
+            }
+            const auto r = zv::calc::sub_Hoikaku::Hoikaku(B1, L1, zv::calc::sub_Hr::Hr(p.B).degrees,
+                                                         zv::calc::sub_Hr::Hr(p.L).degrees);
+            report.line(sp(20) + zv::calc::fun_Str_Format::Str_Format(g.base.name, 10, 0) + sp(3) +
+                        packedText(g.base.B) + sp(5) + packedText(g.base.L) + sp(7) + azimuthText(r.A12));
+            report.line(sp(20) + zv::calc::fun_Str_Format::Str_Format(p.name, 10, 0) + sp(3) + packedText(p.B) +
+                        sp(5) + packedText(p.L) + sp(7) + azimuthText(r.A21) + sp(5) + Dbl_Format(zv::checked(r.S), 11, 3));
+            report.line();
+            ++onPage;
+        }
+    }
+    report.close();
+    return std::nullopt;
+}
+
+}  // namespace zorvatrine::geodesy::bas_SA_Keisan

@@ -1,0 +1,192 @@
+#include "bas_Touei_Keisan.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_ArcSin.h"
+#include "calc/sub_Bessel.h"
+#include "calc/sub_Hoikaku.h"
+#include "calc/sub_Hr.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy::bas_Touei_Keisan {
+
+namespace {
+
+using zv::calc::fun_Dbl_Format::Dbl_Format;
+using zv::calc::fun_Str_Format::Str_Format;
+using zv::text::padLeft;
+
+constexpr double Rho = 57.2957795130823;
+constexpr int RecordsPerPage = 3;
+const char* const Labels[] = {"   B, ", "   L, ", "   H, ", "   I, ", "   E, ", "   K, "};
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// A box's text left-aligned in 12 characters, cut when longer.
+std::string field12(const std::string& text)
+{
+    return text.size() >= 12 ? text.substr(0, 12) : text + sp(12 - static_cast<int>(text.size()));
+}
+
+std::string angleText(double packed)
+{
+    const auto h = zv::calc::sub_Hr::Hr(packed);
+    return padLeft(std::to_string(h.D), 4) + padLeft(std::to_string(std::abs(h.M)), 3) + Dbl_Format(std::abs(h.S), 8, 4);
+}
+
+std::string length(double m) { return Dbl_Format(m, 14, 3); }
+
+std::string geoidText(double Ng) { return Ng < 0.0001 ? "        ******" : length(Ng); }
+
+void PrintPageHead(zv::text::TextWriter& report)
+{
+    zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
+    report.line(sp(40) + "ＧＲＳ８０楕円体面上へ投影補正計算");
+    report.line();
+}
+
+double geoidAt(const zv::control::geoid::GeoidGrid& model, double B, double L)
+{
+    const double Ng = zv::control::geoid::GeoidHeight(model, L, B);
+    return Ng == zv::control::geoid::NoData ? 0 : Ng;
+}
+
+}  // namespace
+
+std::vector<std::string> headerLines(const std::string& workName)
+{
+    return {sp(12) + "※※  投影補正計算データ作成  ※※        [ Touei_Data.dat ]", "作業名 ： " + workName, "    0,"};
+}
+
+std::vector<std::string> recordLines(const Texts& t)
+{
+    std::vector<std::string> lines;
+    lines.push_back(rowNumber(1) + " STA, " + Str_Format(zv::text::trimmed(t.station[0]), 12, 0) + ", " +
+                    Str_Format(zv::text::trimmed(t.reflector[0]), 12, 0) + ",");
+    for (int k = 1; k <= 6; ++k)
+        lines.push_back(rowNumber(k + 1) + Labels[k - 1] + field12(t.station[k]) + ", " + field12(t.reflector[k]) + ",");
+    lines.push_back(rowNumber(8) + "   D, " + field12(t.distance) + ",             ,");
+    lines.push_back(rowNumber(9) + "    ,             ,             ,");
+    return lines;
+}
+
+std::string endLine() { return rowNumber(10) + "    ,             ,** DATA END **,"; }
+
+std::vector<Record> readDataFile(const std::filesystem::path& file)
+{
+    auto in = zv::text::ItemReader::fromFile(file);
+    for (int i = 0; i < 3; ++i)
+        in.lineInput();
+    std::vector<Record> records;
+    for (;;) {
+        in.item();
+        Record r;
+        r.station = zv::text::trimmed(in.item());
+        r.reflector = zv::text::trimmed(in.item());
+        in.item();
+        if (r.station.empty())
+            return records;
+        double* const ends[6][2] = {{&r.one.B, &r.two.B}, {&r.one.L, &r.two.L}, {&r.one.H, &r.two.H},
+                                    {&r.one.i, &r.two.i}, {&r.one.E, &r.two.E}, {&r.one.K, &r.two.K}};
+        for (auto& pair : ends) {
+            in.item();
+            *pair[0] = fieldNumber(in.item());
+            *pair[1] = fieldNumber(in.item());
+            in.item();
+        }
+        in.item();
+        r.D = fieldNumber(in.item());
+        in.item();
+        in.item();
+        for (int k = 0; k < 4; ++k)
+            in.item();
+        records.push_back(std::move(r));
+    }
+}
+
+Reduction reduce(const Record& r, const zv::control::geoid::GeoidGrid& model)
+{
+    const double B1 = zv::calc::sub_Hr::Hr(r.one.B).degrees;
+    const double L1 = zv::calc::sub_Hr::Hr(r.one.L).degrees;
+    const double B2 = zv::calc::sub_Hr::Hr(r.two.B).degrees;
+    const double L2 = zv::calc::sub_Hr::Hr(r.two.L).degrees;
+    const auto radii = zv::calc::sub_Bessel::Bessel((B1 + B2) / 2);
+    const double M = radii.M;
+    const double N = radii.N;
+    const auto az = zv::calc::sub_Hoikaku::Hoikaku(B1, L1, B2, L2);
+    // The line's azimuth is an axis, not a direction: the forward and back azimuths are
+    // folded onto [0, 180) and averaged on that circle, so that a north-south line whose
+    // folded azimuths lie either side of 0/180 does not average to east-west.
+    double a12 = std::fmod(az.A12, 180.0);
+    double a21 = std::fmod(az.A21, 180.0);
+    if (std::abs(a12 - a21) > 90) {
+        if (a12 < a21)
+            a12 += 180;
+        else
+            a21 += 180;
+    }
+    Reduction out;
+    out.A = std::fmod((a12 + a21) / 2, 180.0);
+    const double A = out.A / Rho;
+    out.Ng1 = geoidAt(model, r.one.B, r.one.L);
+    out.Ng2 = geoidAt(model, r.two.B, r.two.L);
+    const double h1 = r.one.H + out.Ng1 + r.one.i + r.one.E;
+    const double h2 = r.two.H + out.Ng2 + r.two.i + r.two.E;
+    const double dh = h2 - h1;
+    const double D1 = r.D + r.one.K + r.two.K;
+    const double R = zv::checkedDiv(M * N, M * std::sin(A) * std::sin(A) + N * std::cos(A) * std::cos(A));
+    const double D2 = D1 - 0.36 * D1 * D1 * D1 / (24 * R * R);
+    const double ratio = zv::checkedDiv(D2 * D2 - dh * dh, (R + h1) * (R + h2));
+    if (ratio < 0)
+        throw zv::RuntimeError::of(zv::err::InvalidCall);
+    const double x = 0.5 * std::sqrt(ratio);
+    out.S = zv::checked(2 * R * zv::calc::sub_ArcSin::ArcSin(x).radians);
+    return out;
+}
+
+CalcOutcome ToueiCalculation(const std::filesystem::path& siteFolder, const zv::control::geoid::GeoidGrid& model)
+{
+    const auto records = readDataFile(zv::text::sitePath(siteFolder, DataFileName));
+    zv::site::gs().PageNo = 1;
+    zv::text::TextWriter report(siteFolder / ReportFileName, zv::text::TextWriter::Mode::Create);
+    report.line();
+    PrintPageHead(report);
+    int onPage = 1;
+    for (const Record& r : records) {
+        const Reduction red = reduce(r, model);
+        if (onPage > RecordsPerPage) {
+            report.line("\f");
+            PrintPageHead(report);
+            onPage = 1;
+        }
+        report.line();
+        report.line(sp(51) + "器械点                  反射点");
+        report.line(sp(51) + Str_Format(r.station, 10, 0) + sp(4) + "――→" + sp(4) + Str_Format(r.reflector, 10, 0));
+        report.line();
+        report.line(sp(52) + "° ′ ″                ° ′ ″");
+        report.line(sp(38) + "緯 度 B = " + angleText(r.one.B) + sp(9) + angleText(r.two.B));
+        report.line(sp(38) + "経 度 L = " + angleText(r.one.L) + sp(9) + angleText(r.two.L));
+        report.line(sp(58) + "m                       m");
+        report.line(sp(38) + "標 高 H = " + length(r.one.H) + sp(10) + length(r.two.H));
+        report.line(sp(33) + "ジオイド高 Hg= " + geoidText(red.Ng1) + sp(10) + geoidText(red.Ng2));
+        report.line(sp(37) + "測器高 i = " + length(r.one.i) + sp(10) + length(r.two.i));
+        report.line(sp(33) + "測器偏心量 E = " + length(r.one.E) + sp(10) + length(r.two.E));
+        report.line(sp(35) + "器械定数 K = " + length(r.one.K) + sp(10) + length(r.two.K));
+        report.line(sp(37) + "斜距離 D = " + length(r.D));
+        report.line(sp(33) + std::string(55, '-'));
+        report.line(sp(35) + "球面距離 S = " + length(red.S));
+        ++onPage;
+    }
+    report.close();
+    return std::nullopt;
+}
+
+}  // namespace zorvatrine::geodesy::bas_Touei_Keisan
