@@ -24,6 +24,9 @@
 #include "control/ReducedObservations.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
+#include "exchange/CsvPointFile.h"
+#include "exchange/ResultNumericData.h"
+#include "exchange/SimaFile.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "fieldbook/RadialobsData.h"
@@ -104,6 +107,21 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"GenbaKanri", "GenbaKanri.sav", P::Site, [](F f) { site::readGenbaInfo(f.site); }},
         {"SiteScan", "GenbaKanri.sav", P::Site, [](F f) { site::sub_GenbaDir::scanSiteRoot(f.site.parent_path().string() + "/"); }},
         {"KakutiParcel", "Parcelmaker.dat", P::Site, [](F) { site::bas_KakutiKensaku::scanParcelFile(); }},
+        {"SimaPoints", "data.sim", P::Site, [](F f) {
+             exchange::scanSimaFile(f.site / "data.sim");
+             auto reader = exchange::SimaReader::fromFile(f.site / "data.sim");
+             exchange::SimaRecord r;
+             while (reader.next(r))
+                 for (size_t i = 1; i <= r.fields.size(); ++i)
+                     r.number(i);
+         }},
+        {"CsvPoints", "points.csv", P::Site, [](F f) {
+             exchange::csvRecords(exchange::readCsvLines(f.site / "points.csv"), 1, PointCapacity, true, 6);
+         }},
+        {"ResultNumericData", "seika.txt", P::Site, [](F f) {
+             for (const auto& p : exchange::readNumericPoints(f.site / "seika.txt", 9))
+                 exchange::numericPointRecord(p, 9);
+         }},
         {"TrvFile", "Trvxyz.sav", P::Site, [](F f) {
              site::TrvFile file(site::trvFilePath(f.site), PointCapacity, false);
              file.lastNo();
