@@ -41,6 +41,7 @@
 #include "forms/bas_Mesh_Sakusei.h"
 #include "forms/bas_TrvAllList.h"
 #include "Bas_Z_Prepcalc.h"
+#include "DigitizerReadings.h"
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
@@ -59,6 +60,7 @@
 #include "site/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
+#include "tablet/basComm.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
@@ -118,6 +120,17 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"CsvPoints", "points.csv", P::Site, [](F f) {
              exchange::csvRecords(exchange::readCsvLines(f.site / "points.csv"), 1, PointCapacity, true, 6);
          }},
+        {"TabletIni", "Tablet.ini", P::Program, [](F f) {
+             int16_t port = 0;
+             tablet::clsTabletFormat format;
+             tablet::basComm::LoadTabletIni(f.program, port, format);
+         }},
+        {"TabletPorts", "win.ini", P::Program, [](F f) {
+             std::string settings;
+             int handshake = 0;
+             tablet::basComm::ReadPortSettings(f.program, 1, settings, handshake);
+         }},
+        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { digitizer::readDiziKekka(f.site / "DiziKekka.sav"); }},
         {"ResultNumericData", "seika.txt", P::Site, [](F f) {
              for (const auto& p : exchange::readNumericPoints(f.site / "seika.txt", 9))
                  exchange::numericPointRecord(p, 9);

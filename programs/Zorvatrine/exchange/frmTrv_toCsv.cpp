@@ -43,8 +43,8 @@ frmTrv_toCsv::frmTrv_toCsv(QWidget* parent) : zu::Form(parent)
     Option4 = zu::makeOption(f1, "Option4", "座標データ　→　CSV形式（カンマ区切り） 変換", {240, 240, 5200, 255});
     Option5 = zu::makeOption(f1, "Option5", "座標データ　←　CSV形式（カンマ区切り） 変換", {240, 480, 5200, 255});
     auto* f2 = zu::makeFrame(this, "Frame2", "変換形式", {120, 900, 2700, 555});
-    Option1 = zu::makeOption(f2, "Option1", "Ｘ , Ｙ , Ｈ", {240, 240, 1300, 255});
-    Option2 = zu::makeOption(f2, "Option2", "Ｘ , Ｙ", {1600, 240, 1000, 255});
+    Option1 = zu::makeOption(f2, "Option1", "Ｘ , Ｙ , Ｈ", {180, 240, 1440, 255});
+    Option2 = zu::makeOption(f2, "Option2", "Ｘ , Ｙ", {1680, 240, 960, 255});
     auto* f3 = zu::makeFrame(this, "Frame3", "変換桁 小数点以下", {2955, 900, 2700, 555});
     Option3 = zu::makeOption(f3, "Option3", "第３位", {240, 240, 1100, 255});
     Option6 = zu::makeOption(f3, "Option6", "第６位", {1440, 240, 1100, 255});

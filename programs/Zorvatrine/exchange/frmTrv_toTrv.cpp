@@ -44,12 +44,12 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
     zu::makeLabel(this, "Label1", "送り側現場名", {120, 60, 2400, 255});
     zu::makeLabel(this, "Label2", "受け側現場名", {3360, 60, 2400, 255});
     lstOkuri = zu::makeList(this, "lstOkuri", {120, 360, 2505, 1380});
-    lstUketori = zu::makeList(this, "lstUketori", {3360, 360, 2505, 1380});
+    lstUketori = zu::makeList(this, "lstUketori", {3360, 360, 2445, 1380});
     for (auto* l : {lstOkuri, lstUketori})
         l->setFont(zu::designFont("ＭＳ ゴシック", 11.25));
-    zu::makeLabel(this, "Label3", "ﾃﾞｨﾚｸﾄﾘ", {2700, 900, 620, 255});
+    zu::makeLabel(this, "Label3", "ﾃﾞｨﾚｸﾄﾘ", {2670, 900, 680, 255});
     ProgressBar1 = zu::makeProgressBar(this, "ProgressBar1", {120, 1780, 2505, 150});
-    ProgressBar2 = zu::makeProgressBar(this, "ProgressBar2", {3360, 1780, 2505, 150});
+    ProgressBar2 = zu::makeProgressBar(this, "ProgressBar2", {3360, 1780, 2445, 150});
 
     struct Row {
         QListWidget** list;
@@ -58,7 +58,7 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
         const char* unit;
     };
     auto side = [this](const char* frameName, int left, std::initializer_list<Row> rows) {
-        auto* f = zu::makeFrame(this, frameName, "座標ファイルの内容", {left, 1980, 2505, 1335});
+        auto* f = zu::makeFrame(this, frameName, "座標ファイルの内容", {left, 1980, 2445, 1335});
         int top = 300;
         for (const Row& r : rows) {
             zu::makeLabel(f, std::string(r.name) + "Label", r.label, {120, top + 15, 1155, 255});
@@ -75,7 +75,7 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
     arrow->setFont(zu::designFont("ＭＳ ゴシック", 18, true));
     arrow->setAlignment(Qt::AlignCenter);
 
-    auto* entry = zu::makeFrame(this, "Frame3", "", {120, 3360, 5745, 915});
+    auto* entry = zu::makeFrame(this, "Frame3", "", {120, 3360, 5685, 915});
     Text1 = zu::makeTextBox(entry, "Text1", {120, 210, 780, 300});
     zu::makeLabel(entry, "Label5", "番から", {940, 240, 560, 255});
     Text2 = zu::makeTextBox(entry, "Text2", {1540, 210, 780, 300});
@@ -91,7 +91,7 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
     }
     cmdTensou = zu::makeButton(this, "cmdTensou", "転送開始", {120, 4380, 1500, 400});
     ProgressBar3 = zu::makeProgressBar(this, "ProgressBar3", {1740, 4480, 2400, 200});
-    cmdEND = zu::makeButton(this, "cmdEND", "終了", {4365, 4380, 1500, 400});
+    cmdEND = zu::makeButton(this, "cmdEND", "終了", {4305, 4380, 1500, 400});
 
     connect(lstOkuri, &QListWidget::itemClicked, this, [this] { lstOkuri_Click(); });
     connect(lstUketori, &QListWidget::itemClicked, this, [this] { lstUketori_Click(); });

@@ -144,7 +144,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
-                                         "frmBLH_XYZKeisan"};
+                                         "frmBLH_XYZKeisan", "frmTrv_toSima", "frmTrv_toCsv",
+                                         "frm成果数値_toTrv", "frmTrv_toTrv"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
@@ -155,8 +156,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
             EXPECT_TRUE(action->isEnabled()) << item.handler << " before loading";
     }
     // Registering a window enables its items.
-    frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) { return new zv::ui::Form(); });
-    EXPECT_TRUE(frame.menuAction("TrvTen_Click")->isEnabled());
+    EXPECT_FALSE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
+    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) { return new zv::ui::Form(); });
+    EXPECT_TRUE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
 }
 
 }  // namespace
