@@ -31,7 +31,7 @@ std::optional<double> AreaTrace::add(double x, double y, double scale)
 
 bool AreaTrace::remove(int n)
 {
-    if (n <= 1 || n >= next_)
+    if (n <= 1 || n > next_)
         return false;
     for (int k = n; k < next_ && k + 1 < static_cast<int>(points_.size()); ++k)
         points_[static_cast<size_t>(k)] = points_[static_cast<size_t>(k + 1)];

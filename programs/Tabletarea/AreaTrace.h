@@ -20,7 +20,8 @@ public:
     // away from zero to 2 decimals, when it closes the figure, which is then emptied.
     // Throws zv::RuntimeError Subscript when the store is full.
     std::optional<double> add(double x, double y, double scale);
-    // Removes reading n (2 .. count); false when there is none to remove.
+    // Removes reading n (2 .. count); n = NextReadNo steps the next number back, so the
+    // last reading is taken again. False for 1 and below or beyond the next number.
     bool remove(int n);
     void clear();
     int NextReadNo() const { return next_; }

@@ -56,7 +56,9 @@ TEST(AreaTraceTest, RemovingAReadingAndAFullStore)
     EXPECT_EQ(t.NextReadNo(), 3);
     EXPECT_DOUBLE_EQ(t.reading(2).X, 2000);
     EXPECT_FALSE(t.remove(1));
-    EXPECT_FALSE(t.remove(3));
+    EXPECT_FALSE(t.remove(4));
+    EXPECT_TRUE(t.remove(3));   // the next number steps back over the last reading
+    EXPECT_EQ(t.NextReadNo(), 2);
 
     AreaTrace full;
     for (int i = 1; i <= MaxAreaReadings; ++i)
