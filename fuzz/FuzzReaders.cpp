@@ -24,6 +24,9 @@
 #include "control/ReducedObservations.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
+#include "exchange/CsvPointFile.h"
+#include "exchange/ResultNumericData.h"
+#include "exchange/SimaFile.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "fieldbook/RadialobsData.h"
@@ -40,6 +43,7 @@
 #include "forms/bas_Mesh_Sakusei.h"
 #include "forms/bas_TrvAllList.h"
 #include "Bas_Z_Prepcalc.h"
+#include "DigitizerReadings.h"
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
@@ -60,6 +64,7 @@
 #include "site/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
+#include "tablet/basComm.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
@@ -114,6 +119,32 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"GenbaKanri", "GenbaKanri.sav", P::Site, [](F f) { site::readGenbaInfo(f.site); }},
         {"SiteScan", "GenbaKanri.sav", P::Site, [](F f) { site::sub_GenbaDir::scanSiteRoot(f.site.parent_path().string() + "/"); }},
         {"KakutiParcel", "Parcelmaker.dat", P::Site, [](F) { site::bas_KakutiKensaku::scanParcelFile(); }},
+        {"SimaPoints", "data.sim", P::Site, [](F f) {
+             exchange::scanSimaFile(f.site / "data.sim");
+             auto reader = exchange::SimaReader::fromFile(f.site / "data.sim");
+             exchange::SimaRecord r;
+             while (reader.next(r))
+                 for (size_t i = 1; i <= r.fields.size(); ++i)
+                     r.number(i);
+         }},
+        {"CsvPoints", "points.csv", P::Site, [](F f) {
+             exchange::csvRecords(exchange::readCsvLines(f.site / "points.csv"), 1, PointCapacity, true, 6);
+         }},
+        {"TabletIni", "Tablet.ini", P::Program, [](F f) {
+             int16_t port = 0;
+             tablet::clsTabletFormat format;
+             tablet::basComm::LoadTabletIni(f.program, port, format);
+         }},
+        {"TabletPorts", "win.ini", P::Program, [](F f) {
+             std::string settings;
+             int handshake = 0;
+             tablet::basComm::ReadPortSettings(f.program, 1, settings, handshake);
+         }},
+        {"DiziKekka", "DiziKekka.sav", P::Site, [](F f) { digitizer::readDiziKekka(f.site / "DiziKekka.sav"); }},
+        {"ResultNumericData", "seika.txt", P::Site, [](F f) {
+             for (const auto& p : exchange::readNumericPoints(f.site / "seika.txt", 9))
+                 exchange::numericPointRecord(p, 9);
+         }},
         {"TrvFile", "Trvxyz.sav", P::Site, [](F f) {
              site::TrvFile file(site::trvFilePath(f.site), PointCapacity, false);
              file.lastNo();

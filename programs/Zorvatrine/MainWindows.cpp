@@ -1,5 +1,9 @@
 #include "MainWindows.h"
 
+#include "exchange/frmSeikaSuuti_toTrv.h"
+#include "exchange/frmTrv_toCsv.h"
+#include "exchange/frmTrv_toSima.h"
+#include "exchange/frmTrv_toTrv.h"
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
@@ -50,6 +54,10 @@ void registerMainWindows(frmZorvatrine& frame)
             menu->showChild = [&f](Form* w) { f.showChild(w); };
             return menu;
         });
+    frame.registerWindow("frmTrv_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toSima(); });
+    frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
+    frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
+    frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
     for (const auto& member : zorvatrine::geodesy::fourStepMembers())
         frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {

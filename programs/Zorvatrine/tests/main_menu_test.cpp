@@ -146,7 +146,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
                                          "frmBLH_XYZKeisan", "frmBLH_XYZkeisan2",
                                          "frmST_Keisan2", "frmKoutei_Hosei", "frmReverseComp",
-                                         "frmSA_Keisan", "frmSA_Keisan2", "frmGeoid", "frmTouei"};
+                                         "frmSA_Keisan", "frmSA_Keisan2", "frmGeoid", "frmTouei",
+                                         "frmTrv_toSima", "frmTrv_toCsv",
+                                         "frm成果数値_toTrv", "frmTrv_toTrv"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
@@ -157,8 +159,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
             EXPECT_TRUE(action->isEnabled()) << item.handler << " before loading";
     }
     // Registering a window enables its items.
-    frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) { return new zv::ui::Form(); });
-    EXPECT_TRUE(frame.menuAction("TrvTen_Click")->isEnabled());
+    EXPECT_FALSE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
+    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) { return new zv::ui::Form(); });
+    EXPECT_TRUE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
 }
 
 }  // namespace

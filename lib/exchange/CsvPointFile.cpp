@@ -1,0 +1,104 @@
+#include "exchange/CsvPointFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::exchange {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+std::string csvPointLine(const site::TrvRecord& record, bool withHeight, int decimals)
+{
+    std::string line = calc::fun_Str_Format::Str_Format(record.Name, 15, 0) + "," +
+                       Dbl_Format2(record.X, decimals + 9, decimals) + "," +
+                       Dbl_Format2(record.Y, decimals + 9, decimals) + ",";
+    if (withHeight)
+        line += Dbl_Format2(record.H, 9, 3) + ",";
+    return line;
+}
+
+CsvFields SplitCsvLine(std::string_view line)
+{
+    std::string fields[4];
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = line.find(',', start);
+        fields[i] = std::string(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return {fields[0], text::Val(fields[1]), text::Val(fields[2]), text::Val(fields[3])};
+}
+
+std::vector<std::string> csvLines(std::string_view utf8)
+{
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    const size_t n = utf8.size();
+    while (pos < n) {
+        size_t end = pos;
+        while (end < n && utf8[end] != '\r' && utf8[end] != '\n')
+            ++end;
+        lines.emplace_back(utf8.substr(pos, end - pos));
+        if (end < n && utf8[end] == '\r')
+            ++end;
+        if (end < n && utf8[end] == '\n')
+            ++end;
+        pos = end;
+    }
+    return lines;
+}
+
+std::vector<std::string> readCsvLines(const std::filesystem::path& file)
+{
+    if (std::filesystem::is_directory(file))
+        throw RuntimeError::of(err::FileNotFound);
+    return csvLines(text::fromCp932(text::readBytes(file)));
+}
+
+int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, int32_t first, int32_t last,
+                  bool withHeight, int decimals, const std::function<void()>& progress)
+{
+    text::TextWriter out(target);
+    int32_t written = 0;
+    for (int32_t no = first; no <= last; ++no) {
+        const auto record = points.read(no);
+        if (progress)
+            progress();
+        if (record.empty())
+            continue;
+        out.line(csvPointLine(record, withHeight, decimals));
+        ++written;
+    }
+    out.close();
+    return written;
+}
+
+std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, int32_t first, int32_t capacity,
+                                        bool withHeight, int decimals)
+{
+    std::vector<site::TrvRecord> records;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int64_t no = first + static_cast<int64_t>(i);
+        if (no >= capacity)
+            break;
+        const auto f = SplitCsvLine(lines[i]);
+        site::TrvRecord r;
+        r.No = static_cast<int32_t>(no);
+        const std::string name = text::trimmed(f.name);
+        r.Name = name.empty() ? std::to_string(no) : name;
+        r.X = calc::sub_Marume::Marume(f.X, decimals);
+        r.Y = calc::sub_Marume::Marume(f.Y, decimals);
+        r.H = withHeight ? calc::sub_Marume::Marume(f.H, decimals) : 0.0;
+        r.Code = 0;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+}  // namespace zv::exchange

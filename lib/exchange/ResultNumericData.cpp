@@ -1,0 +1,63 @@
+#include "exchange/ResultNumericData.h"
+
+#include <cmath>
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Latlonplane.h"
+#include "calc/sub_Marume.h"
+#include "exchange/CsvPointFile.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::exchange {
+
+std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, int areaNo)
+{
+    std::vector<NumericPoint> points;
+    for (const auto& line : readCsvLines(file)) {
+        auto items = text::ItemReader::fromText(line);
+        while (!items.eof()) {
+            if (items.item() != "A01")
+                continue;
+            std::vector<std::string> f;
+            for (int i = 0; i < 8; ++i) {
+                if (items.eof())
+                    throw RuntimeError::of(err::InputPastEnd);
+                f.push_back(items.item());
+            }
+            NumericPoint p;
+            p.name = f[1];
+            p.latitude = text::Val(f[2]);
+            p.longitude = text::Val(f[3]);
+            p.X = text::Val(f[4]);
+            p.Y = text::Val(f[5]);
+            p.system = text::CInt(text::Val(f[6]));
+            p.H = text::Val(f[7]);
+            if (p.system == areaNo)
+                points.push_back(std::move(p));
+            break;   // the rest of the line is not used
+        }
+    }
+    return points;
+}
+
+site::TrvRecord numericPointRecord(const NumericPoint& point, int areaNo)
+{
+    site::TrvRecord r;
+    double X = point.X, Y = point.Y;
+    if (std::abs(X) + std::abs(Y) < 0.0001 && point.latitude + point.longitude > 0.0001) {
+        const auto plane = calc::sub_Latlonplane::Latlonplane(areaNo, calc::sub_Hr::Hr(point.latitude).degrees,
+                                                              calc::sub_Hr::Hr(point.longitude).degrees);
+        X = plane.X;
+        Y = plane.Y;
+    }
+    r.Name = calc::fun_Str_Format::Str_Format(point.name, 15, 0);
+    r.X = calc::sub_Marume::Marume(X, 3);
+    r.Y = calc::sub_Marume::Marume(Y, 3);
+    r.H = calc::sub_Marume::Marume(point.H, 3);
+    r.Code = 0;
+    return r;
+}
+
+}  // namespace zv::exchange

@@ -1,0 +1,349 @@
+#include "exchange/SimaFile.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "parcel/ParcelFile.h"
+#include "text/RuntimeError.h"
+
+namespace zv::exchange {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fun_Str_Format::Str_Format;
+
+std::string number5(std::string_view text) { return Str_Format(text::trimmed(text), 5, 1); }
+std::string name15(std::string_view text) { return Str_Format(text::trimmed(text), 15, 0); }
+
+// A SIMA point number as a whole number: its leading number, halves to even.
+int32_t wholeNumber(std::string_view item) { return text::CLng(text::Val(item)); }
+
+}  // namespace
+
+std::vector<std::string> simaHeaderLines(std::string_view kind, std::string_view kindCode, std::string_view name)
+{
+    return {"Z00,／ Zorvatrine " + std::string(kind) + " Sima_Format ／,", "Z01,02,",
+            "G00," + std::string(kindCode) + "," + std::string(name) + ","};
+}
+
+std::string simaSystemComment(int areaNo) { return "Z00,／ 第 " + std::to_string(areaNo) + " 系座標データ ／,"; }
+
+std::string simaPointLine(int32_t number, const site::TrvRecord& record)
+{
+    return "A01," + Str_Format(std::to_string(number), 5, 1) + ", " + Str_Format(record.Name, 15, 0) + "," +
+           Dbl_Format2(record.X, 15, 3) + "," + Dbl_Format2(record.Y, 15, 3) + "," + Dbl_Format2(record.H, 10, 3) + ",";
+}
+
+int simaFieldsAfterCode(std::string_view code)
+{
+    if (code == "G00" || code == "B01")
+        return 3;
+    if (code == "Z00")
+        return 2;
+    if (code == "A00" || code == "A99" || code == "D99" || code == "F99")
+        return 1;
+    if (code == "A01")
+        return 6;
+    if (code == "D00")
+        return 4;
+    if (code == "F00")
+        return 5;
+    return -1;
+}
+
+double SimaRecord::number(size_t i) const { return text::Val(field(i)); }
+
+SimaReader SimaReader::fromFile(const std::filesystem::path& file)
+{
+    if (!std::filesystem::is_regular_file(file))
+        throw RuntimeError::of(err::FileNotFound);
+    return SimaReader(text::ItemReader::fromFile(file));
+}
+
+SimaReader SimaReader::fromText(std::string_view utf8) { return SimaReader(text::ItemReader::fromText(utf8)); }
+
+bool SimaReader::next(SimaRecord& record)
+{
+    while (!reader_.eof()) {
+        std::string code = reader_.item();
+        const int count = simaFieldsAfterCode(code);
+        if (count < 0)
+            continue;
+        record.code = std::move(code);
+        record.fields.clear();
+        for (int i = 0; i < count; ++i)
+            record.fields.push_back(reader_.item());
+        return true;
+    }
+    return false;
+}
+
+SimaScan scanSimaFile(const std::filesystem::path& file)
+{
+    SimaScan scan;
+    scan.firstNo = 100000;
+    auto reader = SimaReader::fromFile(file);
+    SimaRecord r;
+    std::string lastName;
+    while (reader.next(r)) {
+        if (r.code == "A01") {
+            const int32_t no = wholeNumber(r.field(1));
+            ++scan.pointCount;
+            scan.firstNo = std::min(scan.firstNo, no);
+            scan.lastNo = std::max(scan.lastNo, no);
+        } else if (r.code == "D00" || r.code == "F00") {
+            ++scan.parcelCount;
+            lastName = text::trimmed(r.code == "D00" ? r.field(2) : r.field(3));
+        } else if (r.code == "B01" && wholeNumber(r.field(1)) <= 0) {
+            scan.badPoint = true;
+            scan.badName = lastName;
+            break;
+        }
+    }
+    if (scan.pointCount == 0)
+        scan.firstNo = 0;
+    return scan;
+}
+
+SimaParcelBlock simaParcelBlock(const std::filesystem::path& parcelFile)
+{
+    SimaParcelBlock block;
+    if (!std::filesystem::exists(parcelFile))
+        return block;
+    auto reader = parcel::ParcelReader::fromFile(parcelFile);
+    parcel::ParcelRecord r;
+    std::vector<std::string> lines;
+    while (reader.next(r)) {
+        if (r.tag == "D00") {
+            ++block.parcelCount;
+            lines.push_back("D00," + Str_Format(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
+                            "," + r.text(3) + "," + r.text(4));
+        } else if (r.tag == "F00") {
+            ++block.parcelCount;
+            lines.push_back("F00," + Str_Format(std::to_string(block.parcelCount), 5, 1) + ", " + name15(r.text(2)) +
+                            "," + name15(r.text(3)) + "," + r.text(4) + ",");
+        } else if (r.tag == "B01") {
+            lines.push_back("B01," + number5(r.text(1)) + ", " + name15(r.text(2)) + ",");
+        } else if (r.tag == "D99" || r.tag == "F99") {
+            lines.push_back(r.tag + ",");
+        }
+    }
+    if (block.parcelCount > 0) {
+        block.lines.push_back("Z00,／ 画地データ ／,");
+        block.lines.insert(block.lines.end(), lines.begin(), lines.end());
+    }
+    return block;
+}
+
+SimaExportResult exportSima(const std::filesystem::path& target, site::TrvFile& points,
+                            const std::filesystem::path& parcelFile, const SimaExport& options,
+                            const std::function<void()>& progress)
+{
+    SimaExportResult result;
+    // The parcel file is read before the target is written, so a damaged one leaves no
+    // half-written exchange file behind.
+    SimaParcelBlock block;
+    if (options.parcels)
+        block = simaParcelBlock(parcelFile);
+    text::TextWriter out(target);
+    for (const auto& line : simaHeaderLines(SimaPointKind, SimaPointKindCode, text::trimmed(options.workName)))
+        out.line(line);
+    if (options.points) {
+        out.line(simaSystemComment(options.areaNo));
+        out.line("A00,");
+        for (int32_t no = options.first; no <= options.last; ++no) {
+            const auto record = points.read(no);
+            if (progress)
+                progress();
+            if (record.empty())
+                continue;
+            out.line(simaPointLine(no, record));
+            ++result.pointsWritten;
+        }
+        out.line("A99,");
+    }
+    for (const auto& line : block.lines) {
+        out.line(line);
+        if (progress && (line.starts_with("D00") || line.starts_with("F00")))
+            progress();
+    }
+    result.parcelsWritten = block.parcelCount;
+    out.close();
+    return result;
+}
+
+std::vector<std::string> parcelFileTitleLines(std::string_view workName)
+{
+    return {"         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： " + std::string(workName)};
+}
+
+namespace {
+
+// Names of the point-file records of a range, kept up to date as points are written, so
+// that a boundary point finds the highest-numbered point of its name.
+class NameIndex {
+public:
+    void load(site::TrvFile& file, int32_t from, int32_t to)
+    {
+        from_ = std::max(from, 1);
+        to_ = std::min(to, file.capacity() - 1);
+        for (int32_t no = from_; no <= to_; ++no) {
+            const auto r = file.read(no);
+            if (!r.empty())
+                put(no, text::trimmed(r.Name));
+        }
+    }
+    void written(int32_t no, const std::string& name)
+    {
+        if (no < from_ || no > to_)
+            return;
+        if (auto it = byNo_.find(no); it != byNo_.end()) {
+            byName_[it->second].erase(no);
+            byNo_.erase(it);
+        }
+        put(no, name);
+    }
+    int32_t find(const std::string& name) const
+    {
+        auto it = byName_.find(name);
+        return it == byName_.end() || it->second.empty() ? 0 : *it->second.rbegin();
+    }
+
+private:
+    void put(int32_t no, const std::string& name)
+    {
+        byNo_[no] = name;
+        byName_[name].insert(no);
+    }
+    int32_t from_ = 1, to_ = 0;
+    std::map<int32_t, std::string> byNo_;
+    std::map<std::string, std::set<int32_t>> byName_;
+};
+
+std::string nameOrNumber(const std::string& name, const std::string& number)
+{
+    const std::string n = text::trimmed(name);
+    return n.empty() ? text::trimmed(number) : n;
+}
+
+}  // namespace
+
+SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& points,
+                            const std::filesystem::path& parcelFile, const SimaImport& options,
+                            const std::function<void()>& progress)
+{
+    SimaImportResult result;
+    auto reader = SimaReader::fromFile(source);
+    const bool takePoints = options.points && options.pointCount >= 1;
+    result.lastNo = points.lastNo();
+
+    NameIndex names;
+    if (options.parcels) {
+        if (takePoints)
+            names.load(points, options.start, options.start + options.pointCount);
+        else
+            names.load(points, 1, result.lastNo);
+    }
+
+    std::unique_ptr<text::TextWriter> parcels;
+    if (options.parcels) {
+        parcels = std::make_unique<text::TextWriter>(parcelFile, text::TextWriter::Mode::Append);
+        if (!options.parcelFileReady)
+            for (const auto& line : parcelFileTitleLines(options.workName))
+                parcels->line(line);
+    }
+
+    // The lines of the parcel or route being read; written when it ends whole.
+    std::vector<std::string> block;
+    bool inBlock = false, blockBad = false;
+    auto flushBlock = [&] {
+        if (!blockBad)
+            for (const auto& line : block)
+                parcels->line(line);
+        block.clear();
+        inBlock = blockBad = false;
+    };
+
+    int32_t next = options.start;
+    SimaRecord r;
+    while (reader.next(r)) {
+        if (r.code == "A01") {
+            if (!takePoints)
+                continue;
+            const int32_t no = wholeNumber(r.field(1));
+            if (no < options.first || no > options.last)
+                continue;
+            if (next >= points.capacity()) {
+                result.stoppedAtCapacity = true;
+                break;
+            }
+            site::TrvRecord p;
+            p.Name = nameOrNumber(r.field(2), r.field(1));
+            p.X = calc::sub_Marume::Marume(r.number(3), 6);
+            p.Y = calc::sub_Marume::Marume(r.number(4), 6);
+            p.H = calc::sub_Marume::Marume(r.number(5), 6);
+            p.Code = 0;
+            points.write(next, p);
+            if (next > result.lastNo) {
+                result.lastNo = next;
+                points.setLastNo(next);
+            }
+            // The stored name is cut to the name field; matching uses what is stored.
+            names.written(next, text::trimmed(points.read(next).Name));
+            if (progress)
+                progress();
+            ++next;
+            continue;
+        }
+        if (!options.parcels)
+            continue;
+        if (r.code == "D00" || r.code == "F00") {
+            if (inBlock)
+                flushBlock();
+            inBlock = true;
+            if (r.code == "D00")
+                block.push_back("D00," + number5(r.field(1)) + "," + name15(r.field(2)) + "," + r.field(3) + "," +
+                                r.field(4));
+            else
+                block.push_back("F00," + number5(r.field(1)) + "," + name15(r.field(2)) + "," + name15(r.field(3)) +
+                                "," + r.field(4) + ",");
+            ++result.parcelsWritten;
+            if (progress)
+                progress();
+        } else if (r.code == "B01") {
+            const std::string name = nameOrNumber(r.field(2), r.field(1));
+            // Stored names are cut to the name field: match on what a point of this name holds.
+            const int32_t no = names.find(text::trimmed(Str_Format(name, 15, 0)));
+            if (no <= 0) {
+                result.unmatchedNames.push_back(name);
+                if (inBlock && !blockBad) {
+                    blockBad = true;
+                    --result.parcelsWritten;
+                }
+                continue;
+            }
+            const std::string line = "B01," + Str_Format(std::to_string(no), 5, 1) + "," + name15(name) + ",";
+            if (inBlock)
+                block.push_back(line);
+            else
+                parcels->line(line);
+        } else if (r.code == "D99" || r.code == "F99") {
+            block.push_back(r.code + ",");
+            flushBlock();
+        }
+    }
+    if (inBlock)
+        flushBlock();
+    if (parcels)
+        parcels->close();
+    points.flush();
+    result.lastWritten = next - 1;
+    return result;
+}
+
+}  // namespace zv::exchange

@@ -1,0 +1,131 @@
+#pragma once
+// The SIMA exchange file of points and parcels: CP932 text, CR LF, records of a three-
+// character code followed by comma-led fields and a trailing comma ("A00,"); the parcel
+// start D00 alone ends with its last field. Blocks open with a code ending in "00", hold
+// "01" records and close with "99"; Z00 lines are comments.
+//
+// Written by the main program as: title "Z00,／ Zorvatrine <kind> Sima_Format ／,",
+// "Z01,02,", "G00,<kind code>,<name>,", then the point block (system comment, "A00,",
+// one 70-byte A01 line per registered point, "A99,") and the parcel block ("Z00,／ 画地
+// データ ／," and the parcels and routes of the site's parcel file, renumbered from 1).
+//
+// Read item by item (the delimited items of text/LegacyText): an item that is a known
+// code takes the fixed number of items after it as its fields; any other item is passed
+// over alone, so comments, other kinds of records and stray items have no effect.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
+namespace zv::exchange {
+
+constexpr const char* SimaPointKind = "座標・画地";
+constexpr const char* SimaPointKindCode = "01";
+
+// The three header lines of every SIMA file the main program writes.
+std::vector<std::string> simaHeaderLines(std::string_view kind, std::string_view kindCode, std::string_view name);
+// "Z00,／ 第 <system> 系座標データ ／,"
+std::string simaSystemComment(int areaNo);
+// The A01 line of a point: exactly 70 bytes (number 5-9, name 12-26, X 28-42, Y 44-58,
+// H 60-69, 3 decimals each).
+std::string simaPointLine(int32_t number, const site::TrvRecord& record);
+
+// Number of fields after a known code; -1 for any other item.
+int simaFieldsAfterCode(std::string_view code);
+
+struct SimaRecord {
+    std::string code;
+    std::vector<std::string> fields;          // as read (bare items lose their blanks)
+    const std::string& field(size_t i) const { return fields.at(i - 1); }   // 1-based
+    double number(size_t i) const;            // leading number of field i
+};
+
+// Reads the records one after the other. A record cut short by the end of the file
+// throws RuntimeError InputPastEnd (62).
+class SimaReader {
+public:
+    // Throws RuntimeError FileNotFound (53) when the file is missing or not a file.
+    static SimaReader fromFile(const std::filesystem::path& file);
+    static SimaReader fromText(std::string_view utf8);
+    bool next(SimaRecord& record);
+
+private:
+    explicit SimaReader(text::ItemReader reader) : reader_(std::move(reader)) {}
+    text::ItemReader reader_;
+};
+
+// What a SIMA file offers for import.
+struct SimaScan {
+    int32_t firstNo = 0;       // lowest A01 number (0 when there is none)
+    int32_t lastNo = 0;        // highest A01 number
+    int32_t pointCount = 0;    // A01 records
+    int parcelCount = 0;       // D00 and F00 records
+    bool badPoint = false;     // stopped at a B01 whose number is 0 or less
+    std::string badName;       // the parcel or route that holds it
+};
+// Throws RuntimeError FileNotFound when the file is missing.
+SimaScan scanSimaFile(const std::filesystem::path& file);
+
+// The parcel block of the export, from the site's parcel file (which may be missing):
+// its lines, and the number of parcels and routes they hold.
+struct SimaParcelBlock {
+    std::vector<std::string> lines;
+    int parcelCount = 0;
+};
+SimaParcelBlock simaParcelBlock(const std::filesystem::path& parcelFile);
+
+struct SimaExport {
+    bool points = true;
+    bool parcels = false;
+    int32_t first = 0, last = 0;     // point range
+    std::string workName;            // trimmed into the G00 line
+    int areaNo = 0;
+};
+struct SimaExportResult {
+    int32_t pointsWritten = 0;
+    int parcelsWritten = 0;
+};
+// Writes the file `target` (replacing it whole) from the open point file and the parcel
+// file. `progress` is called once per record read and once per parcel or route.
+SimaExportResult exportSima(const std::filesystem::path& target, site::TrvFile& points,
+                            const std::filesystem::path& parcelFile, const SimaExport& options,
+                            const std::function<void()>& progress = {});
+
+struct SimaImport {
+    bool points = true;
+    bool parcels = false;
+    int32_t first = 0, last = 0;     // A01 numbers taken
+    int32_t start = 1;               // number of the first point written
+    int32_t pointCount = 0;          // A01 records of the range: names are matched among
+                                     // start .. start + pointCount (0: among 1 .. last number)
+    bool parcelFileReady = true;     // false: the parcel file gets its two title lines first
+    std::string workName;
+};
+struct SimaImportResult {
+    int32_t lastWritten = 0;                  // number of the last point written (start - 1 when none)
+    int32_t lastNo = 0;                       // the point file's last number afterwards
+    int parcelsWritten = 0;
+    std::vector<std::string> unmatchedNames;  // boundary names without a point; their parcels were not written
+    bool stoppedAtCapacity = false;
+};
+// Reads `source` into the open point file and appends its parcels to `parcelFile`.
+// Points take the numbers start, start + 1, ... in file order, each name the trimmed SIMA
+// name (or its number text when blank), coordinates rounded to 6 decimals, code 0; the
+// last number is raised with every point written, so points written before an error stay
+// counted. Reading stops where the next number would reach the capacity. A boundary
+// point is matched by name among the imported points (or, importing parcels alone or
+// without points, among all registered points), the last match winning; a parcel with a
+// name that matches no point is left out and its names reported. Throws RuntimeError.
+SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& points,
+                            const std::filesystem::path& parcelFile, const SimaImport& options,
+                            const std::function<void()>& progress = {});
+
+// The two title lines a new parcel file starts with.
+std::vector<std::string> parcelFileTitleLines(std::string_view workName);
+
+}  // namespace zv::exchange

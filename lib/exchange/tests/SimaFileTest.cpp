@@ -1,0 +1,252 @@
+// The SIMA exchange file of points and parcels: the lines written, the record reader,
+// the scan, and export and import through a point file and a parcel file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "exchange/SimaFile.h"
+#include "parcel/ParcelFile.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::exchange {
+namespace {
+
+using testing_support::TempFolder;
+
+site::TrvRecord point(const std::string& name, double x, double y, double h)
+{
+    site::TrvRecord r;
+    r.Name = name;
+    r.X = x;
+    r.Y = y;
+    r.H = h;
+    r.Code = 0;
+    return r;
+}
+
+TEST(SimaFileTest, PointLineHoldsItsFieldsAtFixedBytes)
+{
+    struct Case {
+        int32_t no;
+        site::TrvRecord r;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {1, point("ABC", -123.4567, 5.0, 1.0),
+         "A01,    1, ABC            ,       -123.457,          5.000,     1.000,"},
+        {99998, point("", 0.0, -0.0004, 12345.6785),
+         "A01,99998,                ,          0.000,          0.000, 12345.679,"},
+        // A full-width character that would straddle column 15 is dropped for a blank.
+        {7, point("あいうえおかきくけ", 1, 2, 3), "A01,    7, あいうえおかき ,          1.000,          2.000,     3.000,"},
+        // A value beyond a 32-bit integer becomes asterisks.
+        {2, point("X", 3e9, 0, 0), "A01,    2, X              ,          *.***,          0.000,     0.000,"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = simaPointLine(c.no, c.r);
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(text::toCp932(line).size(), 70u) << line;
+    }
+}
+
+TEST(SimaFileTest, HeaderAndSystemLines)
+{
+    EXPECT_EQ(simaHeaderLines(SimaPointKind, SimaPointKindCode, "工事"),
+              (std::vector<std::string>{"Z00,／ Zorvatrine 座標・画地 Sima_Format ／,", "Z01,02,", "G00,01,工事,"}));
+    EXPECT_EQ(simaHeaderLines(SimaPointKind, SimaPointKindCode, "")[2], "G00,01,,");
+    EXPECT_EQ(simaSystemComment(9), "Z00,／ 第 9 系座標データ ／,");
+}
+
+TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
+{
+    auto reader = SimaReader::fromText("Z00,comment,\r\nZ01,02,\r\nC00,1,x,\r\nA01,  5, P 5 ,1.5,2,3,\r\n"
+                                       "a01,9,\r\nD00,    1, 区画           ,1,田\r\nB01,    5, P 5           ,\r\nD99,\r\n");
+    std::vector<std::string> seen;
+    SimaRecord r;
+    while (reader.next(r)) {
+        std::string s = r.code;
+        for (const auto& f : r.fields)
+            s += "|" + f;
+        seen.push_back(s);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Z00|comment|", "A01|5|P 5|1.5|2|3|", "D00|1|区画|1|田", "B01|5|P 5|",
+                                              "D99|"}));
+    // A record cut short by the end of the file is a read past the end.
+    auto cut = SimaReader::fromText("A01,1,P,1,2");
+    EXPECT_EQ(testing_support::errorNumberOf([&] { cut.next(r); }), err::InputPastEnd);
+}
+
+class SimaSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::initialiseTrvFile(trvPath(), 20);
+    }
+    std::filesystem::path trvPath() const { return folder / "Trvxyz.sav"; }
+    std::filesystem::path parcelPath() const { return folder / "Parcelmaker.dat"; }
+    void put(const std::string& name, const std::string& utf8) const
+    {
+        testing_support::putBytes(folder / name, text::toCp932(utf8));
+    }
+    std::string fileText(const std::filesystem::path& p) const { return text::fromCp932(testing_support::fileBytes(p)); }
+    TempFolder folder;
+};
+
+TEST_F(SimaSiteTest, ExportWritesPointsAndRenumberedParcels)
+{
+    {
+        site::TrvFile f(trvPath(), 20);
+        f.write(1, point("ABC", -123.4567, 5.0, 1.0));
+        f.write(3, point("T3", 10, 20, 30));
+        f.setLastNo(3);
+    }
+    put("Parcelmaker.dat",
+                      "         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n作業名 ： 工事\r\n"
+                      "D00,   12,区画一         ,1,宅地\r\nB01,    1,ABC            ,\r\nB01,    3,T3             ,\r\n"
+                      "D99,\r\nF00,    4,S              ,道路           ,2,\r\nB01,    3,T3             ,\r\nF99,\r\n"
+                      "D00,   13,空地           ,2,\r\nD99,\r\n");
+    site::TrvFile f(trvPath(), 20, false);
+    SimaExport o;
+    o.points = o.parcels = true;
+    o.first = 1;
+    o.last = 3;
+    o.workName = "  工事 ";
+    o.areaNo = 9;
+    int ticks = 0;
+    const auto res = exportSima(folder / "out.sim", f, parcelPath(), o, [&] { ++ticks; });
+    EXPECT_EQ(res.pointsWritten, 2);
+    EXPECT_EQ(res.parcelsWritten, 3);
+    EXPECT_EQ(ticks, 3 + 3);
+    EXPECT_EQ(fileText(folder / "out.sim"),
+              "Z00,／ Zorvatrine 座標・画地 Sima_Format ／,\r\nZ01,02,\r\nG00,01,工事,\r\n"
+              "Z00,／ 第 9 系座標データ ／,\r\nA00,\r\n"
+              "A01,    1, ABC            ,       -123.457,          5.000,     1.000,\r\n"
+              "A01,    3, T3             ,         10.000,         20.000,    30.000,\r\nA99,\r\n"
+              "Z00,／ 画地データ ／,\r\n"
+              "D00,    1, 区画一         ,1,宅地\r\nB01,    1, ABC            ,\r\nB01,    3, T3             ,\r\nD99,\r\n"
+              "F00,    2, S              ,道路           ,2,\r\nB01,    3, T3             ,\r\nF99,\r\n"
+              "D00,    3, 空地           ,2,\r\nD99,\r\n");
+}
+
+TEST_F(SimaSiteTest, ExportOfParcelsWithoutAParcelFileWritesTheHeaderOnly)
+{
+    site::TrvFile f(trvPath(), 20, false);
+    SimaExport o;
+    o.points = false;
+    o.parcels = true;
+    o.workName = "W";
+    EXPECT_EQ(exportSima(folder / "p.sim", f, parcelPath(), o).parcelsWritten, 0);
+    EXPECT_EQ(fileText(folder / "p.sim"), "Z00,／ Zorvatrine 座標・画地 Sima_Format ／,\r\nZ01,02,\r\nG00,01,W,\r\n");
+}
+
+TEST_F(SimaSiteTest, ScanCountsPointsAndParcelsAndStopsAtPointZero)
+{
+    put("a.sim", "Z00,x,\r\nA00,\r\nA01,   12, P,1,2,3,\r\nA01,    4, Q,1,2,3,\r\nA99,\r\n"
+                               "D00,1, 画地A,1,\r\nB01,4,Q,\r\nD99,\r\nF00,2,s,路線B,0,\r\nB01,0,Z,\r\nF99,\r\n"
+                               "D00,3,後,1,\r\n");
+    const auto s = scanSimaFile(folder / "a.sim");
+    EXPECT_EQ(s.pointCount, 2);
+    EXPECT_EQ(s.firstNo, 4);
+    EXPECT_EQ(s.lastNo, 12);
+    EXPECT_EQ(s.parcelCount, 2);
+    EXPECT_TRUE(s.badPoint);
+    EXPECT_EQ(s.badName, "路線B");
+    put("b.sim", "Z00,x,\r\n");
+    EXPECT_EQ(scanSimaFile(folder / "b.sim").firstNo, 0);
+}
+
+TEST_F(SimaSiteTest, ImportNumbersPointsFromStartAndLinksParcelsByName)
+{
+    {
+        site::TrvFile f(trvPath(), 20);
+        f.write(2, point("OLD", 1, 1, 1));
+        f.setLastNo(2);
+    }
+    put("in.sim", "Z00,x,\r\nZ01,02,\r\nG00,01,w,\r\nA00,\r\n"
+                                "A01,   50, A              ,   1.1234567,   2,   3,\r\n"
+                                "A01,    7,                ,   4,   5,   6,\r\n"
+                                "A01,   99, OUT            ,   0,   0,   0,\r\n"
+                                "A01,    8, A              ,   7,   8,   9,\r\nA99,\r\n"
+                                "D00,  123456, 区画           ,1,田\r\nB01,  50, A              ,\r\nB01,   7,                ,\r\nD99,\r\n"
+                                "D00,    2, 欠け           ,1,\r\nB01,   1, NONE           ,\r\nD99,\r\n");
+    site::TrvFile f(trvPath(), 20);
+    SimaImport o;
+    o.points = o.parcels = true;
+    o.first = 7;
+    o.last = 50;
+    o.start = 3;
+    o.pointCount = 3;
+    o.parcelFileReady = false;
+    o.workName = "工事";
+    const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
+    EXPECT_EQ(res.lastWritten, 5);
+    EXPECT_EQ(res.lastNo, 5);
+    EXPECT_EQ(f.lastNo(), 5);
+    EXPECT_EQ(text::trimmed(f.read(3).Name), "A");
+    EXPECT_DOUBLE_EQ(f.read(3).X, 1.123457);
+    EXPECT_EQ(text::trimmed(f.read(4).Name), "7");
+    EXPECT_EQ(text::trimmed(f.read(5).Name), "A");
+    EXPECT_EQ(f.read(5).Code, 0);
+    EXPECT_EQ(text::trimmed(f.read(2).Name), "OLD");
+    EXPECT_EQ(res.parcelsWritten, 1);
+    EXPECT_EQ(res.unmatchedNames, std::vector<std::string>{"NONE"});
+    // The later of two points of one name wins; the parcel with an unknown name is left out.
+    EXPECT_EQ(fileText(parcelPath()),
+              "         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n作業名 ： 工事\r\n"
+              "D00,12345,区画           ,1,田\r\nB01,    5,A              ,\r\nB01,    4,7              ,\r\nD99,\r\n");
+    // Every parcel written reads back with point numbers above 0.
+    auto reader = parcel::ParcelReader::fromFile(parcelPath());
+    parcel::ParcelRecord r;
+    while (reader.next(r))
+        if (r.tag == "B01")
+            EXPECT_GT(r.number(1), 0);
+}
+
+TEST_F(SimaSiteTest, ImportStopsBeforeTheCapacityAndKeepsTheLastNumber)
+{
+    std::string sim = "A00,\r\n";
+    for (int i = 1; i <= 6; ++i)
+        sim += "A01," + std::to_string(i) + ",P" + std::to_string(i) + ",1,2,3,\r\n";
+    sim += "A99,\r\nD00,1,後,1,\r\nB01,1,P1,\r\nD99,\r\n";
+    put("in.sim", sim);
+    site::TrvFile f(trvPath(), 20);
+    SimaImport o;
+    o.points = o.parcels = true;
+    o.first = 1;
+    o.last = 6;
+    o.start = 16;
+    o.pointCount = 6;
+    const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
+    EXPECT_TRUE(res.stoppedAtCapacity);
+    EXPECT_EQ(res.lastWritten, 19);
+    EXPECT_EQ(f.lastNo(), 19);
+    EXPECT_EQ(res.parcelsWritten, 0);   // reading stopped before the parcels
+}
+
+TEST_F(SimaSiteTest, ParcelsOnlyImportLooksUpAllRegisteredPoints)
+{
+    {
+        site::TrvFile f(trvPath(), 20);
+        f.write(4, point("K4", 1, 1, 1));
+        f.write(9, point("K9", 1, 1, 1));
+        f.setLastNo(9);
+    }
+    put("in.sim", "A01,1,K4,5,5,5,\r\nD00,1,区画,1,\r\nB01,1,K9,\r\nB01,2,K4,\r\nD99,\r\n");
+    site::TrvFile f(trvPath(), 20);
+    SimaImport o;
+    o.points = false;
+    o.parcels = true;
+    const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
+    EXPECT_EQ(res.parcelsWritten, 1);
+    EXPECT_EQ(f.lastNo(), 9);
+    EXPECT_EQ(fileText(parcelPath()),
+              "D00,    1,区画           ,1,\r\nB01,    9,K9             ,\r\nB01,    4,K4             ,\r\nD99,\r\n");
+}
+
+}  // namespace
+}  // namespace zv::exchange

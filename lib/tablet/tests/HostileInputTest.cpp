@@ -1,0 +1,39 @@
+// The tablet's settings files against damaged files: read or raise, never crash, hang
+// or write.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "tablet/basComm.h"
+
+namespace zv::tablet {
+namespace {
+
+using testing_support::expectTextReaderSound;
+using testing_support::TempFolder;
+
+TEST(TabletHostileInputTest, SettingsFilesReadOrRaise)
+{
+    TempFolder folder;
+    expectTextReaderSound(folder / TabletIniName,
+                          "[Tablet]\r\nPortNo=3\r\nRecordLength=20\r\nFieldLength=6\r\nPositionX=1\r\nPositionY=8\r\n"
+                          "PositionButton=16\r\nButtonMode=1\r\n",
+                          [&] {
+                              int16_t port = 0;
+                              clsTabletFormat f;
+                              basComm::LoadTabletIni(folder.path(), port, f);
+                              return std::to_string(port) + "," + std::to_string(f.RecordLength) + "," +
+                                     std::to_string(f.PositionButton) + "," + std::to_string(f.ButtonMode);
+                          });
+    expectTextReaderSound(folder / PortsIniName, "[Ports]\r\nCOM1:=9600,n,8,1,x\r\nCOM2:=4800,e,7,2\r\n", [&] {
+        std::string settings;
+        int handshake = 0;
+        const bool ok = basComm::ReadPortSettings(folder.path(), 1, settings, handshake);
+        return std::to_string(ok) + settings + std::to_string(handshake);
+    });
+}
+
+}  // namespace
+}  // namespace zv::tablet

@@ -1,0 +1,80 @@
+// The tablet's serial line driven through a pseudo-terminal pair: records written on the
+// far side arrive as readings, in order; a stream-mode record closes the port.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+#include <vector>
+
+#include "TempFolder.h"
+#include "tablet/TabletPort.h"
+#include "text/Profile.h"
+
+namespace zv::tablet {
+namespace {
+
+class TabletPortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char name[256] = {};
+        ASSERT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
+        text::writeProfileString(folder.path() / PortsIniName, "Devices", "COM3", name);
+        text::writeProfileString(folder.path() / PortsIniName, "Ports", "COM3:", "9600,n,8,1");
+    }
+    void TearDown() override
+    {
+        ::close(master_);
+        ::close(slave_);
+    }
+    void send(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    // Lets the window thread run until `count` events came or two seconds passed.
+    void waitFor(const std::vector<basComm::ReceiveEvent>& events, size_t count)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (events.size() < count && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    testing_support::TempFolder folder;
+    int master_ = -1, slave_ = -1;
+};
+
+TEST_F(TabletPortTest, RecordsArriveAsReadingsInOrder)
+{
+    TabletPort port;
+    std::vector<basComm::ReceiveEvent> events;
+    port.onEvent = [&](const basComm::ReceiveEvent& e) { events.push_back(e); };
+    ASSERT_EQ(port.OpenPort(folder.path(), 3, clsTabletFormat{}), 0);
+    send("1234,5678,1\r\n0001,0");
+    send("002,8\r\n");
+    waitFor(events, 2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].reading.X, 1234);
+    EXPECT_EQ(events[0].reading.Button, 0);
+    EXPECT_EQ(events[1].reading.Y, 2);
+    EXPECT_EQ(events[1].reading.Button, 3);
+    EXPECT_TRUE(port.isOpen());
+
+    send("1234,5678,0\r\n");
+    waitFor(events, 3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].kind, basComm::ReceiveEvent::Kind::PointModeNeeded);
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(TabletPortTest, PortsThatCannotOpen)
+{
+    TabletPort port;
+    EXPECT_EQ(port.OpenPort(folder.path(), 0, clsTabletFormat{}), 8002);
+    text::writeProfileString(folder.path() / PortsIniName, "Devices", "COM4", (folder.path() / "none").string());
+    EXPECT_EQ(port.OpenPort(folder.path(), 4, clsTabletFormat{}), 8010);
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(portDevice(folder.path(), 2), "/dev/ttyS1");
+}
+
+}  // namespace
+}  // namespace zv::tablet

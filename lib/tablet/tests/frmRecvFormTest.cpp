@@ -1,0 +1,83 @@
+// The receive-format dialog: what it shows from Tablet.ini, what OK saves and reports,
+// and that it reads whole in the suite's font.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "tablet/frmRecvForm.h"
+#include "text/Profile.h"
+#include "ui/Launcher.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::tablet {
+namespace {
+
+class RecvFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { old_ = ui::setProgramFolder(folder.path().string() + "/"); }
+    void TearDown() override { ui::setProgramFolder(old_); }
+    testing_support::TempFolder folder;
+    std::string old_;
+};
+
+TEST_F(RecvFormTest, ShowsTheSavedPortAndFormat)
+{
+    text::writeProfileInt(folder.path() / TabletIniName, "Tablet", "PortNo", 2);
+    text::writeProfileInt(folder.path() / TabletIniName, "Tablet", "PositionY", 6);
+    frmRecvForm w;
+    w.load();
+    EXPECT_EQ(w.cmbPort->currentText(), "COM2");
+    EXPECT_EQ(w.txtRecLen->text(), "13");
+    EXPECT_EQ(w.txtYpos->text(), "6");
+    EXPECT_TRUE(w.optButton[0]->isChecked());
+}
+
+TEST_F(RecvFormTest, OkSavesAndReportsOnlyWhatChanged)
+{
+    frmRecvForm w;
+    w.load();
+    int16_t reportedPort = -1;
+    clsTabletFormat reported;
+    w.SetComm = [&](int16_t port, const clsTabletFormat& f) {
+        reportedPort = port;
+        reported = f;
+    };
+    w.optButton[1]->click();
+    w.txtFldLen->setText("");   // an emptied box keeps its value
+    w.cmdOK_Click();
+    EXPECT_EQ(reportedPort, 1);
+    clsTabletFormat expected;
+    expected.ButtonMode = 1;
+    EXPECT_EQ(reported, expected);
+    int16_t port = 0;
+    clsTabletFormat saved;
+    basComm::LoadTabletIni(folder.path(), port, saved);
+    EXPECT_EQ(port, 1);
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(RecvFormTest, CancelSavesNothing)
+{
+    frmRecvForm w;
+    w.load();
+    bool reported = false;
+    w.SetComm = [&](int16_t, const clsTabletFormat&) { reported = true; };
+    w.txtRecLen->setText("20");
+    w.cmdCancel_Click();
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / TabletIniName));
+}
+
+TEST_F(RecvFormTest, ReadsWhole)
+{
+    ui::testing::expectReadsWhole({"frmRecvForm", [](ui::testing::WindowHost& host) -> QWidget* {
+                                       return host.show(new frmRecvForm());
+                                   }});
+}
+
+}  // namespace
+}  // namespace zv::tablet

@@ -1,0 +1,44 @@
+#pragma once
+// The map frame of the digitizer: the ground coordinates of two opposite frame corners
+// (1 lower left, 3 upper right; 2 is (X3, Y1), 4 is (X1, Y3)), the four corners read
+// twice on the tablet, their differences on the drawing, and the bilinear map from
+// tablet counts to ground metres over the averaged corners.
+#include <array>
+
+namespace digitizer {
+
+struct MapFrame {
+    double X1 = 0, Y1 = 0, X3 = 0, Y3 = 0;   // ground metres
+    double Scale = 0;                        // N of 1:N
+    double Ku = 0, Kv = 0;                   // fixed when the frame is confirmed
+};
+
+struct TabletPoint {
+    double x = 0, y = 0;
+};
+
+// Slots 1 to 4: corners 1 to 4 of the first pass, 5 to 8 of the second (slot 0 unused).
+struct CornerReadings {
+    std::array<TabletPoint, 9> cornerSlots{};
+    int CornerCount = 0;
+};
+
+// Millimetres on the drawing between the two readings of each corner (corners 1 to 4
+// at indexes 0 to 3), the tablet counts scaled by the ground and tablet diagonals of the
+// first pass. Throws zv::RuntimeError DivisionByZero for a zero scale or diagonal.
+std::array<double, 4> cornerDifferences(const MapFrame& frame, const CornerReadings& readings);
+
+// Averages the two passes into cornerSlots 1 to 4 and fixes Ku and Kv.
+void confirmFrame(MapFrame& frame, CornerReadings& readings);
+
+// The root of a t^2 + b t + c = 0 of the smaller magnitude, in the form 2c / (-b -+ sqrt)
+// that also serves a = 0. Throws zv::RuntimeError InvalidCall for a negative discriminant.
+double smallerRoot(double a, double b, double c);
+
+struct GroundPoint {
+    double X = 0, Y = 0;
+};
+// The ground point of a tablet reading within the confirmed frame.
+GroundPoint toGround(const MapFrame& frame, const CornerReadings& readings, double x, double y);
+
+}  // namespace digitizer

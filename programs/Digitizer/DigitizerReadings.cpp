@@ -1,0 +1,68 @@
+#include "DigitizerReadings.h"
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace digitizer {
+
+using zv::calc::fun_Str_Format::Str_Format;
+using zv::calc::sub_Marume::Marume;
+
+Reading storedReading(const std::string& name, double X, double Y, double H)
+{
+    return {Str_Format(name, 15, 0), Marume(X, 2), Marume(Y, 2), Marume(H, 2)};
+}
+
+std::string diziKekkaLine(const Reading& r)
+{
+    return zv::text::writeItems({Str_Format(r.Name, 15, 0), r.X, r.Y, r.H});
+}
+
+void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading>& readings)
+{
+    zv::text::TextWriter out(file);
+    for (const auto& r : readings)
+        out.line(diziKekkaLine(r));
+    out.close();
+}
+
+std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
+{
+    if (!std::filesystem::is_regular_file(file))
+        throw zv::RuntimeError::of(zv::err::FileNotFound);
+    auto in = zv::text::ItemReader::fromFile(file);
+    std::vector<Reading> readings;
+    while (!in.eof()) {
+        Reading r;
+        r.Name = in.item();
+        r.X = in.number();
+        r.Y = in.number();
+        r.H = in.number();
+        readings.push_back(std::move(r));
+    }
+    return readings;
+}
+
+std::vector<zv::site::TrvRecord> registrationRecords(const std::vector<Reading>& readings, int32_t start,
+                                                     int32_t capacity)
+{
+    std::vector<zv::site::TrvRecord> records;
+    for (size_t i = 0; i < readings.size(); ++i) {
+        const int64_t no = start + static_cast<int64_t>(i);
+        if (no > capacity - 1)
+            break;
+        zv::site::TrvRecord r;
+        r.No = static_cast<int32_t>(no);
+        r.Name = Str_Format(readings[i].Name, 10, 0);
+        r.X = readings[i].X;
+        r.Y = readings[i].Y;
+        r.H = readings[i].H;
+        r.Code = DigitizerPointCode;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+}  // namespace digitizer

@@ -1,0 +1,41 @@
+#pragma once
+// The readings of the digitizer and their hand-over file "DiziKekka.sav" in the site
+// folder: one line per reading in number order, the name as its 15 characters in double
+// quotes, then X, Y and H (metres, at most 2 decimals) as bare numbers. The
+// registration writes them into the point file with code 18.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "site/TrvFile.h"
+
+namespace digitizer {
+
+constexpr const char* DiziKekkaFileName = "DiziKekka.sav";
+constexpr int16_t DigitizerPointCode = 18;
+constexpr int MaxReadings = 30000;
+
+struct Reading {
+    std::string Name;    // 15 display columns
+    double X = 0, Y = 0, H = 0;
+};
+
+// A reading as stored: the name cut or padded to 15 columns, X, Y and H rounded half
+// away from zero to 2 decimals.
+Reading storedReading(const std::string& name, double X, double Y, double H);
+
+// The line of a reading in DiziKekka.sav (without the line end).
+std::string diziKekkaLine(const Reading& reading);
+// Writes the readings to `file`, replacing it whole.
+void writeDiziKekka(const std::filesystem::path& file, const std::vector<Reading>& readings);
+// Reads the file back; throws zv::RuntimeError (FileNotFound, InputPastEnd for a line
+// cut short).
+std::vector<Reading> readDiziKekka(const std::filesystem::path& file);
+
+// The point records of the readings for numbers start, start + 1, ... up to the last
+// usable number (capacity - 1): the first 10 columns of the name, code 18.
+std::vector<zv::site::TrvRecord> registrationRecords(const std::vector<Reading>& readings, int32_t start,
+                                                     int32_t capacity);
+
+}  // namespace digitizer

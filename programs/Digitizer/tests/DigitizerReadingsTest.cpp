@@ -1,0 +1,71 @@
+// The digitizer's readings: their stored form, DiziKekka.sav and the point records of
+// the registration.
+#include <gtest/gtest.h>
+
+#include "DigitizerReadings.h"
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace digitizer {
+namespace {
+
+using zv::testing_support::TempFolder;
+
+TEST(DigitizerReadingsTest, LinesHoldTheNameAndTwoDecimals)
+{
+    const auto r = storedReading("P9", 1234.5678, -98.765, 0);
+    EXPECT_EQ(r.Name, "P9             ");
+    EXPECT_EQ(diziKekkaLine(r), "\"P9             \",1234.57,-98.77,0");
+    TempFolder folder;
+    const auto file = folder / DiziKekkaFileName;
+    writeDiziKekka(file, {r, storedReading("境界杭", 1, 2, 3.456)});
+    EXPECT_EQ(zv::testing_support::fileBytes(file),
+              zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n"));
+    const auto back = readDiziKekka(file);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].Name, "境界杭         ");
+    EXPECT_DOUBLE_EQ(back[0].Y, -98.77);
+    EXPECT_DOUBLE_EQ(back[1].H, 3.46);
+}
+
+TEST(DigitizerReadingsTest, RegistrationRecordsStopBeforeTheCapacity)
+{
+    const std::vector<Reading> readings = {storedReading("ABCDEFGHIJKL", 1, 2, 3), storedReading("B", 4, 5, 6),
+                                           storedReading("C", 7, 8, 9)};
+    auto records = registrationRecords(readings, 121, 1000);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].No, 121);
+    EXPECT_EQ(records[0].Name, "ABCDEFGHIJ");
+    EXPECT_EQ(records[2].No, 123);
+    EXPECT_EQ(records[2].Code, 18);
+    records = registrationRecords(readings, 999, 1000);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].No, 999);
+
+    // Registered through the point file: 121 to 123 after a last number of 120.
+    TempFolder folder;
+    zv::site::initialiseTrvFile(folder / "Trvxyz.sav", 1000);
+    zv::site::TrvFile f(folder / "Trvxyz.sav", 1000);
+    f.setLastNo(120);
+    EXPECT_EQ(zv::site::registerPoints(f, 121, registrationRecords(readings, 121, 1000)), 123);
+    EXPECT_EQ(f.read(122).Code, 18);
+}
+
+TEST(DigitizerReadingsTest, HandOverFileReadsOrRaisesWhenDamaged)
+{
+    TempFolder folder;
+    zv::testing_support::expectTextReaderSound(
+        folder / DiziKekkaFileName, zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n"),
+        [&] {
+            std::string summary;
+            for (const auto& r : readDiziKekka(folder / DiziKekkaFileName))
+                summary += r.Name + "," + zv::text::writeNumber(r.X) + "," + zv::text::writeNumber(r.Y) + ";";
+            return summary;
+        });
+}
+
+}  // namespace
+}  // namespace digitizer

@@ -1,0 +1,16 @@
+// The tablet area program: areas of figures traced on a digitizer tablet.
+#include <QApplication>
+
+#include "MDITabletarea.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Tabletarea"));
+    tabletarea::MDITabletarea frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

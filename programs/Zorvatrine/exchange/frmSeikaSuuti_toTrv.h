@@ -1,0 +1,45 @@
+#pragma once
+// "基準点成果数値データ → 座標データ 変換": the control points of a result numeric data
+// file that lie in the site's coordinate system are registered into the point file from
+// a chosen start number.
+#include <cstdint>
+#include <string>
+
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zorvatrine::exchange {
+
+// No Q_OBJECT: the meta-object compiler cannot spell the class's name, and the window
+// needs no signals of its own.
+class frm成果数値_toTrv : public zv::ui::Form {
+public:
+    explicit frm成果数値_toTrv(QWidget* parent = nullptr);
+
+    QPushButton *cmdSansyou, *cmdHyouzi, *cmdKaisi, *cmdCAN;
+    QLabel *lblDir, *Label1, *Label2;
+    QGroupBox* StartFrame;
+    QLineEdit* Text1;
+
+    void cmdSansyou_Click();
+    void cmdHyouzi_Click();
+    void cmdKaisi_Click();
+    void cmdCAN_Click();
+
+    int NumericPointCount() const { return count_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void ResetWindow();
+
+    std::string NumericDataPath;
+    int count_ = 0;
+};
+
+}  // namespace zorvatrine::exchange

@@ -1,0 +1,291 @@
+// The exchange windows driven as a surveyor drives them: SIMA and CSV to and from the
+// point file, result numeric data to points, and the transfer between sites.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <filesystem>
+#include <string>
+
+#include "InstalledSite.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "exchange/CsvPointFile.h"
+#include "frmSeikaSuuti_toTrv.h"
+#include "frmTrv_toCsv.h"
+#include "frmTrv_toSima.h"
+#include "frmTrv_toTrv.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::exchange {
+namespace {
+
+using ::testing::HasSubstr;
+using zv::ui::Answer;
+namespace zs = zv::site;
+namespace ts = zv::testing_support;
+
+class ExchangeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { install(1000); }
+    void TearDown() override { zs::resetState(); }
+    void install(int capacity)
+    {
+        ts::InstalledSiteOptions o;
+        o.workName = "工事 A";
+        o.capacity = capacity;
+        ts::installSite(root.path(), o);
+        auto& g = zs::gs();
+        g.GenbaFolder = ts::installedSiteFolder(root.path()).string() + "/";
+        g.Trvmax = capacity;
+        g.AreaNo = 9;
+        g.WorkName = "工事 A";
+    }
+    static zs::TrvRecord point(const std::string& name, double x, double y, double h)
+    {
+        zs::TrvRecord r;
+        r.Name = name;
+        r.X = x;
+        r.Y = y;
+        r.H = h;
+        r.Code = 0;
+        return r;
+    }
+    void registerAt(int32_t no, const zs::TrvRecord& r)
+    {
+        auto f = zs::TrvFile::openCurrent();
+        f.write(no, r);
+        if (f.lastNo() < no)
+            f.setLastNo(no);
+        f.flush();
+    }
+    std::string textOf(const std::filesystem::path& p) { return zv::text::fromCp932(ts::fileBytes(p)); }
+    std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
+
+    ts::TempFolder root;
+    zv::ui::testing::ScopedDialogs dialogs;
+};
+
+TEST_F(ExchangeWindowTest, SimaExportOfOnePointAndAnEmptyParcelFile)
+{
+    registerAt(1, point("ABC", -123.4567, 5.0, 1.0));
+    const auto out = (root.path() / "out.sim").string();
+    frmTrv_toSima w;
+    w.load();
+    dialogs->expectMessage(Answer::OK, "座標データ → SIMAデータ 変換").expectSaveFile(out);
+    w.Option1->setChecked(true);
+    w.Option1_Click();
+    w.Option6->setChecked(true);
+    w.Option4_Click();
+    EXPECT_EQ(w.Text1->text(), "1");
+    EXPECT_EQ(w.Text2->text(), "1");
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", "座標データ   1 点書き込まれました。")
+        .expectMessage(Answer::OK, "SIMAデータ 変換", "画地データは有りませんでした。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    const auto lines = zv::exchange::csvLines(textOf(out));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "Z00,／ Zorvatrine 座標・画地 Sima_Format ／,");
+    EXPECT_EQ(lines[1], "Z01,02,");
+    EXPECT_EQ(lines[2], "G00,01,工事 A,");
+    EXPECT_EQ(lines[3], "Z00,／ 第 9 系座標データ ／,");
+    EXPECT_EQ(lines[4], "A00,");
+    EXPECT_EQ(zv::text::toCp932(lines[5]).size(), 70u);
+    EXPECT_EQ(lines[5].substr(4, 5), "    1");
+    EXPECT_EQ(lines[6], "A99,");
+    EXPECT_TRUE(ts::fileBytes(out).ends_with("A99,\r\n"));
+    EXPECT_TRUE(w.cmdKekka->isVisibleTo(&w));
+}
+
+TEST_F(ExchangeWindowTest, SimaImportNumbersFromTheStartAndAsksBeforeOverwriting)
+{
+    {
+        auto f = zs::TrvFile::openCurrent();
+        f.setLastNo(100);
+        f.write(100, point("LAST", 1, 1, 1));
+        f.flush();
+    }
+    zs::gs().TrvLastNo = 100;
+    const auto in = root.path() / "in.sim";
+    ts::putBytes(in, zv::text::toCp932("G00,01,x,\r\nA00,\r\nA01,    7, P7             ,1,2,3,\r\n"
+                                       "A01,    3, P3             ,4,5,6,\r\nA99,\r\n"));
+    frmTrv_toSima w;
+    w.load();
+    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+    w.Option2->setChecked(true);
+    w.Option2_Click();
+    w.Option4->setChecked(true);
+    w.Option4_Click();
+    EXPECT_EQ(w.Text1->text(), "3");
+    EXPECT_EQ(w.Text2->text(), "7");
+    EXPECT_EQ(w.Text3->text(), "101");
+
+    // A start among the registered points asks first; No writes nothing.
+    w.Text3->setText("100");
+    dialogs->expectMessage(Answer::No, "SIMAデータ 変換", HasSubstr("登録済みの座標ファイルの内容が書き換えられます。"));
+    w.cmdKaisi_Click();
+    EXPECT_EQ(zv::text::trimmed(zs::TrvFile::openCurrent(false).read(100).Name), "LAST");
+
+    w.Text3->setText("101");
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", "座標データ   102 番まで書き込まれました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    auto f = zs::TrvFile::openCurrent(false);
+    EXPECT_EQ(f.lastNo(), 102);
+    EXPECT_EQ(zs::gs().TrvLastNo, 102);
+    EXPECT_EQ(zv::text::trimmed(f.read(101).Name), "P7");
+    EXPECT_EQ(zv::text::trimmed(f.read(102).Name), "P3");
+}
+
+TEST_F(ExchangeWindowTest, SimaImportBeyondTheCapacityAsksFirst)
+{
+    install(10);
+    const auto in = root.path() / "in.sim";
+    std::string sim;
+    for (int i = 1; i <= 5; ++i)
+        sim += "A01," + std::to_string(i) + ",P,1,2,3,\r\n";
+    ts::putBytes(in, sim);
+    frmTrv_toSima w;
+    w.load();
+    dialogs->expectMessage(Answer::OK).expectOpenFile(in.string());
+    w.Option2->setChecked(true);
+    w.Option2_Click();
+    w.Option4->setChecked(true);
+    w.Option4_Click();
+    w.Text3->setText("6");
+    dialogs->expectMessage(Answer::Cancel, "SIMAデータ 変換", HasSubstr("受け取り側の容量が小さくて"));
+    w.cmdKaisi_Click();
+    EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), 0);
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", HasSubstr("受け取り側の容量が小さくて"))
+        .expectMessage(Answer::OK, "SIMAデータ 変換", "座標データ   9 番まで書き込まれました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), 9);
+}
+
+TEST_F(ExchangeWindowTest, CsvExportThenImportIntoAnEmptySite)
+{
+    registerAt(1, point("境界1", -12345.678, 98765.432, 12.345));
+    registerAt(3, point("K3", 1.5, 2.5, 3.5));
+    const auto csv = (root.path() / "p.csv").string();
+    {
+        frmTrv_toCsv w;
+        w.load();
+        EXPECT_TRUE(w.Option1->isChecked());
+        EXPECT_EQ(zs::gs().CoordDecimals, 3);
+        dialogs->expectMessage(Answer::OK, "座標データ → CSV形式（カンマ区切り） 変換").expectSaveFile(csv);
+        w.Option4->setChecked(true);
+        w.Option4_Click();
+        dialogs->expectMessage(Answer::OK, "CSV形式（カンマ区切り）変換",
+                               "座標データ   2 点 CSV形式（カンマ区切り）データに変換されました。");
+        w.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+    }
+    const std::string bytes = ts::fileBytes(csv);
+    EXPECT_EQ(bytes.size(), 2u * 54u);
+    EXPECT_EQ(bytes.substr(52, 2), "\r\n");
+
+    // Into a fresh point file.
+    zs::initialiseTrvFile(zs::trvFilePath(zs::gs().GenbaFolder), 1000);
+    zs::gs().TrvLastNo = 0;
+    frmTrv_toCsv w;
+    w.load();
+    dialogs->expectMessage(Answer::OK, "CSV形式（カンマ区切り） → 座標データ 変換").expectOpenFile(csv);
+    w.Option5->setChecked(true);
+    w.Option5_Click();
+    EXPECT_EQ(w.Text1->text(), "1");
+    dialogs->expectMessage(Answer::OK, "座標データ 変換",
+                           "CSV形式（カンマ区切り）データ   2 点 座標データに変換されました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    auto f = zs::TrvFile::openCurrent(false);
+    EXPECT_EQ(f.lastNo(), 2);
+    EXPECT_EQ(zv::text::trimmed(f.read(1).Name), "境界1");
+    EXPECT_DOUBLE_EQ(f.read(1).X, -12345.678);
+    EXPECT_DOUBLE_EQ(f.read(1).H, 12.345);
+    EXPECT_EQ(zv::text::trimmed(f.read(2).Name), "K3");
+    EXPECT_DOUBLE_EQ(f.read(2).Y, 2.5);
+}
+
+TEST_F(ExchangeWindowTest, ResultNumericDataRegistersTheSitesSystemOnly)
+{
+    {
+        auto f = zs::TrvFile::openCurrent();
+        f.setLastNo(120);
+        f.flush();
+    }
+    const auto txt = root.path() / "seika.txt";
+    ts::putBytes(txt, zv::text::toCp932("A01,1,T1,36,139.5,10,20,9,1.5,\r\nA01,2,T2,36,139.5,10,20,10,1.5,\r\n"
+                                        "A01,3,T3,36,139.5,30,40,9,2.5,\r\nA01,4,T4,36,139.5,50,60,9,3.5,\r\n"));
+    frm成果数値_toTrv w;
+    w.load();
+    dialogs->expectOpenFile(txt.string());
+    w.cmdSansyou_Click();
+    EXPECT_EQ(w.NumericPointCount(), 3);
+    EXPECT_EQ(w.Text1->text(), "121");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "123 番まで書き込まれました。");
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    auto f = zs::TrvFile::openCurrent(false);
+    EXPECT_EQ(f.lastNo(), 123);
+    EXPECT_EQ(zv::text::trimmed(f.read(122).Name), "T3");
+    EXPECT_DOUBLE_EQ(f.read(123).Y, 60);
+
+    // A start that would carry the last point beyond the file, or below 1, is refused.
+    for (const char* start : {"998", "0"}) {
+        w.Text1->setText(start);
+        w.StartFrame->show();
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("登録範囲を超えています。 Max = 999番まで"));
+        w.cmdKaisi_Click();
+        dialogs->verifyAllUsed();
+    }
+    EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), 123);
+}
+
+TEST_F(ExchangeWindowTest, TransferCopiesRegisteredPointsIntoAnotherSite)
+{
+    for (int i = 1; i <= 10; ++i)
+        if (i != 2 && i != 5 && i != 9)
+            registerAt(i, point("S" + std::to_string(i), i, i, i));
+    const auto other = root.path() / "sites" / "Site2";
+    std::filesystem::create_directories(other);
+    zs::GenbaInfo info;
+    info.CreationDate = "2026/12/17";
+    info.Trvmax = 500;
+    info.AreaNo = 9;
+    info.WorkName = "B";
+    zs::writeGenbaInfo(other.string() + "/", info);
+    zs::initialiseTrvFile(other / "Trvxyz.sav", 500);
+
+    frmTrv_toTrv w;
+    w.load();
+    ASSERT_EQ(w.lstOkuri->count(), 2);
+    w.lstOkuri->setCurrentRow(0);
+    w.lstOkuri_Click();
+    EXPECT_EQ(w.List3->item(0)->text(), "7");
+    w.lstUketori->setCurrentRow(0);
+    dialogs->expectMessage(Answer::OK, "エラー", "現場名が送り側と同じです。");
+    w.lstUketori_Click();
+    w.lstUketori->setCurrentRow(1);
+    w.lstUketori_Click();
+    EXPECT_EQ(w.Text1->text(), "1");
+    EXPECT_EQ(w.Text2->text(), "10");
+    EXPECT_EQ(w.Text3->text(), "1");
+    w.Text3->setText("101");
+    dialogs->expectMessage(Answer::OK, "座標データの転送", "107 番まで書き込まれました。");
+    w.cmdTensou_Click();
+    dialogs->verifyAllUsed();
+    zs::TrvFile f(other / "Trvxyz.sav", 500, false);
+    EXPECT_EQ(f.lastNo(), 107);
+    EXPECT_EQ(zv::text::trimmed(f.read(107).Name), "S10");
+    EXPECT_TRUE(f.read(108).empty());
+}
+
+}  // namespace
+}  // namespace zorvatrine::exchange
