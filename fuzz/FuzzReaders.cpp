@@ -30,6 +30,8 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
+#include "forms/LatlonplaneDataFile.h"
+#include "forms/ZoneswitchDataFile.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/MeshParameterFile.h"
 #include "forms/PlotData.h"
@@ -42,6 +44,7 @@
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_LineVector.h"
+#include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
@@ -218,6 +221,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
         {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
+        {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
+        {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
+        {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
     };
     return readers;
 }
