@@ -3,7 +3,9 @@
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
+#include "geodesy/frmBL_Mesh.h"
 #include "geodesy/frmFourStep.h"
+#include "geodesy/frmMesh_XY.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
@@ -50,6 +52,8 @@ void registerMainWindows(frmZorvatrine& frame)
         frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
             return new zorvatrine::geodesy::frmFourStep(member, &f);
         });
+    frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBL_Mesh(); });
+    frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }
