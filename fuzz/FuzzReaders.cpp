@@ -43,6 +43,7 @@
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
+#include "bas_CoordCnge.h"
 #include "bas_LineVector.h"
 #include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
@@ -221,6 +222,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
         {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
+        {"ConverterResult", "CoordData.out", P::Site, [](F f) {
+             for (const auto& line : ::zorvatrine::geodesy::bas_CoordCnge::readResultLines(f.site / "CoordData.out"))
+                 if (!text::trimmed(line).empty())
+                     ::zorvatrine::geodesy::bas_CoordCnge::parseResultLine(line, "A", 3);
+         }},
         {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
         {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},

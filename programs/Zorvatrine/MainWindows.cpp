@@ -4,6 +4,7 @@
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmBL_Mesh.h"
+#include "geodesy/frmCoordCnge.h"
 #include "geodesy/frmFourStep.h"
 #include "geodesy/frmMesh_XY.h"
 #include "plane/frmGyakuTrvSA.h"
@@ -53,6 +54,7 @@ void registerMainWindows(frmZorvatrine& frame)
             return new zorvatrine::geodesy::frmFourStep(member, &f);
         });
     frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBL_Mesh(); });
+    frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zorvatrine::geodesy::frmCoordCnge(&f); });
     frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
