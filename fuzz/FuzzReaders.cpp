@@ -60,6 +60,7 @@
 #include "site/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
+#include "text/LegacyText.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
