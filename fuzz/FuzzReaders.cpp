@@ -35,6 +35,8 @@
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
+#include "forms/LatlonplaneDataFile.h"
+#include "forms/ZoneswitchDataFile.h"
 #include "forms/FieldBookRaw.h"
 #include "forms/MeshParameterFile.h"
 #include "forms/PlotData.h"
@@ -47,9 +49,11 @@
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_BLH_XYZKeisan.h"
+#include "bas_CoordCnge.h"
 #include "bas_LineVector.h"
 #include "bas_SA_Keisan.h"
 #include "bas_Touei_Keisan.h"
+#include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
@@ -65,6 +69,7 @@
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
 #include "tablet/basComm.h"
+#include "text/LegacyText.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
@@ -267,6 +272,14 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SaData", "SA_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_SA_Keisan::readDataFile(f.site / "SA_Data.dat"); }},
         {"ToueiData", "Touei_Data.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_Touei_Keisan::readDataFile(f.site / "Touei_Data.dat"); }},
         {"PrepcalcCounters", "Prepcalc.sav", P::Site, [](F f) { prepcalc::Bas_Z_Prepcalc::readCounters(f.site); }},
+        {"ConverterResult", "CoordData.out", P::Site, [](F f) {
+             for (const auto& line : ::zorvatrine::geodesy::bas_CoordCnge::readResultLines(f.site / "CoordData.out"))
+                 if (!text::trimmed(line).empty())
+                     ::zorvatrine::geodesy::bas_CoordCnge::parseResultLine(line, "A", 3);
+         }},
+        {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
+        {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
+        {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
     };
     return readers;
 }

@@ -76,15 +76,26 @@ bool isMissing(double value)
 
 MeshIndices meshIndicesOf(double B, double L)
 {
+    // Worked in seconds of arc, each order from what the coarser one leaves: a point on a
+    // cell line (up to the rounding its degrees carry, some 1e-10 seconds) lands in the
+    // cell north or east of the line in every order, and no remainder goes below zero.
+    // The guard of a quotient is far below the 0.0001" a surveyor types.
+    constexpr double guard = 1e-9;
+    auto count = [](double seconds, double cell) { return index16(std::floor(checked(seconds / cell) + guard)); };
     MeshIndices m;
-    m.p = index16(1.5 * B);
-    m.u = index16(L - 100.0);
-    const double e = B - floorNudged(B / (40.0 / 60.0)) * (40.0 / 60.0);
-    m.q = index16(e / (5.0 / 60.0));
-    const double f = L - floorNudged(L);
-    m.v = index16(f / (7.5 / 60.0));
-    m.r = index16((B - (m.q * 5.0 / 60.0 + m.p / 1.5)) / (0.5 / 60.0));
-    m.w = index16((f - m.v * 7.5 / 60.0) / (0.75 / 60.0));
+    const double Bs = checked(B) * 3600.0;
+    m.p = count(Bs, 2400.0);
+    double rest = Bs - m.p * 2400.0;
+    m.q = count(rest, 300.0);
+    rest -= m.q * 300.0;
+    m.r = count(rest, 30.0);
+    const double Ls = checked(L) * 3600.0;
+    const int degrees = count(Ls, 3600.0);
+    m.u = degrees - 100;
+    rest = Ls - degrees * 3600.0;
+    m.v = count(rest, 450.0);
+    rest -= m.v * 450.0;
+    m.w = count(rest, 45.0);
     return m;
 }
 

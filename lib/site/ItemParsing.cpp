@@ -87,4 +87,6 @@ int32_t itemToLong(std::string_view item) { return text::CLng(itemToNumber(item)
 
 int16_t itemToInt(std::string_view item) { return text::CInt(itemToNumber(item)); }
 
+double itemToDouble(std::string_view item) { return itemToNumber(item); }
+
 }  // namespace zv::site

@@ -20,5 +20,7 @@ std::string quotedItem(std::string text);
 // (13); a value out of range throws Overflow (6). Halves round to even.
 int32_t itemToLong(std::string_view item);
 int16_t itemToInt(std::string_view item);
+// The same item read into a floating-point variable (no rounding).
+double itemToDouble(std::string_view item);
 
 }  // namespace zv::site

@@ -1,4 +1,5 @@
 #include "site/bas_GenbaKanri.h"
+#include "site/ViewerOpen.h"
 
 #include <exception>
 #include <filesystem>
@@ -121,20 +122,7 @@ void ShowPrintHints()
                ui::Icon::Exclamation, ui::Buttons::OK, "精度管理表");
 }
 
-void OpenInViewer(const std::string& fileName)
-{
-    auto& s = gs();
-    if (trimBlanks(s.ViewerPath).empty()) {
-        ShowViewerMissing();
-        return;
-    }
-    try {
-        ui::startProgram(trimBlanks(s.ViewerPath), {s.GenbaFolder + fileName});
-    } catch (...) {
-        ShowError();
-        s.AbortFlag = 0;
-    }
-}
+void OpenInViewer(const std::string& fileName) { OpenPathInViewer(gs().GenbaFolder + fileName); }
 
 void ShowViewerMissing()
 {

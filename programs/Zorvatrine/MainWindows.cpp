@@ -8,8 +8,11 @@
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmBLH_XYZkeisan2.h"
+#include "geodesy/frmBL_Mesh.h"
+#include "geodesy/frmCoordCnge.h"
 #include "geodesy/frmFourStep.h"
 #include "geodesy/frmKoutei_Hosei.h"
+#include "geodesy/frmMesh_XY.h"
 #include "geodesy/frmReverseComp.h"
 #include "geodesy/frmSA_Keisan2.h"
 #include "geodesy/frmST_Keisan2.h"
@@ -68,6 +71,9 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmST_Keisan2(); });
     frame.registerWindow("frmKoutei_Hosei", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmKoutei_Hosei(); });
     frame.registerWindow("frmReverseComp", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmReverseComp(); });
+    frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBL_Mesh(); });
+    frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zorvatrine::geodesy::frmCoordCnge(&f); });
+    frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

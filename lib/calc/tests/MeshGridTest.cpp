@@ -64,6 +64,26 @@ TEST(MeshGridTest, CodesAndCornersOfCellLinesAndTheEdgesOfTheGrid)
     EXPECT_THROW(MeshCornerOf(shortCode), RuntimeError);
 }
 
+TEST(MeshGridTest, PositionsOnCellLinesOfEveryOrderGoNorthAndEast)
+{
+    struct Case {
+        double B, L;
+        const char* code;
+    };
+    // Degrees as the packed entry gives them (35.22 typed is 35 + 22/60): each lies on a
+    // line of some order, where rounding once gave a cell too far south (or a digit -1).
+    const Case cases[] = {
+        {35 + 22 / 60.0, 139, "53390040"},
+        {35 + 40 / 60.0, 139 + 45 / 60.0 + 30 / 3600.0, "53394600"},
+        {35 + 30 / 60.0, 139 + 45 / 60.0, "53392600"},
+        {36, 140, "54400000"},
+        {35 + 40 / 60.0 + 30 / 3600.0, 139 + 39 / 60.0, "53394512"},
+        {35 + 40 / 60.0 + 29 / 3600.0, 139 + 38 / 60.0 + 59 / 3600.0, "53394501"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MeshCodeOf(c.B, c.L), c.code) << c.B << " " << c.L;
+}
+
 TEST(MeshGridTest, InterpolationWeightsEachCornerByItsPosition)
 {
     // At t = 0.2, s = 2/15 the weights are 0.6933.., 0.1733.., 0.0266.., 0.1066.. .

@@ -148,7 +148,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmST_Keisan2", "frmKoutei_Hosei", "frmReverseComp",
                                          "frmSA_Keisan", "frmSA_Keisan2", "frmGeoid", "frmTouei",
                                          "frmTrv_toSima", "frmTrv_toCsv",
-                                         "frm成果数値_toTrv", "frmTrv_toTrv"};
+                                         "frm成果数値_toTrv", "frmTrv_toTrv",
+                                         "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -1,0 +1,32 @@
+#pragma once
+// Reading "Latlonplane.dat" back: the direction of its block, the coordinate system and
+// the points as the entry window wrote them (CoordEntryFiles.h writes the block).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zv::forms {
+
+struct LatlonplaneDataPoint {
+    std::string name;   // as written, without the blanks around it
+    double first = 0;   // direction 1: latitude (packed degrees); 2: X (metres)
+    double second = 0;  // direction 1: longitude (packed degrees); 2: Y (metres)
+};
+
+struct LatlonplaneData {
+    int direction = 0;      // 1 latitude/longitude to plane, 2 plane to latitude/longitude, 0 neither
+    std::int16_t system = 0;
+    std::vector<LatlonplaneDataPoint> points;
+};
+
+// Reads the whole file. A file whose first item is not the direction 1 or 2 is read no
+// further: the direction comes back as 0 and nothing else.
+// Otherwise every line after the three head lines is a point row (number, name, first,
+// second); a blank line is passed over. Raises RuntimeError: FileNotFound when missing,
+// InputPastEnd for a head cut short or a row with fewer than four fields, TypeMismatch
+// for a system or value that is not a number, Overflow for a system beyond a 16-bit
+// integer.
+LatlonplaneData readLatlonplaneData(const std::filesystem::path& file);
+
+}  // namespace zv::forms

@@ -1,0 +1,245 @@
+// The Latlonplane program: its frame on the current site, the two ways of working of
+// "計算の種類", the step panel over Latlonplane.dat and its report, and the single-point
+// window.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "MDILatlonplane.h"
+#include "ProgramSiteFixture.h"
+#include "bas_latlonplane_keisan.h"
+#include "forms/CoordEntryFiles.h"
+#include "forms/frmLatlonplane_Data.h"
+#include "frmLatlonplane_Keisan2.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::latlonplane {
+namespace {
+
+namespace K = bas_latlonplane_keisan;
+namespace entry = forms::coord_entry;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+class LatlonplaneProgram : public testing_support::ProgramSiteFixture<MDILatlonplane> {
+protected:
+    LatlonplaneProgram() : ProgramSiteFixture(9) {}
+    void putData(entry::Direction direction, int system, const std::vector<entry::PointRow>& rows)
+    {
+        putLines(K::DataFileName, entry::LatlonplaneBlock(direction, "作業", system, rows));
+    }
+    frmLatlonplane_Keisan2& singlePoint()
+    {
+        frame->Nasi_Click();
+        auto* w = dynamic_cast<frmLatlonplane_Keisan2*>(frame->singlePointWindow());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+};
+
+TEST_F(LatlonplaneProgram, StartsWithTheStepPanelOnTheSite)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "BL←→XY変換  " + siteFolder().string() + "/");
+    EXPECT_TRUE(frame->Ari->isChecked());
+    EXPECT_FALSE(frame->Nasi->isChecked());
+    auto* panel = frame->frmLatlonplane_Keisan();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->caption(), "BL←→XY 変換");
+    std::vector<std::string> captions;
+    for (QPushButton* b : {panel->cmdDataSinki, panel->cmdDataSyuusei, panel->cmdKeisan, panel->cmdKekka, panel->cmdEnd})
+        captions.push_back(b->text().toStdString());
+    EXPECT_THAT(captions, ::testing::ElementsAre("データ 作成", "データ 修正・出力", "BL ←→ ＸＹ 変換計算",
+                                                 "計算結果表示・出力", "終了"));
+}
+
+TEST_F(LatlonplaneProgram, CalculationNeedsTheDataFileAndAGoodFirstLine)
+{
+    auto* panel = frame->frmLatlonplane_Keisan();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Latlonplane変換",
+                           "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    panel->cmdKeisan_Click();
+    EXPECT_EQ(ui::backColor(panel->panels[2]), 0x00FF00u);
+
+    putLines(K::DataFileName, {"3,  ※※ データ ※※", "作業名 ： 作業", "    0,AREA =,  9", "    1, P1, 36.0, 139.5,"});
+    dialogs->expectMessage(Answer::OK, "データ 不備", K::DirectionProblemText);
+    panel->cmdKeisan_Click();  // no "計算 終了" box follows
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), "\r\n");
+    EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
+}
+
+TEST_F(LatlonplaneProgram, RunReplacesAReadOnlyReportAndKeepsTheSiteSystem)
+{
+    auto* panel = frame->frmLatlonplane_Keisan();
+    putData(entry::Direction::LatLonToPlane, 10, {{"P1", "40.000000000", "140.500000000"}});
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+    dialogs->expectMessage(Answer::OK, "Latlonplane変換", "**  計算 終了  **");
+    panel->cmdKeisan_Click();
+    panel->cmdKekka_Click();  // made read-only and shown
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments,
+              std::vector<std::string>{(siteFolder() / K::ReportFileName).string()});
+    EXPECT_EQ(std::filesystem::status(siteFolder() / K::ReportFileName).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+
+    putData(entry::Direction::LatLonToPlane, 10, {{"P2", "40.000000000", "140.500000000"}});
+    dialogs->expectMessage(Answer::OK, "Latlonplane変換", "**  計算 終了  **");
+    panel->cmdKeisan_Click();
+    EXPECT_THAT(lines(K::ReportFileName)[11], HasSubstr("P2"));
+
+    // The conversion system follows the data file; the site's stays for the entry window.
+    EXPECT_EQ(frame->conversionSystem(), 10);
+    EXPECT_EQ(site::gs().AreaNo, 9);
+    auto& w = singlePoint();
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "10");
+}
+
+TEST_F(LatlonplaneProgram, DataCreationAsksBeforeDiscardingAndStepsCloseTheEntryWindow)
+{
+    auto* panel = frame->frmLatlonplane_Keisan();
+    putData(entry::Direction::LatLonToPlane, 9, {{"P1", "36.000000000", "139.500000000"}});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, "BL←→XY変換", "今までのデータが失われます。");
+    panel->cmdDataSinki_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::DataFileName));
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+
+    dialogs->expectMessage(Answer::OK, "BL←→XY変換", "今までのデータが失われます。");
+    panel->cmdDataSinki_Click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::DataFileName));
+    ASSERT_NE(dynamic_cast<forms::frmLatlonplane_Data*>(panel->entryWindow()), nullptr);
+
+    ScopedLauncher launcher;
+    panel->cmdDataSyuusei_Click();
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(panel->panels[1]), 0x00FF00u);
+    EXPECT_NE(ui::backColor(panel->panels[0]), 0x00FF00u);
+}
+
+TEST_F(LatlonplaneProgram, MenuSwitchesBetweenTheTwoWaysOfWorking)
+{
+    frame->frmLatlonplane_Keisan()->cmdDataSinki_Click();  // no data file yet: no question
+    ASSERT_NE(frame->frmLatlonplane_Keisan()->entryWindow(), nullptr);
+
+    frame->Nasi_Click();
+    EXPECT_EQ(frame->frmLatlonplane_Keisan(), nullptr);
+    EXPECT_NE(frame->singlePointWindow(), nullptr);
+    EXPECT_TRUE(frame->Nasi->isChecked());
+    EXPECT_FALSE(frame->Ari->isChecked());
+    // The entry window went with the step panel.
+    for (ui::Form* f : frame->childForms())
+        EXPECT_FALSE(dynamic_cast<forms::frmLatlonplane_Data*>(f) && f->isLoaded());
+
+    frame->Ari_Click();
+    EXPECT_EQ(frame->singlePointWindow(), nullptr);
+    auto* panel = frame->frmLatlonplane_Keisan();
+    ASSERT_NE(panel, nullptr);
+    for (ui::Panel* p : panel->panels)
+        EXPECT_NE(ui::backColor(p), 0x00FF00u);
+    EXPECT_TRUE(frame->Ari->isChecked());
+}
+
+TEST_F(LatlonplaneProgram, SinglePointConvertsBothWaysInTheChosenSystem)
+{
+    auto& w = singlePoint();
+    EXPECT_EQ(w.caption(), "BL ←→ XY 変換");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 9");
+    EXPECT_EQ(w.Combo1->count(), 19);
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_FALSE(w.lblKAKU->isHidden());
+
+    w.txtB->setText("36.0000");
+    w.txtB_LostFocus();
+    w.txtL->setText("139.5000");
+    w.txtL_LostFocus();
+    EXPECT_EQ(text::trimmed(textOf(w.txtX)), "0.0000m");
+    EXPECT_EQ(text::trimmed(textOf(w.txtY)), "0.0000m");
+    EXPECT_EQ(text::trimmed(textOf(w.txtM)), "0.99990000");
+    EXPECT_EQ(textOf(w.txtB), "36");
+
+    // Choosing a system does not recompute; the next conversion uses it.
+    w.Combo1->setCurrentIndex(9);
+    w.Combo1_Click();
+    EXPECT_EQ(text::trimmed(textOf(w.txtX)), "0.0000m");
+    w.txtL_LostFocus();
+    EXPECT_NE(text::trimmed(textOf(w.txtX)), "0.0000m");
+    EXPECT_EQ(frame->conversionSystem(), 10);
+    EXPECT_EQ(site::gs().AreaNo, 9);
+
+    // The other direction clears everything and relabels.
+    w.Option2->setChecked(true);
+    w.Option2_Click();
+    EXPECT_EQ(w.lblX->text().toStdString(), "緯度（Ｂ） =");
+    EXPECT_TRUE(w.lblKAKU->isHidden());
+    EXPECT_EQ(textOf(w.txtB), "");
+    EXPECT_EQ(textOf(w.txtX), "");
+    w.Combo1->setCurrentIndex(8);
+    w.Combo1_Click();
+    w.txtB->setText("");
+    w.txtB_LostFocus();
+    EXPECT_EQ(textOf(w.txtB), "0");
+    w.txtL->setText("0");
+    w.txtL_LostFocus();
+    EXPECT_EQ(textOf(w.txtX), " 36° 0′ 0.00000″");
+    EXPECT_EQ(textOf(w.txtY), "139°50′ 0.00000″");
+    EXPECT_EQ(textOf(w.txtG), "+ 0° 0′ 0.00″");
+
+    w.cmdClear_Click();
+    EXPECT_EQ(textOf(w.txtL), "");
+    EXPECT_EQ(textOf(w.txtG), "");
+}
+
+TEST_F(LatlonplaneProgram, TypedSystemIsTakenOnlyWhenItIsOneOfTheList)
+{
+    auto& w = singlePoint();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int system;
+    };
+    for (const Case& c : {Case{"12", "12", 12}, Case{"25", "12", 12}, Case{"abc", "12", 12}, Case{" 3", " 3", 3}}) {
+        SCOPED_TRACE(c.typed);
+        w.Combo1->setEditText(c.typed);
+        w.Combo1_LostFocus();
+        EXPECT_EQ(w.Combo1->currentText().toStdString(), c.shown);
+        EXPECT_EQ(frame->conversionSystem(), c.system);
+    }
+}
+
+class LatlonplaneLocalSite : public testing_support::ProgramSiteFixture<MDILatlonplane> {
+protected:
+    LatlonplaneLocalSite() : ProgramSiteFixture(0) {}
+};
+
+TEST_F(LatlonplaneLocalSite, SinglePointWindowOpensInSystemOne)
+{
+    frame->Nasi_Click();
+    auto* w = dynamic_cast<frmLatlonplane_Keisan2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), " 1");
+    w->txtB->setText("33.0000");
+    w->txtL->setText("129.3000");
+    w->txtL_LostFocus();
+    EXPECT_EQ(text::trimmed(textOf(w->txtM)), "0.99990000");
+}
+
+}  // namespace
+}  // namespace zv::latlonplane

@@ -1,0 +1,138 @@
+#include "bas_Zoneswitch_keisan.h"
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Genten.h"
+#include "calc/sub_Hms.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Latlonplane.h"
+#include "calc/sub_XY_BL.h"
+#include "forms/ZoneswitchDataFile.h"
+#include "site/Globals.h"
+#include "site/ItemParsing.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::zoneswitch::bas_Zoneswitch_keisan {
+
+namespace {
+
+using calc::fun_Dbl_Format::Dbl_Format;
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using text::padLeft;
+
+constexpr int PointsPerPage = 20;
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
+std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+
+// An origin angle in whole seconds, the seconds written as "0.0000".
+std::string originDms(double degrees)
+{
+    const auto h = calc::sub_Hms::Hms(degrees);
+    return num(h.Dr, 3) + num(h.Mr, 3) + Dbl_Format(h.Sr, 8, 4);
+}
+
+std::string pointDms(double degrees)
+{
+    const auto h = calc::sub_HmsCut::HmsCut(degrees, 4);
+    return num(h.D, 3) + num(h.M, 3) + Dbl_Format(h.S, 8, 4);
+}
+
+void PrintHeader(text::TextWriter& report, int source, double B0, double L0, int target, double B0t, double L0t)
+{
+    site::sub_PageSokutiPrint::PageSokutiPrint(report, target, site::PageCounter::NeverWraps);
+    report.line(sp(43) + "座  標  系  座  標  変  換  計  算");
+    report.line();
+    report.line(sp(22) + "元座標系 ：" + num(source, 3) + sp(48) + "変換座標系 ：" + num(target, 3));
+    report.line(sp(30) + "° ′ ″" + sp(55) + "° ′ ″");
+    report.line(sp(22) + "B0 = " + originDms(B0) + sp(14) + "―――――――→" + sp(13) + "B0' = " + originDms(B0t));
+    report.line(sp(22) + "L0 = " + originDms(L0) + sp(43) + "L0' = " + originDms(L0t));
+    report.line();
+    report.line(sp(10) + "点" + sp(2) + "名" + sp(11) + "Ｘ座標" + sp(8) + "Ｙ座標" + sp(7) + "緯" + sp(2) + "度" +
+                sp(10) + "経" + sp(2) + "度" + sp(10) + "Ｘ'座標" + sp(7) + "Ｙ'座標");
+    report.line(sp(30) + "m" + sp(13) + "m" + sp(8) + "° ′ ″" + sp(8) + "° ′ ″" + sp(13) + "m" + sp(13) + "m");
+}
+
+}  // namespace
+
+PlanePoint ConvertPoint(int source, int target, double X, double Y)
+{
+    const auto bl = calc::sub_XY_BL::XY_BL(source, X, Y);
+    const auto xy = calc::sub_Latlonplane::Latlonplane(target, bl.B, bl.L);
+    return {xy.X, xy.Y};
+}
+
+void ConvertDataFile(const std::filesystem::path& siteFolder)
+{
+    auto& g = site::gs();
+    g.PageNo = 1;
+    text::removeFile(siteFolder / ResultFileName);
+    const forms::ZoneswitchData data = forms::readZoneswitchData(text::sitePath(siteFolder, DataFileName));
+    const int source = data.source, target = data.target;
+    text::TextWriter report(siteFolder / ReportFileName);
+    text::TextWriter results(siteFolder / ResultFileName);
+    report.line();
+    results.line(std::to_string(target) + ",");
+    const auto o1 = calc::sub_Genten::Genten(source);
+    const auto o2 = calc::sub_Genten::Genten(target);
+    PrintHeader(report, source, o1.phi0, o1.lambda0, target, o2.phi0, o2.lambda0);
+    int onPage = 1;
+    for (const auto& pt : data.points) {
+        if (onPage > PointsPerPage) {
+            report.line("\f");
+            PrintHeader(report, source, o1.phi0, o1.lambda0, target, o2.phi0, o2.lambda0);
+            onPage = 1;
+        }
+        const auto bl = calc::sub_XY_BL::XY_BL(source, pt.X, pt.Y);
+        const auto xy = calc::sub_Latlonplane::Latlonplane(target, bl.B, bl.L);
+        const std::string name = name10(pt.name);
+        report.line(sp(10) + name + sp(2) + Dbl_Format(pt.X, 12, 3) + sp(2) + Dbl_Format(pt.Y, 12, 3) + sp(2) +
+                    pointDms(bl.B) + sp(2) + pointDms(bl.L) + sp(2) + Dbl_Format(xy.X, 12, 3) + sp(2) +
+                    Dbl_Format(xy.Y, 12, 3));
+        report.line();
+        ++onPage;
+        results.line(name + "," + Dbl_Format2(xy.X, 12, 3) + "," + Dbl_Format2(xy.Y, 12, 3) + ",");
+    }
+    report.close();
+    results.close();
+}
+
+Results readResults(const std::filesystem::path& file)
+{
+    auto in = text::ItemReader::fromFile(file);
+    Results r;
+    r.target = site::itemToInt(text::ItemReader::fromText(in.lineInput()).item());
+    while (!in.eof()) {
+        const std::string line = in.lineInput();
+        if (text::trimmed(line).empty())
+            continue;
+        auto fields = text::ItemReader::fromText(line);
+        ResultPoint p;
+        p.name = text::trimmed(fields.item());
+        p.X = site::itemToDouble(fields.item());
+        p.Y = site::itemToDouble(fields.item());
+        r.points.push_back(std::move(p));
+    }
+    return r;
+}
+
+std::int16_t WriteSima(const std::filesystem::path& siteFolder, const std::string& workName)
+{
+    const Results r = readResults(text::sitePath(siteFolder, ResultFileName));
+    text::TextWriter sima(siteFolder / SimaFileName);
+    sima.line("G00,01," + text::trimmed(workName) + ",");
+    sima.line("Z00,** 第 " + std::to_string(r.target) + " 系座標データ **,");
+    sima.line("A00,");
+    for (const auto& p : r.points)
+        sima.line("A01, " + name10(p.name) + "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
+    sima.line("A99,");
+    sima.close();
+    return r.target;
+}
+
+}  // namespace zv::zoneswitch::bas_Zoneswitch_keisan

@@ -1,0 +1,202 @@
+// The Zoneswitch program: its frame and the two ways of working, the step panel with the
+// conversion, the result display with the SIMA output, and the single-point window.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "MDI_Zoneswitch.h"
+#include "ProgramSiteFixture.h"
+#include "bas_Zoneswitch_keisan.h"
+#include "forms/ZoneswitchDataBlock.h"
+#include "forms/frmZoneswitch_Data.h"
+#include "frmZoneswitch_Keisan2.h"
+#include "frmZoneswitch_Kekka.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::zoneswitch {
+namespace {
+
+namespace K = bas_Zoneswitch_keisan;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+class ZoneswitchProgram : public testing_support::ProgramSiteFixture<MDI_Zoneswitch> {
+protected:
+    ZoneswitchProgram() : ProgramSiteFixture(9, " 川沿い ") {}
+    void putData(int source, int target, const std::vector<forms::ZoneswitchPointRow>& rows)
+    {
+        putLines(K::DataFileName, forms::zoneswitchDataBlock("作業", source, target, rows));
+    }
+    frmZoneswitch_Kekka& openResults()
+    {
+        frame->frmZoneswitch_Keisan()->extraStep_Click(0);
+        auto* w = dynamic_cast<frmZoneswitch_Kekka*>(frame->resultDisplay());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+};
+
+TEST_F(ZoneswitchProgram, StartsWithTheStepPanel)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "座標系座標変換  " + siteFolder().string() + "/");
+    EXPECT_TRUE(frame->Ari->isChecked());
+    auto* panel = frame->frmZoneswitch_Keisan();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->panels.size(), 6u);
+    EXPECT_EQ(panel->cmdKeisan->text().toStdString(), "座標系座標変換計算");
+    EXPECT_EQ(panel->extraButtons.at(0)->objectName().toStdString(), "cmdIthiran");
+    EXPECT_EQ(panel->extraButtons.at(0)->text().toStdString(), "座標値コンバート");
+    EXPECT_EQ(panel->Height(), 4710);
+}
+
+TEST_F(ZoneswitchProgram, ConversionThenSimaOutputAndResultFile)
+{
+    putData(9, 10, {{"Q1", "-12345.678", "23456.789"}});
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+    dialogs->expectMessage(Answer::OK, "座標系座標変換", "**  計算 終了  **");
+    frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+    EXPECT_THAT(lines(K::ResultFileName), ElementsAre("10,", "Q1        , -456065.774,  -66825.296,"));
+
+    auto& results = openResults();
+    EXPECT_EQ(results.caption(), "座標変換 結果表示");
+    results.cmdItiran_Click();
+    EXPECT_EQ(ui::backColor(results.SSPanel1), 0xFFFF00u);
+    EXPECT_THAT(lines(K::SimaFileName), ElementsAre("G00,01,川沿い,", "Z00,** 第 10 系座標データ **,", "A00,",
+                                                    "A01, Q1        ,    -456065.774,     -66825.296,,", "A99,"));
+    results.cmdCSV_Click();
+    EXPECT_NE(ui::backColor(results.SSPanel1), 0xFFFF00u);
+    const auto& launches = launcher.recorder()->launches;
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0].arguments, std::vector<std::string>{(siteFolder() / K::SimaFileName).string()});
+    EXPECT_EQ(launches[1].arguments, std::vector<std::string>{(siteFolder() / K::ResultFileName).string()});
+    // The site's system stays: the entry window still starts from it.
+    EXPECT_EQ(site::gs().AreaNo, 9);
+
+    // A second conversion replaces the report, also when it was made read-only.
+    frame->frmZoneswitch_Keisan()->cmdKekka_Click();
+    EXPECT_EQ(frame->resultDisplay(), nullptr);
+    putData(9, 11, {{"Q2", "0", "0"}});
+    dialogs->expectMessage(Answer::OK, "座標系座標変換", "**  計算 終了  **");
+    frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+    EXPECT_THAT(lines(K::ReportFileName)[5], HasSubstr("変換座標系 ： 11"));
+}
+
+TEST_F(ZoneswitchProgram, SimaOutputWithoutResultsShowsTheErrorAndGoesOn)
+{
+    auto& results = openResults();
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("53"));
+    results.cmdItiran_Click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::SimaFileName));
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+    EXPECT_TRUE(frame->isLoaded());
+}
+
+TEST_F(ZoneswitchProgram, StepsCloseTheResultDisplayAndItsEndEndsTheProgram)
+{
+    openResults();
+    openResults();
+    int displays = 0;
+    for (ui::Form* f : frame->childForms())
+        if (dynamic_cast<frmZoneswitch_Kekka*>(f) && f->isLoaded())
+            ++displays;
+    EXPECT_EQ(displays, 1);
+    // "計算書無し" leaves the result display open beside the single-point window.
+    frame->Nasi_Click();
+    EXPECT_NE(frame->resultDisplay(), nullptr);
+    EXPECT_NE(frame->singlePointWindow(), nullptr);
+    EXPECT_EQ(frame->frmZoneswitch_Keisan(), nullptr);
+    dynamic_cast<frmZoneswitch_Kekka*>(frame->resultDisplay())->cmdEnd_Click();
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+TEST_F(ZoneswitchProgram, ConversionFailureShowsTheErrorAndNoFinishedBox)
+{
+    putLines(K::DataFileName, {"banner", "作業名 ： 作業", "    0, AREA =,  9,   ---→   , 10,", "    0,",
+                               "    1, P1,  abc,  1.0,"});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
+    frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+}
+
+TEST_F(ZoneswitchProgram, SinglePointConversion)
+{
+    frame->Nasi_Click();
+    auto* w = dynamic_cast<frmZoneswitch_Keisan2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "");
+    EXPECT_FALSE(w->txtB1->isEnabled());
+
+    // Converting before a system is chosen.
+    ScopedDialogs dialogs;
+    w->txtX1->setText("1");
+    w->txtY1->setText("2");
+    dialogs->expectMessage(Answer::OK, "入力データ", "元座標系を選択してください。");
+    w->txtY1_LostFocus();
+    for (QLineEdit* box : {w->txtX1, w->txtY1, w->txtX2, w->txtY2})
+        EXPECT_EQ(textOf(box), "");
+
+    w->Combo1->setCurrentIndex(8);
+    w->Combo1_Click();
+    EXPECT_EQ(textOf(w->txtB1), " 36° 0′ 0″");
+    EXPECT_EQ(textOf(w->txtL1), "139°50′ 0″");
+    dialogs->expectMessage(Answer::OK, "入力データ", "変換座標系を選択してください。");
+    w->txtY1_LostFocus();
+    EXPECT_EQ(textOf(w->txtY1), "");
+
+    w->Combo2->setCurrentIndex(9);
+    w->Combo2_Click();
+    EXPECT_EQ(textOf(w->txtB2), " 40° 0′ 0″");
+    w->txtX1->setText("-12345.678");
+    w->txtX1_LostFocus();
+    w->txtY1->setText("23456.789");
+    w->txtY1_LostFocus();
+    EXPECT_EQ(textOf(w->txtX2), "-456 065.774 m");
+    EXPECT_EQ(textOf(w->txtY2), " -66 825.296 m");
+
+    // An empty X becomes 0 and empties the results; choosing a system empties all four.
+    w->txtX1->setText(" ");
+    w->txtX1_LostFocus();
+    EXPECT_EQ(textOf(w->txtX1), "0");
+    EXPECT_EQ(textOf(w->txtX2), "");
+    w->Combo2->setCurrentIndex(8);
+    w->Combo2_Click();
+    EXPECT_EQ(textOf(w->txtX1), "");
+
+    // The same system on both sides gives the input back.
+    w->txtX1->setText("-12345.678");
+    w->txtY1->setText("23456.789");
+    w->txtY1_LostFocus();
+    EXPECT_EQ(textOf(w->txtX2), " -12 345.678 m");
+    EXPECT_EQ(textOf(w->txtY2), "  23 456.789 m");
+
+    // A typed system converts in that system; the origin shown stays the last chosen.
+    w->Combo2->setEditText("10");
+    w->txtY1_LostFocus();
+    EXPECT_EQ(textOf(w->txtX2), "-456 065.774 m");
+    EXPECT_EQ(textOf(w->txtB2), " 36° 0′ 0″");
+    EXPECT_EQ(site::gs().AreaNo, 9);
+
+    frame->Ari_Click();
+    EXPECT_EQ(frame->singlePointWindow(), nullptr);
+    EXPECT_NE(frame->frmZoneswitch_Keisan(), nullptr);
+}
+
+}  // namespace
+}  // namespace zv::zoneswitch

@@ -1,0 +1,175 @@
+#include "bas_CoordCnge.h"
+
+#include <algorithm>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "site/ItemParsing.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::geodesy::bas_CoordCnge {
+
+namespace {
+
+using zv::calc::fun_Dbl_Format2::Dbl_Format2;
+using zv::calc::fun_Str_Format::Str_Format;
+
+std::string right14(const std::string& text)
+{
+    return text.size() >= 14 ? text.substr(0, 14) : std::string(14 - text.size(), ' ') + text;
+}
+
+std::vector<std::string> tokens(const std::string& line)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ')
+            ++i;
+        if (i > start)
+            out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+}  // namespace
+
+Paths& paths()
+{
+    static Paths held;
+    return held;
+}
+
+void resetPaths() { paths() = {}; }
+
+std::string pointFileTitle(const std::string& writtenFileName)
+{
+    return "#旧日本測地系 → 世界測地系 座標変換データ作成  [ " + writtenFileName + " ]";
+}
+
+std::vector<std::string> headLines(const std::string& title, const std::string& workName, int areaNo,
+                                   const std::string& columns)
+{
+    return {title, "#作業名 ： " + workName, "#座標系 ： " + zv::text::padLeft(std::to_string(areaNo), 2),
+            "#実用成果  日本測地系，ベッセル楕円体", columns};
+}
+
+std::string pointFileLine(double X, double Y, const std::string& name)
+{
+    return Dbl_Format2(X, 12, 3) + Dbl_Format2(Y, 12, 3) + "    " + zv::text::trimmed(name);
+}
+
+std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name)
+{
+    return right14(xText) + right14(yText) + "    " + Str_Format(zv::text::trimmed(name), 10, 0);
+}
+
+std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name)
+{
+    return Dbl_Format2(packedLatitude * 10000, 14, 4) + Dbl_Format2(packedLongitude * 10000, 14, 4) + "    " +
+           Str_Format(zv::text::trimmed(name), 10, 0);
+}
+
+RangeCount countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from, int32_t to)
+{
+    RangeCount r;
+    zv::site::TrvFile file(zv::site::trvFilePath(siteFolder), capacity, false);
+    const int32_t last = file.lastNo();
+    if (last == 0)
+        return r;
+    for (int32_t no = std::max(from, 1); no <= to && no <= capacity - 1; ++no) {
+        if (file.read(no).empty())
+            continue;
+        if (r.count++ == 0)
+            r.first = no;
+    }
+    return r;
+}
+
+int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capacity,
+                           const std::filesystem::path& output, const std::string& workName, int areaNo,
+                           int32_t from, int32_t to)
+{
+    zv::site::TrvFile file(zv::site::trvFilePath(siteFolder), capacity, false);
+    std::vector<std::string> lines =
+        headLines(pointFileTitle(output.filename().string()), workName, areaNo, PointFileColumns);
+    int32_t written = 0;
+    for (int32_t no = std::max(from, 1); no <= to && no <= capacity - 1; ++no) {
+        const zv::site::TrvRecord record = file.read(no);
+        if (record.empty())
+            continue;
+        lines.push_back(pointFileLine(record.X, record.Y, record.Name));
+        ++written;
+    }
+    zv::text::TextWriter out(output);
+    for (const auto& l : lines)
+        out.line(l);
+    out.close();
+    return written;
+}
+
+std::vector<std::string> readResultLines(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = zv::text::readLines(file);
+    size_t first = lines.size();
+    for (size_t k = 0; k < 100 && 11 + k < lines.size(); ++k) {
+        const std::string& line = lines[11 + k];
+        if (line.empty() || line[0] != '#' || k == 99) {
+            first = 11 + k;
+            break;
+        }
+    }
+    if (first >= lines.size())
+        return {};
+    return {lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end()};
+}
+
+ConvertedPoint parseResultLine(const std::string& line, const std::string& prefix, int decimals)
+{
+    const auto t = tokens(zv::text::trimmed(line));
+    if (t.size() < 3)
+        throw zv::RuntimeError::of(zv::err::TypeMismatch);
+    ConvertedPoint p;
+    p.X = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 3]), decimals);
+    p.Y = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 2]), decimals);
+    p.name = zv::text::trimmed(Str_Format(prefix + t.back(), 10, 0));
+    return p;
+}
+
+int32_t RegisterResult(const std::filesystem::path& siteFolder, int32_t capacity,
+                       const std::vector<std::string>& lines, int32_t first, const std::string& prefix,
+                       int decimals)
+{
+    if (first < 1 || first > capacity - 1)
+        throw zv::RuntimeError::of(zv::site::BadRecordNumber);
+    std::vector<zv::site::TrvRecord> records;
+    for (const auto& line : lines) {
+        if (first + static_cast<int32_t>(records.size()) > capacity - 1)
+            break;
+        if (zv::text::trimmed(line).empty())
+            continue;
+        const ConvertedPoint p = parseResultLine(line, prefix, decimals);
+        zv::site::TrvRecord r;
+        r.Name = p.name;
+        r.X = p.X;
+        r.Y = p.Y;
+        r.H = 0;
+        r.Code = ConvertedPointCode;
+        records.push_back(std::move(r));
+    }
+    if (records.empty())
+        return first - 1;
+    zv::site::TrvFile file(zv::site::trvFilePath(siteFolder), capacity);
+    zv::site::registerPoints(file, first, records);
+    file.flush();
+    return first + static_cast<int32_t>(records.size()) - 1;
+}
+
+}  // namespace zorvatrine::geodesy::bas_CoordCnge

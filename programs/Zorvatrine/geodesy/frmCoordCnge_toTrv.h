@@ -1,0 +1,48 @@
+#pragma once
+// "測地系座標変換　座標ファイル登録": registers the points of the converter's result file
+// chosen last into the point file, at consecutive numbers from a start number, with
+// point code 31 and height 0, X and Y rounded to 3 or 4 decimals, the name optionally
+// prefixed by one character. The result file is deleted after a registration that wrote
+// every point, and kept when anything failed.
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zorvatrine::geodesy {
+
+class frmCoordCnge_toTrv : public zv::ui::Form {
+    Q_OBJECT
+public:
+    explicit frmCoordCnge_toTrv(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Text1;  // start number
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    QLineEdit* txtReName;
+    QPushButton* cmdOK;
+    QPushButton* cmdCAN;
+
+    // The registration. A start number below 1 or above the last usable number, or a
+    // result line that gives no point, is refused before anything is written.
+    void cmdOK_Click();
+    void cmdCAN_Click();
+    int resultLineCount() const { return static_cast<int>(lines_.size()); }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void showMissingResult();
+    std::vector<std::string> lines_;
+    int decimals_ = 3;
+};
+
+}  // namespace zorvatrine::geodesy

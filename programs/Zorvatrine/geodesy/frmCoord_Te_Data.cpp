@@ -1,0 +1,103 @@
+#include "frmCoord_Te_Data.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+#include "bas_CoordCnge.h"
+#include "site/Globals.h"
+#include "site/ItemParsing.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Grid.h"
+
+namespace zorvatrine::geodesy {
+
+namespace C = bas_CoordCnge;
+
+namespace {
+
+constexpr int kRows = 200;
+
+zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, const char* head2)
+{
+    zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {60, 360, 5220, 3480}, 3, kRows);
+    grid->setColHeader(1, head1);
+    grid->setColHeader(2, head2);
+    grid->setColHeader(3, "測点名");
+    grid->setColWidth(0, 4.12);
+    grid->setColWidth(1, 13);
+    grid->setColWidth(2, 13);
+    grid->setColWidth(3, 11);
+    grid->setTextCell(1, 14);
+    grid->setTextCell(2, 14);
+    grid->setTextCell(3, 10);
+    return grid;
+}
+
+}  // namespace
+
+frmCoord_Te_Data::frmCoord_Te_Data(QWidget* parent) : EntryWindow(0, C::InputFileName, parent)
+{
+    setObjectName("frmCoord_Te_Data");
+    setCaption("日本測地系 → 世界測地系 座標変換データ作成");
+    makeEntryPanel({120, 60, 5400, 1035}, {"Label5", "作業名", {180, 120, 2800, 195}, {180, 360, 2800, 555}},
+                   {"lblArea", "座標系", {3060, 120, 615, 195}, {3120, 480, 495, 270}},
+                   {"lblFileName", "作成ファイル名", {3780, 120, 1500, 195}, {3780, 480, 1500, 270}});
+    SSTab = zv::ui::makeTabs(this, "SSTab", {120, 1200, 5400, 4260}, {"ＸＹ座標 入力", "経緯度 入力"});
+    SS1 = makeGrid(zv::ui::tabPage(SSTab, 0), "SS1", "Ｘ(m)", "Ｙ(m)");
+    QWidget* latLon = zv::ui::tabPage(SSTab, 1);
+    makeHintLabel(latLon, "Label2", "入力例 （ 35°4′23.″1846 → 35.04231846 ）", {120, 90, 5000, 195});
+    SS2 = makeGrid(latLon, "SS2", "緯度", "経度");
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            SS2->SetFocus();
+    });
+    makeEntryButtons(5580, 1000, {120, 1200, 2280, 3360, 4440});
+}
+
+void frmCoord_Te_Data::Form_Load()
+{
+    Move(6070, 2100, 5750, 6270);
+    loadEntryFields();
+    SSTab->setCurrentIndex(0);
+}
+
+zv::ui::Grid* frmCoord_Te_Data::rowGrid() { return SSTab->currentIndex() == 1 ? SS2 : SS1; }
+
+void frmCoord_Te_Data::cmdWrite_Click()
+{
+    const bool latLon = SSTab->currentIndex() == 1;
+    zv::ui::Grid* grid = rowGrid();
+    const std::string workName = takeWorkName();
+    std::vector<std::string> lines =
+        C::headLines(C::TypedTitle, workName, zv::site::gs().AreaNo, latLon ? C::TypedLatLonColumns : C::TypedPlaneColumns);
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string a = cellText(grid, 1, r), b = cellText(grid, 2, r), name = cellText(grid, 3, r);
+        if (zv::text::trimmed(a).empty() && zv::text::trimmed(b).empty() && zv::text::trimmed(name).empty())
+            break;
+        if (!latLon) {
+            lines.push_back(C::typedPlaneLine(a, b, name));
+            continue;
+        }
+        try {
+            if (zv::text::trimmed(a).empty() || zv::text::trimmed(b).empty())
+                throw zv::RuntimeError::of(zv::err::TypeMismatch);
+            lines.push_back(C::typedLatLonLine(zv::site::itemToDouble(a), zv::site::itemToDouble(b), name));
+        } catch (const zv::RuntimeError&) {
+            // The converter would read a wrong position: nothing is written.
+            zv::ui::MsgBox(std::to_string(r) + " 行目の緯度・経度が数値ではありません。", zv::ui::Icon::Critical,
+                           zv::ui::Buttons::OK, "入力データ");
+            grid->SetActiveCell(1, r);
+            return;
+        }
+    }
+    if (!appendToDataFile(lines))
+        return;
+    C::paths().input = dataFilePath().string();
+    ClearAllRows();
+    closeWithPicker();
+}
+
+}  // namespace zorvatrine::geodesy

@@ -1,0 +1,396 @@
+// The datum conversion through the outside converter: the conversion input file and its
+// point lines, the converter's result file, the registration of its points with code 31,
+// and the five steps of the driver window run against a stand-in converter.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "HostileFiles.h"
+#include "InstalledSite.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "bas_CoordCnge.h"
+#include "frmCoordCnge.h"
+#include "frmCoordCnge_toTrv.h"
+#include "frmCoord_Data.h"
+#include "frmCoord_Te_Data.h"
+#include "frmCoord_Za_Data.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::geodesy {
+namespace {
+
+namespace C = bas_CoordCnge;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+using zv::ui::testing::ScopedLauncher;
+namespace support = zv::testing_support;
+
+TEST(ConversionInput, PointLinesOfTheThreeMakers)
+{
+    EXPECT_EQ(C::pointFileLine(-1234.5678, 56789.1234, " T-1 "), "   -1234.568   56789.123    T-1");
+    EXPECT_EQ(C::typedLatLonLine(35.04231846, 139.440555, "A1"), "   350423.1846  1394405.5500    A1        ");
+    EXPECT_EQ(C::typedPlaneLine("1234.5", "-98765.4321", "P7"), "        1234.5   -98765.4321    P7        ");
+    // A name wider than 10 columns is cut; a full-width character crossing column 10 is
+    // dropped and a blank takes its place.
+    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIJKL").substr(32), "ABCDEFGHIJ");
+    EXPECT_EQ(C::typedPlaneLine("1", "2", "ABCDEFGHIＪ").substr(32), "ABCDEFGHI ");
+    EXPECT_THAT(C::headLines(C::pointFileTitle("CoordData.in"), "作業", 9, C::PointFileColumns),
+                ElementsAre("#旧日本測地系 → 世界測地系 座標変換データ作成  [ CoordData.in ]", "#作業名 ： 作業",
+                            "#座標系 ：  9", "#実用成果  日本測地系，ベッセル楕円体", "#     X(m)        Y(m)      点名"));
+}
+
+TEST(ConversionResult, PointsOfResultLines)
+{
+    struct Case {
+        const char* line;
+        const char* prefix;
+        int decimals;
+        const char* name;
+        double X, Y;
+    };
+    const Case cases[] = {
+        {"12345.67891 -2345.6789 K-1", "A", 3, "AK-1", 12345.679, -2345.679},
+        {"  1.0  2.0   12345.67891 -2345.6789 K-1  ", "", 4, "K-1", 12345.6789, -2345.6789},
+        {"1 2 ABCDEFGHIJKL", "", 3, "ABCDEFGHIJ", 1, 2},
+        {"1 2 ABCDEFGHIJKL", "Z", 3, "ZABCDEFGHI", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto p = C::parseResultLine(c.line, c.prefix, c.decimals);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_DOUBLE_EQ(p.X, c.X);
+        EXPECT_DOUBLE_EQ(p.Y, c.Y);
+    }
+    for (const char* bad : {"1.0 K-1", "", "abc 2.0 K-1", "1.0 2,0 K-1"})
+        EXPECT_EQ(support::errorNumberOf([&] { C::parseResultLine(bad, "", 3); }), zv::err::TypeMismatch) << bad;
+}
+
+class ResultFile : public ::testing::Test {
+protected:
+    std::filesystem::path put(const std::vector<std::string>& lines)
+    {
+        std::string bytes;
+        for (const auto& l : lines)
+            bytes += zv::text::toCp932(l) + "\r\n";
+        support::putBytes(temp_ / "result.out", bytes);
+        return temp_ / "result.out";
+    }
+    support::TempFolder temp_;
+};
+
+TEST_F(ResultFile, HeadAndCommentLinesArePassedOver)
+{
+    std::vector<std::string> lines(11, "# head");
+    lines.insert(lines.end(), {"#c1", "#c2", "1 2 P1", "# not a comment now", ""});
+    EXPECT_THAT(C::readResultLines(put(lines)), ElementsAre("1 2 P1", "# not a comment now", ""));
+    // A hundred comment lines: the hundredth is the first point line.
+    lines.assign(11, "head");
+    for (int i = 0; i < 101; ++i)
+        lines.push_back("#" + std::to_string(i));
+    EXPECT_THAT(C::readResultLines(put(lines)), ElementsAre("#99", "#100"));
+    EXPECT_TRUE(C::readResultLines(put({"a", "b"})).empty());
+}
+
+TEST_F(ResultFile, ReaderSurvivesDamagedFiles)
+{
+    std::string good;
+    for (int i = 1; i <= 11; ++i)
+        good += "head\r\n";
+    good += "# comment\r\n  1.0 2.0  12345.679 -2345.679 K-1\r\n  3.0 4.0  1.5 2.5 K-2\r\n";
+    support::expectTextReaderSound(temp_ / "result.out", good, [&] {
+        std::string s;
+        for (const auto& line : C::readResultLines(temp_ / "result.out")) {
+            const auto p = C::parseResultLine(line, "", 3);
+            s += "|" + p.name + "," + std::to_string(p.X) + "," + std::to_string(p.Y);
+        }
+        return s;
+    });
+}
+
+// An installed site with three registered points (number 2 deleted), opened as the main
+// program opens it.
+class DatumConversion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        support::installSite(temp_.path(), {"変換作業", 9, 20, true});
+        zv::site::bas_GenbaKanri::ReadCurrentSite();
+        zv::site::gs().ViewerPath = "/usr/bin/true";
+        C::resetPaths();
+        zv::site::TrvFile file(zv::site::trvFilePath(folder()), 20);
+        zv::site::registerPoints(file, 1,
+                                 {record("T-1", -1234.5678, 56789.1234), record("GONE", 1, 1),
+                                  record("T-3", 100.0, 200.0)});
+        file.clear(2);
+        file.flush();
+    }
+    void TearDown() override
+    {
+        C::resetPaths();
+        zv::site::resetState();
+    }
+    static zv::site::TrvRecord record(const std::string& name, double X, double Y)
+    {
+        zv::site::TrvRecord r;
+        r.Name = name;
+        r.X = X;
+        r.Y = Y;
+        r.Code = 1;
+        return r;
+    }
+    std::filesystem::path folder() const { return support::installedSiteFolder(temp_.path()); }
+    zv::site::TrvRecord point(int no) const
+    {
+        zv::site::TrvFile file(zv::site::trvFilePath(folder()), 20, false);
+        return file.read(no);
+    }
+    int32_t lastNo() const
+    {
+        zv::site::TrvFile file(zv::site::trvFilePath(folder()), 20, false);
+        return file.lastNo();
+    }
+    // Runs the stand-in converter as the user would run the real one.
+    std::filesystem::path convert()
+    {
+        const auto out = folder() / "CoordData.out";
+        EXPECT_EQ(QProcess::execute(ZV_FAKE_CONVERTER,
+                                    {QString::fromStdString((folder() / "CoordData.in").string()),
+                                     QString::fromStdString(out.string())}),
+                  0);
+        return out;
+    }
+    support::TempFolder temp_;
+};
+
+TEST_F(DatumConversion, FiveStepsFromThePointFileBackIntoIt)
+{
+    frmCoordCnge driver(nullptr);
+    driver.load();
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+
+    // 1. The input file from the point file: the deleted point is skipped.
+    driver.cmdDataSinki_Click();
+    auto* chooser = dynamic_cast<frmCoord_Data*>(driver.chooser());
+    ASSERT_NE(chooser, nullptr);
+    chooser->cmdZahyou_Click();
+    auto* za = dynamic_cast<frmCoord_Za_Data*>(chooser->pointFileWindow());
+    ASSERT_NE(za, nullptr);
+    EXPECT_EQ(za->List1->text().toStdString(), "1");
+    EXPECT_EQ(za->List2->text().toStdString(), "3");
+    EXPECT_EQ(za->List3->text().toStdString(), "2");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", "座標データ   2 点 測地系変換データが作成されました。");
+    za->cmdKaisi_Click();
+    const auto input = zv::testing_support::fileBytes(folder() / "CoordData.in");
+    EXPECT_THAT(zv::text::fromCp932(input), HasSubstr("   -1234.568   56789.123    T-1\r\n"));
+    EXPECT_THAT(zv::text::fromCp932(input), ::testing::Not(HasSubstr("GONE")));
+    EXPECT_EQ(C::paths().input, (folder() / "CoordData.in").string());
+
+    // 2. Editing the input file opens the file last written.
+    driver.cmdDataSyuusei_Click();
+    EXPECT_EQ(driver.chooser(), nullptr);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments, std::vector<std::string>{C::paths().input});
+
+    // 3. The converter the user picks is started on its own, without arguments.
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", HasSubstr("「" + zv::site::gs().GenbaFolder + "*.out」"));
+    dialogs->expectOpenFile(ZV_FAKE_CONVERTER, "実行ファイルを選択してください。");
+    driver.cmdKeisan_Click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
+    EXPECT_EQ(launcher.recorder()->launches[1].program, ZV_FAKE_CONVERTER);
+    EXPECT_TRUE(launcher.recorder()->launches[1].arguments.empty());
+    const auto out = convert();
+
+    // 4. The result file chosen is made read-only and shown.
+    dialogs->expectOpenFile(out.string(), "変換出力ファイルを選択してください。");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", HasSubstr("左側余白"));
+    driver.cmdKekka_Click();
+    EXPECT_EQ(C::paths().result, out.string());
+    EXPECT_EQ(std::filesystem::status(out).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+
+    // 5. Registration from the next free number, with a prefix; the result file goes.
+    driver.cmdZahyou_Click();
+    auto* reg = dynamic_cast<frmCoordCnge_toTrv*>(driver.registration());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->Label1->text().toStdString(), "測地系 座標変換点は 2 点");
+    EXPECT_EQ(reg->Label2->text().toStdString(), "座標ファイルは 3 番まで登録済み");
+    EXPECT_EQ(reg->Text1->text().toStdString(), "4");
+    reg->txtReName->setText("A");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "5 番まで書き込まれました。");
+    reg->cmdOK_Click();
+    const auto p4 = point(4);
+    EXPECT_EQ(zv::text::trimmed(p4.Name), "AT-1");
+    EXPECT_DOUBLE_EQ(p4.X, -1134.568);
+    EXPECT_DOUBLE_EQ(p4.Y, 56589.123);
+    EXPECT_EQ(p4.H, 0);
+    EXPECT_EQ(p4.Code, 31);
+    EXPECT_EQ(zv::text::trimmed(point(5).Name), "AT-3");
+    EXPECT_EQ(lastNo(), 5);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(DatumConversion, RegistrationRefusesBadStartsAndKeepsTheResultOnFailure)
+{
+    C::WriteFromPointFile(folder(), 20, folder() / "CoordData.in", "作業", 9, 1, 3);
+    const auto out = convert();
+    C::paths().result = out.string();
+    ScopedDialogs dialogs;
+    frmCoordCnge_toTrv reg;
+    reg.load();
+    struct Case {
+        const char* start;
+        const char* text;
+    };
+    for (const Case& c : {Case{"20", "登録可能点番 = 19 番までです。"}, Case{"0", "登録開始番号は 1 番からです。"},
+                          Case{"-5", "登録開始番号は 1 番からです。"}}) {
+        SCOPED_TRACE(c.start);
+        reg.Text1->setText(c.start);
+        dialogs->expectMessage(Answer::OK, "座標ファイル登録", HasSubstr(c.text));
+        reg.cmdOK_Click();
+        EXPECT_TRUE(reg.isLoaded());
+    }
+    // Start 19 with two points: the question; Cancel offers the next free number again.
+    reg.Text1->setText("19");
+    dialogs->expectMessage(Answer::Cancel, "座標ファイル登録", HasSubstr("全部転送出来ないかもしれません"));
+    reg.cmdOK_Click();
+    EXPECT_EQ(reg.Text1->text().toStdString(), "4");
+    EXPECT_EQ(lastNo(), 3);
+
+    // A line that gives no point: the error, nothing written, the result file kept.
+    zv::text::setReadOnly(out, false);
+    std::string bytes = support::fileBytes(out) + "1.0 K-9\r\n";
+    support::putBytes(out, bytes);
+    frmCoordCnge_toTrv again;
+    again.load();
+    again.Text1->setText("10");
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
+    again.cmdOK_Click();
+    EXPECT_TRUE(point(10).empty());
+    EXPECT_TRUE(std::filesystem::exists(out));
+
+    // OK at the question registers up to the last usable number only.
+    support::putBytes(out, bytes.substr(0, bytes.size() - 9));
+    frmCoordCnge_toTrv last;
+    last.load();
+    last.Text1->setText("19");
+    dialogs->expectMessage(Answer::OK, "座標ファイル登録", HasSubstr("全部転送出来ないかもしれません"));
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "19 番まで書き込まれました。");
+    last.cmdOK_Click();
+    EXPECT_EQ(zv::text::trimmed(point(19).Name), "T-1");
+    EXPECT_EQ(lastNo(), 19);
+}
+
+TEST_F(DatumConversion, RegistrationWithoutAResultFileCloses)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("変換結果のファイルが判りません。"));
+    frmCoordCnge_toTrv reg;
+    reg.load();
+    EXPECT_FALSE(reg.isLoaded());
+    C::paths().result = (folder() / "missing.out").string();
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("変換結果のファイルが判りません。"));
+    frmCoordCnge_toTrv again;
+    again.load();
+    EXPECT_FALSE(again.isLoaded());
+}
+
+TEST_F(DatumConversion, PointFileWindowRefusesRangesAndAMissingPlace)
+{
+    ScopedDialogs dialogs;
+    frmCoord_Za_Data za;
+    za.load();
+    za.Text1->setText("0");
+    za.Text1_LostFocus();
+    EXPECT_EQ(za.Text1->text().toStdString(), "1");
+    za.Text2->setText("99");
+    za.Text2_LostFocus();
+    EXPECT_EQ(za.Text2->text().toStdString(), "3");
+    za.Text1->setText("5");
+    dialogs->expectMessage(Answer::OK, "エラー", "[ 5 番から ]\n\n入力番号  1 ～ 3");
+    za.cmdKaisi_Click();
+    EXPECT_FALSE(std::filesystem::exists(folder() / "CoordData.in"));
+    // A start above the end writes the head lines only.
+    za.Text1->setText("3");
+    za.Text2->setText("1");
+    dialogs->expectMessage(Answer::OK, "測地系 座標変換", HasSubstr("   0 点"));
+    za.cmdKaisi_Click();
+    EXPECT_EQ(zv::text::readLines(folder() / "CoordData.in").size(), 5u);
+    dialogs->expectOpenFile("", "変換データの書き込み場所を選択してください。");
+    za.cmdSansyou_Click();
+    EXPECT_EQ(za.txtFile2->text().toStdString(), "");
+    dialogs->expectMessage(Answer::OK, "エラー", "変換データの書き込み場所とファイル名を指定してください。");
+    za.cmdKaisi_Click();
+}
+
+// The windows of the conversion read whole (the driver is checked with the main program's
+// registered windows).
+class DatumConversionWindowLayout : public DatumConversion {};
+
+TEST_F(DatumConversionWindowLayout, WindowsReadWhole)
+{
+    C::WriteFromPointFile(folder(), 20, folder() / "CoordData.in", "作業", 9, 1, 3);
+    C::paths().result = convert().string();
+    using zv::ui::testing::WindowHost;
+    const std::vector<zv::ui::testing::WindowEntry> windows{
+        {"frmCoord_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Data()); }},
+        {"frmCoord_Za_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Za_Data()); }},
+        {"frmCoord_Te_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Te_Data()); }},
+        {"frmCoordCnge_toTrv", [](WindowHost& host) -> QWidget* { return host.show(new frmCoordCnge_toTrv()); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        zv::ui::testing::expectReadsWhole(w);
+    }
+}
+
+TEST_F(DatumConversion, TypedPointsAreAppendedFromTheOpenTabOnly)
+{
+    frmCoord_Te_Data typed;
+    typed.load();
+    typed.SS1->SetText(1, 1, "1234.5");
+    typed.SS1->SetText(2, 1, "-98765.4321");
+    typed.SS1->SetText(3, 1, "P7");
+    typed.SS2->SetText(1, 1, "35.04231846");
+    typed.SS2->SetText(2, 1, "139.440555");
+    typed.SS2->SetText(3, 1, "A1");
+    typed.SSTab->setCurrentIndex(1);
+    typed.cmdWrite_Click();
+    EXPECT_FALSE(typed.isLoaded());
+    EXPECT_THAT(zv::text::readLines(folder() / "CoordData.in"),
+                ElementsAre("#日本測地系 → 世界測地系 座標変換データ作成  [ CoordData.in ]", "#作業名 ： 変換作業",
+                            "#座標系 ：  9", "#実用成果  日本測地系，ベッセル楕円体", "#       緯度          経度      点名",
+                            "   350423.1846  1394405.5500    A1        "));
+    EXPECT_EQ(C::paths().input, (folder() / "CoordData.in").string());
+
+    // A latitude that is no number refuses the writing.
+    frmCoord_Te_Data bad;
+    bad.load();
+    bad.SSTab->setCurrentIndex(1);
+    bad.SS2->SetText(1, 1, "35.1");
+    bad.SS2->SetText(3, 1, "B1");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力データ", "1 行目の緯度・経度が数値ではありません。");
+    bad.cmdWrite_Click();
+    EXPECT_TRUE(bad.isLoaded());
+    EXPECT_EQ(zv::text::readLines(folder() / "CoordData.in").size(), 6u);
+}
+
+}  // namespace
+}  // namespace zorvatrine::geodesy
