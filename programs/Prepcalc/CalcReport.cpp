@@ -5,6 +5,7 @@
 #include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
+#include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -105,6 +106,20 @@ std::string AngleText(std::string_view packedField)
     const auto a = calc::sub_Hr::Hr(text::Val(packedField));
     return text::padLeft(std::to_string(a.D), 5) + "°" + text::padLeft(std::to_string(a.M), 2) + "′" +
            text::padLeft(std::to_string(a.Sr), 2) + "″";
+}
+
+std::string HmsText(double degrees)
+{
+    const auto a = calc::sub_Hms::Hms(degrees);
+    return text::padLeft(std::to_string(a.Dr), 5) + "°" + text::padLeft(std::to_string(a.Mr), 2) + "′" +
+           text::padLeft(std::to_string(a.Sr), 2) + "″";
+}
+
+std::string HmsColumn(double degrees)
+{
+    const auto a = calc::sub_Hms::Hms(degrees);
+    return text::padLeft(std::to_string(a.Dr), 5) + " " + text::padLeft(std::to_string(a.Mr), 2) + " " +
+           text::padLeft(std::to_string(a.Sr), 2);
 }
 
 std::string Metres(double value, int width) { return calc::fun_Dbl_Format::Dbl_Format(std::fabs(value), width, 3); }

@@ -56,6 +56,11 @@ std::string ResultLine(std::string_view label, const std::string& cell);
 // A packed degrees-minutes-seconds field in 15 columns: the signed degrees right-aligned
 // in 5, "°", minutes in 2, "′", whole seconds in 2, "″".
 std::string AngleText(std::string_view packedField);
+// An angle in decimal degrees rounded to whole seconds (60 seconds carried): the degrees
+// right-aligned in 5, "°", minutes in 2, "′", seconds in 2, "″" (15 columns); and the
+// angle column of the traverse report: the same parts with blanks for the marks (11).
+std::string HmsText(double degrees);
+std::string HmsColumn(double degrees);
 // A width or distance by its sign: |value| in `width` columns with 3 decimals.
 std::string Metres(double value, int width);
 
