@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -138,6 +139,12 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
     int y = FrameTop;
     if (registers_ == Registers::None)
         y = 150;
+    if (registers_ == Registers::List) {
+        ui::makeLabel(fraResult, "lblListHead", "Ｘ                   Ｙ", {900, y - 60, 2400, 255});
+        List1 = ui::makeList(fraResult, "List1", {90, y + 210, 3270, 1320});
+        List1->setFont(ui::japaneseFont(9, true));
+        y += 210 + 1320 + 60;
+    }
     auto coordinate = [&](const char* label, const char* labelName, const char* name) {
         ui::makeLabel(fraResult, labelName, label, {150, y + 30, 720, 255});
         ui::makeTextBox(fraResult, name, {900, y, 2040, 285})->setAlignment(Qt::AlignRight);
@@ -166,7 +173,8 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
         return;
     }
     y += 30;
-    lblToroku = ui::makeLabel(fraResult, "lblToroku", "登録No　　点名", {150, y, 2000, 255});
+    lblToroku = ui::makeLabel(fraResult, "lblToroku",
+                              registers_ == Registers::List ? "登録開始No　点名" : "登録No　　点名", {150, y, 2000, 255});
     y += 270;
     auto registration = [&](const std::string& suffix) {
         ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285})->setAlignment(Qt::AlignRight);

@@ -27,6 +27,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -40,7 +41,7 @@ namespace zv::prepcalc {
 class CalcForm : public CalcWindow {
     Q_OBJECT
 public:
-    enum class Registers { None, One, Two };
+    enum class Registers { None, One, Two, List };
 
     // `checkCaption`: the caption of Check1 ("Data1 固定"), or nullptr for a window
     // without it. `height`: the window's height in twips.
@@ -58,10 +59,12 @@ public:
     QGroupBox* fraResult = nullptr;   // "計算結果"
     QLabel* lblToroku = nullptr;
     QPushButton* cmdToroku = nullptr; // "登録"
+    QListWidget* List1 = nullptr;     // the list windows' computed points
 
     void Option3_Click();
     void Option6_Click();
-    void cmdToroku_Click();
+    // "登録". The list windows register their series their own way.
+    virtual void cmdToroku_Click();
 
     // The kind's report: the title line and the entries a page holds.
     virtual CalcReport::PageHead ReportHead() const = 0;

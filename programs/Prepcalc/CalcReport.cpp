@@ -25,14 +25,7 @@ namespace {
 
 void pageHead(text::TextWriter& out, int16_t& pageNo, const PageHead& head)
 {
-    if (pageNo == 1)
-        out.line();
-    auto& g = site::gs();
-    const int16_t programPage = g.PageNo;
-    g.PageNo = pageNo;
-    site::sub_PageSokutiPrint::PageSokutiPrint(out, site::PageCounter::NeverWraps);
-    pageNo = g.PageNo;
-    g.PageNo = programPage;
+    PageHeader(out, pageNo);
     out.line(head.title);
     out.line();
     out.line(head.heading);
@@ -46,6 +39,18 @@ std::string cell(std::string_view number, std::string_view name, double X, doubl
 }
 
 }  // namespace
+
+void PageHeader(text::TextWriter& out, int16_t& pageNo)
+{
+    if (pageNo == 1)
+        out.line();
+    auto& g = site::gs();
+    const int16_t programPage = g.PageNo;
+    g.PageNo = pageNo;
+    site::sub_PageSokutiPrint::PageSokutiPrint(out, site::PageCounter::NeverWraps);
+    pageNo = g.PageNo;
+    g.PageNo = programPage;
+}
 
 void AppendEntry(PrepcalcState& state, int kind, int entriesPerPage, const PageHead& head,
                  const std::vector<std::string>& lines)

@@ -18,6 +18,10 @@
 
 #include "site/TrvFile.h"
 
+namespace zv::text {
+class TextWriter;
+}
+
 namespace zv::prepcalc {
 
 struct PrepcalcState;
@@ -39,6 +43,10 @@ struct PageHead {
 // are then left as they were and nothing is written.
 void AppendEntry(PrepcalcState& state, int kind, int entriesPerPage, const PageHead& head,
                  const std::vector<std::string>& lines);
+
+// The page header of the kind reports: an empty line on the first page, the "Page" and
+// datum lines (page numbers never wrap); pageNo moves on by one.
+void PageHeader(text::TextWriter& out, int16_t& pageNo);
 
 // The record of point `number` read again from the current site's point file (a point
 // number outside the file raises RuntimeError).

@@ -4,6 +4,7 @@
 #include "CircleWindows.h"
 #include "CornerCutWindow.h"
 #include "OpenTraverseWindow.h"
+#include "SeriesWindows.h"
 #include "ValueWindows.h"
 #include "LineIntersectionWindows.h"
 #include "ParallelLineWindows.h"
@@ -30,6 +31,8 @@ CalcWindow* makeCalcWindow(int kind, PrepcalcState& state)
     case 14: return new frmZ_Tyoku_Tyukan(state);
     case 15: return new frmZ_Tyoku_Hei(state);
     case 16: return new frmZ_Sumikiri(state);
+    case 17:
+    case 18: return new frmZ_Tyoku_Pitch(state);
     case 22: return new frmZ_Area(state);
     case 23: return new frmZ_Sankaku(state);
     default: return nullptr;

@@ -1,0 +1,208 @@
+#include "SeriesWindows.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "PrepcalcState.h"
+#include "bas_Z_PrepcalcTouroku.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Hms.h"
+#include "forms/sub_Str_Scan.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/PictureBox.h"
+
+namespace zv::prepcalc {
+
+namespace {
+
+constexpr uint32_t Red = 0x0000FF;
+constexpr int LinesPerPage = 42;
+
+std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string metres(double value, int width) { return calc::fun_Dbl_Format::Dbl_Format(value, width, 3); }
+
+// Number, name, X and Y of a stored point as the series reports print them.
+std::string pointColumns(const site::TrvRecord& p)
+{
+    return text::padLeft(std::to_string(p.No), 6) + "  ( " + calc::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )" +
+           metres(p.X, 13) + metres(p.Y, 13);
+}
+
+std::string directionColumns(double degrees)
+{
+    const auto a = calc::sub_Hms::Hms(degrees);
+    return pad(3) + text::padLeft(std::to_string(a.Dr), 5) + " " + text::padLeft(std::to_string(a.Mr), 2) + " " +
+           text::padLeft(std::to_string(a.Sr), 2);
+}
+
+}  // namespace
+
+// ---- the series windows ----
+
+SeriesForm::SeriesForm(PrepcalcState& state, const char* name, const char* caption, int height)
+    : CalcForm(state, name, caption, height, Registers::List, nullptr)
+{
+    series_.outcome = bas_Z_PrepcalcKeisan_Pitch::Series::Outcome::NoPoint;
+}
+
+void SeriesForm::clearList(std::string_view name)
+{
+    // The list emptied (a new pick, a new calculation): its series no longer stands.
+    if (name == "List1") {
+        series_ = {};
+        series_.outcome = bas_Z_PrepcalcKeisan_Pitch::Series::Outcome::NoPoint;
+    }
+    CalcForm::clearList(name);
+}
+
+void SeriesForm::CalculateSeries() { series_ = bas_Z_PrepcalcKeisan_Pitch::Calculate(*this, state()); }
+
+void SeriesForm::cmdToroku_Click()
+{
+    if (!series_.valid() || series_.points.empty())
+        return;
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    const auto written = bas_Z_PrepcalcTouroku_Pitch::RegisterList(*this, state(), series_.points);
+    if (!written.empty())
+        emit registered();
+    if (g.AbortFlag != 0 || written.empty()) {
+        g.AbortFlag = 0;
+        return;
+    }
+    try {
+        forms::sub_Str_Scan::Str_Scan(written.back().Name, 1, state().NextPointName);
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        g.AbortFlag = 0;
+        setFocusTo("txtPName");
+        return;
+    }
+    try {
+        PrintReport(written);
+    } catch (...) {
+        site::bas_GenbaKanri::ShowError();
+        g.AbortFlag = 0;
+    }
+    ClearAll();
+}
+
+// ---- kinds 17 and 18 ----
+
+frmZ_Tyoku_Pitch::frmZ_Tyoku_Pitch(PrepcalcState& state)
+    : SeriesForm(state, "frmZ_Tyoku_Pitch", kindInfo(state.CalcKind == 18 ? 18 : 17).menuText, 7230)
+{
+    addDataFrame("FrameData1", "Data1", {slot(1, "起  点"), slot(2, "終  点")});
+    addDataFrame("fraData2", "Data2", {value("txtPitch", kind() == 18 ? "分割数" : " ピッチ")});
+    LblPitch = findChild<QLabel*>("lbl_txtPitch");
+    LblPitch->setObjectName("LblPitch");
+    addResultFrame();
+    onEnter("txtPitch", [this] { txtPitch_Enter(); });
+}
+
+int frmZ_Tyoku_Pitch::kind() const { return state().CalcKind == 18 ? 18 : 17; }
+
+void frmZ_Tyoku_Pitch::Form_Load()
+{
+    SeriesForm::Form_Load();
+    setCaption(kindInfo(kind()).menuText);
+    LblPitch->setText(kind() == 18 ? "分割数" : " ピッチ");
+    ClearAll();
+}
+
+void frmZ_Tyoku_Pitch::txtPitch_Enter()
+{
+    if (!need("txtNo1", "起点をリストから選んでください。", false) ||
+        !need("txtNo2", "終点をリストから選んでください。", false) ||
+        !need("txtPitch", kind() == 18 ? "分割数を入力してください。" : "ピッチ長を入力してください。", true))
+        return;
+    pitch_ = text::Val(text("txtPitch"));
+    CalculateSeries();
+}
+
+void frmZ_Tyoku_Pitch::ClearAll()
+{
+    clearFields({"txtNo1", "txtName1", "txtNo2", "txtName2", "txtPitch"});
+    ClearResultList();
+}
+
+void frmZ_Tyoku_Pitch::ClearResultList()
+{
+    clearList("List1");
+    clearFields({"txtPNo", "txtPName"});
+}
+
+void frmZ_Tyoku_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
+{
+    PrepcalcState& s = state();
+    const auto k = static_cast<std::size_t>(kind());
+    int16_t pageNo = s.ReportPage[k];
+    const int count = static_cast<int>(written.size());
+    const double length = series_.dist[1];
+    const double pitch = kind() == 18 ? length / (series_.count + 1) : pitch_;
+    const site::TrvRecord start = CalcReport::ReadPoint(SlotNumber(1));
+    const site::TrvRecord end = CalcReport::ReadPoint(SlotNumber(2));
+    const std::string direction = directionColumns(series_.angle[1]);
+
+    text::TextWriter out(text::sitePath(site::gs().GenbaFolder, kindInfo(kind()).reportFile),
+                         text::TextWriter::Mode::Append);
+    int entries = 0;
+    auto head = [&] {
+        CalcReport::PageHeader(out, pageNo);
+        out.line(kind() == 18 ? pad(46) + "直 線 の 等 分 割 座 標 計 算" : pad(43) + "直 線 の ピ ッ チ 指 定 座 標 計 算");
+        out.line(pad(88) + "m");
+        std::string pitchLine = pad(71) + "計算ピッチ =" + metres(pitch, 9);
+        if (kind() == 18)
+            pitchLine += "   分割数 = " + text::padLeft(std::to_string(series_.count + 1), 3);
+        out.line(pitchLine);
+        out.line(pad(20) + "登録No   点 名             Ｘ座標       Ｙ座標       方 向 角     距  離");
+        out.line(pad(50) + "m            m           ° ′ ″     m");
+        entries = 0;
+    };
+    // Every calculation begins a page of its own.
+    if (pageNo != 1) {
+        out.formFeed();
+        out.line();
+    }
+    head();
+    out.line(pad(13) + "始点" + pad(2) + pointColumns(start) + direction + "      0.000");
+    ++entries;
+    double d = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (entries > LinesPerPage) {
+            out.formFeed();
+            out.line();
+            head();
+        }
+        const site::TrvRecord p = CalcReport::ReadPoint(written[static_cast<std::size_t>(i - 1)].No);
+        d += pitch;
+        // The direction is repeated on the first line of a continuation page.
+        const std::string middle = entries == 0 ? direction + " " : pad(15);
+        out.line(pad(14) + text::padLeft(std::to_string(i), 3) + pad(2) + pointColumns(p) + middle + metres(d, 10));
+        ++entries;
+    }
+    out.line(pad(13) + "終点" + pad(2) + pointColumns(end) + pad(15) + metres(length, 10));
+    out.close();
+    s.ReportEntries[k] = static_cast<int16_t>(entries);
+    s.ReportPage[k] = pageNo;
+}
+
+void frmZ_Tyoku_Pitch::DrawSketch()
+{
+    sketchLine(16, 40, 208, 40);
+    sketchPoint(16, 40, "1");
+    sketchPoint(208, 40, "2");
+    const bool division = state().CalcKind == 18;
+    const char* marks[] = {"1", "2", "…", division ? "n-1" : "n"};
+    for (int i = 0; i < 4; ++i) {
+        picSketch->Circle(56 + 40 * i, 40, 1.5, Red);
+        sketchText(52 + 40 * i, 44, marks[i], Red);
+    }
+}
+
+}  // namespace zv::prepcalc
