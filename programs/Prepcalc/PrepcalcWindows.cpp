@@ -26,6 +26,7 @@ CalcWindow* makeCalcWindow(int kind, PrepcalcState& state)
     case 8: return new frmZ_En_Tyoku(state);
     case 9: return new frmZ_En_Sessen(state);
     case 10: return new frmZ_En_En(state);
+    case 11: return new frmZ_2En_Sessen(state);
     case 12: return new frmZ_3Ten_En(state);
     case 13: return new frmZ_Tyoku_Zyou(state);
     case 14: return new frmZ_Tyoku_Tyukan(state);

@@ -64,7 +64,7 @@ void SeriesForm::CalculateSeries() { series_ = bas_Z_PrepcalcKeisan_Pitch::Calcu
 
 void SeriesForm::cmdToroku_Click()
 {
-    if (!series_.valid() || series_.points.empty())
+    if (!series_.valid() || series_.points.empty() || text::Val(text("txtPNo")) < 1)
         return;
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -203,6 +203,102 @@ void frmZ_Tyoku_Pitch::DrawSketch()
         picSketch->Circle(56 + 40 * i, 40, 1.5, Red);
         sketchText(52 + 40 * i, 44, marks[i], Red);
     }
+}
+
+// ---- kind 11 ----
+
+frmZ_2En_Sessen::frmZ_2En_Sessen(PrepcalcState& state)
+    : SeriesForm(state, "frmZ_2En_Sessen", kindInfo(11).menuText, 7650)
+{
+    addDataFrame("fraData1", "Data1", {slot(1, "円中心 1"), value("txtR1", "半径 1")});
+    addDataFrame("fraData2", "Data2", {slot(2, "円中心 2"), value("txtR2", "半径 2")});
+    addResultFrame();
+    onEnter("txtR1", [this] { setFocusTo("txtR2"); });
+    onEnter("txtR2", [this] { txtR2_Enter(); });
+}
+
+void frmZ_2En_Sessen::txtR2_Enter()
+{
+    if (need("txtNo1", "円の中心１をリストから選んでください。", false) &&
+        need("txtR1", "円の半径１を入力してください。", true) &&
+        need("txtNo2", "円の中心２をリストから選んでください。", false) &&
+        need("txtR2", "円の半径２を入力してください。", true))
+        CalculateSeries();
+}
+
+void frmZ_2En_Sessen::ClearAll()
+{
+    clearFields({"txtNo1", "txtName1", "txtNo2", "txtName2", "txtR1", "txtR2"});
+    ClearResultList();
+}
+
+void frmZ_2En_Sessen::ClearResultList()
+{
+    clearList("List1");
+    clearFields({"txtPNo", "txtPName"});
+}
+
+void frmZ_2En_Sessen::PrintReport(const std::vector<site::TrvRecord>& written)
+{
+    PrepcalcState& s = state();
+    int16_t pageNo = s.ReportPage[11];
+    int entries = s.ReportEntries[11];
+    std::vector<std::string> cells;
+    for (const site::TrvRecord& r : written)
+        cells.push_back(CalcReport::PointCell(CalcReport::ReadPoint(r.No)));
+    auto pair = [&](std::size_t a, std::size_t b) { return CalcReport::TwoCells(cells.at(a), cells.at(b)); };
+    std::vector<std::string> lines{
+        pad(9) + SlotCell(1) + pad(10) + "( 円中心     ) R1=" + metres(text::Val(text("txtR1")), 9),
+        pad(9) + SlotCell(2) + pad(10) + "( 円中心     ) R2=" + metres(text::Val(text("txtR2")), 9),
+        pad(10) + "[計算点]", pair(0, 2), pair(1, 3)};
+    // Each line holds the two points of one tangent; the crossing tangents follow.
+    if (cells.size() == 8) {
+        lines.push_back(pair(4, 7));
+        lines.push_back(pair(5, 6));
+    }
+
+    text::TextWriter out(text::sitePath(site::gs().GenbaFolder, kindInfo(11).reportFile),
+                         text::TextWriter::Mode::Append);
+    auto head = [&] {
+        CalcReport::PageHeader(out, pageNo);
+        out.line(pad(42) + "２ 円 に 共 通 す る 接 線 座 標 計 算");
+        out.line();
+        out.line(CalcReport::StandardHeading);
+        out.line(CalcReport::StandardUnits);
+    };
+    if (entries == 0 && pageNo == 1)
+        head();
+    // Several calculations share a page until it holds more than 38 lines.
+    if (entries > 38) {
+        out.formFeed();
+        out.line();
+        head();
+        entries = 0;
+    }
+    for (const std::string& line : lines)
+        out.line(line);
+    out.line();
+    out.line();
+    out.close();
+    s.ReportEntries[11] = static_cast<int16_t>(entries + static_cast<int>(lines.size()) + 2);
+    s.ReportPage[11] = pageNo;
+}
+
+void frmZ_2En_Sessen::DrawSketch()
+{
+    constexpr uint32_t Blue = 0xFF0000;
+    picSketch->Circle(70, 33, 14, 0x000000);
+    picSketch->Circle(160, 33, 22, 0x000000);
+    sketchPoint(70, 33, "M1");
+    sketchPoint(160, 33, "M2");
+    sketchLine(70, 19, 160, 11, Blue);
+    sketchLine(70, 47, 160, 55, Blue);
+    sketchLine(74, 20, 150, 52, Red);
+    sketchLine(74, 46, 150, 14, Red);
+    sketchText(62, 6, "1", Blue);
+    sketchText(156, 0, "3", Blue);
+    sketchText(62, 50, "2", Blue);
+    sketchText(156, 56, "4", Blue);
 }
 
 }  // namespace zv::prepcalc

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the point series: "直線のピッチ指定" and "直線の等分割" (kinds 17 and 18,
-// one window whose texts follow the kind). The computed points are listed in List1 and
+// one window whose texts follow the kind) and "２円に共通する接線" (kind 11, the tangent
+// points of the common tangents of two circles). The computed points are listed in List1 and
 // registered as one series from the number and name under "登録開始No　点名".
 //
 // "登録" registers only the series of the last calculation, and only while it stands:
@@ -58,6 +59,20 @@ protected:
 private:
     int kind() const;
     double pitch_ = 0;   // the pitch of the series standing (kind 17: as typed)
+};
+
+class frmZ_2En_Sessen : public SeriesForm {
+    Q_OBJECT
+public:
+    explicit frmZ_2En_Sessen(PrepcalcState& state);
+
+    void txtR2_Enter();
+    void ClearAll() override;
+    void ClearResultList();
+
+protected:
+    void PrintReport(const std::vector<site::TrvRecord>& written) override;
+    void DrawSketch() override;
 };
 
 }  // namespace zv::prepcalc
