@@ -214,7 +214,8 @@ void CalcForm::Form_Load()
         const std::string name = edit->objectName().toStdString();
         const bool pickedOrComputed =
             name.rfind("txtNo", 0) == 0 || name.rfind("txtName", 0) == 0 ||
-            (name.rfind("txtP", 0) == 0 && name.rfind("txtPNo", 0) != 0 && name.rfind("txtPName", 0) != 0) ||
+            (name.rfind("txtP", 0) == 0 && name.rfind("txtPNo", 0) != 0 && name.rfind("txtPName", 0) != 0 &&
+             name != "txtPitch") ||
             name == "txtAngl";
         const bool shownValue = registers_ == Registers::None && fraResult && fraResult->isAncestorOf(edit);
         if (pickedOrComputed || shownValue)

@@ -34,6 +34,9 @@ CalcWindow* makeCalcWindow(int kind, PrepcalcState& state)
     case 16: return new frmZ_Sumikiri(state);
     case 17:
     case 18: return new frmZ_Tyoku_Pitch(state);
+    case 19:
+    case 20:
+    case 21: return new frmZ_En_Pitch(state);
     case 22: return new frmZ_Area(state);
     case 23: return new frmZ_Sankaku(state);
     default: return nullptr;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <cmath>
 
 #include "PrepcalcState.h"
 #include "bas_Z_PrepcalcTouroku.h"
@@ -203,6 +204,141 @@ void frmZ_Tyoku_Pitch::DrawSketch()
         picSketch->Circle(56 + 40 * i, 40, 1.5, Red);
         sketchText(52 + 40 * i, 44, marks[i], Red);
     }
+}
+
+// ---- kinds 19 to 21 ----
+
+namespace {
+
+const char* pitchCaption(int kind) { return kind == 21 ? " 分割数" : kind == 20 ? "弧ピッチ" : "弦ピッチ"; }
+
+}  // namespace
+
+frmZ_En_Pitch::frmZ_En_Pitch(PrepcalcState& state)
+    : SeriesForm(state, "frmZ_En_Pitch", kindInfo(state.CalcKind >= 19 && state.CalcKind <= 21 ? state.CalcKind : 19).menuText,
+                 7950)
+{
+    addDataFrame("FrameData1", "Data1", {slot(1, "起  点"), slot(2, "終  点")});
+    addDataFrame("fraData2", "Data2",
+                 {value("txtR", "±半 径"), note("＋半径 = 右回り－半径 = 左回り"), value("txtPitch", pitchCaption(kind()))});
+    LblPitch = findChild<QLabel*>("lbl_txtPitch");
+    LblPitch->setObjectName("LblPitch");
+    addInputNote("lblRange", "計算範囲 　中心角 < 180°");
+    addResultFrame();
+    onEnter("txtR", [this] { setFocusTo("txtPitch"); });
+    onEnter("txtPitch", [this] { txtPitch_Enter(); });
+}
+
+int frmZ_En_Pitch::kind() const
+{
+    const int k = state().CalcKind;
+    return k >= 19 && k <= 21 ? k : 19;
+}
+
+void frmZ_En_Pitch::Form_Load()
+{
+    SeriesForm::Form_Load();
+    setCaption(kindInfo(kind()).menuText);
+    LblPitch->setText(pitchCaption(kind()));
+    ClearAll();
+}
+
+void frmZ_En_Pitch::txtPitch_Enter()
+{
+    if (!need("txtNo1", "起点をリストから選んでください。", false) ||
+        !need("txtNo2", "終点をリストから選んでください。", false) ||
+        !need("txtR", "±半径を入力してください。", true) ||
+        !need("txtPitch", kind() == 21 ? "分割数を入力してください。" : "ピッチ長を入力してください。", true))
+        return;
+    pitch_ = text::Val(text("txtPitch"));
+    radius_ = text::Val(text("txtR"));
+    CalculateSeries();
+}
+
+void frmZ_En_Pitch::ClearAll()
+{
+    clearFields({"txtNo1", "txtName1", "txtNo2", "txtName2", "txtR", "txtPitch"});
+    ClearResultList();
+}
+
+void frmZ_En_Pitch::ClearResultList()
+{
+    clearList("List1");
+    clearFields({"txtPNo", "txtPName"});
+}
+
+void frmZ_En_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
+{
+    PrepcalcState& s = state();
+    const auto k = static_cast<std::size_t>(kind());
+    int16_t pageNo = s.ReportPage[k];
+    const site::TrvRecord start = CalcReport::ReadPoint(SlotNumber(1));
+    const site::TrvRecord end = CalcReport::ReadPoint(SlotNumber(2));
+    const std::string chord = CalcReport::HmsText(series_.angle[1]);
+    const std::string radius =
+        std::string(radius_ > 0 ? "半径[右回り] =" : "半径[左回り] =") + metres(std::fabs(radius_), 13);
+
+    text::TextWriter out(text::sitePath(site::gs().GenbaFolder, kindInfo(kind()).reportFile),
+                         text::TextWriter::Mode::Append);
+    int entries = 0;
+    auto head = [&] {
+        CalcReport::PageHeader(out, pageNo);
+        if (kind() == 21)
+            out.line(pad(48) + "円 の 等 分 割 座 標 計 算");
+        else
+            out.line(pad(42) + (kind() == 19 ? "円 の ピ ッ チ 指 定 (弦長) 座 標 計 算" : "円 の ピ ッ チ 指 定 (弧長) 座 標 計 算"));
+        out.line(pad(59) + "m");
+        out.line(pad(36) + radius + pad(25) + "m");
+        std::string pitchLine = pad(36) + "与点間方向角 =" + chord;
+        if (kind() == 19)
+            pitchLine += "      弦長ピッチ =" + metres(pitch_, 9);
+        else if (kind() == 20)
+            pitchLine += "      弧長ピッチ =" + metres(pitch_, 9);
+        else
+            pitchLine += "      弧長ピッチ =" + metres(series_.dist[3], 9) + "   分割数 = " +
+                         text::padLeft(std::to_string(series_.count + 1), 3);
+        out.line(pitchLine);
+        out.line(pad(20) + "登録No   点 名             Ｘ座標       Ｙ座標     接線方向角     弧  長");
+        out.line(pad(50) + "m            m           ° ′ ″     m");
+        entries = 0;
+    };
+    if (pageNo != 1) {
+        out.formFeed();
+        out.line();
+    }
+    head();
+    out.line(pad(13) + "始点" + pad(2) + pointColumns(start) + directionColumns(series_.angle[2]) + "      0.000");
+    ++entries;
+    double arc = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (entries > LinesPerPage) {
+            out.formFeed();
+            out.line();
+            head();
+        }
+        const site::TrvRecord p = CalcReport::ReadPoint(written[i].No);
+        arc += series_.dist[3];
+        out.line(pad(14) + text::padLeft(std::to_string(i + 1), 3) + pad(2) + pointColumns(p) +
+                 directionColumns(series_.tangents.at(i)) + " " + metres(arc, 10));
+        ++entries;
+    }
+    out.line(pad(13) + "終点" + pad(2) + pointColumns(end) + directionColumns(series_.angle[3]) + " " +
+             metres(series_.dist[2], 10));
+    out.close();
+    s.ReportEntries[k] = static_cast<int16_t>(entries);
+    s.ReportPage[k] = pageNo;
+}
+
+void frmZ_En_Pitch::DrawSketch()
+{
+    picSketch->Circle(112, 70, 60, 0x000000);
+    sketchPoint(60, 40, "1");
+    sketchPoint(164, 40, "2");
+    const bool division = state().CalcKind == 21;
+    sketchPoint(86, 23, "1", Red);
+    sketchPoint(112, 12, "2", Red);
+    sketchPoint(138, 23, division ? "n-1" : "n", Red);
+    sketchText(100, 48, division ? "－R" : "+R");
 }
 
 // ---- kind 11 ----

@@ -44,11 +44,13 @@ TEST_F(LinePitchWindowTest, PitchSeriesIsListedRegisteredAndReported)
     auto& w = open<frmZ_Tyoku_Pitch>(17);
     EXPECT_EQ(w.caption(), "直線のピッチ指定");
     EXPECT_EQ(w.LblPitch->text().toStdString(), " ピッチ");
+    EXPECT_TRUE(w.findChild<QLineEdit*>("txtPitch")->isEnabled());
     state().NextPointName = "K1";
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "ピッチ長を入力してください。");
         pick({1, 2});
+        EXPECT_TRUE(focused(w, "txtPitch"));
         enter(w, "txtPitch", "");
     }
     enter(w, "txtPitch", "3");

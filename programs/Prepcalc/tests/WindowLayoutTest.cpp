@@ -74,6 +74,8 @@ const std::vector<WindowEntry>& prepcalcWindows()
         {"frmZ_Sumikiri", [](WindowHost& host) { return calcWindow(host, 16, {1, 2, 3}); }},
         {"frmZ_Area", [](WindowHost& host) { return calcWindow(host, 22, {1, 2, 3}); }},
         {"frmZ_Sankaku", [](WindowHost& host) { return calcWindow(host, 23, {1, 2, 3}); }},
+        {"frmZ_En_Pitch", [](WindowHost& host) { return calcWindow(host, 20, {1, 2}); }},
+        {"frmZ_En_Pitch (division)", [](WindowHost& host) { return calcWindow(host, 21, {1, 2}); }},
         {"frmZ_2En_Sessen", [](WindowHost& host) { return calcWindow(host, 11, {1, 2}); }},
         {"frmZ_Tyoku_Pitch", [](WindowHost& host) { return calcWindow(host, 17, {1, 2}); }},
         {"frmZ_Tyoku_Pitch (division)", [](WindowHost& host) { return calcWindow(host, 18, {1, 2}); }},
