@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -62,9 +63,38 @@ QPushButton* CalcForm::addPanelButton(const char* name, const char* caption)
     return ui::makeButton(SSPanel1, name, caption, {2820, 360, 600, 300});
 }
 
-QGroupBox* CalcForm::addDataFrame(const char* name, const char* caption, const std::vector<Row>& rows)
+void CalcForm::addNoReportNote()
+{
+    QLabel* note = ui::makeLabel(SSPanel1, "lblNoReport", "* 計算書はありません。", {1500, 390, 1900, 255});
+    ui::setForeColor(note, 0x0000FF);   // red
+}
+
+void CalcForm::addOptionRow(const char* name, const char* caption,
+                            std::initializer_list<std::pair<const char*, const char*>> options, int captionWidth)
+{
+    ui::Panel* row = ui::makePanel(fraInput, name, {60, inputBottom_, InnerWidth, 330});
+    ui::makeLabel(row, std::string("lbl") + name, caption, {60, 45, captionWidth, 255});
+    int x = captionWidth + 90;
+    const int width = (InnerWidth - x - 30) / static_cast<int>(options.size());
+    bool first = true;
+    for (const auto& [optionName, optionCaption] : options) {
+        QRadioButton* option = ui::makeOption(row, optionName, optionCaption, {x, 45, width - 15, 255});
+        if (first)
+            option->setChecked(true);
+        first = false;
+        x += width;
+    }
+    inputBottom_ += 330 + 30;
+    ui::placeTwips(fraInput, {FrameLeft, InputTop, FrameWidth, inputBottom_ + 60});
+}
+
+QGroupBox* CalcForm::addDataFrame(const char* name, const char* caption, const std::vector<Row>& rows,
+                                  bool samePlace)
 {
     const int height = FrameTop + static_cast<int>(rows.size()) * RowStep + 30;
+    if (samePlace)
+        inputBottom_ = lastFrameTop_;
+    lastFrameTop_ = inputBottom_;
     QGroupBox* frame = ui::makeFrame(fraInput, name, caption, {60, inputBottom_, InnerWidth, height});
     int y = FrameTop;
     for (const Row& row : rows) {
@@ -107,6 +137,14 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
     const int top = InputTop + inputBottom_ + 120;
     fraResult = ui::makeFrame(this, "fraResult", "計算結果", {FrameLeft, top, FrameWidth, 300});
     int y = FrameTop;
+    if (registers_ == Registers::None)
+        y = 150;
+    if (registers_ == Registers::List) {
+        ui::makeLabel(fraResult, "lblListHead", "Ｘ                   Ｙ", {900, y - 60, 2400, 255});
+        List1 = ui::makeList(fraResult, "List1", {90, y + 210, 3270, 1320});
+        List1->setFont(ui::japaneseFont(9, true));
+        y += 210 + 1320 + 60;
+    }
     auto coordinate = [&](const char* label, const char* labelName, const char* name) {
         ui::makeLabel(fraResult, labelName, label, {150, y + 30, 720, 255});
         ui::makeTextBox(fraResult, name, {900, y, 2040, 285})->setAlignment(Qt::AlignRight);
@@ -117,7 +155,7 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
         coordinate("Ｙ1 =", "lblY1", "txtPY1");
         coordinate("Ｘ2 =", "lblX2", "txtPX2");
         coordinate("Ｙ2 =", "lblY2", "txtPY2");
-    } else {
+    } else if (registers_ == Registers::One) {
         coordinate("Ｘ =", "lblX", "txtPX");
         coordinate("Ｙ =", "lblY", "txtPY");
     }
@@ -130,8 +168,13 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
             coordinate(row.caption.c_str(), ("lbl_" + row.name).c_str(), row.name.c_str());
         }
     }
+    if (registers_ == Registers::None) {
+        ui::placeTwips(fraResult, {FrameLeft, top, FrameWidth, y + 60});
+        return;
+    }
     y += 30;
-    lblToroku = ui::makeLabel(fraResult, "lblToroku", "登録No　　点名", {150, y, 2000, 255});
+    lblToroku = ui::makeLabel(fraResult, "lblToroku",
+                              registers_ == Registers::List ? "登録開始No　点名" : "登録No　　点名", {150, y, 2000, 255});
     y += 270;
     auto registration = [&](const std::string& suffix) {
         ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285})->setAlignment(Qt::AlignRight);
@@ -171,9 +214,11 @@ void CalcForm::Form_Load()
         const std::string name = edit->objectName().toStdString();
         const bool pickedOrComputed =
             name.rfind("txtNo", 0) == 0 || name.rfind("txtName", 0) == 0 ||
-            (name.rfind("txtP", 0) == 0 && name.rfind("txtPNo", 0) != 0 && name.rfind("txtPName", 0) != 0) ||
+            (name.rfind("txtP", 0) == 0 && name.rfind("txtPNo", 0) != 0 && name.rfind("txtPName", 0) != 0 &&
+             name != "txtPitch") ||
             name == "txtAngl";
-        if (pickedOrComputed)
+        const bool shownValue = registers_ == Registers::None && fraResult && fraResult->isAncestorOf(edit);
+        if (pickedOrComputed || shownValue)
             edit->setEnabled(false);
         // Enter never reaches a text box as a key of its own.
         if (!entered_.count(name))
@@ -257,6 +302,15 @@ void CalcForm::appendReport(const std::vector<site::TrvRecord>& written)
 }
 
 int32_t CalcForm::SlotNumber(int k) const { return text::CLng(text::Val(text("txtNo" + std::to_string(k)))); }
+
+std::string CalcForm::ResultCell(int k) const
+{
+    const std::string n = std::to_string(k);
+    const int32_t number = text::CLng(text::Val(text("txtPNo" + n)));
+    if (number > 0)
+        return CalcReport::PointCell(CalcReport::ReadPoint(number));
+    return CalcReport::UnregisteredCell(text::Val(text("txtPX" + n)), text::Val(text("txtPY" + n)));
+}
 
 std::string CalcForm::SlotCell(int k) const { return CalcReport::PointCell(CalcReport::ReadPoint(SlotNumber(k))); }
 

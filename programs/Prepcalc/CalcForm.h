@@ -27,6 +27,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -40,7 +41,7 @@ namespace zv::prepcalc {
 class CalcForm : public CalcWindow {
     Q_OBJECT
 public:
-    enum class Registers { None, One, Two };
+    enum class Registers { None, One, Two, List };
 
     // `checkCaption`: the caption of Check1 ("Data1 固定"), or nullptr for a window
     // without it. `height`: the window's height in twips.
@@ -58,10 +59,12 @@ public:
     QGroupBox* fraResult = nullptr;   // "計算結果"
     QLabel* lblToroku = nullptr;
     QPushButton* cmdToroku = nullptr; // "登録"
+    QListWidget* List1 = nullptr;     // the list windows' computed points
 
     void Option3_Click();
     void Option6_Click();
-    void cmdToroku_Click();
+    // "登録". The list windows register their series their own way.
+    virtual void cmdToroku_Click();
 
     // The kind's report: the title line and the entries a page holds.
     virtual CalcReport::PageHead ReportHead() const = 0;
@@ -80,7 +83,14 @@ protected:
     static Row slot(int k, std::string caption) { return {Row::Slot, k, {}, std::move(caption)}; }
     static Row value(std::string name, std::string caption) { return {Row::Value, 0, std::move(name), std::move(caption)}; }
     static Row note(std::string text) { return {Row::Note, 0, {}, std::move(text)}; }
-    QGroupBox* addDataFrame(const char* name, const char* caption, const std::vector<Row>& rows);
+    // `samePlace`: the frame takes the place of the frame added before it (the windows
+    // with two modes show one of the two at a time).
+    QGroupBox* addDataFrame(const char* name, const char* caption, const std::vector<Row>& rows,
+                            bool samePlace = false);
+    // A row of option buttons (name, caption) behind `caption`, the first one set; they
+    // are exclusive among themselves, not with the decimals options.
+    void addOptionRow(const char* name, const char* caption,
+                      std::initializer_list<std::pair<const char*, const char*>> options, int captionWidth = 810);
     // A line of the input frame below its data frames (the angle hint).
     QLabel* addInputNote(const char* name, const char* text);
     void addAngleHint();
@@ -88,6 +98,8 @@ protected:
     // result fields (name, caption), the registration rows and "登録".
     void addResultFrame(const std::vector<Row>& extraRows = {});
 
+    // The red note of the windows without a report, where Check1 stands in the others.
+    void addNoReportNote();
     // A button beside Check1 in the decimals panel.
     QPushButton* addPanelButton(const char* name, const char* caption);
 
@@ -114,6 +126,10 @@ protected:
     std::string SlotCell(int k) const;
     // Number and name of a slot, for the report.
     int32_t SlotNumber(int k) const;
+    // Cell of result point k (1 or 2) read again by its registration number; a point left
+    // out of the registration (number blank or 0) shows the coordinates the window
+    // computed, with blank number and name.
+    std::string ResultCell(int k) const;
     void clearFields(std::initializer_list<const char*> names);
 
     int height_;
@@ -123,6 +139,7 @@ private:
     void appendReport(const std::vector<site::TrvRecord>& written);
     QLineEdit* box(std::string_view name) const;
     int inputBottom_ = 210;
+    int lastFrameTop_ = 210;
     std::set<std::string> entered_;
 };
 

@@ -5,6 +5,7 @@
 #include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
+#include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -24,14 +25,7 @@ namespace {
 
 void pageHead(text::TextWriter& out, int16_t& pageNo, const PageHead& head)
 {
-    if (pageNo == 1)
-        out.line();
-    auto& g = site::gs();
-    const int16_t programPage = g.PageNo;
-    g.PageNo = pageNo;
-    site::sub_PageSokutiPrint::PageSokutiPrint(out, site::PageCounter::NeverWraps);
-    pageNo = g.PageNo;
-    g.PageNo = programPage;
+    PageHeader(out, pageNo);
     out.line(head.title);
     out.line();
     out.line(head.heading);
@@ -45,6 +39,18 @@ std::string cell(std::string_view number, std::string_view name, double X, doubl
 }
 
 }  // namespace
+
+void PageHeader(text::TextWriter& out, int16_t& pageNo)
+{
+    if (pageNo == 1)
+        out.line();
+    auto& g = site::gs();
+    const int16_t programPage = g.PageNo;
+    g.PageNo = pageNo;
+    site::sub_PageSokutiPrint::PageSokutiPrint(out, site::PageCounter::NeverWraps);
+    pageNo = g.PageNo;
+    g.PageNo = programPage;
+}
 
 void AppendEntry(PrepcalcState& state, int kind, int entriesPerPage, const PageHead& head,
                  const std::vector<std::string>& lines)
@@ -105,6 +111,20 @@ std::string AngleText(std::string_view packedField)
     const auto a = calc::sub_Hr::Hr(text::Val(packedField));
     return text::padLeft(std::to_string(a.D), 5) + "°" + text::padLeft(std::to_string(a.M), 2) + "′" +
            text::padLeft(std::to_string(a.Sr), 2) + "″";
+}
+
+std::string HmsText(double degrees)
+{
+    const auto a = calc::sub_Hms::Hms(degrees);
+    return text::padLeft(std::to_string(a.Dr), 5) + "°" + text::padLeft(std::to_string(a.Mr), 2) + "′" +
+           text::padLeft(std::to_string(a.Sr), 2) + "″";
+}
+
+std::string HmsColumn(double degrees)
+{
+    const auto a = calc::sub_Hms::Hms(degrees);
+    return text::padLeft(std::to_string(a.Dr), 5) + " " + text::padLeft(std::to_string(a.Mr), 2) + " " +
+           text::padLeft(std::to_string(a.Sr), 2);
 }
 
 std::string Metres(double value, int width) { return calc::fun_Dbl_Format::Dbl_Format(std::fabs(value), width, 3); }

@@ -18,6 +18,10 @@
 
 #include "site/TrvFile.h"
 
+namespace zv::text {
+class TextWriter;
+}
+
 namespace zv::prepcalc {
 
 struct PrepcalcState;
@@ -40,6 +44,10 @@ struct PageHead {
 void AppendEntry(PrepcalcState& state, int kind, int entriesPerPage, const PageHead& head,
                  const std::vector<std::string>& lines);
 
+// The page header of the kind reports: an empty line on the first page, the "Page" and
+// datum lines (page numbers never wrap); pageNo moves on by one.
+void PageHeader(text::TextWriter& out, int16_t& pageNo);
+
 // The record of point `number` read again from the current site's point file (a point
 // number outside the file raises RuntimeError).
 site::TrvRecord ReadPoint(int32_t number);
@@ -56,6 +64,11 @@ std::string ResultLine(std::string_view label, const std::string& cell);
 // A packed degrees-minutes-seconds field in 15 columns: the signed degrees right-aligned
 // in 5, "°", minutes in 2, "′", whole seconds in 2, "″".
 std::string AngleText(std::string_view packedField);
+// An angle in decimal degrees rounded to whole seconds (60 seconds carried): the degrees
+// right-aligned in 5, "°", minutes in 2, "′", seconds in 2, "″" (15 columns); and the
+// angle column of the traverse report: the same parts with blanks for the marks (11).
+std::string HmsText(double degrees);
+std::string HmsColumn(double degrees);
 // A width or distance by its sign: |value| in `width` columns with 3 decimals.
 std::string Metres(double value, int width);
 

@@ -1,8 +1,11 @@
 #include "bas_Z_PrepcalcKeisan.h"
 
+#include <cmath>
 #include <string>
 
+#include "AngleConstructions.h"
 #include "CalcFields.h"
+#include "CircleConstructions.h"
 #include "LineConstructions.h"
 #include "LineIntersections.h"
 #include "PrepcalcState.h"
@@ -130,6 +133,122 @@ void cornerCut(CalcFields& w, PrepcalcState& s)
     ShowResultPoints(w, s, cut.points.first.X, cut.points.first.Y, cut.points.second.X, cut.points.second.Y);
 }
 
+// A radius is taken without its sign.
+double radius(const CalcFields& w, std::string_view name) { return std::fabs(number(w, name)); }
+
+std::string lengthText(double value, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(value, 16, decimals); }
+
+void circleAndLine(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint centre = ReadPoint(w, 1);
+    const double r = radius(w, "txtR");
+    LineConstructions::PointPair p;
+    if (w.isChecked("Option1")) {   // "点指定": the line through two points
+        const PlanePoint p2 = ReadPoint(w, 2);
+        const PlanePoint p3 = ReadPoint(w, 3);
+        p = CircleConstructions::circleAndLineByPoints(centre, r, p2, p3);
+    } else {                        // "方向角指定": a point and the line's direction
+        const PlanePoint p4 = ReadPoint(w, 4);
+        p = CircleConstructions::circleAndLineByDirection(centre, r, p4, angle(w, "txtT"));
+    }
+    ShowResultPoints(w, s, p.first.X, p.first.Y, p.second.X, p.second.Y);
+}
+
+void circleTangents(CalcFields& w, PrepcalcState& s)
+{
+    const PlanePoint centre = ReadPoint(w, 1);
+    const double r = radius(w, "txtR");
+    const PlanePoint p = ReadPoint(w, 2);
+    const auto t = CircleConstructions::tangents(centre, r, p);
+    if (!t) {
+        ShowNoIntersection();
+        return;
+    }
+    s.ResultAngle[1] = t->angle1;
+    s.ResultAngle[2] = t->angle2;
+    s.ResultDist[1] = t->length;
+    ShowResultPoints(w, s, t->points.first.X, t->points.first.Y, t->points.second.X, t->points.second.Y);
+    w.setText("txtPT1", TangentDirectionText(t->angle1, s.CalcDecimals));
+    w.setText("txtPT2", TangentDirectionText(t->angle2, s.CalcDecimals));
+    w.setText("txtPS", lengthText(t->length, s.CalcDecimals));
+}
+
+void twoCircles(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint c1 = ReadPoint(w, 1);
+    const double r1 = radius(w, "txtR1");
+    const PlanePoint c2 = ReadPoint(w, 2);
+    const double r2 = radius(w, "txtR2");
+    const auto p = CircleConstructions::twoCircles(c1, r1, c2, r2);
+    if (!p) {
+        ShowNoIntersection();
+        return;
+    }
+    ShowResultPoints(w, s, p->first.X, p->first.Y, p->second.X, p->second.Y);
+}
+
+void threePointCircle(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint p1 = ReadPoint(w, 1);
+    const PlanePoint p2 = ReadPoint(w, 2);
+    const PlanePoint p3 = ReadPoint(w, 3);
+    const auto c = CircleConstructions::throughThreePoints(p1, p2, p3);
+    if (!c) {
+        ShowNoIntersection();
+        return;
+    }
+    ShowResultPoint(w, s, c->centre.X, c->centre.Y);
+    w.setText("txtPR", lengthText(c->radius, s.CalcDecimals));
+    w.setVisible("lblComent", true);
+}
+
+void openTraverse(CalcFields& w, const PrepcalcState& s)
+{
+    PlanePoint base;
+    double backsight = 0;
+    if (w.isChecked("Option1")) {   // "点指定": the backsight is a point
+        const PlanePoint sight = ReadPoint(w, 1);
+        base = ReadPoint(w, 2);
+        backsight = LineIntersections::direction(base, sight);
+    } else {
+        backsight = angle(w, "txtT");
+        base = ReadPoint(w, 3);
+    }
+    const PlanePoint p =
+        AngleConstructions::openTraversePoint(base, backsight, angle(w, "txtA"), number(w, "txtS"));
+    ShowResultPoint(w, s, p.X, p.Y);
+}
+
+void inverse(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint base = ReadPoint(w, 1);
+    const PlanePoint sight = ReadPoint(w, 2);
+    const auto r = AngleConstructions::inverse(base, sight);
+    const int width = s.CalcDecimals == 6 ? 19 : 16;
+    w.setText("txtPS", calc::fun_Dbl_Format::Dbl_Format(r.distance, width, s.CalcDecimals) + "m");
+    w.setText("txtPT", DirectionText(r.direction, s.CalcDecimals));
+}
+
+void triangle(CalcFields& w, const PrepcalcState& s)
+{
+    const PlanePoint a = ReadPoint(w, 1);
+    const PlanePoint b = ReadPoint(w, 2);
+    const PlanePoint c = ReadPoint(w, 3);
+    const auto t = AngleConstructions::triangle(a, b, c);
+    if (!t) {
+        ui::MsgBox("三角形が存在しませんでした。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        return;
+    }
+    w.setText("txtA", AngleText(t->A, s.CalcDecimals));
+    w.setText("txtB", AngleText(t->B, s.CalcDecimals));
+    w.setText("txtC", AngleText(t->C, s.CalcDecimals));
+    w.setText("txtaa", lengthText(t->a, s.CalcDecimals) + "m");
+    w.setText("txtbb", lengthText(t->b, s.CalcDecimals) + "m");
+    w.setText("txtcc", lengthText(t->c, s.CalcDecimals) + "m");
+    // The area keeps 7 decimals whatever the coordinates show.
+    w.setText("txtArea", calc::fun_Dbl_Format::Dbl_Format(t->area, 17, 7) + "㎡");
+}
+
 std::string coordinateText(double value, int decimals)
 {
     return calc::fun_Dbl_Format::Dbl_Format(calc::sub_Marume::Marume(value, decimals), 16, decimals);
@@ -162,17 +281,23 @@ void Calculate(CalcFields& window, PrepcalcState& state)
     g.AbortFlag = 0;
     try {
         switch (state.CalcKind) {
+        case 1: openTraverse(window, state); break;
+        case 2: inverse(window, state); break;
         case 3: twoPointsTwoDirections(window, state); break;
         case 4: threePointsOneDirection(window, state); break;
         case 5: perpendicularFoot(window, state); break;
         case 6: parallelOffsets(window, state); break;
         case 7: fourPoints(window, state); break;
+        case 8: circleAndLine(window, state); break;
+        case 9: circleTangents(window, state); break;
+        case 10: twoCircles(window, state); break;
+        case 12: threePointCircle(window, state); break;
         case 13: pointOnLine(window, state); break;
         case 14: midpoint(window, state); break;
         case 15: parallelLine(window, state); break;
         case 16: cornerCut(window, state); break;
-        // The circle, line and traverse constructions join here with their windows; a
-        // kind computed elsewhere (11, 17 to 22) or none changes nothing.
+        case 23: triangle(window, state); break;
+        // A kind computed elsewhere (11, 17 to 22) or none changes nothing.
         default: break;
         }
     } catch (const EmptyPoint&) {

@@ -155,6 +155,141 @@ TEST_F(CalculateTest, PointsOnALineParallelsAndCornerCutsShowTheirResults)
     EXPECT_EQ(site::gs().AbortFlag, 0);
 }
 
+TEST_F(CalculateTest, CircleKindsShowTheirPointsAndValues)
+{
+    writePoints({{30, "C", 0, 0}, {31, "L1", 6, -20}, {32, "L2", 6, 20}, {33, "P", -5, 0}, {34, "C2", 8, 0},
+                 {35, "Q", 10, 10}, {36, "R", 20, 0}, {37, "K", 6, 3}});
+    for (const char* name : {"txtR", "txtR1", "txtR2", "txtPT1", "txtPT2", "txtPS", "txtPR", "lblComent"})
+        w.texts[name];
+    auto run = [&](int kind, std::map<std::string, std::string> inputs, bool byPoints = true) {
+        FakeCalcWindow fresh = w;
+        fresh.checks["Option1"] = byPoints;
+        fresh.hidden.insert("lblComent");
+        for (const auto& [name, value] : inputs)
+            fresh.texts[name] = value;
+        state.CalcKind = static_cast<int16_t>(kind);
+        K::Calculate(fresh, state);
+        return fresh;
+    };
+    // A line of constant X; a negative radius counts as positive.
+    auto f = run(8, {{"txtNo1", "30"}, {"txtR", "-10"}, {"txtNo2", "31"}, {"txtNo3", "32"}});
+    EXPECT_EQ(f.texts["txtPX1"], "           6.000");
+    EXPECT_EQ(f.texts["txtPY1"], "          -8.000");
+    EXPECT_EQ(f.texts["txtPY2"], "           8.000");
+    EXPECT_EQ(f.texts["txtPNo1"], "38");
+    // The direction 90°00′00.001″ through (6, 3): the same two points.
+    const auto g = run(8, {{"txtNo1", "30"}, {"txtR", "10"}, {"txtNo4", "37"}, {"txtT", "90.0000001"}}, false);
+    for (const char* name : {"txtPX1", "txtPY1", "txtPX2", "txtPY2"})
+        EXPECT_EQ(g.texts.at(name), f.texts[name]) << name;
+
+    f = run(9, {{"txtNo1", "30"}, {"txtR", "3"}, {"txtNo2", "33"}});
+    EXPECT_EQ(f.texts["txtPX1"], "          -1.800");
+    EXPECT_EQ(f.texts["txtPY1"], "          -2.400");
+    EXPECT_EQ(f.texts["txtPY2"], "           2.400");
+    EXPECT_EQ(f.texts["txtPT1"], "  323° 7′48.368″");
+    EXPECT_EQ(f.texts["txtPT2"], "   36°52′11.632″");
+    EXPECT_EQ(f.texts["txtPS"], "           4.000");
+    EXPECT_NEAR(state.ResultAngle[1], 323.1301024, 1e-7);
+    EXPECT_NEAR(state.ResultDist[1], 4, 1e-12);
+
+    f = run(10, {{"txtNo1", "30"}, {"txtR1", "5"}, {"txtNo2", "34"}, {"txtR2", "5"}});
+    EXPECT_EQ(f.texts["txtPX1"], "           4.000");
+    EXPECT_EQ(f.texts["txtPY1"], "          -3.000");
+    EXPECT_EQ(f.texts["txtPY2"], "           3.000");
+
+    f = run(12, {{"txtNo1", "30"}, {"txtNo2", "35"}, {"txtNo3", "36"}});
+    EXPECT_EQ(f.texts["txtPX"], "          10.000");
+    EXPECT_EQ(f.texts["txtPY"], "           0.000");
+    EXPECT_EQ(f.texts["txtPR"], "          10.000");
+    EXPECT_FALSE(f.hidden.count("lblComent"));
+}
+
+TEST_F(CalculateTest, CircleKindsWithoutASolutionWriteNothing)
+{
+    writePoints({{30, "C", 0, 0}, {31, "L1", 11, -20}, {32, "L2", 11, 20}, {33, "P", 1, 1}, {34, "C2", 20, 0},
+                 {35, "Q", 10, 10}, {36, "R", 20, 20}});
+    for (const char* name : {"txtR", "txtR1", "txtR2", "txtPT1", "txtPT2", "txtPS", "txtPR"})
+        w.texts[name];
+    w.checks["Option1"] = true;
+    struct Case {
+        int kind;
+        std::map<std::string, std::string> inputs;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        // A line missing the circle: the root of a negative number, the common error box.
+        {8, {{"txtNo1", "30"}, {"txtR", "10"}, {"txtNo2", "31"}, {"txtNo3", "32"}}, "ｴﾗｰ", nullptr},
+        {9, {{"txtNo1", "30"}, {"txtR", "3"}, {"txtNo2", "33"}}, "エラー", "交点が存在しませんでした。"},
+        {10, {{"txtNo1", "30"}, {"txtR1", "5"}, {"txtNo2", "34"}, {"txtR2", "5"}}, "エラー", "交点が存在しませんでした。"},
+        {12, {{"txtNo1", "30"}, {"txtNo2", "35"}, {"txtNo3", "36"}}, "エラー", "交点が存在しませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FakeCalcWindow fresh = w;
+        for (const auto& [name, value] : c.inputs)
+            fresh.texts[name] = value;
+        state.CalcKind = static_cast<int16_t>(c.kind);
+        const auto before = fresh.texts;
+        ScopedDialogs dialogs;
+        if (c.message)
+            dialogs->expectMessage(Answer::OK, c.title, c.message);
+        else
+            dialogs->expectMessage(Answer::OK, c.title, HasSubstr("ｴﾗｰが発生しました。"));
+        K::Calculate(fresh, state);
+        EXPECT_EQ(fresh.texts, before);
+        EXPECT_EQ(site::gs().AbortFlag, 0);
+    }
+}
+
+TEST_F(CalculateTest, TraverseInverseAndTriangleShowTheirValues)
+{
+    writePoints({{40, "A", 0, 0}, {41, "B", 3, 0}, {42, "C", 0, 4}, {43, "S", 100, 0}, {44, "M", -10, -10}});
+    for (const char* name : {"txtA", "txtS", "txtPS", "txtPT", "txtB", "txtC", "txtaa", "txtbb", "txtcc", "txtArea"})
+        w.texts[name];
+    auto run = [&](int kind, std::map<std::string, std::string> inputs, bool option1 = true) {
+        FakeCalcWindow fresh = w;
+        fresh.checks["Option1"] = option1;
+        for (const auto& [name, value] : inputs)
+            fresh.texts[name] = value;
+        state.CalcKind = static_cast<int16_t>(kind);
+        K::Calculate(fresh, state);
+        return fresh;
+    };
+    // Backsight point 43 (100, 0) from station 40: α 90, S 50 gives (0, 50).
+    auto f = run(1, {{"txtNo1", "43"}, {"txtNo2", "40"}, {"txtA", "90"}, {"txtS", "50"}});
+    EXPECT_EQ(f.texts["txtPX"], "           0.000");
+    EXPECT_EQ(f.texts["txtPY"], "          50.000");
+    f = run(1, {{"txtT", "45"}, {"txtNo3", "40"}, {"txtA", "45"}, {"txtS", "10"}}, false);
+    EXPECT_EQ(f.texts["txtPY"], "          10.000");
+
+    f = run(2, {{"txtNo1", "40"}, {"txtNo2", "44"}});
+    EXPECT_EQ(f.texts["txtPS"], "          14.142m");
+    EXPECT_EQ(f.texts["txtPT"], " 225° 0′ 0.000″");
+    state.CalcDecimals = 6;
+    f = run(2, {{"txtNo1", "40"}, {"txtNo2", "44"}});
+    EXPECT_EQ(f.texts["txtPS"], "          14.142136m");
+    EXPECT_EQ(f.texts["txtPT"], " 225° 0′ 0.000000″");
+    state.CalcDecimals = 3;
+
+    f = run(23, {{"txtNo1", "40"}, {"txtNo2", "41"}, {"txtNo3", "42"}});
+    EXPECT_EQ(f.texts["txtA"], "  90° 0′ 0.000″");
+    EXPECT_EQ(f.texts["txtB"], "  53° 7′48.368″");
+    EXPECT_EQ(f.texts["txtC"], "  36°52′11.632″");
+    EXPECT_EQ(f.texts["txtaa"], "           5.000m");
+    EXPECT_EQ(f.texts["txtbb"], "           4.000m");
+    EXPECT_EQ(f.texts["txtcc"], "           3.000m");
+    EXPECT_EQ(f.texts["txtArea"], "        6.0000000㎡");
+
+    // Two vertices the same: the message, and the results keep their texts.
+    w.texts["txtA"] = "old";
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "三角形が存在しませんでした。");
+    f = run(23, {{"txtNo1", "40"}, {"txtNo2", "40"}, {"txtNo3", "42"}});
+    EXPECT_EQ(f.texts["txtA"], "old");
+    EXPECT_EQ(dialogs->records().at(0).icon, Icon::Critical);
+}
+
 TEST_F(CalculateTest, SixDecimalsShowSixDecimalsInSixteenColumns)
 {
     state.CalcDecimals = 6;

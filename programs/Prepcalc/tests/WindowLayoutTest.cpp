@@ -65,6 +65,20 @@ const std::vector<WindowEntry>& prepcalcWindows()
         {"frmZ_Tyoku_Zyou", [](WindowHost& host) { return calcWindow(host, 13, {1, 2}); }},
         {"frmZ_Tyoku_Tyukan", [](WindowHost& host) { return calcWindow(host, 14, {1, 3}); }},
         {"frmZ_Tyoku_Hei", [](WindowHost& host) { return calcWindow(host, 15, {1, 2}); }},
+        {"frmZ_Open", [](WindowHost& host) { return calcWindow(host, 1, {1, 2}); }},
+        {"frmZ_ST_Keisan", [](WindowHost& host) { return calcWindow(host, 2, {1, 2}); }},
+        {"frmZ_En_Tyoku", [](WindowHost& host) { return calcWindow(host, 8, {1, 2}); }},
+        {"frmZ_En_Sessen", [](WindowHost& host) { return calcWindow(host, 9, {1}); }},
+        {"frmZ_En_En", [](WindowHost& host) { return calcWindow(host, 10, {1, 2}); }},
+        {"frmZ_3Ten_En", [](WindowHost& host) { return calcWindow(host, 12, {1, 2, 3}); }},
+        {"frmZ_Sumikiri", [](WindowHost& host) { return calcWindow(host, 16, {1, 2, 3}); }},
+        {"frmZ_Area", [](WindowHost& host) { return calcWindow(host, 22, {1, 2, 3}); }},
+        {"frmZ_Sankaku", [](WindowHost& host) { return calcWindow(host, 23, {1, 2, 3}); }},
+        {"frmZ_En_Pitch", [](WindowHost& host) { return calcWindow(host, 20, {1, 2}); }},
+        {"frmZ_En_Pitch (division)", [](WindowHost& host) { return calcWindow(host, 21, {1, 2}); }},
+        {"frmZ_2En_Sessen", [](WindowHost& host) { return calcWindow(host, 11, {1, 2}); }},
+        {"frmZ_Tyoku_Pitch", [](WindowHost& host) { return calcWindow(host, 17, {1, 2}); }},
+        {"frmZ_Tyoku_Pitch (division)", [](WindowHost& host) { return calcWindow(host, 18, {1, 2}); }},
     };
     return windows;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Angles and distances between points: a new point from a station, its backsight
+// direction, an included angle and a distance (the open traverse point), the direction
+// and distance from one point to another, and the angles, sides and area of a triangle.
+// Directions are decimal degrees clockwise from +X (north). Numeric faults raise
+// RuntimeError.
+#include <optional>
+
+#include "calc/PlanePoint.h"
+
+namespace zv::prepcalc::AngleConstructions {
+
+using calc::PlanePoint;
+
+// The point at distance s from `base` in the direction backsight + angle (the included
+// angle measured clockwise from the backsight); a negative s lies behind the base.
+PlanePoint openTraversePoint(const PlanePoint& base, double backsight, double angle, double s);
+
+struct Inverse {
+    double direction = 0;   // 0 to 360; 0 for points closer than 1e-13
+    double distance = 0;
+};
+Inverse inverse(const PlanePoint& base, const PlanePoint& sight);
+
+struct Triangle {
+    double A = 0, B = 0, C = 0;   // interior angles at the vertices, degrees
+    double a = 0, b = 0, c = 0;   // the sides opposite them: BC, CA, AB
+    double area = 0;
+};
+// None when a product of two sides is below 1e-6 square metres (two vertices the same
+// or all but). Three points on one line give the angles 0, 180, 0 and the area 0.
+std::optional<Triangle> triangle(const PlanePoint& A, const PlanePoint& B, const PlanePoint& C);
+
+}  // namespace zv::prepcalc::AngleConstructions

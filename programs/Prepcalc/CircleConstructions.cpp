@@ -1,0 +1,131 @@
+#include "CircleConstructions.h"
+
+#include <cmath>
+
+#include "LineIntersections.h"
+#include "calc/sub_ArcCos.h"
+#include "calc/sub_ArcSin.h"
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_Kouten_2.h"
+#include "text/RuntimeError.h"
+
+namespace zv::prepcalc::CircleConstructions {
+
+namespace LI = LineIntersections;
+
+namespace {
+
+double distance(const PlanePoint& a, const PlanePoint& b)
+{
+    return calc::sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y)).S;
+}
+
+// The circle about the origin with radius r and the line through (x0, y0) along the
+// unit vector (ux, uy): the foot of the perpendicular from the centre, moved both ways
+// along the line. Solving along the line, rather than through its slope, keeps lines
+// close to constant X as exact as any other.
+PointPair chord(double r, double x0, double y0, double ux, double uy)
+{
+    const double along = checked(x0 * ux + y0 * uy);
+    const double across = checked(x0 * uy - y0 * ux);
+    double d = checked(r * r - across * across);
+    // A touching line comes out a rounding below zero as often as above it.
+    if (d < 0 && d > -1e-12 * std::max(1.0, r * r))
+        d = 0;
+    const double h = checkedSqrt(d);
+    const double fx = x0 - along * ux, fy = y0 - along * uy;
+    return {{checked(fx + h * ux), checked(fy + h * uy)}, {checked(fx - h * ux), checked(fy - h * uy)}};
+}
+
+// The two points in the order the window shows them, moved back from the centre.
+PointPair ordered(const PlanePoint& centre, PointPair p, bool constantX)
+{
+    const bool swap = constantX ? p.first.Y > p.second.Y : p.first.X < p.second.X;
+    if (swap)
+        std::swap(p.first, p.second);
+    return {{checked(centre.X + p.first.X), checked(centre.Y + p.first.Y)},
+            {checked(centre.X + p.second.X), checked(centre.Y + p.second.Y)}};
+}
+
+double normalised(double angle)
+{
+    if (angle < 0)
+        return angle + 360;
+    if (angle >= 360)
+        return angle - 360;
+    return angle;
+}
+
+}  // namespace
+
+PointPair circleAndLineByPoints(const PlanePoint& centre, double r, const PlanePoint& p2, const PlanePoint& p3)
+{
+    const double x2 = checked(p2.X - centre.X), y2 = checked(p2.Y - centre.Y);
+    const double dx = checked(p3.X - p2.X), dy = checked(p3.Y - p2.Y);
+    const bool constantX = std::fabs(dx) < 1e-10;
+    double ux = dx, uy = dy;
+    if (constantX) {
+        ux = 0;
+        uy = 1;
+    } else {
+        const double n = std::hypot(dx, dy);
+        ux = dx / n;
+        uy = dy / n;
+    }
+    return ordered(centre, chord(r, x2, y2, ux, uy), constantX);
+}
+
+PointPair circleAndLineByDirection(const PlanePoint& centre, double r, const PlanePoint& p, double t)
+{
+    const double x0 = checked(p.X - centre.X), y0 = checked(p.Y - centre.Y);
+    const double rad = calc::sub_Deg_Rad::Deg_Rad(t);
+    const double ux = std::cos(rad), uy = std::sin(rad);
+    return ordered(centre, chord(r, x0, y0, ux, uy), std::fabs(ux) < 1e-5);
+}
+
+std::optional<Tangents> tangents(const PlanePoint& centre, double r, const PlanePoint& p)
+{
+    const double t = LI::direction(p, centre);
+    const double s = distance(p, centre);
+    if (s < r)
+        return std::nullopt;
+    Tangents result;
+    result.length = checkedSqrt(checked(s * s - r * r));
+    const double alpha = calc::sub_ArcSin::ArcSin(checkedDiv(r, s)).degrees;
+    result.angle1 = normalised(t - alpha);
+    result.angle2 = normalised(t + alpha);
+    result.points = {LI::moved(p, result.length, result.angle1), LI::moved(p, result.length, result.angle2)};
+    return result;
+}
+
+std::optional<PointPair> twoCircles(const PlanePoint& c1, double r1, const PlanePoint& c2, double r2)
+{
+    const double t = LI::direction(c1, c2);
+    const double s = distance(c1, c2);
+    if (!(r1 + r2 >= s && std::fabs(r1 - r2) <= s))
+        return std::nullopt;
+    const double cosAlpha = checkedDiv(checked(r1 * r1 + s * s - r2 * r2), checked(2 * r1 * s));
+    double alpha = 0;
+    if (cosAlpha <= -1)
+        alpha = 180;
+    else if (cosAlpha < 1)
+        alpha = calc::sub_ArcCos::ArcCos(cosAlpha).degrees;
+    return PointPair{LI::moved(c1, r1, t - alpha), LI::moved(c1, r1, t + alpha)};
+}
+
+std::optional<Circle> throughThreePoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3)
+{
+    const double t1 = LI::direction(p2, p1);
+    const double s1 = distance(p2, p1);
+    const double t2 = LI::direction(p2, p3);
+    const double s2 = distance(p2, p3);
+    const PlanePoint m1 = LI::moved(p2, s1 / 2, t1);
+    const PlanePoint m2 = LI::moved(p2, s2 / 2, t2);
+    const PlanePoint o = calc::sub_Kouten_2::Kouten_2(m1.X, m1.Y, t1 + 90, m2.X, m2.Y, t2 + 90);
+    if (LI::noIntersection(o))
+        return std::nullopt;
+    return Circle{o, distance(o, p2)};
+}
+
+}  // namespace zv::prepcalc::CircleConstructions
