@@ -4,6 +4,8 @@
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmFourStep.h"
+#include "plane/frm4Ten_Kouten.h"
+#include "plane/frmBackTrv.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
@@ -38,6 +40,8 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST(); });
     frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
     frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
+    frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
+    frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
         frame.registerWindow(name, [make](frmZorvatrine& f) -> Form* {
