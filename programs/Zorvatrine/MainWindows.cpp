@@ -9,6 +9,7 @@
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
+#include "plane/frmTrvKukei.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
 #include "route/frmRoadprofilePlan.h"
@@ -41,6 +42,7 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
     frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
     frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
+    frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
     frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
