@@ -5,6 +5,7 @@
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmFourStep.h"
 #include "plane/frm4Ten_Kouten.h"
+#include "plane/frmAxialineSetti.h"
 #include "plane/frmBackTrv.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
@@ -42,6 +43,7 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
     frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
     frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
+    frame.registerWindow("frmAxialineSetti", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmAxialineSetti(); });
     frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
     frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},

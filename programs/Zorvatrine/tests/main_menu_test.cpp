@@ -144,7 +144,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
-                                         "frmBLH_XYZKeisan"};
+                                         "frmBLH_XYZKeisan", "frm4Ten_Kouten", "frmAxialineSetti",
+                                         "frmTrvKukei", "frmBackTrv"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
