@@ -7,6 +7,8 @@
 #include "plane/frm4Ten_Kouten.h"
 #include "plane/frmAxialineSetti.h"
 #include "plane/frmBackTrv.h"
+#include "plane/frmCompSlope.h"
+#include "plane/frmSankaku.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
@@ -45,6 +47,8 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
     frame.registerWindow("frmAxialineSetti", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmAxialineSetti(); });
     frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
+    frame.registerWindow("frmCompSlope", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmCompSlope(); });
+    frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmSankaku(); });
     frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})

@@ -1,15 +1,17 @@
 #include "frmBackTrv.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "BackTrv.h"
+#include "Sketch.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -22,30 +24,6 @@ namespace zorvatrine::plane {
 using zv::ui::qs;
 
 namespace {
-
-// One straight line of the sketch, drawn over the whole sketch area, so that each line
-// can be shown and hidden by itself.
-class SketchLine : public QWidget {
-public:
-    SketchLine(QWidget* parent, const char* name, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to)
-    {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(from_, to_);
-    }
-
-private:
-    QPoint from_, to_;
-};
 
 // The known points and P in the sketch, in pixels of the sketch area.
 const QPoint K1{10, 118}, K2{45, 28}, K3{94, 62}, P{55, 142};
