@@ -12,6 +12,7 @@
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
+#include "plane/StepMembers.h"
 #include "plane/frmTrvKukei.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
@@ -58,10 +59,11 @@ void registerMainWindows(frmZorvatrine& frame)
             return menu;
         });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
-    for (const auto& member : zorvatrine::geodesy::fourStepMembers())
-        frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
-            return new zorvatrine::geodesy::frmFourStep(member, &f);
-        });
+    for (const auto* members : {&zorvatrine::geodesy::fourStepMembers(), &zorvatrine::plane::stepMembers()})
+        for (const auto& member : *members)
+            frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
+                return new zorvatrine::geodesy::frmFourStep(member, &f);
+            });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }
