@@ -14,6 +14,7 @@
 #include "plane/frmGyakuTrvST2.h"
 #include "plane/StepMembers.h"
 #include "plane/frmTrvKukei.h"
+#include "plane/frmTrv_toRadialobsData.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
 #include "route/frmRoadprofilePlan.h"
@@ -50,6 +51,7 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
     frame.registerWindow("frmCompSlope", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmCompSlope(); });
     frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmSankaku(); });
+    frame.registerWindow("frmTrv_toRadialobsData", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrv_toRadialobsData(); });
     frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})

@@ -145,7 +145,7 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
                                          "frmBLH_XYZKeisan", "frm4Ten_Kouten", "frmAxialineSetti",
-                                         "frmTrvKukei", "frmBackTrv", "frmCompSlope", "frmSankaku", "frmMatrix"};
+                                         "frmTrvKukei", "frmBackTrv", "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
