@@ -36,4 +36,14 @@ PlanePoint Kouten_4(double X1, double Y1, double X2, double Y2, double X3, doubl
     return p;
 }
 
+bool Parallel(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4)
+{
+    constexpr double Eps = 1e-14;
+    const bool vertical12 = std::fabs(X2 - X1) < Eps;
+    const bool vertical34 = std::fabs(X4 - X3) < Eps;
+    if (vertical12 || vertical34)
+        return vertical12 && vertical34;
+    return std::fabs((Y2 - Y1) / (X2 - X1) - (Y4 - Y3) / (X4 - X3)) < Eps;
+}
+
 }  // namespace zv::calc::sub_Kouten_4

@@ -10,4 +10,8 @@ namespace zv::calc::sub_Kouten_4 {
 PlanePoint Kouten_4(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
                     double Y4);
 
+// True when Kouten_4 finds no intersection for these lines (two lines of constant X, or
+// slopes within 1e-14), so that a caller can tell it from a true intersection at (0, 0).
+bool Parallel(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4);
+
 }  // namespace zv::calc::sub_Kouten_4

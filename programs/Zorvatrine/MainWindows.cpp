@@ -16,9 +16,17 @@
 #include "geodesy/frmReverseComp.h"
 #include "geodesy/frmSA_Keisan2.h"
 #include "geodesy/frmST_Keisan2.h"
+#include "plane/frm4Ten_Kouten.h"
+#include "plane/frmAxialineSetti.h"
+#include "plane/frmBackTrv.h"
+#include "plane/frmCompSlope.h"
+#include "plane/frmSankaku.h"
 #include "plane/frmGyakuTrvSA.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
+#include "plane/StepMembers.h"
+#include "plane/frmTrvKukei.h"
+#include "plane/frmTrv_toRadialobsData.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
 #include "route/frmRoadprofilePlan.h"
@@ -50,6 +58,13 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmGyakuTrvST", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST(); });
     frame.registerWindow("frmGyakuTrvST2", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvST2(); });
     frame.registerWindow("frmGyakuTrvSA", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmGyakuTrvSA(); });
+    frame.registerWindow("frm4Ten_Kouten", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frm4Ten_Kouten(); });
+    frame.registerWindow("frmAxialineSetti", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmAxialineSetti(); });
+    frame.registerWindow("frmTrvKukei", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrvKukei(); });
+    frame.registerWindow("frmCompSlope", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmCompSlope(); });
+    frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmSankaku(); });
+    frame.registerWindow("frmTrv_toRadialobsData", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrv_toRadialobsData(); });
+    frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
     for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
         frame.registerWindow(name, [make](frmZorvatrine& f) -> Form* {
@@ -62,10 +77,11 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
     frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
-    for (const auto& member : zorvatrine::geodesy::fourStepMembers())
-        frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
-            return new zorvatrine::geodesy::frmFourStep(member, &f);
-        });
+    for (const auto* members : {&zorvatrine::geodesy::fourStepMembers(), &zorvatrine::plane::stepMembers()})
+        for (const auto& member : *members)
+            frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
+                return new zorvatrine::geodesy::frmFourStep(member, &f);
+            });
     frame.registerWindow("frmBLH_XYZkeisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBLH_XYZkeisan2(); });
     frame.registerWindow("frmSA_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmSA_Keisan2(); });
     frame.registerWindow("frmST_Keisan2", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmST_Keisan2(); });

@@ -11,7 +11,11 @@
 #include "MainFrameFixture.h"
 #include "forms/PointListPanel.h"
 #include "forms/bas_TrvAllList.h"
+#include "plane/frm4Ten_Kouten.h"
+#include "plane/frmAxialineSetti.h"
+#include "plane/frmBackTrv.h"
 #include "plane/frmGyakuTrvSA.h"
+#include "plane/frmTrvKukei.h"
 #include "plane/frmGyakuTrvST.h"
 #include "plane/frmGyakuTrvST2.h"
 #include "site/TrvFile.h"
@@ -91,6 +95,31 @@ TEST_F(InverseMenu, LeavingTheProgramKeepsTheOpenWindowsPageState)
     EXPECT_FALSE(frame.isLoaded());
     const auto saved = zv::text::readLines(sites() / "SiteA" / "4Ten_Gyaku.sav");
     EXPECT_THAT(saved, ElementsAre("1,0", "2,3", "1,0", "1,0"));
+}
+
+TEST_F(InverseMenu, PlaneCalculatorsOpenFromTheirItems)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    // The resection needs no site.
+    click(frame, "I_BackTrv_Click");
+    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmBackTrv*>(frame.openWindow("frmBackTrv")), nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
+        click(frame, "I_Kouten4_Click");
+    }
+    EXPECT_EQ(frame.openWindow("frm4Ten_Kouten"), nullptr);
+    frame.closeWindow("frmGenbaKanri");
+    siteWithPoints();
+    click(frame, "I_Kouten4_Click");
+    click(frame, "PolywalkKukei_Click");
+    click(frame, "R_Sokusetu_Click");
+    EXPECT_NE(dynamic_cast<zorvatrine::plane::frm4Ten_Kouten*>(frame.openWindow("frm4Ten_Kouten")), nullptr);
+    auto* kukei = dynamic_cast<zorvatrine::plane::frmTrvKukei*>(frame.openWindow("frmTrvKukei"));
+    ASSERT_NE(kukei, nullptr);
+    EXPECT_EQ(kukei->List1->count(), 2);
+    EXPECT_NE(dynamic_cast<zorvatrine::plane::frmAxialineSetti*>(frame.openWindow("frmAxialineSetti")), nullptr);
 }
 
 }  // namespace

@@ -149,7 +149,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmSA_Keisan", "frmSA_Keisan2", "frmGeoid", "frmTouei",
                                          "frmTrv_toSima", "frmTrv_toCsv",
                                          "frm成果数値_toTrv", "frmTrv_toTrv",
-                                         "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge"};
+                                         "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge",
+                                         "frm4Ten_Kouten", "frmAxialineSetti", "frmTrvKukei", "frmBackTrv",
+                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

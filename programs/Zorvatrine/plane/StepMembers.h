@@ -1,0 +1,12 @@
+#pragma once
+// The plane calculators that work through the four-step window (data entry, editing in
+// the viewer, calculation, report): their rows for MainWindows.cpp.
+#include <vector>
+
+#include "geodesy/frmFourStep.h"
+
+namespace zorvatrine::plane {
+
+const std::vector<geodesy::FourStepMember>& stepMembers();
+
+}  // namespace zorvatrine::plane

@@ -1,0 +1,94 @@
+#include "TrvToRadialobs.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "fieldbook/RadialobsData.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zorvatrine::plane::TrvToRadialobs {
+
+using zv::calc::fun_Dbl_Format2::Dbl_Format2;
+using zv::control::ObservationRow;
+
+namespace {
+
+std::string name10(const std::string& name) { return zv::calc::fun_Str_Format::Str_Format(name, 10, 0); }
+
+void station(std::vector<std::string>& out, const ObservationRow& head, const std::vector<const ObservationRow*>& sights,
+             int& lineNo)
+{
+    out.push_back(zv::fieldbook::radialobsStationLine(lineNo++, name10(head.station), head.instrumentHeight,
+                                                      static_cast<int>(sights.size())));
+    out.push_back(zv::fieldbook::radialobsColumnLine(lineNo++));
+    for (const auto* s : sights)
+        out.push_back(zv::fieldbook::radialobsSightLine(
+            lineNo++, name10(s->sight), Dbl_Format2(s->horizontal, 10, 4), Dbl_Format2(s->vertical, 10, 4),
+            Dbl_Format2(s->targetHeight, 9, 3), s->distance < 0.0001 ? std::string(10, ' ') : Dbl_Format2(s->distance, 10, 3),
+            ""));
+    out.push_back(zv::fieldbook::radialobsEndLine(lineNo++));
+}
+
+}  // namespace
+
+const std::vector<std::string>& Titles()
+{
+    static const std::vector<std::string> titles{"標　高　点", "分　派　点", "境　界　点", "条　件　点", "コントロールポイント", ""};
+    return titles;
+}
+
+Converted ConvertRows(const std::vector<ObservationRow>& rows, int& lineNo)
+{
+    Converted c;
+    const ObservationRow* head = nullptr;
+    std::vector<const ObservationRow*> sights;
+    for (const auto& row : rows) {
+        if (row.kind == ObservationRow::Kind::Closing) {
+            if (head)
+                station(c.lines, *head, sights, lineNo);
+            head = nullptr;
+            sights.clear();
+            continue;
+        }
+        if (row.kind == ObservationRow::Kind::Station) {
+            // A station row while one is open: the open one had no closing row.
+            if (head) {
+                c.complete = false;
+                return c;
+            }
+            head = &row;
+            sights.push_back(&row);
+            continue;
+        }
+        if (!head) {
+            c.complete = false;
+            return c;
+        }
+        sights.push_back(&row);
+    }
+    c.complete = head == nullptr;
+    return c;
+}
+
+void Convert(const std::filesystem::path& folder, bool newFile, const std::string& workName, const std::string& title)
+{
+    const auto rows = zv::control::readObservationData(zv::text::sitePath(folder, zv::control::kObservationDataFile));
+    const auto target = zv::text::sitePath(folder, zv::fieldbook::kRadialobsDataFile);
+    const bool exists = zv::text::findFile(folder, zv::fieldbook::kRadialobsDataFile).has_value();
+    if (newFile && exists)
+        zv::text::removeFile(target);
+    zv::text::TextWriter out(target, zv::text::TextWriter::Mode::Append);
+    if (newFile || !exists)
+        for (const auto& line : zv::fieldbook::radialobsTitleLines(workName, title))
+            out.line(line);
+    int lineNo = 1;
+    const auto converted = ConvertRows(rows, lineNo);
+    for (const auto& line : converted.lines)
+        out.line(line);
+    out.close();
+    if (!converted.complete)
+        throw zv::RuntimeError::of(zv::err::InputPastEnd);
+}
+
+}  // namespace zorvatrine::plane::TrvToRadialobs

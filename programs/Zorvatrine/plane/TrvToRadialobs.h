@@ -1,0 +1,33 @@
+#pragma once
+// Radial observation data from the control-point observation data, without its window:
+// every instrument station of "T_KansokuData.dat" becomes a station block of
+// "Radialobs_Data.dat" with its instrument height and, per sight, the horizontal and
+// vertical angles (packed d.mmss, copied), the target height and the slope distance.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "control/ObservationData.h"
+
+namespace zorvatrine::plane::TrvToRadialobs {
+
+// The titles offered for a new file; the last is empty.
+const std::vector<std::string>& Titles();
+
+// The lines of the converted stations, numbered from `lineNo`, which is advanced past
+// the last number used. A sight before any station, or a station that the rows leave
+// without its closing row, raises InputPastEnd after the lines of the stations before.
+struct Converted {
+    std::vector<std::string> lines;
+    bool complete = true;
+};
+Converted ConvertRows(const std::vector<zv::control::ObservationRow>& rows, int& lineNo);
+
+// The conversion: reads the observation data of `folder` and appends the stations to
+// the radial data file, after its four title lines with `title` when `newFile` is set or
+// the file is missing (a new file replaces the old one). Raises RuntimeError; the
+// stations converted before a fault stay in the file.
+void Convert(const std::filesystem::path& folder, bool newFile, const std::string& workName,
+             const std::string& title);
+
+}  // namespace zorvatrine::plane::TrvToRadialobs

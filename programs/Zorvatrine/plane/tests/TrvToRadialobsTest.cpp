@@ -1,0 +1,130 @@
+// Radial observation data from the observation data: the station blocks and their
+// lines, appending, and the window's choices and boxes; the result reads back through
+// the radial data reader.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "PlaneSiteFixture.h"
+#include "TrvToRadialobs.h"
+#include "control/ObservationData.h"
+#include "fieldbook/RadialobsData.h"
+#include "frmTrv_toRadialobsData.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::plane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class TrvToRadialobsFiles : public testing::PlaneSiteTest {
+protected:
+    // Two stations: T1 with three sights (the last without a distance), T2 with one.
+    void writeObservations(bool closeLast = true)
+    {
+        auto lines = zv::control::observationHeader(zv::control::ObservationBanner::Manual, "作業");
+        using zv::control::observationRow;
+        lines.push_back(observationRow(1, "T1", "1.45", "T2", "0.0000", "90.0000", "1.5", "123.456"));
+        lines.push_back(observationRow(2, "", "", "境界点ＡＢＣＤＥ", "45.3012", "-1.2345", "1.3", "50"));
+        lines.push_back(observationRow(3, "", "", "P3", "120.1530", "0.1", "0", "0"));
+        lines.push_back(zv::control::observationClosingRow(4));
+        lines.push_back(observationRow(5, "T2", "1.5", "T1", "180.0000", "89.5959", "1.45", "123.4"));
+        if (closeLast)
+            lines.push_back(zv::control::observationClosingRow(6));
+        zv::text::TextWriter out(folder() / zv::control::kObservationDataFile);
+        for (const auto& l : lines)
+            out.line(l);
+        out.close();
+    }
+};
+
+TEST_F(TrvToRadialobsFiles, StationBlocksOfANewFile)
+{
+    writeObservations();
+    TrvToRadialobs::Convert(folder(), true, "作業名", "境　界　点");
+    const auto got = lines(zv::fieldbook::kRadialobsDataFile);
+    ASSERT_EQ(got.size(), 4u + 6 + 4);
+    EXPECT_EQ(got[2], "ﾀｲﾄﾙ名 ： 境　界　点");
+    EXPECT_EQ(got[4], "    1, T1        ,     1.450,         3");
+    EXPECT_EQ(got[5], "    2, 視準点         水平角     高低角    目標高     斜距離  メモ");
+    EXPECT_EQ(got[6], "    3, T2        ,    0.0000,   90.0000,    1.500,   123.456,           ,");
+    EXPECT_EQ(got[7], "    4, 境界点ＡＢ,   45.3012,   -1.2345,    1.300,    50.000,           ,");
+    EXPECT_EQ(got[8], "    5, P3        ,  120.1530,    0.1000,    0.000,          ,           ,");
+    EXPECT_EQ(got[9], "    6,           ,          ,          ,         ,          ,           ,");
+    EXPECT_EQ(got[10], "    7, T2        ,     1.500,         1");
+    const auto back = zv::fieldbook::readRadialobsData(folder());
+    ASSERT_EQ(back.stations.size(), 2u);
+    EXPECT_EQ(back.title, "境　界　点");
+    EXPECT_EQ(back.stations[0].name, "T1");
+    EXPECT_EQ(back.stations[0].sights.size() + 1, 3u);
+    EXPECT_DOUBLE_EQ(back.stations[1].backsight.alpha, 89.5959);
+}
+
+TEST_F(TrvToRadialobsFiles, AppendingRestartsTheNumbersAndAMissingFileGetsItsTitle)
+{
+    writeObservations();
+    TrvToRadialobs::Convert(folder(), false, "作業名", "");
+    auto got = lines(zv::fieldbook::kRadialobsDataFile);
+    EXPECT_EQ(got[2], "ﾀｲﾄﾙ名 ： ");
+    TrvToRadialobs::Convert(folder(), false, "作業名", "無視");
+    got = lines(zv::fieldbook::kRadialobsDataFile);
+    ASSERT_EQ(got.size(), 4u + 2 * 10);
+    EXPECT_EQ(got[14].substr(0, 5), "    1");
+    EXPECT_EQ(zv::fieldbook::readRadialobsData(folder()).stations.size(), 4u);
+}
+
+TEST_F(TrvToRadialobsFiles, AStationCutOffKeepsTheStationsBefore)
+{
+    writeObservations(false);
+    EXPECT_THROW(TrvToRadialobs::Convert(folder(), true, "w", "t"), zv::RuntimeError);
+    EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile).size(), 4u + 6);
+}
+
+TEST_F(TrvToRadialobsFiles, WindowChoicesAndBoxes)
+{
+    zv::site::gs().WorkName = " 作業 ";
+    zv::text::TextWriter old(folder() / zv::fieldbook::kRadialobsDataFile);
+    for (const auto& l : zv::fieldbook::radialobsTitleLines("旧", "現　況　点"))
+        old.line(l);
+    old.close();
+    frmTrv_toRadialobsData w;
+    w.showModeless();
+    EXPECT_EQ(w.ExistingTitle, "現　況　点");
+    EXPECT_FALSE(w.Combo1->isEnabled());
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "標　高　点");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "変換方法を選択してください。");
+    w.cmdStart->click();
+    w.Option2->click();
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "現　況　点");
+    dialogs->expectMessage(Answer::OK, "エラー", "対回データファイル (T_KansokuData.dat) が有りません。");
+    w.cmdStart->click();
+    dialogs->verifyAllUsed();
+
+    writeObservations();
+    w.Option1->click();
+    EXPECT_TRUE(w.Combo1->isEnabled());
+    w.Combo1->setCurrentText("条　件　点");
+    dialogs->expectMessage(Answer::Cancel, "対回データ → 放射観測点データ 変換", HasSubstr("書き換えられます"));
+    w.cmdStart->click();
+    EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile).size(), 4u);
+    dialogs->expectMessage(Answer::OK, "対回データ → 放射観測点データ 変換", HasSubstr("よろしいですか"));
+    dialogs->expectMessage(Answer::OK, ::testing::_, "対回データ → 放射観測点データ変換 終了");
+    w.cmdStart->click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    const auto back = zv::fieldbook::readRadialobsData(folder());
+    EXPECT_EQ(back.title, "条　件　点");
+    EXPECT_EQ(back.stations.size(), 2u);
+    EXPECT_EQ(lines(zv::fieldbook::kRadialobsDataFile)[1], "作業名 ：  作業 ");
+}
+
+}  // namespace
+}  // namespace zorvatrine::plane

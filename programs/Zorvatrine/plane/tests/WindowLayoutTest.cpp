@@ -1,0 +1,35 @@
+// The plane calculators' entry windows read whole (ui/testing/LayoutCheck.h); the windows
+// the menu opens are checked with the main program's registered windows.
+#include <gtest/gtest.h>
+
+#include "PlaneSiteFixture.h"
+#include "frmMatrixData.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zorvatrine::plane {
+namespace {
+
+using zv::ui::testing::WindowEntry;
+using zv::ui::testing::WindowHost;
+
+class PlaneWindowLayout : public testing::PlaneSiteTest {};
+
+TEST_F(PlaneWindowLayout, EntryWindowsReadWhole)
+{
+    const std::vector<WindowEntry> windows{
+        {"frmMatrixData", [](WindowHost& host) -> QWidget* {
+             auto* w = new frmMatrixData();
+             host.show(w);
+             // As the user meets it in the middle of the entry: the coefficient box shown.
+             w->Frame3->show();
+             return w;
+         }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        zv::ui::testing::expectReadsWhole(w);
+    }
+}
+
+}  // namespace
+}  // namespace zorvatrine::plane
