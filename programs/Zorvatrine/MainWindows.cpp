@@ -9,6 +9,7 @@
 #include "plane/frmGyakuTrvST2.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
+#include "route/frmRD_YousoData.h"
 #include "route/frmRoadprofilePlan.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGeoidPath.h"
@@ -45,6 +46,11 @@ void registerMainWindows(frmZorvatrine& frame)
             menu->showChild = [&f](Form* w) { f.showChild(w); };
             return menu;
         });
+    frame.registerWindow("frmRD_YousoData", [](frmZorvatrine& f) -> Form* {
+        auto* window = new zorvatrine::route::frmRD_YousoData();
+        window->showChild = [&f](Form* table) { f.showChild(table); };
+        return window;
+    });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
     for (const auto& member : zorvatrine::geodesy::fourStepMembers())
         frame.registerWindow(member.window, [&member](frmZorvatrine& f) -> Form* {
