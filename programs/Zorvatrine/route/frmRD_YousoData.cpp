@@ -188,6 +188,8 @@ frmRD_YousoData::frmRD_YousoData(QWidget* parent) : ui::Form(parent)
         QLabel* l = ui::makeLabel(Frame2, "lblHint" + std::to_string(k + 1), hint[k], {2460, hintTops[k], 2160, 255});
         l->setAlignment(Qt::AlignCenter);
         ui::setForeColor(l, 0xFF0000);
+        // The angle hint is wider in our font than the room beside the fields.
+        ui::shrinkFontToFit(l);
     }
     cmdClear = ui::makeButton(Frame2, "cmdClear", "データクリア", {2760, 1500, 1680, 435});
     cmdStart = ui::makeButton(this, "cmdStart", "計算開始", {120, 4080, 1320, 435});
