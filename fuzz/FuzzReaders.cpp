@@ -59,6 +59,7 @@
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
+#include "section/AxialineStakeBlock.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/GenbaKanriFile.h"
@@ -179,6 +180,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ProfileHead", "RoadprofileKekka.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadProfileRouteName(1); }},
         {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { section::readStakePoints(f.site.string() + "/"); }},
         {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
+        {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},

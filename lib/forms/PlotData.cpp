@@ -6,6 +6,7 @@
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
 #include "fieldbook/RadialobsResults.h"
+#include "section/AxialinePointNames.h"
 #include "section/AxialineResults.h"
 #include "section/StakecoordsFile.h"
 #include "site/TrvFile.h"
@@ -201,100 +202,18 @@ PlotLoad loadStakePoints(const fs::path& folder) {
     return load;
 }
 
-// Whether one of the first 15 characters of a label is "R" or "L": the label of a
-// width stake, whose station prefix is dropped.
-bool namesSide(std::string_view label) {
-    const std::string head = firstChars(label, 15);
-    return head.find_first_of("RL") != std::string::npos;
-}
-
 }  // namespace
 
 std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>& records) {
     std::vector<PlotEntry> entries;
-    std::string station, plus, point, stake;
-    int form = 0;
-    int16_t kind = 0;
-    for (size_t r = 0; r < records.size(); ++r) {
-        const section::AxialinePoint& rec = records[r];
-        bool makesEntry = true;
-        bool skipNext = false;
-        switch (rec.Code) {
-        case 0:
-        case 1:
-            kind = rec.Code == 0 ? 20 : 21;
-            station = rec.STA;
-            plus.clear();
-            stake.clear();
-            form = 1;
-            break;
-        case 2: {
-            kind = 21;
-            const section::AxialinePoint& before = r > 0 ? records[r - 1] : rec;
-            if (before.Code < 10 && std::abs(before.TD - rec.TD) < 0.0001) {
-                makesEntry = false;  // the same place as the point before
-                form = 2;
-            } else {
-                plus = rec.STA;
-                if (before.Code == 0) station.clear();
-                form = 1;
-            }
-            break;
-        }
-        case 3:
-            kind = 22;
-            stake = rec.STA;
-            break;
-        case 4:
-            kind = 21;
-            plus = rec.STA;
-            form = 1;
-            break;
-        case 5:
-            kind = 21;
-            point = rec.STA;
-            form = 2;
-            break;
-        case 9:
-            kind = 21;
-            point = rec.STA;
-            plus.clear();
-            stake.clear();
-            form = 2;
-            skipNext = true;
-            break;
-        default:
-            if (rec.Code >= 11 && rec.Code <= 19) {
-                kind = 21;
-                point = rec.STA;
-                plus.clear();
-                stake.clear();
-                form = 2;
-            }
-            break;
-        }
-        if (makesEntry) {
-            std::string label;
-            if (form == 1) {
-                label = text::trimmed(station) + text::trimmed(plus) + text::trimmed(stake);
-                if (namesSide(label)) {
-                    label = label.substr(firstChars(label, 3).size());
-                }
-            } else if (form == 2) {
-                label = text::trimmed(point) + text::trimmed(stake);
-            } else {
-                label = rec.STA;
-            }
-            if (entries.size() >= static_cast<size_t>(kPlotCapacity)) throw RuntimeError::of(err::Subscript);
-            PlotEntry& e = entries.emplace_back();
-            e.name = firstChars(label, kPlotNameChars);
-            e.X = rec.X;
-            e.Y = rec.Y;
-            e.H = rec.TD;
-            e.kind = kind;
-        }
-        stake.clear();
-        if (skipNext) ++r;
+    for (const section::CentrelinePoint& p : section::centrelinePoints(records)) {
+        if (entries.size() >= static_cast<size_t>(kPlotCapacity)) throw RuntimeError::of(err::Subscript);
+        PlotEntry& e = entries.emplace_back();
+        e.name = firstChars(p.name, kPlotNameChars);
+        e.X = p.X;
+        e.Y = p.Y;
+        e.H = p.TD;
+        e.kind = p.code;
     }
     return entries;
 }

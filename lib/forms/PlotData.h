@@ -73,7 +73,8 @@ PlotEntry pointFileEntry(int32_t no, const site::TrvRecord& record);
 PlotLoad loadPlotData(int mode, const std::filesystem::path& siteFolder, int32_t trvmax,
                       const PlotProgress& progress = {});
 
-// The centreline points as plot entries, labelled by their kind codes (mode 16).
+// The centreline points as plot entries (mode 16): named and coded as they are
+// registered into the point file (section/AxialinePointNames), names cut to 10 characters.
 std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>& records);
 
 // The extent that shows every entry whose kind is not 99 (an empty point slot),

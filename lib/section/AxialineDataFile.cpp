@@ -63,14 +63,22 @@ AxialineIp ipRow(const std::string& line)
     return ip;
 }
 
-// Characters 8 to 19 of the stake header, blanks trimmed.
-std::string headerTitle(const std::string& line)
+}  // namespace
+
+std::string axialineRouteName(std::string_view line)
 {
-    const std::string_view v(line);
-    return v.size() > 7 ? text::trimmed(v.substr(7, 12)) : std::string();
+    size_t at = 0;
+    for (int n = 1; n < 7 && at < line.size(); ++n) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    return at < line.size() ? std::string(line.substr(at)) : std::string();
 }
 
-}  // namespace
+std::string stakeHeaderTitle(std::string_view line)
+{
+    return line.size() > 7 ? text::trimmed(line.substr(7, 12)) : std::string();
+}
 
 void compactStakeOffsets(double (&w)[4])
 {
@@ -122,7 +130,7 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     }
 
     at += 2;  // the empty row and the title row of the stake block
-    f.swapped = headerTitle(lineAt(lines, at++)) != "L2";
+    f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
     for (int k = 1; k <= kAxialineMaxStakeRows; ++k) {
         const std::vector<std::string> items = itemsOf(lineAt(lines, at++));
         AxialineStake s;

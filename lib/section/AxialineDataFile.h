@@ -5,6 +5,7 @@
 // and the IP rows with an empty stake block; the stake entry window rewrites the block.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::section {
@@ -45,6 +46,14 @@ struct AxialineDataFile {
 // early raises InputPastEnd; a number item that is not a number raises TypeMismatch;
 // a first IP number beyond 16 bits raises Overflow.
 AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder);
+
+// The route name on the route line (line 2, "路線名 ： " and the name): the text from
+// its seventh character on.
+std::string axialineRouteName(std::string_view routeLine);
+
+// Characters 8 to 19 of a line, blanks trimmed: "L2" or "R2" on the stake header (the
+// side named first).
+std::string stakeHeaderTitle(std::string_view line);
 
 // The offsets of a stake row with the zero ones moved behind the others.
 void compactStakeOffsets(double (&offset)[4]);

@@ -29,6 +29,7 @@
 #include "plane/frmTrv_toRadialobsData.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
+#include "route/frmRD_YousoData.h"
 #include "route/frmRoadprofilePlan.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmGeoidPath.h"
@@ -76,6 +77,11 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
     frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
     frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
+    frame.registerWindow("frmRD_YousoData", [](frmZorvatrine& f) -> Form* {
+        auto* window = new zorvatrine::route::frmRD_YousoData();
+        window->showChild = [&f](Form* table) { f.showChild(table); };
+        return window;
+    });
     frame.registerWindow("frmRoadprofilePlan", [](frmZorvatrine&) -> Form* { return new zorvatrine::route::frmRoadprofilePlan(); });
     for (const auto* members : {&zorvatrine::geodesy::fourStepMembers(), &zorvatrine::plane::stepMembers()})
         for (const auto& member : *members)

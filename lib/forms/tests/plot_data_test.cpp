@@ -189,21 +189,35 @@ TEST(CentrelineLabels, WidthStakeAfterAStationDropsTheStationPrefix) {
     EXPECT_DOUBLE_EQ(entries[3].X, 3);
 }
 
-TEST(CentrelineLabels, PlusStakesJoinTheStationAndSkipAtTheSamePlace) {
+TEST(CentrelineLabels, PlusStakesJoinTheStationAndSkipOnAMainPoint) {
     const auto entries = axialineEntries({rec(1, "No.1", 20), rec(2, "+5.0", 25), rec(2, "+5.0", 25.00005),
+                                          rec(12, "SP1", 28), rec(2, "+8.0", 28.00005), rec(3, "R2", 0),
                                           rec(4, "+10", 30), rec(1, "No.2", 40)});
-    // The second plus stake lies where the one before it lies: no entry.
-    EXPECT_EQ(names(entries), (std::vector<std::string>{"No.1", "No.1+5.0", "No.1+10", "No.2"}));
+    // Only a plus stake on the main point just before it is no point of its own; a
+    // width stake there is named after the main point.
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"No.1", "No.1+5.0", "No.1+5.0", "SP1", "SP1R2", "No.1+10",
+                                                        "No.2"}));
 }
 
-TEST(CentrelineLabels, APlusStakeAsTheFirstRecordMakesNoEntry) {
-    EXPECT_TRUE(axialineEntries({rec(2, "+5.0", 25)}).empty());
+TEST(CentrelineLabels, APlusStakeAsTheFirstRecordIsAPoint) {
+    const auto entries = axialineEntries({rec(2, "+5.0", 25)});
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"+5.0"}));
 }
 
 TEST(CentrelineLabels, TheRecordAfterTheEndPointIsSkippedAndMainPointsKeepTheirNames) {
     const auto entries = axialineEntries({rec(1, "No.1", 20), rec(12, "KA1-1", 30), rec(9, "EP", 50),
                                           rec(1, "No.3", 60), rec(1, "No.4", 80)});
     EXPECT_EQ(names(entries), (std::vector<std::string>{"No.1", "KA1-1", "EP", "No.4"}));
+}
+
+TEST(CentrelineLabels, LabelsAreCutToTenCharactersAndCodedAsTheyAreRegistered) {
+    const auto entries = axialineEntries({rec(1, "NO.12", 240), rec(3, "R5", 0), rec(1, "NO.123", 2460),
+                                          rec(2, "+12.50", 2472.5), rec(5, "BP", 0), rec(9, "EP", 10), rec(1, "NO.9", 20)});
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"NO.12", "12R5", "NO.123", "NO.123+12.", "BP", "EP"}));
+    std::vector<int> kinds;
+    for (const auto& e : entries) kinds.push_back(e.kind);
+    // The BP and the EP are IP points, as in the point file.
+    EXPECT_EQ(kinds, (std::vector<int>{21, 22, 21, 21, 20, 20}));
 }
 
 TEST(CentrelineLabels, APlusStakeAfterAnIpRecordLosesTheStation) {

@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"
+#include "section/AxialineStakeBlock.h"
 #include "section/ResultHeads.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
@@ -76,6 +77,15 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary = d.routeLine + ";" + text::writeNumber(d.startTD) + ";" + std::to_string(d.rows.size());
              for (const auto& s : d.stakes) summary += ";" + text::writeNumber(s.TD) + "/" + text::writeNumber(s.offset[0]);
              return summary;
+         }},
+        {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    1, プラス杭及び幅杭データ\r\n"
+                       "    2,     L2         L1        追加距離      R1         R2\r\n"
+                       "    3,          ,    -3.000,     25.5000,     4.500,          ,\r\n"),
+         [f] {
+             const auto part = readAxialineCentrelinePart(f.string() + "/");
+             return part ? std::to_string(part->lines.size()) + ";" + std::to_string(part->nextNo) + ";" + part->routeName
+                         : std::string("none");
          }},
         {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\nA01,2,\"No.2\",1,2,3\r\n"),
          [f] {

@@ -16,6 +16,7 @@
 #include "section/AxialineResults.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::axialine::tests {
@@ -92,7 +93,7 @@ protected:
             lines.push_back(numbered() + ",          ,          ,  -9999.0000,          ,          ,");
             lines.push_back(numbered() + ",,,** DATA END **,");
         }
-        writeLines(section::kAxialineDataFile, lines);
+        text::atomicWriteLines(siteFolder() / section::kAxialineDataFile, lines);
     }
 
     keisan::Outcome compute(double stationPitch = 20, double calcPitch = 20, int range = 0,
@@ -114,8 +115,10 @@ protected:
         });
     }
 
-    std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(folder()); }
-    std::vector<std::string> lines(const char* name) const { return text::readLines(folder() / name); }
+    // The current site: the test folder, unless a test installs a whole site.
+    static std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
+    std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(siteFolder()); }
+    std::vector<std::string> lines(const char* name) const { return text::readLines(siteFolder() / name); }
 
     static std::string trimmedSta(const section::AxialineRecord& r) { return text::trimmed(r.STA); }
 

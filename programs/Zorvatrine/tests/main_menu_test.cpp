@@ -142,7 +142,7 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
     const std::set<std::string> built = {"frmHaikeisyoku", "frmS_GenbaFolder", "frmS_Wareki",
                                          "frmGeoidPath",   "frmS_Kanrisya",    "frmZorvatrineVersion",
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
-                                         "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan",
+                                         "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan", "frmRD_YousoData",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
                                          "frmBLH_XYZKeisan", "frmBLH_XYZkeisan2",
                                          "frmST_Keisan2", "frmKoutei_Hosei", "frmReverseComp",

@@ -1,0 +1,30 @@
+#include "AxialineRegistration.h"
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "section/AxialinePointNames.h"
+#include "section/AxialineResults.h"
+
+namespace zv::axialine {
+
+std::vector<site::TrvRecord> centrelineRegistration(const std::vector<section::AxialinePoint>& records,
+                                                    int32_t first, int32_t capacity)
+{
+    std::vector<site::TrvRecord> out;
+    int64_t no = first;
+    for (const section::CentrelinePoint& p : section::centrelinePoints(records)) {
+        if (no > capacity - 1)
+            break;
+        site::TrvRecord r;
+        r.No = static_cast<int32_t>(no++);
+        r.Name = calc::fun_Str_Format::Str_Format(p.name, 15, 0);
+        r.X = calc::sub_Marume::Marume(p.X, 4);
+        r.Y = calc::sub_Marume::Marume(p.Y, 4);
+        r.H = 0;
+        r.Code = p.code;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+}  // namespace zv::axialine

@@ -1,0 +1,231 @@
+#include "frmAxialine.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "bas_AxialineScan.h"
+#include "bas_AxialineYouso.h"
+#include "forms/FixedChild.h"
+#include "forms/frmAxialineData.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmT_TrvLis.h"
+#include "frmAxialineKeisan.h"
+#include "frmAxialine_toTrv.h"
+#include "frmRD_HabaData.h"
+#include "section/AxialineDataFile.h"
+#include "section/AxialineResults.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
+namespace zv::axialine {
+
+namespace {
+
+uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
+
+bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
+
+void removeQuietly(const char* name)
+{
+    try {
+        if (auto f = text::findFile(site::gs().GenbaFolder, name))
+            text::removeFile(*f);
+    } catch (const RuntimeError&) {
+    }
+}
+
+}  // namespace
+
+frmAxialine::frmAxialine(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+{
+    setObjectName("frmAxialine");
+    setCaption("中心線測量");
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
+    struct B {
+        ui::Panel** panel;
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+    };
+    const B buttons[] = {{&SSPanel1, &cmdCentData, "cmdCentData", "中心線データ 作成"},
+                         {&SSPanel2, &cmdHabaData, "cmdHabaData", "ﾌﾟﾗｽ杭・幅杭ﾃﾞｰﾀ作成"},
+                         {&SSPanel3, &cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力"},
+                         {&SSPanel4, &cmdKeisan, "cmdKeisan", "中心線座標計算"},
+                         {&SSPanel5, &cmdKekka, "cmdKekka", "計算結果表示・出力"},
+                         {&SSPanel6, &cmdYouso, "cmdYouso", "曲線要素表示・出力"},
+                         {&SSPanel7, &cmdSeikaToTrv, "cmdSeikaToTrv", "座標ﾌｧｲﾙへ登録"}};
+    int top = 60;
+    for (const B& b : buttons) {
+        *b.panel = ui::makePanel(this, std::string("SSPanel") + std::to_string(&b - buttons + 1), {60, top, 2730, 630});
+        *b.button = ui::makeButton(*b.panel, b.name, b.caption, {60, 60, 2610, 510});
+        top += 690;
+    }
+    // The end step stands apart: a smaller panel centred below the others.
+    SSPanel8 = ui::makePanel(this, "SSPanel8", {645, top + 60, 1560, 630});
+    cmdEnd = ui::makeButton(SSPanel8, "cmdEnd", "終了", {60, 60, 1440, 510});
+    connect(cmdCentData, &QPushButton::clicked, this, [this] { cmdCentData_Click(); });
+    connect(cmdHabaData, &QPushButton::clicked, this, [this] { cmdHabaData_Click(); });
+    connect(cmdDataSyuusei, &QPushButton::clicked, this, [this] { cmdDataSyuusei_Click(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
+    connect(cmdYouso, &QPushButton::clicked, this, [this] { cmdYouso_Click(); });
+    connect(cmdSeikaToTrv, &QPushButton::clicked, this, [this] { cmdSeikaToTrv_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+frmAxialine::~frmAxialine()
+{
+    for (ui::Form* w : {static_cast<ui::Form*>(keisan_.data()), static_cast<ui::Form*>(toTrv_.data())})
+        if (w && !w->subWindow())
+            delete w;
+}
+
+void frmAxialine::Form_Load()
+{
+    Move(30, 1100, 2955, 6195);
+    for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6, SSPanel7, SSPanel8})
+        ui::setBackColor(p, buttonFace());
+}
+
+void frmAxialine::Form_Unload(bool&)
+{
+    // Closing the panel ends the program.
+    if (!ending_ && frame_ && frame_->isLoaded())
+        QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
+}
+
+frmAxialineKeisan* frmAxialine::computationWindow() const
+{
+    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+}
+
+frmAxialine_toTrv* frmAxialine::registrationWindow() const
+{
+    return toTrv_ && toTrv_->isLoaded() ? toTrv_.data() : nullptr;
+}
+
+void frmAxialine::SelectStep(ui::Panel* panel)
+{
+    for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6, SSPanel7})
+        ui::setBackColor(p, buttonFace());
+    ui::setBackColor(panel, 0x00FF00);
+    if (toTrv_ && toTrv_->isLoaded())
+        toTrv_->unload();
+    if (auto* list = forms::frmT_TrvLis::current(); list && list->isLoaded())
+        list->unload();
+    // The computation dialog closes the plot and its tools with it.
+    if (keisan_ && keisan_->isLoaded())
+        keisan_->unload();
+    if (auto* plot = forms::frmGR_Kakuti::current()) {
+        if (auto* kyori = plot->distanceTool())
+            kyori->unload();
+        if (auto* area = plot->areaTool())
+            area->unload();
+        if (plot->isLoaded())
+            plot->unload();
+    }
+}
+
+template <class W>
+void frmAxialine::showStep(QPointer<W>& slot, W* made)
+{
+    delete slot.data();
+    slot = made;
+    made->setDeleteOnUnload(true);
+    forms::showFixedChild(frame_, made);
+}
+
+void frmAxialine::cmdCentData_Click()
+{
+    SelectStep(SSPanel1);
+    if (siteHas(section::kAxialineDataFile)) {
+        if (ui::MsgBox("既存の 「中心線ﾃﾞｰﾀ・幅杭ﾃﾞｰﾀ」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                       "中心線データ作成") != ui::Answer::OK)
+            return;
+        removeQuietly(section::kAxialineDataFile);
+        removeQuietly(section::kAxialineResultFile);
+    }
+    forms::frmAxialineData entry;
+    entry.showModal();
+}
+
+void frmAxialine::cmdHabaData_Click()
+{
+    SelectStep(SSPanel2);
+    if (!siteHas(section::kAxialineDataFile)) {
+        ui::MsgBox("中心線データが存在しません。\n\n   * 「中心線データ作成」\n   * 「中心線座標計算」\n\n"
+                   "を行った後に作成してください。",
+                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        return;
+    }
+    if (ui::MsgBox("既存の 「中心線データ」 は残りますが\n\n今までの 「ﾌﾟﾗｽ杭ﾃﾞｰﾀ・幅杭ﾃﾞｰﾀ」 が失われます。",
+                   ui::Icon::Exclamation, ui::Buttons::OKCancel, "ﾌﾟﾗｽ杭ﾃﾞｰﾀ・幅杭ﾃﾞｰﾀ作成") != ui::Answer::OK)
+        return;
+    frmRD_HabaData stakes;
+    stakes.showModal();
+}
+
+void frmAxialine::cmdDataSyuusei_Click()
+{
+    SelectStep(SSPanel3);
+    site::bas_GenbaKanri::OpenInViewer(section::kAxialineDataFile);
+}
+
+void frmAxialine::cmdKeisan_Click()
+{
+    SelectStep(SSPanel4);
+    if (!siteHas(section::kAxialineDataFile)) {
+        ui::MsgBox("中心線データがありません。\n\n[ 中心線データ作成 ] からやり直してください。", ui::Icon::Critical,
+                   ui::Buttons::OK, "エラー");
+        return;
+    }
+    showStep(keisan_, new frmAxialineKeisan(frame_));
+}
+
+void frmAxialine::cmdKekka_Click()
+{
+    SelectStep(SSPanel5);
+    try {
+        text::setReadOnly(text::sitePath(site::gs().GenbaFolder, bas_AxialineScan::kCoordinateBook), true);
+    } catch (const RuntimeError&) {
+    }
+    site::bas_GenbaKanri::OpenInViewer(bas_AxialineScan::kCoordinateBook);
+}
+
+void frmAxialine::cmdYouso_Click()
+{
+    SelectStep(SSPanel6);
+    try {
+        bas_AxialineYouso::MakeElementTable();
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    ui::MsgBox("曲線要素表「出力」上の注意\n\n(1).印刷の行間隔を「通常間隔」にしてください。\n\n"
+               "(2).印刷のﾎﾟｲﾝﾄ・ｻｲｽﾞを「９」にしてください。",
+               ui::Icon::Exclamation, ui::Buttons::OK, "曲線要素表示・出力");
+    site::bas_GenbaKanri::OpenInViewer(bas_AxialineYouso::kElementTable);
+}
+
+void frmAxialine::cmdSeikaToTrv_Click()
+{
+    SelectStep(SSPanel7);
+    showStep(toTrv_, new frmAxialine_toTrv());
+}
+
+void frmAxialine::cmdEnd_Click()
+{
+    SelectStep(SSPanel8);
+    ending_ = true;
+    unload();
+    if (frame_ && frame_->isLoaded())
+        frame_->unload();
+}
+
+}  // namespace zv::axialine
