@@ -6,7 +6,10 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "control/AccuracyRecords.h"
+#include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
+#include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
@@ -156,6 +159,43 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         });
         if (c.name == "unchanged")
             EXPECT_EQ(outcome.error, 0);
+    }
+}
+
+TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
+        const auto k = readAdjustmentKind(f);
+        return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
+    });
+    for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
+            std::string s;
+            for (int16_t v : readStepFlags(f).flags) s += std::to_string(v) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    SeidoKanriRecord r;
+    r.RouteNo = 1;
+    r.RouteType = 1;
+    r.StartName = "始点";
+    r.HeightTolerance = 0.2;
+    for (const auto& c : hostileCases(encodeAccuracyRecord(r) + encodeAccuracyRecord(r))) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kAccuracyRecordFile, c, [&] {
+            std::string s;
+            for (const auto& a : readAccuracyRecords(f)) s += a.StartName + "/" + text::writeNumber(a.HeightTolerance) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
     }
 }
 
