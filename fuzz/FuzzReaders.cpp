@@ -24,6 +24,7 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/RouteFiles.h"
 #include "control/StepFlags.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
@@ -169,6 +170,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              control::readAccuracyRecord(f.site, 2);
          }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
+        {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},
         {"LevelHensa", "LevelHensa.sav", P::Site, [](F f) { control::readLevelHensa(f.site); }},

@@ -14,6 +14,7 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/KnownPointFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/RouteFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -84,7 +85,7 @@ private:
     int findStation(const std::string& name) const;
     int findSight(const std::string& from, const std::string& to) const;
     void storeApproximateHeight(const std::string& name, double h);
-    std::optional<DataError> computeRoute(text::ItemReader& in, Route& route);
+    std::optional<DataError> computeRoute(const std::vector<std::string>& points, Route& route);
     void judge(Route& route);
     void printRoute(const Route& route, const std::optional<std::string>& hend, const std::string& closure,
                     const std::string& tolerance, const std::string& formula, bool summary);
@@ -161,13 +162,9 @@ std::string Check::meanText(const std::string& name, double hm) {
     return " " + t + " ";
 }
 
-std::optional<DataError> Check::computeRoute(text::ItemReader& in, Route& route) {
-    auto pointRow = [&] {
-        in.item();
-        std::string name = text::trimmed(in.item());
-        in.item();
-        return name;
-    };
+std::optional<DataError> Check::computeRoute(const std::vector<std::string>& points, Route& route) {
+    size_t next = 0;
+    auto pointRow = [&] { return next < points.size() ? points[next++] : std::string(); };
     const std::string number = std::to_string(route.number);
     auto recordMissing = [&](const std::string& P, const std::string& Q) {
         return DataError{{"", "  ** データエラー **", "", " 点検路線 " + number + " の測点名[ " + P + " ]",
@@ -442,11 +439,8 @@ std::optional<std::string> Check::run() {
     g.PageNo = 1;
     std::optional<std::string> box;
     try {
-        auto in = text::ItemReader::fromFile(text::sitePath(site_, kRouteDataFile));
-        in.lineInput();
-        in.lineInput();
-        in.item();
-        gradeCode_ = in.integer();
+        const RouteFile routeFile = readRouteFile(text::sitePath(site_, kRouteDataFile), kMaxRoutes);
+        gradeCode_ = routeFile.grade;
         g.GradeCode = static_cast<int16_t>(gradeCode_);
         grade_ = gradeOf(gradeCode_);
         list_.push_back("");
@@ -463,28 +457,24 @@ std::optional<std::string> Check::run() {
             list_.insert(list_.end(), {"", "  ** データエラー **", "", " 等級 " + std::to_string(gradeCode_) + " は、点検路線の等級にありません。"});
             box = "点検路線の等級  データエラー  計算結果を参照してください。";
         }
-        for (int routeNo = 1; !box; ++routeNo) {
+        for (size_t k = 0; k < routeFile.routes.size() && !box; ++k) {
+            const CheckRoute& entered = routeFile.routes[k];
             Route route;
-            in.item();
-            route.number = in.integer();
-            in.item();
-            route.type = in.integer();
-            in.item();
-            if (route.number == 0) break;
-            if (routeNo > kMaxRoutes) {
-                box = "DATA OVER FLOW  路線数 Max = 2000 路線  データエラー 計算結果を参照してください。";
-                list_.insert(list_.end(), {"", "  ** データエラー **", "", " DATA OVER FLOW  路線数  Max = 2000 路線", "",
-                                           " プログラム開発管理者と相談してください。"});
-                break;
-            }
+            route.number = entered.number;
+            route.type = entered.type;
             route.numberText = text::padLeft(std::to_string(route.number), 4);
-            if (auto e = computeRoute(in, route)) {
+            if (auto e = computeRoute(entered.points, route)) {
                 list_.insert(list_.end(), e->lines.begin(), e->lines.end());
                 list_.insert(list_.end(), e->after.begin(), e->after.end());
                 box = e->box;
                 break;
             }
             judge(route);
+        }
+        if (routeFile.overflow && !box) {
+            box = "DATA OVER FLOW  路線数 Max = 2000 路線  データエラー 計算結果を参照してください。";
+            list_.insert(list_.end(), {"", "  ** データエラー **", "", " DATA OVER FLOW  路線数  Max = 2000 路線", "",
+                                       " プログラム開発管理者と相談してください。"});
         }
     } catch (const RuntimeError&) {
         g.AbortFlag = 1;

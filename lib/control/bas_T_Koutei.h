@@ -16,7 +16,7 @@
 
 namespace zv::control::bas_T_Koutei {
 
-inline constexpr const char* kRouteDataFile = "T_KouteiData.dat";
+inline constexpr const char* kRouteDataFile = "T_KouteiData.dat";  // control/RouteFiles
 inline constexpr const char* kVerticalReport = "T_Koutei.txt";
 inline constexpr const char* kHorizontalReport = "T_KouteiYoko.txt";
 inline constexpr const char* kTitle = "標高の点検計算";

@@ -14,6 +14,7 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
+#include "control/RouteFiles.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
@@ -166,6 +167,19 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
 {
     TempFolder folder;
     const auto f = folder.path();
+    expectTextReaderSound(f / kHeightRouteFile,
+                          crlf({"banner", "作業名 ： 試験", "  等級 =, 3", "    1,    1,点検路線 , 1, 結合路線",
+                                "    2, 基準１    ,", "    3, P1        ,", "    4,           ,",
+                                "    5,,,,** DATA END **"}),
+                          [&] {
+                              const RouteFile r = readRouteFile(f / kHeightRouteFile);
+                              std::string s = std::to_string(r.grade);
+                              for (const auto& route : r.routes) {
+                                  s += ";" + std::to_string(route.number) + "/" + std::to_string(route.type);
+                                  for (const auto& p : route.points) s += "/" + p;
+                              }
+                              return s;
+                          });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
