@@ -171,5 +171,45 @@ TEST_F(HeightCheckTest, AMissingRecordNamesTheRouteAndBothPoints) {
     EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,21\r\n");
 }
 
+TEST_F(HeightCheckTest, ATiedRouteBackToItsStartIsJudgedClosed) {
+    network(10.012);
+    routes(3, {{"K1", "P", "K1"}});
+    EXPECT_FALSE(ElevationCheck(folder(), list));
+    // Closed: 150 x 0.2 / 1.414 = 21.2 mm, without the constant term.
+    EXPECT_EQ(line("      1"), "      1       0.000    0.021     ◯    ◯");
+    const SeidoKanriRecord r = readAccuracyRecord(folder(), 1);
+    EXPECT_EQ(r.RouteType, 2);
+    EXPECT_NEAR(r.HeightTolerance, 0.021, 1e-12);
+    const auto vertical = text::readLines(folder() / kVerticalReport);
+    EXPECT_NE(std::find(vertical.begin(), vertical.end(), std::string(51, ' ') + "    (150㎜*D/√N)"), vertical.end());
+}
+
+TEST_F(HeightCheckTest, ThirteenSidesFillThreeVerticalPagesAndBreakTheHorizontalLayoutAfterTheTwelfth) {
+    // K1 - P1 - ... - P12 - K2, 50 m level sides: the combined correction of 0.2 mm rounds to
+    // zero and prints as -0.000 backwards.
+    std::vector<std::string> names = {"K1"};
+    for (int i = 1; i <= 12; ++i) names.push_back("P" + std::to_string(i));
+    names.push_back("K2");
+    std::vector<ReducedObservation> records;
+    for (size_t k = 0; k + 1 < names.size(); ++k) {
+        records.push_back(sight(names[k].c_str(), names[k + 1].c_str(), 50, k == 0 ? 10 : 0));
+        records.push_back(sight(names[k + 1].c_str(), names[k].c_str(), 50, k + 2 == names.size() ? 10 : 0));
+    }
+    writeReducedObservations(folder(), records);
+    routes(1, {names});
+    EXPECT_FALSE(ElevationCheck(folder(), list));
+    const auto vertical = text::readLines(folder() / kVerticalReport);
+    EXPECT_EQ(std::count(vertical.begin(), vertical.end(), "\f"), 3);  // blocks 3+3 | 3+3 | 1, then the route's end
+    EXPECT_TRUE(std::any_of(vertical.begin(), vertical.end(), [](const std::string& l) {
+        return l.starts_with("            両  差  k =      0.000      -0.000");
+    }));
+    const auto horizontal = text::readLines(folder() / kHorizontalReport);
+    const auto feed = std::find(horizontal.begin(), horizontal.end(), "\f");
+    ASSERT_NE(feed, horizontal.end());
+    EXPECT_EQ(std::count(horizontal.begin(), horizontal.end(), "\f"), 2);
+    // The new page carries the twelfth side's end point with its mean height.
+    EXPECT_EQ(feed[10], std::string(12, ' ') + "P12       " + std::string(76, ' ') + "   10.000 ");
+}
+
 }  // namespace
 }  // namespace zv::control::bas_T_Koutei
