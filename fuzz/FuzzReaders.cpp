@@ -13,6 +13,8 @@
 #include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
+#include "control/AccuracyRecords.h"
+#include "control/AdjustmentKindFile.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -22,6 +24,8 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/RouteFiles.h"
+#include "control/StepFlags.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
 #include "exchange/CsvPointFile.h"
@@ -215,6 +219,13 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
+        {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
+        {"AccuracyRecords", "T_SeidoKanri.sav", P::Site, [](F f) {
+             control::readAccuracyRecords(f.site);
+             control::readAccuracyRecord(f.site, 2);
+         }},
+        {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
+        {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},
         {"LevelHensa", "LevelHensa.sav", P::Site, [](F f) { control::readLevelHensa(f.site); }},

@@ -1,6 +1,7 @@
 #include "calc/sub_Hms.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "calc/Numeric.h"
 
@@ -37,6 +38,13 @@ Result Hms(double degrees)
     r.D = static_cast<std::int16_t>(s * r.D);
     r.Dr = static_cast<std::int16_t>(s * r.Dr);
     return r;
+}
+
+double PackWholeSeconds(double degrees)
+{
+    const Result h = Hms(std::fabs(degrees));
+    const double packed = std::abs(h.Dr) + h.Mr / 100.0 + h.Sr / 10000.0;
+    return degrees < 0 ? -packed : packed;
 }
 
 }  // namespace zv::calc::sub_Hms

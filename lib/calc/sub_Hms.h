@@ -18,4 +18,8 @@ struct Result {
 // Raises the overflow fault when the degrees exceed a 16-bit integer.
 Result Hms(double degrees);
 
+// Decimal degrees packed as d.mmss with the seconds rounded to whole seconds and carried;
+// the sign is kept apart, so that an angle between -1 and 0 keeps it.
+double PackWholeSeconds(double degrees);
+
 }  // namespace zv::calc::sub_Hms

@@ -1,8 +1,6 @@
 #include "control/ReducedObservations.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "control/RecordFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -67,13 +65,8 @@ namespace {
 
 // Writes `bytes` at record `first` (from 1) of the file, creating it when missing.
 void writeRecordsAt(const std::filesystem::path& siteFolder, int first, const std::string& bytes) {
-    const auto file = text::sitePath(siteFolder, kReducedObservationFile);
-    const int fd = text::openRegularFile(file, O_RDWR | O_CREAT, text::Links::Refuse);
-    if (fd < 0) text::throwOpenError();
-    const off_t at = static_cast<off_t>(first - 1) * kReducedObservationRecordLength;
-    const bool ok = lseek(fd, at, SEEK_SET) == at && text::detail::writeAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (!ok || !closed) throw RuntimeError::of(err::PathFileAccess);
+    writeBytesAt(text::sitePath(siteFolder, kReducedObservationFile),
+                 static_cast<size_t>(first - 1) * kReducedObservationRecordLength, bytes);
 }
 
 }  // namespace

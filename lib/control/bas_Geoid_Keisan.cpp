@@ -11,6 +11,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_XY_BL.h"
+#include "control/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -263,6 +264,59 @@ Result GeoidCalculation(const std::filesystem::path& pointFile, const Outputs& o
     list.push_back(" ジオイド高の計算が正常終了しました。");
     list.push_back("");
     return result;
+}
+
+namespace {
+
+void PrintTypedPageHead(text::TextWriter& report) {
+    site::sub_PageSokutiPrint::PageSokutiPrint(report);
+    report.line("                                             平 均 ジ オ イ ド 高 の 計 算");
+    report.line();
+    report.line();
+    report.line("                       No        測点名                                         ジオイド高");
+    report.line(sp(52) + "　" + sp(31) + "m");
+}
+
+}  // namespace
+
+double MeanOfTypedGeoidHeights(const std::filesystem::path& siteFolder, const std::vector<KnownPointRow>& table,
+                               const std::vector<std::string>& picks) {
+    // Every pick is resolved before a file is touched, so a bad pick changes nothing.
+    std::vector<const KnownPointRow*> points;
+    for (const auto& pick : picks) {
+        const KnownPointRow* p = findKnownPoint(table, pick);
+        if (!p) throw RuntimeError::of(err::Subscript);
+        points.push_back(p);
+    }
+    if (points.empty()) throw RuntimeError::of(err::DivisionByZero);
+
+    site::gs().PageNo = 1;
+    text::TextWriter kekka(siteFolder / kPointGeoidFile);
+    text::TextWriter report(siteFolder / kMeanReportFile);
+    report.line();
+    PrintTypedPageHead(report);
+    double sum = 0;
+    int lineCount = 1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (lineCount > 40) {
+            report.line("\f");
+            PrintTypedPageHead(report);
+            lineCount = 1;
+        }
+        const KnownPointRow& p = *points[i];
+        report.line(sp(22) + text::padLeft(std::to_string(i + 1), 3) + sp(8) + name10(p.name) + sp(31) +
+                    grouped(p.geoidHeight, 15, 3));
+        sum += p.geoidHeight;
+        kekka.line(text::writeItems({name10(p.name), p.geoidHeight}));
+        ++lineCount;
+    }
+    const double mean = checkedDiv(sum, static_cast<double>(points.size()));
+    report.line(sp(73) + std::string(18, '-'));
+    report.line(sp(74) + "平均値" + grouped(mean, 9, 3));
+    kekka.close();
+    report.close();
+    text::atomicWriteLines(siteFolder / kMeanGeoidFile, {grouped(mean, 9, 3) + ",1"});
+    return mean;
 }
 
 }  // namespace zv::control::bas_Geoid_Keisan

@@ -66,4 +66,13 @@ struct Result {
 Result GeoidCalculation(const std::filesystem::path& pointFile, const Outputs& outputs, const Models& models,
                         int coordDecimals, std::vector<std::string>& list);
 
+// The mean of the geoid heights typed with the picked known points (names of `table`, in
+// the order picked; a point picked twice counts twice, one typed without a geoid height
+// counts as 0): the report "T_KititenGeoid_Keisan.txt", the per-point file and the mean
+// geoid height file of kind 1 in `siteFolder`. Uses gs().PageNo. Returns the unrounded
+// mean. Throws RuntimeError Subscript for a pick that is not in the table and
+// DivisionByZero when nothing is picked; no file is written then.
+double MeanOfTypedGeoidHeights(const std::filesystem::path& siteFolder, const std::vector<KnownPointRow>& table,
+                               const std::vector<std::string>& picks);
+
 }  // namespace zv::control::bas_Geoid_Keisan

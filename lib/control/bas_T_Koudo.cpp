@@ -34,14 +34,6 @@ std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Form
 std::string koudo(double degrees) { return calc::sub_Str_Koudo::Str_Koudo(degrees); }
 double rad(double degrees) { return degrees * kPi / 180.0; }
 
-// Decimal degrees packed as d.mmss with whole seconds, the sign kept apart so that an
-// angle between -1 and 0 keeps it.
-double packWholeSeconds(double degrees) {
-    const calc::sub_Hms::Result h = calc::sub_Hms::Hms(std::fabs(degrees));
-    const double packed = std::abs(h.Dr) + h.Mr / 100.0 + h.Sr / 10000.0;
-    return degrees < 0 ? -packed : packed;
-}
-
 void PrintCorrectionHeader(text::TextWriter& out) {
     site::sub_PagePrint::PagePrint(out);
     out.line(sp(48) + "基準点測量 高低角補正計算");
@@ -229,7 +221,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
                         sp(4) + "dh2 =" + num(dh2, 8, 3));
             report.line(sp(72) + "Am = " + koudo(am) + sp(5) + "δ =" + num(dh, 8, 3));
             ++blocks;
-            r.HeightVerticalAngle = packWholeSeconds(aR2);
+            r.HeightVerticalAngle = calc::sub_Hms::PackWholeSeconds(aR2);
             writeReducedObservation(siteFolder, o + 1, r);
         }
         list.push_back(" " + name10(A) + " " + name10(B) + " " + koudo(da) + "  " + num(dh, 8, 3));

@@ -5,6 +5,7 @@
 #include "control/KnownPointFiles.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/bas_T_KititenKeisan.h"
+#include "controlforms/frmT_KititenGeoid.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
 #include "forms/FixedChild.h"
@@ -56,6 +57,7 @@ void frmT_KititenKeisan::Form_Unload(bool&) { closeCalculations(); }
 void frmT_KititenKeisan::closeCalculations() {
     bas_T_KititenKeisan::closeChild(st_.data());
     bas_T_KititenKeisan::closeChild(m_.data());
+    bas_T_KititenKeisan::closeChild(geoid_.data());
 }
 
 void frmT_KititenKeisan::MarkButton(int panel) {
@@ -97,7 +99,10 @@ void frmT_KititenKeisan::cmdKititenM_Click() {
 void frmT_KititenKeisan::cmdKititenGeoid_Click() {
     MarkButton(3);
     CheckKnownPointCount();
-    // The mean geoid height window opens here once it is built.
+    if (site::gs().AbortFlag != 0) return;
+    auto* w = new frmT_KititenGeoid(frame_ ? nullptr : this);
+    geoid_ = w;
+    forms::showFixedChild(frame_, w);
 }
 
 void frmT_KititenKeisan::cmdEnd_Click() {

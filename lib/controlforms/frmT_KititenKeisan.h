@@ -5,6 +5,7 @@
 // points, and closes the calculation windows of the other buttons.
 #include <QPointer>
 
+#include "controlforms/frmT_KititenGeoid.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
 
@@ -42,6 +43,7 @@ public:
 
     frmT_KititenST* stWindow() const { return st_; }
     frmT_KititenM* scaleWindow() const { return m_; }
+    frmT_KititenGeoid* geoidWindow() const { return geoid_; }
 
 protected:
     void Form_Load() override;
@@ -54,6 +56,7 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmT_KititenST> st_;
     QPointer<frmT_KititenM> m_;
+    QPointer<frmT_KititenGeoid> geoid_;
 };
 
 }  // namespace zv::controlforms

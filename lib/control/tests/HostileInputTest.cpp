@@ -6,11 +6,15 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "control/AccuracyRecords.h"
+#include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
+#include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
+#include "control/RouteFiles.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
@@ -156,6 +160,56 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         });
         if (c.name == "unchanged")
             EXPECT_EQ(outcome.error, 0);
+    }
+}
+
+TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    expectTextReaderSound(f / kHeightRouteFile,
+                          crlf({"banner", "作業名 ： 試験", "  等級 =, 3", "    1,    1,点検路線 , 1, 結合路線",
+                                "    2, 基準１    ,", "    3, P1        ,", "    4,           ,",
+                                "    5,,,,** DATA END **"}),
+                          [&] {
+                              const RouteFile r = readRouteFile(f / kHeightRouteFile);
+                              std::string s = std::to_string(r.grade);
+                              for (const auto& route : r.routes) {
+                                  s += ";" + std::to_string(route.number) + "/" + std::to_string(route.type);
+                                  for (const auto& p : route.points) s += "/" + p;
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
+        const auto k = readAdjustmentKind(f);
+        return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
+    });
+    for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
+            std::string s;
+            for (int16_t v : readStepFlags(f).flags) s += std::to_string(v) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    SeidoKanriRecord r;
+    r.RouteNo = 1;
+    r.RouteType = 1;
+    r.StartName = "始点";
+    r.HeightTolerance = 0.2;
+    for (const auto& c : hostileCases(encodeAccuracyRecord(r) + encodeAccuracyRecord(r))) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kAccuracyRecordFile, c, [&] {
+            std::string s;
+            for (const auto& a : readAccuracyRecords(f)) s += a.StartName + "/" + text::writeNumber(a.HeightTolerance) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
     }
 }
 

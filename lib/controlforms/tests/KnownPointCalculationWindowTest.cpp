@@ -9,8 +9,13 @@
 #include "FaultInjection.h"
 #include "KnownPointFixture.h"
 #include "control/KnownPointFiles.h"
+#include "calc/sub_Latlonplane.h"
+#include "control/bas_Geoid_Keisan.h"
 #include "control/bas_ST_Keisan.h"
+#include "site/InstallationSettings.h"
 #include "control/bas_T_KititenM.h"
+#include "controlforms/frmT_KititenGeoid.h"
+#include "text/Cp932.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
 
@@ -204,6 +209,138 @@ TEST_F(StWindowTest, ADataFileThatCannotBeWrittenStopsBeforeTheCalculation) {
     EXPECT_FALSE(exists(control::bas_ST_Keisan::kKnownPointStReport));
     EXPECT_EQ(gs().InputRow, 4);  // the picks stay for another try
     EXPECT_FALSE(w.cmdKekka->isEnabled());
+}
+
+}  // namespace
+}  // namespace zv::controlforms
+
+namespace zv::controlforms {
+namespace {
+
+namespace G = control::bas_Geoid_Keisan;
+
+class GeoidWindowTest : public CalculationWindowTest<frmT_KititenGeoid> {
+protected:
+    // A model of 3 x 3 nodes holding `value`, at the south-west corner of the national
+    // grid (15°00'-15°02'N, 120°00'-120°03'E), in the published layout.
+    std::string writeModel(const std::string& name, double value) {
+        std::string t;
+        for (int i = 0; i < 28; ++i) t += "header\r\n";
+        const std::string field = text::padLeft(text::plainNumber(value), 11);
+        for (int r = 0; r < 3; ++r) t += field + field + field + "\r\n";
+        text::atomicWrite(folder() / name, t);
+        return (folder() / name).string();
+    }
+    void setModels() {
+        gs().ProgramFolder = folder().string() + "/";
+        site::writeGeoidPathFile({writeModel("geoid.isg", 30.25), writeModel("hosei.isg", 0.5), "", "試験2024"});
+    }
+    frmT_KititenGeoid& showSmall() {
+        auto& w = *new frmT_KititenGeoid();
+        window_.reset(&w);
+        w.ModelRows = 3;
+        w.ModelColumns = 3;
+        w.showModeless();
+        return w;
+    }
+};
+
+TEST_F(GeoidWindowTest, TypedHeightsAreAveragedOverEveryPick) {
+    writeEntries({{"A", 1000, 2000, 5, 36.5}, {"B", 1500, 2500, 6}});
+    auto& w = show();
+    EXPECT_FALSE(w.Option1->isChecked());
+    EXPECT_FALSE(w.Option2->isChecked());
+    pick("A");
+    pick("A");
+    pick("B");
+    w.Option1->setChecked(true);
+    w.cmdST_Keisan_Click();
+
+    // B was typed without a geoid height and counts as 0.
+    EXPECT_EQ(lines(control::kMeanGeoidFile), std::vector<std::string>{"   24.333,1"});
+    EXPECT_EQ(lines(control::kPointGeoidFile),
+              (std::vector<std::string>{"\"A         \",36.5", "\"A         \",36.5", "\"B         \",0"}));
+    const auto report = lines(G::kMeanReportFile);
+    EXPECT_EQ(report[0], "");
+    const std::string rowA = std::string(22, ' ') + "  2" + std::string(8, ' ') + "A         " + std::string(31, ' ') + "         36.500";
+    EXPECT_NE(std::find(report.begin(), report.end(), rowA), report.end());
+    EXPECT_EQ(report.back(), std::string(74, ' ') + "平均値   24.333");
+    EXPECT_EQ(texts(w.List1), kFinished);
+    EXPECT_TRUE(w.cmdKekka->isEnabled());
+}
+
+TEST_F(GeoidWindowTest, ARefusedPressChangesNothing) {
+    writeEntries(2);
+    text::atomicWriteLines(folder() / G::kMeanReportFile, {"old"});
+    const struct {
+        bool pickOne;
+        int option;  // 0 none, 1 or 2
+        int area;
+        const char* text;
+    } cases[] = {{true, 0, 9, "「平均ジオイド高の求め方」を選択してください。"},
+                 {false, 1, 9, "「既知点名」を選択してください。"},
+                 {true, 2, 0, "座標系 0 では、ジオイド・モデルによる計算はできません。\n\n"
+                              "「入力した既知点データの中から平均する。」を選択してください。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        gs().AreaNo = static_cast<int16_t>(c.area);
+        auto& w = show();
+        if (c.pickOne) pick("P1");
+        if (c.option == 1) w.Option1->setChecked(true);
+        if (c.option == 2) w.Option2->setChecked(true);
+        dialogs_->expectMessage(ui::Answer::OK, "平均ジオイド高の計算", c.text);
+        w.cmdST_Keisan_Click();
+        EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(lines(G::kMeanReportFile), std::vector<std::string>{"old"});
+        EXPECT_FALSE(exists(G::kKnownPointGeoidDataFile));
+        EXPECT_FALSE(exists(control::kMeanGeoidFile));
+    }
+}
+
+TEST_F(GeoidWindowTest, TheModelGivesEachPointItsHeightAndLeavesAPointOutsideOutOfTheMean) {
+    gs().AreaNo = 16;
+    setModels();
+    auto xy = [](double B, double L) { return calc::sub_Latlonplane::Latlonplane(16, B, L); };
+    const auto a = xy(15.005, 120.02), c = xy(16.0, 121.0);
+    auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+    writeEntries({{"A", mm(a.X), mm(a.Y), 5}, {"C", mm(c.X), mm(c.Y), 6}});
+    auto& w = showSmall();
+    pick("A");
+    pick("C");
+    w.Option2->setChecked(true);
+    w.txtSagyou->setText("作業Ｇ");
+    dialogs_->expectMessage(ui::Answer::OK, "平均ジオイド高の計算", ::testing::HasSubstr("  C\n"));
+    w.cmdST_Keisan_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+
+    const auto data = lines(G::kKnownPointGeoidDataFile);
+    ASSERT_EQ(data.size(), 6u);
+    EXPECT_EQ(data[1], "作業名 ： 作業Ｇ");
+    EXPECT_TRUE(data[2].starts_with(" 16, 測点名"));
+    EXPECT_EQ(lines(control::kMeanGeoidFile), std::vector<std::string>{"  30.750,2"});
+    const auto pairs = control::readPointGeoids(folder());
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].name, "A");
+    EXPECT_TRUE(exists(G::kReportFile));
+    EXPECT_EQ(lines(G::kMeanReportFile).back(), std::string(92, ' ') + "平均値  30.750");
+    EXPECT_EQ(texts(w.List1), kFinished);
+}
+
+TEST_F(GeoidWindowTest, AModelThatCannotBeLoadedWritesNoResult) {
+    gs().AreaNo = 16;
+    gs().ProgramFolder = folder().string() + "/";
+    site::writeGeoidPathFile({writeModel("geoid.isg", 30.25), (folder() / "missing.isg").string(), "", "試験2024"});
+    writeEntries(2);
+    text::atomicWriteLines(folder() / control::kMeanGeoidFile, {" 12.000,1"});
+    auto& w = showSmall();
+    pick("P1");
+    w.Option2->setChecked(true);
+    dialogs_->expectMessage(ui::Answer::OK, "ジオイド・モデルの設定 エラー", ::testing::HasSubstr("再設定"));
+    w.cmdST_Keisan_Click();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(lines(control::kMeanGeoidFile), std::vector<std::string>{" 12.000,1"});
+    EXPECT_FALSE(exists(G::kMeanReportFile));
+    EXPECT_EQ(gs().InputRow, 2);  // the picks stay for another try
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace zv::controlforms::testing {
 struct EntryPoint {
     std::string name;
     double X, Y, H;
+    double N = 0;  // the typed geoid height; 0 leaves the field empty
 };
 
 class KnownPointWindowTest : public ::testing::Test {
@@ -46,7 +47,7 @@ protected:
         int n = 1;
         for (const auto& p : points)
             l.push_back(control::knownPointEntryRow(n++, p.name, text::plainNumber(p.X), text::plainNumber(p.Y),
-                                                    text::plainNumber(p.H), ""));
+                                                    text::plainNumber(p.H), p.N == 0 ? "" : text::plainNumber(p.N)));
         text::atomicWriteLines(folder() / control::kKnownPointEntryFile, l);
     }
     // `count` points P1, P2, ... along the X axis.

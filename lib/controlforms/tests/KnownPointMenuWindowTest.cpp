@@ -128,6 +128,12 @@ TEST_F(KnownPointCalculationMenuTest, MoreThanHundredPointsOpenNoCalculation) {
     menu.cmdKititenST_Click();
     EXPECT_TRUE(scale.isNull());
     EXPECT_EQ(ui::backColor(menu.SSPanel[1]), 0xFF80FFu);
+    QPointer<frmT_KititenST> st = menu.stWindow();
+    menu.cmdKititenGeoid_Click();
+    EXPECT_TRUE(st.isNull());
+    ASSERT_NE(menu.geoidWindow(), nullptr);
+    EXPECT_EQ(menu.geoidWindow()->List2->count(), 100);
+    EXPECT_EQ(ui::backColor(menu.SSPanel[3]), 0xFF80FFu);
 }
 
 class KnownPointDataFileTest : public KnownPointWindowTest {

@@ -10,6 +10,7 @@
 #include "controlforms/frmT_KititenData.h"
 #include "controlforms/frmT_KititenDataFile.h"
 #include "controlforms/frmT_KititenDataIn.h"
+#include "controlforms/frmT_KititenGeoid.h"
 #include "controlforms/frmT_KititenKeisan.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
@@ -42,6 +43,7 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmT_KititenDataFile", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenDataFile()); }},
         {"frmT_KititenKeisan", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenKeisan()); }},
         {"frmT_KititenM", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenM()); }},
+        {"frmT_KititenGeoid", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenGeoid()); }},
         {"frmT_KititenST", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenST()); }},
     };
     return windows;

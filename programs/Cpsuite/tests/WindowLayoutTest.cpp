@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "frmT_KakusyuKeisan.h"
 #include "frmT_TenkenData.h"
 #include "site/Globals.h"
 #include "ui/MdiFrame.h"
@@ -17,6 +18,12 @@ using ui::testing::WindowHost;
 const std::vector<WindowEntry>& cpsuiteWindows()
 {
     static const std::vector<WindowEntry> windows{
+        {"frmT_KakusyuKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_KakusyuKeisan(frame));
+         }},
         {"frmT_TenkenData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = host.own(new ui::MdiFrame());

@@ -1,0 +1,29 @@
+#pragma once
+// The adjustment-kind file "T_Toukyu.sav": one line "kind,grade" of two plain integers.
+// The kind says which adjustment was chosen or run last (0 none yet: a check has just
+// run; 1 rigorous; 2 simple; 3 traverse), the grade code for which grade. Every writer
+// of the file goes through here.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zv::control {
+
+inline constexpr const char* kAdjustmentKindFile = "T_Toukyu.sav";
+
+struct AdjustmentKind {
+    int kind = 0;
+    int grade = 0;
+};
+
+// Replaces the file whole.
+void writeAdjustmentKind(const std::filesystem::path& siteFolder, const AdjustmentKind& value);
+// None when the file is missing. Throws RuntimeError (TypeMismatch, Overflow,
+// InputPastEnd) for a damaged file.
+std::optional<AdjustmentKind> readAdjustmentKind(const std::filesystem::path& siteFolder);
+
+// The name of a grade code ("１級基準点測量" ... "乙３地籍図根多角測量"); empty for 0 and
+// for a code that names no grade.
+std::string gradeName(int code);
+
+}  // namespace zv::control

@@ -1,0 +1,65 @@
+#include "control/StepFlags.h"
+
+#include <algorithm>
+
+#include "calc/fun_Str_Format.h"
+#include "control/KnownPointData.h"
+#include "control/RecordFiles.h"
+#include "control/ReducedObservations.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+namespace {
+
+std::filesystem::path flagFile(const std::filesystem::path& siteFolder) { return text::sitePath(siteFolder, kStepFlagFile); }
+
+void writeFlags(const std::filesystem::path& siteFolder, const StepFlags& f) {
+    text::RecordWriter w;
+    for (int16_t v : f.flags) w.i16(v);
+    writeBytesAt(flagFile(siteFolder), 0, w.bytes());
+}
+
+std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+
+}  // namespace
+
+StepFlags readStepFlags(const std::filesystem::path& siteFolder) {
+    text::RecordReader r(readBytesAt(flagFile(siteFolder), 0, kStepFlagRecordLength));
+    StepFlags f;
+    for (auto& v : f.flags) v = r.i16();
+    return f;
+}
+
+void clearStepFlags(const std::filesystem::path& siteFolder) { writeFlags(siteFolder, StepFlags{}); }
+
+void setStepFlag(const std::filesystem::path& siteFolder, int step) {
+    if (step < 1 || step > 5) throw RuntimeError::of(err::Subscript);
+    StepFlags f = readStepFlags(siteFolder);
+    f.flags[static_cast<size_t>(step - 1)] = 1;
+    writeFlags(siteFolder, f);
+}
+
+std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFolder) {
+    std::vector<std::string> table;
+    for (const auto& row : readKnownPointRows(siteFolder)) table.push_back(name10(row.name));
+    std::vector<ReducedObservation> records;
+    if (text::findFile(siteFolder, kReducedObservationFile)) records = readReducedObservations(siteFolder);
+    std::vector<std::string> names, lines;
+    for (const auto& r : records) {
+        if (r.Mark == "*") continue;
+        const std::string name = name10(r.StationName);
+        if (std::find(table.begin(), table.end(), name) != table.end()) continue;
+        if (table.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        table.push_back(name);
+        names.push_back(text::trimmed(name));
+        lines.push_back(text::writeItems({name}));
+    }
+    text::atomicWriteLines(text::sitePath(siteFolder, kNewPointListFile), lines);
+    return names;
+}
+
+}  // namespace zv::control

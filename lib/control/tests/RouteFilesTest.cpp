@@ -1,0 +1,63 @@
+// The check-route files: the rows the entry windows write and the routes the checks read.
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "control/RouteFiles.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+namespace {
+
+using testing_support::TempFolderTest;
+
+using RouteFileTest = TempFolderTest;
+
+TEST_F(RouteFileTest, RowsAsWrittenReadBackAsRoutes) {
+    std::vector<std::string> l = routeFileHeader(RouteFileKind::Height, "試験作業", 3);
+    l.push_back(routeRow(1, 1, "1, 結合路線"));
+    l.push_back(routePointRow(2, "  基準点１  "));
+    l.push_back(routePointRow(3, "とても長い名前の点"));
+    l.push_back(routeEndRow(4));
+    l.push_back(routeRow(5, 2, "2, 閉合路線"));
+    l.push_back(routeEndRow(6));  // a route written without points
+    l.push_back(routeFileEndLine(7));
+    EXPECT_EQ(l, (std::vector<std::string>{"      ※※  標高の点検計算 データ作成  ※※   [ T_KouteiData.dat ]",
+                                            "作業名 ： 試験作業", "  等級 =, 3", "    1,    1,点検路線 , 1, 結合路線",
+                                            "    2, 基準点１  ,", "    3, とても長い,", "    4,           ,",
+                                            "    5,    2,点検路線 , 2, 閉合路線", "    6,           ,",
+                                            "    7,,,,** DATA END **"}));
+    EXPECT_EQ(routeFileHeader(RouteFileKind::Horizontal, "", 21)[0],
+              "      ※※  水平位置の点検計算 データ作成  ※※   [ T_SuiheiData.dat ]");
+    EXPECT_EQ(routeRow(1, -12345, "0, 開放路線"), "    1,-1234,点検路線 , 0, 開放路線");
+
+    writeLines(kHeightRouteFile, l);
+    const RouteFile f = readRouteFile(folder() / kHeightRouteFile);
+    EXPECT_EQ(f.grade, 3);
+    ASSERT_EQ(f.routes.size(), 2u);
+    EXPECT_EQ(f.routes[0].number, 1);
+    EXPECT_EQ(f.routes[0].type, 1);
+    EXPECT_EQ(f.routes[0].points, (std::vector<std::string>{"基準点１", "とても長い"}));
+    EXPECT_EQ(f.routes[1].type, 2);
+    EXPECT_TRUE(f.routes[1].points.empty());
+    EXPECT_FALSE(f.overflow);
+
+    const RouteFile one = readRouteFile(folder() / kHeightRouteFile, 1);
+    EXPECT_EQ(one.routes.size(), 1u);
+    EXPECT_TRUE(one.overflow);
+
+    l.pop_back();  // no end line
+    writeLines(kHeightRouteFile, l);
+    EXPECT_THROW(readRouteFile(folder() / kHeightRouteFile), RuntimeError);
+}
+
+TEST(RouteNumber, TypedTextRoundsHalvesToEven) {
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {{"2.5", 2}, {"3.5", 4}, {" 7 ", 7}, {"abc", 0}, {"12x", 12}, {"-3", -3}};
+    for (const auto& c : cases) EXPECT_EQ(routeNumberOf(c.text), c.number) << c.text;
+}
+
+}  // namespace
+}  // namespace zv::control

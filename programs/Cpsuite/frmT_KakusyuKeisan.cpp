@@ -1,0 +1,230 @@
+#include "frmT_KakusyuKeisan.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+
+#include "control/ApproximateCoordinates.h"
+#include "control/ReducedObservations.h"
+#include "control/StepFlags.h"
+#include "control/bas_T_KititenRead.h"
+#include "control/bas_T_KititenTenken.h"
+#include "control/bas_T_Koudo.h"
+#include "control/bas_T_TrvAuto.h"
+#include "control/bas_T_TrvAuto2.h"
+#include "control/bas_T_TrvHenkan.h"
+#include "controlforms/ObservationMenus.h"
+#include "forms/CorrectionProgram.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
+namespace zv::cpsuite {
+
+namespace {
+
+// The results of the later steps, which the first step makes void.
+const char* const kLaterResults[] = {"T_Ho_Kek.sav",       "T_HensinHyoko.sav", "GenmituData.dat", "KaniData.dat",
+                                     "T_SeidoKanri.sav",   "T_GenmituHensa.sav", "T_KaniHensa.sav"};
+const char* const kStepReports[] = {control::bas_T_Koudo::kReportFile, control::bas_T_KititenTenken::kReportFile};
+constexpr const char* kOldRegulationFile = "T_KakuHeigou.sav";
+constexpr const char* kLaterStepTitle = "水平位置の点検計算";
+
+std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
+
+// A file of the site deleted (a report made writable first); a missing file is the
+// ordinary case and nothing else stops the step.
+void removeQuietly(const std::string& name, bool report) {
+    try {
+        if (const auto file = text::findFile(siteFolder(), name)) {
+            if (report) text::setReadOnly(*file, false);
+            text::removeFile(*file);
+        }
+    } catch (const RuntimeError&) {
+    }
+}
+
+// Shows the box a step returned and the step's flag; a run-time fault gets the common box.
+template <class Step>
+void runStep(Step step) {
+    try {
+        const control::StepResult r = step();
+        if (r.notice)
+            ui::MsgBox(r.notice->text, r.notice->critical ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK,
+                       r.notice->title);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+}  // namespace
+
+frmT_KakusyuKeisan::frmT_KakusyuKeisan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
+    setObjectName("frmT_KakusyuKeisan");
+    setCaption("基準点測量 各種計算");
+    setFont(ui::japaneseFont(9));
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdKoudo, "cmdKoudo", "高低角の補正計算", 120},
+                          {&cmdKotei, "cmdKotei", "標高の点検計算 ", 780},
+                          {&cmdKyori, "cmdKyori", "距離補正計算", 1440},
+                          {&cmdHen, "cmdHen", "偏心補正計算", 2100},
+                          {&cmdZahyou, "cmdZahyou", "水平位置の点検計算", 2760},
+                          {&cmdEnd, "cmdEnd", "終了", 4500}},
+                         120, 2595, 540, 60);
+    Label1 = ui::makeLabel(this, "Label1", "＊ 上から順番に計算してください。", {120, 3420, 2595, 240});
+    Label2 = ui::makeLabel(this, "Label2", "＊ 各計算が正常終了しなかった　　　場合は、最初から再計算して　　　ください。",
+                           {120, 3720, 2595, 720});
+    Label2->setWordWrap(true);
+    connect(cmdKoudo, &QPushButton::clicked, this, [this] { cmdKoudo_Click(); });
+    connect(cmdKotei, &QPushButton::clicked, this, [this] { cmdKotei_Click(); });
+    connect(cmdKyori, &QPushButton::clicked, this, [this] { cmdKyori_Click(); });
+    connect(cmdHen, &QPushButton::clicked, this, [this] { cmdHen_Click(); });
+    connect(cmdZahyou, &QPushButton::clicked, this, [this] { cmdZahyou_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+frmT_KakusyuKeisan::~frmT_KakusyuKeisan() {
+    closeSteps();
+    delete list_.data();
+}
+
+void frmT_KakusyuKeisan::Form_Load() {
+    Move(3050, 1100, 2955, 5805);
+    site::gs().AbortFlag = 0;
+}
+
+void frmT_KakusyuKeisan::closeSteps() {
+    if (list_ && list_->isLoaded()) list_->unload();
+}
+
+void frmT_KakusyuKeisan::HighlightPanel(int panel) {
+    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5], SSPanel[6]}, SSPanel[panel]);
+    closeSteps();
+}
+
+void frmT_KakusyuKeisan::cmdKoudo_Click() {
+    HighlightPanel(1);
+    auto& g = site::gs();
+    const auto folder = siteFolder();
+    for (const char* name : kLaterResults) removeQuietly(name, false);
+    for (const char* name : kStepReports) removeQuietly(name, true);
+    try {
+        control::clearStepFlags(folder);
+        text::atomicWriteLines(text::sitePath(folder, kOldRegulationFile), {"0"});
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+
+    WaitPointer wait;
+    std::vector<std::string> lines;
+    g.AbortFlag = 0;
+    control::bas_T_Koudo::Outcome outcome = control::bas_T_Koudo::Outcome::Done;
+    try {
+        outcome = control::bas_T_Koudo::VerticalAngleCorrection(folder, lines);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    forms::showResultList(list_, frame_, lines, 6070, 2100);
+    list_->setCaption(control::bas_T_Koudo::kListCaption);
+    if (outcome == control::bas_T_Koudo::Outcome::OneWay)
+        ui::MsgBox(control::bas_T_Koudo::kOneWayMessage, ui::Icon::Critical, ui::Buttons::OK,
+                   control::bas_T_Koudo::kMessageTitle);
+
+    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
+    if (g.AbortFlag == 0) {
+        try {
+            control::bas_T_KititenTenken::KnownPointCheck(folder, g.AreaNo);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+        }
+    }
+    if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvAuto::AutoCoordinates(folder); });
+    if (g.AbortFlag == 99) {
+        runStep([&] { return control::bas_T_TrvAuto2::ComputeApproxCoordinates(folder); });
+        if (g.AbortFlag == 0) runStep([&] { return control::bas_T_TrvHenkan::RotateToKnownPoints(folder); });
+    }
+    if (g.AbortFlag == 0) {
+        try {
+            control::setStepFlag(folder, control::VerticalAngleStep);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+        }
+    }
+}
+
+void frmT_KakusyuKeisan::cmdKotei_Click() {
+    HighlightPanel(2);
+    try {
+        control::WriteNewPointList(siteFolder());
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    // The height-check menu opens here once it is built.
+}
+
+void frmT_KakusyuKeisan::cmdKyori_Click() {
+    HighlightPanel(3);
+    // The distance reduction runs here once it is built; its flag is set on success only.
+}
+
+bool frmT_KakusyuKeisan::LaterStepsMayRun() {
+    control::StepFlags flags;
+    try {
+        flags = control::readStepFlags(siteFolder());
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return false;
+    }
+    if (!flags.done(control::HeightCheckStep)) {
+        ui::MsgBox("標高の点検計算がありません。\n\n「各種計算」、「標高の点検計算」 からやり直してください。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, kLaterStepTitle);
+        return false;
+    }
+    if (!flags.done(control::DistanceStep)) {
+        ui::MsgBox("距離補正計算がありません。\n\n「各種計算」、「距離補正計算」 からやり直してください。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, kLaterStepTitle);
+        return false;
+    }
+    return true;
+}
+
+void frmT_KakusyuKeisan::cmdHen_Click() {
+    HighlightPanel(4);
+    if (!LaterStepsMayRun()) return;
+    // The eccentric-correction menu opens here once it is built.
+}
+
+void frmT_KakusyuKeisan::cmdZahyou_Click() {
+    HighlightPanel(5);
+    const auto folder = siteFolder();
+    runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
+    if (site::gs().AbortFlag != 0) return;
+    try {
+        control::WriteNewPointList(folder);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    if (!LaterStepsMayRun()) return;
+    // The horizontal-check menu opens here once it is built.
+}
+
+void frmT_KakusyuKeisan::cmdEnd_Click() {
+    HighlightPanel(6);
+    unload();
+}
+
+}  // namespace zv::cpsuite

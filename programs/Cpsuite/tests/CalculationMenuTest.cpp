@@ -1,0 +1,141 @@
+// The calculation menu: the first step's chain from the observations to approximate
+// coordinates with its flags and resets, and the prerequisites of the later steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TempFolder.h"
+#include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
+#include "control/ObservationData.h"
+#include "control/ReducedObservations.h"
+#include "control/StepFlags.h"
+#include "frmT_KakusyuKeisan.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::cpsuite {
+namespace {
+
+using site::gs;
+
+class CalculationMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        menu_.showModeless();
+    }
+    void TearDown() override { site::resetState(); }
+    std::filesystem::path folder() const { return temp_.path(); }
+    void write(const std::string& name, const std::vector<std::string>& lines) {
+        text::atomicWriteLines(folder() / name, lines);
+    }
+    bool exists(const std::string& name) const { return text::findFile(folder(), name).has_value(); }
+
+    // Two known points that do not see each other, joined through the new point P: K1 → P
+    // 30°, P → K2 150°, 500 m each, so P lies at (1433.013, 2250) in the local system.
+    void siteOfTwoUnseenKnownPoints() {
+        using control::observationRow;
+        write(control::kObservationDataFile,
+              [] {
+                  auto l = control::observationHeader(control::ObservationBanner::Manual, "試験");
+                  l.push_back(observationRow(1, "K1", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"));
+                  l.push_back(control::observationClosingRow(2));
+                  l.push_back(observationRow(3, "P", "1.500", "K1", "0.0000", "0.0000", "1.500", "500.000"));
+                  l.push_back(observationRow(4, "", "", "K2", "300.0000", "0.0000", "1.500", "500.000"));
+                  l.push_back(control::observationClosingRow(5));
+                  l.push_back(observationRow(6, "K2", "1.500", "P", "0.0000", "0.0000", "1.500", "500.000"));
+                  l.push_back(control::observationClosingRow(7));
+                  return l;
+              }());
+        write(control::kKnownPointDataFile,
+              {"", "作業名 ： 試験", "    0,", "    0, Area =,  0", "    0,    m =,  1.000000", "    0,", "    0, 測点名",
+               control::knownPointDataRow(1, {"1", "K1", 1000, 2000, 10, 0}),
+               control::knownPointDataRow(2, {"2", "K2", 1000, 2500, 10, 0})});
+        write(control::kMeanScaleFactorFile, {"  1.000000"});
+        write(control::kMeanGeoidFile, {"  0.000,1"});
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    frmT_KakusyuKeisan menu_;
+};
+
+TEST_F(CalculationMenuTest, TheFirstStepClearsLaterResultsAndFlagsAndStopsOnAFailure) {
+    const char* later[] = {"T_Ho_Kek.sav", "T_HensinHyoko.sav", "GenmituData.dat", "KaniData.dat", "T_SeidoKanri.sav",
+                           "T_GenmituHensa.sav", "T_KaniHensa.sav", "T_Koudo.txt", "T_KititenTenken.txt"};
+    for (const char* name : later) write(name, {"old"});
+    text::setReadOnly(folder() / "T_Koudo.txt", true);
+    text::setReadOnly(folder() / "T_KititenTenken.txt", true);
+    write("T_Kakusyu.sav", {"flags"});
+    write("T_KakuHeigou.sav", {"1"});
+
+    // No observation data: the correction fails with the common error box.
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+    menu_.cmdKoudo_Click();
+    for (const char* name : later) EXPECT_FALSE(exists(name)) << name;
+    EXPECT_EQ(text::readBytes(folder() / control::kStepFlagFile), std::string(10, '\0'));
+    EXPECT_EQ(text::readLines(folder() / "T_KakuHeigou.sav"), std::vector<std::string>{"0"});
+    EXPECT_EQ(gs().AbortFlag, 1);
+    ASSERT_NE(menu_.resultList(), nullptr);
+    EXPECT_EQ(menu_.resultList()->caption(), "高低角の補正計算");
+    EXPECT_EQ(ui::backColor(menu_.SSPanel[1]), 0xFFFF00u);
+}
+
+TEST_F(CalculationMenuTest, UnseenKnownPointsTakeTheSecondAttemptAndTheRotation) {
+    siteOfTwoUnseenKnownPoints();
+    menu_.cmdKoudo_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_TRUE(control::readStepFlags(folder()).done(control::VerticalAngleStep));
+    bool sawP = false;
+    for (const auto& r : control::readReducedObservations(folder())) {
+        const std::string station = text::trimmed(r.StationName);
+        if (station == "K2") {
+            EXPECT_EQ(r.StationX, 1000);
+            EXPECT_EQ(r.StationY, 2500);
+        }
+        if (station != "P") continue;
+        sawP = true;
+        EXPECT_NEAR(r.StationX, 1000 + 500 * std::cos(30 * 3.14159265358979323846 / 180), 0.001);
+        EXPECT_NEAR(r.StationY, 2250, 0.001);
+    }
+    EXPECT_TRUE(sawP);
+}
+
+TEST_F(CalculationMenuTest, LaterStepsNeedTheHeightCheckThenTheDistanceCorrection) {
+    const struct {
+        std::vector<int> flags;
+        const char* text;
+    } cases[] = {{{}, "標高の点検計算がありません。\n\n「各種計算」、「標高の点検計算」 からやり直してください。"},
+                 {{control::DistanceStep}, "標高の点検計算がありません。\n\n「各種計算」、「標高の点検計算」 からやり直してください。"},
+                 {{control::HeightCheckStep}, "距離補正計算がありません。\n\n「各種計算」、「距離補正計算」 からやり直してください。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        control::clearStepFlags(folder());
+        for (int f : c.flags) control::setStepFlag(folder(), f);
+        dialogs_->expectMessage(ui::Answer::OK, "水平位置の点検計算", c.text);
+        menu_.cmdHen_Click();
+        EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+    }
+    control::setStepFlag(folder(), control::DistanceStep);
+    menu_.cmdHen_Click();  // both done: no box
+}
+
+TEST_F(CalculationMenuTest, TheHorizontalStepReloadsTheKnownPointsAndListsTheNewPoints) {
+    siteOfTwoUnseenKnownPoints();
+    menu_.cmdKoudo_Click();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    dialogs_->expectMessage(ui::Answer::OK, "水平位置の点検計算", ::testing::HasSubstr("標高の点検計算がありません。"));
+    menu_.cmdZahyou_Click();
+    EXPECT_EQ(text::readLines(folder() / control::kNewPointListFile), std::vector<std::string>{"\"P         \""});
+    EXPECT_EQ(ui::backColor(menu_.SSPanel[5]), 0xFFFF00u);
+    EXPECT_NE(ui::backColor(menu_.SSPanel[1]), 0xFFFF00u);
+}
+
+}  // namespace
+}  // namespace zv::cpsuite
