@@ -202,9 +202,11 @@ TEST_F(SimaSiteTest, ImportNumbersPointsFromStartAndLinksParcelsByName)
     // Every parcel written reads back with point numbers above 0.
     auto reader = parcel::ParcelReader::fromFile(parcelPath());
     parcel::ParcelRecord r;
-    while (reader.next(r))
-        if (r.tag == "B01")
+    while (reader.next(r)) {
+        if (r.tag == "B01") {
             EXPECT_GT(r.number(1), 0);
+        }
+    }
 }
 
 TEST_F(SimaSiteTest, ImportStopsBeforeTheCapacityAndKeepsTheLastNumber)

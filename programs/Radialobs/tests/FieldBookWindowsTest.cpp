@@ -35,7 +35,7 @@ protected:
     void writeApa(const std::string& station)
     {
         std::string bytes;
-        for (const std::string l : {"D," + station + ",,1.500,0,x,09:00,10:00,", std::string("E,0,"),
+        for (const std::string& l : {"D," + station + ",,1.500,0,x,09:00,10:00,", std::string("E,0,"),
                                     std::string("F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,"),
                                     std::string("F,P2,,1.6,x,45.3020,85.0000,20.1,0,"), std::string("Z,")})
             bytes += text::toCp932(l) + "\r\n";

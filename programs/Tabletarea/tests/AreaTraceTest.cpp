@@ -41,8 +41,9 @@ TEST(AreaTraceTest, ClosingDistance)
         t.add(100, 100, 500);
         const auto area = t.add(100 + c.dx, 100 - c.dy, 500);
         EXPECT_EQ(area.has_value(), c.closes) << c.dx << "," << c.dy;
-        if (area)
+        if (area) {
             EXPECT_EQ(*area, 0.0);
+        }
     }
 }
 
