@@ -116,11 +116,11 @@ TEST(Kouten_4, ParallelTellsNoIntersectionFromOneAtTheOrigin)
     struct Case {
         Kouten4Case lines;
         bool parallel;
-    } cases[] = {{{0, 0, 1, 1, 0, 1, 1, 2}, true},      // equal slopes
-                 {{1, 0, 1, 5, 3, 0, 3, 5}, true},      // both of constant X
-                 {{1, 0, 1, 5, 0, 0, 4, 4}, false},     // one of constant X
-                 {{-1, -1, 1, 1, -1, 1, 1, -1}, false}, // crossing at the origin
-                 {{0, 0, 10, 0, 0, 5, 10, 5}, true}};   // both of constant Y
+    } cases[] = {{{0, 0, 1, 1, 0, 1, 1, 2, 0, 0}, true},      // equal slopes
+                 {{1, 0, 1, 5, 3, 0, 3, 5, 0, 0}, true},      // both of constant X
+                 {{1, 0, 1, 5, 0, 0, 4, 4, 0, 0}, false},     // one of constant X
+                 {{-1, -1, 1, 1, -1, 1, 1, -1, 0, 0}, false}, // crossing at the origin
+                 {{0, 0, 10, 0, 0, 5, 10, 5, 0, 0}, true}};   // both of constant Y
     for (const auto& c : cases) {
         const auto& l = c.lines;
         EXPECT_EQ(calc::sub_Kouten_4::Parallel(l.X1, l.Y1, l.X2, l.Y2, l.X3, l.Y3, l.X4, l.Y4), c.parallel)
