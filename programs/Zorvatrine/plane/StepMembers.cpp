@@ -14,7 +14,8 @@ const std::vector<geodesy::FourStepMember>& stepMembers()
          [](const std::filesystem::path& folder) -> geodesy::CalcOutcome {
              bas_MatrixKeisan::MatrixKeisan(folder);
              return std::nullopt;
-         }},
+         },
+         nullptr},
     };
     return members;
 }
