@@ -19,7 +19,7 @@ std::vector<size_t> listingOrder(const SiteList& list)
 
 ViewFill fill(int which, const SiteList& list, const std::vector<size_t>& order)
 {
-    ViewFill view{which, {}};
+    ViewFill view{which, {}, {}};
     for (size_t i : order) {
         view.lines.push_back(list.SiteLines[i]);
         view.sites.push_back(i);

@@ -202,7 +202,7 @@ TEST(ContourMethodsTest, TheNetJoinsLatticePointsOnlyDiagonally)
     // points along X has no edge and no contour point.
     std::vector<HeightPoint> row;
     for (int i = 0; i < 6; ++i)
-        row.push_back({5.0 * i, 0, 100 + i});
+        row.push_back({5.0 * i, 0, 100.0 + i});
     EXPECT_TRUE(netContours(row, 1.0, 30.0).points.empty());
 }
 

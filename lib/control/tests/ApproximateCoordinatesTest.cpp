@@ -96,7 +96,9 @@ TEST_F(ApproximateCoordinatesTest, LoadingGivesKnownStationsTheirValuesAndSights
         const double t = grid - calc::sub_ST_Hosei::ST_Hosei(c.areaNo, 1000, 80000, 1000 + c.dX, 80000 + c.dY).correction1;
         const double expected = c.dY == 0 && c.areaNo == 0 ? 0.00001 : calc::sub_Hms::PackWholeSeconds(t < 0 ? t + 360 : t);
         EXPECT_DOUBLE_EQ(rec[0].DirectionAngle, expected);
-        if (c.areaNo == 9) EXPECT_NE(rec[0].DirectionAngle, calc::sub_Hms::PackWholeSeconds(grid));
+        if (c.areaNo == 9) {
+            EXPECT_NE(rec[0].DirectionAngle, calc::sub_Hms::PackWholeSeconds(grid));
+        }
     }
 }
 

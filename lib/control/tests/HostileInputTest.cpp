@@ -158,8 +158,9 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                 s += o.observer + "/" + text::writeNumber(o.distance) + ";";
             return s + text::writeNumber(h.m0);
         });
-        if (c.name == "unchanged")
+        if (c.name == "unchanged") {
             EXPECT_EQ(outcome.error, 0);
+        }
     }
 }
 

@@ -141,8 +141,8 @@ TEST_F(LevelAdjustmentTest, OneJunctionWorkedExample)
     // The junction table: assumed 11.000, correction 0.015, adjusted 11.015.
     bool junction = false;
     for (const auto& l : r.partC)
-        junction = junction || l.find("J         ") != std::string::npos && l.find("     11.000") != std::string::npos &&
-                                   l.find("0.015") != std::string::npos && l.find("11.015") != std::string::npos;
+        junction = junction || (l.find("J         ") != std::string::npos && l.find("     11.000") != std::string::npos &&
+                                l.find("0.015") != std::string::npos && l.find("11.015") != std::string::npos);
     EXPECT_TRUE(junction);
 }
 

@@ -355,9 +355,11 @@ protected:
     }
     static void type(ui::Grid* g, int row, const std::vector<std::string>& cells)
     {
-        for (size_t c = 0; c < cells.size(); ++c)
-            if (!cells[c].empty())
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (!cells[c].empty()) {
                 ASSERT_TRUE(g->enterText(static_cast<int>(c) + 1, row, cells[c])) << cells[c];
+            }
+        }
     }
 };
 
