@@ -468,4 +468,14 @@ void frmGR_Kakuti::Form_Resize() {
     place(Check2, W - 1200 - 2000 - 2000, H - 350, c2.width, c2.height);
 }
 
+void frmGR_Kakuti::unloadWithTools(bool plotToo)
+{
+    if (kyori_)
+        kyori_->unload();
+    if (area_)
+        area_->unload();
+    if (plotToo && isLoaded())
+        unload();
+}
+
 }  // namespace zv::forms

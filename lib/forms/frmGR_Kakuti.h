@@ -85,6 +85,8 @@ public:
     // The tool windows while they exist (they may be unloaded).
     frmG_Kyori* distanceTool() const { return kyori_; }
     frmG_Area* areaTool() const { return area_; }
+    // Closes the distance and area tools (windows of their own); with `plotToo`, the plot.
+    void unloadWithTools(bool plotToo = true);
 
     // Event handlers.
     void Combo1_Click();

@@ -1,7 +1,5 @@
 #include "forms/frmRadialobs_toTrv.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +59,13 @@ frmRadialobs_toTrv::frmRadialobs_toTrv(int toTrvMode, QWidget* parent) : ui::For
     ui::makeLabel(this, "Label4", "番から行う", {2040, 1020, 1200, 255});
     cmdOK = ui::makeButton(this, "cmdOK", "ＯＫ", {480, 1560, 1095, 435});
     cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {1920, 1560, 1095, 435});
-    Text1->installEventFilter(this);
+    ui::onGotFocus(Text1, [this] { ui::sub_TextSentaku::TextSentaku(Text1); });
+    ui::onKeyPress(Text1, [this](int& key) {
+        if (key == 13) {
+            key = 0;
+            cmdOK->setFocus();
+        }
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
@@ -69,22 +73,6 @@ frmRadialobs_toTrv::frmRadialobs_toTrv(int toTrvMode, QWidget* parent) : ui::For
 std::string frmRadialobs_toTrv::sourceFile() const
 {
     return mode_ == 2 ? fieldbook::kSimxformResultFile : fieldbook::kRadialobsResultFile;
-}
-
-bool frmRadialobs_toTrv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1) {
-        if (event->type() == QEvent::FocusIn)
-            ui::sub_TextSentaku::TextSentaku(Text1);
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                cmdOK->setFocus();
-                return true;
-            }
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmRadialobs_toTrv::Form_Load()

@@ -123,14 +123,8 @@ void frmAxialine::SelectStep(ui::Panel* panel)
     // The computation dialog closes the plot and its tools with it.
     if (keisan_ && keisan_->isLoaded())
         keisan_->unload();
-    if (auto* plot = forms::frmGR_Kakuti::current()) {
-        if (auto* kyori = plot->distanceTool())
-            kyori->unload();
-        if (auto* area = plot->areaTool())
-            area->unload();
-        if (plot->isLoaded())
-            plot->unload();
-    }
+    if (auto* plot = forms::frmGR_Kakuti::current())
+        plot->unloadWithTools();
 }
 
 template <class W>

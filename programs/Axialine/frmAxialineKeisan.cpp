@@ -274,14 +274,8 @@ void frmAxialineKeisan::cmdKekka_Click()
 
 void frmAxialineKeisan::closePlot()
 {
-    if (!plot_)
-        return;
-    if (auto* kyori = plot_->distanceTool())
-        kyori->unload();
-    if (auto* area = plot_->areaTool())
-        area->unload();
-    if (plot_->isLoaded())
-        plot_->unload();
+    if (plot_)
+        plot_->unloadWithTools();
 }
 
 void frmAxialineKeisan::cmdEnd_Click() { unload(); }

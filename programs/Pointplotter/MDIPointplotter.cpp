@@ -50,12 +50,8 @@ void MDIPointplotter::MDIForm_Load()
 void MDIPointplotter::MDIForm_Unload(bool&)
 {
     // The distance and area tools are windows of their own: they go with the frame.
-    if (plot_) {
-        if (plot_->distanceTool())
-            plot_->distanceTool()->unload();
-        if (plot_->areaTool())
-            plot_->areaTool()->unload();
-    }
+    if (plot_)
+        plot_->unloadWithTools(false);
 }
 
 void MDIPointplotter::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }

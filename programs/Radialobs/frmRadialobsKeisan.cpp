@@ -245,14 +245,8 @@ void frmRadialobsKeisan::cmdKekka_Click()
 
 void frmRadialobsKeisan::closePlot()
 {
-    if (!plot_)
-        return;
-    if (auto* kyori = plot_->distanceTool())
-        kyori->unload();
-    if (auto* area = plot_->areaTool())
-        area->unload();
-    if (plot_->isLoaded())
-        plot_->unload();
+    if (plot_)
+        plot_->unloadWithTools();
 }
 
 void frmRadialobsKeisan::cmdEnd_Click() { unload(); }

@@ -41,13 +41,8 @@ void erasePickLine()
 void unloadPlotWindows()
 {
     forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
-    if (!plot)
-        return;
-    if (plot->distanceTool())
-        plot->distanceTool()->unload();
-    if (plot->areaTool())
-        plot->areaTool()->unload();
-    plot->unload();
+    if (plot)
+        plot->unloadWithTools();
 }
 
 frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)

@@ -8,8 +8,11 @@
 #include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace zv::axialine::tests {
 namespace {
@@ -148,6 +151,24 @@ TEST_F(AxialineRegistrationTest, AStartNumberOutsideTheUsableNumbersWritesNothin
         EXPECT_TRUE(w->isLoaded());   // the user may type another number
         EXPECT_EQ(pointFile(), before);
     }
+}
+
+// The start number's box selects its whole text when it gets the focus, so a typed number
+// replaces the proposal, and Enter hands on to "ＯＫ" without registering anything.
+TEST_F(AxialineRegistrationTest, TheStartBoxSelectsItsTextAndEnterMovesToOk)
+{
+    section::writeAxialineRecords(folder(), thirtyPoints());
+    setLastNo(990);
+    const std::string before = pointFile();
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    w->cmdCAN->setFocus();
+    w->Text1->setFocus();
+    EXPECT_EQ(w->Text1->selectedText().toStdString(), "991");
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    EXPECT_TRUE(w->cmdOK->hasFocus());
+    EXPECT_TRUE(w->isLoaded());
+    EXPECT_EQ(pointFile(), before);
 }
 
 TEST_F(AxialineRegistrationTest, CancelOfTheCapacityQuestionProposesTheNextFreeNumber)

@@ -102,21 +102,8 @@ frmTrv_toCsv::frmTrv_toCsv(QWidget* parent) : zu::Form(parent)
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     zu::onLostFocus(Text1, [this] { Text1_LostFocus(); });
     zu::onLostFocus(Text2, [this] { Text2_LostFocus(); });
-    zu::onKeyPress(Text1, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            if (Direction == 2)
-                cmdKaisi->setFocus();
-            else
-                Text2->setFocus();
-        }
-    });
-    zu::onKeyPress(Text2, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            cmdKaisi->setFocus();
-        }
-    });
+    enterMovesTo(Text1, [this]() -> QWidget* { return Direction == 2 ? cmdKaisi : static_cast<QWidget*>(Text2); });
+    enterMovesTo(Text2, [this]() -> QWidget* { return cmdKaisi; });
 }
 
 void frmTrv_toCsv::Form_Load()

@@ -109,27 +109,9 @@ frmTrv_toSima::frmTrv_toSima(QWidget* parent) : zu::Form(parent)
     zu::onLostFocus(Text1, [this] { Text1_LostFocus(); });
     zu::onLostFocus(Text2, [this] { Text2_LostFocus(); });
     zu::onLostFocus(Text3, [this] { setYellow(Text3, false); });
-    zu::onKeyPress(Text1, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            Text2->setFocus();
-        }
-    });
-    zu::onKeyPress(Text2, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            if (direction_ == 2)
-                Text3->setFocus();
-            else
-                cmdKaisi->setFocus();
-        }
-    });
-    zu::onKeyPress(Text3, [this](int& key) {
-        if (key == 13) {
-            key = 0;
-            cmdKaisi->setFocus();
-        }
-    });
+    enterMovesTo(Text1, [this]() -> QWidget* { return Text2; });
+    enterMovesTo(Text2, [this]() -> QWidget* { return direction_ == 2 ? static_cast<QWidget*>(Text3) : cmdKaisi; });
+    enterMovesTo(Text3, [this]() -> QWidget* { return cmdKaisi; });
 }
 
 void frmTrv_toSima::Form_Load()

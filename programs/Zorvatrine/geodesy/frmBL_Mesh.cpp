@@ -183,7 +183,7 @@ void frmBL_Mesh::cmdMesh_BL_Click()
         o->setChecked(false);
         o->setAutoExclusive(true);
     }
-    showPieces(0);
+    boxes().showPieces(0);
     ClearAll();
     LockResults();
 }
@@ -248,37 +248,30 @@ void frmBL_Mesh::txtL_KeyPress(int& key)
     }
 }
 
-void frmBL_Mesh::showPieces(int order)
-{
-    Text1->setVisible(order >= 1);
-    Text2->setVisible(order >= 2);
-    Label_Sen1->setVisible(order >= 2);
-    Text3->setVisible(order >= 3);
-    Label_Sen2->setVisible(order >= 3);
-}
+int frmBL_Mesh::order() const { return boxes().order(); }
 
-int frmBL_Mesh::order() const
+MeshCodeBoxes frmBL_Mesh::boxes() const
 {
-    return Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option3->isChecked() ? 3 : 0;
+    return {Option1, Option2, Option3, Text1, Text2, Text3, Label_Sen1, Label_Sen2};
 }
 
 void frmBL_Mesh::Option1_Click()
 {
-    showPieces(1);
+    boxes().showPieces(1);
     ClearAll();
     Text1->setFocus();
 }
 
 void frmBL_Mesh::Option2_Click()
 {
-    showPieces(2);
+    boxes().showPieces(2);
     ClearAll();
     Text1->setFocus();
 }
 
 void frmBL_Mesh::Option3_Click()
 {
-    showPieces(3);
+    boxes().showPieces(3);
     ClearAll();
     Text1->setFocus();
 }
@@ -304,37 +297,19 @@ void frmBL_Mesh::decodeAndShow()
 
 void frmBL_Mesh::Text1_KeyPress(int& key)
 {
-    if (!enter(key))
-        return;
-    if (order() == 1)
+    if (boxes().pieceEntered(1, key))
         decodeAndShow();
-    else
-        Text2->setFocus();
 }
 
 void frmBL_Mesh::Text2_KeyPress(int& key)
 {
-    if (!enter(key))
-        return;
-    try {
-        if (!M::secondOrderExists(textOf(Text2))) {
-            zv::ui::MsgBox(M::SecondOrderProblem, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー");
-            return;
-        }
-    } catch (const zv::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
-        zv::site::gs().AbortFlag = 0;
-        return;
-    }
-    if (order() == 2)
+    if (boxes().pieceEntered(2, key))
         decodeAndShow();
-    else
-        Text3->setFocus();
 }
 
 void frmBL_Mesh::Text3_KeyPress(int& key)
 {
-    if (enter(key) && order() == 3)
+    if (boxes().pieceEntered(3, key))
         decodeAndShow();
 }
 

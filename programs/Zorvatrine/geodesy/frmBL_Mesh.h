@@ -4,6 +4,7 @@
 // a code of a chosen order gives the latitudes and longitudes of its cell's four corners.
 // Reads and writes no file.
 #include "bas_MeshCode.h"
+#include "MeshCodeBoxes.h"
 #include "ui/Form.h"
 
 class QGroupBox;
@@ -74,8 +75,8 @@ private:
     void ClearInputs();
     void ClearResults();
     void LockResults();
-    void showPieces(int order);
     int order() const;
+    MeshCodeBoxes boxes() const;
     // Decodes the pieces of the chosen order and shows the corners; a piece that is not a
     // number shows the common error box and nothing else.
     void decodeAndShow();

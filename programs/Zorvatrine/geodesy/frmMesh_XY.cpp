@@ -28,14 +28,6 @@ namespace {
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
-bool enter(int& key)
-{
-    if (key != 13)
-        return false;
-    key = 0;
-    return true;
-}
-
 }  // namespace
 
 frmMesh_XY::frmMesh_XY(QWidget* parent) : zv::ui::Form(parent)
@@ -143,11 +135,7 @@ void frmMesh_XY::Combo1_Click()
 
 void frmMesh_XY::choose(int order)
 {
-    Text1->setVisible(order >= 1);
-    Text2->setVisible(order >= 2);
-    Label_Sen1->setVisible(order >= 2);
-    Text3->setVisible(order >= 3);
-    Label_Sen2->setVisible(order >= 3);
+    boxes().showPieces(order);
     ClearAll();
     Text1->setFocus();
 }
@@ -156,9 +144,11 @@ void frmMesh_XY::Option1_Click() { choose(1); }
 void frmMesh_XY::Option2_Click() { choose(2); }
 void frmMesh_XY::Option3_Click() { choose(3); }
 
-int frmMesh_XY::order() const
+int frmMesh_XY::order() const { return boxes().order(); }
+
+MeshCodeBoxes frmMesh_XY::boxes() const
 {
-    return Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : Option3->isChecked() ? 3 : 0;
+    return {Option1, Option2, Option3, Text1, Text2, Text3, Label_Sen1, Label_Sen2};
 }
 
 void frmMesh_XY::ClearAll()
@@ -217,39 +207,20 @@ void frmMesh_XY::ConvertCorners()
 
 void frmMesh_XY::Text1_KeyPress(int& key)
 {
-    if (!enter(key))
-        return;
-    if (order() == 1)
+    if (boxes().pieceEntered(1, key))
         ConvertCorners();
-    else
-        Text2->setFocus();
 }
 
 void frmMesh_XY::Text2_KeyPress(int& key)
 {
-    if (!enter(key))
-        return;
-    try {
-        if (!M::secondOrderExists(textOf(Text2))) {
-            zv::ui::MsgBox(M::SecondOrderProblem, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー");
-            return;
-        }
-    } catch (const zv::RuntimeError& e) {
-        zv::site::bas_GenbaKanri::ShowError(e);
-        zv::site::gs().AbortFlag = 0;
-        return;
-    }
-    if (order() == 2)
+    if (boxes().pieceEntered(2, key))
         ConvertCorners();
-    else
-        Text3->setFocus();
 }
 
 void frmMesh_XY::Text3_KeyPress(int& key)
 {
-    if (!enter(key) || order() != 3)
-        return;
-    ConvertCorners();
+    if (boxes().pieceEntered(3, key))
+        ConvertCorners();
 }
 
 void frmMesh_XY::cmdTouroku_Click()

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bas_Mesh_XY.h"
+#include "MeshCodeBoxes.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -57,6 +58,7 @@ protected:
 private:
     void choose(int order);
     int order() const;
+    MeshCodeBoxes boxes() const;
     void ClearAll();
     void ClearInputs();
     void ClearResults();

@@ -2,9 +2,12 @@
 // point file, result numeric data to points, and the transfer between sites.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
@@ -141,6 +144,45 @@ TEST_F(ExchangeWindowTest, SimaImportNumbersFromTheStartAndAsksBeforeOverwriting
     EXPECT_EQ(zs::gs().TrvLastNo, 102);
     EXPECT_EQ(zv::text::trimmed(f.read(101).Name), "P7");
     EXPECT_EQ(zv::text::trimmed(f.read(102).Name), "P3");
+}
+
+// Enter walks the number boxes the chosen direction uses: an export has no start number
+// to type, so Enter in the last-point box goes straight to the start button.
+TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
+{
+    registerAt(1, point("ABC", 1, 1, 1));
+    const auto in = root.path() / "in.sim";
+    ts::putBytes(in, zv::text::toCp932("G00,01,x,\r\nA00,\r\nA01,    7, P7             ,1,2,3,\r\nA99,\r\n"));
+    frmTrv_toSima w;
+    w.load();
+    w.showModeless();
+    QApplication::setActiveWindow(&w);
+    auto enterIn = [](QLineEdit* box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+
+    dialogs->expectMessage(Answer::OK, "座標データ → SIMAデータ 変換").expectSaveFile((root.path() / "out.sim").string());
+    w.Option1->setChecked(true);
+    w.Option1_Click();
+    w.Option4->setChecked(true);
+    w.Option4_Click();
+    enterIn(w.Text1);
+    EXPECT_TRUE(w.Text2->hasFocus());
+    enterIn(w.Text2);
+    EXPECT_TRUE(w.cmdKaisi->hasFocus());
+
+    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+    w.Option2->setChecked(true);
+    w.Option2_Click();
+    w.Option4->setChecked(true);
+    w.Option4_Click();
+    enterIn(w.Text2);
+    EXPECT_TRUE(w.Text3->hasFocus());
+    enterIn(w.Text3);
+    EXPECT_TRUE(w.cmdKaisi->hasFocus());
+    dialogs->verifyAllUsed();
+    w.unload();
 }
 
 TEST_F(ExchangeWindowTest, SimaImportBeyondTheCapacityAsksFirst)
