@@ -4,13 +4,13 @@
 # - every test target gets a precompiled header shared with the other targets of its
 #   kind (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target
 #   made with plain add_library or add_executable gets it too; ZV_PCH_KINDS);
-# - test files known to compile together (cmake/UnityChecked.cmake) are unity builds:
-#   a few of them compile as one; any other file compiles on its own;
+# - test files are unity builds, a few of them compiled as one, except those listed in
+#   cmake/UnityAlone.cmake (they clash with another file of their executable);
 # - each test executable is one ctest test (a process runs all its cases).
 # Opt-outs, one line each, beside the target:
 #   set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)    # whole target
 #   set_target_properties(<target> PROPERTIES ZV_NO_PCH ON)
-# or a file's line out of cmake/UnityChecked.cmake; for the whole build: -DZV_UNITY=OFF,
+# or a file's line in cmake/UnityAlone.cmake; for the whole build: -DZV_UNITY=OFF,
 # -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
@@ -23,7 +23,7 @@ option(ZV_PCH "Precompiled headers shared between targets" ON)
 set(ZV_PCH_KINDS qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
 option(ZV_UNITY "Unity builds of the test executables" ON)
 set(ZV_UNITY_BATCH 6 CACHE STRING "Test files compiled together in one unity file")
-include(${CMAKE_CURRENT_LIST_DIR}/UnityChecked.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 
 # zv_library(<name> SOURCES ... DEPENDS ...): one shared library per lib/ folder.
 function(zv_library name)
@@ -66,10 +66,9 @@ function(zv_test name)
     TIMEOUT 1200)
 endfunction()
 
-# Puts the target's files that are known to compile together into unity files of
-# ZV_UNITY_BATCH each. A file two test files define the same helper in (each in its
-# own anonymous namespace) cannot share one: a new or renamed file therefore compiles
-# on its own until it is checked (tools/check_unity.sh) and listed.
+# Puts the target's test files into unity files of ZV_UNITY_BATCH each, but for those
+# listed in ZV_UNITY_ALONE: two files that define the same helper (each in its own
+# anonymous namespace) cannot share one. tools/check_unity.sh finds such clashes.
 function(_zv_unity_groups target)
   if(NOT ZV_UNITY)
     return()
@@ -78,7 +77,7 @@ function(_zv_unity_groups target)
   foreach(source ${ARGN})
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
-    if(path IN_LIST ZV_UNITY_CHECKED)
+    if(path MATCHES "\\.cpp$" AND NOT path IN_LIST ZV_UNITY_ALONE)
       math(EXPR group "${count} / ${ZV_UNITY_BATCH}")
       set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${group})
       math(EXPR count "${count} + 1")
@@ -125,6 +124,10 @@ function(_zv_pch_donor kind)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the precompiled header shared by the ${kind} targets.\n")
   add_library(zv_pch_${kind} OBJECT ${source})
   target_compile_options(zv_pch_${kind} PRIVATE ${ZV_WARNINGS})
+  if(kind MATCHES "_test$")
+    # The header is only used by compiles with the same optimisation as the one that made it.
+    target_compile_options(zv_pch_${kind} PRIVATE ${ZV_TEST_OPTIMIZE})
+  endif()
   target_link_libraries(zv_pch_${kind} PRIVATE ${ARG_LINK})
   set_target_properties(zv_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ${ARG_PIC} UNITY_BUILD OFF)
   target_precompile_headers(zv_pch_${kind} PRIVATE ${ARG_HEADERS})
@@ -170,9 +173,36 @@ function(_zv_reaches target wanted out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# Test code (the test files and what links GoogleTest) is compiled without optimisation
+# in RelWithDebInfo: it runs for seconds, and optimising it took a quarter of its
+# compile time. The code under test keeps the build type's optimisation. A test whose
+# own code computes much (dense matrices in the test itself) keeps it too, and then
+# compiles without the shared header (made for unoptimised compiles):
+#   set_target_properties(<test> PROPERTIES ZV_OPTIMIZED_TEST ON)
+set(ZV_TEST_OPTIMIZE "$<$<CONFIG:RelWithDebInfo>:-O0>" CACHE STRING "Optimisation options of test code")
+
+function(_zv_optimize_tests_less)
+  _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(optimized ${target} ZV_OPTIMIZED_TEST)
+    if(target MATCHES "^zv_pch_" OR optimized OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    _zv_reaches(${target} GTest::gtest gtest)
+    if(NOT gtest)
+      _zv_reaches(${target} GTest::gmock gtest)
+    endif()
+    if(gtest)
+      target_compile_options(${target} PRIVATE ${ZV_TEST_OPTIMIZE})
+    endif()
+  endforeach()
+endfunction()
+
 # Gives every target of the project the precompiled header of its kind. Called once,
 # after every folder has declared its targets.
 function(zv_speed_up_targets)
+  _zv_optimize_tests_less()
   if(NOT ZV_PCH)
     return()
   endif()
@@ -194,6 +224,10 @@ function(zv_speed_up_targets)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     get_target_property(opted_out ${target} ZV_NO_PCH)
+    get_target_property(optimized ${target} ZV_OPTIMIZED_TEST)
+    if(optimized)
+      set(opted_out TRUE)
+    endif()
     get_target_property(own_pch ${target} PRECOMPILE_HEADERS)
     get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     if(target MATCHES "^zv_pch_" OR opted_out OR own_pch OR reused
