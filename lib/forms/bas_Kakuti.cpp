@@ -21,4 +21,12 @@ void ErasePickLine(ui::PictureBox& picture) {
 
 void ErasePickLine(frmGR_Kakuti& plot) { ErasePickLine(*plot.Picture1); }
 
+void UnloadPlotWindows() {
+    frmGR_Kakuti* plot = frmGR_Kakuti::current();
+    if (!plot) return;
+    if (plot->distanceTool()) plot->distanceTool()->unload();
+    if (plot->areaTool()) plot->areaTool()->unload();
+    plot->unload();
+}
+
 }  // namespace zv::forms::bas_Kakuti

@@ -38,17 +38,7 @@ void erasePickLine()
 
 }  // namespace
 
-void unloadPlotWindows()
-{
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
-    if (!plot)
-        return;
-    if (plot->distanceTool())
-        plot->distanceTool()->unload();
-    if (plot->areaTool())
-        plot->areaTool()->unload();
-    plot->unload();
-}
+void unloadPlotWindows() { forms::bas_Kakuti::UnloadPlotWindows(); }
 
 frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)
 {
