@@ -92,7 +92,8 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     Label7->setWordWrap(true);
 
     const int listsTop = guidanceTop + 540;
-    const int half = (width - 360) / 2;
+    // The route list is wide enough for its prompt lines; the station list takes the rest.
+    const int half = std::max(2280, (width - 360) / 2);
     const int right = 120 + half + 120;
     const int rightWidth = width - 120 - right;
     const int listTop = listsTop + 270;

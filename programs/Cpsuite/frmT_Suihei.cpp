@@ -29,9 +29,9 @@ frmT_Suihei::frmT_Suihei(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent
     setFont(ui::japaneseFont(9));
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdDataIn, "cmdDataIn", "データ作成", 120},
-                          {&cmdSyusei, "cmdSyusei", "データ修正・出力", 780},
-                          {&cmdKeisan, "cmdKeisan", "点検計算開始", 1440},
-                          {&cmdEnd, "cmdEnd", "終了", 2340}},
+                          {&cmdSyusei, "cmdSyusei", "データ修正・出力", 720},
+                          {&cmdKeisan, "cmdKeisan", "点検計算開始", 1320},
+                          {&cmdEnd, "cmdEnd", "終了", 1980}},
                          120, 2595, 540, 60);
     connect(cmdDataIn, &QPushButton::clicked, this, [this] { cmdDataIn_Click(); });
     connect(cmdSyusei, &QPushButton::clicked, this, [this] { cmdSyusei_Click(); });
