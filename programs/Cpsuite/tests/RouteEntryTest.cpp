@@ -17,6 +17,7 @@
 #include "control/RouteFiles.h"
 #include "control/StepFlags.h"
 #include "forms/CallerWindows.h"
+#include "forms/PlotPicking.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
@@ -86,8 +87,12 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     chooseGrade(w.Combo1, "３級 基準点測量");
     w.Option[5]->click();
     EXPECT_EQ(w.Label7->text(), "＊ 起点、節点 ・ ・ ・ 、終点の順に入力してください。");
-    w.List2->setCurrentRow(0);
-    pick(w, {"K1", "P2", "   ", "K2"});  // a blank pick is ignored
+    pick(w, {"K1", "   "});  // a blank pick is ignored
+    // A station picked in the plot continues the same route.
+    const forms::PickHandOver fromPlot = forms::pickStation(gs(), "P2", 0);
+    ASSERT_EQ(fromPlot.lists.size(), 1u);
+    EXPECT_EQ(fromPlot.lists[0].lines, (std::vector<std::string>{"K1        ", "P2        "}));
+    pick(w, {"K2"});
     w.txtRosen->setText("2.5");
     w.cmdWrite_Click();
     EXPECT_EQ(w.txtRosen->text(), "3");
