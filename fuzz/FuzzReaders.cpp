@@ -25,6 +25,7 @@
 #include "control/LinefitterFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
+#include "control/bas_T_KansokuTen.h"
 #include "control/StepFlags.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "dxf/bas_DXF_Const.h"
@@ -219,6 +220,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
+        {"ObservedStations", "T_Ho_Kek.sav", P::Site, [](F f) { control::bas_T_KansokuTen::ListObservedStations(f.site); }},
         {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
         {"AccuracyRecords", "T_SeidoKanri.sav", P::Site, [](F f) {
              control::readAccuracyRecords(f.site);

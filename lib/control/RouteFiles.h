@@ -25,6 +25,39 @@ std::string routeRow(int lineNo, int routeNo, std::string_view typeText);
 std::string routePointRow(int lineNo, std::string_view name);
 std::string routeEndRow(int lineNo);
 std::string routeFileEndLine(int lineNo);
+// The grades a route file can name, as the entry windows' boxes spell them (public
+// control points 1 to 4, cadastral 20 to 26).
+struct RouteGrade {
+    int code;
+    const char* name;   // "１級 基準点測量"
+    bool cadastral;
+};
+const std::vector<RouteGrade>& routeGrades();
+// The name of `code`; empty for a code that names no grade.
+std::string routeGradeName(int code);
+// The grade of the two boxes' texts: a public name in the first, a cadastral one in the
+// second (which wins when both match); 0 when neither names a grade.
+int routeGradeOf(std::string_view publicText, std::string_view cadastralText);
+
+// The route types of a file kind, in the order the windows offer them.
+struct RouteType {
+    int code;
+    const char* caption;    // "１．結合路線"
+    const char* fileText;   // "1, 結合路線"
+    const char* guidance;   // what to pick, in which order
+};
+const std::vector<RouteType>& routeTypes(RouteFileKind kind);
+
+// The rows of one route from row number `lineNo` on: its route row, a row per non-blank
+// name up to the first blank one, and the end row (always written, so a full route still
+// ends where the reader expects it). `lineNo` comes back as the next row number.
+std::vector<std::string> routeRows(int& lineNo, int routeNo, std::string_view typeText,
+                                   const std::vector<std::string>& names);
+// Appends `lines` in one write (CP932, CR LF), creating the file when missing; a file
+// whose last line lacks its end gets one first. Throws RuntimeError when it cannot be
+// written.
+void appendRouteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 // A typed route number: the leading number of the text, halves to the even integer
 // ("2.5" is 2, "3.5" is 4, no digits 0). Throws RuntimeError Overflow past 16 bits.
 int routeNumberOf(std::string_view text);

@@ -21,4 +21,8 @@ void ErasePickLine(ui::PictureBox& picture) {
 
 void ErasePickLine(frmGR_Kakuti& plot) { ErasePickLine(*plot.Picture1); }
 
+void UnloadPlotWindows() {
+    if (frmGR_Kakuti* plot = frmGR_Kakuti::current()) plot->unloadWithTools();
+}
+
 }  // namespace zv::forms::bas_Kakuti

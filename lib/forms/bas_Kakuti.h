@@ -15,5 +15,7 @@ namespace zv::forms::bas_Kakuti {
 // (13) and PickLineShown := 0.
 void ErasePickLine(ui::PictureBox& picture);
 void ErasePickLine(frmGR_Kakuti& plot);
+// Closes the plot window that is open, with its distance and area tools.
+void UnloadPlotWindows();
 
 }  // namespace zv::forms::bas_Kakuti

@@ -6,6 +6,7 @@
 #include "bas_AxialineScan.h"
 #include "bas_AxialineYouso.h"
 #include "forms/FixedChild.h"
+#include "forms/bas_Kakuti.h"
 #include "forms/frmAxialineData.h"
 #include "forms/frmGR_Kakuti.h"
 #include "forms/frmT_TrvLis.h"
@@ -123,8 +124,7 @@ void frmAxialine::SelectStep(ui::Panel* panel)
     // The computation dialog closes the plot and its tools with it.
     if (keisan_ && keisan_->isLoaded())
         keisan_->unload();
-    if (auto* plot = forms::frmGR_Kakuti::current())
-        plot->unloadWithTools();
+    forms::bas_Kakuti::UnloadPlotWindows();
 }
 
 template <class W>

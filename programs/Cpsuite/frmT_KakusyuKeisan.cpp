@@ -16,6 +16,9 @@
 #include "control/bas_T_TrvHenkan.h"
 #include "controlforms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
+#include "forms/FixedChild.h"
+#include "forms/bas_Kakuti.h"
+#include "frmT_Suihei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -99,6 +102,7 @@ frmT_KakusyuKeisan::frmT_KakusyuKeisan(ui::MdiFrame* frame, QWidget* parent) : u
 frmT_KakusyuKeisan::~frmT_KakusyuKeisan() {
     closeSteps();
     delete list_.data();
+    delete suihei_.data();
 }
 
 void frmT_KakusyuKeisan::Form_Load() {
@@ -108,6 +112,9 @@ void frmT_KakusyuKeisan::Form_Load() {
 
 void frmT_KakusyuKeisan::closeSteps() {
     if (list_ && list_->isLoaded()) list_->unload();
+    // The horizontal-check menu closes its route window (without its end line) with it.
+    if (suihei_ && suihei_->isLoaded()) suihei_->unload();
+    forms::bas_Kakuti::UnloadPlotWindows();
 }
 
 void frmT_KakusyuKeisan::HighlightPanel(int panel) {
@@ -219,7 +226,11 @@ void frmT_KakusyuKeisan::cmdZahyou_Click() {
         site::bas_GenbaKanri::ShowError(e);
     }
     if (!LaterStepsMayRun()) return;
-    // The horizontal-check menu opens here once it is built.
+    if (!suihei_) {
+        suihei_ = new frmT_Suihei(frame_, frame_ ? nullptr : this);
+        suihei_->setDeleteOnUnload(true);
+    }
+    forms::showFixedChild(frame_, suihei_);
 }
 
 void frmT_KakusyuKeisan::cmdEnd_Click() {

@@ -38,12 +38,7 @@ void erasePickLine()
 
 }  // namespace
 
-void unloadPlotWindows()
-{
-    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
-    if (plot)
-        plot->unloadWithTools();
-}
+void unloadPlotWindows() { forms::bas_Kakuti::UnloadPlotWindows(); }
 
 frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)
 {

@@ -14,7 +14,9 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
+#include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
+#include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
@@ -206,6 +208,22 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         const auto outcome = expectReadsOrRaises(f / kAccuracyRecordFile, c, [&] {
             std::string s;
             for (const auto& a : readAccuracyRecords(f)) s += a.StartName + "/" + text::writeNumber(a.HeightTolerance) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    // The station lists of the route windows read the reduced observations.
+    ReducedObservation o;
+    o.StationName = "基準１";
+    o.SightedName = "P1";
+    o.Mark = " ";
+    for (const auto& c : hostileCases(encodeReducedObservation(o) + encodeReducedObservation(o))) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kReducedObservationFile, c, [&] {
+            std::string s;
+            for (const auto& name : bas_T_KansokuTen::ListObservedStations(f)) s += name + ";";
             return s;
         });
         if (c.name == "unchanged") {

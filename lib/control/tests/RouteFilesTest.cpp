@@ -3,7 +3,9 @@
 
 #include "TempFolder.h"
 #include "control/RouteFiles.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {
@@ -49,6 +51,44 @@ TEST_F(RouteFileTest, RowsAsWrittenReadBackAsRoutes) {
     l.pop_back();  // no end line
     writeLines(kHeightRouteFile, l);
     EXPECT_THROW(readRouteFile(folder() / kHeightRouteFile), RuntimeError);
+}
+
+TEST(RouteGrade, TheBoxTextsNameTheGradeAndACadastralNameWins) {
+    const struct {
+        const char* publicText;
+        const char* cadastralText;
+        int grade;
+    } cases[] = {{"１級 基準点測量", "路線の等級", 1},          {"４級 基準点測量", "", 4},
+                 {"路線の等級", "地籍 図根三角測量", 20},      {"路線の等級", "乙３ 図根多角測量", 26},
+                 {"２級 基準点測量", "甲２ 図根多角測量", 22}, {"１級基準点測量", "路線の等級", 0},
+                 {"甲１ 図根多角測量", "１級 基準点測量", 0},  {"路線の等級", "路線の等級", 0}};
+    for (const auto& c : cases) EXPECT_EQ(routeGradeOf(c.publicText, c.cadastralText), c.grade) << c.publicText;
+    EXPECT_EQ(routeGradeName(23), "甲３ 図根多角測量");
+    EXPECT_EQ(routeGradeName(5), "");
+}
+
+TEST(RouteRows, APickListEndsAtItsFirstBlankAndAFullOneStillGetsItsEndRow) {
+    int lineNo = 4;
+    EXPECT_EQ(routeRows(lineNo, 7, "3, 方向角取付（片方）", {"A", "  B ", "", "C"}),
+              (std::vector<std::string>{"    4,    7,点検路線 , 3, 方向角取付（片方）", "    5, A         ,",
+                                        "    6, B         ,", "    7,           ,"}));
+    EXPECT_EQ(lineNo, 8);
+
+    std::vector<std::string> full(101, "P");
+    lineNo = 1;
+    const auto rows = routeRows(lineNo, 1, "1, 結合路線", full);
+    ASSERT_EQ(rows.size(), 103u);
+    EXPECT_EQ(rows.back(), "  103,           ,");
+    EXPECT_EQ(routeTypes(RouteFileKind::Height).size(), 3u);
+    EXPECT_EQ(routeTypes(RouteFileKind::Horizontal)[3].fileText, std::string("4, 方向角取付（無し）"));
+}
+
+TEST_F(RouteFileTest, AppendedRoutesJoinTheFileInCp932OnLinesOfTheirOwn) {
+    const auto file = folder() / kHorizontalRouteFile;
+    appendRouteLines(file, {"    1,    1,点検路線 , 1, 結合路線"});
+    writeBytes(kHorizontalRouteFile, text::readBytes(file) + "cut");
+    appendRouteLines(file, {"    2,           ,"});
+    EXPECT_EQ(text::readBytes(file), text::toCp932("    1,    1,点検路線 , 1, 結合路線\r\ncut\r\n    2,           ,\r\n"));
 }
 
 TEST(RouteNumber, TypedTextRoundsHalvesToEven) {

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "TempFolder.h"
+#include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ObservationData.h"
 #include "control/ReducedObservations.h"
+#include "control/RouteFiles.h"
 #include "control/StepFlags.h"
 #include "frmT_KakusyuKeisan.h"
+#include "frmT_Suihei.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -135,6 +138,30 @@ TEST_F(CalculationMenuTest, TheHorizontalStepReloadsTheKnownPointsAndListsTheNew
     EXPECT_EQ(text::readLines(folder() / control::kNewPointListFile), std::vector<std::string>{"\"P         \""});
     EXPECT_EQ(ui::backColor(menu_.SSPanel[5]), 0xFFFF00u);
     EXPECT_NE(ui::backColor(menu_.SSPanel[1]), 0xFFFF00u);
+}
+
+TEST_F(CalculationMenuTest, TheHorizontalMenuOpensOnceBothChecksHaveRunAndAnotherStepClosesIt) {
+    siteOfTwoUnseenKnownPoints();
+    menu_.cmdKoudo_Click();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    control::setStepFlag(folder(), control::HeightCheckStep);
+    control::setStepFlag(folder(), control::DistanceStep);
+    menu_.cmdZahyou_Click();
+    ASSERT_NE(menu_.horizontalCheckMenu(), nullptr);
+    frmT_Suihei* sub = menu_.horizontalCheckMenu();
+    EXPECT_TRUE(sub->isLoaded());
+    EXPECT_EQ(sub->caption(), "水平位置の点検計算");
+    control::writeAdjustmentKind(folder(), {0, 1});
+    sub->cmdDataIn_Click();  // no routes yet: the route window opens without a question
+    ASSERT_NE(sub->dataWindow(), nullptr);
+    EXPECT_TRUE(sub->dataWindow()->isLoaded());
+
+    dialogs_->expectMessage(ui::Answer::OK, "水平位置の点検計算", ::testing::HasSubstr("距離補正計算がありません。"));
+    control::clearStepFlags(folder());
+    control::setStepFlag(folder(), control::HeightCheckStep);
+    menu_.cmdHen_Click();
+    EXPECT_FALSE(menu_.horizontalCheckMenu() && menu_.horizontalCheckMenu()->isLoaded());
+    EXPECT_FALSE(exists(control::kHorizontalRouteFile));
 }
 
 }  // namespace

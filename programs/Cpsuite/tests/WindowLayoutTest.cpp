@@ -4,6 +4,12 @@
 
 #include "TempFolder.h"
 #include "frmT_KakusyuKeisan.h"
+#include "control/AdjustmentKindFile.h"
+#include "control/ReducedObservations.h"
+#include "frmT_ErrMsg.h"
+#include "frmT_KouteiData.h"
+#include "frmT_Suihei.h"
+#include "frmT_SuiheiData.h"
 #include "frmT_TenkenData.h"
 #include "site/Globals.h"
 #include "ui/MdiFrame.h"
@@ -14,6 +20,21 @@ namespace {
 
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
+
+// A few stations for the route windows' lists.
+void observedStations()
+{
+    std::vector<control::ReducedObservation> records;
+    for (const char* pair : {"K1 新点１", "新点１ 新点２", "新点２ K2"}) {
+        control::ReducedObservation r;
+        const std::string p = pair;
+        r.StationName = p.substr(0, p.find(' '));
+        r.SightedName = p.substr(p.find(' ') + 1);
+        r.Mark = " ";
+        records.push_back(r);
+    }
+    control::writeReducedObservations(site::gs().GenbaFolder, records);
+}
 
 const std::vector<WindowEntry>& cpsuiteWindows()
 {
@@ -29,6 +50,35 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              auto* frame = host.own(new ui::MdiFrame());
              frame->showFrame();
              return host.showChild(frame, new frmT_TenkenData(frame));
+         }},
+        {"frmT_Suihei",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Suihei(frame));
+         }},
+        {"frmT_KouteiData",
+         [](WindowHost& host) -> QWidget* {
+             observedStations();
+             auto* w = host.own(new frmT_KouteiData());
+             w->showModeless();
+             w->Option[5]->click();
+             return w;
+         }},
+        {"frmT_SuiheiData",
+         [](WindowHost& host) -> QWidget* {
+             observedStations();
+             control::writeAdjustmentKind(site::gs().GenbaFolder, {0, 22});
+             auto* w = host.own(new frmT_SuiheiData());
+             w->showModeless();
+             w->Option[5]->click();
+             return w;
+         }},
+        {"frmT_ErrMsg",
+         [](WindowHost& host) -> QWidget* {
+             auto* w = host.own(new frmT_ErrMsg());
+             w->showMessage("点検路線の種類を選択してください。", 4800, 4280);
+             return w;
          }},
     };
     return windows;
