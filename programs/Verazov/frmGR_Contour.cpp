@@ -86,11 +86,11 @@ frmGR_Contour::frmGR_Contour(VerazovState& state, QWidget* parent) : ui::Form(pa
     lblSokuten->setAlignment(Qt::AlignCenter);
     lblSokuten->setFont(ui::designFont("ＭＳ Ｐゴシック", 14.25, true));
 
-    lbl_X = ui::makeLabel(this, "lbl_X", "", {120, 6100, 2000, 255});
-    lbl_Y = ui::makeLabel(this, "lbl_Y", "", {120, 6300, 2000, 255});
+    lbl_X = ui::makeLabel(this, "lbl_X", "", {120, 6100, 1560, 255});
+    lbl_Y = ui::makeLabel(this, "lbl_Y", "", {120, 6300, 1560, 255});
     for (QLabel* l : {lbl_X, lbl_Y})
         ui::setForeColor(l, ui::RGB(0, 0, 255));
-    Combo1 = ui::makeCombo(this, "Combo1", {1920, 6150, 1500, 300}, false);
+    Combo1 = ui::makeCombo(this, "Combo1", {1680, 6150, 1300, 300}, false);
     Check3 = ui::makeCheck(this, "Check3", "点の表示", {3400, 6000, 1300, 255});
     Check4 = ui::makeCheck(this, "Check4", "結線表示", {3400, 6250, 1300, 255});
     Check1 = ui::makeCheck(this, "Check1", "点名表示", {4700, 6000, 1300, 255});
@@ -139,6 +139,8 @@ void frmGR_Contour::Form_Load()
     }
 }
 
+// The bottom row keeps the order of the controls of the design, each moved a little so
+// that the grid list and the check boxes stand clear of each other in this font.
 void frmGR_Contour::Form_Resize()
 {
     const int W = ui::pixelsToTwips(width());
@@ -154,15 +156,15 @@ void frmGR_Contour::Form_Resize()
     const ui::Twips x = ui::twipsOf(lbl_X);
     place(lbl_X, x.left, H - 500);
     place(lbl_Y, x.left, H - 300);
-    place(Combo1, x.left + 1800, H - 450);
+    place(Combo1, x.left + 1560, H - 450);
     const int end = W - 1200;
     place(cmdEND, end, H - 500);
     const int show = end - (maximised() ? 3000 : 2000);
     place(cmdHyouzi, show, H - 500);
-    place(Check1, show - 1200, H - 600);
-    place(Check2, show - 1200, H - 350);
-    place(Check3, show - 2500, H - 600);
-    place(Check4, show - 2500, H - 350);
+    place(Check1, show - 1300, H - 600);
+    place(Check2, show - 1300, H - 350);
+    place(Check3, show - 2600, H - 600);
+    place(Check4, show - 2600, H - 350);
     const ui::Twips t = ui::twipsOf(lblSokuten);
     if (!lblSokuten->text().isEmpty())
         place(lblSokuten, (W - 50 - t.width) / 2, 430 + (H - 1100 - t.height) / 2);
