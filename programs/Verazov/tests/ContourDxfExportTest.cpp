@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +32,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing_support::fileBytes;
+using testing_support::putBytes;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
@@ -160,6 +165,19 @@ TEST_F(ContourDxfExportTest, TheConversionWritesTheSettingsAndTheDrawing)
     EXPECT_EQ(labels, (std::vector<std::string>{"10", "15"}));
 }
 
+TEST_F(ContourDxfExportTest, OnlyAChoiceFromTheListSetsTheScale)
+{
+    putBytes(sitePath("ScaleSettei.sav"), " 300 \r\n");
+    frmCont_toDXF& w = open();
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/300");
+    w.Combo1->setEditText("1/250");
+    convert(w);
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 300 \r\n");
+    chooseScale(w, "1/1000");
+    convert(w);
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 1000 \r\n");
+}
+
 TEST_F(ContourDxfExportTest, WithoutTheTemplateNothingIsWrittenAndNoSuccessIsShown)
 {
     std::filesystem::remove(programFolder() / "DXFhed.sav");
@@ -280,9 +298,11 @@ TEST_F(ContourDxfExportTest, ADeletedBreakLinePointIsNotDrawnAtTheOrigin)
     }
     frmCont_toDXF& w = open();
     convert(w);
-    for (const Entity& e : entitiesOf(drawing()))
-        if (e.kind == "VERTEX")
+    for (const Entity& e : entitiesOf(drawing())) {
+        if (e.kind == "VERTEX") {
             EXPECT_FALSE(std::stod(e.values.at(10)) == 0 && std::stod(e.values.at(20)) == 0);
+        }
+    }
     testing_support::keepForAudit(drawing());
 }
 
