@@ -10,6 +10,7 @@
 
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
+#include "contour/ContourDxfSettings.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
@@ -90,6 +91,13 @@ using F = const Folders&;
 
 // The capacity the point-file readers are given (the site's Trvmax).
 constexpr int32_t PointCapacity = 8;
+
+// A settings file of the contour drawing read over the defaults.
+void readContourDxfSettings(const std::filesystem::path& file, contour::DxfSettingsFile kind)
+{
+    contour::ContourDxfSettings s;
+    contour::readSettingsFile(file, kind, s);
+}
 
 void readParcelRecords(parcel::ParcelReader reader)
 {
@@ -206,6 +214,10 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"IndexInterval", "Keikyoku_1.dat", P::Site, [](F f) { contour::readIndexInterval(f.site, 1); }},
         {"ContourSima", "Contour_1.sim", P::Site, [](F f) { contour::readContourSima(f.site, 1, contour::kDialectNumberFirst); }},
         {"ContourLinks", "GR_Contour_1.txt", P::Site, [](F f) { contour::readContourLinks(f.site, 1, contour::kDialectLabelFirst, 100); }},
+        {"ContourMeshSettings", "MeshSettei.sav", P::Site, [](F f) { readContourDxfSettings(f.site / "MeshSettei.sav", contour::DxfSettingsFile::Mesh); }},
+        {"ContourLineSettings", "LineSettei.sav", P::Site, [](F f) { readContourDxfSettings(f.site / "LineSettei.sav", contour::DxfSettingsFile::Line); }},
+        {"ContourMarkSettings", "ContMarkSettei.sav", P::Site, [](F f) { readContourDxfSettings(f.site / "ContMarkSettei.sav", contour::DxfSettingsFile::Mark); }},
+        {"ContourTextSettings", "ContMoziSettei.sav", P::Site, [](F f) { readContourDxfSettings(f.site / "ContMoziSettei.sav", contour::DxfSettingsFile::Text); }},
         {"KnownPoints", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointRows(f.site); }},
         {"KnownPointList", "T_KititenData.dat", P::Site, [](F f) { control::readKnownPointDataFile(f.site); }},
         {"KnownPointEntries", "T_Kititen.dat", P::Site, [](F f) {

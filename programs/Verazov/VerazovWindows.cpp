@@ -2,6 +2,8 @@
 
 #include "ContourMethodWindow.h"
 #include "VerazovState.h"
+#include "frmCont_toDXF.h"
+#include "frmGR_Contour.h"
 
 namespace zv::verazov {
 
@@ -14,8 +16,8 @@ ui::Form* makeMethodWindow(int method, VerazovState& state, ui::MdiFrame* frame)
     return nullptr;
 }
 
-ui::Form* makeResultView(VerazovState&) { return nullptr; }
+ui::Form* makeResultView(VerazovState& state) { return new frmGR_Contour(state); }
 
-ui::Form* makeDxfWindow(VerazovState&) { return nullptr; }
+ui::Form* makeDxfWindow(VerazovState& state) { return new frmCont_toDXF(state); }
 
 }  // namespace zv::verazov

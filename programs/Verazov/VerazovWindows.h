@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the later steps of the contour program, made where the step menus ask
 // for them: a method window (grid 11, triangle 12), the contour view of a method's
-// result and the DXF export. A window not built yet is nullptr and the step opens nothing.
+// result and the DXF export.
 namespace zv::ui {
 class Form;
 class MdiFrame;

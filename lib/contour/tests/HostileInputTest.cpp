@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
+#include "contour/ContourDxfSettings.h"
 #include "contour/ContourResultFiles.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
@@ -73,6 +74,34 @@ TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
         expectTextReaderSound(f / "GR_Contour_1.txt", cp932Lines(contourLinkSection(result.lines, dialect)), [&] {
             return std::to_string(readContourLinks(f, 1, dialect, 3).size());
         });
+    }
+}
+
+// The four settings files of the contour drawing, each read over the defaults.
+TEST(ContourHostileInputTest, DrawingSettingsReadOrRaiseOnDamagedFiles)
+{
+    TempFolder site;
+    for (const auto kind : {DxfSettingsFile::Mesh, DxfSettingsFile::Line, DxfSettingsFile::Mark, DxfSettingsFile::Text}) {
+        const auto file = site.path() / settingsFileName(kind);
+        expectTextReaderSound(file, cp932Lines(settingsLines(kind, ContourDxfSettings{})), [&] {
+            ContourDxfSettings s;
+            readSettingsFile(file, kind, s);
+            std::string out;
+            for (const auto& line : settingsLines(kind, s))
+                out += line + ";";
+            return out;
+        });
+        // The loader of the window never reports, whatever the file holds.
+        for (const auto& c : testing_support::hostileCases(cp932Lines(settingsLines(kind, ContourDxfSettings{})))) {
+            std::filesystem::remove_all(file);
+            if (c.folder)
+                std::filesystem::create_directories(file);
+            else
+                testing_support::putBytes(file, c.bytes);
+            ContourDxfSettings s;
+            EXPECT_NO_THROW(loadSettings(site.path(), kind, s)) << c.name;
+        }
+        std::filesystem::remove_all(file);
     }
 }
 

@@ -121,7 +121,10 @@ TEST_F(StepMenuTest, DxfNeedsAContourRunAndReadsItsMethod)
                            "等高線の作成ファイルがありません。\n\n「等高線の作成」からやり直してください。");
     menu.cmdDXF_Click();
     putBytes(sitePath("Verazov.sav"), "12,11\r\n");
+    // The DXF window opens even though it finds no spot-height selection to load.
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ファイルが見つかりません。"));
     menu.cmdDXF_Click();
+    EXPECT_NE(menu.dxfWindow(), nullptr);
     EXPECT_EQ(frame->state().ContourMethod, 12);
     EXPECT_EQ(frame->state().SimaDialect, 11);
 }

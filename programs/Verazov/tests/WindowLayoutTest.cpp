@@ -2,7 +2,9 @@
 // of the program joins with one line in verazovWindows().
 #include <gtest/gtest.h>
 
+#include "ContourDxfDialogs.h"
 #include "ContourMethodWindow.h"
+#include "ContourResultFixture.h"
 #include "MDIContour.h"
 #include "VerazovFixture.h"
 #include "contour/BreakLineFile.h"
@@ -12,6 +14,8 @@
 #include "frmHyoukouDataIn.h"
 #include "frmKessenData.h"
 #include "frmKessenDataIn.h"
+#include "frmCont_toDXF.h"
+#include "frmGR_Contour.h"
 #include "frmToukousen.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
@@ -88,21 +92,38 @@ const std::vector<WindowEntry>& verazovWindows()
              menu->methodChooser()->cmdSankaku_Click();
              return menu->methodChooser()->methodWindow();
          }},
+        {"frmGR_Contour",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdContour_Click();
+             menu->methodChooser()->cmdHougan_Click();
+             auto* method = dynamic_cast<ContourMethodWindow*>(menu->methodChooser()->methodWindow());
+             method->cmdKekka_Click();
+             auto* view = dynamic_cast<frmGR_Contour*>(method->resultView());
+             view->cmdHyouzi_Click();
+             return view;
+         }},
+        {"frmCont_toDXF",
+         [](WindowHost& host) -> QWidget* {
+             auto* menu = start(host)->menu();
+             menu->cmdDXF_Click();
+             return menu->dxfWindow();
+         }},
+        {"frmContColor",
+         [](WindowHost& host) -> QWidget* {
+             return host.show(new frmContColor(start(host)->state(), {}));
+         }},
+        {"frmContMeshSyousai",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmContMeshSyousai(start(host)->state())); }},
+        {"frmContMarkSyousai",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmContMarkSyousai(start(host)->state())); }},
     };
     return windows;
 }
 
-// A site with a few points with heights, a chosen range of them and one break line, so
-// that every step's window opens.
-class VerazovWindowLayout : public testing::VerazovTest, public ::testing::WithParamInterface<WindowEntry> {
-protected:
-    void SetUp() override
-    {
-        VerazovTest::SetUp();
-        writePoints({{1, "KP-1", 0, 0, 10}, {2, "KP-2", 40, 0, 12}, {3, "KP-3", 40, 40, 9}, {4, "KP-4", 0, 40, 11}});
-        contour::writeSpotHeightRanges(siteFolder(), "w", {{"1", "4"}});
-        contour::appendBreakLine(siteFolder(), 1, {{"1", "KP-1"}, {"2", "KP-2"}});
-    }
+// A site with a few points with heights, a chosen range of them, one break line and a
+// contour result, so that every step's window opens.
+class VerazovWindowLayout : public testing::ContourResultTest, public ::testing::WithParamInterface<WindowEntry> {
 };
 
 TEST_P(VerazovWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

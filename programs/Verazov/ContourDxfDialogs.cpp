@@ -1,0 +1,233 @@
+#include "ContourDxfDialogs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "VerazovState.h"
+#include "calc/fun_Dbl_Format.h"
+#include "contour/ContourDxfSettings.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+
+namespace zv::verazov {
+
+const std::array<PickerColour, 16> kPickerColours{{
+    {"黒 ：", 0x000000},
+    {"赤 ：", 0x0000FF},
+    {"緑 ：", 0x00FF00},
+    {"青 ：", 0xFF0000},
+    {"黄 ：", 0x00FFFF},
+    {"マゼンタ ：", 0xFF00FF},
+    {"シアン ：", 0xFFFF00},
+    {"白 ：", 0xFFFFFF},
+    {"牡丹 ：", 0x8000C0},
+    {"茶 ：", 0x4080C0},
+    {"橙 ：", 0x0080FF},
+    {"薄緑 ：", 0x80C080},
+    {"明青 ：", 0xFF8000},
+    {"青紫 ：", 0xFF4080},
+    {"明灰 ：", 0xC0C0C0},
+    {"暗灰 ：", 0x808080},
+}};
+
+namespace {
+
+std::string oneDecimal(double v) { return text::trimmed(calc::fun_Dbl_Format::Dbl_Format(v, 3, 1)); }
+
+// Enter moves on to the next control instead of going into the text.
+void enterMovesTo(QWidget* from, QWidget* to)
+{
+    ui::onKeyPress(from, [to](int& key) {
+        if (key == 13) {
+            key = 0;
+            to->setFocus();
+        }
+    });
+}
+
+}  // namespace
+
+// ---- colour picker --------------------------------------------------------------------
+
+frmContColor::frmContColor(VerazovState& state, std::function<void(int, int32_t)> picked, QWidget* parent)
+    : ui::Form(parent), state_(state), picked_(std::move(picked))
+{
+    setObjectName("frmContColor");
+    setCaption("色の設定");
+    Label1 = ui::makeLabel(this, "Label1", "色名            色 ", {240, 120, 2500, 255});
+    for (int i = 0; i < 16; ++i) {
+        const int top = 480 + i * 330;
+        lblColor[i] = ui::makeLabel(this, ui::arrayName("lblColor", i), kPickerColours[i].label, {240, top + 30, 1300, 255});
+        lblColor[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Picture1[i] = ui::makePicture(this, ui::arrayName("Picture1", i), {1680, top, 900, 285});
+        Picture1[i]->onClick = [this, i] { Picture1_Click(i); };
+    }
+    cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {840, 5820, 1200, 375});
+    connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
+}
+
+void frmContColor::Form_Load()
+{
+    setWidth(3060);
+    setHeight(6510);
+    for (int i = 0; i < 16; ++i)
+        Picture1[i]->setBackColor(static_cast<uint32_t>(kPickerColours[i].colour));
+}
+
+void frmContColor::Picture1_Click(int index)
+{
+    const int32_t colour = kPickerColours.at(static_cast<size_t>(index)).colour;
+    auto& s = state_.Dxf;
+    switch (state_.SwatchIndex) {
+    case 0: s.MeshColor = colour; break;
+    case 1: s.MainContourColor = colour; break;
+    case 2: s.IndexContourColor = colour; break;
+    case 3: s.BreakLineColor = colour; break;
+    case 4: s.MarkColor = colour; break;
+    case 5: s.HeightTextColor = colour; break;
+    default: break;
+    }
+    if (picked_)
+        picked_(state_.SwatchIndex, colour);
+    unload();
+}
+
+void frmContColor::cmdCAN_Click() { unload(); }
+
+// ---- grid dialog ----------------------------------------------------------------------
+
+frmContMeshSyousai::frmContMeshSyousai(VerazovState& state, QWidget* parent) : ui::Form(parent), state_(state)
+{
+    setObjectName("frmContMeshSyousai");
+    setCaption("メッシュ 詳細設定");
+    Label1 = ui::makeLabel(this, "Label1", "メッシュ間隔 ：", {120, 195, 1400, 255});
+    Combo6 = ui::makeCombo(this, "Combo6", {1560, 150, 900, 315}, false);
+    Label2 = ui::makeLabel(this, "Label2", "m", {2520, 195, 300, 255});
+    Label3 = ui::makeLabel(this, "Label3", "L ：", {900, 675, 600, 255});
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtMeshHen = ui::makeTextBox(this, "txtMeshHen", {1560, 630, 900, 315});
+    Label4 = ui::makeLabel(this, "Label4", "㎜", {2520, 675, 400, 255});
+    Picture1 = ui::makePicture(this, "Picture1", {120, 540, 660, 600});
+    cmdEND = ui::makeButton(this, "cmdEND", "OK", {1560, 1080, 1200, 375});
+
+    auto toTick = [this] { txtMeshHen->setFocus(); };
+    connect(Combo6, &QComboBox::activated, this, [toTick](int) { toTick(); });
+    ui::onKeyPress(Combo6, [toTick](int& key) {
+        if (key == 13)
+            key = 0;
+        toTick();
+    });
+    ui::onGotFocus(txtMeshHen, [this] { ui::selectAll(txtMeshHen); });
+    enterMovesTo(txtMeshHen, cmdEND);
+    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+}
+
+void frmContMeshSyousai::Form_Load()
+{
+    setWidth(3340);
+    setHeight(1890);
+    Combo6->clear();
+    for (const char* item : {"   5", "  10", "  20", "  25", "  50", " 100", " 200", " 250", " 500", "1000"})
+        Combo6->addItem(ui::qs(item));
+    Combo6->setEditText(QString::number(state_.Dxf.MeshPitch));
+    txtMeshHen->setText(ui::qs(oneDecimal(state_.Dxf.MeshTickLength)));
+    // The cross of the grid with its upper arm marked L.
+    Picture1->setBackColor(0xFFFFFF);
+    Picture1->Scale(0, 0, 100, 100);
+    Picture1->Line(20, 55, 80, 55, 0);
+    Picture1->Line(50, 25, 50, 85, 0);
+    Picture1->Line(60, 25, 60, 55, 0xFF0000);
+    Picture1->setForeColor(0xFF0000);
+    Picture1->setCurrentX(66);
+    Picture1->setCurrentY(28);
+    Picture1->Print("L");
+}
+
+void frmContMeshSyousai::cmdEND_Click()
+{
+    try {
+        state_.Dxf.MeshPitch = contour::meshPitchOfText(Combo6->currentText().toStdString());
+        state_.Dxf.MeshTickLength = text::Val(txtMeshHen->text().toStdString());
+        contour::bas_Cont_toDXF::SaveMeshSettings(state_.Dxf);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    unload();
+}
+
+// ---- spot-height dialog ---------------------------------------------------------------
+
+frmContMarkSyousai::frmContMarkSyousai(VerazovState& state, QWidget* parent) : ui::Form(parent), state_(state)
+{
+    setObjectName("frmContMarkSyousai");
+    setCaption("標高データ 詳細設定");
+    auto* mark = ui::makeFrame(this, "Frame1", "マーク", {120, 60, 3000, 615});
+    ui::makeLabel(mark, "Label1", "○　直径 ：", {120, 285, 1300, 255})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtMarkSize = ui::makeTextBox(mark, "txtMarkSize", {1500, 240, 900, 315});
+    ui::makeLabel(mark, "Label2", "㎜", {2460, 285, 400, 255});
+
+    auto* height = ui::makeFrame(this, "Frame2", "標高点", {120, 735, 3000, 1335});
+    ui::makeLabel(height, "Label3", "文字高 ：", {120, 285, 1300, 255})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtMoziSize = ui::makeTextBox(height, "txtMoziSize", {1500, 240, 900, 315});
+    ui::makeLabel(height, "Label4", "㎜", {2460, 285, 400, 255});
+    ui::makeLabel(height, "Label5", "ﾏｰｸとの離れ ：", {120, 645, 1300, 255})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtMoziSpace = ui::makeTextBox(height, "txtMoziSpace", {1500, 600, 900, 315});
+    ui::makeLabel(height, "Label6", "㎜", {2460, 645, 400, 255});
+    ui::makeLabel(height, "Label7", "表示桁 ：", {120, 1005, 1300, 255})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Combo1 = ui::makeCombo(height, "Combo1", {1500, 960, 900, 315}, false);
+    cmdEND = ui::makeButton(this, "cmdEND", "OK", {1020, 2160, 1200, 375});
+
+    for (QLineEdit* box : {txtMarkSize, txtMoziSize, txtMoziSpace})
+        ui::onGotFocus(box, [box] { ui::selectAll(box); });
+    enterMovesTo(txtMarkSize, txtMoziSize);
+    enterMovesTo(txtMoziSize, txtMoziSpace);
+    enterMovesTo(txtMoziSpace, Combo1);
+    connect(Combo1, &QComboBox::activated, this, [this](int) { cmdEND->setFocus(); });
+    ui::onKeyPress(Combo1, [this](int& key) {
+        if (key == 13)
+            key = 0;
+        cmdEND->setFocus();
+    });
+    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+}
+
+void frmContMarkSyousai::Form_Load()
+{
+    setWidth(3340);
+    setHeight(3030);
+    Combo1->clear();
+    for (const char* item : {"0", "1", "2", "3"})
+        Combo1->addItem(ui::qs(item));
+    const auto& s = state_.Dxf;
+    txtMarkSize->setText(ui::qs(oneDecimal(s.MarkSize)));
+    txtMoziSize->setText(ui::qs(oneDecimal(s.HeightTextSize)));
+    txtMoziSpace->setText(ui::qs(oneDecimal(s.HeightTextGap)));
+    Combo1->setEditText(QString::number(s.HeightDecimals));
+}
+
+void frmContMarkSyousai::cmdEND_Click()
+{
+    auto& s = state_.Dxf;
+    try {
+        s.MarkSize = text::Val(txtMarkSize->text().toStdString());
+        s.HeightTextSize = text::Val(txtMoziSize->text().toStdString());
+        // A gap box left empty or without a number is read as 0, as the other boxes are.
+        s.HeightTextGap = text::Val(txtMoziSpace->text().toStdString());
+        s.HeightDecimals = text::CInt(text::Val(Combo1->currentText().toStdString()));
+        contour::bas_Cont_toDXF::SaveMarkSettings(s);
+        contour::bas_Cont_toDXF::SaveTextSettings(s);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    unload();
+}
+
+}  // namespace zv::verazov

@@ -1,0 +1,339 @@
+// The DXF export of contours: the window with its settings and dialogs, the conversion
+// through the drawing list and the shared writer into "Verazov.dxf", its refusals, and
+// the hand-over of the drawing to the CAD program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ContourDxfDialogs.h"
+#include "ContourResultFixture.h"
+#include "DxfAudit.h"
+#include "MDIContour.h"
+#include "TestFiles.h"
+#include "VerazovState.h"
+#include "frmCont_toDXF.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::verazov {
+namespace {
+
+using ::testing::HasSubstr;
+using testing_support::fileBytes;
+using testing_support::putBytes;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+constexpr const char* kTitle = "等高線ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換";
+constexpr const char* kDone = "**  変換 終了  **\n\n「 Verazov.dxf 」 が作成されました。";
+
+// The entities of a DXF file: kind, layer, colour and the values of the group codes asked.
+struct Entity {
+    std::string kind, layer;
+    int colour = -1;
+    std::map<int, std::string> values;
+};
+
+std::vector<Entity> entitiesOf(const std::filesystem::path& dxf)
+{
+    const auto lines = text::readLines(dxf);
+    std::vector<Entity> out;
+    bool inEntities = false;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = std::stoi(text::trimmed(lines[i]));
+        const std::string value = text::trimmed(lines[i + 1]);
+        if (code == 2 && value == "ENTITIES")
+            inEntities = true;
+        if (!inEntities)
+            continue;
+        if (code == 0) {
+            if (value == "ENDSEC")
+                break;
+            out.push_back({value, "", -1, {}});
+        } else if (!out.empty()) {
+            if (code == 8)
+                out.back().layer = value;
+            else if (code == 62)
+                out.back().colour = std::stoi(value);
+            else
+                out.back().values.emplace(code, value);
+        }
+    }
+    return out;
+}
+
+class ContourDxfExportTest : public testing::ContourResultTest {
+protected:
+    frmCont_toDXF& open()
+    {
+        frmContour& menu = start();
+        menu.cmdDXF_Click();
+        auto* window = dynamic_cast<frmCont_toDXF*>(menu.dxfWindow());
+        if (!window)
+            throw std::runtime_error("the DXF window did not open");
+        return *window;
+    }
+    static void chooseScale(frmCont_toDXF& w, const char* item)
+    {
+        w.Combo1->setCurrentIndex(w.Combo1->findText(QString::fromUtf8(item)));
+        w.Combo1_Click();
+    }
+    void convert(frmCont_toDXF& w)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, kDone);
+        w.cmdHenkan_Click();
+    }
+    std::filesystem::path drawing() const { return sitePath("Verazov.dxf"); }
+};
+
+TEST_F(ContourDxfExportTest, ANewSiteOpensWithTheDefaults)
+{
+    frmCont_toDXF& w = open();
+    EXPECT_EQ(w.caption(), kTitle);
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/2000");
+    EXPECT_EQ(w.txtSagyou->text().toStdString(), "造成地");
+    EXPECT_FALSE(w.txtSagyou->isEnabled());
+    EXPECT_EQ(w.txtFileMei->text().toStdString(), "Verazov.dxf");
+    const uint32_t swatches[6] = {0xFFFFFF, 0xFF0000, 0x0000FF, 0x00FF00, 0x000000, 0x4080C0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.Picture1[i]->BackColor(), swatches[i]) << i;
+    for (QCheckBox* c : {w.Check1, w.Check2, w.Check3, w.Check4, w.Check5})
+        EXPECT_TRUE(c->isChecked());
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    EXPECT_FALSE(w.ProgressBar1->isVisibleTo(&w));
+    EXPECT_EQ(w.spotHeights().size(), 4u);
+}
+
+TEST_F(ContourDxfExportTest, TheConversionWritesTheSettingsAndTheDrawing)
+{
+    frmCont_toDXF& w = open();
+    chooseScale(w, " 1/500");
+    convert(w);
+    EXPECT_EQ(fileBytes(sitePath("MeshSettei.sav")), " 50 \r\n 1.5 \r\n 16777215 \r\n");
+    EXPECT_EQ(fileBytes(sitePath("ContMoziSettei.sav")), " 0 \r\n .7 \r\n .5 \r\n 16711680 \r\n 4227264 \r\n 2 \r\n");
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 500 \r\n");
+    EXPECT_FALSE(text::findFile(siteFolder(), "dxfmk1.csv"));
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+    EXPECT_TRUE(w.cmdAutoCAD->isVisibleTo(&w));
+    ASSERT_TRUE(std::filesystem::exists(drawing()));
+    testing_support::keepForAudit(drawing());
+
+    const auto entities = entitiesOf(drawing());
+    // The spot height at X 100, Y 200, H 12.345: a circle of radius 0.075 and a text 0.35 high.
+    const auto circle = std::find_if(entities.begin(), entities.end(), [](const Entity& e) { return e.kind == "CIRCLE"; });
+    ASSERT_NE(circle, entities.end());
+    EXPECT_EQ(circle->layer, "S-SUV-SRVR マーク");
+    EXPECT_DOUBLE_EQ(std::stod(circle->values.at(40)), 0.075);
+    EXPECT_DOUBLE_EQ(std::stod(circle->values.at(10)), 200);
+    EXPECT_DOUBLE_EQ(std::stod(circle->values.at(20)), 100);
+    const auto text = std::find_if(entities.begin(), entities.end(), [](const Entity& e) {
+        return e.kind == "TEXT" && e.values.count(1) && e.values.at(1) == "12.35";
+    });
+    ASSERT_NE(text, entities.end());
+    EXPECT_DOUBLE_EQ(std::stod(text->values.at(40)), 0.35);
+    EXPECT_EQ(text->colour, 242);
+
+    // Levels 10 and 15 are index contours (interval 5), 11 an intermediate one; the two
+    // lines at 15 share one label.
+    std::map<std::string, int> polylines;
+    std::vector<std::string> labels;
+    for (const Entity& e : entities) {
+        if (e.kind == "POLYLINE" && e.layer.rfind("S-SUV-", 0) == 0 && e.layer != "S-SUV 地物") {
+            ++polylines[e.layer + " " + std::to_string(e.colour) + " " + e.values.at(30)];
+        }
+        if (e.kind == "TEXT" && e.layer == "S-SUV-HTXT 計曲線数値")
+            labels.push_back(e.values.at(1));
+    }
+    EXPECT_EQ(polylines, (std::map<std::string, int>{{"S-SUV-HICN 計曲線 1 10.00000000000000", 1},
+                                                     {"S-SUV-HICN 計曲線 1 15.00000000000000", 2},
+                                                     {"S-SUV-LWCN 主曲線 5 11.00000000000000", 1}}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"10", "15"}));
+}
+
+TEST_F(ContourDxfExportTest, OnlyAChoiceFromTheListSetsTheScale)
+{
+    putBytes(sitePath("ScaleSettei.sav"), " 300 \r\n");
+    frmCont_toDXF& w = open();
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/300");
+    w.Combo1->setEditText("1/250");
+    convert(w);
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 300 \r\n");
+    chooseScale(w, "1/1000");
+    convert(w);
+    EXPECT_EQ(fileBytes(sitePath("ScaleSettei.sav")), " 1000 \r\n");
+}
+
+TEST_F(ContourDxfExportTest, WithoutTheTemplateNothingIsWrittenAndNoSuccessIsShown)
+{
+    std::filesystem::remove(programFolder() / "DXFhed.sav");
+    frmCont_toDXF& w = open();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "「 " + programFolder().string() + "/DXFhed.sav 」が見つかりません。");
+        w.cmdHenkan_Click();
+        EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    }
+    EXPECT_FALSE(std::filesystem::exists(drawing()));
+    EXPECT_FALSE(w.cmdAutoCAD->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    // The settings were saved before the conversion began.
+    EXPECT_TRUE(std::filesystem::exists(sitePath("MeshSettei.sav")));
+}
+
+TEST_F(ContourDxfExportTest, AnEmptyScaleOrNoItemIsRefused)
+{
+    frmCont_toDXF& w = open();
+    w.Combo1->setEditText("");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, "変換する縮尺を入力してください。");
+        w.cmdHenkan_Click();
+    }
+    w.Combo1->setEditText(" 1/2000");
+    for (QCheckBox* c : {w.Check1, w.Check2, w.Check3, w.Check4, w.Check5}) {
+        c->click();
+        EXPECT_THAT(c->text().toStdString(), HasSubstr("変換しない"));
+    }
+    EXPECT_FALSE(w.cmdHyoukouSyousai->isVisibleTo(&w));
+    EXPECT_FALSE(w.Picture1[2]->isVisibleTo(&w));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, "変換するデータがありませんでした。");
+        w.cmdHenkan_Click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(sitePath("MeshSettei.sav")));
+    EXPECT_FALSE(std::filesystem::exists(drawing()));
+}
+
+TEST_F(ContourDxfExportTest, OnlyTheGridWhenTheOtherItemsAreCleared)
+{
+    frmCont_toDXF& w = open();
+    for (QCheckBox* c : {w.Check2, w.Check3, w.Check4, w.Check5})
+        c->click();
+    convert(w);
+    const auto entities = entitiesOf(drawing());
+    ASSERT_FALSE(entities.empty());
+    for (const Entity& e : entities)
+        EXPECT_TRUE(e.layer == "S-SUV-TTL メッシュ" || e.layer == "S-SUV-HTXT メッシュ値") << e.kind << " " << e.layer;
+    testing_support::keepForAudit(drawing());
+}
+
+TEST_F(ContourDxfExportTest, TheGridDialogStoresAWholeInterval)
+{
+    frmCont_toDXF& w = open();
+    ScopedModals modals;
+    modals.expect<frmContMeshSyousai>([](frmContMeshSyousai& d) {
+        EXPECT_EQ(d.Combo6->currentText().toStdString(), "50");
+        EXPECT_EQ(d.txtMeshHen->text().toStdString(), "1.5");
+        d.Combo6->setEditText("12.5");
+        d.txtMeshHen->setText("2");
+        d.cmdEND->click();
+    });
+    w.cmdMeshSyousai_Click();
+    EXPECT_EQ(fileBytes(sitePath("MeshSettei.sav")), " 12 \r\n 2 \r\n 16777215 \r\n");
+    EXPECT_EQ(frame->state().Dxf.MeshPitch, 12);
+}
+
+TEST_F(ContourDxfExportTest, TheSpotHeightDialogKeepsTheMarkColour)
+{
+    frmCont_toDXF& w = open();
+    ScopedModals modals;
+    modals.expect<frmContColor>([](frmContColor& d) { d.Picture1_Click(1); });   // "赤 ："
+    w.Picture1_Click(4);
+    modals.expect<frmContMarkSyousai>([](frmContMarkSyousai& d) {
+        EXPECT_EQ(d.txtMarkSize->text().toStdString(), "0.3");
+        EXPECT_EQ(d.txtMoziSize->text().toStdString(), "0.7");
+        EXPECT_EQ(d.txtMoziSpace->text().toStdString(), "0.5");
+        EXPECT_EQ(d.Combo1->currentText().toStdString(), "2");
+        d.txtMarkSize->setText("1.2");
+        d.cmdEND->click();
+    });
+    w.cmdHyoukouSyousai_Click();
+    EXPECT_EQ(w.Picture1[4]->BackColor(), 0x0000FFu);
+    EXPECT_EQ(fileBytes(sitePath("ContMarkSettei.sav")), " 1.2 \r\n 0 \r\n 255 \r\n");
+}
+
+TEST_F(ContourDxfExportTest, ThePickedColourGoesToItsSettingAndSwatch)
+{
+    frmCont_toDXF& w = open();
+    ScopedModals modals;
+    modals.expect<frmContColor>([](frmContColor& d) {
+        EXPECT_EQ(d.lblColor[12]->text().toStdString(), "明青 ：");
+        d.Picture1_Click(12);
+    });
+    w.Picture1_Click(3);
+    EXPECT_EQ(frame->state().Dxf.BreakLineColor, 0xFF8000);
+    EXPECT_EQ(w.Picture1[3]->BackColor(), 0xFF8000u);
+    convert(w);
+    const auto entities = entitiesOf(drawing());
+    const auto line = std::find_if(entities.begin(), entities.end(),
+                                   [](const Entity& e) { return e.kind == "POLYLINE" && e.layer == "S-SUV 地物"; });
+    ASSERT_NE(line, entities.end());
+    EXPECT_EQ(line->colour, 161);
+    EXPECT_EQ(fileBytes(sitePath("LineSettei.sav")), " 16711680 \r\n 255 \r\n 16744448 \r\n");
+}
+
+TEST_F(ContourDxfExportTest, ADeletedBreakLinePointIsNotDrawnAtTheOrigin)
+{
+    {
+        auto file = site::TrvFile::openCurrent();
+        file.clear(2);
+        file.flush();
+    }
+    frmCont_toDXF& w = open();
+    convert(w);
+    for (const Entity& e : entitiesOf(drawing())) {
+        if (e.kind == "VERTEX") {
+            EXPECT_FALSE(std::stod(e.values.at(10)) == 0 && std::stod(e.values.at(20)) == 0);
+        }
+    }
+    testing_support::keepForAudit(drawing());
+}
+
+TEST_F(ContourDxfExportTest, TheDrawingIsHandedToTheCadProgram)
+{
+    site::writeAutoCADPath("/usr/bin/librecad");
+    frmCont_toDXF& w = open();
+    convert(w);
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile(drawing().string(), "ファイル名を指定してください。");
+    w.cmdAutoCAD->click();
+    ASSERT_EQ(dialogs->dialogs().size(), 1u);
+    EXPECT_EQ(dialogs->dialogs()[0].filters.at(0).pattern, "Verazov.dxf;Verazov.dwg");
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, "/usr/bin/librecad");
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments, std::vector<std::string>{drawing().string()});
+}
+
+TEST_F(ContourDxfExportTest, AMissingResultShowsTheCommonErrorBox)
+{
+    std::filesystem::remove(sitePath("Contour_1.sim"));
+    frmCont_toDXF& w = open();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+        w.cmdHenkan_Click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(drawing()));
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+}  // namespace
+}  // namespace zv::verazov
