@@ -18,6 +18,7 @@
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/StepFlags.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Files.h"
@@ -379,5 +380,12 @@ void RewriteObservationFile(const std::filesystem::path& siteFolder, int count) 
 }
 
 std::optional<std::string> EccentricCorrection(const std::filesystem::path& siteFolder) { return Run(siteFolder).run(); }
+
+void UpdateNewPointFile(const std::filesystem::path& siteFolder) {
+    readKnownPointRows(siteFolder);
+    std::vector<std::string> stations;
+    for (const auto& b : readEccentricData(siteFolder)) stations.push_back(b.observation);
+    MaskNewPoints(siteFolder, stations);
+}
 
 }  // namespace zv::control::bas_T_Hensin

@@ -56,4 +56,9 @@ void RewriteObservationFile(const std::filesystem::path& siteFolder, int count);
 // fault before the records were read leaves it unchanged.
 std::optional<std::string> EccentricCorrection(const std::filesystem::path& siteFolder);
 
+// The new-point list with the observation points of "T_HensinData.dat" masked, so that
+// the height check run after the correction leaves them out. Reads "T_KititenData.dat"
+// first (it must be there). Throws RuntimeError for a missing or damaged file.
+void UpdateNewPointFile(const std::filesystem::path& siteFolder);
+
 }  // namespace zv::control::bas_T_Hensin

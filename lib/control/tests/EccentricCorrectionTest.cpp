@@ -11,6 +11,7 @@
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/StepFlags.h"
 #include "control/bas_T_Hensin.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
@@ -224,6 +225,20 @@ TEST_F(EccentricCorrectionTest, MissingRecordsStopWithTheirStationInsteadOfTakin
     writeReducedObservations(folder(), records);
     data({{"C2", "K1", "B2", {"K1"}}});
     EXPECT_EQ(EccentricCorrection(folder()), "本点名 B2 の標高が有りません。");
+}
+
+TEST_F(EccentricCorrectionTest, MainPointsLeaveTheStationListsAndObservationPointsTheNewPoints) {
+    writeReducedObservations(folder(), records);
+    EXPECT_EQ(ListObservedStations(folder()), (std::vector<std::string>{"C1        ", "B1        ", "P1        ", "K1        "}));
+    data({{"C1", "K1", "B1", {"K1", "P1", "K2"}}});
+    ASSERT_FALSE(EccentricCorrection(folder()));
+    EXPECT_EQ(ListObservedStations(folder()), (std::vector<std::string>{"C1        ", "P1        "}));
+
+    writeLines(kNewPointListFile, {"\"C1        \"", "\"P1        \""});
+    UpdateNewPointFile(folder());
+    EXPECT_EQ(text::readLines(folder() / kNewPointListFile), (std::vector<std::string>{"\"**********\"", "\"P1        \""}));
+    text::removeFile(folder() / kKnownPointDataFile);
+    EXPECT_THROW(UpdateNewPointFile(folder()), RuntimeError);
 }
 
 TEST_F(EccentricCorrectionTest, AMissingInputFileLeavesTheRecordsUnchanged) {
