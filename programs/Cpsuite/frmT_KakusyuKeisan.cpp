@@ -6,16 +6,19 @@
 #include <filesystem>
 
 #include "control/ApproximateCoordinates.h"
+#include "control/EccentricFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/StepFlags.h"
 #include "control/bas_T_KititenRead.h"
 #include "control/bas_T_KititenTenken.h"
+#include "control/bas_T_Kyori.h"
 #include "control/bas_T_Koudo.h"
 #include "control/bas_T_TrvAuto.h"
 #include "control/bas_T_TrvAuto2.h"
 #include "control/bas_T_TrvHenkan.h"
 #include "controlforms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
+#include "frmT_Hensin.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -106,8 +109,14 @@ void frmT_KakusyuKeisan::Form_Load() {
     site::gs().AbortFlag = 0;
 }
 
+frmT_Hensin* frmT_KakusyuKeisan::eccentricMenu() const { return hensin_.data(); }
+
 void frmT_KakusyuKeisan::closeSteps() {
     if (list_ && list_->isLoaded()) list_->unload();
+    if (hensin_) {
+        hensin_->unload();
+        delete hensin_.data();
+    }
 }
 
 void frmT_KakusyuKeisan::HighlightPanel(int panel) {
@@ -178,7 +187,30 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
 
 void frmT_KakusyuKeisan::cmdKyori_Click() {
     HighlightPanel(3);
-    // The distance reduction runs here once it is built; its flag is set on success only.
+    WaitPointer wait;
+    auto& g = site::gs();
+    const auto folder = siteFolder();
+    try {
+        control::resetEccentricDistances(folder);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    removeQuietly(control::bas_T_Kyori::kReportFile, true);
+    g.AbortFlag = 0;
+    try {
+        if (const auto box = control::bas_T_Kyori::DistanceReduction(folder))
+            ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    // The later steps trust this flag: it is set only when the reduction succeeded.
+    if (g.AbortFlag != 0) return;
+    ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+    try {
+        control::setStepFlag(folder, control::DistanceStep);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
 }
 
 bool frmT_KakusyuKeisan::LaterStepsMayRun() {
@@ -205,7 +237,11 @@ bool frmT_KakusyuKeisan::LaterStepsMayRun() {
 void frmT_KakusyuKeisan::cmdHen_Click() {
     HighlightPanel(4);
     if (!LaterStepsMayRun()) return;
-    // The eccentric-correction menu opens here once it is built.
+    hensin_ = new frmT_Hensin(frame_);
+    if (frame_)
+        frame_->showChild(hensin_);
+    else
+        hensin_->showModeless();
 }
 
 void frmT_KakusyuKeisan::cmdZahyou_Click() {

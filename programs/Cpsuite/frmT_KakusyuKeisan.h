@@ -18,6 +18,8 @@ class Panel;
 
 namespace zv::cpsuite {
 
+class frmT_Hensin;
+
 class frmT_KakusyuKeisan : public ui::Form {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ public:
     void HighlightPanel(int panel);
 
     site::frmKaniGosa* resultList() const { return list_; }
+    frmT_Hensin* eccentricMenu() const;
 
 protected:
     void Form_Load() override;
@@ -55,6 +58,7 @@ private:
 
     ui::MdiFrame* frame_;
     QPointer<site::frmKaniGosa> list_;
+    QPointer<frmT_Hensin> hensin_;
 };
 
 }  // namespace zv::cpsuite
