@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,10 +64,10 @@ frmT_HensinData::frmT_HensinData(QWidget* parent) : ui::Form(parent) {
     txtF = ui::makeTextBox(Frame1, "txtF", {2050, 1290, 1430, 300});
 
     Frame2 = ui::makeFrame(this, "Frame2", "観測方向", {2040, 1800, 3600, 2820});
-    cmdKansokuClear = ui::makeButton(Frame2, "cmdKansokuClear", "クリア", {120, 210, 900, 300});
-    ui::makeLabel(Frame2, "lblKaku", " ° ′ ″", {2500, 240, 1000, 240});
+    cmdKansokuClear = ui::makeButton(Frame2, "cmdKansokuClear", "クリア", {120, 240, 900, 300});
+    ui::makeLabel(Frame2, "lblKaku", " ° ′ ″", {2500, 330, 1000, 240});
     for (int k = 0; k < 7; ++k) {
-        const int y = 570 + k * 300;
+        const int y = 600 + k * 300;
         ui::makeLabel(Frame2, ui::arrayName("lblKaName", k), k == 0 ? "視準点名 ：" : "　　〃", {120, y + 30, 1000, 240});
         txtKaName.add(k, ui::makeTextBox(Frame2, ui::arrayName("txtKaName", k), {1150, y, 1300, 290}));
         txtKaku.add(k, ui::makeTextBox(Frame2, ui::arrayName("txtKaku", k), {2500, y, 1000, 290}));
@@ -74,9 +75,15 @@ frmT_HensinData::frmT_HensinData(QWidget* parent) : ui::Form(parent) {
     Label2 = ui::makeLabel(this, "Label2", "観測点ごとに「書き込み」してください。", {2040, 4680, 3600, 240});
     cmdKakikomi = ui::makeButton(this, "cmdKakikomi", "書き込み", {2040, 4980, 1700, 420});
     Command2 = ui::makeButton(this, "Command2", "終了", {3940, 4980, 1700, 420});
-    for (auto* box : {txtName[0], txtName[1], txtName[2], txtE, txtF}) box->setFont(ui::designFont("ＭＳ ゴシック", 9));
-    for (int k = 0; k < 7; ++k)
-        for (auto* box : {txtKaName[k], txtKaku[k]}) box->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    // The display fields stay disabled, but what they show is read as plainly as typed text.
+    std::vector<QLineEdit*> fields = {txtName[0], txtName[1], txtName[2], txtE, txtF};
+    for (int k = 0; k < 7; ++k) fields.insert(fields.end(), {txtKaName[k], txtKaku[k]});
+    for (auto* box : fields) {
+        box->setFont(ui::designFont("ＭＳ ゴシック", 9));
+        QPalette p = box->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        box->setPalette(p);
+    }
 
     connect(cmdSorted, &QPushButton::clicked, this, [this] { cmdSorted_Click(); });
     connect(Option8, &QRadioButton::clicked, this, [this] { Option8_Click(); });
