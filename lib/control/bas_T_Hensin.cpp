@@ -288,7 +288,9 @@ void Run::block(const EccentricBlock& b) {
 // Closes the report, writes the two result files and rewrites the record file with the
 // records counted at the start; also after a stop.
 void Run::finish() {
-    if (out_) out_->close();
+    // A run that stopped before it read its entry data leaves the former results alone.
+    if (!out_) return;
+    out_->close();
     writeEccentricDistances(site_, distances_);
     writeEccentricHeights(site_, heights_);
     if (counted_) RewriteObservationFile(site_, static_cast<int>(records_.size()));

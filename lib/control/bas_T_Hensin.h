@@ -53,7 +53,8 @@ void RewriteObservationFile(const std::filesystem::path& siteFolder, int count);
 // message (a critical box titled kTitle) is returned with AbortFlag 1; no value of an
 // earlier block stands in. A run-time fault throws RuntimeError with AbortFlag 1. Either
 // way the files are closed and "T_Ho_Kek.sav" keeps the records already corrected; a
-// fault before the records were read leaves it unchanged.
+// fault before the records were read leaves it unchanged, and one before the entry data
+// were read changes no file.
 std::optional<std::string> EccentricCorrection(const std::filesystem::path& siteFolder);
 
 // The new-point list with the observation points of "T_HensinData.dat" masked, so that

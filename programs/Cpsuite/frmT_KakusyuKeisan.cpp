@@ -187,7 +187,6 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
 
 void frmT_KakusyuKeisan::cmdKyori_Click() {
     HighlightPanel(3);
-    WaitPointer wait;
     auto& g = site::gs();
     const auto folder = siteFolder();
     try {
@@ -197,12 +196,14 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     }
     removeQuietly(control::bas_T_Kyori::kReportFile, true);
     g.AbortFlag = 0;
+    std::optional<std::string> box;
     try {
-        if (const auto box = control::bas_T_Kyori::DistanceReduction(folder))
-            ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+        WaitPointer wait;
+        box = control::bas_T_Kyori::DistanceReduction(folder);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
+    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
     // The later steps trust this flag: it is set only when the reduction succeeded.
     if (g.AbortFlag != 0) return;
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, control::bas_T_Kyori::kTitle);

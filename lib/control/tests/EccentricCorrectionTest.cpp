@@ -244,9 +244,11 @@ TEST_F(EccentricCorrectionTest, MainPointsLeaveTheStationListsAndObservationPoin
 TEST_F(EccentricCorrectionTest, AMissingInputFileLeavesTheRecordsUnchanged) {
     writeReducedObservations(folder(), records);
     const std::string before = text::readBytes(folder() / kReducedObservationFile);
+    writeLines(kEccentricHeightFile, {"\"C9        \",5"});
     EXPECT_THROW(EccentricCorrection(folder()), RuntimeError);  // no entry data
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), before);
+    EXPECT_EQ(readEccentricHeights(folder()).size(), 1u);
 }
 
 }  // namespace
