@@ -16,6 +16,7 @@
 #include "contour/SpotHeightRanges.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -234,6 +235,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
         {"ObservedStations", "T_Ho_Kek.sav", P::Site, [](F f) { control::bas_T_KansokuTen::ListObservedStations(f.site); }},
         {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
+        {"EccentricData", "T_HensinData.dat", P::Site, [](F f) { control::readEccentricData(f.site); }},
+        {"EccentricDistances", "T_HensinKyori.sav", P::Site, [](F f) { control::readEccentricDistances(f.site); }},
+        {"EccentricHeights", "T_HensinHyoko.sav", P::Site, [](F f) { control::readEccentricHeights(f.site); }},
         {"AccuracyRecords", "T_SeidoKanri.sav", P::Site, [](F f) {
              control::readAccuracyRecords(f.site);
              control::readAccuracyRecord(f.site, 2);

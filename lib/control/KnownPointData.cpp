@@ -41,7 +41,17 @@ KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolde
     zone.item();
     zone.item();
     file.areaNo = zone.integer();
-    for (int i = 0; i < 3; ++i) in.lineInput();  // the scale factor line and the two heads
+    {
+        // The scale factor line: its third comma-separated item.
+        const std::string line = in.lineInput();
+        size_t at = 0;
+        for (int comma = 0; comma < 2 && at != std::string::npos; ++comma) {
+            at = line.find(',', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at != std::string::npos) file.meanScaleFactor = text::Val(line.substr(at, line.find(',', at) - at));
+    }
+    for (int i = 0; i < 2; ++i) in.lineInput();  // the two heads
     file.rows = readRows(in);
     return file;
 }

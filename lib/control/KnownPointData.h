@@ -31,6 +31,7 @@ std::vector<KnownPointRow> readKnownPointRows(const std::filesystem::path& siteF
 struct KnownPointDataFile {
     std::string workNameLine;
     int areaNo = 0;
+    double meanScaleFactor = 0;  // third item of line 5 (its leading number; 0 when missing)
     std::vector<KnownPointRow> rows;
 };
 KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolder);

@@ -62,4 +62,20 @@ std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFold
     return names;
 }
 
+void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& stations) {
+    std::vector<std::string> masked;
+    for (const auto& s : stations) masked.push_back(name10(s));
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kNewPointListFile));
+    std::vector<std::string> lines;
+    while (!in.eof()) {
+        const std::string name = in.item();
+        if (in.eof() && text::trimmed(name).empty()) break;
+        if (lines.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        const std::string field = name10(name);
+        const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();
+        lines.push_back(text::writeItems({eccentric ? std::string(10, '*') : field}));
+    }
+    text::atomicWriteLines(text::sitePath(siteFolder, kNewPointListFile), lines);
+}
+
 }  // namespace zv::control

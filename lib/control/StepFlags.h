@@ -45,4 +45,10 @@ void setStepFlag(const std::filesystem::path& siteFolder, int step);
 // names.
 std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFolder);
 
+// Rewrites "T_SintenFile.sav" in its order with every name of `stations` (compared as
+// 10-column fields) replaced by ten asterisks: an eccentric station is no new point of
+// its own. Throws RuntimeError FileNotFound for a missing list, Subscript past 30000
+// names; the list is rewritten whole or not at all.
+void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& stations);
+
 }  // namespace zv::control

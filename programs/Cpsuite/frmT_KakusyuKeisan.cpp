@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "control/ApproximateCoordinates.h"
+#include "control/EccentricFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/StepFlags.h"
 #include "control/bas_T_KititenRead.h"
 #include "control/bas_T_KititenTenken.h"
+#include "control/bas_T_Kyori.h"
 #include "control/bas_T_Koudo.h"
 #include "control/bas_T_TrvAuto.h"
 #include "control/bas_T_TrvAuto2.h"
@@ -19,6 +21,7 @@
 #include "forms/FixedChild.h"
 #include "forms/bas_Kakuti.h"
 #include "frmT_Suihei.h"
+#include "frmT_Hensin.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -110,11 +113,17 @@ void frmT_KakusyuKeisan::Form_Load() {
     site::gs().AbortFlag = 0;
 }
 
+frmT_Hensin* frmT_KakusyuKeisan::eccentricMenu() const { return hensin_.data(); }
+
 void frmT_KakusyuKeisan::closeSteps() {
     if (list_ && list_->isLoaded()) list_->unload();
     // The horizontal-check menu closes its route window (without its end line) with it.
     if (suihei_ && suihei_->isLoaded()) suihei_->unload();
     forms::bas_Kakuti::UnloadPlotWindows();
+    if (hensin_) {
+        hensin_->unload();
+        delete hensin_.data();
+    }
 }
 
 void frmT_KakusyuKeisan::HighlightPanel(int panel) {
@@ -185,7 +194,31 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
 
 void frmT_KakusyuKeisan::cmdKyori_Click() {
     HighlightPanel(3);
-    // The distance reduction runs here once it is built; its flag is set on success only.
+    auto& g = site::gs();
+    const auto folder = siteFolder();
+    try {
+        control::resetEccentricDistances(folder);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    removeQuietly(control::bas_T_Kyori::kReportFile, true);
+    g.AbortFlag = 0;
+    std::optional<std::string> box;
+    try {
+        WaitPointer wait;
+        box = control::bas_T_Kyori::DistanceReduction(folder);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+    // The later steps trust this flag: it is set only when the reduction succeeded.
+    if (g.AbortFlag != 0) return;
+    ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, control::bas_T_Kyori::kTitle);
+    try {
+        control::setStepFlag(folder, control::DistanceStep);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
 }
 
 bool frmT_KakusyuKeisan::LaterStepsMayRun() {
@@ -212,7 +245,11 @@ bool frmT_KakusyuKeisan::LaterStepsMayRun() {
 void frmT_KakusyuKeisan::cmdHen_Click() {
     HighlightPanel(4);
     if (!LaterStepsMayRun()) return;
-    // The eccentric-correction menu opens here once it is built.
+    hensin_ = new frmT_Hensin(frame_);
+    if (frame_)
+        frame_->showChild(hensin_);
+    else
+        hensin_->showModeless();
 }
 
 void frmT_KakusyuKeisan::cmdZahyou_Click() {

@@ -19,6 +19,7 @@ class Panel;
 namespace zv::cpsuite {
 
 class frmT_Suihei;
+class frmT_Hensin;
 
 class frmT_KakusyuKeisan : public ui::Form {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
 
     site::frmKaniGosa* resultList() const { return list_; }
     frmT_Suihei* horizontalCheckMenu() const { return suihei_; }
+    frmT_Hensin* eccentricMenu() const;
 
 protected:
     void Form_Load() override;
@@ -59,6 +61,7 @@ private:
     ui::MdiFrame* frame_;
     QPointer<site::frmKaniGosa> list_;
     QPointer<frmT_Suihei> suihei_;
+    QPointer<frmT_Hensin> hensin_;
 };
 
 }  // namespace zv::cpsuite

@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/EccentricFiles.h"
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
@@ -183,6 +184,31 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               }
                               return s;
                           });
+    expectTextReaderSound(f / kEccentricDataFile,
+                          crlf({"      ※※  偏心補正計算 データ作成  ※※      [ T_HensinData.dat ]", "作業名 ： 試験",
+                                "    1,------------------------", "    2,   観測点 =, C1        ,",
+                                "    3, 零方向点 =, K1        ,", "    4,   本  点 =, B1        ,",
+                                "    5,           ,           ,", "    6,   視準点 =, K1        ,",
+                                "    7,           ,           ,", "    8,,,,,,** DATA END **"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& b : readEccentricData(f)) {
+                                  s += b.observation + "/" + b.zeroDirection + "/" + b.main;
+                                  for (const auto& p : b.sighted) s += "/" + p;
+                                  s += ";";
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(f / kEccentricDistanceFile, crlf({"C1        ,1.5", "偏心点    ,0.25"}), [&] {
+        std::string s;
+        for (const auto& e : readEccentricDistances(f)) s += e.observation + "," + text::writeNumber(e.e) + ";";
+        return s;
+    });
+    expectTextReaderSound(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
+        std::string s;
+        for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
+        return s;
+    });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");

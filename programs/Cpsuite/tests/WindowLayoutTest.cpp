@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "frmT_Hensin.h"
+#include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/ReducedObservations.h"
@@ -45,6 +47,14 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              frame->showFrame();
              return host.showChild(frame, new frmT_KakusyuKeisan(frame));
          }},
+        {"frmT_Hensin",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Hensin(frame));
+         }},
+        {"frmT_HensinData",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmT_HensinData()); }},
         {"frmT_TenkenData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = host.own(new ui::MdiFrame());

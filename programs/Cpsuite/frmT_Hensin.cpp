@@ -1,0 +1,156 @@
+#include "frmT_Hensin.h"
+
+#include <QPushButton>
+
+#include "control/EccentricFiles.h"
+#include "control/StepFlags.h"
+#include "control/bas_T_Hensin.h"
+#include "control/bas_T_Koutei.h"
+#include "controlforms/ObservationMenus.h"
+#include "forms/CorrectionProgram.h"
+#include "frmT_HensinData.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
+namespace zv::cpsuite {
+
+namespace {
+
+std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
+
+// A report of the site made writable and deleted; a missing one is the ordinary case.
+void removeReport(const char* name) {
+    try {
+        if (const auto file = text::findFile(siteFolder(), name)) {
+            text::setReadOnly(*file, false);
+            text::removeFile(*file);
+        }
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+}  // namespace
+
+frmT_Hensin::frmT_Hensin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
+    setObjectName("frmT_Hensin");
+    setCaption("偏心補正計算");
+    setFont(ui::japaneseFont(9));
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdDataIn, "cmdDataIn", "データ作成", 120},
+                          {&cmdSyusei, "cmdSyusei", "データ修正・出力", 780},
+                          {&cmdKeisan, "cmdKeisan", "偏心補正計算", 1440},
+                          {&cmdEnd, "cmdEnd", "終了", 2100}},
+                         120, 2595, 540, 60);
+    connect(cmdDataIn, &QPushButton::clicked, this, [this] { cmdDataIn_Click(); });
+    connect(cmdSyusei, &QPushButton::clicked, this, [this] { cmdSyusei_Click(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+frmT_Hensin::~frmT_Hensin() {
+    closeEntry();
+    if (list_) {
+        list_->unload();
+        delete list_.data();
+    }
+}
+
+void frmT_Hensin::Form_Load() {
+    Move(6070, 1100, 2955, 3150);
+    cmdKeisan->setEnabled(true);
+}
+
+void frmT_Hensin::closeEntry() {
+    if (data_) {
+        data_->unload();
+        delete data_.data();
+    }
+}
+
+void frmT_Hensin::HighlightPanel(int panel) {
+    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4]}, SSPanel[panel], 0xFF80FFu);
+    closeEntry();
+}
+
+void frmT_Hensin::cmdDataIn_Click() {
+    HighlightPanel(1);
+    if (const auto file = text::findFile(siteFolder(), control::kEccentricDataFile)) {
+        if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "偏心補正データ作成") !=
+            ui::Answer::OK)
+            return;
+        try {
+            text::removeFile(*file);
+        } catch (const RuntimeError& e) {
+            // The old data stay: a new entry must not be appended to them.
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
+    }
+    data_ = new frmT_HensinData(this);
+    data_->setWindowFlag(Qt::Window);
+    data_->showModal();
+}
+
+void frmT_Hensin::cmdSyusei_Click() {
+    HighlightPanel(2);
+    controlforms::showSiteFileQuietly(control::kEccentricDataFile);
+}
+
+void frmT_Hensin::cmdKeisan_Click() {
+    HighlightPanel(3);
+    auto& g = site::gs();
+    const auto folder = siteFolder();
+    removeReport(control::bas_T_Hensin::kReportFile);
+    removeReport(control::bas_T_Koutei::kVerticalReport);
+
+    g.AbortFlag = 0;
+    try {
+        if (const auto box = control::bas_T_Hensin::EccentricCorrection(folder))
+            ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    if (g.AbortFlag != 0) return;
+    ui::MsgBox("**  計算 終了  **\n\n\n既知点に偏心がある場合、これ以後の計算を行う前に\n\n「既知点データファイル」の測点名を修正してください。",
+               ui::Icon::Information, ui::Buttons::OK, control::bas_T_Hensin::kTitle);
+
+    // The height check again, with the eccentric stations out of the new-point list; the
+    // step counts as done only when it succeeded.
+    g.AbortFlag = 0;
+    try {
+        control::bas_T_Hensin::UpdateNewPointFile(folder);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    std::vector<std::string> lines;
+    std::optional<std::string> box;
+    try {
+        box = control::bas_T_Koutei::ElevationCheck(folder, lines);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    forms::showResultList(list_, frame_, lines, 6070, 4400);
+    list_->setCaption(control::bas_T_Koutei::kTitle);
+    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Koutei::kTitle);
+    if (g.AbortFlag != 0) return;
+    cmdKeisan->setEnabled(false);
+    try {
+        control::setStepFlag(folder, control::EccentricStep);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmT_Hensin::cmdEnd_Click() {
+    HighlightPanel(4);
+    unload();
+}
+
+}  // namespace zv::cpsuite
