@@ -37,10 +37,10 @@ frmHeronKeisan::frmHeronKeisan(QWidget* parent) : zv::ui::Form(parent)
     txtSagyou = makeTextBox(panel, "txtSagyou", {75, 330, 3435, 345});
     txtSagyou->setReadOnly(true);
 
-    Frame5 = makeFrame(this, "Frame5", "計算桁 小数第", {120, 900, 3585, 675});
-    Option1 = makeOption(Frame5, "Option1", "１位", {240, 300, 900, 255});
-    Option2 = makeOption(Frame5, "Option2", "２位", {1320, 300, 900, 255});
-    Option3 = makeOption(Frame5, "Option3", "３位", {2400, 300, 900, 255});
+    Frame5 = makeFrame(this, "Frame5", "計算桁 小数第", {120, 960, 3585, 750});
+    Option1 = makeOption(Frame5, "Option1", "１位", {240, 360, 900, 255});
+    Option2 = makeOption(Frame5, "Option2", "２位", {1320, 360, 900, 255});
+    Option3 = makeOption(Frame5, "Option3", "３位", {2400, 360, 900, 255});
     auto* group = new QButtonGroup(this);
     int d = 1;
     for (QRadioButton* option : {Option1, Option2, Option3}) {
@@ -49,8 +49,8 @@ frmHeronKeisan::frmHeronKeisan(QWidget* parent) : zv::ui::Form(parent)
         ++d;
     }
 
-    cmdKeisan = makeButton(this, "cmdKeisan", "計算開始", {120, 1740, 1695, 465});
-    cmdEnd = makeButton(this, "cmdEnd", "CAN", {2010, 1740, 1695, 465});
+    cmdKeisan = makeButton(this, "cmdKeisan", "計算開始", {120, 1920, 1695, 465});
+    cmdEnd = makeButton(this, "cmdEnd", "CAN", {2010, 1920, 1695, 465});
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }

@@ -49,13 +49,13 @@ frmHeron_Data::frmHeron_Data(QWidget* parent) : EntryWindow(0, HeronKeisan::Data
     SS1 = zv::ui::makeGrid(this, "SS1", {120, 1980, 4785, 3180}, 4, HeronKeisan::MaxRows);
     SS1->setColWidth(0, 4.12);
     SS1->setColHeader(1, "対象符号");
-    SS1->setColWidth(1, 8.5);
+    SS1->setColWidth(1, 7.5);
     // A mark takes no more columns than the data file gives it.
     SS1->setTextCell(1, HeronKeisan::MarkWidth);
     const char* sides[] = {"a", "b", "c"};
     for (int c = 2; c <= 4; ++c) {
         SS1->setColHeader(c, sides[c - 2]);
-        SS1->setColWidth(c, 9.5);
+        SS1->setColWidth(c, 8.2);
         SS1->setNumberCell(c, 3, -9999.999, 9999.999);
     }
     makeEntryButtons(5250, 915, {120, 1080, 2040, 3000, 3960}, "終了");
