@@ -56,6 +56,7 @@
 #include "PointListReport.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_MatrixKeisan.h"
+#include "HeronKeisan.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_CoordCnge.h"
 #include "bas_LineVector.h"
@@ -299,6 +300,10 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
         {"MatrixData", "MatrixData.dat", P::Site, [](F f) { ::zorvatrine::plane::bas_MatrixKeisan::ReadDataFile(f.site); }},
+        {"HeronData", "HeronData.dat", P::Site, [](F f) {
+             namespace hk = ::zorvatrine::plane::HeronKeisan;
+             hk::Calculate(hk::ReadDataFile(f.site / hk::DataFileName), 3);
+         }},
         {"BlUtmData", "BL_UTM.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_bl_Utm_keisan::readDataFile(f.site / "BL_UTM.dat"); }},
         {"BlhXyzData", "BLH_XYZ.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_BLH_XYZKeisan::readDataFile(f.site / "BLH_XYZ.dat"); }},
         {"VectorData", "VectorData.dat", P::Site, [](F f) { ::zorvatrine::geodesy::bas_LineVector::readDataFile(f.site / "VectorData.dat"); }},

@@ -121,18 +121,23 @@ frmFourStep::frmFourStep(const FourStepMember& member, zv::ui::MdiFrame* frame, 
         const char* caption;
         void (frmFourStep::*click)();
     };
-    const Step steps[] = {
+    std::vector<Step> steps{
         {&SSPanel1, &cmdDataSinki, "cmdDataSinki", "データ 作成", &frmFourStep::cmdDataSinki_Click},
         {&SSPanel2, &cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力", &frmFourStep::cmdDataSyuusei_Click},
         {&SSPanel3, &cmdKeisan, "cmdKeisan", member.keisanCaption, &frmFourStep::cmdKeisan_Click},
         {&SSPanel4, &cmdKekka, "cmdKekka", member.kekkaCaption, &frmFourStep::cmdKekka_Click},
-        {&SSPanel5, &cmdEnd, "cmdEnd", "終了", &frmFourStep::cmdEnd_Click},
     };
+    if (member.summaryCaption) {
+        steps.push_back({&SSPanel5, &cmdSyukei, "cmdSyukei", member.summaryCaption, &frmFourStep::cmdSyukei_Click});
+        steps.push_back({&SSPanel6, &cmdEnd, "cmdEnd", "終了", &frmFourStep::cmdEnd_Click});
+    } else {
+        steps.push_back({&SSPanel5, &cmdEnd, "cmdEnd", "終了", &frmFourStep::cmdEnd_Click});
+    }
     int index = 1;
     for (const Step& s : steps) {
         const int top = 60 + (index - 1) * 660;
-        // "終了" is smaller and centred below the four steps.
-        const bool end = index == 5;
+        // "終了" is smaller and centred below the steps.
+        const bool end = index == static_cast<int>(steps.size());
         *s.panel = zv::ui::makePanel(this, "SSPanel" + std::to_string(index),
                                      end ? zv::ui::Twips{600, top, 1500, 615} : zv::ui::Twips{60, top, 2700, 615});
         *s.button = zv::ui::makeButton(*s.panel, s.name, s.caption, end ? zv::ui::Twips{75, 75, 1350, 465}
@@ -162,8 +167,11 @@ zv::ui::Form* frmFourStep::keisanWindow() const
 void frmFourStep::HighlightStep(zv::ui::Panel* panel)
 {
     const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
-    for (zv::ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
-        zv::ui::setBackColor(p, p == panel ? kStepGreen : face);
+    // The panel of "終了" takes the mark only when it is the one marked.
+    zv::ui::Panel* const endPanel = SSPanel6 ? SSPanel6 : SSPanel5;
+    for (zv::ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
+        if (p && (p != endPanel || p == panel))
+            zv::ui::setBackColor(p, p == panel ? kStepGreen : face);
     if (!member_.modalEntry && entry_ && entry_->isLoaded())
         entry_->unload();
     if (keisan_ && keisan_->isLoaded())
@@ -207,6 +215,8 @@ void frmFourStep::cmdKeisan_Click()
     if (member_.makeKeisanWindow) {
         // The window asks its options, checks the data file and runs the calculation.
         zv::ui::Form* window = member_.makeKeisanWindow(frame_);
+        if (!window)
+            return;
         keisan_ = window;
         window->setDeleteOnUnload(true);
         zv::forms::showFixedChild(frame_, window);
@@ -233,18 +243,34 @@ void frmFourStep::cmdKeisan_Click()
     zv::ui::MsgBox(member_.finishText, zv::ui::Icon::Information, zv::ui::Buttons::OK, member_.calcTitle);
 }
 
-void frmFourStep::cmdKekka_Click()
+void frmFourStep::showReport(const char* file)
 {
-    HighlightStep(SSPanel4);
     try {
-        zv::text::setReadOnly(siteFolder() / member_.reportFile, true);
+        zv::text::setReadOnly(siteFolder() / file, true);
     } catch (...) {
         // A report that cannot be marked is still shown.
     }
     zv::site::gs().AbortFlag = 0;
-    zv::site::bas_GenbaKanri::OpenInViewer(member_.reportFile);
+    zv::site::bas_GenbaKanri::OpenInViewer(file);
 }
 
-void frmFourStep::cmdEnd_Click() { unload(); }
+void frmFourStep::cmdKekka_Click()
+{
+    HighlightStep(SSPanel4);
+    showReport(member_.reportFile);
+}
+
+void frmFourStep::cmdSyukei_Click()
+{
+    HighlightStep(SSPanel5);
+    showReport(member_.summaryFile);
+}
+
+void frmFourStep::cmdEnd_Click()
+{
+    if (member_.endClosesKeisanWindow)
+        HighlightStep(SSPanel6 ? SSPanel6 : SSPanel5);
+    unload();
+}
 
 }  // namespace zorvatrine::geodesy

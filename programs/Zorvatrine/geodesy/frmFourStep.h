@@ -2,7 +2,8 @@
 // The four-step calculator window of the main program: "データ 作成", "データ 修正・出力",
 // the calculation and "計算結果表示・出力", with "終了" below them. The window holds no data:
 // every step goes through the member's entry data file and report in the site folder.
-// One class serves every member; a member is one row of fourStepMembers().
+// One class serves every member; a member is one row of fourStepMembers(). A member with
+// a second report (a summary table) gets a fifth step that shows it.
 #include <QPointer>
 #include <filesystem>
 #include <functional>
@@ -40,7 +41,14 @@ struct FourStepMember {
     std::function<CalcOutcome(const std::filesystem::path&)> calculate;
     // A member whose calculate step opens a window of its own (a modeless child of the
     // frame that asks its options and runs the calculation) instead of calculating.
+    // Null when the calculate step found nothing to calculate (it has shown why).
     std::function<zv::ui::Form*(zv::ui::MdiFrame*)> makeKeisanWindow;
+    // The fifth step of a member with a summary table: its caption and its report; null
+    // for a four-step member.
+    const char* summaryCaption = nullptr;
+    const char* summaryFile = nullptr;
+    // Whether "終了" marks its own panel and closes the calculate step's window first.
+    bool endClosesKeisanWindow = false;
 };
 
 // The members built so far, by window name.
@@ -58,16 +66,19 @@ public:
     zv::ui::Panel* SSPanel3;
     zv::ui::Panel* SSPanel4;
     zv::ui::Panel* SSPanel5;
+    zv::ui::Panel* SSPanel6 = nullptr;   // "終了" of a five-step member
     QPushButton* cmdDataSinki;    // "データ 作成"
     QPushButton* cmdDataSyuusei;  // "データ 修正・出力"
     QPushButton* cmdKeisan;       // per member
     QPushButton* cmdKekka;        // "計算結果表示・出力"
+    QPushButton* cmdSyukei = nullptr;  // the summary table, five-step members only
     QPushButton* cmdEnd;          // "終了"
 
     void cmdDataSinki_Click();
     void cmdDataSyuusei_Click();
     void cmdKeisan_Click();
     void cmdKekka_Click();
+    void cmdSyukei_Click();
     void cmdEnd_Click();
 
     const FourStepMember& member() const { return member_; }
@@ -83,6 +94,8 @@ private:
     // entry window and the calculate step's window, so that a step never works beside an
     // earlier step's window.
     void HighlightStep(zv::ui::Panel* panel);
+    // Sets `file` read-only (a missing file is passed over) and opens it in the viewer.
+    void showReport(const char* file);
 
     const FourStepMember& member_;
     zv::ui::MdiFrame* frame_;

@@ -1,9 +1,39 @@
 #include "StepMembers.h"
 
+#include "HeronKeisan.h"
 #include "bas_MatrixKeisan.h"
+#include "frmHeronKeisan.h"
+#include "frmHeron_Data.h"
 #include "frmMatrixData.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
 
 namespace zorvatrine::plane {
+
+namespace {
+
+// The calculate step of the Heron areas: the data file must be there; the old reports go
+// before the options window opens, which calculates.
+zv::ui::Form* openHeronKeisan(zv::ui::MdiFrame*)
+{
+    auto& g = zv::site::gs();
+    zv::site::bas_GenbaKanri::CheckDataFile(HeronKeisan::DataFileName, HeronKeisan::Title);
+    if (g.AbortFlag != 0)
+        return nullptr;
+    const std::filesystem::path folder = g.GenbaFolder;
+    for (const char* report : {HeronKeisan::ReportFileName, HeronKeisan::SummaryFileName}) {
+        try {
+            zv::text::removeFile(folder / report);
+        } catch (const zv::RuntimeError&) {
+            // A report that cannot go is replaced when the calculation writes it.
+        }
+    }
+    return new frmHeronKeisan();
+}
+
+}  // namespace
 
 const std::vector<geodesy::FourStepMember>& stepMembers()
 {
@@ -16,6 +46,10 @@ const std::vector<geodesy::FourStepMember>& stepMembers()
              return std::nullopt;
          },
          nullptr},
+        {"frmHeron", HeronKeisan::Title, HeronKeisan::Title, "ヘロン面積計算", HeronKeisan::Title,
+         HeronKeisan::DataFileName, HeronKeisan::ReportFileName, "計算書の表示・出力", "**  計算 終了  **", 4725,
+         [] { return static_cast<zv::ui::Form*>(new frmHeron_Data()); }, true, {}, openHeronKeisan,
+         "集計表の表示・出力", HeronKeisan::SummaryFileName, true},
     };
     return members;
 }

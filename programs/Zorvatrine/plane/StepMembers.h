@@ -1,6 +1,7 @@
 #pragma once
 // The plane calculators that work through the four-step window (data entry, editing in
-// the viewer, calculation, report): their rows for MainWindows.cpp.
+// the viewer, calculation, report; the Heron areas add their summary table as a fifth
+// step): their rows for MainWindows.cpp.
 #include <vector>
 
 #include "geodesy/frmFourStep.h"

@@ -21,6 +21,8 @@
 #include "geodesy/frmGeoid_Keisan.h"
 #include "geodesy/frmSA_Data.h"
 #include "geodesy/frmToueiData.h"
+#include "plane/frmHeronKeisan.h"
+#include "plane/frmHeron_Data.h"
 #include "site/InstallationSettings.h"
 #include "site/frmKaniGosa.h"
 #include "text/Cp932.h"
@@ -550,6 +552,57 @@ TEST_F(FourStepWindow, SlopeDistancesFromTheEntryWindowToTheBook)
     ASSERT_EQ(report.size(), 1u + 4 + 2 * 16);
     EXPECT_THAT(report[20], HasSubstr("球面距離 S =        999.941"));
     EXPECT_THAT(report[36], HasSubstr("球面距離 S =        999.941"));
+}
+
+TEST_F(FourStepWindow, HeronAreasFromTheMenuToBothReports)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, "現場名を選択してください。");
+        click(frame, "I_Heron_Click");
+    }
+    EXPECT_EQ(frame.openWindow("frmHeron"), nullptr);
+    frame.closeWindow("frmGenbaKanri");
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "I_Heron_Click", "frmHeron");
+    ASSERT_NE(window, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "ヘロンデータ作成", "ヘロンデータ作成 を終了しますか ？");
+        ScopedModals modals;
+        modals.expect<zorvatrine::plane::frmHeron_Data>([](zorvatrine::plane::frmHeron_Data& data) {
+            data.txtGurup->setText("A");
+            const char* rows[2][4] = {{"T1", "3", "4", "5"}, {"T2", "5", "5", "6"}};
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 4; ++c)
+                    data.SS1->SetText(c + 1, r + 1, rows[r][c]);
+            data.cmdWrite->click();
+            data.cmdEnd->click();
+        });
+        window->cmdDataSinki->click();
+    }
+    window->cmdKeisan->click();
+    auto* options = dynamic_cast<zorvatrine::plane::frmHeronKeisan*>(window->keisanWindow());
+    ASSERT_NE(options, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ヘロン面積計算", "**  計算 終了  **");
+        options->cmdKeisan->click();
+    }
+    const auto book = zv::text::readLines(site() / "Heron.txt");
+    ASSERT_EQ(book.size(), 15u);
+    // The mark in 6 columns, two blanks, then a, b, c, s and the area.
+    EXPECT_EQ(book[10], std::string(25, ' ') + "T1    " + "  " + "     3.000       4.000       5.000         6.000"
+                                                                "         6.000");
+    EXPECT_EQ(book[11], std::string(25, ' ') + "T2    " + "  " + "     5.000       5.000       6.000         8.000"
+                                                                "        12.000");
+    EXPECT_THAT(book[13], HasSubstr("合計 =          18.000"));
+    const auto summary = zv::text::readLines(site() / "HeronSyukei.txt");
+    ASSERT_EQ(summary.size(), 11u);
+    EXPECT_EQ(summary[8], std::string(34, ' ') + "A" + std::string(9 + 10 + 8, ' ') + "18.000");
+    EXPECT_THAT(summary[10], HasSubstr("合計 =          18.000"));
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frm成果数値_toTrv", "frmTrv_toTrv",
                                          "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge",
                                          "frm4Ten_Kouten", "frmAxialineSetti", "frmTrvKukei", "frmBackTrv",
-                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData"};
+                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

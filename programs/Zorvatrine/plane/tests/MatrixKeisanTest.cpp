@@ -198,7 +198,8 @@ TEST_F(MatrixFiles, EntryWindowTakesTheValuesInTurn)
 
 TEST_F(MatrixFiles, StepWindowCalculatesAndRefusesDependentColumns)
 {
-    ASSERT_EQ(stepMembers().size(), 1u);
+    ASSERT_FALSE(stepMembers().empty());
+    ASSERT_EQ(std::string(stepMembers()[0].window), "frmMatrix");
     geodesy::frmFourStep w(stepMembers()[0], nullptr);
     w.showModeless();
     EXPECT_EQ(w.caption(), "多元一次方程式");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlaneSiteFixture.h"
+#include "frmHeronKeisan.h"
+#include "frmHeron_Data.h"
 #include "frmMatrixData.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -24,6 +26,8 @@ TEST_F(PlaneWindowLayout, EntryWindowsReadWhole)
              w->Frame3->show();
              return w;
          }},
+        {"frmHeron_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmHeron_Data()); }},
+        {"frmHeronKeisan", [](WindowHost& host) -> QWidget* { return host.show(new frmHeronKeisan()); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
