@@ -135,7 +135,7 @@ void frmDizi_toTrv::cmdOK_Click()
             zv::site::bas_GenbaKanri::ShowError(e);
         }
     } catch (const zv::RuntimeError& e) {
-        // Nothing was written: the readings and their file stay for another try.
+        // The readings and their file stay for another try.
         zv::site::bas_GenbaKanri::ShowError(e);
         return;
     }

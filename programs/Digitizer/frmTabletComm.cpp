@@ -51,10 +51,12 @@ int boxNumber(const QLineEdit* box) { return static_cast<int>(std::clamp(std::tr
 
 // An extent on the drawing in centimetres: metres rounded to whole metres, over the
 // scale, times 100, rounded again (halves to even both times).
-long drawingCentimetres(double metres, double scale)
+// The sizes are shown whole, however large (a mistyped coordinate shows as a huge size
+// rather than a wrapped one).
+std::string drawingCentimetres(double metres, double scale)
 {
     const double whole = std::nearbyint(metres);
-    return std::lrint(std::nearbyint(whole / scale * 100));
+    return zv::text::plainNumber(std::nearbyint(whole / scale * 100));
 }
 
 // A hint laid out the way its text is written: each run of blanks that pads a line of
@@ -282,9 +284,9 @@ void frmTabletComm::txtY3_LostFocus()
     frame_.Y1 = value(txtY1);
     frame_.X3 = value(txtX3);
     frame_.Y3 = value(txtY3);
-    const long sx = drawingCentimetres(frame_.X3 - frame_.X1, frame_.Scale);
-    const long sy = drawingCentimetres(frame_.Y3 - frame_.Y1, frame_.Scale);
-    lblXY->setText(zu::qs(std::to_string(sx) + "㎝×" + std::to_string(sy) + "㎝"));
+    const std::string sx = drawingCentimetres(frame_.X3 - frame_.X1, frame_.Scale);
+    const std::string sy = drawingCentimetres(frame_.Y3 - frame_.Y1, frame_.Scale);
+    lblXY->setText(zu::qs(sx + "㎝×" + sy + "㎝"));
     lblSS->show();
     lblXY->show();
     LblComent->setText(hintLines("＊ 入力値に誤りが　　　なければ「確定」　　を押してください。"));

@@ -28,17 +28,18 @@ MDITablet* start(WindowHost& host)
     return frame;
 }
 
-// The reading window on one of its tabs; on the frame and measuring tabs the frame has
-// been read twice and confirmed, and three points read.
+// The reading window on one of its tabs, the scale and corners entered (the drawing size
+// and the hint shown); on the frame and measuring tabs the frame has been read twice and
+// confirmed, and three points read.
 QWidget* onTab(WindowHost& host, int tab)
 {
     frmTabletComm* w = start(host)->readingWindow();
+    w->txtScale->setText("500");
+    w->txtScale_LostFocus();
+    for (auto [box, text] : {std::pair{w->txtX1, "-12000"}, {w->txtY1, "23500"}, {w->txtX3, "-11700"}, {w->txtY3, "23900"}})
+        box->setText(text);
+    w->txtY3_LostFocus();
     if (tab > 0) {
-        w->txtScale->setText("500");
-        w->txtScale_LostFocus();
-        for (auto [box, text] : {std::pair{w->txtX1, "-12000"}, {w->txtY1, "23500"}, {w->txtX3, "-11700"}, {w->txtY3, "23900"}})
-            box->setText(text);
-        w->txtY3_LostFocus();
         w->cmdZahyouKakutei_Click();
         w->SSTab1->setCurrentIndex(1);
         const double pass[8][2] = {{1000, 1000}, {1003, 7000}, {8000, 7002}, {7998, 1001},
