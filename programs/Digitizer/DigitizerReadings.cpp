@@ -1,5 +1,7 @@
 #include "DigitizerReadings.h"
 
+#include <algorithm>
+
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "text/LegacyText.h"
@@ -13,6 +15,41 @@ using zv::calc::sub_Marume::Marume;
 Reading storedReading(const std::string& name, double X, double Y, double H)
 {
     return {Str_Format(name, 15, 0), Marume(X, 2), Marume(Y, 2), Marume(H, 2)};
+}
+
+ReadingStore::ReadingStore() : entries_(static_cast<size_t>(MaxReadings) + 1, storedReading("", 0, 0, 0)) {}
+
+bool ReadingStore::store(int n, const std::string& name, double X, double Y, double H)
+{
+    if (n < 1 || n > MaxReadings)
+        return false;
+    entries_[static_cast<size_t>(n)] = storedReading(name, X, Y, H);
+    if (n >= next_)
+        ++next_;
+    return true;
+}
+
+bool ReadingStore::remove(int n)
+{
+    if (n < 2 || n > next_)
+        return false;
+    for (int k = n; k < next_ && k < MaxReadings; ++k)
+        entries_[static_cast<size_t>(k)] = entries_[static_cast<size_t>(k + 1)];
+    --next_;
+    return true;
+}
+
+void ReadingStore::clear()
+{
+    const int last = std::min(next_ + 3, MaxReadings);
+    for (int k = 1; k <= last; ++k)
+        entries_[static_cast<size_t>(k)] = storedReading("", 0, 0, 0);
+    next_ = 1;
+}
+
+std::vector<Reading> ReadingStore::readings() const
+{
+    return {entries_.begin() + 1, entries_.begin() + next_};
 }
 
 std::string diziKekkaLine(const Reading& r)

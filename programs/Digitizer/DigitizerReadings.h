@@ -25,6 +25,34 @@ struct Reading {
 // away from zero to 2 decimals.
 Reading storedReading(const std::string& name, double X, double Y, double H);
 
+// The readings of a measuring session: entries 1 to MaxReadings (entry 0 is never a
+// reading) and the number the next reading gets (1: none yet). An entry may be stored
+// again (edited) without moving the next number.
+class ReadingStore {
+public:
+    ReadingStore();
+    int NextReadNo() const { return next_; }
+    // Entry n (0 .. MaxReadings).
+    const Reading& entry(int n) const { return entries_.at(static_cast<size_t>(n)); }
+    // Stores entry n as storedReading does; a number at or beyond the next one moves the
+    // next number on by one. False (nothing stored) for n outside 1 .. MaxReadings.
+    bool store(int n, const std::string& name, double X, double Y, double H);
+    // Deletes reading n (2 .. NextReadNo): the later entries move down by one and the next
+    // number steps back (n = NextReadNo drops the last reading). False for any other n.
+    bool remove(int n);
+    // Blanks the entries up to the next number and starts again from 1.
+    void clear();
+    // After a registration: the next reading is number 1 again; the entries stay until
+    // new readings overwrite them.
+    void restart() { next_ = 1; }
+    // Readings 1 .. NextReadNo - 1.
+    std::vector<Reading> readings() const;
+
+private:
+    std::vector<Reading> entries_;
+    int next_ = 1;
+};
+
 // The line of a reading in DiziKekka.sav (without the line end).
 std::string diziKekkaLine(const Reading& reading);
 // Writes the readings to `file`, replacing it whole.

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
-#include "tablet/frmRecvForm.h"
+#include "tablet/TabletWindowLink.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -103,25 +103,12 @@ void frmTabletarea::Form_Load()
 
 void frmTabletarea::Form_Unload(bool&) { port_.ClosePort(); }
 
-void frmTabletarea::openPort()
-{
-    const int error = port_.OpenPort(zu::programFolder(), portNo_, format_);
-    if (error != 0)
-        zu::MsgBox(zv::tablet::basComm::CommErrorText(error), zu::Icon::Critical, zu::Buttons::OK, "");
-}
+void frmTabletarea::openPort() { zv::tablet::openWindowPort(port_, portNo_, format_); }
 
 void frmTabletarea::receive(const ReceiveEvent& event)
 {
-    switch (event.kind) {
-    case ReceiveEvent::Kind::PointModeNeeded:
-        zu::MsgBox("タブレットをポイントモードに設定してください。", zu::Icon::Information, zu::Buttons::OK, "");
+    if (!zv::tablet::takeReading(event))
         return;
-    case ReceiveEvent::Kind::ResetNeeded:
-        zu::MsgBox("タブレットをリセットしてください。", zu::Icon::Exclamation, zu::Buttons::OK, "");
-        return;
-    case ReceiveEvent::Kind::Reading:
-        break;
-    }
     if (zv::text::trimmed(txtScale->text().toStdString()).empty()) {
         zu::MsgBox("図面縮尺を入力してください。", zu::Icon::Critical, zu::Buttons::OK, "");
         txtScale->setFocus();
@@ -241,14 +228,7 @@ void frmTabletarea::cmdSet_Click()
     lblXpos->clear();
     lblYpos->clear();
     lblNo->clear();
-    auto* dialog = new zv::tablet::frmRecvForm();
-    dialog->setDeleteOnUnload(true);
-    dialog->SetComm = [this](int16_t port, const zv::tablet::clsTabletFormat& format) {
-        portNo_ = port;
-        format_ = format;
-    };
-    dialog->showModal();
-    openPort();
+    zv::tablet::changePortAndFormat(*this, port_, portNo_, format_);
 }
 
 void frmTabletarea::cmdEnd_Click()

@@ -67,5 +67,37 @@ TEST(DigitizerReadingsTest, HandOverFileReadsOrRaisesWhenDamaged)
         });
 }
 
+TEST(DigitizerReadingsTest, StoreKeepsReadingsWithinItsEntries)
+{
+    ReadingStore store;
+    EXPECT_TRUE(store.store(1, "A", 1.234, 2, 0));
+    EXPECT_TRUE(store.store(2, "B", 3, 4, 0));
+    // An edited older entry leaves the next number.
+    EXPECT_TRUE(store.store(1, "A2", 5, 6, 7));
+    EXPECT_EQ(store.NextReadNo(), 3);
+    EXPECT_EQ(store.entry(1).Name, "A2             ");
+    // Deleting at the next number drops the last reading; 1 and beyond cannot go.
+    EXPECT_FALSE(store.remove(1));
+    EXPECT_FALSE(store.remove(4));
+    EXPECT_TRUE(store.remove(3));
+    EXPECT_EQ(store.readings().size(), 1u);
+    store.restart();
+    EXPECT_EQ(store.NextReadNo(), 1);
+    EXPECT_EQ(store.entry(1).Name, "A2             ");
+    store.clear();
+    EXPECT_EQ(store.entry(1).Name, std::string(15, ' '));
+
+    // The store ends at reading 30000: nothing is written past it.
+    for (int n = 1; n <= MaxReadings; ++n)
+        ASSERT_TRUE(store.store(n, "P", n, 0, 0));
+    EXPECT_EQ(store.NextReadNo(), MaxReadings + 1);
+    EXPECT_FALSE(store.store(MaxReadings + 1, "Q", 0, 0, 0));
+    EXPECT_FALSE(store.store(0, "Q", 0, 0, 0));
+    EXPECT_TRUE(store.remove(MaxReadings + 1));
+    EXPECT_EQ(store.readings().size(), static_cast<size_t>(MaxReadings - 1));
+    EXPECT_TRUE(store.remove(2));
+    EXPECT_DOUBLE_EQ(store.entry(2).X, 3);
+}
+
 }  // namespace
 }  // namespace digitizer

@@ -1,0 +1,55 @@
+#include "tablet/TabletWindowLink.h"
+
+#include <QWidget>
+
+#include "tablet/frmRecvForm.h"
+#include "ui/DialogService.h"
+#include "ui/Form.h"
+#include "ui/Launcher.h"
+
+namespace zv::tablet {
+
+bool openWindowPort(TabletPort& port, int16_t portNo, const clsTabletFormat& format)
+{
+    const int error = port.OpenPort(ui::programFolder(), portNo, format);
+    if (error != 0)
+        ui::MsgBox(basComm::CommErrorText(error), ui::Icon::Critical, ui::Buttons::OK, "");
+    return error == 0;
+}
+
+bool takeReading(const basComm::ReceiveEvent& event)
+{
+    switch (event.kind) {
+    case basComm::ReceiveEvent::Kind::PointModeNeeded:
+        ui::MsgBox("タブレットをポイントモードに設定してください。", ui::Icon::Information, ui::Buttons::OK, "");
+        return false;
+    case basComm::ReceiveEvent::Kind::ResetNeeded:
+        ui::MsgBox("タブレットをリセットしてください。", ui::Icon::Exclamation, ui::Buttons::OK, "");
+        return false;
+    case basComm::ReceiveEvent::Kind::Reading:
+        break;
+    }
+    return true;
+}
+
+void changePortAndFormat(ui::Form& owner, TabletPort& port, int16_t& portNo, clsTabletFormat& format)
+{
+    port.ClosePort();
+    auto* dialog = new frmRecvForm();
+    dialog->setDeleteOnUnload(true);
+    dialog->SetComm = [&portNo, &format](int16_t p, const clsTabletFormat& f) {
+        portNo = p;
+        format = f;
+    };
+    dialog->load();
+    if (QWidget* under = owner.container(); under && dialog->isLoaded()) {
+        const QRect at = under->frameGeometry();
+        const QPoint topLeft = under->isWindow() ? at.topLeft() : under->mapToGlobal(QPoint(0, 0));
+        QWidget* box = dialog->container();
+        box->move(topLeft.x() + (at.width() - box->frameGeometry().width()) / 2, topLeft.y() + at.height() + 2);
+    }
+    dialog->showModal();
+    openWindowPort(port, portNo, format);
+}
+
+}  // namespace zv::tablet

@@ -1,0 +1,17 @@
+// The digitizer program: a paper map read on a digitizer tablet, readings turned into
+// ground coordinates and registered as points.
+#include <QApplication>
+
+#include "MDITablet.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Digitizer"));
+    digitizer::MDITablet frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

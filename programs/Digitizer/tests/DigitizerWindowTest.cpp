@@ -1,0 +1,377 @@
+// The digitizer as a surveyor uses it, with a tablet on a pseudo-terminal: the frame
+// corners entered and read twice, readings turned into ground points, the list edited,
+// and the registration into the point file from a start number.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "DigitizerReadings.h"
+#include "MDITablet.h"
+#include "TabletSite.h"
+#include "TestFiles.h"
+#include "forms/frmGR_Kakuti.h"
+#include "frmDizi_toTrv.h"
+#include "frmTabletComm.h"
+#include "site/TrvFile.h"
+#include "tablet/frmRecvForm.h"
+#include "text/Profile.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace digitizer {
+namespace {
+
+using zv::ui::Answer;
+using zv::ui::Icon;
+using zv::ui::testing::ScopedDialogs;
+
+// A record in the tablet's default format: four digits of X and of Y, button 1.
+std::string record(int x, int y, char button = '1')
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d,%04d,%c\r\n", x, y, button);
+    return text;
+}
+
+class DigitizerProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string programFolder = zv::site::gs().ProgramFolder;
+        zv::site::resetState();
+        zv::site::gs().ProgramFolder = programFolder;
+        frame = std::make_unique<MDITablet>();
+        frame->showFrame();
+        w = frame->readingWindow();
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override { frame.reset(); }
+
+    // The reading is handed to the window: `done` tells when it has been used.
+    void read(int x, int y, const std::function<bool()>& done) { ASSERT_TRUE(site.send(record(x, y), done)); }
+    void readAndStore(int x, int y)
+    {
+        const int next = w->store().NextReadNo();
+        read(x, y, [&] { return w->store().NextReadNo() == next + 1; });
+    }
+    // Scale 1:500, corner 1 at (1000, 2000), corner 3 at (1100, 2150), confirmed.
+    void enterCorners(const char* scale = "500")
+    {
+        w->txtScale->setText(scale);
+        w->txtScale_LostFocus();
+        w->txtX1->setText("1000");
+        w->txtY1->setText("2000");
+        w->txtX3->setText("1100");
+        w->txtY3->setText("2150");
+        w->txtY3_LostFocus();
+        w->cmdZahyouKakutei_Click();
+    }
+    // Corners 1 to 4 at (1000, 1000), (1000, 3000), (4000, 3000), (4000, 1000) on the
+    // tablet, read twice; the second reading of corner 3 is two counts to the right.
+    void readFrame()
+    {
+        w->SSTab1->setCurrentIndex(1);
+        const int pass[8][2] = {{1000, 1000}, {1000, 3000}, {4000, 3000}, {4000, 1000},
+                                {1000, 1000}, {1000, 3000}, {4002, 3000}, {4000, 1000}};
+        for (int k = 0; k < 8; ++k)
+            read(pass[k][0], pass[k][1], [&] { return w->cornerReadings().CornerCount == k + 1; });
+    }
+
+    testing::TabletSite site;
+    ScopedDialogs dialogs;
+    std::unique_ptr<MDITablet> frame;
+    frmTabletComm* w = nullptr;
+};
+
+TEST_F(DigitizerProgramTest, FrameReadTwiceMapsReadingsToTheGround)
+{
+    EXPECT_EQ(frame->caption(), "ディジタイザ座標読み取り  " + zv::site::gs().GenbaFolder);
+    ASSERT_TRUE(w->port().isOpen());
+    enterCorners();
+    EXPECT_EQ(w->lblXY->text(), "20㎝×30㎝");
+    EXPECT_TRUE(w->lblXY->isVisibleTo(w));
+
+    readFrame();
+    EXPECT_EQ(w->SS1->GetText(1, 3), "4000");
+    EXPECT_EQ(w->SS1->GetText(3, 3), "4002");
+    // 0.1 mm on the drawing a count: the ground diagonal over the scale and the tablet's.
+    EXPECT_EQ(w->SS1->GetText(5, 1), "0.00");
+    EXPECT_EQ(w->SS1->GetText(5, 3), "0.20");
+    EXPECT_TRUE(w->LblComent2->isVisibleTo(w));
+    // A ninth reading changes nothing.
+    read(9000, 9000, [&] { return w->cornerReadings().CornerCount == 9; });
+    EXPECT_EQ(w->SS1->GetText(1, 1), "1000");
+    w->cmdZukakuKakutei_Click();
+    ASSERT_EQ(w->FrameSet(), 1);
+
+    // Halfway along the lower edge: X = X1, Y = (Y1 + Y3) / 2; then corner 2 itself.
+    w->SSTab1->setCurrentIndex(2);
+    readAndStore(2500, 1000);
+    EXPECT_EQ(w->store().entry(1).Name, "1              ");
+    EXPECT_DOUBLE_EQ(w->store().entry(1).X, 1000);
+    EXPECT_DOUBLE_EQ(w->store().entry(1).Y, 2075);
+    EXPECT_EQ(w->txtNo->text(), "    2");
+    EXPECT_EQ(w->txtH->text(), "0");
+    w->txtName->setText("P9");
+    w->txtH->setText("12.345");
+    readAndStore(1000, 3000);
+    EXPECT_EQ(w->store().entry(2).Name, "P9             ");
+    EXPECT_DOUBLE_EQ(w->store().entry(2).X, 1100);
+    EXPECT_DOUBLE_EQ(w->store().entry(2).Y, 2000);
+    EXPECT_DOUBLE_EQ(w->store().entry(2).H, 12.35);
+    EXPECT_EQ(w->txtName->text(), "P10");
+    EXPECT_EQ(w->txtH->text(), "12.35");
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->item(1)->text().toStdString(),
+              "    2 P9                  1 100.00     2 000.00    12.35  18");
+
+    // Confirming again averages the same two passes: the frame does not move.
+    w->cmdZukakuKakutei_Click();
+    readAndStore(4001, 3000);
+    EXPECT_DOUBLE_EQ(w->store().entry(3).X, 1100);
+    EXPECT_DOUBLE_EQ(w->store().entry(3).Y, 2150);
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, ReadingsBeforeTheFrameAreRefused)
+{
+    w->SSTab1->setCurrentIndex(2);
+    dialogs->expectMessage(Answer::OK, "エラー", "「図郭の座標入力」を行ってください。");
+    read(1000, 1000, [&] { return dialogs->pending() == 0; });
+    enterCorners();
+    dialogs->expectMessage(Answer::OK, "エラー", "「図郭の読み取り」を行ってください。");
+    read(1000, 1000, [&] { return dialogs->pending() == 0; });
+    dialogs->expectMessage(Answer::OK, "エラー", "図郭の座標を入力してください。");
+    frmTabletComm fresh;
+    fresh.cmdZukakuKakutei_Click();
+    EXPECT_EQ(w->store().NextReadNo(), 1);
+    // A scale left blank when the corner boxes are left.
+    w->txtScale->setText("");
+    dialogs->expectMessage(Answer::OK, "エラー", "図面縮尺を入力してください。");
+    w->txtY3_LostFocus();
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, AnErrorInAReadingLeavesTheLineReadingWholeRecords)
+{
+    // A scale of 0 confirmed (the corner boxes ask for a scale when left, and 確定
+    // takes it all the same): the differences of the eighth frame reading divide by it.
+    dialogs->expectMessage(Answer::OK, "エラー", "図面縮尺を入力してください。");
+    enterCorners("0");
+    dialogs->expectMessage(Answer::OK, "", zv::RuntimeError::of(zv::err::DivisionByZero).what());
+    readFrame();
+    EXPECT_EQ(dialogs->pending(), 0u);
+    // The next record is read whole and the line stays open.
+    w->SSTab1->setCurrentIndex(0);
+    read(1234, 5678, [&] { return w->lblXpos->text() == "1234"; });
+    EXPECT_EQ(w->lblYpos->text(), "5678");
+    EXPECT_EQ(w->lblNo->text(), "0");
+    EXPECT_TRUE(w->port().isOpen());
+    EXPECT_EQ(w->port().RecvCount(), 0);
+
+    // A stream-mode record closes the line.
+    dialogs->expectMessage(Answer::OK, "", "タブレットをポイントモードに設定してください。");
+    ASSERT_TRUE(site.send(record(1, 2, '0'), [&] { return !w->port().isOpen(); }));
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, ListIsEditedDeletedAndCleared)
+{
+    enterCorners();
+    readFrame();
+    w->cmdZukakuKakutei_Click();
+    w->SSTab1->setCurrentIndex(2);
+    for (int x : {1000, 2000, 3000})
+        readAndStore(x, 1000);
+    // A line clicked shows its reading; Enter in the height box stores the edit.
+    w->List1->setCurrentRow(1);
+    w->List1_Click();
+    EXPECT_EQ(w->txtNo->text(), "    2");
+    w->txtName->setText("BM1");
+    w->txtH->setText("3.5");
+    w->txtH_Enter();
+    EXPECT_EQ(w->store().entry(2).Name, "BM1            ");
+    EXPECT_DOUBLE_EQ(w->store().entry(2).H, 3.5);
+    EXPECT_EQ(w->store().NextReadNo(), 4);
+    // One line deleted: the later readings move up.
+    w->txtNo->setText("2");
+    w->cmdClear_Click();
+    EXPECT_EQ(w->store().NextReadNo(), 3);
+    EXPECT_EQ(w->store().entry(2).Name, "3              ");
+    EXPECT_EQ(w->txtNo->text(), "3");
+    dialogs->expectMessage(Answer::OK, "エラー", "削除する座標点がありません。");
+    w->txtNo->setText("1");
+    w->cmdClear_Click();
+    w->cmdAllClear_Click();
+    EXPECT_EQ(w->store().NextReadNo(), 1);
+    EXPECT_EQ(w->List1->count(), 0);
+    dialogs->expectMessage(Answer::OK, "エラー", "登録する座標点がありません。");
+    w->cmdTouroku_Click();
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, ReadingsAreRegisteredFromTheProposedNumber)
+{
+    {
+        zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000);
+        f.setLastNo(120);
+    }
+    enterCorners();
+    readFrame();
+    w->cmdZukakuKakutei_Click();
+    w->SSTab1->setCurrentIndex(2);
+    w->txtName->setText("ABCDEFGHIJKL1");
+    for (int x : {1000, 2500, 4000})
+        readAndStore(x, 1000);
+    w->cmdTouroku_Click();
+    const auto kekka = site.siteFolder() / DiziKekkaFileName;
+    ASSERT_TRUE(std::filesystem::exists(kekka));
+    frmDizi_toTrv* d = w->registrationDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Label1->text(), "読 取 点 は 3 点");
+    EXPECT_EQ(d->Label2->text(), "座標ファイルは 120 番まで登録済み");
+    EXPECT_EQ(d->Text1->text(), "121");
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "123 番まで書き込まれました。");
+    d->cmdOK_Click();
+    dialogs->verifyAllUsed();
+
+    zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000, false);
+    EXPECT_EQ(f.lastNo(), 123);
+    const auto first = f.read(121);
+    EXPECT_EQ(first.Name, "ABCDEFGHIJ     ");
+    EXPECT_DOUBLE_EQ(first.X, 1000);
+    EXPECT_DOUBLE_EQ(first.Y, 2000);
+    EXPECT_EQ(first.Code, 18);
+    EXPECT_EQ(f.read(122).Name.substr(0, 13), "ABCDEFGHIJ   ");
+    EXPECT_DOUBLE_EQ(f.read(123).Y, 2150);
+    EXPECT_FALSE(std::filesystem::exists(kekka));
+    EXPECT_EQ(w->store().NextReadNo(), 1);
+    EXPECT_EQ(w->txtNo->text(), "1");
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
+// The start numbers of the registration dialog, each on a fresh point file whose last
+// number is 120, with two readings waiting.
+struct StartCase {
+    const char* typed;
+    const char* box;          // the text the box starts with ("" none)
+    Answer answer;
+    int lastWritten;          // 0: nothing written
+    int lastNoAfter;
+};
+
+class RegistrationStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(RegistrationStartTest, StartNumberDecidesWhatIsWritten)
+{
+    const StartCase& c = GetParam();
+    testing::TabletSite site;
+    auto& g = zv::site::gs();
+    g.GenbaFolder = site.siteFolder().string() + "/";
+    g.Trvmax = 1000;
+    {
+        zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000);
+        f.setLastNo(120);
+    }
+    writeDiziKekka(site.siteFolder() / DiziKekkaFileName, {storedReading("A", 1, 2, 3), storedReading("B", 4, 5, 6)});
+    ScopedDialogs dialogs;
+    auto* d = new frmDizi_toTrv(2);
+    d->setDeleteOnUnload(true);
+    bool registered = false;
+    d->Registered = [&] { registered = true; };
+    d->showModeless();
+    d->Text1->setText(c.typed);
+    if (*c.box)
+        dialogs->expectMessage(c.answer, ::testing::_, ::testing::StartsWith(c.box));
+    if (c.lastWritten)
+        dialogs->expectMessage(Answer::OK, "座標ファイル", std::to_string(c.lastWritten) + " 番まで書き込まれました。");
+    d->cmdOK_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(registered, c.lastWritten != 0);
+    zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000, false);
+    EXPECT_EQ(f.lastNo(), c.lastNoAfter);
+    if (c.lastWritten) {
+        EXPECT_EQ(f.read(c.lastWritten).Code, 18);
+        EXPECT_FALSE(std::filesystem::exists(site.siteFolder() / DiziKekkaFileName));
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(site.siteFolder() / DiziKekkaFileName));
+        for (int n : {1, 50, 999})
+            EXPECT_TRUE(f.read(n).empty()) << n;
+        if (*c.box && c.answer == Answer::Cancel) {
+            EXPECT_EQ(d->Text1->text(), "121");
+        }
+        d->cmdCAN_Click();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Digitizer, RegistrationStartTest,
+    ::testing::Values(
+        // Below the last number: records 50 and 51 overwritten, the last number kept.
+        StartCase{"50", "", Answer::OK, 51, 120},
+        // Room for one of the two: asked first, then 999 alone.
+        StartCase{"999", "登録可能点数 = 999 点", Answer::OK, 999, 999},
+        StartCase{"999", "登録可能点数 = 999 点", Answer::Cancel, 0, 120},
+        // Beyond the last usable number, and below 1 (the point file has no record 0).
+        StartCase{"1000", "登録可能点番 = 999 番までです。", Answer::OK, 0, 120},
+        StartCase{"0", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120},
+        StartCase{"-5", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120},
+        StartCase{"abc", "登録可能点番 = 1 ～ 999 番です。", Answer::OK, 0, 120}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(DigitizerProgramTest, SettingsDialogChangesThePort)
+{
+    zv::ui::testing::ScopedModals modals;
+    modals.expect<zv::tablet::frmRecvForm>([](zv::tablet::frmRecvForm& f) {
+        f.cmbPort->setCurrentIndex(1);
+        f.cmdOK_Click();
+    });
+    // Port 2 leads nowhere: the window goes on without a line.
+    dialogs->expectMessage(Answer::OK, "", "ハードウェアが使用できません｡他のデバイスによってロックされています｡");
+    w->cmdSet_Click();
+    EXPECT_FALSE(w->port().isOpen());
+    EXPECT_EQ(zv::text::profileInt(site.programFolder() / "Tablet.ini", "Tablet", "PortNo", 0), 2);
+    dialogs->expectMessage(Answer::OK, "TabletCheck", "タブレットを動かしてください。");
+    w->cmdCheck_Click();
+    EXPECT_TRUE(w->FraCheck->isVisibleTo(w));
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, ToolbarsStartThePointProgramAndShowThePlot)
+{
+    {
+        zv::site::TrvFile f(site.siteFolder() / "Trvxyz.sav", 1000);
+        zv::site::TrvRecord r;
+        r.Name = "T1";
+        r.X = 100;
+        r.Y = 200;
+        r.Code = 18;
+        f.write(1, r);
+        f.setLastNo(1);
+    }
+    zv::ui::testing::ScopedLauncher launcher;
+    std::filesystem::path exe = site.programFolder() / "Pointregistry";
+    zv::testing_support::putBytes(exe, "");
+    frame->Toolbar1->trigger();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(launcher.recorder()->launches[0].program), exe);
+    frame->Toolbar2->trigger();
+    ASSERT_NE(frame->plotWindow(), nullptr);
+    EXPECT_TRUE(frame->plotWindow()->isLoaded());
+    EXPECT_EQ(zv::site::gs().PlotMode, 0);
+    dialogs->verifyAllUsed();
+}
+
+TEST_F(DigitizerProgramTest, EndClosesTheProgram)
+{
+    w->cmdEND_Click();
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+}  // namespace
+}  // namespace digitizer
