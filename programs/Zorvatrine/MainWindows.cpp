@@ -27,6 +27,7 @@
 #include "plane/StepMembers.h"
 #include "plane/frmTrvKukei.h"
 #include "plane/frmTrv_toRadialobsData.h"
+#include "route/frmRD_CloKouten.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
 #include "route/frmRD_YousoData.h"
@@ -73,6 +74,11 @@ void registerMainWindows(frmZorvatrine& frame)
             menu->showChild = [&f](Form* w) { f.showChild(w); };
             return menu;
         });
+    frame.registerWindow("frmRD_CloKoutenMenu", [](frmZorvatrine& f) -> Form* {
+        auto* menu = zorvatrine::route::makeCloKoutenMenu(&f);
+        menu->showChild = [&f](Form* w) { f.showChild(w); };
+        return menu;
+    });
     frame.registerWindow("frmTrv_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toSima(); });
     frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
     frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });

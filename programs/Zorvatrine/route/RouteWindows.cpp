@@ -47,8 +47,8 @@ double number(const QLineEdit* box)
     }
 }
 
-RouteSketch::RouteSketch(const std::string& name, const std::string& resource, int width, int height)
-    : width_(width), height_(height)
+RouteSketch::RouteSketch(const std::string& name, const std::string& resource, int width, int height, int left)
+    : width_(width), height_(height), left_(left)
 {
     initRouteSketches();
     setObjectName(qs(name));
@@ -61,7 +61,7 @@ RouteSketch::RouteSketch(const std::string& name, const std::string& resource, i
     zv::ui::setBackColor(this, zv::ui::RGB(255, 255, 255));
 }
 
-void RouteSketch::Form_Load() { Move(6000, 1100, width_, height_); }
+void RouteSketch::Form_Load() { Move(left_, 1100, width_, height_); }
 
 RouteKindMenu::RouteKindMenu(const std::string& name, const std::string& caption,
                              const std::array<std::string, 3>& captions, Make calculator, Make sketch)
@@ -116,8 +116,11 @@ void RouteKindMenu::ChooseKind(Element kind)
         if (gone == calc_)
             calc_ = nullptr;
     });
-    if (auto* element = qobject_cast<ElementWindow*>(calc_))
-        element->onEnd = [this] { closeWindows(); };
+    // The calculator's own end (or its close box) takes the sketch along.
+    connect(calc_, &zv::ui::Form::unloaded, this, [this, calc = calc_] {
+        if (calc == calc_)
+            closeWindows();
+    });
     sketch_ = makeSketch_(kind);
     sketch_->setDeleteOnUnload(true);
     connect(sketch_, &QObject::destroyed, this, [this](QObject* gone) {
@@ -225,12 +228,6 @@ bool ElementWindow::CheckElement()
     return true;
 }
 
-void ElementWindow::cmdEnd_Click()
-{
-    if (onEnd)
-        onEnd();
-    else
-        unload();
-}
+void ElementWindow::cmdEnd_Click() { unload(); }
 
 }  // namespace zorvatrine::route

@@ -27,23 +27,24 @@ void reformat(QLineEdit* box);
 bool isBlank(const QLineEdit* box);
 double number(const QLineEdit* box);
 
-// A calculator's sketch: caption "要図", one picture of the chosen kind.
+// A calculator's sketch: caption "要図", one picture of the chosen kind, placed at `left`
+// (twips) beside its calculator.
 class RouteSketch : public zv::ui::Form {
     Q_OBJECT
 public:
-    RouteSketch(const std::string& name, const std::string& resource, int width, int height);
+    RouteSketch(const std::string& name, const std::string& resource, int width, int height, int left = 6000);
     QLabel* picture;
 
 protected:
     void Form_Load() override;
 
 private:
-    int width_, height_;
+    int width_, height_, left_;
 };
 
 // The menu of a calculator family: three kind buttons and "終了", each on its panel. A
 // kind button closes the open calculator and sketch and opens them anew for its kind,
-// which the windows keep for their lifetime.
+// which the windows keep for their lifetime. Closing the calculator closes its sketch.
 class RouteKindMenu : public zv::ui::Form {
     Q_OBJECT
 public:
@@ -97,8 +98,6 @@ public:
     QPushButton* cmdBCClear;
     QPushButton* cmdEnd;
     int decimals = 3;
-    // Closes the calculator with its sketch.
-    std::function<void()> onEnd;
 
     // The first empty element field gets its message and the focus: false.
     bool CheckElement();

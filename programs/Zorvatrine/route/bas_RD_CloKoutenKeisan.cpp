@@ -279,7 +279,7 @@ CrossingRun ComputeIntersections(Kind kind, const ClothoidElement& first, const 
     for (const Candidate& cand : candidates) {
         const auto c = r.refine(cand, t1, t2);
         if (!c) {
-            run.failure = "交点の計算が収束しませんでした。\n\n要素の値を確かめてください。";
+            run.failure = "交点の計算が収束しませんでした。\r\n\r\n要素の値を確かめてください。";
             return run;
         }
         bool known = false;

@@ -3,10 +3,12 @@
 // sketch inside the frame.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "MainFrameFixture.h"
 #include "route/RouteWindows.h"
+#include "route/frmRD_CloKouten.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRoadprofilePlan.h"
 
@@ -42,6 +44,27 @@ TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
     chooseSite("SiteA");
     click(frame, "R_JyudanPlan_Click");
     EXPECT_NE(dynamic_cast<zorvatrine::route::frmRoadprofilePlan*>(frame.openWindow("frmRoadprofilePlan")), nullptr);
+}
+
+TEST_F(RouteMenu, ClothoidCrossingsOpenInsideTheFrameWithoutASite)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    click(frame, "R_CloKouten_Click");
+    auto* menu = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_CloKoutenMenu"));
+    ASSERT_NE(menu, nullptr);
+    menu->cmdTankyoku->click();
+    auto* calc = qobject_cast<zorvatrine::route::frmRD_CloKouten*>(menu->calculator());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_NE(calc->subWindow(), nullptr);
+    EXPECT_NE(menu->sketch()->subWindow(), nullptr);
+    for (auto [box, text] : {std::pair{calc->txtKA1A, "100"}, {calc->txtKA1X, "0"}, {calc->txtKA1Y, "0"},
+                             {calc->txtKA1T, "0"}, {calc->txtKA1R, "200"}, {calc->txtMX, "40"}, {calc->txtMY, "0"},
+                             {calc->txtMR, "10"}})
+        box->setText(QString::fromUtf8(text));
+    calc->cmdKeisan->click();
+    ASSERT_NE(calc->results(), nullptr);
+    EXPECT_NE(calc->results()->subWindow(), nullptr);  // the result list too
 }
 
 }  // namespace

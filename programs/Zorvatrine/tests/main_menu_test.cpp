@@ -143,6 +143,7 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmGeoidPath",   "frmS_Kanrisya",    "frmZorvatrineVersion",
                                          "frmGyakuTrvST",  "frmGyakuTrvST2",   "frmGyakuTrvSA",
                                          "frmRD_SuisenMenu", "frmRD_TyukanMenu", "frmRoadprofilePlan", "frmRD_YousoData",
+                                         "frmRD_CloKoutenMenu",
                                          "frmST_Keisan", "frmBL_UTM", "frmBaseLineVector",
                                          "frmBLH_XYZKeisan", "frmBLH_XYZkeisan2",
                                          "frmST_Keisan2", "frmKoutei_Hosei", "frmReverseComp",

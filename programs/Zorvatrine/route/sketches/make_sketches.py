@@ -271,6 +271,129 @@ def point_clothoid():
     return s.save("tyukan_clothoid")
 
 
+# Crossings of a clothoid ---------------------------------------------------------
+
+def sheet_clothoid(x0, y0, heading_deg, turn, length, scale, n=120):
+    """A clothoid on the sheet (y down) from (x0, y0): heading in degrees
+    counter-clockwise on the sheet, turn +1 to the left on the sheet; the tangent turns
+    by t^2 / 2 over the unit parameter, `length` in parameter units, `scale` pixels."""
+    pts = [(x0, y0)]
+    x, y = x0, y0
+    h = length / n
+    for i in range(n):
+        t = (i + 0.5) * h
+        a = math.radians(heading_deg) + turn * t * t / 2
+        x += scale * h * math.cos(a)
+        y -= scale * h * math.sin(a)
+        pts.append((x, y))
+    return pts
+
+
+def polyline_crossings(a, b):
+    out = []
+    for i in range(len(a) - 1):
+        (x1, y1), (x2, y2) = a[i], a[i + 1]
+        for j in range(len(b) - 1):
+            (x3, y3), (x4, y4) = b[j], b[j + 1]
+            d = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3)
+            if d == 0:
+                continue
+            t = ((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / d
+            u = ((x3 - x1) * (y2 - y1) - (y3 - y1) * (x2 - x1)) / d
+            if 0 <= t <= 1 and 0 <= u <= 1:
+                out.append((x1 + t * (x2 - x1), y1 + t * (y2 - y1)))
+    return out
+
+
+def solid(s, pts, color="black", width=1.8, dash=None):
+    extra = f' stroke-dasharray="{dash}"' if dash else ""
+    s.add(f'<path d="{path(pts)}" fill="none" stroke="{color}" stroke-width="{width}"{extra}/>')
+
+
+def crossing_marks(s, points, offsets):
+    for k, ((x, y), (dx, dy)) in enumerate(zip(points, offsets), 1):
+        s.add(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4" fill="red"/>')
+        s.text(x + dx, y + dy, f"PK{k}", 13, "red", anchor="middle")
+
+
+def clothoid_with_marks(s, pts, heading_deg, ka, a_mark, ke, t_mark, ke_dy=-12):
+    """The clothoid in black with its KA (tangent dashed, arrow T, mark A) and KE."""
+    x0, y0 = pts[0]
+    hx, hy = math.cos(math.radians(heading_deg)), -math.sin(math.radians(heading_deg))
+    s.add(f'<line x1="{x0 - 40 * hx:.1f}" y1="{y0 - 40 * hy:.1f}" x2="{x0 + 110 * hx:.1f}" y2="{y0 + 110 * hy:.1f}" '
+          f'stroke="black" stroke-width="1" stroke-dasharray="6,4"/>')
+    s.arrow(x0 - 34 * hx, y0 - 34 * hy, x0 - 6 * hx, y0 - 6 * hy)
+    s.text(x0 - 34 * hx - 8, y0 - 34 * hy - 6, t_mark, 13, anchor="middle")
+    solid(s, pts)
+    s.base(x0, y0)
+    s.text(x0 + 10, y0 + 20, ka, 13)
+    mx, my = pts[len(pts) // 3]
+    s.text(mx - 14, my - 10, a_mark, 13)
+    ex, ey = pts[-1]
+    s.base(ex, ey)
+    s.text(ex, ey + ke_dy, ke, 13, anchor="middle")
+
+
+def kouten_line():
+    s = Svg(440, 214)
+    s.text(10, 18, "ｸﾛｿｲﾄﾞ曲線と直線の交点", 13)
+    pts = sheet_clothoid(70, 190, 0, +1, 2.3, 135)
+    clothoid_with_marks(s, pts, 0, "KA", "A", "KE (±R)", "T")
+    p2, p1 = (170, 196), (320, 18)
+    line = [p2, p1]
+    solid(s, line, "blue", 1.6)
+    s.point(*p2); s.point(*p1)
+    s.add(f'<circle cx="{p2[0]}" cy="{p2[1]}" r="4" fill="blue"/>')
+    s.add(f'<circle cx="{p1[0]}" cy="{p1[1]}" r="4" fill="blue"/>')
+    s.text(p2[0] - 16, p2[1] + 4, "P2", 13, "blue", anchor="middle")
+    s.text(p1[0] + 16, p1[1] + 4, "P1", 13, "blue", anchor="middle")
+    crossing_marks(s, polyline_crossings(pts, line), [(20, 12), (22, 4)])
+    return s.save("clokouten_line")
+
+
+def kouten_circle():
+    s = Svg(440, 214)
+    s.text(10, 18, "ｸﾛｿｲﾄﾞ曲線と円の交点", 13)
+    pts = sheet_clothoid(70, 190, 0, +1, 2.3, 135)
+    clothoid_with_marks(s, pts, 0, "KA", "A", "KE (±R)", "T")
+    cx, cy, r = 280, 110, 55
+    circle = [(cx + r * math.cos(2 * math.pi * i / 120), cy + r * math.sin(2 * math.pi * i / 120)) for i in range(121)]
+    solid(s, circle, "blue", 1.6)
+    s.add(f'<circle cx="{cx}" cy="{cy}" r="4" fill="blue"/>')
+    s.arrow(cx, cy, cx + r * math.cos(-0.5), cy + r * math.sin(-0.5), "blue", 1.2)
+    s.text(cx - 6, cy + 18, "M1", 13, "blue", anchor="middle")
+    s.text(cx + 32, cy - 22, "R1", 13, "blue")
+    crossing_marks(s, polyline_crossings(pts, circle), [(-20, 8), (-20, -2)])
+    return s.save("clokouten_circle")
+
+
+def kouten_clothoid():
+    s = Svg(440, 214)
+    s.text(10, 18, "ｸﾛｿｲﾄﾞとｸﾛｿｲﾄﾞの交点", 13)
+    # clothoid 1: lower left, rising to the right and bending down (turns right)
+    one = sheet_clothoid(40, 180, 40, -1, 1.75, 190)
+    clothoid_with_marks(s, one, 40, "KA1", "A1", "KE1 (±R1)", "T1", ke_dy=24)
+    # clothoid 2: upper right, heading left and down, bending up (turns right)
+    two = sheet_clothoid(420, 70, 205, -1, 1.8, 200)
+    x0, y0 = two[0]
+    hx, hy = math.cos(math.radians(205)), -math.sin(math.radians(205))
+    s.add(f'<line x1="{x0:.1f}" y1="{y0:.1f}" x2="{x0 + 120 * hx:.1f}" y2="{y0 + 120 * hy:.1f}" '
+          f'stroke="blue" stroke-width="1" stroke-dasharray="6,4"/>')
+    s.arrow(x0 + 10 * hx, y0 + 10 * hy - 18, x0 + 55 * hx, y0 + 55 * hy - 18, "blue", 1.4)
+    s.text(x0 + 35 * hx, y0 + 35 * hy - 26, "T2", 13, "blue", anchor="middle")
+    solid(s, two, "blue")
+    s.base(x0, y0)
+    s.text(x0 - 6, y0 + 24, "KA2", 13, "blue", anchor="middle")
+    mx, my = two[len(two) // 5]
+    s.text(mx - 6, my + 20, "A2", 13, "blue")
+    ex, ey = two[-1]
+    s.base(ex, ey)
+    s.text(ex + 12, ey + 5, "KE2 (±R2)", 13, "blue")
+    crossing_marks(s, polyline_crossings(one, two), [(-16, -10), (-6, -12)])
+    return s.save("clokouten_clothoid")
+
+
 if __name__ == "__main__":
     foot_straight(); foot_arc(); foot_clothoid()
     point_straight(); point_arc(); point_clothoid()
+    kouten_line(); kouten_circle(); kouten_clothoid()

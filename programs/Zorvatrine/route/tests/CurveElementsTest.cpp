@@ -148,7 +148,28 @@ TEST_F(CurveElementsWindow, TablesAreNumberedByIpAndFilledInPlace)
     EXPECT_EQ(kuro->txtR->text().toStdString(), "   200.0000");
     EXPECT_EQ(kuro->txtTc1->text().toStdString(), " 140.7576");
     EXPECT_EQ(kuro->txtCL->text().toStdString(), " 259.4395");
+    EXPECT_EQ(kuro->txtLc->text().trimmed().toStdString(), "159.4395");
     EXPECT_EQ(w.NextIPNo(), 4);
+}
+
+TEST_F(CurveElementsWindow, AnAsymmetricConvexPairShowsItsSecondParameter)
+{
+    w.Option5->click();
+    w.txtIA->setText("60");
+    w.txtA1->setText("100");
+    w.txtR->setText("200");
+    w.cmdStart_Click();
+    frmRD_YousoKuro* kuro = w.clothoidTable();
+    ASSERT_NE(kuro, nullptr);
+    EXPECT_EQ(kuro->txtIPNo->text().toStdString(), "1");
+    const std::pair<QLineEdit*, const char*> want[] = {{kuro->txtA2, "271.6170"},
+                                                       {kuro->txtTc1, "171.9138"},
+                                                       {kuro->txtTc2, "279.5253"},
+                                                       {kuro->txtCL, "418.8790"}};
+    for (const auto& [box, text] : want)
+        EXPECT_EQ(box->text().trimmed().toStdString(), text) << box->objectName().toStdString();
+    w.cmdStart_Click();
+    EXPECT_EQ(kuro->txtIPNo->text().toStdString(), "2");
 }
 
 TEST_F(CurveElementsWindow, AFailedComputationShowsTheErrorBoxAndKeepsTheNumber)
