@@ -14,6 +14,8 @@
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "control/AccuracyRecords.h"
+#include "controlforms/bas_TrvNet_toDXF.h"
+#include "text/Files.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
@@ -219,6 +221,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterData", "LinefitterData.dat", P::Site, [](F f) { control::readLinefitterRows(f.site); }},
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
+        {"NetworkDiagram", "T_Ho_Kek.sav", P::Site, [](F f) {
+             // The network pairs the observations with the known points of the site.
+             text::atomicWriteLines(f.site / "T_KititenData.dat", {"", "", "", "", "", "", "", "1,A,0,0,0,0,", "2,B,1,1,0,0,"});
+             controlforms::bas_TrvNet_toDXF::readNetwork(f.site);
+         }},
         {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
         {"AccuracyRecords", "T_SeidoKanri.sav", P::Site, [](F f) {
              control::readAccuracyRecords(f.site);
