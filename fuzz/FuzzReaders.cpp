@@ -30,6 +30,7 @@
 #include "control/bas_T_KansokuTen.h"
 #include "control/StepFlags.h"
 #include "control/bas_Geoid_Keisan.h"
+#include "controlforms/bas_TrvNet_toDXF.h"
 #include "dxf/bas_DXF_Const.h"
 #include "exchange/CsvPointFile.h"
 #include "exchange/ResultNumericData.h"
@@ -79,6 +80,7 @@
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
 #include "tablet/basComm.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
@@ -235,6 +237,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LinefitterLine", "Linefitter.sav", P::Site, [](F f) { control::readFittedLine(f.site); }},
         {"ReducedObservations", "T_Ho_Kek.sav", P::Site, [](F f) { control::readReducedObservations(f.site); }},
         {"ObservedStations", "T_Ho_Kek.sav", P::Site, [](F f) { control::bas_T_KansokuTen::ListObservedStations(f.site); }},
+        {"NetworkDiagram", "T_Ho_Kek.sav", P::Site, [](F f) {
+             // The network pairs the observations with the known points of the site.
+             text::atomicWriteLines(f.site / "T_KititenData.dat", {"", "", "", "", "", "", "", "1,A,0,0,0,0,", "2,B,1,1,0,0,"});
+             controlforms::bas_TrvNet_toDXF::readNetwork(f.site);
+         }},
         {"StepFlags", "T_Kakusyu.sav", P::Site, [](F f) { control::readStepFlags(f.site); }},
         {"EccentricData", "T_HensinData.dat", P::Site, [](F f) { control::readEccentricData(f.site); }},
         {"EccentricDistances", "T_HensinKyori.sav", P::Site, [](F f) { control::readEccentricDistances(f.site); }},

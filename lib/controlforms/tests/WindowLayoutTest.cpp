@@ -4,7 +4,11 @@
 
 #include "TempFolder.h"
 #include "controlforms/frmT_Data.h"
+#include "control/AdjustmentKindFile.h"
+#include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "site/GenbaKanriFile.h"
+#include "site/InstallationSettings.h"
 #include "controlforms/frmT_KansokuData.h"
 #include "controlforms/frmT_Kititen.h"
 #include "controlforms/frmT_KititenData.h"
@@ -15,6 +19,12 @@
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
 #include "controlforms/frmT_Syubo.h"
+#include "controlforms/frmTrvKessenSyousai.h"
+#include "controlforms/frmTrvMarkSyousai_2.h"
+#include "controlforms/frmTrvMeshSyousai.h"
+#include "controlforms/frmTrvNet_toDXF.h"
+#include "controlforms/frmTrvSokutenSyousai.h"
+#include "controlforms/frmTrvWakuSyousai.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/MdiFrame.h"
@@ -45,6 +55,12 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmT_KititenM", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenM()); }},
         {"frmT_KititenGeoid", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenGeoid()); }},
         {"frmT_KititenST", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenST()); }},
+        {"frmTrvNet_toDXF", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvNet_toDXF()); }},
+        {"frmTrvWakuSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvWakuSyousai()); }},
+        {"frmTrvMeshSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMeshSyousai()); }},
+        {"frmTrvMarkSyousai_2", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_2()); }},
+        {"frmTrvSokutenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvSokutenSyousai()); }},
+        {"frmTrvKessenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvKessenSyousai()); }},
     };
     return windows;
 }
@@ -63,6 +79,17 @@ protected:
         lines.push_back(control::knownPointEntryRow(1, "基準点１", "1000.000", "2000.000", "10.000", ""));
         lines.push_back(control::knownPointEntryRow(2, "基準点２", "1500.000", "2500.000", "12.000", ""));
         text::atomicWriteLines(temp_.path() / control::kKnownPointEntryFile, lines);
+        // The network-diagram window loads the network and the site's specifications.
+        site::gs().ProgramFolder = temp_.path().string() + "/";
+        text::atomicWriteLines(temp_.path() / control::kKnownPointDataFile,
+                               {"", "", "", "", "", "", "", "1,基準点１,1000,2000,10,35,"});
+        site::GenbaInfo info;
+        info.Trvmax = 1000;
+        info.AreaNo = 9;
+        info.WorkName = "基準点測量";
+        site::writeGenbaInfo(temp_.path(), info);
+        site::writeEraFile({"令和", 2018});
+        control::writeAdjustmentKind(temp_.path(), {1, 3});
     }
     void TearDown() override { site::resetState(); }
 

@@ -1,0 +1,30 @@
+#pragma once
+// What the drawing detail windows share: how their number fields show and read values,
+// the Enter chain, and the refusal of a value that no drawing can be made with.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace zv::controlforms::detail_fields {
+
+// A length in mm on paper (or a factor): one decimal, right-aligned in three columns
+// ("1.5", "4.0"; 12.5 shows as "12.").
+std::string mmText(double value);
+// The number the field's text begins with (0 when none); false when it is beyond range.
+bool numberOf(const QLineEdit* box, double& value);
+// The nearest whole number (a half to the even neighbour); false beyond -32768 .. 32767.
+bool wholeOf(const QLineEdit* box, int16_t& value);
+
+// Enter in each control moves the focus to the next one and is swallowed.
+void enterChain(std::initializer_list<QWidget*> chain);
+// Selects a field's whole text whenever it gets the focus.
+void selectOnFocus(std::initializer_list<QLineEdit*> boxes);
+
+// Shows the complaint titled "入力エラー" and puts the user back into the field.
+void refuse(const std::string& complaint, QLineEdit* box);
+inline constexpr const char* OutOfRange = "入力された値が大きすぎます。";
+
+}  // namespace zv::controlforms::detail_fields

@@ -1,0 +1,229 @@
+#include "controlforms/frmTrvWakuSyousai.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "controlforms/DrawingDetailFields.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
+namespace zv::controlforms {
+
+namespace {
+
+using namespace detail_fields;
+
+struct Paper {
+    const char* name;
+    int width, height;
+};
+constexpr Paper kPapers[] = {{"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841},
+                             {"A2横", 594, 420},  {"A2縦", 420, 594},  {"A3横", 420, 297}, {"A3縦", 297, 420},
+                             {"A4横", 297, 210},  {"A4縦", 210, 297}};
+constexpr const char* kGiven = "指定ｻｲｽﾞ";
+
+const Paper* namedPaper(const std::string& name)
+{
+    for (const auto& p : kPapers)
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+QFrame* line(QWidget* parent, const char* name, const ui::Twips& at, bool vertical)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    ui::placeTwips(f, at);
+    return f;
+}
+
+}  // namespace
+
+frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmTrvWakuSyousai");
+    setCaption("用紙 詳細設定");
+    setFont(ui::japaneseFont(9));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Frame1 = ui::makeFrame(this, "Frame1", "用紙サイズ", {120, 60, 2160, 1440});
+    Combo1 = ui::makeCombo(Frame1, "Combo1", {180, 300, 1800, 330}, false);
+    ui::makeLabel(Frame1, "lblTate", "高さ ：", {180, 765, 720, 255});
+    txtYousiTate = ui::makeTextBox(Frame1, "txtYousiTate", {900, 720, 720, 315});
+    ui::makeLabel(Frame1, "lblTateTani", "㎜", {1680, 765, 300, 255});
+    ui::makeLabel(Frame1, "lblYoko", "幅 ：", {180, 1125, 720, 255});
+    txtYousiYoko = ui::makeTextBox(Frame1, "txtYousiYoko", {900, 1080, 720, 315});
+    ui::makeLabel(Frame1, "lblYokoTani", "㎜", {1680, 1125, 300, 255});
+
+    cmdWakuAri = ui::makeButton(this, "cmdWakuAri", "内枠有り", {2460, 60, 1260, 360});
+    txtUe = ui::makeTextBox(this, "txtUe", {3180, 510, 570, 300});
+    txtL = ui::makeTextBox(this, "txtL", {2400, 1170, 570, 300});
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFrameShape(QFrame::Box);
+    ui::placeTwips(Picture1, {3030, 870, 870, 900});
+    LineUe = line(Picture1, "LineUe", {120, 105, 630, 30}, false);
+    LineSita = line(Picture1, "LineSita", {120, 750, 630, 30}, false);
+    LineL = line(Picture1, "LineL", {105, 120, 30, 645}, true);
+    LineR = line(Picture1, "LineR", {735, 120, 30, 645}, true);
+    txtR = ui::makeTextBox(this, "txtR", {3960, 1170, 570, 300});
+    txtSita = ui::makeTextBox(this, "txtSita", {3180, 1830, 570, 300});
+
+    ui::makeLabel(this, "lblHoui", "方位拡大率 ：", {120, 1695, 1200, 255});
+    txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
+    cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 2100, 1800, 390});
+
+    for (const char* s : {kGiven, "A0横", "A0縦", "A1横", "A1縦", "A2横", "A2縦", "A3横", "A3縦", "A4横", "A4縦"})
+        Combo1->addItem(ui::qs(s));
+    // The margins a window opened with the inner frame off offers when it is turned on.
+    txtL->setText("20");
+    txtUe->setText("10");
+    txtR->setText("10");
+    txtSita->setText("10");
+
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
+    connect(cmdWakuAri, &QPushButton::clicked, this, [this] { cmdWakuAri_Click(); });
+    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    enterChain({txtYousiTate, txtYousiYoko, txtL, txtUe, txtR, txtSita, txtHouiKakudai, cmdEND});
+    selectOnFocus({txtYousiTate, txtYousiYoko, txtL, txtUe, txtR, txtSita, txtHouiKakudai});
+}
+
+void frmTrvWakuSyousai::Form_Load()
+{
+    Move(Left(), Top(), 4900, 3090);
+    const auto& p = site::gs().Drawing.Paper;
+    Combo1->setEditText(ui::qs(p.PaperName));
+    Combo1->setCurrentIndex(Combo1->findText(ui::qs(p.PaperName)));
+    txtYousiTate->setText(QString::number(p.Height));
+    txtYousiYoko->setText(QString::number(p.Width));
+    // A named paper has its own size; only a given size is typed.
+    const bool given = !namedPaper(p.PaperName);
+    txtYousiTate->setEnabled(given);
+    txtYousiYoko->setEnabled(given);
+    if (p.InnerFrame == 1) {
+        WakuAri_ON();
+        txtL->setText(ui::qs(text::plainNumber(p.MarginLeft)));
+        txtUe->setText(ui::qs(text::plainNumber(p.MarginTop)));
+        txtR->setText(ui::qs(text::plainNumber(p.MarginRight)));
+        txtSita->setText(ui::qs(text::plainNumber(p.MarginBottom)));
+    } else {
+        WakuAri_OFF();
+    }
+    txtHouiKakudai->setText(ui::qs(mmText(p.ArrowEnlargement)));
+}
+
+void frmTrvWakuSyousai::showMargins(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtL, txtUe, txtR, txtSita, LineL, LineUe, LineR, LineSita})
+        w->setVisible(on);
+}
+
+void frmTrvWakuSyousai::WakuAri_ON()
+{
+    site::gs().Drawing.Paper.InnerFrame = 1;
+    cmdWakuAri->setText(ui::qs("内枠有り"));
+    showMargins(true);
+}
+
+void frmTrvWakuSyousai::WakuAri_OFF()
+{
+    site::gs().Drawing.Paper.InnerFrame = 0;
+    cmdWakuAri->setText(ui::qs("内枠無し"));
+    showMargins(false);
+}
+
+void frmTrvWakuSyousai::Combo1_Click()
+{
+    const std::string name = Combo1->currentText().toStdString();
+    if (name == kGiven) {
+        txtYousiTate->setEnabled(true);
+        txtYousiYoko->setEnabled(true);
+        txtYousiTate->clear();
+        txtYousiYoko->clear();
+        txtYousiTate->setFocus();
+    } else if (const Paper* p = namedPaper(name)) {
+        txtYousiTate->setEnabled(false);
+        txtYousiYoko->setEnabled(false);
+        txtYousiTate->setText(QString::number(p->height));
+        txtYousiYoko->setText(QString::number(p->width));
+        if (site::gs().Drawing.Paper.InnerFrame == 1)
+            txtL->setFocus();
+    }
+}
+
+void frmTrvWakuSyousai::cmdWakuAri_Click()
+{
+    if (cmdWakuAri->text() == ui::qs("内枠有り")) {
+        WakuAri_OFF();
+        Combo1->setFocus();
+    } else {
+        WakuAri_ON();
+        txtL->setFocus();
+    }
+}
+
+bool frmTrvWakuSyousai::DataKakutei()
+{
+    auto p = site::gs().Drawing.Paper;
+    p.PaperName = Combo1->currentText().toStdString();
+    if (!wholeOf(txtYousiTate, p.Height)) {
+        refuse(OutOfRange, txtYousiTate);
+        return false;
+    }
+    if (!wholeOf(txtYousiYoko, p.Width)) {
+        refuse(OutOfRange, txtYousiYoko);
+        return false;
+    }
+    // A sheet of no size cannot be placed: its frame and table would collapse.
+    if (p.Height <= 0 || p.Width <= 0) {
+        refuse(dxf::bas_Pointdrafter::PaperRefused, p.Height <= 0 ? txtYousiTate : txtYousiYoko);
+        return false;
+    }
+    if (p.InnerFrame == 1) {
+        QLineEdit* boxes[] = {txtL, txtUe, txtR, txtSita};
+        double* margins[] = {&p.MarginLeft, &p.MarginTop, &p.MarginRight, &p.MarginBottom};
+        for (int i = 0; i < 4; ++i) {
+            int16_t v = 0;
+            if (!wholeOf(boxes[i], v)) {
+                refuse(OutOfRange, boxes[i]);
+                return false;
+            }
+            *margins[i] = v;
+        }
+    } else {
+        p.MarginLeft = p.MarginTop = p.MarginRight = p.MarginBottom = 0;
+    }
+    if (!numberOf(txtHouiKakudai, p.ArrowEnlargement)) {
+        refuse(OutOfRange, txtHouiKakudai);
+        return false;
+    }
+    auto& stored = site::gs().Drawing.Paper;
+    const auto before = stored;
+    stored = p;
+    try {
+        dxf::bas_Pointdrafter::SavePaperSettings();
+    } catch (const RuntimeError& e) {
+        stored = before;
+        site::bas_GenbaKanri::ShowError(e);
+        return false;
+    }
+    return true;
+}
+
+void frmTrvWakuSyousai::cmdEnd_Click()
+{
+    if (DataKakutei())
+        unload();
+}
+
+}  // namespace zv::controlforms
