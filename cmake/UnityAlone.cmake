@@ -23,4 +23,5 @@ set(ZV_UNITY_ALONE
   programs/Zorvatrine/geodesy/tests/SaCalculationTest.cpp
   programs/Zorvatrine/geodesy/tests/ToueiCalculationTest.cpp
   programs/Zorvatrine/plane/tests/GyakuTrvSTTest.cpp
+  programs/Zorvatrine/route/tests/ClothoidCrossingWindowTest.cpp
   programs/Zorvatrine/route/tests/RouteGeometryTest.cpp)

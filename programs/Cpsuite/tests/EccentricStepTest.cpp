@@ -87,7 +87,11 @@ protected:
 TEST_F(EccentricStepTest, TwoBlocksAreNumberedWithoutAGapAndEndWithTheEndLine) {
     frmT_HensinData w;
     w.showModeless();
-    EXPECT_EQ(w.List2->count(), 4);  // C1, B1, P1, K1 in record order
+    // The stations in record order, then K2, only ever sighted.
+    ASSERT_EQ(w.List2->count(), 5);
+    EXPECT_EQ(w.List2->item(0)->text().toStdString(), "C1");
+    EXPECT_EQ(w.List2->item(3)->text().toStdString(), "K1");
+    EXPECT_EQ(w.List2->item(4)->text().toStdString(), "K2");
     EXPECT_FALSE(w.cmdKakikomi->isEnabled());
     pickBlock(w);
     EXPECT_EQ(w.txtE->text().toStdString(), "   1.500");
