@@ -7,6 +7,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "text/LegacyText.h"
+#include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -64,6 +65,17 @@ void refuse(const std::string& complaint, QLineEdit* box)
     ui::MsgBox(complaint, ui::Icon::Exclamation, ui::Buttons::OK, "入力エラー");
     if (box)
         ui::sub_TextSentaku::TextSentaku(box);
+}
+
+bool saved(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return false;
+    }
 }
 
 }  // namespace zv::controlforms::detail_fields

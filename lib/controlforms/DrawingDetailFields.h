@@ -2,6 +2,7 @@
 // What the drawing detail windows share: how their number fields show and read values,
 // the Enter chain, and the refusal of a value that no drawing can be made with.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -26,5 +27,20 @@ void selectOnFocus(std::initializer_list<QLineEdit*> boxes);
 // Shows the complaint titled "入力エラー" and puts the user back into the field.
 void refuse(const std::string& complaint, QLineEdit* box);
 inline constexpr const char* OutOfRange = "入力された値が大きすぎます。";
+
+// Runs `save`; a save that fails shows the common error box and gives false.
+bool saved(const std::function<void()>& save);
+// Puts `value` into the program-wide setting and saves the settings file; when the save
+// fails the former setting is put back, so memory and file keep agreeing.
+template <class T>
+bool storeAndSave(T& stored, const T& value, const std::function<void()>& save)
+{
+    const T before = stored;
+    stored = value;
+    if (saved(save))
+        return true;
+    stored = before;
+    return false;
+}
 
 }  // namespace zv::controlforms::detail_fields

@@ -63,17 +63,8 @@ void frmTrvKessenSyousai::cmdEnd_Click()
         return;
     }
     l.Clip = Check1->isChecked() ? 1 : 0;
-    auto& stored = site::gs().Drawing.Line;
-    const auto before = stored;
-    stored = l;
-    try {
-        dxf::bas_Pointdrafter::SaveLineSettings();
-    } catch (const RuntimeError& e) {
-        stored = before;
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    unload();
+    if (storeAndSave(site::gs().Drawing.Line, l, dxf::bas_Pointdrafter::SaveLineSettings))
+        unload();
 }
 
 }  // namespace zv::controlforms

@@ -124,17 +124,8 @@ void frmTrvMarkSyousai_2::cmdEnd_Click()
         m.KnownInner = 0;
     if (!isDouble(m.NewShape))
         m.NewInner = 0;
-    auto& stored = site::gs().Drawing.Mark;
-    const auto before = stored;
-    stored = m;
-    try {
-        dxf::bas_Pointdrafter::SaveMarkSettings();
-    } catch (const RuntimeError& e) {
-        stored = before;
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    unload();
+    if (storeAndSave(site::gs().Drawing.Mark, m, dxf::bas_Pointdrafter::SaveMarkSettings))
+        unload();
 }
 
 }  // namespace zv::controlforms

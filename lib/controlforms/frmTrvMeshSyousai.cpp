@@ -156,17 +156,8 @@ void frmTrvMeshSyousai::cmdEnd_Click()
     } else {
         m.LabelFlag = 0;
     }
-    auto& stored = site::gs().Drawing.Mesh;
-    const auto before = stored;
-    stored = m;
-    try {
-        dxf::bas_Pointdrafter::SaveMeshSettings();
-    } catch (const RuntimeError& e) {
-        stored = before;
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    unload();
+    if (storeAndSave(site::gs().Drawing.Mesh, m, dxf::bas_Pointdrafter::SaveMeshSettings))
+        unload();
 }
 
 }  // namespace zv::controlforms

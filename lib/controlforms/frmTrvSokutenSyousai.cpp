@@ -52,17 +52,8 @@ void frmTrvSokutenSyousai::cmdEnd_Click()
         refuse(OutOfRange, txtMoziHanare);
         return;
     }
-    auto& stored = site::gs().Drawing.Name;
-    const auto before = stored;
-    stored = n;
-    try {
-        dxf::bas_Pointdrafter::SaveNameSettings();
-    } catch (const RuntimeError& e) {
-        stored = before;
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    unload();
+    if (storeAndSave(site::gs().Drawing.Name, n, dxf::bas_Pointdrafter::SaveNameSettings))
+        unload();
 }
 
 }  // namespace zv::controlforms

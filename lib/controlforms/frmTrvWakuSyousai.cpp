@@ -207,17 +207,7 @@ bool frmTrvWakuSyousai::DataKakutei()
         refuse(OutOfRange, txtHouiKakudai);
         return false;
     }
-    auto& stored = site::gs().Drawing.Paper;
-    const auto before = stored;
-    stored = p;
-    try {
-        dxf::bas_Pointdrafter::SavePaperSettings();
-    } catch (const RuntimeError& e) {
-        stored = before;
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-    return true;
+    return storeAndSave(site::gs().Drawing.Paper, p, dxf::bas_Pointdrafter::SavePaperSettings);
 }
 
 void frmTrvWakuSyousai::cmdEnd_Click()
