@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "NetworkDiagramFixture.h"
 #include "controlforms/frmTrvKessenSyousai.h"
@@ -184,6 +185,22 @@ TEST_F(DetailWindowTest, SightLineWindowStoresTheStubAndTheClipSwitch)
     w.txtKesenTyo->setText("10.5");
     w.cmdEND->click();
     EXPECT_EQ(saved("Trv_KessenSettei.sav"), (std::vector<std::string>{"1", "10", "0", "0"}));
+}
+
+// A settings file that cannot be written keeps the window open with the common error box,
+// and the setting in memory stays what the file holds.
+TEST_F(DetailWindowTest, ASaveThatFailsPutsTheFormerSettingBack)
+{
+    auto& w = open<frmTrvKessenSyousai>();
+    const auto before = d().Line;
+    std::filesystem::create_directories(site() / "Trv_KessenSettei.sav" / "in-the-way");
+    w.txtKesenTyo->setText("10.5");
+    dialogs_->expectMessage(Answer::OK);
+    w.cmdEND->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(d().Line.BackSightLength, before.BackSightLength);
+    EXPECT_EQ(d().Line.Clip, before.Clip);
 }
 
 }  // namespace
