@@ -308,7 +308,7 @@ void WriteSheetItems(double B, double T, double b, double leftY, double t, doubl
         const auto N = [&](double edge, double mm) { return edge + mm * f; };
         const double bot = N(b, L.bottomN), top = N(b, L.topN);
 
-        // The specification table: outer rule, row rule, column rules.
+        // The table of the survey's work details: outer rule, row rule, column rules.
         polyline({{bot, Y(L.leftE)}, {top, Y(L.leftE)}, {top, Y(L.rightE)}, {bot, Y(L.rightE)}, {bot, Y(L.leftE)}});
         polyline({{N(b, L.rowN), Y(L.leftE)}, {N(b, L.rowN), Y(L.rightE)}});
         for (double col : L.columnE)
