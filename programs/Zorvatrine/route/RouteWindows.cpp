@@ -138,27 +138,34 @@ void RouteKindMenu::cmdEnd_Click()
     unload();
 }
 
+void makeDecimalsPanel(zv::ui::Form* window, QRadioButton*& three, QRadioButton*& six, int& decimals,
+                       std::function<QWidget*()> firstField)
+{
+    using namespace zv::ui;
+    auto* digits = makePanel(window, "pnlDigits", {120, 90, 4560, 420});
+    setBackColor(digits, RGB(192, 255, 255));
+    makeLabel(digits, "lblDigits", "計算桁 小数点以下 ：", {120, 105, 2000, 240});
+    three = makeOption(digits, "Option3", "３位", {2250, 75, 900, 270});
+    six = makeOption(digits, "Option6", "６位", {3300, 75, 900, 270});
+    auto* group = new QButtonGroup(window);
+    group->addButton(three);
+    group->addButton(six);
+    QObject::connect(three, &QRadioButton::clicked, window, [&decimals] {
+        decimals = 3;
+        zv::site::gs().CoordDecimals = 3;
+    });
+    QObject::connect(six, &QRadioButton::clicked, window, [&decimals, firstField = std::move(firstField)] {
+        decimals = 6;
+        zv::site::gs().CoordDecimals = 6;
+        firstField()->setFocus();
+    });
+}
+
 ElementWindow::ElementWindow(Element k, QWidget* parent) : zv::ui::Form(parent), kind(k)
 {
     using namespace zv::ui;
     setFont(japaneseFont(9));
-    auto* digits = makePanel(this, "pnlDigits", {120, 90, 4560, 420});
-    zv::ui::setBackColor(digits, RGB(192, 255, 255));
-    makeLabel(digits, "lblDigits", "計算桁 小数点以下 ：", {120, 105, 2000, 240});
-    Option3 = makeOption(digits, "Option3", "３位", {2250, 75, 900, 270});
-    Option6 = makeOption(digits, "Option6", "６位", {3300, 75, 900, 270});
-    auto* group = new QButtonGroup(this);
-    group->addButton(Option3);
-    group->addButton(Option6);
-    connect(Option3, &QRadioButton::clicked, this, [this] {
-        decimals = 3;
-        zv::site::gs().CoordDecimals = 3;
-    });
-    connect(Option6, &QRadioButton::clicked, this, [this] {
-        decimals = 6;
-        zv::site::gs().CoordDecimals = 6;
-        txtBCTD->setFocus();
-    });
+    makeDecimalsPanel(this, Option3, Option6, decimals, [this] { return txtBCTD; });
 
     fraBC = makeFrame(this, "fraBC", "基点の要素", {120, 600, 4560, 2580});
     lblBCR = makeLabel(fraBC, "lblBCR", "半径（±Ｒ）：", {120, 330, 1900, 240});

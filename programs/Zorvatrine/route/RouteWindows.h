@@ -77,6 +77,11 @@ private:
     zv::ui::Form* sketch_ = nullptr;
 };
 
+// The calculators' panel of decimals, "３位" and "６位": a choice sets `decimals` and the
+// site's coordinate decimals; "６位" then moves the focus to `firstField`.
+void makeDecimalsPanel(zv::ui::Form* window, QRadioButton*& three, QRadioButton*& six, int& decimals,
+                       std::function<QWidget*()> firstField);
+
 // The element part of the foot and point calculators: the decimals panel and the frame
 // of the base point, and their checks.
 class ElementWindow : public zv::ui::Form {

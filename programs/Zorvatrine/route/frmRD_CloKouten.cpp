@@ -1,5 +1,7 @@
 #include "frmRD_CloKouten.h"
 
+#include "RouteWindows.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,23 +70,7 @@ frmRD_CloKouten::frmRD_CloKouten(Kind k, zv::ui::MdiFrame* frame, QWidget* paren
     using namespace zv::ui;
     setObjectName("frmRD_CloKouten");
     setFont(japaneseFont(9));
-    auto* digits = makePanel(this, "pnlDigits", {120, 90, 4560, 420});
-    zv::ui::setBackColor(digits, RGB(192, 255, 255));
-    makeLabel(digits, "lblDigits", "計算桁 小数点以下 ：", {120, 105, 2000, 240});
-    Option3 = makeOption(digits, "Option3", "３位", {2250, 75, 900, 270});
-    Option6 = makeOption(digits, "Option6", "６位", {3300, 75, 900, 270});
-    auto* group = new QButtonGroup(this);
-    group->addButton(Option3);
-    group->addButton(Option6);
-    connect(Option3, &QRadioButton::clicked, this, [this] {
-        decimals = 3;
-        zv::site::gs().CoordDecimals = 3;
-    });
-    connect(Option6, &QRadioButton::clicked, this, [this] {
-        decimals = 6;
-        zv::site::gs().CoordDecimals = 6;
-        txtKA1X->setFocus();
-    });
+    makeDecimalsPanel(this, Option3, Option6, decimals, [this] { return txtKA1X; });
 
     const uint32_t blue = RGB(0, 0, 255), green = RGB(0, 128, 0);
     const char* signHint = " ＋Ｒ ： 右回り  －Ｒ ： 左回り";
