@@ -20,6 +20,7 @@
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
 #include "control/bas_T_Syubo.h"
@@ -250,6 +251,8 @@ const std::vector<FuzzReader>& fuzzReaders()
              control::readAccuracyRecords(f.site);
              control::readAccuracyRecord(f.site, 2);
          }},
+        {"SimpleEntryData", "T_KaniData.dat", P::Site, [](F f) { control::readEntryData(f.site); }},
+        {"SimpleNetworkData", "KaniData.dat", P::Site, [](F f) { control::readNetworkData(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},

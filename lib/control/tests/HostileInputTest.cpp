@@ -17,6 +17,7 @@
 #include "control/ObservationData.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
+#include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
 #include "control/bas_T_Syubo.h"
@@ -114,6 +115,49 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.b);
                               return s;
                           });
+    expectTextReaderSound(f / kSimpleEntryFile,
+                          crlf({"      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]", "作業名 ： 試験",
+                                "    1, 測 点       視 点      [ 既知点データ ]", "    2, K1        , R1        ,",
+                                "    3,           ,           ,[ 交点データ ]", "    4, J         , K1        ,",
+                                "    5,           ,           ,[ 観測データ ]", "    6,   1,路線", "    7, R1        ,",
+                                "    8, K1        ,", "    9, J         ,", "   10,           ,", "   11,,*** DATA END ***"}),
+                          [&] {
+                              const auto d = readEntryData(f);
+                              std::string s = d.workNameLine;
+                              for (const auto& p : d.knownPoints) s += ";" + p.point + "/" + p.sighted;
+                              for (const auto& p : d.junctions) s += ";" + p.point + "/" + p.sighted;
+                              for (const auto& r : d.routes) {
+                                  s += ";" + std::to_string(r.number);
+                                  for (const auto& n : r.names) s += "/" + n;
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(
+        f / kSimpleNetworkFile,
+        crlf({"                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
+              "    2, AREA = 9", "    3,",
+              "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]",
+              "    5, K1        , R1        ,  30.1020,    1000.000,    2000.000,   50.000,",
+              "    6,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]",
+              "    7, J         , K1        , 210.1020,    1050.000,    2100.000,   12.345,",
+              "    8,           ,           ,         ,            ,            ,         ,   [ 観測データ ]",
+              "    9,   1,路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)",
+              "   10, R1        ,        ,         ,         ,         ,        ,         ,",
+              "   11, K1        ,   1.550, 100.2030,   2.0005,  200.004,   1.450,         ,",
+              "   12, J         ,        ,  90.0000,         ,         ,        ,         ,",
+              "   13, K9        ,        ,         ,         ,         ,        ,         ,", "   14,",
+              "   15,                                                    ,*** DATA END ***,"}),
+        [&] {
+            const auto d = readNetworkData(f);
+            std::string s = d.workNameLine + "/" + std::to_string(d.areaNo);
+            for (const auto& p : d.knownPoints) s += ";" + p.name + "/" + text::writeNumber(p.T) + "/" + text::writeNumber(p.X);
+            for (const auto& p : d.junctions) s += ";" + p.name + "/" + text::writeNumber(p.H);
+            for (const auto& r : d.routes) {
+                s += ";" + std::to_string(r.number) + r.backReference + r.foreReference;
+                for (const auto& st : r.stations) s += "/" + st.name + text::writeNumber(st.angle) + text::writeNumber(st.distance);
+            }
+            return s;
+        });
     expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
         std::string s;
         for (const auto& r : readLinefitterRows(f))
