@@ -14,6 +14,7 @@
 #include "control/bas_T_KansokuTen.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmGR_Kakuti.h"
+#include "NetworkPlot.h"
 #include "frmT_ErrMsg.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -280,39 +281,14 @@ void RouteEntryWindow::cmdOneClear_Click() {
     RefreshRouteList();
 }
 
-void RouteEntryWindow::erasePickLineIfOurs() {
-    // Only a plot loaded since this window opened carries this route's pick line.
-    if (site::gs().PlotOpen != 1) return;
-    if (forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current(); plot && plot->isLoaded())
-        forms::bas_Kakuti::ErasePickLine(*plot);
-}
+void RouteEntryWindow::erasePickLineIfOurs() { eraseNetworkPickLine(); }
 
 void RouteEntryWindow::cmdAllClear_Click() {
     ClearRoute();
     erasePickLineIfOurs();
 }
 
-void RouteEntryWindow::cmdMouzu_Click() {
-    try {
-        site::gs().PlotMode = 14;
-        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
-        if (plot && plot->isLoaded()) {
-            if (QWidget* c = plot->container()) c->raise();
-            return;
-        }
-        if (!plot) {
-            plot = new forms::frmGR_Kakuti(frame_);
-            plot->setDeleteOnUnload(true);
-        }
-        if (frame_)
-            frame_->showChild(plot);
-        else
-            plot->showModeless();
-        if (plot->isLoaded()) plot->Move(30, 1100);
-    } catch (const RuntimeError&) {
-        // The plot is a help for picking; the entry goes on without it.
-    }
-}
+void RouteEntryWindow::cmdMouzu_Click() { showNetworkPlot(frame_); }
 
 void RouteEntryWindow::showMessage(const std::string& text) {
     const int left = Left() >= 9000 ? Left() - 4300 : Left() + messageOffset_;

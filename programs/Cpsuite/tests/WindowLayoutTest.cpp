@@ -13,7 +13,12 @@
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
 #include "frmT_TenkenData.h"
+#include "frmT_DataKekka.h"
+#include "frmT_KaniData.h"
+
+#include <QTabWidget>
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -82,6 +87,22 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              auto* w = host.own(new frmT_SuiheiData());
              w->showModeless();
              w->Option[5]->click();
+             return w;
+         }},
+        {"frmT_DataKekka",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_DataKekka(frame));
+         }},
+        {"frmT_KaniData",
+         [](WindowHost& host) -> QWidget* {
+             observedStations();
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "T_KititenData.dat",
+                                    {"", "", "", "    0, Area =,  9", "", "", ""});
+             auto* w = host.own(new frmT_KaniData());
+             w->showModeless();
+             w->SSTab->setCurrentIndex(1);
              return w;
          }},
         {"frmT_ErrMsg",
