@@ -20,6 +20,7 @@
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
@@ -253,6 +254,10 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"SimpleEntryData", "T_KaniData.dat", P::Site, [](F f) { control::readEntryData(f.site); }},
         {"SimpleNetworkData", "KaniData.dat", P::Site, [](F f) { control::readNetworkData(f.site); }},
+        {"RouteCoordinates", "Kani_XY.sav", P::Site, [](F f) { control::readRouteCoordinates(f.site); }},
+        {"RouteHeights", "Kani_H.sav", P::Site, [](F f) { control::readRouteHeights(f.site); }},
+        {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
+        {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},

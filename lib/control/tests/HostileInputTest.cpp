@@ -17,6 +17,7 @@
 #include "control/ObservationData.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
+#include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
@@ -204,6 +205,49 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             for (const auto& o : h.observers)
                 s += o.observer + "/" + text::writeNumber(o.distance) + ";";
             return s + text::writeNumber(h.m0);
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+
+    // The route result files of the simple adjustment and the traverses.
+    expectTextReaderSound(f / kRouteCoordinateFile,
+                          crlf({"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,2000,150.25,45.5",
+                                "\"J         \",1106.25,2106.25,0,0", "7", "\"J         \",1106.25,2106.25,80,-.5",
+                                "\"K2        \",1106.25,2186.25,0,0"}),
+                          [&] {
+                              const auto r = readRouteCoordinates(f);
+                              std::string s = std::to_string(r.areaNo) + "/" + std::to_string(r.day);
+                              for (const auto& route : r.routes) {
+                                  s += ";" + route.label;
+                                  for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.X) + text::writeNumber(p.T);
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(f / kRouteHeightFile,
+                          crlf({"\"  1\"", "\"K1        \",8888.888", "\"J         \",12.5"}), [&] {
+                              std::string s;
+                              for (const auto& route : readRouteHeights(f)) {
+                                  s += ";" + route.label;
+                                  for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.H);
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(f / kRouteWorkFile, crlf({"\"  1\",\"K1        \",\"J         \",5,0,1234.5"}), [&] {
+        std::string s;
+        for (const auto& l : readRouteWork(f))
+            s += l.label + l.start + l.end + std::to_string(l.angles) + std::to_string(l.bothKnown) + text::writeNumber(l.length) + ";";
+        return s;
+    });
+    const std::string deviations = encodeRouteDeviation({3, 0, 0, 0}) + encodeRouteDeviation({6, 0.012, 0.034, 0}) +
+                                   encodeRouteDeviation({1, -7, 0.25, 0});
+    for (const auto& c : hostileCases(deviations)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kRouteDeviationFile, c, [&] {
+            std::string s;
+            for (const auto& r : readRouteDeviations(f)) s += std::to_string(r.Item1) + "/" + text::writeNumber(r.Item2) + ";";
+            return s;
         });
         if (c.name == "unchanged") {
             EXPECT_EQ(outcome.error, 0);
