@@ -183,8 +183,10 @@ private:
         return std::nullopt;
     }
 
-    calc::sub_Matrix::Result solve(const Eigen::VectorXd& P, const Eigen::VectorXd& W, const Eigen::MatrixXd& A) {
-        return calc::sub_Matrix::Matrix(P, W, A, hooks_.progress);
+    std::optional<calc::sub_Matrix::Result> solve(const Eigen::VectorXd& P, const Eigen::VectorXd& W,
+                                                  const Eigen::MatrixXd& A) {
+        if (hooks_.solve) return hooks_.solve(P, W, A);
+        return calc::sub_Matrix::Matrix(P, W, A);
     }
 
     int freedom() const { return static_cast<int>(routes_.size()) - static_cast<int>(junctions_.size()); }
@@ -203,7 +205,9 @@ private:
             W(r) = routes_[r].closureT;
             P(r) = 1.0 / routes_[r].n;
         }
-        const auto x = solve(P, W, A);
+        const auto solved = solve(P, W, A);
+        if (!solved) return false;
+        const auto& x = *solved;
         m0T_ = unitWeight(x.pvv);
         for (int r = 0; r < n; ++r) routes_[r].closureT = x.V(r);
         const std::string mt = text::plainNumber(calc::sub_Marume::Marume(m0T_, 2));
@@ -254,7 +258,9 @@ private:
                 P(r) = checkedDiv(1000.0, route.L);
             }
             if (u == 0) return true;   // nothing to solve: the closures are spread as they are
-            const auto x = solve(P, W, A);
+            const auto solved = solve(P, W, A);
+            if (!solved) return false;
+            const auto& x = *solved;
             const double m0 = unitWeight(x.pvv);
             for (int r = 0; r < n; ++r) (pass == 0 ? routes_[r].closureX : routes_[r].closureY) = x.V(r);
             for (int j = 0; j < u; ++j) {

@@ -38,7 +38,11 @@ struct Hooks {
     // The organisation and administrator lines; false when they cannot be had (the hook
     // has said why).
     std::function<bool(std::string& organisation, std::string& administrator)> administrator;
-    calc::sub_Matrix::Progress progress;
+    // The least-squares solve; none when it failed and has said so (the run then stops).
+    // Unset: calc::sub_Matrix::Matrix, whose faults are raised.
+    std::function<std::optional<calc::sub_Matrix::Result>(const Eigen::VectorXd& P, const Eigen::VectorXd& W,
+                                                          const Eigen::MatrixXd& A)>
+        solve;
 };
 
 // A box that stopped the run (critical icon).

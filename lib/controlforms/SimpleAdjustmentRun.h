@@ -1,0 +1,19 @@
+#pragma once
+// The simple horizontal adjustment as a run form starts it (the control-point total
+// system and the simple-network program): its lines go to the result list, its
+// questions and stop boxes through the dialog service, the report cover takes the
+// administrator of the program folder, and the solve shows the progress window.
+#include "control/bas_Kani_XY.h"
+
+namespace zv::site {
+class frmKaniGosa;
+}
+
+namespace zv::controlforms {
+
+// Runs the adjustment on the current site; gs().AbortFlag is 0 after a complete run and
+// 1 after any stop (a run-time fault shows the common error box). The caller clears and
+// shows the result list.
+void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings);
+
+}  // namespace zv::controlforms
