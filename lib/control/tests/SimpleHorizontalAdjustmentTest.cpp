@@ -166,6 +166,33 @@ TEST_F(SimpleHorizontalAdjustmentTest, WithoutJunctionsTheWholeClosureIsSpreadWi
     EXPECT_EQ(report.back(), std::string(85, ' ') + "***  END  ***");
 }
 
+TEST_F(SimpleHorizontalAdjustmentTest, ALongRouteContinuesOnANewPageAndAFailedRouteIsMarked) {
+    struct Case {
+        int intermediates;
+        double endAngle;
+        int heads;
+        const char* verdict;   // the last result-list line's end
+    };
+    // 16 points after the start fill the first page with the end point; a 17th opens a
+    // second one. 60″ of closure fail grade 3.
+    for (const Case& c : {Case{16, 180.0010, 1, "   ○"}, Case{17, 180.0100, 2, "   ×"}}) {
+        SCOPED_TRACE(c.intermediates);
+        list_.clear();
+        SimpleNetworkData d;
+        d.workNameLine = simpleWorkNameLine("長い路線");
+        const double length = 100.0 * (c.intermediates + 1);
+        d.knownPoints = {{"K1", "B1", 270, 0, -length, 0}, {"K2", "S", 90, 0, 0, 0}};
+        d.routes = {eastward(1, "P", "K1", "B1", c.intermediates + 1, "K2", c.endAngle)};
+        ASSERT_EQ(run(d).abortFlag, 0);
+        const Lines report = file(bas_Kani_XY::kReportFile);
+        const std::string head = std::string(18, ' ') + "路線番号     1     ( K1         ) ――→ ( K2         )";
+        EXPECT_EQ(std::count(report.begin(), report.end(), head), c.heads);
+        const std::string last = list_.back();
+        EXPECT_EQ(last.substr(last.size() - std::string(c.verdict).size()), c.verdict);
+        EXPECT_EQ(std::count(report.begin(), report.end(), std::string(52, ' ') + "***"), c.heads == 2 ? 1 : 0);
+    }
+}
+
 TEST_F(SimpleHorizontalAdjustmentTest, ARouteBackToItsOwnJunctionDoesNotMoveTheJunction) {
     SimpleNetworkData d = oneJunction();
     d.routes.pop_back();   // closures +10″ (5 angles) and −5″ (4 angles): mean 1.667″
