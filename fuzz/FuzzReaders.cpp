@@ -16,6 +16,7 @@
 #include "contour/SpotHeightRanges.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/ApproxHeightFile.h"
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
@@ -251,6 +252,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              control::readAccuracyRecord(f.site, 2);
          }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
+        {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

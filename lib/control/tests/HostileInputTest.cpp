@@ -8,6 +8,7 @@
 #include "TempFolder.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/ApproxHeightFile.h"
 #include "control/EccentricFiles.h"
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
@@ -209,6 +210,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
         return s;
     });
+    expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
