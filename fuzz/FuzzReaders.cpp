@@ -56,6 +56,7 @@
 #include "Bas_Z_Prepcalc.h"
 #include "DigitizerReadings.h"
 #include "PointListReport.h"
+#include "TraverseRouteFile.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_MatrixKeisan.h"
 #include "HeronKeisan.h"
@@ -253,6 +254,7 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
+        {"TraverseRoutes", "PolywalkData.dat", P::Site, [](F f) { polywalk::readTraverseRoutes(f.site / "PolywalkData.dat"); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

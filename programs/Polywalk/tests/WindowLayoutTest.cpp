@@ -6,6 +6,7 @@
 #include "MDI_Polywalk.h"
 #include "TempFolder.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/LayoutCheck.h"
@@ -32,6 +33,12 @@ const std::vector<WindowEntry>& polywalkWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmI_HoseiKeisan(frame->state(), frame));
+         }},
+        {"frmI_KouteiData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             frame->state().RouteEditorMode = 102;
+             return host.show(new frmI_KouteiData(frame->state(), frame));
          }},
     };
     return windows;
