@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "InstalledSite.h"
@@ -105,6 +106,28 @@ TEST_F(PolywalkFrameTest, AStepClosesTheWindowsOfTheOthersAndTheEndClosesTheProg
     panel->cmdEnd_Click();
     QApplication::processEvents();
     EXPECT_FALSE(frame.isLoaded());
+}
+
+TEST_F(PolywalkFrameTest, KnownHeightsInAPlaneSystemOpenTheApproximateHeightPanel)
+{
+    geoidPaths();
+    text::atomicWriteLines(siteFolder() / control::kKnownPointDataFile,
+                           {"", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,", "    0, 測点名",
+                            control::knownPointDataRow(1, {"1", "K1", 0, 0, 12.5, 0})});
+    MDI_Polywalk frame;
+    frame.showFrame();
+    frame.panel()->cmdKeisan_Click();
+    frame.panel()->calculationPanel()->cmdKoutei_Click();
+    EXPECT_EQ(frame.state().RouteEditorMode, 101);
+    const auto children = frame.childForms();
+    const bool shown = std::any_of(children.begin(), children.end(), [](ui::Form* f) {
+        return f->objectName() == "frmI_Koutei" && f->isLoaded();
+    });
+    EXPECT_TRUE(shown);
+    // Another main step closes it with the calculation panel.
+    frame.panel()->cmdKititen_Click();
+    for (ui::Form* f : frame.childForms())
+        EXPECT_FALSE(f->objectName() == "frmI_Koutei" && f->isLoaded());
 }
 
 // The calculation panel on a site folder of its own.

@@ -6,6 +6,7 @@
 #include "MDI_Polywalk.h"
 #include "TempFolder.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
@@ -33,6 +34,11 @@ const std::vector<WindowEntry>& polywalkWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmI_HoseiKeisan(frame->state(), frame));
+         }},
+        {"frmI_Koutei",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmI_Koutei(frame->state(), frame));
          }},
         {"frmI_KouteiData",
          [](WindowHost& host) -> QWidget* {
