@@ -17,6 +17,7 @@
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/ApproxHeightFile.h"
+#include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
@@ -254,6 +255,7 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
+        {"VerticalData", "VerticalData.dat", P::Site, [](F f) { control::readVerticalData(f.site); }},
         {"TraverseRoutes", "PolywalkData.dat", P::Site, [](F f) { polywalk::readTraverseRoutes(f.site / "PolywalkData.dat"); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
