@@ -68,6 +68,12 @@ void MDI_Polywalk::MDIForm_Load()
     forms::showFixedChild(this, panel_);
 }
 
+void MDI_Polywalk::MDIForm_Unload(bool&)
+{
+    if (panel_)
+        panel_->HighlightStep(frmPolywalk::StepCount);
+}
+
 void MDI_Polywalk::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }
 
 void MDI_Polywalk::Toolbar2_ButtonClick()

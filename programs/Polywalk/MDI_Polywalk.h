@@ -42,6 +42,8 @@ public:
 
 protected:
     void MDIForm_Load() override;
+    // Closes the step windows, also those that are windows of their own (the route editor).
+    void MDIForm_Unload(bool& cancel) override;
 
 private:
     PolywalkState state_;

@@ -17,6 +17,8 @@
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmT_Kititen.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_Koutei.h"
+#include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
 #include "ui/Colors.h"
@@ -128,6 +130,20 @@ TEST_F(PolywalkFrameTest, KnownHeightsInAPlaneSystemOpenTheApproximateHeightPane
     frame.panel()->cmdKititen_Click();
     for (ui::Form* f : frame.childForms())
         EXPECT_FALSE(f->objectName() == "frmI_Koutei" && f->isLoaded());
+
+    // The route editor is a window of its own: closing the program closes it too.
+    frame.panel()->cmdKeisan_Click();
+    frame.panel()->calculationPanel()->cmdKoutei_Click();
+    frmI_Koutei* heights = nullptr;
+    for (ui::Form* f : frame.childForms())
+        if (f->objectName() == "frmI_Koutei" && f->isLoaded())
+            heights = static_cast<frmI_Koutei*>(f);
+    ASSERT_NE(heights, nullptr);
+    heights->cmdDataIn_Click();
+    QPointer<frmI_KouteiData> editor = heights->routeEditor();
+    ASSERT_FALSE(editor.isNull());
+    frame.unload();
+    EXPECT_TRUE(editor.isNull() || !editor->isLoaded());
 }
 
 // The calculation panel on a site folder of its own.
