@@ -16,6 +16,8 @@
 #include "contour/SpotHeightRanges.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/ApproxHeightFile.h"
+#include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
@@ -57,6 +59,7 @@
 #include "Bas_Z_Prepcalc.h"
 #include "DigitizerReadings.h"
 #include "PointListReport.h"
+#include "TraverseRouteFile.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_MatrixKeisan.h"
 #include "HeronKeisan.h"
@@ -259,6 +262,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
         {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
+        {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
+        {"VerticalData", "VerticalData.dat", P::Site, [](F f) { control::readVerticalData(f.site); }},
+        {"TraverseRoutes", "PolywalkData.dat", P::Site, [](F f) { polywalk::readTraverseRoutes(f.site / "PolywalkData.dat"); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

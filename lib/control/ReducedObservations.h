@@ -3,8 +3,10 @@
 // observed sight, numbered from 1, without header or end marker. The reductions
 // create it; its existence tells later steps that the reductions have run.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zv::control {
@@ -60,5 +62,19 @@ void writeReducedObservation(const std::filesystem::path& siteFolder, int record
 // Throws RuntimeError FileNotFound when the file is missing and InputPastEnd when its
 // length is not a whole number of records.
 std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder);
+
+// The records found by name: the first record of each direction and of each station,
+// names compared as their stored 10-byte fields.
+class DirectionIndex {
+public:
+    explicit DirectionIndex(const std::vector<ReducedObservation>& records);
+    // The first record from `station` to `sighted` (names as stored), if any.
+    std::optional<size_t> direction(const std::string& station, const std::string& sighted) const;
+    // The first record whose station is `station`, if any.
+    std::optional<size_t> station(const std::string& station) const;
+
+private:
+    std::unordered_map<std::string, size_t> directions_, stations_;
+};
 
 }  // namespace zv::control

@@ -49,14 +49,24 @@ void PrintDuplicateHeader(text::TextWriter& out) {
     out.line(sp(65) + "m             m");
 }
 
-struct Duplicate {
-    std::string station, sighted;
-    double adopted = 0, rejected = 0;
-};
+}  // namespace
 
-void WriteDuplicates(const std::filesystem::path& siteFolder, const std::vector<Duplicate>& table) {
+bool IsKnownPointPair(const std::string& station, const std::string& sighted,
+                      const std::vector<std::string>& knownNames) {
+    const std::string a = text::trimmed(station), b = text::trimmed(sighted);
+    bool hasA = false, hasB = false;
+    for (const auto& n : knownNames) {
+        const std::string k = text::trimmed(n);
+        hasA = hasA || k == a;
+        hasB = hasB || k == b;
+    }
+    return hasA && hasB;
+}
+
+void WriteDuplicateList(const std::filesystem::path& file, const std::vector<DuplicateDistance>& table,
+                        const std::vector<std::string>& notes) {
     site::gs().PageNo = 1;
-    text::TextWriter out(siteFolder / kDuplicateFile);
+    text::TextWriter out(file);
     out.line();
     PrintDuplicateHeader(out);
     int rows = 1;
@@ -72,16 +82,10 @@ void WriteDuplicates(const std::filesystem::path& siteFolder, const std::vector<
     }
     out.line();
     out.line();
-    out.line(sp(25) + "・上記の測定距離は重複しています。");
-    out.line(sp(25) + "・最初に測定した距離を採用値として計算に使用しました。");
-    out.line(sp(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。");
-    out.line(sp(25) + "・既知点間の鉛直角及び距離の測定は、観測手簿に抹消理由 『 定数点検 』");
-    out.line(sp(27) + "と書いて削除してください。");
-    out.line(sp(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。");
+    for (const auto& n : notes) out.line(n);
     out.close();
 }
 
-// The records in the order of the sights, names in their stored 10-byte form.
 std::vector<ReducedObservation> BuildRecords(const std::vector<ObservationRow>& rows,
                                              const std::vector<std::string>& knownNames) {
     std::vector<ReducedObservation> records;
@@ -119,20 +123,6 @@ std::vector<ReducedObservation> BuildRecords(const std::vector<ObservationRow>& 
     return records;
 }
 
-}  // namespace
-
-bool IsKnownPointPair(const std::string& station, const std::string& sighted,
-                      const std::vector<std::string>& knownNames) {
-    const std::string a = text::trimmed(station), b = text::trimmed(sighted);
-    bool hasA = false, hasB = false;
-    for (const auto& n : knownNames) {
-        const std::string k = text::trimmed(n);
-        hasA = hasA || k == a;
-        hasB = hasB || k == b;
-    }
-    return hasA && hasB;
-}
-
 double AngleCorrection(double heightOffset, double distance, double verticalDegrees) {
     return calc::sub_ArcSin::ArcSin(checkedDiv(heightOffset, distance) * std::cos(rad(verticalDegrees))).degrees;
 }
@@ -164,7 +154,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
     writeReducedObservations(siteFolder, records);
     PrintCorrectionHeader(report);
 
-    std::vector<Duplicate> duplicates;
+    std::vector<DuplicateDistance> duplicates;
     bool oneWay = false;
     int blocks = 1;
     const int n = static_cast<int>(records.size());
@@ -228,7 +218,14 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
     }
     report.close();
 
-    if (!duplicates.empty()) WriteDuplicates(siteFolder, duplicates);
+    if (!duplicates.empty())
+        WriteDuplicateList(siteFolder / kDuplicateFile, duplicates,
+                           {sp(25) + "・上記の測定距離は重複しています。",
+                            sp(25) + "・最初に測定した距離を採用値として計算に使用しました。",
+                            sp(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
+                            sp(25) + "・既知点間の鉛直角及び距離の測定は、観測手簿に抹消理由 『 定数点検 』",
+                            sp(27) + "と書いて削除してください。",
+                            sp(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
 
     if (oneWay) {
         list.push_back("");

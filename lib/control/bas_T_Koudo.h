@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "control/ObservationData.h"
+#include "control/ReducedObservations.h"
+
 namespace zv::control::bas_T_Koudo {
 
 inline constexpr const char* kReportFile = "T_Koudo.txt";
@@ -38,6 +41,23 @@ double CurvatureAndRefraction(double distance);
 // True when both names, blanks trimmed, are among `knownNames` (blanks trimmed).
 bool IsKnownPointPair(const std::string& station, const std::string& sighted,
                       const std::vector<std::string>& knownNames);
+
+// One record per sight of the observation data, in file order, names in their stored
+// 10-byte form (through the record layout), the vertical angle copied into the height
+// vertical angle, the mark blank; a sight between two known points keeps only its
+// horizontal reading.
+std::vector<ReducedObservation> BuildRecords(const std::vector<ObservationRow>& rows,
+                                             const std::vector<std::string>& knownNames);
+
+// A distance measured both ways: the one kept and the one cleared.
+struct DuplicateDistance {
+    std::string station, sighted;
+    double adopted = 0, rejected = 0;
+};
+// The duplicated-distance list "※※  重複測距データリスト  ※※" into `file`: page heads from
+// PageNo 1, 36 pairs a page, then two empty lines and `notes`, each a line of its own.
+void WriteDuplicateList(const std::filesystem::path& file, const std::vector<DuplicateDistance>& table,
+                        const std::vector<std::string>& notes);
 
 // Runs the step in `siteFolder`, appending its lines to `list` (the result list).
 // Sets gs().AbortFlag (0, or 1 for OneWay) and uses gs().PageNo for the page heads.

@@ -58,81 +58,43 @@ Reduced ReduceDistance(double D, double alphaDegrees, double Hm, double Ng, doub
     return {calc::sub_Marume::Marume(S0, 3), calc::sub_Marume::Marume(S, 3)};
 }
 
-std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFolder) {
+std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, const BookRun& run) {
     auto& g = site::gs();
     g.PageNo = 1;
     g.AbortFlag = 0;
-    const bool plane = g.AreaNo != 0;
     std::unique_ptr<text::TextWriter> out;
     std::optional<std::string> box;
     try {
-        out = std::make_unique<text::TextWriter>(siteFolder / kReportFile);
+        out = std::make_unique<text::TextWriter>(siteFolder / run.reportFile);
         out->line();
-        std::vector<ReducedObservation> records = readReducedObservations(siteFolder);
+        std::vector<ReducedObservation> records;
+        if (!run.missingRecordsEmpty || text::findFile(siteFolder, kReducedObservationFile))
+            records = readReducedObservations(siteFolder);
         if (static_cast<int>(records.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
-        std::vector<std::string> stations, sights;
-        for (const auto& r : records) {
-            stations.push_back(name10(r.StationName));
-            sights.push_back(name10(r.SightedName));
-        }
-        const double m = readMeanScaleFactor(siteFolder);
+        const DirectionIndex index(records);
+        double m = readMeanScaleFactor(siteFolder);
         const double ng = ReadKnownPointGeoid(text::sitePath(siteFolder, kMeanGeoidFile));
-        printPageHeader(*out, ng, m);
+        if (run.unitScale) m = 1;
+        run.pageHead(*out, ng, m);
         int counter = 1;
         for (size_t r = 0; r < records.size(); ++r) {
-            ReducedObservation& rec = records[r];
-            const double D = rec.SlopeDistance;
-            if (D < 1e-6) continue;
-            const double H1 = rec.StationH;
-            if (std::fabs(H1) < 1e-6) {
-                box = noHeight(rec.StationName);
+            if (records[r].SlopeDistance < 1e-6) continue;
+            auto outcome = run.direction(records, r, index, ng, m);
+            if (auto* stop = std::get_if<std::string>(&outcome)) {
+                box = *stop;
                 break;
             }
-            // The reverse direction B -> A gives the second vertical angle and the height of B;
-            // without it the line cannot be reduced (no value of another line stands in).
-            size_t back = records.size();
-            for (size_t k = 0; k < records.size(); ++k)
-                if (stations[k] == sights[r] && sights[k] == stations[r]) {
-                    back = k;
-                    break;
-                }
-            if (back == records.size()) {
-                box = "測点名  " + text::trimmed(rec.SightedName) + "  から  " + text::trimmed(rec.StationName) +
-                      "  への観測が有りません。\n\n「高低角の補正計算」 からやり直してください。";
-                break;
-            }
-            const ReducedObservation& rev = records[back];
-            const double H2 = rev.StationH;
-            if (std::fabs(H2) < 1e-6) {
-                box = noHeight(rec.SightedName);
-                break;
-            }
-            const double V1 = calc::sub_Hr::Hr(rec.HeightVerticalAngle).degrees;
-            const double V2 = calc::sub_Hr::Hr(rev.HeightVerticalAngle).degrees;
-            const double alpha = (V1 - V2) * 0.5;
-            const double i = rec.InstrumentHeight, f = rec.TargetHeight;
-            const double Hm = (H1 + H2 + i + f) * 0.5 + 1e-10;
-            const Reduced s = ReduceDistance(D, alpha, Hm, ng, m, g.AreaNo);
-
-            if (counter > kDirectionsPerPage) {
+            const DirectionBlock& block = std::get<DirectionBlock>(outcome);
+            if (counter > run.perPage) {
                 out->line("\f");
-                printPageHeader(*out, ng, m);
+                run.pageHead(*out, ng, m);
                 counter = 1;
             }
-            const std::string blank9 = sp(9);
-            out->line(sp(20) + name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(V1) +
-                      "    H1 = " + (plane ? F(H1, 9) : blank9));
-            out->line(sp(20) + name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 = " + calc::sub_Str_Koudo::Str_Koudo(V2) +
-                      "    H2 = " + (plane ? F(H2, 9) : blank9));
-            const double shown = alpha < 0 ? -(std::fabs(alpha) + 1e-11) : std::fabs(alpha) + 1e-11;
-            out->line(sp(31) + "D =" + F(D, 9) + "    Vm = " + calc::sub_Str_Koudo::Str_Koudo(shown) + "    Hm = " +
-                      (plane ? F(Hm, 9) : blank9) + F(s.ellipsoid, 11) + F(s.plane, 11));
-            out->line();
+            for (const auto& line : block.lines) out->line(line);
             ++counter;
-
-            rec.EllipsoidDistance = s.ellipsoid;
-            rec.PlaneDistance = s.plane;
-            writeReducedObservation(siteFolder, static_cast<int>(r) + 1, rec);
+            records[r].EllipsoidDistance = block.distances.ellipsoid;
+            records[r].PlaneDistance = block.distances.plane;
+            writeReducedObservation(siteFolder, static_cast<int>(r) + 1, records[r]);
         }
         out->close();
     } catch (const RuntimeError&) {
@@ -146,6 +108,49 @@ std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFo
     }
     if (box) g.AbortFlag = 1;
     return box;
+}
+
+std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFolder) {
+    const bool plane = site::gs().AreaNo != 0;
+    const int areaNo = site::gs().AreaNo;
+    BookRun run;
+    run.perPage = kDirectionsPerPage;
+    run.pageHead = printPageHeader;
+    run.direction = [&](const std::vector<ReducedObservation>& records, size_t r, const DirectionIndex& index, double ng,
+                        double m) -> std::variant<DirectionBlock, std::string> {
+        const ReducedObservation& rec = records[r];
+        const double D = rec.SlopeDistance;
+        const double H1 = rec.StationH;
+        if (std::fabs(H1) < 1e-6) return noHeight(rec.StationName);
+        // The reverse direction B -> A gives the second vertical angle and the height of B;
+        // without it the line cannot be reduced (no value of another line stands in).
+        const auto back = index.direction(rec.SightedName, rec.StationName);
+        if (!back)
+            return "測点名  " + text::trimmed(rec.SightedName) + "  から  " + text::trimmed(rec.StationName) +
+                   "  への観測が有りません。\n\n「高低角の補正計算」 からやり直してください。";
+        const ReducedObservation& rev = records[*back];
+        const double H2 = rev.StationH;
+        if (std::fabs(H2) < 1e-6) return noHeight(rec.SightedName);
+        const double V1 = calc::sub_Hr::Hr(rec.HeightVerticalAngle).degrees;
+        const double V2 = calc::sub_Hr::Hr(rev.HeightVerticalAngle).degrees;
+        const double alpha = (V1 - V2) * 0.5;
+        const double i = rec.InstrumentHeight, f = rec.TargetHeight;
+        const double Hm = (H1 + H2 + i + f) * 0.5 + 1e-10;
+        DirectionBlock block;
+        block.distances = ReduceDistance(D, alpha, Hm, ng, m, areaNo);
+        const std::string blank9 = sp(9);
+        const double shown = alpha < 0 ? -(std::fabs(alpha) + 1e-11) : std::fabs(alpha) + 1e-11;
+        block.lines = {
+            sp(20) + name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(V1) +
+                "    H1 = " + (plane ? F(H1, 9) : blank9),
+            sp(20) + name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 = " + calc::sub_Str_Koudo::Str_Koudo(V2) +
+                "    H2 = " + (plane ? F(H2, 9) : blank9),
+            sp(31) + "D =" + F(D, 9) + "    Vm = " + calc::sub_Str_Koudo::Str_Koudo(shown) + "    Hm = " +
+                (plane ? F(Hm, 9) : blank9) + F(block.distances.ellipsoid, 11) + F(block.distances.plane, 11),
+            ""};
+        return block;
+    };
+    return RunBook(siteFolder, run);
 }
 
 }  // namespace zv::control::bas_T_Kyori

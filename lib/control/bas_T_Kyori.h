@@ -5,8 +5,17 @@
 // The two directions of a line are reduced each from its own record; the mean vertical
 // angle and the mean height of the line come from both.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "control/ReducedObservations.h"
+
+namespace zv::text {
+class TextWriter;
+}
 
 namespace zv::control::bas_T_Kyori {
 
@@ -34,5 +43,30 @@ Reduced ReduceDistance(double D, double alphaDegrees, double Hm, double Ng, doub
 // for a missing "T_KititenM.sav", "T_KititenGeoid.sav" or "T_Ho_Kek.sav", a damaged
 // record file or more than 30000 records.
 std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFolder);
+
+// The run every distance book shares: the book created with its empty first line, the
+// records read (with the first record of each direction and of each station at hand),
+// the mean scale factor and the mean geoid height read, then every record with a
+// slope distance of at least 0.000001, in record order, turned into its block of the
+// book and its two distances, written back at once; `perPage` blocks a page, a
+// form-feed line and the page head before the next. A direction whose box comes back
+// stops the run (AbortFlag 1, the box returned); what was reduced before stays.
+// RuntimeError as DistanceReduction (AbortFlag 1, the book closed).
+struct DirectionBlock {
+    std::vector<std::string> lines;
+    Reduced distances;
+};
+struct BookRun {
+    const char* reportFile = kReportFile;
+    int perPage = 10;
+    bool unitScale = false;          // the scale factor taken (and printed) as 1
+    bool missingRecordsEmpty = false;  // a missing record file reduces nothing instead of failing
+    std::function<void(text::TextWriter& out, double Ng, double m)> pageHead;
+    // The block of record `r`, or the box that stops the run.
+    std::function<std::variant<DirectionBlock, std::string>(const std::vector<ReducedObservation>& records, size_t r,
+                                                            const DirectionIndex& index, double Ng, double m)>
+        direction;
+};
+std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, const BookRun& run);
 
 }  // namespace zv::control::bas_T_Kyori

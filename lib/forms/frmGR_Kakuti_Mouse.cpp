@@ -60,10 +60,10 @@ void handOver(PlotPickCallerWindow* caller, const PickHandOver& h) {
 // segment from the previous point and the running total.
 void measureDistance(frmGR_Kakuti& plot, const PlotEntry& e) {
     auto& g = site::gs();
-    if (g.InputRow == 0) {
+    if (distanceMeasureRow() == 0) {
         g.TrvRecord.X = e.X;
         g.TrvRecord.Y = e.Y;
-        g.InputRow = 1;
+        distanceMeasureRow() = 1;
         return;
     }
     if (frmG_Kyori* tool = plot.distanceTool(); tool && tool->isLoaded())
@@ -141,7 +141,8 @@ void handToCaller(const PlotEntry& e) {
 void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
     auto& g = site::gs();
     try {
-        if (g.InputRow == 1) pickCount = 0;
+        const bool measuring = g.PlotTool == 115;
+        if ((measuring ? distanceMeasureRow() : g.InputRow) == 1) pickCount = 0;
         g.PickLineShown = -1;
         Picture1->setDrawMode(ui::PictureBox::NotXorPen);
         if (zoomState == 1 || zoomState == 2) {
@@ -172,7 +173,7 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
         pickX[static_cast<size_t>(pickCount)] = s.x;
         pickY[static_cast<size_t>(pickCount)] = static_cast<float>(s.y);
 
-        if (g.PlotTool == 115 && (g.InputRow == 0 || g.InputRow == 1)) {
+        if (measuring) {
             measureDistance(*this, e);
             return;
         }

@@ -36,7 +36,7 @@ void frmG_Kyori::Form_Load() {
     g.PlotTool = 115;
     ClearBoxes();
     g.DistanceTotal = 0;
-    g.InputRow = 0;
+    distanceMeasureRow() = 0;
     Keta_3_Click();
     txtT->setEnabled(false);
     txtS->setEnabled(false);
@@ -52,7 +52,7 @@ void frmG_Kyori::cmdClear_Click() {
     if (auto* plot = frmGR_Kakuti::current()) bas_Kakuti::ErasePickLine(*plot);
     ClearBoxes();
     site::gs().DistanceTotal = 0;
-    site::gs().InputRow = 0;
+    distanceMeasureRow() = 0;
 }
 
 void frmG_Kyori::cmdEnd_Click() {
@@ -69,6 +69,11 @@ void frmG_Kyori::showSegment(double dX, double dY) {
     txtT->setText(ui::qs(t.angle));
     txtS->setText(ui::qs(t.distance));
     txtTS->setText(ui::qs(t.total));
+}
+
+int16_t& distanceMeasureRow() {
+    static int16_t row = 0;
+    return row;
 }
 
 }  // namespace zv::forms

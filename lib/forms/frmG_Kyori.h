@@ -2,6 +2,8 @@
 // "距離測定": the distance tool of the plot window. While it is open (PlotTool 115) the
 // plot's picks measure: each picked point after the first shows the direction angle
 // and distance from the point before and the running total.
+#include <cstdint>
+
 #include "forms/ToolWindow.h"
 
 class QLineEdit;
@@ -35,5 +37,10 @@ protected:
 private:
     void ClearBoxes();
 };
+
+// The distance tool's own measuring state: 0 the next pick starts a chain, 1 measuring.
+// It is kept apart from InputRow, the row a route or list window is filling from the
+// plot, so that measuring between two picks leaves that window's entries alone.
+int16_t& distanceMeasureRow();
 
 }  // namespace zv::forms

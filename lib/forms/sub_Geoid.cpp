@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
 namespace zv::forms::sub_Geoid {
@@ -31,6 +33,24 @@ void ShowModelError()
                "「メニューバー」「設定」「ジオイド・モデルの設定」で再設定してください。",
                ui::Icon::Critical, ui::Buttons::OK, "ジオイド・モデルの設定 エラー");
     site::gs().AbortFlag = 1;
+}
+
+void ReadGeoidPath()
+{
+    auto& g = site::gs();
+    site::GeoidSetting geoid{g.GeoidFile1, g.GeoidFile2, g.GeoidFile3, g.GeoidVersion};
+    bool read = false;
+    try {
+        read = site::readGeoidPathFileInto(geoid);
+    } catch (const RuntimeError&) {
+        read = false;
+    }
+    g.GeoidFile1 = geoid.GeoidFile1;
+    g.GeoidFile2 = geoid.GeoidFile2;
+    g.GeoidFile3 = geoid.GeoidFile3;
+    g.GeoidVersion = geoid.GeoidVersion;
+    if (!read)
+        ShowModelError();
 }
 
 }  // namespace zv::forms::sub_Geoid

@@ -27,4 +27,10 @@ bool LoadModel(const std::string& path, GeoidGrid& grid);
 // The model error box; AbortFlag := 1.
 void ShowModelError();
 
+// The three model paths and the version name of GeoidPath.sav into gs().GeoidFile1 to
+// GeoidFile3 and GeoidVersion, AbortFlag unchanged. A missing file, or one that cannot be
+// read to its fourth item, gives the model error box (AbortFlag 1); the values read
+// before the damage stay.
+void ReadGeoidPath();
+
 }  // namespace zv::forms::sub_Geoid

@@ -8,6 +8,8 @@
 #include "TempFolder.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/ApproxHeightFile.h"
+#include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
@@ -297,6 +299,22 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
         return s;
     });
+    expectTextReaderSound(f / kVerticalDataFile,
+                          crlf({"banner", "作業名 ： x", "路線名 ： y", "    1,-------------------------------------------------------,",
+                                "    2,路線番号 =,  1, 出発 =, A         ,    10.000,", "    3,                到着 =, B         ,    12.000,",
+                                "    4,", "    5, 測点名    ,     α   ,      D   ,      i   ,      f   ,",
+                                "    6, A         ,    1.0000,   100.000,     1.500,     1.500,", "    7, B         ,          ,          ,          ,          ,",
+                                "    8,-------------------------------------------------------,", "    9,,,,,,** Data End **"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& r : readVerticalData(f)) {
+                                  s += std::to_string(r.number) + r.start + r.end + text::writeNumber(r.endHeight);
+                                  for (const auto& row : r.rows) s += "/" + row[0] + row[1];
+                                  s += ";";
+                              }
+                              return s;
+                          });
+    expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");

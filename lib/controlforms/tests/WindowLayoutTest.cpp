@@ -10,6 +10,7 @@
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
 #include "controlforms/frmT_KansokuData.h"
+#include "controlforms/frmVertical_Data.h"
 #include "controlforms/frmT_Kititen.h"
 #include "controlforms/frmT_KititenData.h"
 #include "controlforms/frmT_KititenDataFile.h"
@@ -46,6 +47,7 @@ const std::vector<WindowEntry>& controlWindows()
              return host.showChild(frame, new frmT_Data(frame));
          }},
         {"frmT_KansokuData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KansokuData()); }},
+        {"frmVertical_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmVertical_Data()); }},
         {"frmT_Syubo", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Syubo()); }},
         {"frmT_Kititen", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Kititen()); }},
         {"frmT_KititenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenData()); }},

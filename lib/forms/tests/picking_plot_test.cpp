@@ -234,13 +234,15 @@ TEST_F(PlotPickingTest, ZoomRectangleSetsTheViewInEitherDirection) {
 
 TEST_F(PlotPickingTest, DistanceToolMeasuresEachSegmentAndTheTotal) {
     frmGR_Kakuti& plot = open(0);
+    site::gs().InputRow = 7;   // a list window's row: the tool keeps its own count
     plot.Toolbar6_ButtonClick();
     frmG_Kyori* tool = plot.distanceTool();
     ASSERT_TRUE(tool && tool->isLoaded());
-    EXPECT_EQ(site::gs().InputRow, 0);
+    EXPECT_EQ(distanceMeasureRow(), 0);
 
     click(1);   // the start
-    EXPECT_EQ(site::gs().InputRow, 1);
+    EXPECT_EQ(distanceMeasureRow(), 1);
+    EXPECT_EQ(site::gs().InputRow, 7);
     EXPECT_TRUE(tool->txtS->text().isEmpty());
     click(5);   // 30 north, 40 east: 50 m
     EXPECT_EQ(tool->txtS->text().toStdString(), calc::fun_Dbl_Format2::Dbl_Format2(50, 11, 3));
@@ -255,6 +257,26 @@ TEST_F(PlotPickingTest, DistanceToolMeasuresEachSegmentAndTheTotal) {
     tool->txtTS->setText("100");
     click(5);
     EXPECT_EQ(tool->txtTS->text().toStdString(), calc::fun_Dbl_Format2::Dbl_Format2(120, 11, 3));
+}
+
+TEST_F(PlotPickingTest, ADistanceMeasuredBetweenTwoRoutePicksLeavesTheRouteAlone) {
+    FakeListCaller caller;
+    caller.reg.set(plotPickFormCallers(), 6, &caller);
+    frmGR_Kakuti& plot = open(0);
+    site::gs().PlotMode = 14;
+    site::gs().PlotPickForm = 6;
+    click(1);
+    plot.Toolbar6_ButtonClick();
+    click(5);
+    click(6);
+    EXPECT_EQ(plot.distanceTool()->txtS->text().toStdString(), calc::fun_Dbl_Format2::Dbl_Format2(20, 11, 3));
+    plot.distanceTool()->cmdEnd_Click();
+    click(2);
+    EXPECT_EQ(site::gs().PlotPickStations[1][1], "P         ");
+    EXPECT_EQ(site::gs().PlotPickStations[2][1], "Q         ");
+    EXPECT_EQ(site::gs().PlotPickStations[3][1], "");
+    EXPECT_EQ(site::gs().InputRow, 3);
+    EXPECT_EQ(caller.lines(caller.List1), (std::vector<std::string>{"P         ", "Q         "}));
 }
 
 // Picks of the area tool by point number, and the text it shows.

@@ -1,0 +1,101 @@
+#include "control/VerticalDataFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+namespace {
+
+std::string L(int& lineNo) { return text::padLeft(std::to_string(lineNo++), 5); }
+std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string height(double h) { return calc::fun_Dbl_Format2::Dbl_Format2(h, 10, 3); }
+std::string dash() { return "," + std::string(55, '-') + ","; }
+// A cell right-aligned in 10 characters; a longer text keeps its first 10.
+std::string cell(const std::string& s) {
+    const std::string cut = s.size() > 10 ? s.substr(0, 10) : s;
+    return text::padLeft(cut, 10);
+}
+
+std::vector<std::string> items(const std::string& line) {
+    auto in = text::ItemReader::fromText(line);
+    std::vector<std::string> out;
+    while (!in.eof()) out.push_back(in.item());
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> verticalHeading(const std::string& workName, const std::string& routeName) {
+    return {"          ※※  高低計算 データ作成  ※※           [ VerticalData.dat ]", "作業名 ： " + workName,
+            "路線名 ： " + routeName};
+}
+
+std::vector<std::string> verticalRouteLines(int& lineNo, const VerticalRoute& route) {
+    std::vector<std::string> out;
+    out.push_back(L(lineNo) + dash());
+    out.push_back(L(lineNo) + ",路線番号 =," + text::padLeft(std::to_string(route.number), 3) + ", 出発 =, " +
+                  name10(route.start) + "," + height(route.startHeight) + ",");
+    out.push_back(L(lineNo) + ",                到着 =, " + (route.connecting ? name10(route.end) : std::string(10, ' ')) + "," +
+                  (route.connecting ? height(route.endHeight) : std::string(10, ' ')) + ",");
+    out.push_back(L(lineNo) + ",");
+    out.push_back(L(lineNo) + ", 測点名    ,     α   ,      D   ,      i   ,      f   ,");
+    for (size_t r = 0; r < route.rows.size() && r < static_cast<size_t>(kMaxVerticalRows); ++r) {
+        const auto& row = route.rows[r];
+        if (text::trimmed(row[0]).empty()) break;
+        out.push_back(L(lineNo) + ", " + name10(row[0]) + "," + cell(row[1]) + "," + cell(row[2]) + "," + cell(row[3]) + "," +
+                      cell(row[4]) + ",");
+    }
+    return out;
+}
+
+std::vector<std::string> verticalEndLines(int& lineNo) {
+    std::vector<std::string> out;
+    out.push_back(L(lineNo) + dash());
+    out.push_back(L(lineNo) + ",,,,,,** Data End **");
+    return out;
+}
+
+std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFolder) {
+    const auto file = text::findFile(siteFolder, kVerticalDataFile);
+    if (!file) throw RuntimeError::of(err::FileNotFound);
+    const std::vector<std::string> lines = text::readLines(*file);
+    size_t at = 3;
+    auto next = [&]() -> const std::string& {
+        if (at >= lines.size()) throw RuntimeError::of(err::InputPastEnd);
+        return lines[at++];
+    };
+    if (lines.size() < 3) throw RuntimeError::of(err::InputPastEnd);
+    std::vector<VerticalRoute> routes;
+    next();  // the first dash line
+    for (;;) {
+        const auto head = items(next());
+        if (head.size() < 6 || text::Val(head[2]) == 0) break;
+        VerticalRoute route;
+        route.number = text::CInt(text::Val(head[2]));
+        route.start = name10(head[4]);
+        route.startHeight = text::Val(head[5]);
+        const auto end = items(next());
+        if (end.size() < 4) throw RuntimeError::of(err::InputPastEnd);
+        route.end = name10(end[2]);
+        route.connecting = !text::trimmed(end[2]).empty();
+        route.endHeight = text::Val(end[3]);
+        next();  // comma line
+        next();  // column line
+        for (;;) {
+            const auto row = items(next());
+            if (row.size() >= 2 && row[1].find("---") != std::string::npos) break;  // the next dash line
+            if (row.size() < 6) throw RuntimeError::of(err::InputPastEnd);
+            if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw RuntimeError::of(err::Subscript);
+            route.rows.push_back({name10(row[1]), row[2], row[3], row[4], row[5]});
+        }
+        routes.push_back(std::move(route));
+    }
+    return routes;
+}
+
+}  // namespace zv::control

@@ -1,0 +1,22 @@
+#include "ApproxHeightDecision.h"
+
+#include <cmath>
+
+#include "control/ApproxHeightFile.h"
+#include "control/KnownPointData.h"
+
+namespace zv::polywalk {
+
+int ApproxHeightDecision::skippedState() const {
+    return heightSum < 0.0001 ? control::ApproxHeightsNone : control::ApproxHeightsLocalSystem;
+}
+
+ApproxHeightDecision decideApproxHeights(const std::filesystem::path& siteFolder) {
+    const control::KnownPointDataFile file = control::readKnownPointDataFile(siteFolder);
+    ApproxHeightDecision d;
+    d.areaNo = file.areaNo;
+    for (const auto& row : file.rows) d.heightSum += std::fabs(row.H);
+    return d;
+}
+
+}  // namespace zv::polywalk

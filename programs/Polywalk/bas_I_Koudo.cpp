@@ -1,0 +1,68 @@
+#include "bas_I_Koudo.h"
+
+#include "control/ApproximateCoordinates.h"
+#include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
+#include "control/ObservationData.h"
+#include "control/ReducedObservations.h"
+#include "control/bas_T_Koudo.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+namespace zv::polywalk::bas_I_Koudo {
+
+namespace {
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// Clears the later of every two distances of one line measured both ways. In record
+// order, so the direction that comes first in the observation file keeps its distance
+// and a cleared record never starts a later pair.
+std::vector<control::bas_T_Koudo::DuplicateDistance> ClearOppositeDistances(
+    std::vector<control::ReducedObservation>& records) {
+    std::vector<control::bas_T_Koudo::DuplicateDistance> pairs;
+    const control::DirectionIndex index(records);
+    for (auto& c : records) {
+        if (c.SlopeDistance < 0.0001) continue;
+        const auto d = index.direction(c.SightedName, c.StationName);
+        if (!d) continue;
+        control::ReducedObservation& back = records[*d];
+        if (c.SlopeDistance > 0.0001 && back.SlopeDistance > 0.0001) {
+            if (static_cast<int>(pairs.size()) >= kMaxPairs) throw RuntimeError::of(err::Subscript);
+            pairs.push_back({c.StationName, c.SightedName, c.SlopeDistance, back.SlopeDistance});
+            back.SlopeDistance = 0;
+        }
+    }
+    return pairs;
+}
+
+}  // namespace
+
+void TidyObservations(const std::filesystem::path& siteFolder) {
+    auto& g = site::gs();
+    g.PageNo = 1;
+    g.AbortFlag = 0;
+    std::vector<std::string> knownNames;
+    for (const auto& k : control::readKnownPointRows(siteFolder)) {
+        if (static_cast<int>(knownNames.size()) >= control::kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
+        knownNames.push_back(k.name);
+    }
+    const auto rows = control::readObservationData(text::sitePath(siteFolder, control::kObservationDataFile));
+    std::vector<control::ReducedObservation> records = control::bas_T_Koudo::BuildRecords(rows, knownNames);
+    if (static_cast<int>(records.size()) > control::kMaxReducedObservations) throw RuntimeError::of(err::Subscript);
+    writeReducedObservations(siteFolder, records);
+
+    const auto pairs = ClearOppositeDistances(records);
+    if (pairs.empty()) return;
+    writeReducedObservations(siteFolder, records);
+    control::bas_T_Koudo::WriteDuplicateList(
+        siteFolder / kDuplicateFile, pairs,
+        {sp(25) + "・上記の測定距離は重複しています。", sp(25) + "・最初に測定した距離を採用値として計算に使用しました。",
+         sp(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
+         sp(25) + "・鉛直角の値は、距離測定方向のみを採用します。",
+         sp(25) + "\u3000その他は観測手簿に抹消理由 『 定数点検 』 と書いて削除してください。",
+         sp(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
+}
+
+}  // namespace zv::polywalk::bas_I_Koudo

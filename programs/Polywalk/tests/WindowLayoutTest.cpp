@@ -1,0 +1,69 @@
+// Every window of the traverse program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in polywalkWindows().
+#include <gtest/gtest.h>
+
+#include "InstalledSite.h"
+#include "MDI_Polywalk.h"
+#include "TempFolder.h"
+#include "frmI_HoseiKeisan.h"
+#include "frmI_Koutei.h"
+#include "frmI_KouteiData.h"
+#include "frmPolywalk.h"
+#include "site/InstallationSettings.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::polywalk::tests {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDI_Polywalk* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDI_Polywalk());
+    frame->showFrame();
+    return frame;
+}
+
+const std::vector<WindowEntry>& polywalkWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDI_Polywalk", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmPolywalk", [](WindowHost& host) -> QWidget* { return start(host)->panel(); }},
+        {"frmI_HoseiKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmI_HoseiKeisan(frame->state(), frame));
+         }},
+        {"frmI_Koutei",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmI_Koutei(frame->state(), frame));
+         }},
+        {"frmI_KouteiData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             frame->state().RouteEditorMode = 102;
+             return host.show(new frmI_KouteiData(frame->state(), frame));
+         }},
+    };
+    return windows;
+}
+
+class PolywalkWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"トラバース試験", 9, 1000, true});
+        site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    }
+    void TearDown() override { site::resetState(); }
+    testing_support::TempFolder temp_;
+};
+
+TEST_P(PolywalkWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Polywalk, PolywalkWindowLayout, ::testing::ValuesIn(polywalkWindows()), ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::polywalk::tests
