@@ -9,6 +9,7 @@
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/EccentricFiles.h"
+#include "control/HorizontalCheckFiles.h"
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
@@ -213,6 +214,12 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
     });
+    expectTextReaderSound(f / kComputedNewPointFile, crlf({"P1,", "新点２,"}), [&] {
+        std::string s;
+        for (const auto& n : readComputedNewPoints(f)) s += n + ";";
+        return s;
+    });
+    expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {
