@@ -76,7 +76,8 @@ void frmT_Suihei::cmdDataIn_Click() {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    if (!data_) {
+    // A window closed by the step above is on its way out: a new one takes its place.
+    if (!data_ || !data_->isLoaded()) {
         data_ = new frmT_SuiheiData(frame_);
         data_->setDeleteOnUnload(true);
     }

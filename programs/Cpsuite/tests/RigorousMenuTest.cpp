@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "TempFolder.h"
@@ -14,6 +15,7 @@
 #include "control/ReducedObservations.h"
 #include "control/bas_T_GenmituData.h"
 #include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -142,6 +144,71 @@ TEST_F(RigorousMenuTest, AFailedCreationKeepsTheFormOpenAfterTheKindWasRecorded)
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,2\r\n");
     EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+}
+
+TEST_F(RigorousMenuTest, TheKindChooserRecordsTheKindWithTheGradeAndTheSubMenuFollowsIt) {
+    frmT_Heikin chooser;
+    chooser.showModeless();
+    EXPECT_EQ(gs().GradeCode, 3);
+    chooser.cmdKani_Click();
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "2,3\r\n");
+    EXPECT_EQ(ui::backColor(chooser.SSPanel[2]), 0xFFFF00u);
+    ASSERT_NE(chooser.subMenu(), nullptr);
+    EXPECT_EQ(chooser.subMenu()->caption(), "簡易網平均計算");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均計算",
+                            "平均データが作成されていません。\n\n「平均データ作成」 からやり直してください。");
+    chooser.subMenu()->cmdkeisan_Click();
+    EXPECT_EQ(gs().SolutionMode, 11);
+
+    // Choosing again closes the former sub-menu and opens the new kind's.
+    chooser.cmdGenmitu_Click();
+    QApplication::processEvents();
+    ASSERT_NE(chooser.subMenu(), nullptr);
+    EXPECT_TRUE(chooser.subMenu()->isLoaded());
+    EXPECT_EQ(chooser.subMenu()->caption(), "厳密網平均計算");
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,3\r\n");
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均計算",
+                            "平均データが作成されていません。\n\n「平均データ作成」 からやり直してください。");
+    chooser.subMenu()->cmdkeisan_Click();
+
+    // "終了" leaves the file as it was.
+    chooser.cmdEnd_Click();
+    EXPECT_EQ(gs().AdjustKind, 0);
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,3\r\n");
+}
+
+TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
+    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile, {"former data"});
+    frmT_Heikin chooser;
+    chooser.showModeless();
+    chooser.cmdGenmitu_Click();
+    frmT_HeikinKeisan* menu = chooser.subMenu();
+    ASSERT_NE(menu, nullptr);
+    dialogs_->expectMessage(ui::Answer::Cancel, "厳密網平均データ作成", "今までの平均データが失われます。");
+    menu->cmdData_Click();
+    EXPECT_TRUE(exists(control::bas_T_GenmituData::kDataFile));
+    EXPECT_EQ(menu->rigorousDataForm(), nullptr);
+    EXPECT_EQ(dialogs_->records().back().buttons, ui::Buttons::OKCancel);
+
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", "今までの平均データが失われます。");
+    menu->cmdData_Click();
+    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+    ASSERT_NE(menu->rigorousDataForm(), nullptr);
+    EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
+    EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFF80FFu);
+
+    // Pressing it again while the form is open gives an open form, not a vanishing one.
+    menu->cmdData_Click();
+    QApplication::processEvents();
+    ASSERT_NE(menu->rigorousDataForm(), nullptr);
+    EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
+
+    // With data, the run goes on without a box; another button closes the data form.
+    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile, {"data"});
+    menu->cmdkeisan_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!menu->rigorousDataForm() || !menu->rigorousDataForm()->isLoaded());
+    EXPECT_EQ(gs().SolutionMode, 11);
 }
 
 }  // namespace

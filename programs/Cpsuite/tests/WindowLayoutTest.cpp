@@ -12,6 +12,7 @@
 #include "control/ReducedObservations.h"
 #include "frmT_ErrMsg.h"
 #include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
@@ -95,6 +96,19 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              return w;
          }},
         {"frmT_1tenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_1tenData()); }},
+        {"frmT_Heikin",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Heikin(frame));
+         }},
+        {"frmT_HeikinKeisan",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().AdjustKind = 1;
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_HeikinKeisan(frame));
+         }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {
              auto* w = host.own(new frmT_ErrMsg());
