@@ -72,9 +72,9 @@ frmT_GenmituData::frmT_GenmituData(QWidget* parent) : ui::Form(parent) {
     Label1 = ui::makeLabel(this, "Label1", "作業名", {120, 180, 1300, 255});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {1440, 120, 3540, 330});
     Label2 = ui::makeLabel(this, "Label2", "座標系", {120, 570, 1300, 255});
-    txtArea = ui::makeTextBox(this, "txtArea", {1440, 510, 600, 330});
-    Label3 = ui::makeLabel(this, "Label3", "作成ファイル名", {2160, 570, 1300, 255});
-    txtFileName = ui::makeTextBox(this, "txtFileName", {3480, 510, 1500, 330});
+    txtArea = ui::makeTextBox(this, "txtArea", {1440, 510, 500, 330});
+    Label3 = ui::makeLabel(this, "Label3", "作成ファイル名", {2000, 570, 1180, 255});
+    txtFileName = ui::makeTextBox(this, "txtFileName", {3180, 510, 1800, 330});
     SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 960, 4860, 1560});
     Frame1 = ui::makeFrame(SSPanel1, "Frame1", "平均計算要素", {60, 60, 4740, 1440});
     Combo1 = ui::makeCombo(Frame1, "Combo1", {120, 300, 2640, 330});
