@@ -20,6 +20,8 @@
 #include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
+#include "control/HorizontalCheckFiles.h"
+#include "control/bas_T_GenmituData.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/RouteResultFiles.h"
@@ -265,6 +267,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
         {"VerticalData", "VerticalData.dat", P::Site, [](F f) { control::readVerticalData(f.site); }},
         {"TraverseRoutes", "PolywalkData.dat", P::Site, [](F f) { polywalk::readTraverseRoutes(f.site / "PolywalkData.dat"); }},
+        {"ComputedNewPoints", "T_SintenData.sav", P::Site, [](F f) { control::readComputedNewPoints(f.site); }},
+        {"OldRegulationFlag", "T_KakuHeigou.sav", P::Site, [](F f) { control::readOldRegulationFlag(f.site); }},
+        {"RigorousData", "GenmituData.dat", P::Site, [](F f) { control::bas_T_GenmituData::readRigorousData(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

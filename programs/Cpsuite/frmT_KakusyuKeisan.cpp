@@ -7,6 +7,7 @@
 
 #include "control/ApproximateCoordinates.h"
 #include "control/EccentricFiles.h"
+#include "control/HorizontalCheckFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/StepFlags.h"
 #include "control/bas_T_KititenRead.h"
@@ -38,7 +39,6 @@ namespace {
 const char* const kLaterResults[] = {"T_Ho_Kek.sav",       "T_HensinHyoko.sav", "GenmituData.dat", "KaniData.dat",
                                      "T_SeidoKanri.sav",   "T_GenmituHensa.sav", "T_KaniHensa.sav"};
 const char* const kStepReports[] = {control::bas_T_Koudo::kReportFile, control::bas_T_KititenTenken::kReportFile};
-constexpr const char* kOldRegulationFile = "T_KakuHeigou.sav";
 constexpr const char* kLaterStepTitle = "水平位置の点検計算";
 
 std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
@@ -139,7 +139,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     for (const char* name : kStepReports) removeQuietly(name, true);
     try {
         control::clearStepFlags(folder);
-        text::atomicWriteLines(text::sitePath(folder, kOldRegulationFile), {"0"});
+        control::resetOldRegulationFlag(folder);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "control/RouteFiles.h"
+#include "control/StepFlags.h"
+#include "control/bas_T_Suihei.h"
 #include "controlforms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "forms/bas_Kakuti.h"
@@ -19,7 +21,6 @@
 namespace zv::cpsuite {
 
 namespace {
-constexpr const char* kReportFile = "T_Suihei.txt";
 constexpr uint32_t kPink = 0xFF80FFu;
 }  // namespace
 
@@ -75,7 +76,8 @@ void frmT_Suihei::cmdDataIn_Click() {
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    if (!data_) {
+    // A window closed by the step above is on its way out: a new one takes its place.
+    if (!data_ || !data_->isLoaded()) {
         data_ = new frmT_SuiheiData(frame_);
         data_->setDeleteOnUnload(true);
     }
@@ -90,19 +92,35 @@ void frmT_Suihei::cmdSyusei_Click() {
 void frmT_Suihei::cmdKeisan_Click() {
     HighlightPanel(3);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    forms::deleteFormerReport(kReportFile);
+    forms::deleteFormerReport(control::bas_T_Suihei::kReportFile);
     if (!text::findFile(site::gs().GenbaFolder, control::kHorizontalRouteFile)) {
         QApplication::restoreOverrideCursor();
         ui::MsgBox("水平位置の点検データがありません。\n\n「点検データ作成」から実行してください。", ui::Icon::Exclamation,
                    ui::Buttons::OK, "水平位置の点検計算");
         return;
     }
+    auto& g = site::gs();
     std::vector<std::string> lines;
-    // The position check of the routes runs here once it is built; it fills `lines` and
-    // sets the horizontal-check flag when it succeeds.
+    std::optional<std::string> box;
+    try {
+        box = control::bas_T_Suihei::PositionCheck(g.GenbaFolder, lines);
+    } catch (const RuntimeError& e) {
+        QApplication::restoreOverrideCursor();
+        site::bas_GenbaKanri::ShowError(e);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     forms::showResultList(list_, frame_, lines, 9090, 2100);
-    list_->setCaption("水平位置の点検計算");
+    list_->setCaption(control::bas_T_Suihei::kTitle);
     QApplication::restoreOverrideCursor();
+    if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, control::bas_T_Suihei::kTitle);
+    // The step counts as done only when every route was checked; a route judged out of
+    // tolerance is a result, not a failure.
+    if (g.AbortFlag != 0) return;
+    try {
+        control::setStepFlag(g.GenbaFolder, control::HorizontalCheckStep);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
 }
 
 void frmT_Suihei::cmdEnd_Click() {

@@ -11,6 +11,7 @@
 #include "control/ApproxHeightFile.h"
 #include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
+#include "control/HorizontalCheckFiles.h"
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
@@ -23,6 +24,7 @@
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
+#include "control/bas_T_GenmituData.h"
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -319,6 +321,35 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
     });
+    expectTextReaderSound(f / kComputedNewPointFile, crlf({"P1,", "新点２,"}), [&] {
+        std::string s;
+        for (const auto& n : readComputedNewPoints(f)) s += n + ";";
+        return s;
+    });
+    expectTextReaderSound(f / bas_T_GenmituData::kDataFile,
+                          crlf({"                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験",
+                                "    1,", "    2,     9,  3.50,  1.00,  5.00,",
+                                "    3,                                                                -----[ 既知点データ ]",
+                                "    4, K1        ,           ,      1000.000,      2000.000,    5.000,",
+                                "    5,           ,           ,              ,              ,         ,-----[ 新点データ ]",
+                                "    6, P1        ,           ,      1100.000,      2000.000,   10.000,",
+                                "    7,           ,           ,              ,              ,         ,-----[ 測距データ ]",
+                                "    8, K1        , P1        ,       100.001,",
+                                "    9,           ,           ,              ,-----[ 固定データ ]",
+                                "   10,           ,           ,              ,-----[ 測角データ ]",
+                                "   11, P1        , K1        ,      0.000000,", "   12,           , P2        ,    355.000000,",
+                                "   13,           ,           ,              ,",
+                                "   14,           ,           ,              ,-----[ 高低データ ]",
+                                "   15, P1        , K1        ,        1.2345,    1.600,    1.500,         ,",
+                                "   16,           ,           ,              ,         ,         ,         ,",
+                                "   17,           ,           ,              ,         ,    ,** DATA END **,"}),
+                          [&] {
+                              const auto d = bas_T_GenmituData::readRigorousData(f);
+                              return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
+                                     std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
+                                     std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
+                          });
+    expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);
         const auto outcome = expectReadsOrRaises(f / kStepFlagFile, c, [&] {

@@ -3,6 +3,8 @@
 // preset from the adjustment-kind file, and how the menus open and close the windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include "TempFolder.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/KnownPointFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/StepFlags.h"
@@ -283,11 +286,67 @@ TEST_F(RouteEntryTest, TheHorizontalMenuAsksBeforeItDropsTheRoutesAndNeedsThemTo
     data->Option[5]->click();
     data->AddRoutePoint("K1");
     data->cmdWrite_Click();
+    // A route file without its end line is a fault of the run: the step stays undone.
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     menu.cmdKeisan_Click();
+    EXPECT_FALSE(control::readStepFlags(folder()).done(control::HorizontalCheckStep));
     EXPECT_FALSE(data->isLoaded());
     EXPECT_EQ(routeFile(control::kHorizontalRouteFile).back(), "    3,           ,");
     ASSERT_NE(menu.resultList(), nullptr);
     EXPECT_EQ(menu.resultList()->caption(), "水平位置の点検計算");
+}
+
+TEST_F(RouteEntryTest, TheHorizontalCheckRunsFromItsMenuAndCountsAsDoneOnlyWhenEveryRouteWasChecked) {
+    auto sight = [](const char* station, const char* sighted, double H, double S, double dir = 0, double X = 0, double Y = 0) {
+        control::ReducedObservation r;
+        r.StationName = station;
+        r.SightedName = sighted;
+        r.HorizontalAngle = H;
+        r.PlaneDistance = S;
+        r.DirectionAngle = dir;
+        r.StationX = X;
+        r.StationY = Y;
+        r.Mark = " ";
+        return r;
+    };
+    text::removeFile(folder() / control::kReducedObservationFile);
+    control::writeReducedObservations(folder(), {sight("A", "K0", 0, 0, 270, 1000, 1000), sight("A", "P", 90, 100, 0, 1000, 1000),
+                                                 sight("P", "A", 0, 100), sight("P", "B", 180, 100.02),
+                                                 sight("B", "P", 0, 100.02, 0, 1200, 1000), sight("B", "K1", 180, 0, 0, 1200, 1000)});
+    text::atomicWriteLines(folder() / "T_KititenData.dat",
+                           {"", "作業名 ： 試験", "    0,", "    0, Area =,  0", "    0,    m =,  1.000000", "    0,", "    0, 測点名",
+                            control::knownPointDataRow(1, {"1", "K0", 1000, 900, 0, 0}),
+                            control::knownPointDataRow(2, {"2", "A", 1000, 1000, 0, 0}),
+                            control::knownPointDataRow(3, {"3", "B", 1200, 1000, 0, 0}),
+                            control::knownPointDataRow(4, {"4", "K1", 1300, 1000, 0, 0})});
+    text::atomicWriteLines(folder() / control::kNewPointListFile, {"\"P         \""});
+    auto routes = [&](const char* typeText) {
+        std::vector<std::string> l = control::routeFileHeader(control::RouteFileKind::Horizontal, "試験", 3);
+        int row = 1;
+        for (auto& line : control::routeRows(row, 1, typeText, {"K0", "A", "P", "B", "K1"})) l.push_back(line);
+        l.push_back(control::routeFileEndLine(row));
+        text::atomicWriteLines(folder() / control::kHorizontalRouteFile, l);
+    };
+
+    frmT_Suihei menu;
+    menu.showModeless();
+    routes("1, 結合路線");
+    menu.cmdKeisan_Click();
+    EXPECT_TRUE(control::readStepFlags(folder()).done(control::HorizontalCheckStep));
+    ASSERT_NE(menu.resultList(), nullptr);
+    EXPECT_EQ(menu.resultList()->caption(), "水平位置の点検計算");
+    const auto lines = menu.resultList()->lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "   1       0      44     0.020   0.164  ○"), lines.end());
+    EXPECT_TRUE(exists("T_Suihei.txt"));
+
+    // A closed route that ends elsewhere: the box, and the step is not done.
+    control::clearStepFlags(folder());
+    routes("2, 閉合路線");
+    dialogs_->expectMessage(ui::Answer::OK, "水平位置の点検計算", "点検路線  1  データエラー  計算結果を参照してください。");
+    menu.cmdKeisan_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_FALSE(control::readStepFlags(folder()).done(control::HorizontalCheckStep));
+    EXPECT_EQ(menu.resultList()->lines().back(), " [点検計算データ]を再チェックしてください。");
 }
 
 }  // namespace

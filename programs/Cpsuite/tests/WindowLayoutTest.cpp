@@ -2,6 +2,8 @@
 // window joins with one line in cpsuiteWindows().
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "TempFolder.h"
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
@@ -9,6 +11,8 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/ReducedObservations.h"
 #include "frmT_ErrMsg.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
@@ -104,6 +108,27 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              w->showModeless();
              w->SSTab->setCurrentIndex(1);
              return w;
+         }},
+        {"frmT_GenmituData",
+         [](WindowHost& host) -> QWidget* {
+             auto* w = host.show(new frmT_GenmituData());
+             static_cast<frmT_GenmituData*>(w)->Combo1->setCurrentIndex(8);
+             static_cast<frmT_GenmituData*>(w)->Combo1_Click();
+             return w;
+         }},
+        {"frmT_1tenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_1tenData()); }},
+        {"frmT_Heikin",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Heikin(frame));
+         }},
+        {"frmT_HeikinKeisan",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().AdjustKind = 1;
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_HeikinKeisan(frame));
          }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {

@@ -1,0 +1,215 @@
+// The rigorous adjustment's data form: the grade choice and its accuracies, the refusals
+// that write nothing, and the creation with its kind file and fixed direction.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QApplication>
+#include <QLineEdit>
+
+#include "TempFolder.h"
+#include "control/AdjustmentKindFile.h"
+#include "control/EccentricFiles.h"
+#include "control/HorizontalCheckFiles.h"
+#include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
+#include "control/ReducedObservations.h"
+#include "control/bas_T_GenmituData.h"
+#include "frmT_GenmituData.h"
+#include "frmT_Heikin.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::cpsuite {
+namespace {
+
+using ::testing::HasSubstr;
+using site::gs;
+
+class RigorousMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        gs().WorkName = "  試験作業  ";
+        auto sight = [](const char* station, const char* sighted, double H, double S) {
+            control::ReducedObservation r;
+            r.StationName = station;
+            r.SightedName = sighted;
+            r.HorizontalAngle = H;
+            r.SlopeDistance = S;
+            r.EllipsoidDistance = S;
+            r.Mark = " ";
+            return r;
+        };
+        control::writeReducedObservations(folder(), {sight("K1", "K2", 0, 0), sight("K1", "P1", 30, 100), sight("P1", "K1", 0, 0),
+                                                     sight("P1", "K2", 90, 0)});
+        text::atomicWriteLines(folder() / control::kKnownPointDataFile,
+                               {"", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,", "    0, 測点名",
+                                control::knownPointDataRow(1, {"1", "K1", 1000, 2000, 5, 0}),
+                                control::knownPointDataRow(2, {"2", "K2", 1500, 2000, 6, 0})});
+        control::writeComputedNewPoints(folder(), {"P1"});
+        control::writeAdjustmentKind(folder(), {0, 3});
+        gs().GradeCode = 3;  // carried over from the checks
+    }
+    void TearDown() override { site::resetState(); }
+    std::filesystem::path folder() const { return temp_.path(); }
+    bool exists(const char* name) const { return text::findFile(folder(), name).has_value(); }
+    static void choose(frmT_GenmituData& w, const char* grade) {
+        w.Combo1->setCurrentIndex(w.Combo1->findText(ui::qs(grade)));
+        w.Combo1_Click();
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+};
+
+TEST_F(RigorousMenuTest, EachGradeSetsItsAccuraciesAndOnlyTheFreeChoiceIsTyped) {
+    frmT_GenmituData w;
+    w.showModeless();
+    EXPECT_EQ(w.Combo1->count(), 12);
+    EXPECT_EQ(w.Combo1->currentIndex(), -1);
+    EXPECT_EQ(w.txtSagyou->text(), "試験作業");
+    const struct {
+        const char* grade;
+        const char* mt;
+        int code;
+        bool typed;
+    } cases[] = {{"甲３地籍図根多角測量", "13.50", 23, false},
+                 {"等級以外の計算", "", 5, true},
+                 {"１級基準点測量", "1.80", 1, false},
+                 {"地籍図根三角測量", "3.50", 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        choose(w, c.grade);
+        EXPECT_EQ(w.txtMt->text().toStdString(), c.mt);
+        EXPECT_EQ(w.txtMs->text().toStdString(), c.typed ? "" : "1.00");
+        EXPECT_EQ(w.txtMg->text().toStdString(), c.typed ? "" : "5.00");
+        EXPECT_EQ(gs().GradeCode, c.code);
+        EXPECT_EQ(w.txtMt->isEnabled(), c.typed);
+    }
+}
+
+TEST_F(RigorousMenuTest, CreationNeedsAGradeChosenHereAndAccuraciesAboveNothing) {
+    frmT_GenmituData w;
+    w.showModeless();
+    // A grade only carried over from the checks is not a choice.
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", "計算の等級を選択してください。");
+    w.cmdSakusei_Click();
+    choose(w, "等級以外の計算");
+    w.txtMt->setText("2.0");
+    w.txtMs->setText("1.0");
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", HasSubstr("を入力してください。"));
+    w.cmdSakusei_Click();
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "0,3\r\n");
+    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+    EXPECT_TRUE(w.isLoaded());
+}
+
+TEST_F(RigorousMenuTest, CreationRecordsTheKindAndGradeAndWritesTheFixedDirection) {
+    frmT_GenmituData w;
+    w.showModeless();
+    choose(w, "甲３地籍図根多角測量");
+    w.Command3_Click();
+    frmT_1tenData* fixed = w.fixedWindow();
+    ASSERT_NE(fixed, nullptr);
+    fixed->Text1->setText("K1234567890");
+    fixed->Text2->setText("K2");
+    fixed->Text3->setText("-10.3000");
+    fixed->Text3_LostFocus();
+    EXPECT_EQ(ui::backColor(fixed->Text3), 0x00FFFFu);  // marked, still passed on
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", HasSubstr("**  厳密網平均データ作成 終了  **"));
+    w.cmdSakusei_Click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(!w.fixedWindow() || !w.fixedWindow()->isLoaded());
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,23\r\n");
+    EXPECT_EQ(gs().AdjustKind, 1);
+    const auto d = control::bas_T_GenmituData::readRigorousData(folder());
+    EXPECT_EQ(d.accuracies.mt, 13.5);
+    ASSERT_EQ(d.fixed.size(), 1u);
+    EXPECT_EQ(d.fixed[0].station, "K123456789");  // cut to 10
+    EXPECT_EQ(d.fixed[0].angle, -10.3);
+    EXPECT_EQ(d.workNameLine, "作業名 ： 試験作業");
+}
+
+TEST_F(RigorousMenuTest, AFailedCreationKeepsTheFormOpenAfterTheKindWasRecorded) {
+    text::removeFile(folder() / control::kComputedNewPointFile);
+    frmT_GenmituData w;
+    w.showModeless();
+    choose(w, "２級基準点測量");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
+    w.cmdSakusei_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,2\r\n");
+    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+}
+
+TEST_F(RigorousMenuTest, TheKindChooserRecordsTheKindWithTheGradeAndTheSubMenuFollowsIt) {
+    frmT_Heikin chooser;
+    chooser.showModeless();
+    EXPECT_EQ(gs().GradeCode, 3);
+    chooser.cmdKani_Click();
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "2,3\r\n");
+    EXPECT_EQ(ui::backColor(chooser.SSPanel[2]), 0xFFFF00u);
+    ASSERT_NE(chooser.subMenu(), nullptr);
+    EXPECT_EQ(chooser.subMenu()->caption(), "簡易網平均計算");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均計算",
+                            "平均データが作成されていません。\n\n「平均データ作成」 からやり直してください。");
+    chooser.subMenu()->cmdkeisan_Click();
+    EXPECT_EQ(gs().SolutionMode, 11);
+
+    // Choosing again closes the former sub-menu and opens the new kind's.
+    chooser.cmdGenmitu_Click();
+    QApplication::processEvents();
+    ASSERT_NE(chooser.subMenu(), nullptr);
+    EXPECT_TRUE(chooser.subMenu()->isLoaded());
+    EXPECT_EQ(chooser.subMenu()->caption(), "厳密網平均計算");
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,3\r\n");
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均計算",
+                            "平均データが作成されていません。\n\n「平均データ作成」 からやり直してください。");
+    chooser.subMenu()->cmdkeisan_Click();
+
+    // "終了" leaves the file as it was.
+    chooser.cmdEnd_Click();
+    EXPECT_EQ(gs().AdjustKind, 0);
+    EXPECT_EQ(text::readBytes(folder() / control::kAdjustmentKindFile), "1,3\r\n");
+}
+
+TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
+    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile, {"former data"});
+    frmT_Heikin chooser;
+    chooser.showModeless();
+    chooser.cmdGenmitu_Click();
+    frmT_HeikinKeisan* menu = chooser.subMenu();
+    ASSERT_NE(menu, nullptr);
+    dialogs_->expectMessage(ui::Answer::Cancel, "厳密網平均データ作成", "今までの平均データが失われます。");
+    menu->cmdData_Click();
+    EXPECT_TRUE(exists(control::bas_T_GenmituData::kDataFile));
+    EXPECT_EQ(menu->rigorousDataForm(), nullptr);
+    EXPECT_EQ(dialogs_->records().back().buttons, ui::Buttons::OKCancel);
+
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", "今までの平均データが失われます。");
+    menu->cmdData_Click();
+    EXPECT_FALSE(exists(control::bas_T_GenmituData::kDataFile));
+    ASSERT_NE(menu->rigorousDataForm(), nullptr);
+    EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
+    EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFF80FFu);
+
+    // Pressing it again while the form is open gives an open form, not a vanishing one.
+    menu->cmdData_Click();
+    QApplication::processEvents();
+    ASSERT_NE(menu->rigorousDataForm(), nullptr);
+    EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
+
+    // With data, the run goes on without a box; another button closes the data form.
+    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile, {"data"});
+    menu->cmdkeisan_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!menu->rigorousDataForm() || !menu->rigorousDataForm()->isLoaded());
+    EXPECT_EQ(gs().SolutionMode, 11);
+}
+
+}  // namespace
+}  // namespace zv::cpsuite
