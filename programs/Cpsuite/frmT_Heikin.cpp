@@ -42,6 +42,7 @@ frmT_HeikinKeisan::frmT_HeikinKeisan(ui::MdiFrame* frame, QWidget* parent) : ui:
 frmT_HeikinKeisan::~frmT_HeikinKeisan() {
     closeWindows();
     delete data_.data();
+    delete simple_.data();
 }
 
 void frmT_HeikinKeisan::Form_Load() {
@@ -55,6 +56,7 @@ void frmT_HeikinKeisan::Form_Unload(bool&) { closeWindows(); }
 
 void frmT_HeikinKeisan::closeWindows() {
     if (data_ && data_->isLoaded()) data_->Command2_Click();
+    if (simple_ && simple_->isLoaded()) simple_->unload();
     forms::bas_Kakuti::UnloadPlotWindows();
 }
 
@@ -65,7 +67,16 @@ void frmT_HeikinKeisan::MarkButton(int panel) {
 
 void frmT_HeikinKeisan::cmdData_Click() {
     MarkButton(1);
-    if (site::gs().AdjustKind != 1) return;  // the simple adjustment's data windows open here once they exist
+    if (site::gs().AdjustKind == 2) {
+        // The simple adjustment keeps its entry data apart: its own menu asks before replacing them.
+        if (!simple_ || !simple_->isLoaded()) {
+            simple_ = new frmT_DataKekka(frame_);
+            simple_->setDeleteOnUnload(true);
+        }
+        simple_->showModeless();
+        return;
+    }
+    if (site::gs().AdjustKind != 1) return;
     try {
         if (const auto file = text::findFile(siteFolder(), control::bas_T_GenmituData::kDataFile)) {
             if (ui::MsgBox("今までの平均データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,

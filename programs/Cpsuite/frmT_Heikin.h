@@ -4,6 +4,7 @@
 // the data, correct and print them in the viewer, run the adjustment).
 #include <QPointer>
 
+#include "frmT_DataKekka.h"
 #include "frmT_GenmituData.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Form.h"
@@ -38,6 +39,7 @@ public:
     void closeWindows();
 
     frmT_GenmituData* rigorousDataForm() const { return data_; }
+    frmT_DataKekka* simpleDataMenu() const { return simple_; }
 
 protected:
     void Form_Load() override;
@@ -46,6 +48,7 @@ protected:
 private:
     ui::MdiFrame* frame_;
     QPointer<frmT_GenmituData> data_;
+    QPointer<frmT_DataKekka> simple_;
 };
 
 class frmT_Heikin : public ui::Form {

@@ -211,5 +211,25 @@ TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
     EXPECT_EQ(gs().SolutionMode, 11);
 }
 
+TEST_F(RigorousMenuTest, TheSimpleKindOpensItsOwnDataMenuWithoutAQuestion) {
+    text::atomicWriteLines(folder() / "KaniData.dat", {"former simple data"});
+    frmT_Heikin chooser;
+    chooser.showModeless();
+    chooser.cmdKani_Click();
+    frmT_HeikinKeisan* menu = chooser.subMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->cmdData_Click();
+    EXPECT_TRUE(dialogs_->records().empty());
+    EXPECT_TRUE(exists("KaniData.dat"));
+    ASSERT_NE(menu->simpleDataMenu(), nullptr);
+    EXPECT_TRUE(menu->simpleDataMenu()->isLoaded());
+    EXPECT_EQ(menu->rigorousDataForm(), nullptr);
+
+    // Another step of the sub-menu closes it.
+    menu->cmdkeisan_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!menu->simpleDataMenu() || !menu->simpleDataMenu()->isLoaded());
+}
+
 }  // namespace
 }  // namespace zv::cpsuite

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Lists the file-local names (in an anonymous namespace, or `static` at namespace
+scope) that two source files of one library or program define alike.
+
+Such files cannot share a unity file: the same name twice is a compile error, and,
+worse, two helpers of the same name with different parameters become one overload set,
+so a call in the later file may silently take the earlier file's helper. Libraries and
+programs compile file by file until their shared names are gone; this is the list to
+work through (rename one side, or move the helper to a shared header once).
+
+    tools/unity_local_names.py [BUILD_DIR] [TARGET_PATTERN]
+
+Reads BUILD_DIR/compile_commands.json (default: build); test files, generated files and
+precompiled-header donors are left out. The scan is textual (comments and strings
+stripped, braces counted), so it may miss a name declared in an unusual way; the
+compiler still rejects a same-signature clash."""
+import collections
+import json
+import os
+import re
+import sys
+
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "operator", "sizeof", "decltype"}
+
+
+def strip(text):
+    text = re.sub(r"//[^\n]*", "", text)
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    text = re.sub(r'R"([^(]*)\(.*?\)\1"', '""', text, flags=re.S)
+    text = re.sub(r'"(\\.|[^"\\\n])*"', '""', text)
+    text = re.sub(r"'(\\.|[^'\\\n])*'", "''", text)
+    return re.sub(r"^\s*#[^\n]*", "", text, flags=re.M)
+
+
+def local_names(path):
+    text = strip(open(path, encoding="utf-8", errors="replace").read())
+    names = set()
+    scopes = []  # "anon", "ns" or "other", innermost last
+    last = 0
+    for match in re.finditer(r"[{};]", text):
+        head = text[last:match.start()].strip()
+        last = match.end()
+        at_namespace = all(s in ("anon", "ns") for s in scopes)
+        anonymous = at_namespace and "anon" in scopes
+        local = anonymous or re.match(r"(inline\s+|constexpr\s+)*static\s", head) is not None
+        if match.group() == "{":
+            if re.search(r"\bnamespace\s*$", head):
+                scopes.append("anon")
+                continue
+            if re.search(r"\bnamespace\s+[\w:]+\s*$", head) or head.startswith('extern ""'):
+                scopes.append("ns")
+                continue
+            scopes.append("other")
+        elif match.group() == "}":
+            if scopes:
+                scopes.pop()
+            continue
+        if not (at_namespace and local and head) or head.startswith(("using", "typedef", "template", "friend")):
+            continue
+        kind = re.search(r"\b(class|struct|union|enum(\s+class)?)\s+(\w+)[^()]*$", head)
+        if kind:
+            names.add(kind.group(3))
+            continue
+        call = re.search(r"(\w+)\s*\(", head)
+        assign = re.search(r"(\w+)\s*(\[[^\]]*\])?\s*(=|$|\{)", head)
+        if call and (not assign or call.start() < assign.start()) and call.group(1) not in KEYWORDS:
+            names.add(call.group(1))
+        elif assign:
+            names.add(assign.group(1))
+    return names
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    pattern = re.compile(sys.argv[2]) if len(sys.argv) > 2 else None
+    targets = collections.defaultdict(list)
+    for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+        source = entry["file"]
+        if re.search(r"/tests?/|/Unity/|_autogen/|/zv_pch/|/fuzz/|/bench/", source):
+            continue
+        found = re.search(r"(\S*)/CMakeFiles/([^/]+)\.dir/", entry["command"].split(" -o ")[-1])
+        if found and (not pattern or pattern.search(found.group(2))):
+            targets[found.group(2)].append(source)
+    shared_total = 0
+    for target, sources in sorted(targets.items()):
+        owners = collections.defaultdict(list)
+        for source in sorted(set(sources)):
+            for name in local_names(source):
+                owners[name].append(os.path.relpath(source))
+        shared = {name: files for name, files in owners.items() if len(files) > 1}
+        shared_total += len(shared)
+        if shared:
+            print(f"{target}: {len(shared)} names in more than one of its {len(set(sources))} files")
+            for name, files in sorted(shared.items()):
+                print(f"  {name}: {' '.join(files)}")
+    print(f"{shared_total} shared local names")
+    return 1 if shared_total else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
