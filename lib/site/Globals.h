@@ -69,9 +69,6 @@ struct ProgramState {
     // 6 river cross-section).
     int16_t PageNo = 0;
     int16_t SeidoKind = 0;
-    // Which table of contents the contents window makes (1 the empty form, 2 the
-    // observation handbook, 3 the observation record book); set by its opener.
-    int16_t ContentsKind = 0;
 
     // Main program: the geoid model files and version name as the geoid settings window
     // last read or wrote them ("" = not set).

@@ -30,7 +30,7 @@ struct WaitPointer {
 
 }  // namespace
 
-bool MakeRecordBook(int order) {
+bool RunRecordBook(int order) {
     const std::filesystem::path folder = site::gs().GenbaFolder;
     {
         WaitPointer wait;
@@ -104,7 +104,7 @@ void frmT_Kibo::Option2_Click() {
 }
 
 void frmT_Kibo::cmdKaisi_Click() {
-    if (MakeRecordBook(1)) cmdKekka->setEnabled(true);
+    if (RunRecordBook(1)) cmdKekka->setEnabled(true);
 }
 
 void frmT_Kibo::cmdKekka_Click() {

@@ -58,6 +58,6 @@ private:
 // Deletes the old book (clearing its read-only mark), makes the book in `order`
 // (1 handbook, 2 specified) and shows "**  作成 終了  **"; false, after the common
 // error box, when the book could not be made.
-bool MakeRecordBook(int order);
+bool RunRecordBook(int order);
 
 }  // namespace zv::cpsuite

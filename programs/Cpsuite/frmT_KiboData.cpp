@@ -75,7 +75,7 @@ void frmT_KiboData::cmdDataSyuusei_Click() {
 
 void frmT_KiboData::cmdKeisan_Click() {
     HighlightPanel(3);
-    if (!MakeRecordBook(2)) return;
+    if (!RunRecordBook(2)) return;
     if (book_) book_->cmdKekka->setEnabled(true);
     unload();
 }

@@ -44,7 +44,7 @@ void clearOptions(QRadioButton* a, QRadioButton* b) {
 
 }  // namespace
 
-frmT_Mokuzi::frmT_Mokuzi(QWidget* parent) : ui::Form(parent) {
+frmT_Mokuzi::frmT_Mokuzi(int contentsKind, QWidget* parent) : ui::Form(parent), ContentsKind(contentsKind) {
     setObjectName("frmT_Mokuzi");
     setCaption("目次の作成");
     setFont(ui::japaneseFont(9));
@@ -65,7 +65,7 @@ void frmT_Mokuzi::Form_Load() {
 
 void frmT_Mokuzi::Option1_Click() {
     auto& g = site::gs();
-    const int kind = g.ContentsKind;
+    const int kind = ContentsKind;
     const std::filesystem::path folder = g.GenbaFolder;
     g.AbortFlag = 0;
     try {
@@ -96,7 +96,7 @@ void frmT_Mokuzi::Option1_Click() {
 }
 
 void frmT_Mokuzi::Option2_Click() {
-    const int kind = site::gs().ContentsKind;
+    const int kind = ContentsKind;
     if (kind == mk::Form)
         ui::MsgBox("目次「出力」上の注意\n\n(1).行の間隔を「通常間隔」にしてください。", ui::Icon::Exclamation, ui::Buttons::OK,
                    "目次編集");

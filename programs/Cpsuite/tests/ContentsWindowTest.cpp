@@ -41,8 +41,7 @@ protected:
 };
 
 TEST_F(ContentsWindowTest, NewFormIsWrittenAndAnEditedOneIsReplacedOnlyAfterOK) {
-    gs().ContentsKind = 1;
-    frmT_Mokuzi w;
+    frmT_Mokuzi w(1);
     w.showModeless();
     dialogs_->expectMessage(ui::Answer::OK, "目次作成", "目次が作成されました。");
     w.Option1->click();
@@ -59,8 +58,7 @@ TEST_F(ContentsWindowTest, NewFormIsWrittenAndAnEditedOneIsReplacedOnlyAfterOK) 
 }
 
 TEST_F(ContentsWindowTest, BookContentsNeedTheOrderData) {
-    gs().ContentsKind = 3;
-    frmT_Mokuzi w;
+    frmT_Mokuzi w(3);
     w.showModeless();
     dialogs_->expectMessage(ui::Answer::OK, "データエラー",
                             "目次を出力するデータ 「 T_KiboData.dat 」 がありません。\n\n「 観測記簿の作成 」 「 指定した出力順で作成 」 "
@@ -71,7 +69,7 @@ TEST_F(ContentsWindowTest, BookContentsNeedTheOrderData) {
     EXPECT_FALSE(text::findFile(folder(), "T_KiboMokuzi.txt").has_value());
 
     control::writeOrderData(folder(), "試験", {"S1", "K1"});
-    frmT_Mokuzi again;
+    frmT_Mokuzi again(3);
     again.showModeless();
     dialogs_->expectMessage(ui::Answer::OK, "目次作成");
     again.Option1->click();
@@ -85,9 +83,8 @@ TEST_F(ContentsWindowTest, BookContentsNeedTheOrderData) {
 }
 
 TEST_F(ContentsWindowTest, AMissingPageListGivesTheErrorBoxAndClosesTheWindow) {
-    gs().ContentsKind = 2;
     control::writeOrderData(folder(), "試験", {"S1"});
-    frmT_Mokuzi w;
+    frmT_Mokuzi w(2);
     w.showModeless();
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     w.Option1->click();
@@ -106,8 +103,7 @@ TEST_F(ContentsWindowTest, PrintingNotesBeforeTheViewer) {
                               "T_SyuboMokuzi.txt"},
                          Case{3, "目次「出力」上の注意\n\n(1).既知点の等級を追加入力してください。\n(2).行の間隔を「通常間隔」にしてください。",
                               "T_KiboMokuzi.txt"}}) {
-        gs().ContentsKind = static_cast<int16_t>(c.kind);
-        frmT_Mokuzi w;
+        frmT_Mokuzi w(c.kind);
         w.showModeless();
         dialogs_->expectMessage(ui::Answer::OK, "目次編集", c.text);
         w.Option2->click();

@@ -105,7 +105,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              observedStations();
              return host.show(new frmT_KiboDataIn());
          }},
-        {"frmT_Mokuzi", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Mokuzi()); }},
+        {"frmT_Mokuzi", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Mokuzi(3)); }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {
              auto* w = host.own(new frmT_ErrMsg());
