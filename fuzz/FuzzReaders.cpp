@@ -31,6 +31,7 @@
 #include "control/bas_T_Syubo.h"
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
+#include "control/RecordBookFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/bas_T_KansokuTen.h"
@@ -282,6 +283,8 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"ObservationData", "T_KansokuData.dat", P::Site, [](F f) { control::readObservationData(f.site / control::kObservationDataFile); }},
         {"BookPage", "T_SyuboPage.sav", P::Site, [](F f) { control::bas_T_Syubo::readNextPage(f.site); }},
+        {"RecordBookOrder", "T_KiboData.dat", P::Site, [](F f) { control::readOrderData(f.site); }},
+        {"RecordBookPageList", "T_KiboMokuzi.sav", P::Site, [](F f) { control::readPageList(f.site / control::kRecordBookPageList); }},
         {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},
         {"LevelData", "Level_Data.dat", P::Site, [](F f) { control::readLevelData(f.site); }},
         {"LevelCsv", "obs.csv", P::Site, [](F f) { heightnet::bas_Level_CSVData::readCsvRoutes((f.site / "obs.csv").string(), 3, 1); }},

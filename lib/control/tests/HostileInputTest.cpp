@@ -18,6 +18,7 @@
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
+#include "control/RecordBookFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/RouteResultFiles.h"
@@ -393,6 +394,25 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
             EXPECT_EQ(outcome.error, 0);
         }
     }
+}
+
+TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    expectTextReaderSound(f / kOrderDataFile,
+                          crlf({"      ※※  観測記簿出力データ作成  ※※   [ T_KiboData.dat ]", "作業名 ： 試験", "    0,",
+                                "    1, T1        ,", "    2, 基準１    ,", "    3,,** DATA END **"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& name : readOrderData(f)) s += name + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kRecordBookPageList, crlf({"1,T1        ,", "3,基準１    ,", "0,点検測量,"}), [&] {
+        std::string s;
+        for (const auto& e : readPageList(f / kRecordBookPageList)) s += std::to_string(e.page) + "/" + e.name + ";";
+        return s;
+    });
 }
 
 }  // namespace

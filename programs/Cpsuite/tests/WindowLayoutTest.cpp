@@ -8,6 +8,10 @@
 #include "frmT_Hensin.h"
 #include "frmT_HensinData.h"
 #include "frmT_KakusyuKeisan.h"
+#include "frmT_Kibo.h"
+#include "frmT_KiboData.h"
+#include "frmT_KiboDataIn.h"
+#include "frmT_Mokuzi.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/ReducedObservations.h"
 #include "frmT_ErrMsg.h"
@@ -130,6 +134,24 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              frame->showFrame();
              return host.showChild(frame, new frmT_HeikinKeisan(frame));
          }},
+        {"frmT_Kibo",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Kibo(frame));
+         }},
+        {"frmT_KiboData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_KiboData(frame));
+         }},
+        {"frmT_KiboDataIn",
+         [](WindowHost& host) -> QWidget* {
+             observedStations();
+             return host.show(new frmT_KiboDataIn());
+         }},
+        {"frmT_Mokuzi", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Mokuzi(3)); }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {
              auto* w = host.own(new frmT_ErrMsg());
