@@ -224,7 +224,7 @@ TEST_F(SimpleHorizontalAdjustmentTest, RoutesAreJudgedAgainstTheGradeTolerances)
         {0, 0.3001, 0, 3, 0, true, false},   {130, 0.4, 0, 4, -130, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.v << " " << c.vX << " " << c.vY);
+        SCOPED_TRACE(::testing::Message() << c.v << " " << c.vX << " " << c.vY);
         const auto v = bas_Kani_XY::judgeRoute(c.v, c.vX, c.vY, c.grade);
         EXPECT_EQ(v.dT, c.dT);
         EXPECT_EQ(v.directionOk, c.directionOk);

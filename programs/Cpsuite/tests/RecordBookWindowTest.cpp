@@ -24,6 +24,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
