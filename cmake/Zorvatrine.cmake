@@ -17,10 +17,12 @@ set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 option(ZV_PCH "Precompiled headers shared between targets" ON)
 # The kinds of target given one. A test file is large and reads GoogleTest, GoogleMock
-# and Qt Widgets, which the header saves; a library file is small, and with GCC 12
-# loading a header of 80 to 200 MB (1 to 3 s) costs it more than reading the few
-# headers it includes: measured slower, so libraries and programs have none by default.
-set(ZV_PCH_KINDS qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
+# and Qt Widgets, which the header saves. A window file of a library or program spends
+# most of its compile reading Qt Widgets headers, more than loading the header costs
+# (about a fifth less CPU time over lib/ui and lib/forms, measured file by file). A file
+# without Qt is small: with GCC 12 loading a header of 80 to 200 MB (1 to 3 s) costs it
+# more than reading the few headers it includes, so libraries without Qt have none.
+set(ZV_PCH_KINDS qt qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
 option(ZV_UNITY "Unity builds of the test executables" ON)
 set(ZV_UNITY_BATCH 6 CACHE STRING "Test files compiled together in one unity file")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)

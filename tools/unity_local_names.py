@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Lists the file-local names (in an anonymous namespace, or `static` at namespace
-scope) that two source files of one library or program define alike.
+scope) that two source files of one library or program define alike, and the
+using-directives a file makes at namespace scope.
 
 Such files cannot share a unity file: the same name twice is a compile error, and,
 worse, two helpers of the same name with different parameters become one overload set,
 so a call in the later file may silently take the earlier file's helper. Libraries and
 programs compile file by file until their shared names are gone; this is the list to
-work through (rename one side, or move the helper to a shared header once).
+work through (rename one side, or move the helper to a shared header once). A
+using-directive outside a function reaches every later file of a unity file: it moves
+into the functions that need it.
 
     tools/unity_local_names.py [BUILD_DIR] [TARGET_PATTERN]
 
@@ -55,6 +58,9 @@ def local_names(path):
             if scopes:
                 scopes.pop()
             continue
+        if at_namespace and match.group() == ";" and re.match(r"using\s+namespace\s", head):
+            names.add("using-directive " + head.split()[-1])
+            continue
         if not (at_namespace and local and head) or head.startswith(("using", "typedef", "template", "friend")):
             continue
         kind = re.search(r"\b(class|struct|union|enum(\s+class)?)\s+(\w+)[^()]*$", head)
@@ -87,13 +93,14 @@ def main():
         for source in sorted(set(sources)):
             for name in local_names(source):
                 owners[name].append(os.path.relpath(source))
-        shared = {name: files for name, files in owners.items() if len(files) > 1}
+        shared = {name: files for name, files in owners.items()
+                  if len(files) > 1 or name.startswith("using-directive ")}
         shared_total += len(shared)
         if shared:
-            print(f"{target}: {len(shared)} names in more than one of its {len(set(sources))} files")
+            print(f"{target}: {len(shared)} names shared or leaked among its {len(set(sources))} files")
             for name, files in sorted(shared.items()):
                 print(f"  {name}: {' '.join(files)}")
-    print(f"{shared_total} shared local names")
+    print(f"{shared_total} shared local names and leaking using-directives")
     return 1 if shared_total else 0
 
 

@@ -59,13 +59,13 @@ Minutes minutesOf(double angle)
 // the first observations of re-measured sets.
 std::vector<int> reducedSlots(const StationObservations& st, bool markedOnly)
 {
-    std::vector<int> slots;
+    std::vector<int> chosen;
     for (int s = 1; s <= st.SetCount; ++s)
-        slots.push_back(s);
+        chosen.push_back(s);
     for (int s = 4; s <= st.SetCount + 3; ++s)
         if (!markedOnly || st.RemeasureMark[static_cast<size_t>(s - 3)] == "*")
-            slots.push_back(s);
-    return slots;
+            chosen.push_back(s);
+    return chosen;
 }
 
 // ---- horizontal-angle table
@@ -391,16 +391,16 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
 
     // 5-6: double angles and face differences counted from the smallest whole minute of
     // the direction, so that a direction near 0° does not wrap between its faces.
-    const auto slots = reducedSlots(st, true);
+    const auto used = reducedSlots(st, true);
     for (int d = 1; d <= dc; ++d)
         st.MinMinutes[static_cast<size_t>(d)] = 30000;
     for (int d = 2; d <= dc; ++d) {
         const auto dx = static_cast<size_t>(d);
-        for (int s : slots) {
+        for (int s : used) {
             const auto sx = static_cast<size_t>(s);
             st.MinMinutes[dx] = std::min({st.MinMinutes[dx], minutesOf(st.RedR[sx][dx]).m, minutesOf(st.RedL[sx][dx]).m});
         }
-        for (int s : slots) {
+        for (int s : used) {
             const auto sx = static_cast<size_t>(s);
             const Minutes r = minutesOf(st.RedR[sx][dx]);
             const Minutes l = minutesOf(st.RedL[sx][dx]);

@@ -41,7 +41,7 @@ std::string TextAfterBackquote(std::string_view source)
     return std::string(at == std::string_view::npos ? source : source.substr(at + 1));
 }
 
-int SplitCommaFields(std::string_view record, CommaSlots& slots)
+int SplitCommaFields(std::string_view record, CommaSlots& cells)
 {
     constexpr size_t kLimit = 128;
     const auto chars = characters(record);
@@ -55,14 +55,14 @@ int SplitCommaFields(std::string_view record, CommaSlots& slots)
         while (j < end && chars[j] != ",")
             ++j;
         if (j < end) {
-            slots[slot] = join(chars, pos, j);
+            cells[slot] = join(chars, pos, j);
             ++stored;
             pos = j + 1;
             continue;
         }
         if (chars.size() >= kLimit) {
             // Ran to character 128 without a comma: the field holds up to character 127.
-            slots[slot] = join(chars, pos, kLimit - 1);
+            cells[slot] = join(chars, pos, kLimit - 1);
             ++stored;
         }
         break;

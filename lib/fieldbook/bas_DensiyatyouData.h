@@ -26,7 +26,7 @@ using CommaSlots = std::array<std::string, 10>;
 // character 127 and the split ends; a field the record ends before closing with a comma
 // is not stored, and it and all later slots keep what they held. Returns the number of
 // slots stored.
-int SplitCommaFields(std::string_view record, CommaSlots& slots);
+int SplitCommaFields(std::string_view record, CommaSlots& cells);
 
 // Trims the line (in place) and splits it at the first "=" among its first 15
 // characters: the label is the number before it rounded to an integer (0 when it is no

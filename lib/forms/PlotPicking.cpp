@@ -107,7 +107,7 @@ PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) 
     const std::string station = Str_Format(name, 10, 0);
     const int row = g.InputRow;
     const bool rowExists = row >= 0 && row <= lastStationRow(g);
-    auto& slots = g.PlotPickStations;
+    auto& picks = g.PlotPickStations;
 
     if (g.PlotPickForm == 4) {
         if (tab == 0 || tab == 1) {
@@ -118,7 +118,7 @@ PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) 
                 return out;
             }
             const int slot = g.PlotPickSlot == 2 ? 2 : 1;
-            slots[static_cast<size_t>(row)][static_cast<size_t>(slot)] = station;
+            picks[static_cast<size_t>(row)][static_cast<size_t>(slot)] = station;
             if (tab == 1) out.lists.push_back({1, {}});
             out.lists.push_back({tab == 0 ? 1 : 4, pairLines(g, row)});
             if (row > (tab == 0 ? 99 : 299)) {
@@ -137,7 +137,7 @@ PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) 
                 out.message = error("測点数 Over Flow Max=100点");
                 return out;
             }
-            slots[static_cast<size_t>(row)][1] = station;
+            picks[static_cast<size_t>(row)][1] = station;
             out.lists.push_back({1, {}});
             out.lists.push_back({5, stationLines(g, row)});
             g.InputRow = static_cast<int16_t>(row + 1);
@@ -153,7 +153,7 @@ PickHandOver pickStation(site::ProgramState& g, std::string_view name, int tab) 
         out.message = stWindow ? stRowsFull() : stationOverflow();
         return out;
     }
-    slots[static_cast<size_t>(row)][1] = station;
+    picks[static_cast<size_t>(row)][1] = station;
     const int form = g.PlotPickForm;
     if (form == 1 || form == 3 || form == 5 || form == 6) out.lists.push_back({1, stationLines(g, row)});
     g.InputRow = static_cast<int16_t>(row + 1);
