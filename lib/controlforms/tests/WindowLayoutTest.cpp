@@ -4,6 +4,9 @@
 
 #include "TempFolder.h"
 #include "controlforms/frmT_Data.h"
+#include "controlforms/frmKaniKeisan.h"
+#include "control/SimpleNetworkFiles.h"
+#include "site/frmKaniGosa.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -61,6 +64,11 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmTrvMarkSyousai_2", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_2()); }},
         {"frmTrvSokutenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvSokutenSyousai()); }},
         {"frmTrvKessenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvKessenSyousai()); }},
+        {"frmKaniKeisan",
+         [](WindowHost& host) -> QWidget* {
+             static QPointer<site::frmKaniGosa> list;
+             return host.show(new frmKaniKeisan(list));
+         }},
     };
     return windows;
 }
@@ -90,6 +98,11 @@ protected:
         site::writeGenbaInfo(temp_.path(), info);
         site::writeEraFile({"令和", 2018});
         control::writeAdjustmentKind(temp_.path(), {1, 3});
+        // The simple adjustment run form reads the work name and zone of its input.
+        control::SimpleNetworkData simple;
+        simple.workNameLine = control::simpleWorkNameLine("基準点測量");
+        simple.areaNo = 9;
+        control::writeNetworkLines(temp_.path(), control::networkDataLines(simple));
     }
     void TearDown() override { site::resetState(); }
 
