@@ -20,6 +20,7 @@
 #include "control/GeoidModel.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
@@ -258,6 +259,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RouteHeights", "Kani_H.sav", P::Site, [](F f) { control::readRouteHeights(f.site); }},
         {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
         {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
+        {"OpenTraverseKnown", "OpenKititen.sav", P::Site, [](F f) { control::readOpenTraverseKnownNames(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},

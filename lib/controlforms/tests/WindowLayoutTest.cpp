@@ -5,6 +5,8 @@
 #include "TempFolder.h"
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmKaniKeisan.h"
+#include "controlforms/frmKani_toTrv.h"
+#include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "site/frmKaniGosa.h"
 #include "control/AdjustmentKindFile.h"
@@ -29,6 +31,7 @@
 #include "controlforms/frmTrvSokutenSyousai.h"
 #include "controlforms/frmTrvWakuSyousai.h"
 #include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "text/Files.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
@@ -68,6 +71,15 @@ const std::vector<WindowEntry>& controlWindows()
          [](WindowHost& host) -> QWidget* {
              static QPointer<site::frmKaniGosa> list;
              return host.show(new frmKaniKeisan(list));
+         }},
+        {"frmKani_toTrv",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().AdjustKind = 2;
+             site::gs().Trvmax = 1000;
+             site::initialiseTrvFile(std::filesystem::path(site::gs().GenbaFolder) / site::TrvFileName, 1000);
+             control::writeRouteCoordinates(site::gs().GenbaFolder, {9, 4, 2026, 12, 17, {{"  1", {{"K1", 0, 0, 0, 0}}}}});
+             control::writeRouteHeights(site::gs().GenbaFolder, {{"  1", {{"K1", 10}}}});
+             return host.show(new frmKani_toTrv());
          }},
     };
     return windows;
