@@ -24,6 +24,7 @@
 #include "control/bas_T_GenmituData.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
@@ -264,6 +265,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RouteHeights", "Kani_H.sav", P::Site, [](F f) { control::readRouteHeights(f.site); }},
         {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
         {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
+        {"OpenTraverseKnown", "OpenKititen.sav", P::Site, [](F f) { control::readOpenTraverseKnownNames(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
         {"VerticalData", "VerticalData.dat", P::Site, [](F f) { control::readVerticalData(f.site); }},

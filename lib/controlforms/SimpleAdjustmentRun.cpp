@@ -1,5 +1,6 @@
 #include "controlforms/SimpleAdjustmentRun.h"
 
+#include "control/bas_Kani_H.h"
 #include "forms/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -10,16 +11,19 @@
 
 namespace zv::controlforms {
 
-void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
+namespace {
+
+// The window's side of either step: the result list, the questions through the dialog
+// service, the administrator of the program folder and the solve with its progress window.
+control::bas_Kani_XY::Hooks runHooks(site::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;
     hooks.clearList = [&list] { list.clearList(); };
     hooks.addLine = [&list](const std::string& line) { list.addLine(line); };
     hooks.ask = [](const std::string& prompt, const std::string& title) {
         return ui::MsgBox(prompt, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
     };
-    hooks.administrator = [&g](std::string& organisation, std::string& administrator) {
+    hooks.administrator = [](std::string& organisation, std::string& administrator) {
+        auto& g = site::gs();
         g.AbortFlag = 0;
         forms::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
         return g.AbortFlag == 0;
@@ -27,14 +31,41 @@ void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY
     hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& W, const Eigen::MatrixXd& A) {
         return site::solveWithProgress(P, W, A);
     };
+    return hooks;
+}
+
+// Runs one step: its stop box through the dialog service, a run-time fault as the common
+// error box; gs().AbortFlag is the step's answer.
+template <typename Step>
+void runStep(Step step) {
+    auto& g = site::gs();
+    g.AbortFlag = 0;
     try {
-        const auto result = control::bas_Kani_XY::AdjustHorizontalNetwork(g.GenbaFolder, settings, hooks);
+        const auto result = step();
         if (result.box) ui::MsgBox(result.box->text, ui::Icon::Critical, ui::Buttons::OK, result.box->title);
         g.AbortFlag = static_cast<int16_t>(result.abortFlag);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
+}
+
+}  // namespace
+
+void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
+    const auto hooks = runHooks(list);
+    runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
+}
+
+void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
+    const auto hooks = runHooks(list);
+    runStep([&] {
+        auto& g = site::gs();
+        const auto result = control::bas_Kani_H::AdjustHeightNetwork(g.GenbaFolder, workName, hooks);
+        g.AreaNo = static_cast<decltype(g.AreaNo)>(result.areaNo);
+        g.GradeCode = static_cast<int16_t>(result.gradeCode);
+        return result;
+    });
 }
 
 }  // namespace zv::controlforms

@@ -1,5 +1,5 @@
 #pragma once
-// The simple horizontal adjustment as a run form starts it (the control-point total
+// The simple horizontal and height adjustments as a run form starts it (the control-point total
 // system and the simple-network program): its lines go to the result list, its
 // questions and stop boxes through the dialog service, the report cover takes the
 // administrator of the program folder, and the solve shows the progress window.
@@ -15,5 +15,8 @@ namespace zv::controlforms {
 // 1 after any stop (a run-time fault shows the common error box). The caller clears and
 // shows the result list.
 void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings);
+// The height adjustment the same way; the program's zone and grade take those of the
+// coordinate file the step read.
+void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName);
 
 }  // namespace zv::controlforms

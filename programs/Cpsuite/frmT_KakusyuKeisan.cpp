@@ -23,6 +23,7 @@
 #include "forms/bas_Kakuti.h"
 #include "frmT_Suihei.h"
 #include "frmT_Hensin.h"
+#include "frmT_Koutei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -114,6 +115,7 @@ void frmT_KakusyuKeisan::Form_Load() {
 }
 
 frmT_Hensin* frmT_KakusyuKeisan::eccentricMenu() const { return hensin_.data(); }
+frmT_Koutei* frmT_KakusyuKeisan::heightCheckMenu() const { return koutei_.data(); }
 
 void frmT_KakusyuKeisan::closeSteps() {
     if (list_ && list_->isLoaded()) list_->unload();
@@ -123,6 +125,10 @@ void frmT_KakusyuKeisan::closeSteps() {
     if (hensin_) {
         hensin_->unload();
         delete hensin_.data();
+    }
+    if (koutei_) {
+        koutei_->unload();
+        delete koutei_.data();
     }
 }
 
@@ -189,7 +195,11 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-    // The height-check menu opens here once it is built.
+    koutei_ = new frmT_Koutei(frame_);
+    if (frame_)
+        frame_->showChild(koutei_);
+    else
+        koutei_->showModeless();
 }
 
 void frmT_KakusyuKeisan::cmdKyori_Click() {

@@ -20,6 +20,7 @@ namespace zv::cpsuite {
 
 class frmT_Suihei;
 class frmT_Hensin;
+class frmT_Koutei;
 
 class frmT_KakusyuKeisan : public ui::Form {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     site::frmKaniGosa* resultList() const { return list_; }
     frmT_Suihei* horizontalCheckMenu() const { return suihei_; }
     frmT_Hensin* eccentricMenu() const;
+    frmT_Koutei* heightCheckMenu() const;
 
 protected:
     void Form_Load() override;
@@ -62,6 +64,7 @@ private:
     QPointer<site::frmKaniGosa> list_;
     QPointer<frmT_Suihei> suihei_;
     QPointer<frmT_Hensin> hensin_;
+    QPointer<frmT_Koutei> koutei_;
 };
 
 }  // namespace zv::cpsuite

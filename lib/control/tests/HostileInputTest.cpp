@@ -21,6 +21,7 @@
 #include "control/RecordBookFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
+#include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
@@ -104,6 +105,12 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += r.name + "/" + text::writeNumber(r.Y) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s + (knownPointEntriesOverflow(f) ? "over" : "");
                           });
+    expectTextReaderSound(f / kOpenTraverseKnownFile, crlf({"\"基準１    \",1000.000,2000.000", "\"K2        \",0,0"}), [&] {
+        std::string s;
+        for (const auto& name : readOpenTraverseKnownNames(f))
+            s += name + ";";
+        return s;
+    });
     expectTextReaderSound(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
                           [&] { return text::writeNumber(readMeanScaleFactor(f)); });
     expectTextReaderSound(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0"}), [&] {

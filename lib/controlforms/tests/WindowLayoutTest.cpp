@@ -4,6 +4,11 @@
 
 #include "TempFolder.h"
 #include "controlforms/frmT_Data.h"
+#include "controlforms/frmKaniKeisan.h"
+#include "controlforms/frmKani_toTrv.h"
+#include "control/RouteResultFiles.h"
+#include "control/SimpleNetworkFiles.h"
+#include "site/frmKaniGosa.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -27,6 +32,7 @@
 #include "controlforms/frmTrvSokutenSyousai.h"
 #include "controlforms/frmTrvWakuSyousai.h"
 #include "site/Globals.h"
+#include "site/TrvFile.h"
 #include "text/Files.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
@@ -63,6 +69,20 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmTrvMarkSyousai_2", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_2()); }},
         {"frmTrvSokutenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvSokutenSyousai()); }},
         {"frmTrvKessenSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvKessenSyousai()); }},
+        {"frmKaniKeisan",
+         [](WindowHost& host) -> QWidget* {
+             static QPointer<site::frmKaniGosa> list;
+             return host.show(new frmKaniKeisan(list));
+         }},
+        {"frmKani_toTrv",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().AdjustKind = 2;
+             site::gs().Trvmax = 1000;
+             site::initialiseTrvFile(std::filesystem::path(site::gs().GenbaFolder) / site::TrvFileName, 1000);
+             control::writeRouteCoordinates(site::gs().GenbaFolder, {9, 4, 2026, 12, 17, {{"  1", {{"K1", 0, 0, 0, 0}}}}});
+             control::writeRouteHeights(site::gs().GenbaFolder, {{"  1", {{"K1", 10}}}});
+             return host.show(new frmKani_toTrv());
+         }},
     };
     return windows;
 }
@@ -92,6 +112,11 @@ protected:
         site::writeGenbaInfo(temp_.path(), info);
         site::writeEraFile({"令和", 2018});
         control::writeAdjustmentKind(temp_.path(), {1, 3});
+        // The simple adjustment run form reads the work name and zone of its input.
+        control::SimpleNetworkData simple;
+        simple.workNameLine = control::simpleWorkNameLine("基準点測量");
+        simple.areaNo = 9;
+        control::writeNetworkLines(temp_.path(), control::networkDataLines(simple));
     }
     void TearDown() override { site::resetState(); }
 

@@ -17,6 +17,7 @@
 #include "frmT_ErrMsg.h"
 #include "frmT_GenmituData.h"
 #include "frmT_Heikin.h"
+#include "frmT_Koutei.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"
@@ -66,6 +67,13 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              frame->showFrame();
              return host.showChild(frame, new frmT_Hensin(frame));
          }},
+        {"frmT_Koutei",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmT_Koutei(frame));
+         }},
+        {"frmT_KouteiLis", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KouteiLis()); }},
         {"frmT_HensinData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmT_HensinData()); }},
         {"frmT_TenkenData",
