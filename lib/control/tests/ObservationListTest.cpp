@@ -22,7 +22,7 @@ namespace {
 using bas_T_KansokuDataLis::WriteObservationList;
 using Lines = std::vector<std::string>;
 
-ReducedObservation sight(const std::string& station, const std::string& sighted, double angle, double vertical,
+ReducedObservation listedSight(const std::string& station, const std::string& sighted, double angle, double vertical,
                          double distance) {
     ReducedObservation r;
     r.StationName = station;
@@ -61,8 +61,8 @@ protected:
 };
 
 TEST_F(ObservationListTest, OneStationWithThreeSightsIsClosedAndEnded) {
-    const Lines lines = list({sight("A", "K1", 0, 1.3020, 150.123), sight("A", "B", 45.3010, -0.1505, 88.5),
-                              sight("A", "K2", 120, 0, 0)},
+    const Lines lines = list({listedSight("A", "K1", 0, 1.3020, 150.123), listedSight("A", "B", 45.3010, -0.1505, 88.5),
+                              listedSight("A", "K2", 120, 0, 0)},
                              bas_T_KansokuDataLis::kControlPointList);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[3], std::string(47, ' ') + "基準点測量 観測データリスト");
@@ -83,7 +83,7 @@ TEST_F(ObservationListTest, TheKindChoosesTheTitle) {
     for (const Case& c : {Case{11, std::string(47, ' ') + "基準点測量 観測データリスト"},
                           Case{12, std::string(45, ' ') + "トラバース測量 観測データリスト"}, Case{2, ""}}) {
         SCOPED_TRACE(c.kind);
-        const Lines lines = list({sight("A", "B", 0, 0, 10)}, c.kind);
+        const Lines lines = list({listedSight("A", "B", 0, 0, 10)}, c.kind);
         EXPECT_EQ(lines[3], c.title);
         EXPECT_EQ(lines[c.kind == 2 ? 4 : 5], std::string(17, ' ') + "作業名 ： 観測試験");
     }
@@ -93,11 +93,11 @@ TEST_F(ObservationListTest, NewStationsEmptyRecordsKnownPairsAndExcludedRecords)
     ReducedObservation empty;
     empty.StationName = "A";
     empty.SightedName = "Z";
-    ReducedObservation excluded = sight("A", "X", 10, 0, 10);
+    ReducedObservation excluded = listedSight("A", "X", 10, 0, 10);
     excluded.Mark = "*";
-    ReducedObservation angleOnly = sight("B", "C", 30, 0, 0);
+    ReducedObservation angleOnly = listedSight("B", "C", 30, 0, 0);
     angleOnly.TargetHeight = 0;
-    const Lines r = rows(list({sight("K1", "K2", 90, 0.1, 100), empty, excluded, angleOnly}, 11));
+    const Lines r = rows(list({listedSight("K1", "K2", 90, 0.1, 100), empty, excluded, angleOnly}, 11));
     const std::string pad(18, ' ');
     // The pair of known points keeps its distance but shows no vertical angle or target height.
     EXPECT_EQ(r, (Lines{pad + "    1    K1          1.450   K2           90  0  0" + std::string(3 + 9 + 2 + 7 + 2, ' ') + "   100.000",
@@ -107,7 +107,7 @@ TEST_F(ObservationListTest, NewStationsEmptyRecordsKnownPairsAndExcludedRecords)
 
 TEST_F(ObservationListTest, AFortyFifthRowStartsANewPageWithTheFullHeader) {
     std::vector<ReducedObservation> records;
-    for (int i = 0; i < 45; ++i) records.push_back(sight("A", "P" + std::to_string(i), i, 0, 10));
+    for (int i = 0; i < 45; ++i) records.push_back(listedSight("A", "P" + std::to_string(i), i, 0, 10));
     const Lines lines = list(records, 12);
     const auto feed = std::find(lines.begin(), lines.end(), "\f");
     ASSERT_NE(feed, lines.end());

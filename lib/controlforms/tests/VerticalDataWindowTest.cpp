@@ -9,6 +9,7 @@
 #include "control/VerticalDataFile.h"
 #include "controlforms/frmVertical_Data.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
