@@ -43,6 +43,8 @@ frmT_HeikinKeisan::~frmT_HeikinKeisan() {
     closeWindows();
     delete data_.data();
     delete simple_.data();
+    delete simpleRun_.data();
+    delete resultList_.data();
 }
 
 void frmT_HeikinKeisan::Form_Load() {
@@ -57,6 +59,7 @@ void frmT_HeikinKeisan::Form_Unload(bool&) { closeWindows(); }
 void frmT_HeikinKeisan::closeWindows() {
     if (data_ && data_->isLoaded()) data_->Command2_Click();
     if (simple_ && simple_->isLoaded()) simple_->unload();
+    if (simpleRun_ && simpleRun_->isLoaded()) simpleRun_->unload();
     forms::bas_Kakuti::UnloadPlotWindows();
 }
 
@@ -110,7 +113,20 @@ void frmT_HeikinKeisan::cmdkeisan_Click() {
     const char* file = g.AdjustKind == 1 ? control::bas_T_GenmituData::kDataFile : g.AdjustKind == 2 ? kSimpleDataFile : nullptr;
     if (!file) return;
     g.SolutionMode = 11;
-    if (text::findFile(siteFolder(), file)) return;  // the run forms of the adjustments open here once they exist
+    if (text::findFile(siteFolder(), file)) {
+        // The rigorous run form opens here once it exists.
+        if (g.AdjustKind == 2) {
+            if (!simpleRun_ || !simpleRun_->isLoaded()) {
+                simpleRun_ = new controlforms::frmKaniKeisan(resultList_, frame_);
+                simpleRun_->setDeleteOnUnload(true);
+            }
+            // Run from the control-point suite, the adjusted coordinates go back into the
+            // reduced observations for the later steps.
+            simpleRun_->storeAdjustedXY = true;
+            simpleRun_->showModeless();
+        }
+        return;
+    }
     ui::MsgBox("平均データが作成されていません。\n\n「平均データ作成」 からやり直してください。", ui::Icon::Exclamation,
                ui::Buttons::OK, g.AdjustKind == 1 ? "厳密網平均計算" : "簡易網平均計算");
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "frmT_DataKekka.h"
+#include "controlforms/frmKaniKeisan.h"
 #include "frmT_GenmituData.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Form.h"
@@ -40,6 +41,7 @@ public:
 
     frmT_GenmituData* rigorousDataForm() const { return data_; }
     frmT_DataKekka* simpleDataMenu() const { return simple_; }
+    controlforms::frmKaniKeisan* simpleRunForm() const { return simpleRun_; }
 
 protected:
     void Form_Load() override;
@@ -49,6 +51,8 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmT_GenmituData> data_;
     QPointer<frmT_DataKekka> simple_;
+    QPointer<controlforms::frmKaniKeisan> simpleRun_;
+    QPointer<site::frmKaniGosa> resultList_;
 };
 
 class frmT_Heikin : public ui::Form {

@@ -13,8 +13,10 @@
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ReducedObservations.h"
+#include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_GenmituData.h"
 #include "frmT_GenmituData.h"
+#include "controlforms/frmKaniKeisan.h"
 #include "frmT_Heikin.h"
 #include "site/Globals.h"
 #include "text/Files.h"
@@ -212,7 +214,10 @@ TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
 }
 
 TEST_F(RigorousMenuTest, TheSimpleKindOpensItsOwnDataMenuWithoutAQuestion) {
-    text::atomicWriteLines(folder() / "KaniData.dat", {"former simple data"});
+    control::SimpleNetworkData former;
+    former.workNameLine = "作業名 ： 試験";
+    former.areaNo = 9;
+    control::writeNetworkLines(folder(), control::networkDataLines(former));
     frmT_Heikin chooser;
     chooser.showModeless();
     chooser.cmdKani_Click();
@@ -225,10 +230,22 @@ TEST_F(RigorousMenuTest, TheSimpleKindOpensItsOwnDataMenuWithoutAQuestion) {
     EXPECT_TRUE(menu->simpleDataMenu()->isLoaded());
     EXPECT_EQ(menu->rigorousDataForm(), nullptr);
 
-    // Another step of the sub-menu closes it.
+    // The run, with the input present, opens the run form that stores the adjusted
+    // coordinates, and closes the data menu.
     menu->cmdkeisan_Click();
     QApplication::processEvents();
     EXPECT_TRUE(!menu->simpleDataMenu() || !menu->simpleDataMenu()->isLoaded());
+    ASSERT_NE(menu->simpleRunForm(), nullptr);
+    EXPECT_TRUE(menu->simpleRunForm()->isLoaded());
+    EXPECT_TRUE(menu->simpleRunForm()->storeAdjustedXY);
+    EXPECT_EQ(gs().SolutionMode, 11);
+
+    // Without the input, the message instead of the form.
+    text::removeFile(folder() / "KaniData.dat");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均計算", HasSubstr("平均データが作成されていません。"));
+    menu->cmdkeisan_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!menu->simpleRunForm() || !menu->simpleRunForm()->isLoaded());
 }
 
 }  // namespace
