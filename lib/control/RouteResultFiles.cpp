@@ -164,6 +164,11 @@ std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder
     return out;
 }
 
+RouteWorkRemoval::~RouteWorkRemoval() {
+    std::error_code ec;
+    if (const auto f = text::findFile(siteFolder, kRouteWorkFile)) std::filesystem::remove(*f, ec);
+}
+
 std::string encodeRouteDeviation(const RouteDeviationRecord& r) {
     text::RecordWriter w;
     w.i16(r.Item1);

@@ -101,6 +101,12 @@ std::string routeWorkLine(const RouteWorkLine& line);
 void writeRouteWork(const std::filesystem::path& siteFolder, const std::vector<RouteWorkLine>& lines);
 // Throws RuntimeError FileNotFound when missing, InputPastEnd for a line cut short.
 std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder);
+// Removes the work file when it goes out of scope, however the adjustment ends: the
+// file only lives for one run.
+struct RouteWorkRemoval {
+    std::filesystem::path siteFolder;
+    ~RouteWorkRemoval();
+};
 
 // One record of "T_KaniHensa.sav". The writer fills the two spare bytes with zeros.
 struct RouteDeviationRecord {

@@ -430,20 +430,12 @@ private:
     double m0_ = 0;
 };
 
-struct WorkFileRemoval {
-    std::filesystem::path site;
-    ~WorkFileRemoval() {
-        std::error_code ec;
-        if (const auto f = text::findFile(site, kRouteWorkFile)) std::filesystem::remove(*f, ec);
-    }
-};
-
 }  // namespace
 
 bool deviationPasses(double d) { return std::fabs(d) <= kHeightTolerance + 1e-9; }
 
 RunResult AdjustHeightNetwork(const std::filesystem::path& siteFolder, const std::string& workName, const Hooks& hooks) {
-    WorkFileRemoval removal{siteFolder};
+    RouteWorkRemoval removal{siteFolder};
     return Adjustment(siteFolder, workName, hooks).run();
 }
 

@@ -568,15 +568,6 @@ private:
     double m0T_ = 0, m0X_ = 0, m0Y_ = 0;
 };
 
-// Removes the work file however the run ends.
-struct WorkFileRemoval {
-    std::filesystem::path site;
-    ~WorkFileRemoval() {
-        std::error_code ec;
-        if (const auto f = text::findFile(site, kRouteWorkFile)) std::filesystem::remove(*f, ec);
-    }
-};
-
 }  // namespace
 
 int directionTolerance(int gradeCode) { return gradeCode == 4 ? 120 : 50; }
@@ -595,7 +586,7 @@ RouteVerdict judgeRoute(double v, double vX, double vY, int gradeCode) {
 }
 
 RunResult AdjustHorizontalNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks) {
-    WorkFileRemoval removal{siteFolder};
+    RouteWorkRemoval removal{siteFolder};
     return Adjustment(siteFolder, settings, hooks).run();
 }
 
