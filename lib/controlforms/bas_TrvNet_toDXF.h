@@ -2,7 +2,7 @@
 // The control-point network diagram drawn into the drawing primitive list: the network
 // (known points, occupied stations and the observed sight lines) loaded from the
 // known-point data file and the reduced observations, the sight lines with their
-// back-sight stubs, and the sheet items (specification table, legend, titles and the
+// back-sight stubs, and the sheet items (work-details table, legend, titles and the
 // approval texts). No widgets: the window gathers the texts and calls these steps.
 //
 // Coordinates are survey metres, X north and Y east; the list holds the east value

@@ -1,8 +1,8 @@
 #pragma once
 // "基準点網図 → DXF 変換": draws the control-point network of the current site as
 // "TrvNet_toDXF.dxf" in the site folder (sheet frame and north arrow, grid, point marks
-// and names, sight lines, specification table, legend and titles) and opens it in the
-// CAD program. The network is loaded once, when the window opens; the five specification
+// and names, sight lines, work-details table, legend and titles) and opens it in the
+// CAD program. The network is loaded once, when the window opens; the five work-details
 // fields start from the site's files and may be edited before a run.
 #include <string>
 #include <vector>
@@ -54,7 +54,7 @@ public:
     QPushButton* cmdAutoCAD;
     QProgressBar* ProgressBar1;
 
-    // Fills the five specification fields from the site's files; a fault raises
+    // Fills the five work-details fields from the site's files; a fault raises
     // RuntimeError with the fields filled so far.
     void TrvNetSyogen();
 

@@ -1,6 +1,6 @@
 // The network of the diagram: loading points and sight lines from the known-point data
 // and the reduced observations, the sight lines with their stubs and clipping, and the
-// specification table, legend and titles of the sheet.
+// work-details table, legend and titles of the sheet.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// The network-diagram window: its specification fields, the run with its messages and
+// The network-diagram window: its work-details fields, the run with its messages and
 // the drawing it writes, the detail windows it opens and the CAD program it starts.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<frmTrvNet_toDXF> window_;
 };
 
-TEST_F(NetworkWindowTest, SpecificationFieldsComeFromTheSite)
+TEST_F(NetworkWindowTest, WorkDetailsFieldsComeFromTheSite)
 {
     struct Case {
         std::string startYear;

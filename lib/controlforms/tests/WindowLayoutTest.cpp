@@ -101,7 +101,7 @@ protected:
         lines.push_back(control::knownPointEntryRow(1, "基準点１", "1000.000", "2000.000", "10.000", ""));
         lines.push_back(control::knownPointEntryRow(2, "基準点２", "1500.000", "2500.000", "12.000", ""));
         text::atomicWriteLines(temp_.path() / control::kKnownPointEntryFile, lines);
-        // The network-diagram window loads the network and the site's specifications.
+        // The network-diagram window loads the network and the site's work details.
         site::gs().ProgramFolder = temp_.path().string() + "/";
         text::atomicWriteLines(temp_.path() / control::kKnownPointDataFile,
                                {"", "", "", "", "", "", "", "1,基準点１,1000,2000,10,35,"});
