@@ -12,9 +12,9 @@
 #include "calc/fun_Str_Format.h"
 #include "control/StepFlags.h"
 #include "control/bas_T_KansokuTen.h"
+#include "controlforms/RoutePicks.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmGR_Kakuti.h"
-#include "NetworkPlot.h"
 #include "frmT_ErrMsg.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -281,14 +281,14 @@ void RouteEntryWindow::cmdOneClear_Click() {
     RefreshRouteList();
 }
 
-void RouteEntryWindow::erasePickLineIfOurs() { eraseNetworkPickLine(); }
+void RouteEntryWindow::erasePickLineIfOurs() { controlforms::RoutePicks::erasePickLine(); }
 
 void RouteEntryWindow::cmdAllClear_Click() {
     ClearRoute();
     erasePickLineIfOurs();
 }
 
-void RouteEntryWindow::cmdMouzu_Click() { showNetworkPlot(frame_); }
+void RouteEntryWindow::cmdMouzu_Click() { controlforms::RoutePicks::showPlot(frame_, 30, 1100); }
 
 void RouteEntryWindow::showMessage(const std::string& text) {
     const int left = Left() >= 9000 ? Left() - 4300 : Left() + messageOffset_;

@@ -9,11 +9,11 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "NetworkPlot.h"
 #include "calc/fun_Str_Format.h"
 #include "control/KnownPointData.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
+#include "controlforms/RoutePicks.h"
 #include "forms/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -244,11 +244,11 @@ void frmT_KaniData::Option9_Click() {
     List2->setVisible(false);
 }
 
-void frmT_KaniData::cmdMouzu_Click() { showNetworkPlot(frame_); }
+void frmT_KaniData::cmdMouzu_Click() { controlforms::RoutePicks::showPlot(frame_, 30, 1100); }
 
 void frmT_KaniData::cmdAllClear_Click() {
     ResetPickList();
-    eraseNetworkPickLine();
+    controlforms::RoutePicks::erasePickLine();
 }
 
 void frmT_KaniData::cmdOneClear_Click() {
@@ -297,7 +297,7 @@ void frmT_KaniData::Command1_Click() {
     LineNo = lineNo;
     if (tab == 2) txtRosen->setText(QString::number(routeNo + 1));
     ResetPickList();
-    eraseNetworkPickLine();
+    controlforms::RoutePicks::erasePickLine();
     ShowWrittenHint();
     g.PlotMarkColor = g.PlotMarkColor + 1 > 6 ? 1 : g.PlotMarkColor + 1;
 }
