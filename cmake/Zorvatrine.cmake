@@ -4,14 +4,14 @@
 # - every test target gets a precompiled header shared with the other targets of its
 #   kind (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target
 #   made with plain add_library or add_executable gets it too; ZV_PCH_KINDS);
-# - test files are unity builds, a few of them compiled as one, except those listed in
-#   cmake/UnityAlone.cmake (they clash with another file of their executable);
+# - source files are unity builds, a few of them compiled as one (test files six, other
+#   files eight), except those listed in cmake/UnityAlone.cmake (they clash with another
+#   file of their target) and the targets listed there as not ready;
 # - each test executable is one ctest test (a process runs all its cases).
 # Opt-outs, one line each, beside the target:
-#   set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)    # whole target
 #   set_target_properties(<target> PROPERTIES ZV_NO_PCH ON)
-# or a file's line in cmake/UnityAlone.cmake; for the whole build: -DZV_UNITY=OFF,
-# -DZV_PCH=OFF.
+# or a file's or target's line in cmake/UnityAlone.cmake; for the whole build:
+# -DZV_UNITY=OFF, -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
@@ -23,8 +23,9 @@ option(ZV_PCH "Precompiled headers shared between targets" ON)
 # without Qt is small: with GCC 12 loading a header of 80 to 200 MB (1 to 3 s) costs it
 # more than reading the few headers it includes, so libraries without Qt have none.
 set(ZV_PCH_KINDS qt qt_test plain_test CACHE STRING "Kinds of target given a precompiled header: qt, qt_test, plain, plain_test")
-option(ZV_UNITY "Unity builds of the test executables" ON)
+option(ZV_UNITY "Unity builds (several source files compiled as one)" ON)
 set(ZV_UNITY_BATCH 6 CACHE STRING "Test files compiled together in one unity file")
+set(ZV_UNITY_CODE_BATCH 8 CACHE STRING "Library and program files compiled together in one unity file")
 include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
 
 # zv_library(<name> SOURCES ... DEPENDS ...): one shared library per lib/ folder.
@@ -61,33 +62,60 @@ function(zv_test name)
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  _zv_unity_groups(${name} ${ARG_SOURCES})
+  _zv_unity_groups(${name} ${ZV_UNITY_BATCH} ${ARG_SOURCES})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 1200)
 endfunction()
 
-# Puts the target's test files into unity files of ZV_UNITY_BATCH each, but for those
+# Puts the given sources of <target> into unity files of <batch> each, but for those
 # listed in ZV_UNITY_ALONE: two files that define the same helper (each in its own
 # anonymous namespace) cannot share one. tools/check_unity.sh finds such clashes.
-function(_zv_unity_groups target)
+function(_zv_unity_groups target batch)
   if(NOT ZV_UNITY)
     return()
   endif()
+  get_target_property(dir ${target} SOURCE_DIR)
   set(count 0)
   foreach(source ${ARGN})
-    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
-    if(path MATCHES "\\.cpp$" AND NOT path IN_LIST ZV_UNITY_ALONE)
-      math(EXPR group "${count} / ${ZV_UNITY_BATCH}")
-      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${group})
+    get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${dir})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${absolute})
+    if(path MATCHES "\\.cpp$" AND NOT path MATCHES "^\\.\\." AND NOT path IN_LIST ZV_UNITY_ALONE)
+      math(EXPR group "${count} / ${batch}")
+      # An absolute path: a relative one would be read against the calling folder.
+      set_source_files_properties(${absolute} TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP ${target}_${group})
       math(EXPR count "${count} + 1")
     endif()
   endforeach()
   if(count GREATER 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   endif()
+endfunction()
+
+# Libraries and programs compile their files in unity files too, but for the targets of
+# ZV_UNITY_LATER (cmake/UnityAlone.cmake). Called once, after every folder has declared
+# its targets; test targets already have theirs (zv_test).
+function(_zv_unity_code)
+  _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(target MATCHES "^zv_pch_" OR unity OR target IN_LIST ZV_UNITY_LATER
+       OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    _zv_reaches(${target} GTest::gtest gtest)
+    if(NOT gtest)
+      _zv_reaches(${target} GTest::gmock gtest)
+    endif()
+    if(gtest)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    _zv_unity_groups(${target} ${ZV_UNITY_CODE_BATCH} ${sources})
+  endforeach()
 endfunction()
 
 # zv_folder_library(<name> DEPENDS ...): a lib/ folder whose sources are every .cpp in
@@ -205,6 +233,7 @@ endfunction()
 # after every folder has declared its targets.
 function(zv_speed_up_targets)
   _zv_optimize_tests_less()
+  _zv_unity_code()
   if(NOT ZV_PCH)
     return()
   endif()

@@ -22,7 +22,7 @@
 namespace sernavisor {
 
 namespace {
-QColor colourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor viewColourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 bool isLead(unsigned char b) { return b >= 0x80; }
 
@@ -245,9 +245,9 @@ void CSernavisorView::paintEvent(QPaintEvent*)
     QImage image(viewport()->size(), QImage::Format_RGB32);
     {
         QPainter p(&image);
-        p.fillRect(image.rect(), colourOf(bg_));
+        p.fillRect(image.rect(), viewColourOf(bg_));
         p.setFont(font_);
-        p.setPen(colourOf(fg_));
+        p.setPen(viewColourOf(fg_));
         const int top = verticalScrollBar()->value();
         const int last = std::min(top + visibleRows(), doc_.GetVisibleCount());
         drawLines(p, top, last, horizontalScrollBar()->value(), image.width(), true);

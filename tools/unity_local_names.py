@@ -11,10 +11,13 @@ work through (rename one side, or move the helper to a shared header once). A
 using-directive outside a function reaches every later file of a unity file: it moves
 into the functions that need it.
 
-    tools/unity_local_names.py [BUILD_DIR] [TARGET_PATTERN]
+    tools/unity_local_names.py [--all] [BUILD_DIR] [TARGET_PATTERN]
 
-Reads BUILD_DIR/compile_commands.json (default: build); test files, generated files and
-precompiled-header donors are left out. The scan is textual (comments and strings
+Reads BUILD_DIR/compile_commands.json (default: build). By default it checks the files
+that share unity files in each library and program (ctest runs it so, and fails on a
+name found); with --all, every file of every library and program, unity or not (what
+stands between a target of ZV_UNITY_LATER and its unity files). Test files, generated
+files and precompiled-header donors are left out. The scan is textual (comments and strings
 stripped, braces counted), so it may miss a name declared in an unusual way; the
 compiler still rejects a same-signature clash."""
 import collections
@@ -61,7 +64,8 @@ def local_names(path):
         if at_namespace and match.group() == ";" and re.match(r"using\s+namespace\s", head):
             names.add("using-directive " + head.split()[-1])
             continue
-        if not (at_namespace and local and head) or head.startswith(("using", "typedef", "template", "friend")):
+        # A namespace alias may be made again to the same namespace.
+        if not (at_namespace and local and head) or head.startswith(("using", "typedef", "template", "friend", "namespace")):
             continue
         kind = re.search(r"\b(class|struct|union|enum(\s+class)?)\s+(\w+)[^()]*$", head)
         if kind:
@@ -76,17 +80,41 @@ def local_names(path):
     return names
 
 
-def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    pattern = re.compile(sys.argv[2]) if len(sys.argv) > 2 else None
+def unity_sources(build):
+    """The files compiled in unity files, by target, read from the unity files."""
     targets = collections.defaultdict(list)
     for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
-        source = entry["file"]
-        if re.search(r"/tests?/|/Unity/|_autogen/|/zv_pch/|/fuzz/|/bench/", source):
+        found = re.search(r"/CMakeFiles/([^/]+)\.dir/Unity/unity_[^/]*\.cxx$", entry["file"])
+        if not found:
             continue
+        with open(entry["file"], encoding="utf-8") as unity:
+            targets[found.group(1)] += re.findall(r'^#include "([^"]+)"', unity.read(), flags=re.M)
+    return targets
+
+
+def all_sources(build):
+    """Every file of every library and program, by target."""
+    targets = collections.defaultdict(list)
+    for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
         found = re.search(r"(\S*)/CMakeFiles/([^/]+)\.dir/", entry["command"].split(" -o ")[-1])
-        if found and (not pattern or pattern.search(found.group(2))):
-            targets[found.group(2)].append(source)
+        if found:
+            targets[found.group(2)].append(entry["file"])
+    return targets
+
+
+def main():
+    args = sys.argv[1:]
+    every = "--all" in args
+    args = [a for a in args if a != "--all"]
+    build = args[0] if args else "build"
+    pattern = re.compile(args[1]) if len(args) > 1 else None
+    targets = collections.defaultdict(list)
+    for target, sources in (all_sources(build) if every else unity_sources(build)).items():
+        for source in sources:
+            if re.search(r"/tests?/|/Unity/|_autogen/|/zv_pch/|/fuzz/|/bench/", source):
+                continue
+            if not pattern or pattern.search(target):
+                targets[target].append(source)
     shared_total = 0
     for target, sources in sorted(targets.items()):
         owners = collections.defaultdict(list)

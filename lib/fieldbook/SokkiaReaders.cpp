@@ -38,7 +38,7 @@ std::string markOf(const std::string& line)
     return m.empty() ? std::string(" ") : m;
 }
 
-bool blank(const std::string& mark) { return text::trimmed(mark).empty(); }
+bool blankMark(const std::string& mark) { return text::trimmed(mark).empty(); }
 
 // Stores an observation by its face, in the slots of the observation used or, with a
 // mark, in those of the first observation that was repeated.
@@ -175,12 +175,12 @@ private:
             if (count == kMaxDirections)
                 countError();
             ++count;
-            storeSdr(st, "R1", count, !blank(markOf(line)), ReadSdrObservation(line));
+            storeSdr(st, "R1", count, !blankMark(markOf(line)), ReadSdrObservation(line));
         }
         if (count == 0)
             recordError();
         st.DirectionCount = count;
-        const bool setOneMarked = !blank(st.RemeasureMark[1]);
+        const bool setOneMarked = !blankMark(st.RemeasureMark[1]);
         storeSdr(st, "L1", count, setOneMarked, ReadSdrObservation(turn));
         for (int d = count - 1; d >= 1; --d) {
             const std::string line = in_.lineInput();
@@ -213,7 +213,7 @@ private:
     void later(const std::string& line, int d)
     {
         const std::string face = columns(line, 4, 5);
-        const bool marked = !blank(markOf(line));
+        const bool marked = !blankMark(markOf(line));
         if (marked)
             st_.RemeasureMark[ix(face[1] - '0')] = "*";
         storeSdr(st_, face, d, marked, ReadSdrObservation(line));

@@ -26,7 +26,6 @@
 namespace zv::forms {
 namespace {
 
-constexpr uint32_t kStepGreen = 0x00FF00;
 constexpr int kStepPitch = 660;
 
 }  // namespace
@@ -86,7 +85,7 @@ void ReportStepPanel::MarkStep(ui::Panel* panel)
     for (size_t i = 0; i + 1 < panels.size(); ++i)
         ui::setBackColor(panels[i], face);
     if (panel)
-        ui::setBackColor(panel, kStepGreen);
+        ui::setBackColor(panel, ui::vbGreen);
     if (!frame_)
         return;
     // Closing one window may close (and delete) others: hold them by guarded pointers.

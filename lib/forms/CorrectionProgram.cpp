@@ -23,12 +23,6 @@
 #include "ui/MdiFrame.h"
 
 namespace zv::forms {
-namespace {
-
-constexpr uint32_t kStepGreen = 0x00FF00;
-
-}  // namespace
-
 CorrectionStepPanel::CorrectionStepPanel(const CorrectionProgramTexts& texts, ui::MdiFrame* frame,
                                          WindowMaker entryWindow, WindowMaker calcWindow, QWidget* parent)
     : ui::Form(parent), texts_(texts), frame_(frame), makeEntry_(std::move(entryWindow)),
@@ -76,7 +70,7 @@ void CorrectionStepPanel::MarkStep(ui::Panel* panel)
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
         ui::setBackColor(p, face);
     if (panel)
-        ui::setBackColor(panel, kStepGreen);
+        ui::setBackColor(panel, ui::vbGreen);
     if (frame_) {
         // Closing one window may close (and delete) others: hold them by guarded pointers.
         std::vector<QPointer<ui::Form>> rest;

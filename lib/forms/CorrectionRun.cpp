@@ -42,15 +42,10 @@ constexpr const char* kEpochBackward =
     "                             今期の世界測地系（入力値）                   元期の世界測地系（計算値）";
 constexpr const char* kInvalid = "                        無効領域";
 
-std::string sp(int n)
-{
-    return std::string(static_cast<size_t>(n), ' ');
-}
-
 std::string rightIn3(int value)
 {
     std::string t = std::to_string(value);
-    return t.size() >= 3 ? t.substr(0, 3) : sp(3 - static_cast<int>(t.size())) + t;
+    return t.size() >= 3 ? t.substr(0, 3) : text::Space(3 - static_cast<int>(t.size())) + t;
 }
 
 // The report of one run: page head, parameter block, title block and point lines, with
@@ -67,7 +62,7 @@ public:
     void pageHeader()
     {
         w_.line(site::pageNumberLine(pageNo_));
-        w_.line(sp(98) + "世界測地系");
+        w_.line(text::Space(98) + "世界測地系");
         ++pageNo_;
         lines_ = 0;
     }
@@ -76,7 +71,7 @@ public:
         counted(heading);
         for (int j = 1; j <= 13; ++j)
             if (!text::trimmed(p.headerLines[j]).empty())
-                counted(sp(8) + p.headerLines[j]);
+                counted(text::Space(8) + p.headerLines[j]);
         counted("");
     }
     void titleBlock(int system)
@@ -84,7 +79,7 @@ public:
         counted("");
         counted(title_);
         counted("");
-        counted(sp(10) + (system != 0 ? "座標系：" + rightIn3(system) : std::string()));
+        counted(text::Space(10) + (system != 0 ? "座標系：" + rightIn3(system) : std::string()));
         counted(epochLine_);
         counted(system != 0 ? kPlaneColumns : kLatLonColumns);
         counted(system != 0 ? kPlaneUnits : kLatLonUnits);
@@ -180,21 +175,21 @@ void pointLines(Report& report, RunResult& out, int system, const Point& p, cons
     const std::string name = Str_Format(p.name, 10, 0);
     if (!shift.valid()) {
         if (system != 0)
-            report.counted(sp(10) + name + Dbl_Format(p.v1, 15, 4) + sp(2) + Dbl_Format(p.v2, 15, 4) + sp(1) + hin);
+            report.counted(text::Space(10) + name + Dbl_Format(p.v1, 15, 4) + text::Space(2) + Dbl_Format(p.v2, 15, 4) + text::Space(1) + hin);
         else
-            report.counted(sp(10) + name + sp(1) + angleText(at.B) + sp(2) + angleText(at.L) + hin);
+            report.counted(text::Space(10) + name + text::Space(1) + angleText(at.B) + text::Space(2) + angleText(at.L) + hin);
         out.resultList.push_back(name + kInvalid);
         return;
     }
     const double B2 = at.B + shift.dB, L2 = at.L + shift.dL;
     if (system != 0) {
         const auto xy = calc::sub_Latlonplane::Latlonplane(system, B2, L2);
-        report.counted(sp(10) + name + Dbl_Format(p.v1, 15, 4) + sp(2) + Dbl_Format(p.v2, 15, 4) + sp(1) + hin +
-                       sp(2) + Dbl_Format(xy.X, 15, 4) + sp(2) + Dbl_Format(xy.Y, 15, 4) + sp(1) + hout);
+        report.counted(text::Space(10) + name + Dbl_Format(p.v1, 15, 4) + text::Space(2) + Dbl_Format(p.v2, 15, 4) + text::Space(1) + hin +
+                       text::Space(2) + Dbl_Format(xy.X, 15, 4) + text::Space(2) + Dbl_Format(xy.Y, 15, 4) + text::Space(1) + hout);
         out.resultList.push_back(name + Dbl_Format(xy.X - p.v1, 8, 3) + Dbl_Format(xy.Y - p.v2, 8, 3) + dht);
     } else {
-        report.counted(sp(10) + name + sp(1) + angleText(at.B) + sp(2) + angleText(at.L) + hin + sp(3) +
-                       angleText(B2) + sp(2) + angleText(L2) + hout);
+        report.counted(text::Space(10) + name + text::Space(1) + angleText(at.B) + text::Space(2) + angleText(at.L) + hin + text::Space(3) +
+                       angleText(B2) + text::Space(2) + angleText(L2) + hout);
         const double dN = signedDistance(at.B, at.L, B2, at.L, shift.dB);
         const double dE = signedDistance(at.B, at.L, at.B, L2, shift.dL);
         out.resultList.push_back(name + Dbl_Format(dN, 8, 3) + Dbl_Format(dE, 8, 3) + dht);
@@ -234,9 +229,9 @@ void CorrectRevision(const std::filesystem::path& dataFile, const std::filesyste
                                                      heights != nullptr ? heights->table : noHeights);
         const bool heightShown = heights != nullptr;
         const bool heightCorrected = heightShown && !isMissing(shift.dH);
-        pointLines(report, out, out.system, p, at, shift, heightShown ? Dbl_Format2(p.H, 10, 3) : sp(10),
-                   heightCorrected ? Dbl_Format2(p.H + shift.dH, 10, 3) : sp(10),
-                   heightCorrected ? Dbl_Format(shift.dH, 8, 3) : sp(8));
+        pointLines(report, out, out.system, p, at, shift, heightShown ? Dbl_Format2(p.H, 10, 3) : text::Space(10),
+                   heightCorrected ? Dbl_Format2(p.H + shift.dH, 10, 3) : text::Space(10),
+                   heightCorrected ? Dbl_Format(shift.dH, 8, 3) : text::Space(8));
     }
     report.close();
 }
@@ -258,8 +253,8 @@ void CorrectSemiDynamic(const std::filesystem::path& dataFile, const std::filesy
         const Position at = positionOf(out.system, p);
         const auto shift = calc::mesh::semiDynamicShift(at.B, at.L, parameters.table, direction == 2);
         const bool heightShown = range != 2;
-        pointLines(report, out, out.system, p, at, shift, heightShown ? Dbl_Format2(p.H, 10, 3) : sp(10),
-                   heightShown ? Dbl_Format2(p.H + shift.dH, 10, 3) : sp(10), Dbl_Format(shift.dH, 8, 3));
+        pointLines(report, out, out.system, p, at, shift, heightShown ? Dbl_Format2(p.H, 10, 3) : text::Space(10),
+                   heightShown ? Dbl_Format2(p.H + shift.dH, 10, 3) : text::Space(10), Dbl_Format(shift.dH, 8, 3));
     }
     report.close();
 }

@@ -9,15 +9,13 @@ namespace zv::forms::rubber_band {
 
 namespace {
 
-constexpr uint32_t kRed = ui::RGB(255, 0, 0);
-
 ui::PictureBox::Primitive::Kind kindOf(Figure f) {
     return f == Figure::Line ? ui::PictureBox::Primitive::Kind::Line : ui::PictureBox::Primitive::Kind::Box;
 }
 
 void put(ui::PictureBox& picture, Figure figure, double x1, double y1, double x2, double y2) {
     picture.setDrawMode(ui::PictureBox::NotXorPen);
-    picture.Line(x1, y1, x2, y2, kRed, figure == Figure::Line ? ui::PictureBox::LineKind::Line
+    picture.Line(x1, y1, x2, y2, ui::vbRed, figure == Figure::Line ? ui::PictureBox::LineKind::Line
                                                               : ui::PictureBox::LineKind::Box);
 }
 
@@ -29,7 +27,7 @@ const ui::PictureBox::Primitive* find(const ui::PictureBox& picture, Figure figu
                                       double y2) {
     const auto kind = kindOf(figure);
     for (const auto& p : picture.overlay())
-        if (p.kind == kind && p.color == kRed && p.x1 == x1 && p.y1 == y1 && p.x2 == x2 && p.y2 == y2) return &p;
+        if (p.kind == kind && p.color == ui::vbRed && p.x1 == x1 && p.y1 == y1 && p.x2 == x2 && p.y2 == y2) return &p;
     return nullptr;
 }
 
@@ -64,7 +62,7 @@ void erase(ui::PictureBox& picture, Figure figure, double x1, double y1, double 
     picture.setFontSize(was.fontSize);
     picture.setFontBold(was.fontBold);
     picture.setDrawMode(was.drawMode);
-    picture.Line(x1, y1, x2, y2, kRed, figure == Figure::Line ? ui::PictureBox::LineKind::Line
+    picture.Line(x1, y1, x2, y2, ui::vbRed, figure == Figure::Line ? ui::PictureBox::LineKind::Line
                                                               : ui::PictureBox::LineKind::Box);
     picture.setFillColor(fillColor);
     picture.setFillStyle(fillStyle);

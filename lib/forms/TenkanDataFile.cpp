@@ -11,19 +11,17 @@ namespace zv::forms::tenkan_data {
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
 // Kind 1 stands at the margin with 12 blanks; the route kinds open with 8 blanks, a
 // full-width blank and 2 blanks (the same 14 columns).
 std::string bannerOf(bool routeKind, std::string_view title, int gap, std::string_view fileName)
 {
-    std::string s = routeKind ? blanks(8) + "　" + blanks(2) : blanks(12);
+    std::string s = routeKind ? text::Space(8) + "　" + text::Space(2) : text::Space(12);
     s += "※※";
-    s += blanks(2);
+    s += text::Space(2);
     s += title;
-    s += blanks(2);
+    s += text::Space(2);
     s += "※※";
-    s += blanks(gap);
+    s += text::Space(gap);
     s += "[ ";
     s += fileName;
     s += " ]";

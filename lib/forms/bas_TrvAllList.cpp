@@ -20,7 +20,7 @@ using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
-std::string numberField(int32_t number) { return Str_Format(std::to_string(number), 5, 1); }
+std::string numberColumn(int32_t number) { return Str_Format(std::to_string(number), 5, 1); }
 
 std::string coordinateFields(const site::TrvRecord& p, int decimals) {
     return Dbl_Format2(p.X, 15, decimals) + "|" + Dbl_Format2(p.Y, 15, decimals) + "|" +
@@ -36,11 +36,11 @@ int32_t wholeNumber(const std::string& field) {
 }  // namespace
 
 std::string List1Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return numberField(number) + "|" + Str_Format(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
+    return numberColumn(number) + "|" + Str_Format(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
 }
 
 std::string List2Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return Str_Format(point.Name, 15, 0) + "|" + numberField(number) + "|" + coordinateFields(point, decimals);
+    return Str_Format(point.Name, 15, 0) + "|" + numberColumn(number) + "|" + coordinateFields(point, decimals);
 }
 
 int32_t List1Number(const std::string& line) { return wholeNumber(line.substr(0, line.find('|'))); }

@@ -32,6 +32,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/ProgressWindow.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::forms {
 
@@ -40,21 +41,12 @@ namespace {
 frmGR_Kakuti* currentPlot = nullptr;
 
 constexpr uint32_t kWhite = ui::RGB(255, 255, 255);
-constexpr uint32_t kBlack = ui::RGB(0, 0, 0);
-constexpr uint32_t kRed = ui::RGB(255, 0, 0);
 constexpr uint32_t kGreen = ui::RGB(0, 255, 0);
 constexpr uint32_t kMagenta = ui::RGB(255, 0, 255);
 constexpr uint32_t kBlue = ui::RGB(0, 0, 255);
 constexpr uint32_t kHeightBrown = ui::RGB(128, 64, 0);
 constexpr uint32_t kRoutePurple = ui::RGB(192, 0, 192);
 constexpr uint32_t kDarkGreen = ui::RGB(0, 128, 0);
-
-// The hourglass pointer for the life of a redraw.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left) {
     auto* b = new QToolButton(bar);
@@ -235,7 +227,7 @@ void frmGR_Kakuti::FitAll() {
 }
 
 void frmGR_Kakuti::Redraw(PlotExtent& v) {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     // The plot goes onto the picture with the copy pen even while a pick has left the
     // inverting pen of the rubber band set (a grid choice redraws without erasing the
     // pick line): drawn inverting, identical marks would take each other away. The pen
@@ -256,14 +248,14 @@ void frmGR_Kakuti::drawMarks() {
         const PicturePoint p = toPicture(map, orientation, e.X, e.Y);
         Picture1->setFillColor(kWhite);
         Picture1->setFillStyle(ui::PictureBox::FillSolid);
-        uint32_t outline = kBlack;
+        uint32_t outline = ui::vbBlack;
         double radius = max ? 20 : 30;
         if (mode_ == 14) {
             radius = max ? 30 : 40;
         } else {
             switch (e.kind) {
             case 1:
-            case 21: outline = kRed; break;
+            case 21: outline = ui::vbRed; break;
             case 20: outline = kGreen; break;
             case 22: outline = kMagenta; break;
             default: break;
@@ -289,10 +281,10 @@ void frmGR_Kakuti::drawMarks() {
         const PicturePoint p = toPicture(map, orientation, data.entries[k].X, data.entries[k].Y);
         Picture1->setFillColor(kWhite);
         Picture1->setFillStyle(ui::PictureBox::FillSolid);
-        Picture1->Circle(p.x, p.y, max ? 40 : 50, kBlack);
+        Picture1->Circle(p.x, p.y, max ? 40 : 50, ui::vbBlack);
         Picture1->setFillStyle(ui::PictureBox::FillTransparent);
         for (double r : max ? std::array<double, 3>{45, 50, 55} : std::array<double, 3>{55, 60, 65})
-            Picture1->Circle(p.x, p.y, r, kBlack);
+            Picture1->Circle(p.x, p.y, r, ui::vbBlack);
     }
 }
 
@@ -331,7 +323,7 @@ void frmGR_Kakuti::DrawLinks() {
                 Picture1->setCurrentY(p.y + (max ? 90 : 150));
                 Picture1->Print(route.category);
             }
-            const uint32_t colour = mode_ == 17 ? kDarkGreen : route.type == 1 ? kBlack : kMagenta;
+            const uint32_t colour = mode_ == 17 ? kDarkGreen : route.type == 1 ? ui::vbBlack : kMagenta;
             for (const auto& [a, b] : d.segments) line(a, b, colour);
         }
         if (routes.zeroPointRoute) {
@@ -341,13 +333,13 @@ void frmGR_Kakuti::DrawLinks() {
         break;
     }
     case 14:
-        for (const auto& [a, b] : directionLines(data, map.s)) line(a, b, kBlack);
+        for (const auto& [a, b] : directionLines(data, map.s)) line(a, b, ui::vbBlack);
         break;
     case 15:
         if (entryCount() >= 2) {
             const PlotEntry& lo = entry(entryCount() - 1);
             const PlotEntry& hi = entry(entryCount());
-            line({lo.X, lo.Y}, {hi.X, hi.Y}, kBlack);
+            line({lo.X, lo.Y}, {hi.X, hi.Y}, ui::vbBlack);
         }
         break;
     default:
@@ -357,7 +349,7 @@ void frmGR_Kakuti::DrawLinks() {
 
 void frmGR_Kakuti::Combo1_Click() {
     try {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         std::string item = Combo1->currentText().toStdString();
         if (!item.empty()) item.pop_back();  // the "m"
         const int16_t pitch = text::CInt(text::Val(item));

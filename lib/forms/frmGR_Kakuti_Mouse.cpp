@@ -34,8 +34,6 @@ namespace {
 
 using rubber_band::Figure;
 
-constexpr uint32_t kBlack = ui::RGB(0, 0, 0);
-
 void show(const PickMessage& m) {
     ui::MsgBox(m.text, m.warning ? ui::Icon::Exclamation : ui::Icon::Critical, ui::Buttons::OK, m.title);
 }
@@ -161,7 +159,7 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
             Picture1->setDrawMode(ui::PictureBox::CopyPen);
             Picture1->setFillColor(ui::QBColor(g.PlotMarkColor + 8));
             Picture1->setFillStyle(ui::PictureBox::FillSolid);
-            Picture1->Circle(s.x, s.y, 30, kBlack);
+            Picture1->Circle(s.x, s.y, 30, ui::vbBlack);
             Picture1->setDrawMode(ui::PictureBox::NotXorPen);
         }
 

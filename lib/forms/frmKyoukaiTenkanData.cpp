@@ -31,7 +31,7 @@ namespace zv::forms {
 
 namespace {
 
-constexpr int kRows = 200;
+constexpr int kTenkanRows = 200;
 constexpr int kRouteNameColumns = 34;
 
 // The route name without line breaks (a break would split the header line) and without
@@ -78,7 +78,7 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     cmdTrvLis = ui::makeButton(this, "cmdTrvLis", "座標ファイルより入力", {4080, 1680, 1875, 375});
 
     Frame2 = ui::makeFrame(this, "Frame2", "", {120, 2100, 5835, 3255});
-    SS1 = ui::makeGrid(Frame2, "SS1", {180, 240, 3615, 2880}, 2, kRows);
+    SS1 = ui::makeGrid(Frame2, "SS1", {180, 240, 3615, 2880}, 2, kTenkanRows);
     SS1->setColWidth(0, 4.25);
     SS1->setRowHeightUnits(-1, 11.2);
     SS1->setRowHeightUnits(0, 12.95);
@@ -225,7 +225,7 @@ void frmKyoukaiTenkanData::cmdWrite_Click() {
             lines = tenkan_data::HeaderLines(kind_, workName, routeName, meanHeight, meanGeoid);
             number = 1;
         }
-        const auto rows = gridRows<tenkan_data::Row, 2>(SS1, kRows);
+        const auto rows = gridRows<tenkan_data::Row, 2>(SS1, kTenkanRows);
         for (auto& line : tenkan_data::RowLines(rows, classText, number)) lines.push_back(std::move(line));
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -22,7 +22,7 @@ namespace zv::forms {
 
 namespace {
 
-constexpr const char* kTitle = "座標ファイル登録";
+constexpr const char* kToTrvTitle = "座標ファイル登録";
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void frmRadialobs_toTrv::cmdOK_Click()
     if (a > g.Trvmax - 1) {
         ui::MsgBox("登録可能点番 = " + std::to_string(g.Trvmax - 1) +
                        " 番までです。\n\n登録可能点番をオーバーしています。\n\n登録開始番号を変更してください。",
-                   ui::Icon::Critical, ui::Buttons::OK, kTitle);
+                   ui::Icon::Critical, ui::Buttons::OK, kToTrvTitle);
         Text1->setFocus();
         return;
     }
@@ -120,7 +120,7 @@ void frmRadialobs_toTrv::cmdOK_Click()
         if (a + lines_ > g.Trvmax) {
             if (ui::MsgBox("登録可能点数 = " + std::to_string(g.Trvmax - 1) +
                                " 点\n\n座標ファイルの容量が小さくて全部転送出来ないかもしれませんがよろしいですか",
-                           ui::Icon::Question, ui::Buttons::OKCancel, kTitle) != ui::Answer::OK) {
+                           ui::Icon::Question, ui::Buttons::OKCancel, kToTrvTitle) != ui::Answer::OK) {
                 g.TrvLastNo = file.lastNo();
                 Text1->setText(QString::number(g.TrvLastNo + 1));
                 Text1->setFocus();

@@ -31,15 +31,6 @@ std::string cutTrimmed(const std::string& s, int width) { return trimmed(Str_For
 
 std::string padded(const std::string& s, int width) { return s.empty() ? s : Str_Format(s, width, 0); }
 
-std::string folded(const std::string& s)
-{
-    std::string f = s;
-    for (auto& c : f)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return f;
-}
-
 fs::path siteFolder(const std::string& name) { return fs::path(gs().GenbaRoot) / name; }
 
 // The point file of a new site, made with the entered capacity. The initialiser works
@@ -108,7 +99,7 @@ std::string existingFolder(const std::string& name)
         const std::string entry = it->path().filename().string();
         if (entry == name)
             return entry;
-        if (found.empty() && folded(entry) == folded(name))
+        if (found.empty() && text::asciiUpper(entry) == text::asciiUpper(name))
             found = entry;
     }
     return found;

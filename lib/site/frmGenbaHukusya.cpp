@@ -12,17 +12,9 @@
 #include "site/frmGenbaKanri.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::site {
-
-namespace {
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 frmGenbaHukusya::frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent)
     : SiteConfirmWindow(manager, "frmGenbaHukusya", "現場複写", parent)
@@ -55,7 +47,7 @@ void frmGenbaHukusya::Form_Load()
 
 void frmGenbaHukusya::cmdYes_Click()
 {
-    std::optional<BusyCursor> busy(std::in_place);
+    std::optional<ui::WaitCursor> busy(std::in_place);
     const auto result = copySite(gs().GenbaName, txtSinGenba->text().toStdString());
     switch (result.outcome) {
     case CopyOutcome::EmptyName:

@@ -21,18 +21,13 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::site {
 
 namespace {
 
 using text::trimmed;
-
-// The hourglass over the whole program while the site folders are read or copied.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // Columns of the list lines in the fixed-pitch font, in twips.
 constexpr int Column = 120;
@@ -123,7 +118,7 @@ void frmGenbaKanri::GenbaDir()
     List2->hide();
     List3->hide();
     List1->clear();
-    BusyCursor busy;
+    ui::WaitCursor busy;
     auto scan = sub_GenbaDir::scanSiteRoot(gs().GenbaRoot);
     if (!scan.ok) {
         scanFailed_ = true;

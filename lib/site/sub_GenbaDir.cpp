@@ -6,6 +6,7 @@
 #include "site/GenbaKanriFile.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site::sub_GenbaDir {
@@ -13,15 +14,6 @@ namespace zv::site::sub_GenbaDir {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string folded(const std::string& s)
-{
-    std::string f = s;
-    for (auto& c : f)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return f;
-}
 
 // The highest registered point number; 0 when the point file cannot tell.
 long lastPointNo(const fs::path& folder, long capacity)
@@ -60,7 +52,7 @@ std::vector<std::string> siteFolders(const std::string& root)
     if (ec)
         throw RuntimeError::of(err::PathFileAccess);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string fa = folded(a), fb = folded(b);
+        const std::string fa = text::asciiUpper(a), fb = text::asciiUpper(b);
         return fa != fb ? fa < fb : a < b;
     });
     return names;

@@ -31,7 +31,6 @@ fs::path existingSpelling(const fs::path& file)
     return file;
 }
 
-
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -321,6 +320,15 @@ std::string trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string asciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (auto& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 double Val(std::string_view text)

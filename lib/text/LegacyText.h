@@ -98,6 +98,14 @@ double Val(std::string_view text);
 // legacy files pad their items.
 std::string trimmed(std::string_view text);
 
+// n blanks (none for n <= 0), as the reports pad their columns.
+inline std::string Space(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
+
+// The text with ASCII a-z made A-Z and every other byte kept (a CP932 trail byte may be
+// a lower-case letter, so this is only for comparing names byte by byte, as the file
+// system of the legacy sites did, ignoring case).
+std::string asciiUpper(std::string_view text);
+
 // Integer conversions that round halves to even and raise Overflow out of range.
 int16_t CInt(double value);
 int32_t CLng(double value);

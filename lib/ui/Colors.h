@@ -14,6 +14,13 @@ constexpr uint32_t RGB(int r, int g, int b) {
            (static_cast<uint32_t>(b & 0xFF) << 16);
 }
 
+// The named colours of the window designs.
+constexpr uint32_t vbBlack = RGB(0, 0, 0);
+constexpr uint32_t vbRed = RGB(255, 0, 0);
+constexpr uint32_t vbGreen = RGB(0, 255, 0);
+constexpr uint32_t vbBlue = RGB(0, 0, 255);
+constexpr uint32_t vbWhite = RGB(255, 255, 255);
+
 // 0x00BBGGRR to a Qt colour and back.
 QColor toQColor(uint32_t bgr);
 uint32_t fromQColor(const QColor& colour);

@@ -1,6 +1,8 @@
 #include "ui/Grid.h"
 
 #include "text/Cp932.h"
+#include "ui/Controls.h"
+#include "ui/ShiftState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,8 +18,6 @@
 namespace zv::ui {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QRegularExpression& numberPattern() {
     static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -86,10 +86,6 @@ int vbKeyCode(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
     return key & 0xFFFF;
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 int keyAsciiOf(const QKeyEvent* key) {

@@ -36,10 +36,9 @@ constexpr double HalfPi = 1.5707963267949;
 
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
-std::string blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 // Left-aligned in at least `w` columns: a longer number is kept whole.
-std::string atLeast(const std::string& s, int w) { return s + blanks(w - static_cast<int>(s.size())); }
-std::string rightIn(const std::string& s, int w) { return blanks(w - static_cast<int>(s.size())) + s; }
+std::string atLeast(const std::string& s, int w) { return s + text::Space(w - static_cast<int>(s.size())); }
+std::string rightIn(const std::string& s, int w) { return text::Space(w - static_cast<int>(s.size())) + s; }
 std::string num(int n) { return std::to_string(n); }
 
 // "IA=5- 3- 7": whole degrees, minutes and seconds rounded and carried.
@@ -256,7 +255,7 @@ private:
     std::string dirText() const { return FormatDms(D_, M_, Sec_); }
     std::string valueColumns() const
     {
-        return F2(Dist_, 9, 4) + F2(TD_, 14, 4) + F2(X_, 16, 4) + F2(Y_, 16, 4) + blanks(5) + dirText();
+        return F2(Dist_, 9, 4) + F2(TD_, 14, 4) + F2(X_, 16, 4) + F2(Y_, 16, 4) + text::Space(5) + dirText();
     }
     void elementRow(int kind, int ipNo, double td, const Elements* e, double X, double Y);
     void tanRow(const std::string& no, const std::string& ia, const std::string& r, const std::string& tl,
@@ -331,11 +330,11 @@ void Run::bookHeader()
 {
     site::sub_PageSokutiPrint::PageSokutiPrint(*cent_);
     if (st_.CalcRange == 0)
-        cent_->line(blanks(44) + "　中  心  線  座  標  計  算  簿");
+        cent_->line(text::Space(44) + "　中  心  線  座  標  計  算  簿");
     else
-        cent_->line(blanks(42) + "中  心  線（ 幅 杭 ）座  標  計  算  簿");
+        cent_->line(text::Space(42) + "中  心  線（ 幅 杭 ）座  標  計  算  簿");
     cent_->line();
-    cent_->line(blanks(11) + data_.routeLine);
+    cent_->line(text::Space(11) + data_.routeLine);
     cent_->line();
     cent_->line("           測   点                 単距離      追加距離               座 標 値               接線方向角");
     cent_->line("           ( STA )                 ( L )        ( TD )         ( X )           ( Y )           ( A )");
@@ -346,7 +345,7 @@ void Run::swapNote()
 {
     if (rightLabel_ == "(L)") {
         cent_->line();
-        cent_->line(blanks(46) + "* 幅杭は(L)(R)が入れ替えています。");
+        cent_->line(text::Space(46) + "* 幅杭は(L)(R)が入れ替えています。");
     }
 }
 
@@ -368,14 +367,14 @@ void Run::tanRow(const std::string& no, const std::string& ia, const std::string
 // Kinds: 1 BP (with the table head), 2 circle, 3 angle point, 4 EP (with the bottom rule).
 void Run::elementRow(int kind, int ipNo, double td, const Elements* e, double X, double Y)
 {
-    const std::string none7 = blanks(7);
+    const std::string none7 = text::Space(7);
     switch (kind) {
     case 1:
-        tan_->line(blanks(5) + data_.routeLine);
-        tan_->line(site::gs().AreaNo != 0 ? blanks(88) + "世界測地系" : std::string());
+        tan_->line(text::Space(5) + data_.routeLine);
+        tan_->line(site::gs().AreaNo != 0 ? text::Space(88) + "世界測地系" : std::string());
         tan_->line("     ┏━━┯━━━━━━┯━━━━┯━━━━┯━━━━┯━━━━┯━━━━━━━┯━━━━━━━┓");
         tan_->line("     ┃IPNo│     IA     │    R   │    TL  │    CL  │    SL  │    X 座標    │    Y 座標    ┃");
-        tanRow(" BP", "TD=" + F2(td, 9, 4), blanks(8), none7, none7, none7, X, Y);
+        tanRow(" BP", "TD=" + F2(td, 9, 4), text::Space(8), none7, none7, none7, X, Y);
         break;
     case 2:
         tanRow(rightIn(num(ipNo), 3), " " + calc::sub_Str_Hms::Str_Hms(e->IAdeg) + " ", F2(e->R, 8, 3),
@@ -388,7 +387,7 @@ void Run::elementRow(int kind, int ipNo, double td, const Elements* e, double X,
         band_->line(text::writeItems({6, "IP." + num(ipNo), td, bandAngle(e->IAdeg), 0}));
         break;
     case 4:
-        tanRow(" EP", "TD=" + F2(td, 9, 4), blanks(8), none7, none7, none7, X, Y);
+        tanRow(" EP", "TD=" + F2(td, 9, 4), text::Space(8), none7, none7, none7, X, Y);
         tan_->line("     ┗━━┷━━━━━━┷━━━━┷━━━━┷━━━━┷━━━━┷━━━━━━━┷━━━━━━━┛");
         break;
     }
@@ -445,8 +444,8 @@ void Run::elementBlock(int n, int type, const Elements& e, const AxialineIp& ip)
         centLine(y + F2(ip.Y, 13, 4) + "    Xm1=" + v(e.Xm1) + "    Xm2=" + v(e.Xm2) + "    S01=" + v(e.S01) +
                      "    S02=" + v(e.S02),
                  true);
-        centLine(blanks(40) + "x1=" + v(e.x1) + "     x2=" + v(e.x2) + "      W=" + v(e.W), true);
-        centLine(blanks(23) + "R=" + F2(e.R, 10, 4) + "     Lc=" + v(e.Lc) + "     CL=" + v(e.CL) + "     A1=" + v(e.A1) +
+        centLine(text::Space(40) + "x1=" + v(e.x1) + "     x2=" + v(e.x2) + "      W=" + v(e.W), true);
+        centLine(text::Space(23) + "R=" + F2(e.R, 10, 4) + "     Lc=" + v(e.Lc) + "     CL=" + v(e.CL) + "     A1=" + v(e.A1) +
                      "     A2=" + v(e.A2),
                  true);
     }
@@ -488,11 +487,11 @@ void Run::output(bool repeated)
         const bool isPlus = plus >= 1e-6;
         if (isPlus) {
             const double rounded = calc::sub_Marume::Marume(plus, 4);
-            cent_->line(blanks(14) + atLeast("+" + F(rounded, 7, 4), 8) + blanks(10) + valueColumns());
+            cent_->line(text::Space(14) + atLeast("+" + F(rounded, 7, 4), 8) + text::Space(10) + valueColumns());
             rec.Code = isStake(TD_) ? 2 : 4;
             rec.STA = "+" + text::plainNumber(rounded);
         } else {
-            cent_->line(blanks(11) + atLeast(station, 21) + valueColumns());
+            cent_->line(text::Space(11) + atLeast(station, 21) + valueColumns());
             rec.Code = 1;
             rec.STA = station;
         }
@@ -531,7 +530,7 @@ void Run::widthStakes()
         const double dir = T_ + calc::signOf(w) * HalfPi;
         const double Xw = X_ + std::fabs(w) * std::cos(dir), Yw = Y_ + std::fabs(w) * std::sin(dir);
         const bool left = w < 0;
-        cent_->line(blanks(45) + (left ? leftLabel_ : rightLabel_) + F2(std::fabs(w), 7, 4) + F2(Xw, 16, 4) +
+        cent_->line(text::Space(45) + (left ? leftLabel_ : rightLabel_) + F2(std::fabs(w), 7, 4) + F2(Xw, 16, 4) +
                     F2(Yw, 16, 4));
         ++lines_;
         AxialineRecord rec;

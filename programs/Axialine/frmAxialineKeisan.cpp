@@ -40,7 +40,7 @@ namespace {
 
 constexpr const char* kTitle = "中心線・幅杭座標計算";
 
-void removeQuietly(const char* name)
+void removeEvenReadOnly(const char* name)
 {
     try {
         if (auto f = text::findFile(site::gs().GenbaFolder, name)) {
@@ -179,8 +179,8 @@ void frmAxialineKeisan::txtPitch_Enter()
 void frmAxialineKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    removeQuietly(bas_AxialineScan::kCoordinateBook);
-    removeQuietly(section::kAxialineResultFile);
+    removeEvenReadOnly(bas_AxialineScan::kCoordinateBook);
+    removeEvenReadOnly(section::kAxialineResultFile);
 
     section::AxialineRunSettings run;
     run.stationPitch = StationPitch_;
@@ -236,7 +236,7 @@ void frmAxialineKeisan::cmdStart_Click()
     }
     if (g.AbortFlag == 1) {
         // A run that stopped leaves no result that could be plotted or registered.
-        removeQuietly(section::kAxialineResultFile);
+        removeEvenReadOnly(section::kAxialineResultFile);
         unload();
         return;
     }

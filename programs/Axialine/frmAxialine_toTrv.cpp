@@ -25,7 +25,7 @@ namespace zv::axialine {
 
 namespace {
 
-constexpr const char* kTitle = "座標ファイル登録";
+constexpr const char* kToTrvTitle = "座標ファイル登録";
 
 }  // namespace
 
@@ -91,14 +91,14 @@ void frmAxialine_toTrv::cmdOK_Click()
     // never a point. A start outside is refused before anything is written.
     if (first < 1 || first > g.Trvmax - 1) {
         ui::MsgBox("登録開始番号は 1 から " + std::to_string(g.Trvmax - 1) + " までの番号にしてください。",
-                   ui::Icon::Critical, ui::Buttons::OK, kTitle);
+                   ui::Icon::Critical, ui::Buttons::OK, kToTrvTitle);
         Text1->setFocus();
         return;
     }
     if (first + pointCount_ > g.Trvmax) {
         if (ui::MsgBox("登録可能点数 = " + std::to_string(g.Trvmax - 1) +
                            " 点\n\n座標ファイルの容量が小さくて全部転送出来ないかもしれませんがよろしいですか ？",
-                       ui::Icon::Question, ui::Buttons::OKCancel, kTitle) != ui::Answer::OK) {
+                       ui::Icon::Question, ui::Buttons::OKCancel, kToTrvTitle) != ui::Answer::OK) {
             Text1->setText(QString::number(g.TrvLastNo + 1));
             Text1->setFocus();
             return;

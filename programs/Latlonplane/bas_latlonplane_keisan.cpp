@@ -26,7 +26,6 @@ using text::padLeft;
 
 constexpr int PointsPerPage = 13;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
 
 // Degrees (with the sign) and minutes right-aligned, seconds with `decimals` decimals in
@@ -59,21 +58,21 @@ std::string reportGamma(double gamma)
 void PrintHeader(text::TextWriter& report, int direction, int system, double B0, double L0)
 {
     site::sub_PageSokutiPrint::PageSokutiPrint(report, system);
-    report.line(sp(35) + (direction == 1 ? "ＢＬ → ＸＹ 変換" : "ＸＹ → ＢＬ 変換"));
-    report.line(sp(85) + "° ′ ″");
-    report.line(sp(64) + "座標系原点の緯度" + dms(B0, 5, 4, 8, 5));
-    report.line(sp(25) + "座標系 ：" + num(system, 3) + sp(39) + "経度" + dms(L0, 5, 4, 8, 5));
+    report.line(text::Space(35) + (direction == 1 ? "ＢＬ → ＸＹ 変換" : "ＸＹ → ＢＬ 変換"));
+    report.line(text::Space(85) + "° ′ ″");
+    report.line(text::Space(64) + "座標系原点の緯度" + dms(B0, 5, 4, 8, 5));
+    report.line(text::Space(25) + "座標系 ：" + num(system, 3) + text::Space(39) + "経度" + dms(L0, 5, 4, 8, 5));
     report.line();
     if (direction == 1) {
-        report.line(sp(25) + "測点名" + sp(13) + "緯度" + sp(3) + "Ｂ" + sp(14) + "Ｘ座標" + sp(10) + "真北方向角" +
-                    sp(2) + "γ");
-        report.line(sp(44) + "経度" + sp(3) + "Ｌ" + sp(14) + "Ｙ座標" + sp(11) + "縮尺係数(s/S)");
-        report.line(sp(44) + "° ′ ″" + sp(17) + "m" + sp(15) + "° ′ ″");
+        report.line(text::Space(25) + "測点名" + text::Space(13) + "緯度" + text::Space(3) + "Ｂ" + text::Space(14) + "Ｘ座標" + text::Space(10) + "真北方向角" +
+                    text::Space(2) + "γ");
+        report.line(text::Space(44) + "経度" + text::Space(3) + "Ｌ" + text::Space(14) + "Ｙ座標" + text::Space(11) + "縮尺係数(s/S)");
+        report.line(text::Space(44) + "° ′ ″" + text::Space(17) + "m" + text::Space(15) + "° ′ ″");
     } else {
-        report.line(sp(25) + "測点名" + sp(16) + "Ｘ座標" + sp(11) + "緯度" + sp(3) + "Ｂ" + sp(10) + "真北方向角" +
-                    sp(2) + "γ");
-        report.line(sp(47) + "Ｙ座標" + sp(11) + "経度" + sp(3) + "Ｌ" + sp(11) + "縮尺係数(s/S)");
-        report.line(sp(49) + "m" + sp(14) + "° ′ ″" + sp(13) + "° ′ ″");
+        report.line(text::Space(25) + "測点名" + text::Space(16) + "Ｘ座標" + text::Space(11) + "緯度" + text::Space(3) + "Ｂ" + text::Space(10) + "真北方向角" +
+                    text::Space(2) + "γ");
+        report.line(text::Space(47) + "Ｙ座標" + text::Space(11) + "経度" + text::Space(3) + "Ｌ" + text::Space(11) + "縮尺係数(s/S)");
+        report.line(text::Space(49) + "m" + text::Space(14) + "° ′ ″" + text::Space(13) + "° ′ ″");
     }
 }
 
@@ -118,13 +117,13 @@ RunOutcome ConvertDataFile(const std::filesystem::path& siteFolder)
         }
         const std::string name = calc::fun_Str_Format::Str_Format(pt.name, 10, 0);
         if (direction == 1) {
-            report.line(sp(25) + name + sp(6) + dms(B, 3, 5, 9, 5) + sp(3) + Dbl_Format(X, 15, 4) + sp(8) +
+            report.line(text::Space(25) + name + text::Space(6) + dms(B, 3, 5, 9, 5) + text::Space(3) + Dbl_Format(X, 15, 4) + text::Space(8) +
                         reportGamma(gamma));
-            report.line(sp(41) + dms(L, 3, 5, 9, 5) + sp(3) + Dbl_Format(Y, 15, 4) + sp(12) + Dbl_Format(m, 10, 6));
+            report.line(text::Space(41) + dms(L, 3, 5, 9, 5) + text::Space(3) + Dbl_Format(Y, 15, 4) + text::Space(12) + Dbl_Format(m, 10, 6));
         } else {
-            report.line(sp(25) + name + sp(4) + Dbl_Format(X, 15, 4) + sp(7) + dms(B, 3, 5, 9, 5) + sp(6) +
+            report.line(text::Space(25) + name + text::Space(4) + Dbl_Format(X, 15, 4) + text::Space(7) + dms(B, 3, 5, 9, 5) + text::Space(6) +
                         reportGamma(gamma));
-            report.line(sp(39) + Dbl_Format(Y, 15, 4) + sp(7) + dms(L, 3, 5, 9, 5) + sp(10) + Dbl_Format(m, 10, 6));
+            report.line(text::Space(39) + Dbl_Format(Y, 15, 4) + text::Space(7) + dms(L, 3, 5, 9, 5) + text::Space(10) + Dbl_Format(m, 10, 6));
         }
         report.line();
         ++onPage;

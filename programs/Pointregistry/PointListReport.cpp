@@ -8,6 +8,7 @@
 #include "calc/fun_Str_Format.h"
 #include "site/sub_PagePrint.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 
 namespace zv::pointregistry {
 
@@ -15,8 +16,6 @@ using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Str_Format::Str_Format;
 
 namespace {
-
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // Titles and units start at print position 25, rows at print position 21: the text
 // begins after 24 and 20 blanks, so that titles stand 4 columns right of the rows.
@@ -36,22 +35,22 @@ public:
         out_.line(state_.hasPage ? "\f" : "");
         state_.hasPage = true;
         site::sub_PagePrint::PagePrint(out_);
-        out_.line(blanks(46) + "座 標  フ ァ イ ル  リ ス ト");
+        out_.line(text::Space(46) + "座 標  フ ァ イ ル  リ ス ト");
         out_.line();
-        std::string system = blanks(25) + "座標系 : " + rightAligned(areaNo_, 2);
+        std::string system = text::Space(25) + "座標系 : " + rightAligned(areaNo_, 2);
         const std::string comment = Str_Format(request_.comment, 20, 0);
         if (!trimmed(comment).empty())
-            system += blanks(41) + "点の種類 : " + comment;
+            system += text::Space(41) + "点の種類 : " + comment;
         out_.line(system);
         out_.line();
 
         const bool six = request_.decimals == 6;
-        std::string titles = blanks(TitleIndent) + "No" + blanks(7) + "点 名" + blanks(18) + "Ｘ座標" +
-                             blanks(six ? 14 : 11) + "Ｙ座標";
-        std::string units = blanks(TitleIndent) + blanks(35) + "m" + blanks(six ? 19 : 16) + "m";
+        std::string titles = text::Space(TitleIndent) + "No" + text::Space(7) + "点 名" + text::Space(18) + "Ｘ座標" +
+                             text::Space(six ? 14 : 11) + "Ｙ座標";
+        std::string units = text::Space(TitleIndent) + text::Space(35) + "m" + text::Space(six ? 19 : 16) + "m";
         if (request_.withHeight) {
-            titles += blanks(six ? 12 : 9) + "標　高";
-            units += blanks(six ? 16 : 13) + "m";
+            titles += text::Space(six ? 12 : 9) + "標　高";
+            units += text::Space(six ? 16 : 13) + "m";
         }
         out_.line(titles);
         out_.line(units);
@@ -62,10 +61,10 @@ public:
     {
         if (lineCount_ > 41)
             pageHeader();
-        std::string line = blanks(RowIndent) + rightAligned(record.No, 6) + blanks(7) + Str_Format(record.Name, 15, 0) +
-                           blanks(3) + Dbl_Format(record.X, width_, request_.decimals) + blanks(5) +
-                           Dbl_Format(record.Y, width_, request_.decimals) + blanks(2);
-        line += request_.withHeight ? Dbl_Format(record.H, width_, request_.decimals) : blanks(width_);
+        std::string line = text::Space(RowIndent) + rightAligned(record.No, 6) + text::Space(7) + Str_Format(record.Name, 15, 0) +
+                           text::Space(3) + Dbl_Format(record.X, width_, request_.decimals) + text::Space(5) +
+                           Dbl_Format(record.Y, width_, request_.decimals) + text::Space(2);
+        line += request_.withHeight ? Dbl_Format(record.H, width_, request_.decimals) : text::Space(width_);
         out_.line(line);
         ++lineCount_;
     }

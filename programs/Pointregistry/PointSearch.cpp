@@ -10,6 +10,7 @@
 #include "calc/sub_Gyaku.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::pointregistry {
@@ -174,8 +175,6 @@ std::string foundLine(int found) { return " ( " + std::to_string(found) + " ) �
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
 class SearchPrinter {
 public:
     SearchPrinter(text::TextWriter& out, SearchMode mode, const std::string& searchText, int decimals)
@@ -186,29 +185,29 @@ public:
     void pageHeader()
     {
         site::sub_PageSokutiPrint::PageSokutiPrint(out_);
-        out_.line(blanks(44) + "座 標 フ ァ イ ル 検 索 リ ス ト");
+        out_.line(text::Space(44) + "座 標 フ ァ イ ル 検 索 リ ス ト");
         out_.line();
         const std::string area = rightAligned(site::gs().AreaNo, 2);
         if (mode_ == SearchMode::EqualNames) {
-            out_.line(blanks(15) + "座標系 : " + area + blanks(51) + "検索条件 : 同一点名");
+            out_.line(text::Space(15) + "座標系 : " + area + text::Space(51) + "検索条件 : 同一点名");
         } else {
             std::string condition;
             if (mode_ == SearchMode::NamePrefix)
                 condition = "文字列[ " + searchText_ + " ]";
             else if (mode_ == SearchMode::EqualCoordinates)
                 condition = "同一座標";
-            out_.line(blanks(25) + "座標系 : " + area + blanks(41) + "検索条件 : " + condition);
+            out_.line(text::Space(25) + "座標系 : " + area + text::Space(41) + "検索条件 : " + condition);
         }
         out_.line();
         if (mode_ == SearchMode::EqualNames) {
-            out_.line(blanks(15) + "No" + blanks(7) + "点 名" + blanks(16) + "Ｘ座標" + blanks(9) + "Ｙ座標" +
-                      blanks(8) + "標　高" + blanks(8) + "辺長差" + blanks(5) + "標高差");
-            out_.line(blanks(48) + "m" + blanks(14) + "m" + blanks(12) + "m" + "\u3000" + blanks(3) +
-                      "\u3000\u3000\u3000\u3000" + "m" + blanks(10) + "m");
+            out_.line(text::Space(15) + "No" + text::Space(7) + "点 名" + text::Space(16) + "Ｘ座標" + text::Space(9) + "Ｙ座標" +
+                      text::Space(8) + "標　高" + text::Space(8) + "辺長差" + text::Space(5) + "標高差");
+            out_.line(text::Space(48) + "m" + text::Space(14) + "m" + text::Space(12) + "m" + "\u3000" + text::Space(3) +
+                      "\u3000\u3000\u3000\u3000" + "m" + text::Space(10) + "m");
         } else {
-            out_.line(blanks(25) + "No" + blanks(7) + "点 名" + blanks(18) + "Ｘ座標" + blanks(11) + "Ｙ座標" +
-                      blanks(9) + "標　高");
-            out_.line(blanks(60) + "m" + blanks(16) + "m" + blanks(13) + "m");
+            out_.line(text::Space(25) + "No" + text::Space(7) + "点 名" + text::Space(18) + "Ｘ座標" + text::Space(11) + "Ｙ座標" +
+                      text::Space(9) + "標　高");
+            out_.line(text::Space(60) + "m" + text::Space(16) + "m" + text::Space(13) + "m");
         }
         lineCount_ = 0;
     }
@@ -233,7 +232,7 @@ public:
                 const double S = calc::sub_Gyaku::Gyaku(point.X - previous_.X, point.Y - previous_.Y).S;
                 const double dH = point.H - previous_.H;
                 if (!first)
-                    out_.line(blanks(85) + Dbl_Format(S, 9, 3) + blanks(2) + Dbl_Format(dH, 9, 3));
+                    out_.line(text::Space(85) + Dbl_Format(S, 9, 3) + text::Space(2) + Dbl_Format(dH, 9, 3));
                 lineCount_ += 1;
             } else {
                 out_.line();
@@ -261,9 +260,9 @@ public:
         const std::string Y = Dbl_Format(point.Y, 13, decimals_);
         const std::string H = Dbl_Format(point.H, 12, decimals_);
         if (mode_ == SearchMode::EqualNames)
-            out_.line(blanks(11) + number + blanks(7) + name + X + blanks(2) + Y + blanks(1) + H);
+            out_.line(text::Space(11) + number + text::Space(7) + name + X + text::Space(2) + Y + text::Space(1) + H);
         else
-            out_.line(blanks(21) + number + blanks(7) + name + blanks(2) + X + blanks(4) + Y + blanks(2) + H);
+            out_.line(text::Space(21) + number + text::Space(7) + name + text::Space(2) + X + text::Space(4) + Y + text::Space(2) + H);
         previous_ = point;
         lineCount_ += 1;
         return listLine;

@@ -18,19 +18,11 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::pointregistry {
 
 namespace {
-
-// The hourglass pointer while a search runs.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 std::filesystem::path reportPath() { return text::sitePath(site::gs().GenbaFolder, TrvKensakuListFileName); }
 
@@ -160,7 +152,7 @@ void frmTrvKensaku::cmdKensaku_Click()
 {
     auto& g = site::gs();
     frmTrv_In& entry = *frame_->entryWindow();
-    WaitPointer wait;
+    ui::WaitCursor wait;
     try {
         g.PageNo = 1;
         ResetReport();

@@ -14,7 +14,7 @@ namespace LI = LineIntersections;
 
 namespace {
 
-double distance(const PlanePoint& a, const PlanePoint& b)
+double sideLength(const PlanePoint& a, const PlanePoint& b)
 {
     return calc::sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y)).S;
 }
@@ -45,9 +45,9 @@ Inverse inverse(const PlanePoint& base, const PlanePoint& sight)
 std::optional<Triangle> triangle(const PlanePoint& A, const PlanePoint& B, const PlanePoint& C)
 {
     Triangle t;
-    t.c = distance(A, B);
-    t.a = distance(B, C);
-    t.b = distance(C, A);
+    t.c = sideLength(A, B);
+    t.a = sideLength(B, C);
+    t.b = sideLength(C, A);
     if (!(t.c * t.b >= 1e-6 && t.c * t.a >= 1e-6 && t.b * t.a >= 1e-6))
         return std::nullopt;
     t.A = angleOf(checkedDiv(t.b * t.b + t.c * t.c - t.a * t.a, 2 * t.b * t.c));

@@ -17,11 +17,6 @@ namespace zv::prepcalc {
 
 namespace {
 
-constexpr uint32_t Red = 0x0000FF;
-constexpr uint32_t Blue = 0xFF0000;
-
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // The radius a calculation used: the typed value without its sign.
 std::string radiusText(const CalcFields& w, const char* field, int width)
 {
@@ -116,7 +111,7 @@ void frmZ_En_Tyoku::ClearAfterRegistration()
 
 CalcReport::PageHead frmZ_En_Tyoku::ReportHead() const
 {
-    return {pad(45) + "円 と 直 線 の 交 点 座 標 計 算"};
+    return {text::Space(45) + "円 と 直 線 の 交 点 座 標 計 算"};
 }
 
 std::vector<std::string> frmZ_En_Tyoku::ReportLines(const std::vector<site::TrvRecord>&)
@@ -125,8 +120,8 @@ std::vector<std::string> frmZ_En_Tyoku::ReportLines(const std::vector<site::TrvR
     if (isChecked("Option1"))
         line = CalcReport::TwoCells(SlotCell(2), SlotCell(3));
     else
-        line = pad(9) + SlotCell(4) + "          ( 方向角     )" + CalcReport::AngleText(text("txtT"));
-    return {pad(9) + SlotCell(1) + "          ( 円中心     ) R=" + radiusText(*this, "txtR", 10), line, ResultLabel,
+        line = text::Space(9) + SlotCell(4) + "          ( 方向角     )" + CalcReport::AngleText(text("txtT"));
+    return {text::Space(9) + SlotCell(1) + "          ( 円中心     ) R=" + radiusText(*this, "txtR", 10), line, ResultLabel,
             CalcReport::TwoCells(ResultCell(1), ResultCell(2))};
 }
 
@@ -139,8 +134,8 @@ void frmZ_En_Tyoku::DrawSketch()
     sketchLine(30, 62, 150, 2);
     sketchPoint(40, 57, "1");
     sketchPoint(140, 7, "2");
-    sketchPoint(60, 47, "P1", Red);
-    sketchPoint(97, 28, "P2", Red);
+    sketchPoint(60, 47, "P1", ui::vbRed);
+    sketchPoint(97, 28, "P2", ui::vbRed);
 }
 
 // ---- kind 9 ----
@@ -178,19 +173,19 @@ void frmZ_En_Sessen::ClearAfterRegistration()
 
 CalcReport::PageHead frmZ_En_Sessen::ReportHead() const
 {
-    return {pad(45) + "円 と 直 線 の 接 線 座 標 計 算", "          登録No   点 名             Ｘ座標       Ｙ座標",
-            pad(40) + "m" + pad(12) + "m" + pad(36) + "m"};
+    return {text::Space(45) + "円 と 直 線 の 接 線 座 標 計 算", "          登録No   点 名             Ｘ座標       Ｙ座標",
+            text::Space(40) + "m" + text::Space(12) + "m" + text::Space(36) + "m"};
 }
 
 std::vector<std::string> frmZ_En_Sessen::ReportLines(const std::vector<site::TrvRecord>&)
 {
     const PrepcalcState& s = state();
     const std::string length = calc::fun_Dbl_Format::Dbl_Format(s.ResultDist[1], 11, 3);
-    return {pad(9) + SlotCell(1) + "          ( 円中心     ) R =" + radiusText(*this, "txtR", 9),
-            pad(9) + SlotCell(2) + "  　　　　( 任意点     )",
-            std::string(ComputedLabel) + pad(85) + "m",
-            pad(9) + ResultCell(1) + "          (方向角・距離)" + CalcReport::HmsText(s.ResultAngle[1]) + length,
-            pad(9) + ResultCell(2) + "          (     〃     )" + CalcReport::HmsText(s.ResultAngle[2]) + length};
+    return {text::Space(9) + SlotCell(1) + "          ( 円中心     ) R =" + radiusText(*this, "txtR", 9),
+            text::Space(9) + SlotCell(2) + "  　　　　( 任意点     )",
+            std::string(ComputedLabel) + text::Space(85) + "m",
+            text::Space(9) + ResultCell(1) + "          (方向角・距離)" + CalcReport::HmsText(s.ResultAngle[1]) + length,
+            text::Space(9) + ResultCell(2) + "          (     〃     )" + CalcReport::HmsText(s.ResultAngle[2]) + length};
 }
 
 void frmZ_En_Sessen::DrawSketch()
@@ -199,11 +194,11 @@ void frmZ_En_Sessen::DrawSketch()
     sketchPoint(150, 33, "C");
     sketchLine(150, 33, 172, 33);
     sketchText(158, 34, "R");
-    sketchLine(30, 33, 145, 11, Red);
-    sketchLine(30, 33, 145, 55, Red);
+    sketchLine(30, 33, 145, 11, ui::vbRed);
+    sketchLine(30, 33, 145, 55, ui::vbRed);
     sketchPoint(30, 33, "P");
-    sketchPoint(145, 11, "1", Red);
-    sketchPoint(145, 55, "2", Red);
+    sketchPoint(145, 11, "1", ui::vbRed);
+    sketchPoint(145, 55, "2", ui::vbRed);
 }
 
 // ---- kind 10 ----
@@ -247,23 +242,23 @@ void frmZ_En_En::ClearAfterRegistration()
         ClearAll();
 }
 
-CalcReport::PageHead frmZ_En_En::ReportHead() const { return {pad(46) + "円 と 円 の 交 点 座 標 計 算"}; }
+CalcReport::PageHead frmZ_En_En::ReportHead() const { return {text::Space(46) + "円 と 円 の 交 点 座 標 計 算"}; }
 
 std::vector<std::string> frmZ_En_En::ReportLines(const std::vector<site::TrvRecord>&)
 {
-    return {pad(9) + SlotCell(1) + "          ( 円中心     ) R1=" + radiusText(*this, "txtR1", 9),
-            pad(9) + SlotCell(2) + "          ( 円中心     ) R2=" + radiusText(*this, "txtR2", 9), ResultLabel,
+    return {text::Space(9) + SlotCell(1) + "          ( 円中心     ) R1=" + radiusText(*this, "txtR1", 9),
+            text::Space(9) + SlotCell(2) + "          ( 円中心     ) R2=" + radiusText(*this, "txtR2", 9), ResultLabel,
             CalcReport::TwoCells(ResultCell(1), ResultCell(2))};
 }
 
 void frmZ_En_En::DrawSketch()
 {
     picSketch->Circle(85, 33, 26, 0x000000);
-    picSketch->Circle(135, 33, 30, Blue);
+    picSketch->Circle(135, 33, 30, ui::vbBlue);
     sketchPoint(85, 33, "C1");
-    sketchPoint(135, 33, "C2", Blue);
-    sketchPoint(108, 12, "P1", Red);
-    sketchPoint(108, 54, "P2", Red);
+    sketchPoint(135, 33, "C2", ui::vbBlue);
+    sketchPoint(108, 12, "P1", ui::vbRed);
+    sketchPoint(108, 54, "P2", ui::vbRed);
 }
 
 // ---- kind 12 ----
@@ -275,7 +270,7 @@ frmZ_3Ten_En::frmZ_3Ten_En(PrepcalcState& state)
     addResultFrame({value("txtPR", "Ｒ ="), note("* Ｒ は登録されません。")});
     lblComent = findChild<QLabel*>("lblResultNote");
     lblComent->setObjectName("lblComent");
-    ui::setForeColor(lblComent, Red);
+    ui::setForeColor(lblComent, ui::vbRed);
 }
 
 void frmZ_3Ten_En::Form_Load()
@@ -295,22 +290,22 @@ void frmZ_3Ten_En::ClearAfterRegistration() { ClearAll(); }
 
 CalcReport::PageHead frmZ_3Ten_En::ReportHead() const
 {
-    return {pad(42) + "３ 点 よ り 円 の 中 心 と 半 径 計 算"};
+    return {text::Space(42) + "３ 点 よ り 円 の 中 心 と 半 径 計 算"};
 }
 
 std::vector<std::string> frmZ_3Ten_En::ReportLines(const std::vector<site::TrvRecord>& written)
 {
-    return {CalcReport::TwoCells(SlotCell(1), SlotCell(2)), pad(59) + SlotCell(3), ComputedLabel,
-            pad(9) + CalcReport::PointCell(CalcReport::ReadPoint(written.back().No)) + "          ( 円中心     ) R =" +
+    return {CalcReport::TwoCells(SlotCell(1), SlotCell(2)), text::Space(59) + SlotCell(3), ComputedLabel,
+            text::Space(9) + CalcReport::PointCell(CalcReport::ReadPoint(written.back().No)) + "          ( 円中心     ) R =" +
                 calc::fun_Dbl_Format::Dbl_Format(text::Val(text("txtPR")), 9, 3)};
 }
 
 void frmZ_3Ten_En::DrawSketch()
 {
     picSketch->Circle(112, 33, 28, 0x000000);
-    sketchPoint(112, 33, "O", Red);
-    sketchLine(112, 33, 140, 33, Red);
-    sketchText(122, 34, "R", Red);
+    sketchPoint(112, 33, "O", ui::vbRed);
+    sketchLine(112, 33, 140, 33, ui::vbRed);
+    sketchText(122, 34, "R", ui::vbRed);
     sketchPoint(88, 18, "1");
     sketchPoint(112, 61, "2");
     sketchPoint(138, 22, "3");

@@ -8,18 +8,10 @@
 #include "bas_Z_PrepcalcData.h"
 #include "calc/fun_Dbl_Format.h"
 #include "text/LegacyText.h"
+#include "ui/Colors.h"
 #include "ui/DialogService.h"
 
 namespace zv::prepcalc {
-
-namespace {
-
-constexpr uint32_t Black = 0x000000;
-constexpr uint32_t Red = 0x0000FF;
-
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-}  // namespace
 
 frmZ_Sumikiri::frmZ_Sumikiri(PrepcalcState& state)
     : CalcForm(state, "frmZ_Sumikiri", kindInfo(16).menuText, 8430, Registers::Two, "Data1 固定")
@@ -47,7 +39,7 @@ void frmZ_Sumikiri::txtL_Enter()
         return;
     }
     Calculate();
-    colourResults(Red);
+    colourResults(ui::vbRed);
 }
 
 void frmZ_Sumikiri::colourResults(uint32_t bgr)
@@ -66,7 +58,7 @@ void frmZ_Sumikiri::ClearResults()
 {
     clear("txtAngl");
     bas_Z_PrepcalcData::ClearResults2(*this);
-    colourResults(Black);
+    colourResults(ui::vbBlack);
 }
 
 void frmZ_Sumikiri::ClearAfterRegistration()
@@ -78,15 +70,15 @@ void frmZ_Sumikiri::ClearAfterRegistration()
     setFocusTo("txtL");
 }
 
-CalcReport::PageHead frmZ_Sumikiri::ReportHead() const { return {pad(48) + "隅   切   座   標   計   算"}; }
+CalcReport::PageHead frmZ_Sumikiri::ReportHead() const { return {text::Space(48) + "隅   切   座   標   計   算"}; }
 
 std::vector<std::string> frmZ_Sumikiri::ReportLines(const std::vector<site::TrvRecord>&)
 {
     const PrepcalcState& s = state();
-    return {pad(9) + SlotCell(1) + "          ( 隅切長     ) L =" +
+    return {text::Space(9) + SlotCell(1) + "          ( 隅切長     ) L =" +
                 calc::fun_Dbl_Format::Dbl_Format(text::Val(text("txtL")), 9, 3),
-            pad(9) + SlotCell(2) + "          ( 交　角     ) θ=" + CalcReport::HmsText(s.ResultAngle[1]),
-            pad(9) + SlotCell(3) + "          ( 隅切剪除長 ) l =" + calc::fun_Dbl_Format::Dbl_Format(s.ResultDist[1], 9, 3),
+            text::Space(9) + SlotCell(2) + "          ( 交　角     ) θ=" + CalcReport::HmsText(s.ResultAngle[1]),
+            text::Space(9) + SlotCell(3) + "          ( 隅切剪除長 ) l =" + calc::fun_Dbl_Format::Dbl_Format(s.ResultDist[1], 9, 3),
             "          [計算点]", CalcReport::TwoCells(ResultCell(1), ResultCell(2))};
 }
 
@@ -94,13 +86,13 @@ void frmZ_Sumikiri::DrawSketch()
 {
     sketchLine(30, 60, 150, 60);
     sketchLine(150, 60, 150, 6);
-    sketchLine(110, 60, 150, 20, Red);
+    sketchLine(110, 60, 150, 20, ui::vbRed);
     sketchPoint(30, 60, "1");
     sketchPoint(150, 60, "V");
     sketchPoint(150, 6, "2");
-    sketchPoint(110, 60, "P1", Red);
-    sketchPoint(150, 20, "P2", Red);
-    sketchText(112, 30, "L", Red);
+    sketchPoint(110, 60, "P1", ui::vbRed);
+    sketchPoint(150, 20, "P2", ui::vbRed);
+    sketchText(112, 30, "L", ui::vbRed);
     sketchText(136, 50, "θ");
 }
 

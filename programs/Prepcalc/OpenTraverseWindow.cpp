@@ -12,15 +12,12 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/Colors.h"
 #include "ui/Controls.h"
 
 namespace zv::prepcalc {
 
 namespace {
-
-constexpr uint32_t Red = 0x0000FF;
-
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::string metres(double value) { return calc::fun_Dbl_Format::Dbl_Format(value, 13, 3); }
 
@@ -114,9 +111,9 @@ void frmZ_Open::ClearAfterRegistration()
 
 CalcReport::PageHead frmZ_Open::ReportHead() const
 {
-    return {pad(46) + "オ  ー  プ  ン  座  標  計  算",
+    return {text::Space(46) + "オ  ー  プ  ン  座  標  計  算",
             "          登録No   点 名            夾    角      方 向 角     平面距離         Ｘ座標          Ｙ座標",
-            pad(38) + "° ′ ″      ° ′ ″       m               m               m"};
+            text::Space(38) + "° ′ ″      ° ′ ″       m               m               m"};
 }
 
 std::vector<std::string> frmZ_Open::ReportLines(const std::vector<site::TrvRecord>& written)
@@ -128,11 +125,11 @@ std::vector<std::string> frmZ_Open::ReportLines(const std::vector<site::TrvRecor
     if (byPoint) {
         const site::TrvRecord sight = CalcReport::ReadPoint(SlotNumber(1));
         backsight = calc::sub_Gyaku::Gyaku(checked(sight.X - base.X), checked(sight.Y - base.Y)).T;
-        first = pad(9) + numberAndName(sight) + pad(16) + CalcReport::HmsColumn(backsight) + pad(16) +
-                metres(sight.X) + pad(3) + metres(sight.Y);
+        first = text::Space(9) + numberAndName(sight) + text::Space(16) + CalcReport::HmsColumn(backsight) + text::Space(16) +
+                metres(sight.X) + text::Space(3) + metres(sight.Y);
     } else {
         backsight = calc::sub_Hr::Hr(text::Val(text("txtT"))).degrees;
-        first = pad(47) + CalcReport::HmsColumn(backsight);
+        first = text::Space(47) + CalcReport::HmsColumn(backsight);
     }
     const double angle = calc::sub_Hr::Hr(text::Val(text("txtA"))).degrees;
     double direction = angle + backsight;
@@ -140,21 +137,21 @@ std::vector<std::string> frmZ_Open::ReportLines(const std::vector<site::TrvRecor
         direction -= 360;
     const site::TrvRecord p = CalcReport::ReadPoint(written.back().No);
     return {first,
-            pad(9) + numberAndName(base) + "  " + CalcReport::HmsColumn(angle) + pad(3) +
-                CalcReport::HmsColumn(direction) + metres(text::Val(text("txtS"))) + pad(3) + metres(base.X) + pad(3) +
+            text::Space(9) + numberAndName(base) + "  " + CalcReport::HmsColumn(angle) + text::Space(3) +
+                CalcReport::HmsColumn(direction) + metres(text::Val(text("txtS"))) + text::Space(3) + metres(base.X) + text::Space(3) +
                 metres(base.Y),
-            pad(9) + numberAndName(p) + pad(43) + metres(p.X) + pad(3) + metres(p.Y)};
+            text::Space(9) + numberAndName(p) + text::Space(43) + metres(p.X) + text::Space(3) + metres(p.Y)};
 }
 
 void frmZ_Open::DrawSketch()
 {
     sketchLine(60, 56, 20, 8);
-    sketchLine(60, 56, 190, 24, Red);
+    sketchLine(60, 56, 190, 24, ui::vbRed);
     sketchPoint(20, 8, "後視点");
     sketchPoint(60, 56, "基点");
-    sketchPoint(190, 24, "P", Red);
+    sketchPoint(190, 24, "P", ui::vbRed);
     sketchText(80, 30, "α");
-    sketchText(130, 44, "S", Red);
+    sketchText(130, 44, "S", ui::vbRed);
 }
 
 }  // namespace zv::prepcalc

@@ -6,14 +6,11 @@
 
 #include "PrepcalcState.h"
 #include "text/LegacyText.h"
+#include "ui/Colors.h"
 
 namespace zv::prepcalc {
 
 namespace {
-
-constexpr uint32_t Black = 0x000000;
-constexpr uint32_t Blue = 0xFF0000;   // 0x00BBGGRR
-constexpr uint32_t Red = 0x0000FF;
 
 // The side a signed width lies on, and the width without its sign.
 std::string sideAndWidth(const std::string& field, const char* right, const char* left)
@@ -85,14 +82,14 @@ void frmZ_3Ten_Hei::DrawSketch()
 {
     sketchLine(16, 58, 80, 20);
     sketchLine(80, 20, 208, 40);
-    sketchLine(36, 62, 96, 30, Red);
+    sketchLine(36, 62, 96, 30, ui::vbRed);
     sketchLine(96, 30, 206, 48, 0xFF0000);
     sketchPoint(16, 58, "1");
     sketchPoint(80, 20, "2");
     sketchPoint(208, 40, "3");
-    sketchPoint(96, 30, "P", Red);
-    sketchText(50, 50, "+W1", Red);
-    sketchText(150, 44, "-W2", Blue);
+    sketchPoint(96, 30, "P", ui::vbRed);
+    sketchText(50, 50, "+W1", ui::vbRed);
+    sketchText(150, 44, "-W2", ui::vbBlue);
 }
 
 // ---- kind 15 ----
@@ -121,11 +118,11 @@ void frmZ_Tyoku_Hei::SetResultColor()
     const double w = text::Val(text("txtW"));
     uint32_t colour;
     if (std::fabs(w) < 1e-12)
-        colour = Black;
+        colour = ui::vbBlack;
     else if (w < 0.000001)
-        colour = Blue;
+        colour = ui::vbBlue;
     else if (w > 0.000001)
-        colour = Red;
+        colour = ui::vbRed;
     else
         return;
     for (const char* label : {"lblX1", "lblY1", "lblX2", "lblY2"})
@@ -176,12 +173,12 @@ std::vector<std::string> frmZ_Tyoku_Hei::ReportLines(const std::vector<site::Trv
 void frmZ_Tyoku_Hei::DrawSketch()
 {
     sketchLine(20, 33, 204, 33);
-    sketchLine(20, 12, 204, 12, Blue);
-    sketchLine(20, 54, 204, 54, Red);
+    sketchLine(20, 12, 204, 12, ui::vbBlue);
+    sketchLine(20, 54, 204, 54, ui::vbRed);
     sketchPoint(20, 33, "1");
     sketchPoint(204, 33, "2");
-    sketchText(100, 2, " －Ｗ", Blue);
-    sketchText(100, 44, " ＋Ｗ", Red);
+    sketchText(100, 2, " －Ｗ", ui::vbBlue);
+    sketchText(100, 44, " ＋Ｗ", ui::vbRed);
 }
 
 }  // namespace zv::prepcalc

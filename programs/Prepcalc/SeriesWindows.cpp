@@ -15,29 +15,28 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/Colors.h"
 #include "ui/PictureBox.h"
 
 namespace zv::prepcalc {
 
 namespace {
 
-constexpr uint32_t Red = 0x0000FF;
 constexpr int LinesPerPage = 42;
 
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string metres(double value, int width) { return calc::fun_Dbl_Format::Dbl_Format(value, width, 3); }
+std::string metresIn(double value, int width) { return calc::fun_Dbl_Format::Dbl_Format(value, width, 3); }
 
 // Number, name, X and Y of a stored point as the series reports print them.
 std::string pointColumns(const site::TrvRecord& p)
 {
     return text::padLeft(std::to_string(p.No), 6) + "  ( " + calc::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )" +
-           metres(p.X, 13) + metres(p.Y, 13);
+           metresIn(p.X, 13) + metresIn(p.Y, 13);
 }
 
 std::string directionColumns(double degrees)
 {
     const auto a = calc::sub_Hms::Hms(degrees);
-    return pad(3) + text::padLeft(std::to_string(a.Dr), 5) + " " + text::padLeft(std::to_string(a.Mr), 2) + " " +
+    return text::Space(3) + text::padLeft(std::to_string(a.Dr), 5) + " " + text::padLeft(std::to_string(a.Mr), 2) + " " +
            text::padLeft(std::to_string(a.Sr), 2);
 }
 
@@ -155,14 +154,14 @@ void frmZ_Tyoku_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
     int entries = 0;
     auto head = [&] {
         CalcReport::PageHeader(out, pageNo);
-        out.line(kind() == 18 ? pad(46) + "直 線 の 等 分 割 座 標 計 算" : pad(43) + "直 線 の ピ ッ チ 指 定 座 標 計 算");
-        out.line(pad(88) + "m");
-        std::string pitchLine = pad(71) + "計算ピッチ =" + metres(pitch, 9);
+        out.line(kind() == 18 ? text::Space(46) + "直 線 の 等 分 割 座 標 計 算" : text::Space(43) + "直 線 の ピ ッ チ 指 定 座 標 計 算");
+        out.line(text::Space(88) + "m");
+        std::string pitchLine = text::Space(71) + "計算ピッチ =" + metresIn(pitch, 9);
         if (kind() == 18)
             pitchLine += "   分割数 = " + text::padLeft(std::to_string(series_.count + 1), 3);
         out.line(pitchLine);
-        out.line(pad(20) + "登録No   点 名             Ｘ座標       Ｙ座標       方 向 角     距  離");
-        out.line(pad(50) + "m            m           ° ′ ″     m");
+        out.line(text::Space(20) + "登録No   点 名             Ｘ座標       Ｙ座標       方 向 角     距  離");
+        out.line(text::Space(50) + "m            m           ° ′ ″     m");
         entries = 0;
     };
     // Every calculation begins a page of its own.
@@ -171,7 +170,7 @@ void frmZ_Tyoku_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
         out.line();
     }
     head();
-    out.line(pad(13) + "始点" + pad(2) + pointColumns(start) + direction + "      0.000");
+    out.line(text::Space(13) + "始点" + text::Space(2) + pointColumns(start) + direction + "      0.000");
     ++entries;
     double d = 0;
     for (int i = 1; i <= count; ++i) {
@@ -183,11 +182,11 @@ void frmZ_Tyoku_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
         const site::TrvRecord p = CalcReport::ReadPoint(written[static_cast<std::size_t>(i - 1)].No);
         d += pitch;
         // The direction is repeated on the first line of a continuation page.
-        const std::string middle = entries == 0 ? direction + " " : pad(15);
-        out.line(pad(14) + text::padLeft(std::to_string(i), 3) + pad(2) + pointColumns(p) + middle + metres(d, 10));
+        const std::string middle = entries == 0 ? direction + " " : text::Space(15);
+        out.line(text::Space(14) + text::padLeft(std::to_string(i), 3) + text::Space(2) + pointColumns(p) + middle + metresIn(d, 10));
         ++entries;
     }
-    out.line(pad(13) + "終点" + pad(2) + pointColumns(end) + pad(15) + metres(length, 10));
+    out.line(text::Space(13) + "終点" + text::Space(2) + pointColumns(end) + text::Space(15) + metresIn(length, 10));
     out.close();
     s.ReportEntries[k] = static_cast<int16_t>(entries);
     s.ReportPage[k] = pageNo;
@@ -201,8 +200,8 @@ void frmZ_Tyoku_Pitch::DrawSketch()
     const bool division = state().CalcKind == 18;
     const char* marks[] = {"1", "2", "…", division ? "n-1" : "n"};
     for (int i = 0; i < 4; ++i) {
-        picSketch->Circle(56 + 40 * i, 40, 1.5, Red);
-        sketchText(52 + 40 * i, 44, marks[i], Red);
+        picSketch->Circle(56 + 40 * i, 40, 1.5, ui::vbRed);
+        sketchText(52 + 40 * i, 44, marks[i], ui::vbRed);
     }
 }
 
@@ -276,7 +275,7 @@ void frmZ_En_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
     const site::TrvRecord end = CalcReport::ReadPoint(SlotNumber(2));
     const std::string chord = CalcReport::HmsText(series_.angle[1]);
     const std::string radius =
-        std::string(radius_ > 0 ? "半径[右回り] =" : "半径[左回り] =") + metres(std::fabs(radius_), 13);
+        std::string(radius_ > 0 ? "半径[右回り] =" : "半径[左回り] =") + metresIn(std::fabs(radius_), 13);
 
     text::TextWriter out(text::sitePath(site::gs().GenbaFolder, kindInfo(kind()).reportFile),
                          text::TextWriter::Mode::Append);
@@ -284,22 +283,22 @@ void frmZ_En_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
     auto head = [&] {
         CalcReport::PageHeader(out, pageNo);
         if (kind() == 21)
-            out.line(pad(48) + "円 の 等 分 割 座 標 計 算");
+            out.line(text::Space(48) + "円 の 等 分 割 座 標 計 算");
         else
-            out.line(pad(42) + (kind() == 19 ? "円 の ピ ッ チ 指 定 (弦長) 座 標 計 算" : "円 の ピ ッ チ 指 定 (弧長) 座 標 計 算"));
-        out.line(pad(59) + "m");
-        out.line(pad(36) + radius + pad(25) + "m");
-        std::string pitchLine = pad(36) + "与点間方向角 =" + chord;
+            out.line(text::Space(42) + (kind() == 19 ? "円 の ピ ッ チ 指 定 (弦長) 座 標 計 算" : "円 の ピ ッ チ 指 定 (弧長) 座 標 計 算"));
+        out.line(text::Space(59) + "m");
+        out.line(text::Space(36) + radius + text::Space(25) + "m");
+        std::string pitchLine = text::Space(36) + "与点間方向角 =" + chord;
         if (kind() == 19)
-            pitchLine += "      弦長ピッチ =" + metres(pitch_, 9);
+            pitchLine += "      弦長ピッチ =" + metresIn(pitch_, 9);
         else if (kind() == 20)
-            pitchLine += "      弧長ピッチ =" + metres(pitch_, 9);
+            pitchLine += "      弧長ピッチ =" + metresIn(pitch_, 9);
         else
-            pitchLine += "      弧長ピッチ =" + metres(series_.dist[3], 9) + "   分割数 = " +
+            pitchLine += "      弧長ピッチ =" + metresIn(series_.dist[3], 9) + "   分割数 = " +
                          text::padLeft(std::to_string(series_.count + 1), 3);
         out.line(pitchLine);
-        out.line(pad(20) + "登録No   点 名             Ｘ座標       Ｙ座標     接線方向角     弧  長");
-        out.line(pad(50) + "m            m           ° ′ ″     m");
+        out.line(text::Space(20) + "登録No   点 名             Ｘ座標       Ｙ座標     接線方向角     弧  長");
+        out.line(text::Space(50) + "m            m           ° ′ ″     m");
         entries = 0;
     };
     if (pageNo != 1) {
@@ -307,7 +306,7 @@ void frmZ_En_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
         out.line();
     }
     head();
-    out.line(pad(13) + "始点" + pad(2) + pointColumns(start) + directionColumns(series_.angle[2]) + "      0.000");
+    out.line(text::Space(13) + "始点" + text::Space(2) + pointColumns(start) + directionColumns(series_.angle[2]) + "      0.000");
     ++entries;
     double arc = 0;
     for (std::size_t i = 0; i < written.size(); ++i) {
@@ -318,12 +317,12 @@ void frmZ_En_Pitch::PrintReport(const std::vector<site::TrvRecord>& written)
         }
         const site::TrvRecord p = CalcReport::ReadPoint(written[i].No);
         arc += series_.dist[3];
-        out.line(pad(14) + text::padLeft(std::to_string(i + 1), 3) + pad(2) + pointColumns(p) +
-                 directionColumns(series_.tangents.at(i)) + " " + metres(arc, 10));
+        out.line(text::Space(14) + text::padLeft(std::to_string(i + 1), 3) + text::Space(2) + pointColumns(p) +
+                 directionColumns(series_.tangents.at(i)) + " " + metresIn(arc, 10));
         ++entries;
     }
-    out.line(pad(13) + "終点" + pad(2) + pointColumns(end) + directionColumns(series_.angle[3]) + " " +
-             metres(series_.dist[2], 10));
+    out.line(text::Space(13) + "終点" + text::Space(2) + pointColumns(end) + directionColumns(series_.angle[3]) + " " +
+             metresIn(series_.dist[2], 10));
     out.close();
     s.ReportEntries[k] = static_cast<int16_t>(entries);
     s.ReportPage[k] = pageNo;
@@ -335,9 +334,9 @@ void frmZ_En_Pitch::DrawSketch()
     sketchPoint(60, 40, "1");
     sketchPoint(164, 40, "2");
     const bool division = state().CalcKind == 21;
-    sketchPoint(86, 23, "1", Red);
-    sketchPoint(112, 12, "2", Red);
-    sketchPoint(138, 23, division ? "n-1" : "n", Red);
+    sketchPoint(86, 23, "1", ui::vbRed);
+    sketchPoint(112, 12, "2", ui::vbRed);
+    sketchPoint(138, 23, division ? "n-1" : "n", ui::vbRed);
     sketchText(100, 48, division ? "－R" : "+R");
 }
 
@@ -384,9 +383,9 @@ void frmZ_2En_Sessen::PrintReport(const std::vector<site::TrvRecord>& written)
         cells.push_back(CalcReport::PointCell(CalcReport::ReadPoint(r.No)));
     auto pair = [&](std::size_t a, std::size_t b) { return CalcReport::TwoCells(cells.at(a), cells.at(b)); };
     std::vector<std::string> lines{
-        pad(9) + SlotCell(1) + pad(10) + "( 円中心     ) R1=" + metres(text::Val(text("txtR1")), 9),
-        pad(9) + SlotCell(2) + pad(10) + "( 円中心     ) R2=" + metres(text::Val(text("txtR2")), 9),
-        pad(10) + "[計算点]", pair(0, 2), pair(1, 3)};
+        text::Space(9) + SlotCell(1) + text::Space(10) + "( 円中心     ) R1=" + metresIn(text::Val(text("txtR1")), 9),
+        text::Space(9) + SlotCell(2) + text::Space(10) + "( 円中心     ) R2=" + metresIn(text::Val(text("txtR2")), 9),
+        text::Space(10) + "[計算点]", pair(0, 2), pair(1, 3)};
     // Each line holds the two points of one tangent; the crossing tangents follow.
     if (cells.size() == 8) {
         lines.push_back(pair(4, 7));
@@ -397,7 +396,7 @@ void frmZ_2En_Sessen::PrintReport(const std::vector<site::TrvRecord>& written)
                          text::TextWriter::Mode::Append);
     auto head = [&] {
         CalcReport::PageHeader(out, pageNo);
-        out.line(pad(42) + "２ 円 に 共 通 す る 接 線 座 標 計 算");
+        out.line(text::Space(42) + "２ 円 に 共 通 す る 接 線 座 標 計 算");
         out.line();
         out.line(CalcReport::StandardHeading);
         out.line(CalcReport::StandardUnits);
@@ -429,8 +428,8 @@ void frmZ_2En_Sessen::DrawSketch()
     sketchPoint(160, 33, "M2");
     sketchLine(70, 19, 160, 11, Blue);
     sketchLine(70, 47, 160, 55, Blue);
-    sketchLine(74, 20, 150, 52, Red);
-    sketchLine(74, 46, 150, 14, Red);
+    sketchLine(74, 20, 150, 52, ui::vbRed);
+    sketchLine(74, 46, 150, 14, ui::vbRed);
     sketchText(62, 6, "1", Blue);
     sketchText(156, 0, "3", Blue);
     sketchText(62, 50, "2", Blue);

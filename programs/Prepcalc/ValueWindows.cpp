@@ -16,12 +16,6 @@
 
 namespace zv::prepcalc {
 
-namespace {
-
-constexpr uint32_t Red = 0x0000FF;
-
-}  // namespace
-
 ValueForm::ValueForm(PrepcalcState& state, const char* name, const char* caption, int height)
     : CalcForm(state, name, caption, height, Registers::None, nullptr)
 {
@@ -75,13 +69,13 @@ void frmZ_ST_Keisan::ClearAll() { clearFields({"txtNo1", "txtName1", "txtNo2", "
 
 void frmZ_ST_Keisan::DrawSketch()
 {
-    sketchLine(40, 52, 180, 14, Red);
+    sketchLine(40, 52, 180, 14, ui::vbRed);
     sketchLine(40, 52, 40, 4);
     sketchPoint(40, 52, "基点");
     sketchPoint(180, 14, "視点");
     sketchText(46, 6, "X");
-    sketchText(110, 36, "S", Red);
-    sketchText(60, 20, "T", Red);
+    sketchText(110, 36, "S", ui::vbRed);
+    sketchText(60, 20, "T", ui::vbRed);
 }
 
 // ---- kind 23 ----
@@ -134,11 +128,11 @@ frmZ_Area::frmZ_Area(PrepcalcState& state) : CalcWindow(state)
     QLabel* hint = ui::makeLabel(this, "lblHint", "データの終わりは　     始点を入力してください。", {60, 4080, 3480, 255});
     // The hint is one line across the window; our font lowers itself a little to hold it.
     ui::shrinkFontToFit(hint);
-    ui::setForeColor(hint, Red);
+    ui::setForeColor(hint, ui::vbRed);
     ui::makeLabel(this, "lblArea", "面積 =", {120, 4620, 720, 255});
     ui::makeTextBox(this, "txtArea", {900, 4590, 2430, 285})->setAlignment(Qt::AlignRight);
     QLabel* note = ui::makeLabel(this, "lblNoReport", "* 計算書はありません。", {120, 5040, 3200, 255});
-    ui::setForeColor(note, Red);
+    ui::setForeColor(note, ui::vbRed);
 }
 
 void frmZ_Area::Form_Load()

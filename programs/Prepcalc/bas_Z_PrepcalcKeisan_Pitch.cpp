@@ -26,7 +26,7 @@ namespace LI = LineIntersections;
 constexpr double DegPerRad = 57.2957795130823;
 using Outcome = Series::Outcome;
 
-double normalised(double angle)
+double withinTurn(double angle)
 {
     if (angle >= 360)
         angle -= 360;
@@ -35,7 +35,7 @@ double normalised(double angle)
     return angle;
 }
 
-std::string number(double value, int width, int decimals)
+std::string numberText(double value, int width, int decimals)
 {
     return calc::fun_Dbl_Format::Dbl_Format(value, width, decimals);
 }
@@ -77,11 +77,11 @@ void addPoint(Series& s, double X, double Y, int decimals)
     const double x = calc::sub_Marume::Marume(X, decimals);
     const double y = calc::sub_Marume::Marume(Y, decimals);
     s.points.push_back({x, y});
-    s.lines.push_back(text::padLeft(std::to_string(s.points.size()), 3) + number(x, 16, decimals) + " " +
-                      number(y, 16, decimals));
+    s.lines.push_back(text::padLeft(std::to_string(s.points.size()), 3) + numberText(x, 16, decimals) + " " +
+                      numberText(y, 16, decimals));
 }
 
-// Equal divisions as typed: the nearest whole number, halves to even.
+// Equal divisions as typed: the nearest whole numberText, halves to even.
 int divisionsOf(double typed) { return text::CInt(typed); }
 
 // The points every `pitch` metres from p1 in direction t, after the lines already there.
@@ -144,7 +144,7 @@ Series lineDivision(const PlanePoint& p1, const PlanePoint& p2, double divisions
         return s;
     }
     const double pitch = checkedDiv(s.dist[1], n);
-    s.lines.push_back("計算ピッチは、[" + number(pitch, 10, decimals) + " ]です。");
+    s.lines.push_back("計算ピッチは、[" + numberText(pitch, 10, decimals) + " ]です。");
     s.lines.emplace_back();
     lineSeries(s, p1, s.angle[1], pitch, decimals);
     return s;
@@ -161,7 +161,7 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
     }
     // Only the shorter arc: its central angle is at most 180 degrees.
     const ArcPart whole = ChordToArc(ts.S, r);
-    s.lines.push_back("全体の弧長は[" + number(whole.length, 10, decimals) + " ]弧長です。");
+    s.lines.push_back("全体の弧長は[" + numberText(whole.length, 10, decimals) + " ]弧長です。");
     s.angle[1] = ts.T;
     s.dist[1] = ts.S;
     s.dist[2] = whole.length;
@@ -201,9 +201,9 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
         }
     }
     if (kind == 19)
-        s.lines.push_back("計算ピッチは、[" + number(chord, 10, decimals) + " ]弦長です。");
+        s.lines.push_back("計算ピッチは、[" + numberText(chord, 10, decimals) + " ]弦長です。");
     else
-        s.lines.push_back("計算ピッチは、[" + number(arc, 10, decimals) + " ]弧長です。");
+        s.lines.push_back("計算ピッチは、[" + numberText(arc, 10, decimals) + " ]弧長です。");
     s.lines.emplace_back();
     countLines(s);
     s.dist[3] = arc;
@@ -217,16 +217,16 @@ Series arcSeries(int kind, const PlanePoint& p1, const PlanePoint& p2, double R,
         toCentre = ts.T - 90 + whole.angle / 2;
         step = -step;
     }
-    toCentre = normalised(toCentre);
+    toCentre = withinTurn(toCentre);
     const PlanePoint centre = LI::moved(p1, r, toCentre);
-    const double start = normalised(toCentre + 180);
-    s.angle[2] = normalised(right ? start + 90 : start - 90);
-    s.angle[3] = normalised(right ? s.angle[2] + whole.angle : s.angle[2] - whole.angle);
+    const double start = withinTurn(toCentre + 180);
+    s.angle[2] = withinTurn(right ? start + 90 : start - 90);
+    s.angle[3] = withinTurn(right ? s.angle[2] + whole.angle : s.angle[2] - whole.angle);
     for (int i = 1; i <= s.count; ++i) {
-        const double phi = normalised(i * step + start);
+        const double phi = withinTurn(i * step + start);
         const PlanePoint p = LI::moved(centre, r, phi);
         addPoint(s, p.X, p.Y, decimals);
-        s.tangents.push_back(normalised(right ? phi + 90 : phi - 90));
+        s.tangents.push_back(withinTurn(right ? phi + 90 : phi - 90));
     }
     return s;
 }

@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
 std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string angle(double degrees) { return calc::sub_Str_Hms::Str_Hms(degrees); }
 double round3(double v) { return calc::sub_Marume::Marume(v, 3) + 0.0; }
@@ -71,7 +70,7 @@ public:
     int checkEntries = 0;   // entries on the check page
     int checkPage = 1;
 
-    std::string height(double H, int width) const { return noHeights_ ? blanks(width) : Dbl_Format2(H, width, 3); }
+    std::string height(double H, int width) const { return noHeights_ ? text::Space(width) : Dbl_Format2(H, width, 3); }
 
     void both(const std::string& calcLine, const std::string& distLine)
     {
@@ -83,16 +82,16 @@ public:
     {
         text::TextWriter& c = *check_;
         c.line(site::pageNumberLine(static_cast<int16_t>(checkPage)));
-        c.line(areaNo_ != 0 ? blanks(98) + "世界測地系" : std::string());
-        c.line(blanks(48) + "既　知　点　点　検　計　算");
-        c.line(blanks(106) + "m");
-        c.line(blanks(10) + "座標系= " + rightIn(areaNo_, 2) + blanks(65) + "平均ジオイド高= " +
+        c.line(areaNo_ != 0 ? text::Space(98) + "世界測地系" : std::string());
+        c.line(text::Space(48) + "既　知　点　点　検　計　算");
+        c.line(text::Space(106) + "m");
+        c.line(text::Space(10) + "座標系= " + rightIn(areaNo_, 2) + text::Space(65) + "平均ジオイド高= " +
                (areaNo_ != 0 ? Dbl_Format(Ng, 7, 1) : std::string()));
         c.line();
-        c.line(blanks(10) + "器械点          Ｘ座標        Ｙ座標      標  高    器械高     高低角     目標高   斜距離");
-        c.line(blanks(10) +
+        c.line(text::Space(10) + "器械点          Ｘ座標        Ｙ座標      標  高    器械高     高低角     目標高   斜距離");
+        c.line(text::Space(10) +
                "視準点                                            計算辺長   点検辺長   点検標高   辺長差   標高差");
-        c.line(blanks(29) + "m             m          m         m        ° ′ ″     m        m        m");
+        c.line(text::Space(29) + "m             m          m         m        ° ′ ″     m        m        m");
         checkEntries = 0;
         ++checkPage;
     }
@@ -101,7 +100,7 @@ public:
     {
         auto& g = site::gs();
         const std::string page = site::pageNumberLine(g.PageNo);
-        const std::string datum = areaNo_ != 0 ? blanks(98) + "世界測地系" : std::string();
+        const std::string datum = areaNo_ != 0 ? text::Space(98) + "世界測地系" : std::string();
         both(page, page);
         both(datum, datum);
         site::advancePage();
@@ -112,35 +111,35 @@ public:
     void PrintSystemLine(double Ng)
     {
         const std::string area = "座標系= " + rightIn(areaNo_, 2);
-        both(blanks(10) + area + blanks(64) + "平均ジオイド高= " + Dbl_Format(Ng, 6, 1) + " m",
-             blanks(17) + area + blanks(50) + "平均ジオイド高= " + Dbl_Format(Ng, 6, 1) + " m");
+        both(text::Space(10) + area + text::Space(64) + "平均ジオイド高= " + Dbl_Format(Ng, 6, 1) + " m",
+             text::Space(17) + area + text::Space(50) + "平均ジオイド高= " + Dbl_Format(Ng, 6, 1) + " m");
         lines += 1;
     }
 
     void PrintStationHead(const std::string& station, double i, double T, double Href, double Ng, double s)
     {
-        both(blanks(37) + "m                     ° ′ ″                  m", blanks(44) + "m                                 m");
-        both(blanks(10) + "器械点 " + station + " 器械高=" + Dbl_Format(i, 6, 3) + "   後視方向角=" + angle(T) +
+        both(text::Space(37) + "m                     ° ′ ″                  m", text::Space(44) + "m                                 m");
+        both(text::Space(10) + "器械点 " + station + " 器械高=" + Dbl_Format(i, 6, 3) + "   後視方向角=" + angle(T) +
                  "     基準標高= " + Dbl_Format(Href - Ng, 7, 1) + "   縮尺係数= " + Dbl_Format(s, 8, 6),
-             blanks(17) + "器械点 " + station + " 器械高=" + Dbl_Format(i, 6, 3) + "               基準標高= " +
+             text::Space(17) + "器械点 " + station + " 器械高=" + Dbl_Format(i, 6, 3) + "               基準標高= " +
                  Dbl_Format(Href - Ng, 7, 1) + "   縮尺係数= " + Dbl_Format(s, 8, 6));
         lines += 2;
     }
 
     void PrintStationContinued(const std::string& station)
     {
-        both(blanks(10) + "器械点 " + station, blanks(10) + "器械点 " + station);
+        both(text::Space(10) + "器械点 " + station, text::Space(10) + "器械点 " + station);
         both("", "");
         lines += 2;
     }
 
     void PrintSightHeadings()
     {
-        both(blanks(10) +
+        both(text::Space(10) +
                  "視準点      水 平 角  高 低 角 目標高  斜距離 平面距離      Ｘ          Ｙ       Ｈ     測点名",
-             blanks(17) + "視準点      高 低 角   目標高    斜距離      高低差  球面距離  平面距離    視準点");
-        both(blanks(24) + "° ′ ″  ° ′ ″ m       m       m           m           m        m",
-             blanks(31) + "° ′ ″   m         m           m         m         m");
+             text::Space(17) + "視準点      高 低 角   目標高    斜距離      高低差  球面距離  平面距離    視準点");
+        both(text::Space(24) + "° ′ ″  ° ′ ″ m       m       m           m           m        m",
+             text::Space(31) + "° ′ ″   m         m           m         m         m");
         lines += 2;
     }
 
@@ -180,7 +179,7 @@ void unregisteredName(RunResult& result, const std::string& name)
     result.stop = Stop{"放射観測点の計算", "測点名 ： " + text::trimmed(name) + "  データエラー 計算結果を参照してください。"};
     for (const std::string& line :
          {std::string(), std::string("  ** データエラー **"), std::string(), " 測点名 [ " + name10(name) + " ] は座標 File に登録",
-          blanks(36) + "されていません。", std::string(), std::string(), std::string(" 1.基準点の計算 は ？"),
+          text::Space(36) + "されていません。", std::string(), std::string(), std::string(" 1.基準点の計算 は ？"),
           std::string(" 2.データファイルの作成 は ？"), std::string(" 3.データファイル 点名の再確認"),
           std::string(" 4.その他"), std::string(), std::string()})
         result.summary.push_back(line);
@@ -199,7 +198,7 @@ std::string centredTitle(const std::string& title)
     const int w = calc::fun_Str_Length::Str_Length(title);
     // 60 - w/2 to the nearest integer, halves to the even neighbour.
     const int c = static_cast<int>(std::nearbyint(60.0 - w / 2.0));
-    return blanks(c) + title;
+    return text::Space(c) + title;
 }
 
 void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, RunResult& result)
@@ -321,7 +320,7 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
 
             books.PrintStationHead(station, i, T, Href, Ng, s);
             books.PrintSightHeadings();
-            books.calc().line(blanks(10) + backsight + angle(hb) + blanks(34) + Dbl_Format2(X0, 11, 3) + " " +
+            books.calc().line(text::Space(10) + backsight + angle(hb) + text::Space(34) + Dbl_Format2(X0, 11, 3) + " " +
                               Dbl_Format2(Y0, 11, 3) + " " + books.height(H0, 8) + "  " + station);
             books.lines += 1;
 
@@ -340,11 +339,11 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
                 const double Hc = round3(std::sin(abRad) * bs.S + Hi - bs.f + D * D * (1 - k) / (2 * R));
                 const double dH = Hc - H1;
                 const bool noCheckHeight = books.noHeights() || std::abs(H0) + std::abs(H1) < 0.0001;
-                auto h = [&](double v) { return noCheckHeight ? blanks(9) : Dbl_Format(v, 9, 3); };
-                books.check().line(blanks(10) + station + " " + Dbl_Format(X0, 12, 3) + "  " + Dbl_Format(Y0, 12, 3) +
-                                   "  " + h(H0) + blanks(4) + Dbl_Format(i, 6, 3) + " " + angle(ab) + blanks(5) +
+                auto h = [&](double v) { return noCheckHeight ? text::Space(9) : Dbl_Format(v, 9, 3); };
+                books.check().line(text::Space(10) + station + " " + Dbl_Format(X0, 12, 3) + "  " + Dbl_Format(Y0, 12, 3) +
+                                   "  " + h(H0) + text::Space(4) + Dbl_Format(i, 6, 3) + " " + angle(ab) + text::Space(5) +
                                    Dbl_Format(bs.f, 6, 3) + Dbl_Format(bs.S, 9, 3));
-                books.check().line(blanks(10) + backsight + " " + Dbl_Format(X1, 12, 3) + "  " + Dbl_Format(Y1, 12, 3) +
+                books.check().line(text::Space(10) + backsight + " " + Dbl_Format(X1, 12, 3) + "  " + Dbl_Format(Y1, 12, 3) +
                                    "  " + h(H1) + " " + Dbl_Format(checkDistance, 9, 3) + "  " + Dbl_Format(D, 9, 3) +
                                    "  " + h(Hc) + Dbl_Format(dD, 9, 3) + h(dH));
                 books.check().line();
@@ -379,12 +378,12 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
                     books.PrintStationContinued(station);
                     books.PrintSightHeadings();
                 }
-                books.both(blanks(10) + name + angle(h) + angle(a) + " " + Dbl_Format(sight.f, 6, 3) +
+                books.both(text::Space(10) + name + angle(h) + angle(a) + " " + Dbl_Format(sight.f, 6, 3) +
                                Dbl_Format2(sight.S, 8, 3) + Dbl_Format2(Dp, 8, 3) + " " + Dbl_Format2(X, 11, 3) + " " +
                                Dbl_Format2(Y, 11, 3) + " " + books.height(H, 8) + "  " + name,
-                           blanks(17) + name + angle(a) + blanks(3) + Dbl_Format(sight.f, 6, 3) + blanks(2) +
-                               Dbl_Format2(sight.S, 8, 3) + blanks(4) + books.height(dh, 8) + blanks(2) +
-                               Dbl_Format2(Dell, 8, 3) + blanks(2) + Dbl_Format2(Dp, 8, 3) + blanks(4) + name);
+                           text::Space(17) + name + angle(a) + text::Space(3) + Dbl_Format(sight.f, 6, 3) + text::Space(2) +
+                               Dbl_Format2(sight.S, 8, 3) + text::Space(4) + books.height(dh, 8) + text::Space(2) +
+                               Dbl_Format2(Dell, 8, 3) + text::Space(2) + Dbl_Format2(Dp, 8, 3) + text::Space(4) + name);
                 books.lines += 1;
 
                 for (const TableEntry& e : table) {
@@ -414,7 +413,7 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
                 }
             }
             step();   // end line
-            result.summary.push_back(" [ " + station + " ] " + differenceText + blanks(7) + rightIn(count, 3) + "点");
+            result.summary.push_back(" [ " + station + " ] " + differenceText + text::Space(7) + rightIn(count, 3) + "点");
             total += count;
             result.computed = total;
         }

@@ -32,7 +32,6 @@ using fieldbook::RadialFieldStation;
 
 constexpr double kObserved = 0.0001;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 std::string pad10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string right(long long v, int width)
 {
@@ -67,7 +66,7 @@ double slope(const RadialFieldSight& s)
 std::string difference(const RadialFieldSight& s)
 {
     if (s.distance1 < kObserved || s.distance2 < kObserved)
-        return sp(5);
+        return text::Space(5);
     return right(text::CLng(std::fabs(s.distance1 - s.distance2) * 1000), 5);
 }
 
@@ -90,13 +89,13 @@ std::string pressureText(const RadialFieldStation& st)
         return fieldbook::fixed10(text::trimmed(st.pressure) + " mmHg");
     if (st.pressureUnit == 1)
         return fieldbook::fixed10(text::trimmed(st.pressure) + " hPa");
-    return sp(10);
+    return text::Space(10);
 }
 
 // The outputs of one run: the lines of each book and of the data file, the pages.
-class Books {
+class SyuboBooks {
 public:
-    Books(std::string title, int page, int& dataLineNo) : title_(std::move(title)), pageNo_(page), lineNo_(dataLineNo) {}
+    SyuboBooks(std::string title, int page, int& dataLineNo) : title_(std::move(title)), pageNo_(page), lineNo_(dataLineNo) {}
 
     std::vector<std::string> control, general, data;
     std::vector<std::string> intermediate;
@@ -196,11 +195,11 @@ private:
 
     void printPageHeader(std::vector<std::string>& out)
     {
-        out.push_back(sp(100) + "Page" + right(pageNo_, 4));
+        out.push_back(text::Space(100) + "Page" + right(pageNo_, 4));
         const std::string t = title_ + "  観  測  手  簿";
         const int w = calc::fun_Str_Length::Str_Length(t);
         const int a = 60 - text::CInt(w / 2.0);
-        out.push_back(sp(a - 1) + t);
+        out.push_back(text::Space(a - 1) + t);
         lineCount_ = 1;
         if (pageNo_ >= 32767)
             throw RuntimeError::of(err::Overflow);
@@ -214,14 +213,14 @@ private:
         auto& o = control;
         printPageHeader(o);
         o.emplace_back();
-        o.push_back(sp(15) + "年月日 " + st.date + "     器械名 " + pad10(st.instrumentName) + "     器械番号 " +
+        o.push_back(text::Space(15) + "年月日 " + st.date + "     器械名 " + pad10(st.instrumentName) + "     器械番号 " +
                     pad10(st.instrumentNo) + "     観測者 " + st.observer);
-        o.push_back(sp(15) + "天  候 " + pad10(st.weather) + "     風  力 " + pad10(st.wind) + "     温  度   " +
+        o.push_back(text::Space(15) + "天  候 " + pad10(st.weather) + "     風  力 " + pad10(st.wind) + "     温  度   " +
                     temperatureText(st) + "    気  圧 " + pressureText(st));
-        o.push_back(sp(15) + "器械点 " + pad10(st.station) + "     器械高" + Dbl_Format(st.instrumentHeight, 6, 3) +
+        o.push_back(text::Space(15) + "器械点 " + pad10(st.station) + "     器械高" + Dbl_Format(st.instrumentHeight, 6, 3) +
                     " m        " + pad10(st.eccentricity) + "              気象補正値 " + st.weatherCorrection);
         o.emplace_back();
-        o.push_back(sp(15) + "開始時刻 " + st.startTime + "             水 平 角 観 測 手 簿");
+        o.push_back(text::Space(15) + "開始時刻 " + st.startTime + "             水 平 角 観 測 手 簿");
         lineCount_ += 6;
         dataLine(fieldbook::radialobsStationLine(lineNo_, pad10(st.station), st.instrumentHeight, st.n));
         dataLine(fieldbook::radialobsColumnLine(lineNo_));
@@ -232,7 +231,7 @@ private:
     {
         printPageHeader(control);
         control.emplace_back();
-        control.push_back(sp(15) + "器械点 同 上");
+        control.push_back(text::Space(15) + "器械点 同 上");
         control.emplace_back();
         lineCount_ += 3;
     }
@@ -240,8 +239,8 @@ private:
     void printDirectionHeadings()
     {
         control.emplace_back();
-        control.push_back(sp(15) + "目盛 望遠鏡 番号  視 準 点      観 測 角       結    果     倍角  倍角差    較差  観測差");
-        control.push_back(sp(49) + "° ′ ″       ° ′ ″      ″      ″      ″      ″");
+        control.push_back(text::Space(15) + "目盛 望遠鏡 番号  視 準 点      観 測 角       結    果     倍角  倍角差    較差  観測差");
+        control.push_back(text::Space(49) + "° ′ ″       ° ′ ″      ″      ″      ″      ″");
         lineCount_ += 3;
     }
 
@@ -256,7 +255,7 @@ private:
                 firstOnPage = true;
             }
             const auto& s = st.sight(i);
-            control.push_back((firstOnPage ? sp(17) + "0°" + sp(3) + "r" : sp(24)) + right(i, 6) + "   " + pad10(s.name) +
+            control.push_back((firstOnPage ? text::Space(17) + "0°" + text::Space(3) + "r" : text::Space(24)) + right(i, 6) + "   " + pad10(s.name) +
                               "  " + Str_Hms(s.horizontal) + "     " + Str_Hms(reduced(st, i)));
             firstOnPage = false;
             ++lineCount_;
@@ -270,16 +269,16 @@ private:
             printContinuationHeader();
         }
         control.emplace_back();
-        control.push_back(sp(29) + "鉛 直 角 観 測 手 簿                         距 離 測 定 手 簿");
+        control.push_back(text::Space(29) + "鉛 直 角 観 測 手 簿                         距 離 測 定 手 簿");
         lineCount_ += 2;
     }
 
     void printVerticalHeadings()
     {
         control.emplace_back();
-        control.push_back(sp(15) +
+        control.push_back(text::Space(15) +
                           "望遠鏡 視 準 点      観 測 角  定数差  目標高    斜距離(1)      (2)   ｾｯﾄ内較差  ｾｯﾄ間較差");
-        control.push_back(sp(38) + "° ′ ″     ″   m           m          m         mm         mm");
+        control.push_back(text::Space(38) + "° ′ ″     ″   m           m          m         mm         mm");
         lineCount_ += 3;
     }
 
@@ -294,11 +293,11 @@ private:
                 firstOnPage = true;
             }
             const auto& s = st.sight(i);
-            std::string row = (firstOnPage ? sp(18) + "r" : sp(19)) + "   " + pad10(s.name) + "  " +
-                              (s.vertical < kObserved ? sp(10) : Str_Hms(s.vertical)) + sp(7) +
+            std::string row = (firstOnPage ? text::Space(18) + "r" : text::Space(19)) + "   " + pad10(s.name) + "  " +
+                              (s.vertical < kObserved ? text::Space(10) : Str_Hms(s.vertical)) + text::Space(7) +
                               Dbl_Format2(s.targetHeight, 9, 3) +
-                              (s.distance1 < kObserved ? sp(12) : Dbl_Format2(s.distance1, 12, 3)) +
-                              (s.distance2 < kObserved ? sp(12) : Dbl_Format2(s.distance2, 12, 3)) + "  " + difference(s);
+                              (s.distance1 < kObserved ? text::Space(12) : Dbl_Format2(s.distance1, 12, 3)) +
+                              (s.distance2 < kObserved ? text::Space(12) : Dbl_Format2(s.distance2, 12, 3)) + "  " + difference(s);
             control.push_back(std::move(row));
             firstOnPage = false;
             ++lineCount_;
@@ -308,7 +307,7 @@ private:
     void printEndTime(const RadialFieldStation& st)
     {
         control.emplace_back();
-        control.push_back(sp(15) + "終了時刻 " + st.endTime);
+        control.push_back(text::Space(15) + "終了時刻 " + st.endTime);
         lineCount_ += 2;
     }
 
@@ -318,10 +317,10 @@ private:
             pageBreak();
             printContinuationHeader();
         }
-        control.push_back(sp(53) + "観　測　結　果");
+        control.push_back(text::Space(53) + "観　測　結　果");
         control.emplace_back();
-        control.push_back(sp(30) + "視 準 点       水 平 角      高 度 角     目標高     斜距離");
-        control.push_back(sp(47) + "° ′ ″      ° ′ ″    m           m");
+        control.push_back(text::Space(30) + "視 準 点       水 平 角      高 度 角     目標高     斜距離");
+        control.push_back(text::Space(47) + "° ′ ″      ° ′ ″    m           m");
         lineCount_ += 4;
     }
 
@@ -337,13 +336,13 @@ private:
             const double h = reduced(st, i);
             const double e = elevation(s);
             const double d = slope(s);
-            control.push_back(sp(30) + pad10(s.name) + "   " + Str_Hms(h) + "     " + calc::sub_Str_Koudo::Str_Koudo(e) +
+            control.push_back(text::Space(30) + pad10(s.name) + "   " + Str_Hms(h) + "     " + calc::sub_Str_Koudo::Str_Koudo(e) +
                               " " + Dbl_Format2(s.targetHeight, 9, 3) + "  " +
-                              (d < kObserved ? sp(10) : Dbl_Format2(d, 10, 3)));
+                              (d < kObserved ? text::Space(10) : Dbl_Format2(d, 10, 3)));
             ++lineCount_;
             dataLine(fieldbook::radialobsSightLine(lineNo_, s.name, Dbl_Format(packed(h), 10, 4),
                                                    Dbl_Format(packed(e), 10, 4), Dbl_Format2(s.targetHeight, 9, 3),
-                                                   d < kObserved ? sp(10) : Dbl_Format2(d, 10, 3),
+                                                   d < kObserved ? text::Space(10) : Dbl_Format2(d, 10, 3),
                                                    fieldbook::columns(s.memo, 1, 10)));
         }
         pageBreak();
@@ -354,19 +353,19 @@ private:
     {
         auto& o = intermediate;
         o.emplace_back();
-        o.push_back(sp(10) + "年月日 " + st.date + " 器械名 " + pad10(st.instrumentName) + "  器械番号 " +
+        o.push_back(text::Space(10) + "年月日 " + st.date + " 器械名 " + pad10(st.instrumentName) + "  器械番号 " +
                     pad10(st.instrumentNo) + "  観 測 者   " + st.observer + "  天  候 " + pad10(st.weather));
-        o.push_back(sp(10) + "風  力 " + pad10(st.wind) + " 温  度 " + temperatureText(st) + " 気  圧   " +
+        o.push_back(text::Space(10) + "風  力 " + pad10(st.wind) + " 温  度 " + temperatureText(st) + " 気  圧   " +
                     pressureText(st) + "  気象補正値 " + st.weatherCorrection + "開始時刻 " + st.startTime);
-        o.push_back(sp(10) + "器械点 " + pad10(st.station) + " 器械高" + Dbl_Format(st.instrumentHeight, 6, 3));
+        o.push_back(text::Space(10) + "器械点 " + pad10(st.station) + " 器械高" + Dbl_Format(st.instrumentHeight, 6, 3));
         printGeneralHeadings(o);
     }
 
     static void printGeneralHeadings(std::vector<std::string>& o)
     {
-        o.push_back(sp(89) + "平  均");
-        o.push_back(sp(10) + "視準点        水 平 角     鉛 直 角    目標高   斜距離(1)     (2)      較差    斜距離  備  考");
-        o.push_back(sp(26) + "° ′ ″     ° ′ ″    m          m          m         mm      m");
+        o.push_back(text::Space(89) + "平  均");
+        o.push_back(text::Space(10) + "視準点        水 平 角     鉛 直 角    目標高   斜距離(1)     (2)      較差    斜距離  備  考");
+        o.push_back(text::Space(26) + "° ′ ″     ° ′ ″    m          m          m         mm      m");
     }
 
     void printGeneralRows(const RadialFieldStation& st)
@@ -375,18 +374,18 @@ private:
             const auto& s = st.sight(i);
             const bool one = s.distance1 >= kObserved, two = s.distance2 >= kObserved;
             const double d = slope(s);
-            intermediate.push_back(sp(10) + pad10(s.name) + "  " + Str_Hms(s.horizontal) + "   " +
-                                   (s.vertical < kObserved ? sp(10) : Str_Hms(s.vertical)) + " " +
-                                   Dbl_Format2(s.targetHeight, 9, 3) + (one ? Dbl_Format2(s.distance1, 11, 3) : sp(11)) +
-                                   (two ? Dbl_Format2(s.distance2, 11, 3) : sp(11)) + "  " + difference(s) +
-                                   (d < kObserved ? sp(11) : Dbl_Format2(d, 11, 3)) + "  " + pad10(s.memo));
+            intermediate.push_back(text::Space(10) + pad10(s.name) + "  " + Str_Hms(s.horizontal) + "   " +
+                                   (s.vertical < kObserved ? text::Space(10) : Str_Hms(s.vertical)) + " " +
+                                   Dbl_Format2(s.targetHeight, 9, 3) + (one ? Dbl_Format2(s.distance1, 11, 3) : text::Space(11)) +
+                                   (two ? Dbl_Format2(s.distance2, 11, 3) : text::Space(11)) + "  " + difference(s) +
+                                   (d < kObserved ? text::Space(11) : Dbl_Format2(d, 11, 3)) + "  " + pad10(s.memo));
         }
     }
 
     void printGeneralEndTime(const RadialFieldStation& st)
     {
         intermediate.emplace_back();
-        intermediate.push_back(sp(89) + "終了時刻 " + st.endTime);
+        intermediate.push_back(text::Space(89) + "終了時刻 " + st.endTime);
     }
 
     std::string title_;
@@ -439,7 +438,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     const bool append = options.append;
     if (!append)
         dataLineNo = 1;
-    Books books(options.title, options.page1, dataLineNo);
+    SyuboBooks books(options.title, options.page1, dataLineNo);
     if (!append) {
         books.data = fieldbook::radialobsTitleLines(options.workName, options.title);
         books.control.emplace_back();

@@ -24,13 +24,13 @@ namespace zv::radialobs {
 
 namespace {
 namespace bs = bas_Radialobs_Syubo;
-const char* const kTitle = "観測手簿作成";
+const char* const kSyuboTitle = "観測手簿作成";
 }  // namespace
 
 frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) : ui::Form(parent), state_(state)
 {
     setObjectName("frmRadialobs_Syubo");
-    setCaption(kTitle);
+    setCaption(kSyuboTitle);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
     auto* top = ui::makePanel(this, "SSPanel1", {60, 60, 7740, 600});
     ui::makeLabel(top, "Label2", "作業名", {120, 180, 700, 255});
@@ -146,7 +146,7 @@ void frmRadialobs_Syubo::Combo1_Click()
 void frmRadialobs_Syubo::cmdKaisi_Click()
 {
     if (!Option1->isChecked() && !Option2->isChecked()) {
-        ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kSyuboTitle);
         return;
     }
     auto& g = site::gs();

@@ -30,6 +30,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/PictureBox.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::verazov {
 
@@ -49,12 +50,6 @@ constexpr BoxLook kBoxLooks[5] = {
     {"  地物結線 ：", 1350, "  地物結線 ： 変換しない"},
     {"      マーク ：", 1350, "      マーク ： 変換しない"},
     {"      標  高 ：", 1350, "      標  高 ： 変換しない"},
-};
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 // The writer's progress on the window's bar.
@@ -259,7 +254,7 @@ void frmCont_toDXF::cmdHenkan_Click()
     }
     g.AbortFlag = 0;
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         try {
             convert();
         } catch (const RuntimeError& e) {

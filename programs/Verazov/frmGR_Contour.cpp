@@ -31,6 +31,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::verazov {
 
@@ -45,12 +46,6 @@ constexpr uint32_t kNameBlue = ui::RGB(0, 0, 255);
 constexpr uint32_t kHeightBrown = 0x004080;
 constexpr uint32_t kBreakGreen = 0x008000;
 constexpr uint32_t kBreakPurple = 0xC000C0;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
 {
@@ -172,7 +167,7 @@ void frmGR_Contour::Form_Resize()
 
 void frmGR_Contour::LoadContourPoints()
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const int n = contour::contourFileNo(state_.ContourMethod);
     const std::filesystem::path folder = site::gs().GenbaFolder;
     interval_ = contour::readIndexInterval(folder, n);
@@ -239,7 +234,7 @@ void frmGR_Contour::Redraw()
 
 void frmGR_Contour::DrawContours()
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const int pen = Picture1->DrawMode();
     Picture1->setDrawMode(ui::PictureBox::CopyPen);
     forms::bas_PointplotterZukaku::FitPlot(*Picture1, maximised(), view.xMin, view.yMin, view.xMax, view.yMax, map,
@@ -274,7 +269,7 @@ void frmGR_Contour::DrawContours()
 
 void frmGR_Contour::DrawPoints()
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const bool max = maximised();
     const double nameDx = max ? 50 : 100;
     for (const auto& s : spots_) {
@@ -365,7 +360,7 @@ void frmGR_Contour::Toolbar5_ButtonClick()
 void frmGR_Contour::Combo1_Click()
 {
     try {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         std::string item = Combo1->currentText().toStdString();
         if (!item.empty())
             item.pop_back();   // the "m"

@@ -26,7 +26,6 @@ using text::padLeft;
 
 constexpr int PointsPerPage = 20;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
 std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 
@@ -46,16 +45,16 @@ std::string pointDms(double degrees)
 void PrintHeader(text::TextWriter& report, int source, double B0, double L0, int target, double B0t, double L0t)
 {
     site::sub_PageSokutiPrint::PageSokutiPrint(report, target, site::PageCounter::NeverWraps);
-    report.line(sp(43) + "座  標  系  座  標  変  換  計  算");
+    report.line(text::Space(43) + "座  標  系  座  標  変  換  計  算");
     report.line();
-    report.line(sp(22) + "元座標系 ：" + num(source, 3) + sp(48) + "変換座標系 ：" + num(target, 3));
-    report.line(sp(30) + "° ′ ″" + sp(55) + "° ′ ″");
-    report.line(sp(22) + "B0 = " + originDms(B0) + sp(14) + "―――――――→" + sp(13) + "B0' = " + originDms(B0t));
-    report.line(sp(22) + "L0 = " + originDms(L0) + sp(43) + "L0' = " + originDms(L0t));
+    report.line(text::Space(22) + "元座標系 ：" + num(source, 3) + text::Space(48) + "変換座標系 ：" + num(target, 3));
+    report.line(text::Space(30) + "° ′ ″" + text::Space(55) + "° ′ ″");
+    report.line(text::Space(22) + "B0 = " + originDms(B0) + text::Space(14) + "―――――――→" + text::Space(13) + "B0' = " + originDms(B0t));
+    report.line(text::Space(22) + "L0 = " + originDms(L0) + text::Space(43) + "L0' = " + originDms(L0t));
     report.line();
-    report.line(sp(10) + "点" + sp(2) + "名" + sp(11) + "Ｘ座標" + sp(8) + "Ｙ座標" + sp(7) + "緯" + sp(2) + "度" +
-                sp(10) + "経" + sp(2) + "度" + sp(10) + "Ｘ'座標" + sp(7) + "Ｙ'座標");
-    report.line(sp(30) + "m" + sp(13) + "m" + sp(8) + "° ′ ″" + sp(8) + "° ′ ″" + sp(13) + "m" + sp(13) + "m");
+    report.line(text::Space(10) + "点" + text::Space(2) + "名" + text::Space(11) + "Ｘ座標" + text::Space(8) + "Ｙ座標" + text::Space(7) + "緯" + text::Space(2) + "度" +
+                text::Space(10) + "経" + text::Space(2) + "度" + text::Space(10) + "Ｘ'座標" + text::Space(7) + "Ｙ'座標");
+    report.line(text::Space(30) + "m" + text::Space(13) + "m" + text::Space(8) + "° ′ ″" + text::Space(8) + "° ′ ″" + text::Space(13) + "m" + text::Space(13) + "m");
 }
 
 }  // namespace
@@ -91,8 +90,8 @@ void ConvertDataFile(const std::filesystem::path& siteFolder)
         const auto bl = calc::sub_XY_BL::XY_BL(source, pt.X, pt.Y);
         const auto xy = calc::sub_Latlonplane::Latlonplane(target, bl.B, bl.L);
         const std::string name = name10(pt.name);
-        report.line(sp(10) + name + sp(2) + Dbl_Format(pt.X, 12, 3) + sp(2) + Dbl_Format(pt.Y, 12, 3) + sp(2) +
-                    pointDms(bl.B) + sp(2) + pointDms(bl.L) + sp(2) + Dbl_Format(xy.X, 12, 3) + sp(2) +
+        report.line(text::Space(10) + name + text::Space(2) + Dbl_Format(pt.X, 12, 3) + text::Space(2) + Dbl_Format(pt.Y, 12, 3) + text::Space(2) +
+                    pointDms(bl.B) + text::Space(2) + pointDms(bl.L) + text::Space(2) + Dbl_Format(xy.X, 12, 3) + text::Space(2) +
                     Dbl_Format(xy.Y, 12, 3));
         report.line();
         ++onPage;

@@ -28,7 +28,15 @@
 #include "ui/Form.h"
 #include "ui/Launcher.h"
 
-using namespace zorvatrine;
+using zorvatrine::ItemKind;
+using zorvatrine::kMenuSpacer;
+using zorvatrine::MenuItem;
+using zorvatrine::ToolButton;
+using zorvatrine::menuItems;
+using zorvatrine::productIcon;
+using zorvatrine::toolButtons;
+using zorvatrine::toolbarIcon;
+namespace cmd = zorvatrine::cmd;
 using zv::site::gs;
 namespace ui = zv::ui;
 

@@ -27,10 +27,10 @@ namespace zs = zv::site;
 
 namespace {
 
-constexpr const char* kTitle = "座標データの転送";
+constexpr const char* kToTrvTitle = "座標データの転送";
 constexpr uint32_t kLightYellow = zu::RGB(255, 255, 192);
 
-void rangeBox(const std::string& head, const std::string& range)
+void sendRangeBox(const std::string& head, const std::string& range)
 {
     zu::MsgBox(head + "\r\n\r\n入力番号  " + range, zu::Icon::Critical, zu::Buttons::OK, "エラー");
 }
@@ -108,7 +108,7 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
 void frmTrv_toTrv::Form_Load()
 {
     Move(4845, 1100, 5985, 5550);
-    setCaption(kTitle);
+    setCaption(kToTrvTitle);
     try {
         GenbaHyouzi();
     } catch (const zv::RuntimeError& e) {
@@ -237,30 +237,30 @@ void frmTrv_toTrv::cmdTensou_Click()
     const int32_t T = typedWhole(Text3);
     const std::string sendRange = std::to_string(send_.firstNo) + "～" + std::to_string(send_.lastNo);
     if (S < send_.firstNo || S > send_.lastNo) {
-        rangeBox("[ " + std::to_string(S) + " 番から ]", sendRange);
+        sendRangeBox("[ " + std::to_string(S) + " 番から ]", sendRange);
         Text1->setFocus();
         return;
     }
     if (E < send_.firstNo || E > send_.lastNo) {
-        rangeBox("[ " + std::to_string(E) + " 番まで ]", sendRange);
+        sendRangeBox("[ " + std::to_string(E) + " 番まで ]", sendRange);
         Text2->setFocus();
         return;
     }
     if (T > receive_.capacity - 1 || T < 1) {
-        rangeBox("[ " + std::to_string(T) + " 番から取り込みます。 ]", "1～" + std::to_string(receive_.capacity - 1));
+        sendRangeBox("[ " + std::to_string(T) + " 番から取り込みます。 ]", "1～" + std::to_string(receive_.capacity - 1));
         Text3->setFocus();
         return;
     }
     // Registered points of the receiving site at the target numbers would be replaced.
     if (T <= receive_.lastNo &&
         zu::MsgBox("登録済みの座標ファイルの内容が書き換えられます。\n\n入力番号  " + std::to_string(T) + "　よろしいですか ？",
-                   zu::Icon::Exclamation, zu::Buttons::YesNo, kTitle) != zu::Answer::Yes) {
+                   zu::Icon::Exclamation, zu::Buttons::YesNo, kToTrvTitle) != zu::Answer::Yes) {
         Text3->setFocus();
         return;
     }
     if (numberOf(List7) > static_cast<int64_t>(receive_.capacity) - T - 1 &&
         zu::MsgBox("受け取り側の容量が小さくて全部転送出来ないかもしれませんがよろしいですか ？", zu::Icon::Question,
-                   zu::Buttons::OKCancel, std::string(" ") + kTitle) != zu::Answer::OK) {
+                   zu::Buttons::OKCancel, std::string(" ") + kToTrvTitle) != zu::Answer::OK) {
         for (auto* t : {Text1, Text2, Text3})
             zu::setBackColor(t, kLightYellow);
         Text1->setFocus();
@@ -281,7 +281,7 @@ void frmTrv_toTrv::cmdTensou_Click()
         // The current site's last number follows when it received the points.
         if (zs::gs().GenbaName == ReceiveSite)
             zs::gs().TrvLastNo = std::max(zs::gs().TrvLastNo, last);
-        zu::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zu::Icon::Information, zu::Buttons::OK, kTitle);
+        zu::MsgBox(std::to_string(last) + " 番まで書き込まれました。", zu::Icon::Information, zu::Buttons::OK, kToTrvTitle);
         TextClear();
     } catch (const zv::RuntimeError& e) {
         ProgressBar3->hide();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
@@ -15,7 +16,6 @@
 namespace zorvatrine::geodesy::KouteiHosei {
 
 namespace {
-constexpr double Rho = 57.2957795130823;
 }
 
 Side correctSide(double ownEnd, double farEnd, double D, double i, double f, double packedV)
@@ -25,7 +25,7 @@ Side correctSide(double ownEnd, double farEnd, double D, double i, double f, dou
     Side s;
     s.x = K::AngleCorrection((i - ownEnd) + (farEnd - f), D, V);
     s.V = s.x + V;
-    s.dh = zv::checked(D * std::sin(s.V / Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
+    s.dh = zv::checked(D * std::sin(s.V / zv::calc::Rho) + ownEnd - farEnd + K::CurvatureAndRefraction(D));
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Bessel.h"
@@ -25,11 +26,8 @@ using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::fun_Str_Format::Str_Format;
 using zv::text::padLeft;
 
-constexpr double Rho = 57.2957795130823;
 constexpr int PointsPerPage = 11;
 constexpr int MaxRows = 200;
-
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 std::string cell(const Row& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
 
@@ -43,15 +41,15 @@ std::string reportAngle(const std::string& word, double degrees)
 void PrintPageHead(zv::text::TextWriter& report, int direction)
 {
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
-    report.line(sp(37) + (direction == 0 ? "経緯度及び楕円体高から地心直交座標系への変換計算"
+    report.line(zv::text::Space(37) + (direction == 0 ? "経緯度及び楕円体高から地心直交座標系への変換計算"
                                          : "地心直交座標系から経緯度及び楕円体高への変換計算"));
     report.line();
     if (direction == 0) {
-        report.line(sp(17) + "測点名" + sp(17) + "経緯度及び楕円体高" + sp(22) + "地心直交座標");
-        report.line(sp(50) + "° ′ ″" + sp(33) + "m");
+        report.line(zv::text::Space(17) + "測点名" + zv::text::Space(17) + "経緯度及び楕円体高" + zv::text::Space(22) + "地心直交座標");
+        report.line(zv::text::Space(50) + "° ′ ″" + zv::text::Space(33) + "m");
     } else {
-        report.line(sp(17) + "測点名" + sp(16) + "地心直交座標" + sp(21) + "経緯度及び楕円体高");
-        report.line(sp(50) + "m" + sp(33) + "° ′ ″");
+        report.line(zv::text::Space(17) + "測点名" + zv::text::Space(16) + "地心直交座標" + zv::text::Space(21) + "経緯度及び楕円体高");
+        report.line(zv::text::Space(50) + "m" + zv::text::Space(33) + "° ′ ″");
     }
 }
 
@@ -62,13 +60,13 @@ void PrintPoint(zv::text::TextWriter& report, int direction, const std::string& 
     const std::string lat = reportAngle(g.latitudeWord, g.B);
     const std::string lon = reportAngle(g.longitudeWord, g.L);
     if (direction == 0) {
-        report.line(sp(17) + nameText + sp(8) + "緯度 = " + lat + sp(15) + "Ｘ =" + Dbl_Format(c.X, 15, 3));
-        report.line(sp(35) + "経度 = " + lon + sp(15) + "Ｙ =" + Dbl_Format(c.Y, 15, 3));
-        report.line(sp(31) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m" + sp(15) + "Ｚ =" + Dbl_Format(c.Z, 15, 3));
+        report.line(zv::text::Space(17) + nameText + zv::text::Space(8) + "緯度 = " + lat + zv::text::Space(15) + "Ｘ =" + Dbl_Format(c.X, 15, 3));
+        report.line(zv::text::Space(35) + "経度 = " + lon + zv::text::Space(15) + "Ｙ =" + Dbl_Format(c.Y, 15, 3));
+        report.line(zv::text::Space(31) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m" + zv::text::Space(15) + "Ｚ =" + Dbl_Format(c.Z, 15, 3));
     } else {
-        report.line(sp(17) + nameText + sp(8) + "Ｘ =" + Dbl_Format(c.X, 15, 3) + sp(15) + "緯度 = " + lat);
-        report.line(sp(35) + "Ｙ =" + Dbl_Format(c.Y, 15, 3) + sp(15) + "経度 = " + lon);
-        report.line(sp(35) + "Ｚ =" + Dbl_Format(c.Z, 15, 3) + sp(11) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m");
+        report.line(zv::text::Space(17) + nameText + zv::text::Space(8) + "Ｘ =" + Dbl_Format(c.X, 15, 3) + zv::text::Space(15) + "緯度 = " + lat);
+        report.line(zv::text::Space(35) + "Ｙ =" + Dbl_Format(c.Y, 15, 3) + zv::text::Space(15) + "経度 = " + lon);
+        report.line(zv::text::Space(35) + "Ｚ =" + Dbl_Format(c.Z, 15, 3) + zv::text::Space(11) + "楕円体高 =" + Dbl_Format(g.H, 19, 3) + "m");
     }
     report.line();
 }
@@ -77,8 +75,8 @@ void PrintPoint(zv::text::TextWriter& report, int direction, const std::string& 
 
 Cartesian toCartesian(double B, double L, double H, const std::string& latitudeWord, const std::string& longitudeWord)
 {
-    const double phi = B / Rho;
-    const double lambda = L / Rho;
+    const double phi = B / zv::calc::Rho;
+    const double lambda = L / zv::calc::Rho;
     const auto e = zv::calc::sub_Bessel::Bessel(B);
     Cartesian c;
     c.X = zv::checked((e.N + H) * std::cos(phi) * std::cos(lambda));
@@ -104,7 +102,7 @@ Geodetic toGeodetic(double X, double Y, double Z)
         double phi0 = std::atan(Z / p);
         int pass = 0;
         for (;;) {
-            const auto e = zv::calc::sub_Bessel::Bessel(phi0 * Rho);
+            const auto e = zv::calc::sub_Bessel::Bessel(phi0 * zv::calc::Rho);
             N = e.N;
             e2 = e.e2;
             phi = std::atan2(Z, p - e2 * N * std::cos(phi0));
@@ -115,14 +113,14 @@ Geodetic toGeodetic(double X, double Y, double Z)
                 throw zv::RuntimeError(zv::err::InvalidCall, "緯度の計算が収束しません。");
             phi0 = phi;
         }
-        L = X != 0 ? std::atan(Y / X) * Rho : 90;
-        const auto e = zv::calc::sub_Bessel::Bessel(phi * Rho);
+        L = X != 0 ? std::atan(Y / X) * zv::calc::Rho : 90;
+        const auto e = zv::calc::sub_Bessel::Bessel(phi * zv::calc::Rho);
         N = e.N;
         e2 = e.e2;
     } else {
         // On the axis: a pole, longitude 0.
         phi = Z >= 0 ? M_PI / 2 : -M_PI / 2;
-        const auto e = zv::calc::sub_Bessel::Bessel(phi * Rho);
+        const auto e = zv::calc::sub_Bessel::Bessel(phi * zv::calc::Rho);
         N = e.N;
         e2 = e.e2;
     }
@@ -131,7 +129,7 @@ Geodetic toGeodetic(double X, double Y, double Z)
         g.H = p / std::cos(phi) - N;
     else
         g.H = std::abs(Z) / std::abs(std::sin(phi)) - N * (1 - e2);
-    g.B = std::abs(phi * Rho);
+    g.B = std::abs(phi * zv::calc::Rho);
     g.latitudeWord = Z >= 0 ? "北緯" : "南緯";
     L = std::abs(L);
     if (X < 0)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_HmsCut.h"
@@ -20,12 +21,10 @@ using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::fun_Str_Format::Str_Format;
 using zv::text::padLeft;
 
-constexpr double Rho = 57.2957795130823;
 constexpr int RowsPerPage = 40;
-constexpr int MaxRows = 200;
+constexpr int MaxVectorRows = 200;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string cell(const Row& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
+std::string vectorCell(const Row& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
 
 std::string headAngle(double degrees)
 {
@@ -34,27 +33,27 @@ std::string headAngle(double degrees)
            "″";
 }
 
-void PrintPageHead(zv::text::TextWriter& report, int direction, const std::string& name, double B, double L)
+void PrintVectorPageHead(zv::text::TextWriter& report, int direction, const std::string& name, double B, double L)
 {
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
-    report.line(sp(45) + "基線ベクトル閉合差の各成分変換計算");
+    report.line(zv::text::Space(45) + "基線ベクトル閉合差の各成分変換計算");
     report.line();
-    report.line(sp(13) + "基準既知点名：" + name);
-    report.line(sp(14) + "〃" + sp(2) + "緯度(B)：" + headAngle(B));
-    report.line(sp(14) + "〃" + sp(2) + "経度(L)：" + headAngle(L));
+    report.line(zv::text::Space(13) + "基準既知点名：" + name);
+    report.line(zv::text::Space(14) + "〃" + zv::text::Space(2) + "緯度(B)：" + headAngle(B));
+    report.line(zv::text::Space(14) + "〃" + zv::text::Space(2) + "経度(L)：" + headAngle(L));
     report.line();
     report.line(direction == 0
                     ? "             自：測点名  ～  至：測点名      ΔＸ     ΔＹ     ΔＺ      →      ΔＮ     ΔＥ     ΔＵ"
                     : "             自：測点名  ～  至：測点名      ΔＮ     ΔＥ     ΔＵ      →      ΔＸ     ΔＹ     ΔＺ");
-    report.line(sp(46) + "m" + sp(8) + "m" + sp(8) + "m" + sp(17) + "m" + sp(8) + "m" + sp(8) + "m");
+    report.line(zv::text::Space(46) + "m" + zv::text::Space(8) + "m" + zv::text::Space(8) + "m" + zv::text::Space(17) + "m" + zv::text::Space(8) + "m" + zv::text::Space(8) + "m");
 }
 
 }  // namespace
 
 Rotation::Rotation(double B, double L)
 {
-    const double sp_ = std::sin(B / Rho), cp = std::cos(B / Rho);
-    const double sl = std::sin(L / Rho), cl = std::cos(L / Rho);
+    const double sp_ = std::sin(B / zv::calc::Rho), cp = std::cos(B / zv::calc::Rho);
+    const double sl = std::sin(L / zv::calc::Rho), cl = std::cos(L / zv::calc::Rho);
     const double r[3][3] = {{-sp_ * cl, -sp_ * sl, cp}, {-sl, cl, 0}, {cp * cl, cp * sl, sp_}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -99,12 +98,12 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
         direction == 0 ? "    0, 自測点名 ～ 至測点名      ΔX     ΔY     ΔZ"
                        : "    1, 自測点名 ～ 至測点名      ΔN     ΔE     ΔU"};
     int n = 1;
-    for (; n <= MaxRows && n <= static_cast<int>(rows.size()); ++n) {
+    for (; n <= MaxVectorRows && n <= static_cast<int>(rows.size()); ++n) {
         const Row& r = rows[static_cast<size_t>(n - 1)];
-        if (zv::text::trimmed(cell(r, 0)).empty())
+        if (zv::text::trimmed(vectorCell(r, 0)).empty())
             break;
-        lines.push_back(rowNumber(n) + ", " + Str_Format(cell(r, 0), 10, 0) + ", " + Str_Format(cell(r, 1), 10, 0) +
-                        "," + rightIn(cell(r, 2), 7) + "," + rightIn(cell(r, 3), 7) + "," + rightIn(cell(r, 4), 7) +
+        lines.push_back(rowNumber(n) + ", " + Str_Format(vectorCell(r, 0), 10, 0) + ", " + Str_Format(vectorCell(r, 1), 10, 0) +
+                        "," + rightIn(vectorCell(r, 2), 7) + "," + rightIn(vectorCell(r, 3), 7) + "," + rightIn(vectorCell(r, 4), 7) +
                         ",");
     }
     lines.push_back(rowNumber(n) + ",,,,,,** DATA END **");
@@ -163,7 +162,7 @@ CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder)
     const std::string& name = data.name;
     const double B = data.B, L = data.L;
     const Rotation rotation(B, L);
-    PrintPageHead(report, direction, name, B, L);
+    PrintVectorPageHead(report, direction, name, B, L);
     int onPage = 0;
     for (const DataRow& r : data.rows) {
         const std::string& from = r.from;
@@ -172,10 +171,10 @@ CalcOutcome VectorCalculation(const std::filesystem::path& siteFolder)
         const Vector3 result = direction == 0 ? rotation.toNeu(given) : rotation.toXyz(given);
         if (onPage == RowsPerPage) {
             report.line("\f");
-            PrintPageHead(report, direction, name, B, L);
+            PrintVectorPageHead(report, direction, name, B, L);
             onPage = 0;
         }
-        std::string line = sp(13) + Str_Format(from, 10, 0) + (to.empty() ? sp(6) : "  ～  ") + Str_Format(to, 10, 0) + sp(2);
+        std::string line = zv::text::Space(13) + Str_Format(from, 10, 0) + (to.empty() ? zv::text::Space(6) : "  ～  ") + Str_Format(to, 10, 0) + zv::text::Space(2);
         for (double v : given)
             line += Dbl_Format(v, 9, 3);
         line += "     →  ";

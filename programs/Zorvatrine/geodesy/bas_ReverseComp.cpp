@@ -13,8 +13,6 @@ namespace {
 
 constexpr double EarthRadius = 6370000.0;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
 std::string distanceText(double d) { return zv::calc::fun_Dbl_Format2::Dbl_Format2(d, 8, 3); }
 
 }  // namespace
@@ -56,7 +54,7 @@ std::vector<std::string> listLines(const std::vector<Row>& rows)
 {
     std::vector<std::string> lines;
     for (const Row& r : rows)
-        lines.push_back(sp(2) + distanceText(r.distance) + sp(6) + FormatCorrection(r.correction));
+        lines.push_back(zv::text::Space(2) + distanceText(r.distance) + zv::text::Space(6) + FormatCorrection(r.correction));
     lines.push_back("       この表は迄表です。");
     return lines;
 }
@@ -67,15 +65,15 @@ void writeReport(const std::filesystem::path& siteFolder, double H, double Hg, d
     zv::text::TextWriter report(siteFolder / ReportFileName);
     for (int i = 0; i < 3; ++i)
         report.line();
-    report.line(sp(48) + "逆 投 影 補 正 量 の 計 算");
+    report.line(zv::text::Space(48) + "逆 投 影 補 正 量 の 計 算");
     report.line();
-    report.line(sp(70) + "基準標高 =" + Dbl_Format2(H, 9, 3));
-    report.line(sp(70) + "ｼﾞｵｲﾄﾞ高 =" + Dbl_Format2(Hg, 9, 3));
-    report.line(sp(70) + "縮尺係数 =" + Dbl_Format2(m, 9, 6));
-    report.line(sp(32) + "┏━━━━━━━┯━━━━━┳━━━━━━━┯━━━━━┓");
-    report.line(sp(32) + "┃   平面距離   │  補正量  ┃   平面距離   │  補正量  ┃");
-    report.line(sp(32) + "┠───────┼─────╂───────┼─────┨");
-    report.line(sp(32) + "┃      m       │      mm  ┃      m       │      mm  ┃");
+    report.line(zv::text::Space(70) + "基準標高 =" + Dbl_Format2(H, 9, 3));
+    report.line(zv::text::Space(70) + "ｼﾞｵｲﾄﾞ高 =" + Dbl_Format2(Hg, 9, 3));
+    report.line(zv::text::Space(70) + "縮尺係数 =" + Dbl_Format2(m, 9, 6));
+    report.line(zv::text::Space(32) + "┏━━━━━━━┯━━━━━┳━━━━━━━┯━━━━━┓");
+    report.line(zv::text::Space(32) + "┃   平面距離   │  補正量  ┃   平面距離   │  補正量  ┃");
+    report.line(zv::text::Space(32) + "┠───────┼─────╂───────┼─────┨");
+    report.line(zv::text::Space(32) + "┃      m       │      mm  ┃      m       │      mm  ┃");
     const size_t n = rows.size();
     const size_t r = (n + 1) / 2;
     for (size_t i = 0; i < r; ++i) {
@@ -83,12 +81,12 @@ void writeReport(const std::filesystem::path& siteFolder, double H, double Hg, d
         // Past the end of the table the right half stays blank.
         const Row right = r + i < n ? rows[r + i] : Row{};
         const bool blank = right.distance < 0.0001;
-        report.line(sp(32) + "┃  " + distanceText(left.distance) + "    │   " + FormatCorrection(left.correction) +
-                    "    ┃  " + (blank ? sp(8) : distanceText(right.distance)) + "    │   " +
-                    (blank ? sp(3) : FormatCorrection(right.correction)) + "    ┃");
+        report.line(zv::text::Space(32) + "┃  " + distanceText(left.distance) + "    │   " + FormatCorrection(left.correction) +
+                    "    ┃  " + (blank ? zv::text::Space(8) : distanceText(right.distance)) + "    │   " +
+                    (blank ? zv::text::Space(3) : FormatCorrection(right.correction)) + "    ┃");
     }
-    report.line(sp(32) + "┗━━━━━━━┷━━━━━┻━━━━━━━┷━━━━━┛");
-    report.line(sp(72) + "この表は迄表です。");
+    report.line(zv::text::Space(32) + "┗━━━━━━━┷━━━━━┻━━━━━━━┷━━━━━┛");
+    report.line(zv::text::Space(72) + "この表は迄表です。");
     report.close();
 }
 

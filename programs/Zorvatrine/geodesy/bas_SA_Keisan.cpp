@@ -26,8 +26,6 @@ using zv::text::padLeft;
 constexpr int PairsPerPage = 14;
 const std::string FullSpaces = "　　　";
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-
 // Degrees and minutes as split from the packed value, so the input is reproduced.
 std::string packedText(double packed)
 {
@@ -42,15 +40,15 @@ std::string azimuthText(double degrees)
     return padLeft(std::to_string(h.D), 3) + padLeft(std::to_string(h.M), 3) + Dbl_Format(h.S, 6, 2);
 }
 
-void PrintPageHead(zv::text::TextWriter& report)
+void PrintSaPageHead(zv::text::TextWriter& report)
 {
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
-    report.line(sp(45) + "経緯度による方位角及び距離の計算");
+    report.line(zv::text::Space(45) + "経緯度による方位角及び距離の計算");
     report.line();
     report.line();
-    report.line(sp(25) + FullSpaces + sp(12) + FullSpaces + sp(9) + FullSpaces + sp(10) + "方位角(正)");
-    report.line(sp(20) + "測点名" + sp(11) + "緯　度" + sp(12) + "経　度" + sp(13) + "方位角(反)" + sp(9) + "測地線長");
-    report.line(sp(36) + "° ′ ″" + sp(11) + "° ′ ″" + sp(13) + "° ′ ″" + sp(13) + "m");
+    report.line(zv::text::Space(25) + FullSpaces + zv::text::Space(12) + FullSpaces + zv::text::Space(9) + FullSpaces + zv::text::Space(10) + "方位角(正)");
+    report.line(zv::text::Space(20) + "測点名" + zv::text::Space(11) + "緯　度" + zv::text::Space(12) + "経　度" + zv::text::Space(13) + "方位角(反)" + zv::text::Space(9) + "測地線長");
+    report.line(zv::text::Space(36) + "° ′ ″" + zv::text::Space(11) + "° ′ ″" + zv::text::Space(13) + "° ′ ″" + zv::text::Space(13) + "m");
 }
 
 Point readPoint(zv::text::ItemReader& in)
@@ -114,7 +112,7 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
     zv::site::gs().PageNo = 1;
     zv::text::TextWriter report(siteFolder / ReportFileName);
     report.line();
-    PrintPageHead(report);
+    PrintSaPageHead(report);
     int onPage = 1;
     for (const Group& g : groups) {
         const double B1 = zv::calc::sub_Hr::Hr(g.base.B).degrees;
@@ -122,15 +120,15 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
         for (const Point& p : g.radials) {
             if (onPage > PairsPerPage) {
                 report.line("\f");
-                PrintPageHead(report);
+                PrintSaPageHead(report);
                 onPage = 1;
             }
             const auto r = zv::calc::sub_Hoikaku::Hoikaku(B1, L1, zv::calc::sub_Hr::Hr(p.B).degrees,
                                                          zv::calc::sub_Hr::Hr(p.L).degrees);
-            report.line(sp(20) + zv::calc::fun_Str_Format::Str_Format(g.base.name, 10, 0) + sp(3) +
-                        packedText(g.base.B) + sp(5) + packedText(g.base.L) + sp(7) + azimuthText(r.A12));
-            report.line(sp(20) + zv::calc::fun_Str_Format::Str_Format(p.name, 10, 0) + sp(3) + packedText(p.B) +
-                        sp(5) + packedText(p.L) + sp(7) + azimuthText(r.A21) + sp(5) + Dbl_Format(zv::checked(r.S), 11, 3));
+            report.line(zv::text::Space(20) + zv::calc::fun_Str_Format::Str_Format(g.base.name, 10, 0) + zv::text::Space(3) +
+                        packedText(g.base.B) + zv::text::Space(5) + packedText(g.base.L) + zv::text::Space(7) + azimuthText(r.A12));
+            report.line(zv::text::Space(20) + zv::calc::fun_Str_Format::Str_Format(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
+                        zv::text::Space(5) + packedText(p.L) + zv::text::Space(7) + azimuthText(r.A21) + zv::text::Space(5) + Dbl_Format(zv::checked(r.S), 11, 3));
             report.line();
             ++onPage;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_ArcSin.h"
@@ -24,16 +25,13 @@ using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::calc::fun_Str_Format::Str_Format;
 using zv::text::padLeft;
 
-constexpr double Rho = 57.2957795130823;
 constexpr int RecordsPerPage = 3;
 const char* const Labels[] = {"   B, ", "   L, ", "   H, ", "   I, ", "   E, ", "   K, "};
-
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // A box's text left-aligned in 12 characters, cut when longer.
 std::string field12(const std::string& text)
 {
-    return text.size() >= 12 ? text.substr(0, 12) : text + sp(12 - static_cast<int>(text.size()));
+    return text.size() >= 12 ? text.substr(0, 12) : text + zv::text::Space(12 - static_cast<int>(text.size()));
 }
 
 std::string angleText(double packed)
@@ -46,10 +44,10 @@ std::string length(double m) { return Dbl_Format(m, 14, 3); }
 
 std::string geoidText(double Ng) { return Ng < 0.0001 ? "        ******" : length(Ng); }
 
-void PrintPageHead(zv::text::TextWriter& report)
+void PrintToueiPageHead(zv::text::TextWriter& report)
 {
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
-    report.line(sp(40) + "ＧＲＳ８０楕円体面上へ投影補正計算");
+    report.line(zv::text::Space(40) + "ＧＲＳ８０楕円体面上へ投影補正計算");
     report.line();
 }
 
@@ -63,7 +61,7 @@ double geoidAt(const zv::control::geoid::GeoidGrid& model, double B, double L)
 
 std::vector<std::string> headerLines(const std::string& workName)
 {
-    return {sp(12) + "※※  投影補正計算データ作成  ※※        [ Touei_Data.dat ]", "作業名 ： " + workName, "    0,"};
+    return {zv::text::Space(12) + "※※  投影補正計算データ作成  ※※        [ Touei_Data.dat ]", "作業名 ： " + workName, "    0,"};
 }
 
 std::vector<std::string> recordLines(const Texts& t)
@@ -135,7 +133,7 @@ Reduction reduce(const Record& r, const zv::control::geoid::GeoidGrid& model)
     }
     Reduction out;
     out.A = std::fmod((a12 + a21) / 2, 180.0);
-    const double A = out.A / Rho;
+    const double A = out.A / zv::calc::Rho;
     out.Ng1 = geoidAt(model, r.one.B, r.one.L);
     out.Ng2 = geoidAt(model, r.two.B, r.two.L);
     const double h1 = r.one.H + out.Ng1 + r.one.i + r.one.E;
@@ -158,31 +156,31 @@ CalcOutcome ToueiCalculation(const std::filesystem::path& siteFolder, const zv::
     zv::site::gs().PageNo = 1;
     zv::text::TextWriter report(siteFolder / ReportFileName, zv::text::TextWriter::Mode::Create);
     report.line();
-    PrintPageHead(report);
+    PrintToueiPageHead(report);
     int onPage = 1;
     for (const Record& r : records) {
         const Reduction red = reduce(r, model);
         if (onPage > RecordsPerPage) {
             report.line("\f");
-            PrintPageHead(report);
+            PrintToueiPageHead(report);
             onPage = 1;
         }
         report.line();
-        report.line(sp(51) + "器械点                  反射点");
-        report.line(sp(51) + Str_Format(r.station, 10, 0) + sp(4) + "――→" + sp(4) + Str_Format(r.reflector, 10, 0));
+        report.line(zv::text::Space(51) + "器械点                  反射点");
+        report.line(zv::text::Space(51) + Str_Format(r.station, 10, 0) + zv::text::Space(4) + "――→" + zv::text::Space(4) + Str_Format(r.reflector, 10, 0));
         report.line();
-        report.line(sp(52) + "° ′ ″                ° ′ ″");
-        report.line(sp(38) + "緯 度 B = " + angleText(r.one.B) + sp(9) + angleText(r.two.B));
-        report.line(sp(38) + "経 度 L = " + angleText(r.one.L) + sp(9) + angleText(r.two.L));
-        report.line(sp(58) + "m                       m");
-        report.line(sp(38) + "標 高 H = " + length(r.one.H) + sp(10) + length(r.two.H));
-        report.line(sp(33) + "ジオイド高 Hg= " + geoidText(red.Ng1) + sp(10) + geoidText(red.Ng2));
-        report.line(sp(37) + "測器高 i = " + length(r.one.i) + sp(10) + length(r.two.i));
-        report.line(sp(33) + "測器偏心量 E = " + length(r.one.E) + sp(10) + length(r.two.E));
-        report.line(sp(35) + "器械定数 K = " + length(r.one.K) + sp(10) + length(r.two.K));
-        report.line(sp(37) + "斜距離 D = " + length(r.D));
-        report.line(sp(33) + std::string(55, '-'));
-        report.line(sp(35) + "球面距離 S = " + length(red.S));
+        report.line(zv::text::Space(52) + "° ′ ″                ° ′ ″");
+        report.line(zv::text::Space(38) + "緯 度 B = " + angleText(r.one.B) + zv::text::Space(9) + angleText(r.two.B));
+        report.line(zv::text::Space(38) + "経 度 L = " + angleText(r.one.L) + zv::text::Space(9) + angleText(r.two.L));
+        report.line(zv::text::Space(58) + "m                       m");
+        report.line(zv::text::Space(38) + "標 高 H = " + length(r.one.H) + zv::text::Space(10) + length(r.two.H));
+        report.line(zv::text::Space(33) + "ジオイド高 Hg= " + geoidText(red.Ng1) + zv::text::Space(10) + geoidText(red.Ng2));
+        report.line(zv::text::Space(37) + "測器高 i = " + length(r.one.i) + zv::text::Space(10) + length(r.two.i));
+        report.line(zv::text::Space(33) + "測器偏心量 E = " + length(r.one.E) + zv::text::Space(10) + length(r.two.E));
+        report.line(zv::text::Space(35) + "器械定数 K = " + length(r.one.K) + zv::text::Space(10) + length(r.two.K));
+        report.line(zv::text::Space(37) + "斜距離 D = " + length(r.D));
+        report.line(zv::text::Space(33) + std::string(55, '-'));
+        report.line(zv::text::Space(35) + "球面距離 S = " + length(red.S));
         ++onPage;
     }
     report.close();

@@ -24,34 +24,32 @@ using zv::calc::fun_Dbl_Format::Dbl_Format;
 using zv::text::padLeft;
 
 constexpr double FalseEasting = 500000;
-constexpr int PointsPerPage = 13;
-
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+constexpr int UtmPointsPerPage = 13;
 
 // Degrees, minutes and seconds (4 decimals) in degWidth + 3 + 8 columns; the convergence
 // prints its sign apart, so its degrees go without it.
-std::string dms(double degrees, int degWidth, bool withSign = true)
+std::string utmDms(double degrees, int degWidth, bool withSign = true)
 {
     const auto h = zv::calc::sub_HmsCut::HmsCut(degrees, 4);
     return padLeft(std::to_string(withSign ? h.D : std::abs(h.D)), degWidth) + padLeft(std::to_string(h.M), 3) + Dbl_Format(h.S, 8, 4);
 }
 
-void PrintPageHead(zv::text::TextWriter& report, int direction, int zone, double lat0, double lon0)
+void PrintUtmPageHead(zv::text::TextWriter& report, int direction, int zone, double lat0, double lon0)
 {
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(report);
-    report.line(sp(35) + (direction == 1 ? "ＢＬ → ＵＴＭ 変換" : "ＵＴＭ → ＢＬ 変換"));
-    report.line(sp(85) + "° ′ ″");
-    report.line(sp(64) + "座標系原点の緯度" + dms(lat0, 5));
-    report.line(sp(25) + "座標系 ：" + padLeft(std::to_string(zone), 3) + " ゾーン" + sp(32) + "経度" + dms(lon0, 5));
+    report.line(zv::text::Space(35) + (direction == 1 ? "ＢＬ → ＵＴＭ 変換" : "ＵＴＭ → ＢＬ 変換"));
+    report.line(zv::text::Space(85) + "° ′ ″");
+    report.line(zv::text::Space(64) + "座標系原点の緯度" + utmDms(lat0, 5));
+    report.line(zv::text::Space(25) + "座標系 ：" + padLeft(std::to_string(zone), 3) + " ゾーン" + zv::text::Space(32) + "経度" + utmDms(lon0, 5));
     report.line();
     if (direction == 1) {
-        report.line(sp(25) + "測点名             緯度   Ｂ              Ｎ座標          真北方向角  γ");
-        report.line(sp(44) + "経度   Ｌ              Ｅ座標           縮尺係数(s/S)");
-        report.line(sp(44) + "° ′ ″                  m              ° ′ ″");
+        report.line(zv::text::Space(25) + "測点名             緯度   Ｂ              Ｎ座標          真北方向角  γ");
+        report.line(zv::text::Space(44) + "経度   Ｌ              Ｅ座標           縮尺係数(s/S)");
+        report.line(zv::text::Space(44) + "° ′ ″                  m              ° ′ ″");
     } else {
-        report.line(sp(25) + "測点名                Ｎ座標           緯度   Ｂ          真北方向角  γ");
-        report.line(sp(47) + "Ｅ座標           経度   Ｌ           縮尺係数(s/S)");
-        report.line(sp(50) + "m             ° ′ ″             ° ′ ″");
+        report.line(zv::text::Space(25) + "測点名                Ｎ座標           緯度   Ｂ          真北方向角  γ");
+        report.line(zv::text::Space(47) + "Ｅ座標           経度   Ｌ           縮尺係数(s/S)");
+        report.line(zv::text::Space(50) + "m             ° ′ ″             ° ′ ″");
     }
 }
 
@@ -124,15 +122,15 @@ CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder)
         return zoneProblem();
     }
     const auto origin = zv::calc::sub_Genten::Genten(zone);
-    PrintPageHead(report, direction, zone, origin.phi0, origin.lambda0);
+    PrintUtmPageHead(report, direction, zone, origin.phi0, origin.lambda0);
     int onPage = 1;
     for (const DataPoint& pt : data.points) {
         const std::string& name = pt.name;
         const double first = pt.first;
         const double second = pt.second;
-        if (onPage > PointsPerPage) {
+        if (onPage > UtmPointsPerPage) {
             report.line("\f");
-            PrintPageHead(report, direction, zone, origin.phi0, origin.lambda0);
+            PrintUtmPageHead(report, direction, zone, origin.phi0, origin.lambda0);
             onPage = 1;
         }
         double B = 0, L = 0, X = 0, Y = 0, gamma = 0, m = 0;
@@ -158,13 +156,13 @@ CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder)
         // -1e-15 prints "+ 0  0  0.0000", not a minus before zeros.
         const auto g = zv::calc::sub_HmsCut::HmsCut(gamma, 4);
         const bool printsZero = g.D == 0 && g.M == 0 && g.S == 0;
-        const std::string gammaText = std::string(gamma < 0 && !printsZero ? "-" : "+") + dms(gamma, 2, false);
+        const std::string gammaText = std::string(gamma < 0 && !printsZero ? "-" : "+") + utmDms(gamma, 2, false);
         if (direction == 1) {
-            report.line(sp(25) + nameText + sp(6) + dms(B, 3) + sp(5) + Dbl_Format(X, 14, 3) + sp(8) + gammaText);
-            report.line(sp(41) + dms(L, 3) + sp(5) + Dbl_Format(Y, 14, 3) + sp(12) + Dbl_Format(m, 10, 6));
+            report.line(zv::text::Space(25) + nameText + zv::text::Space(6) + utmDms(B, 3) + zv::text::Space(5) + Dbl_Format(X, 14, 3) + zv::text::Space(8) + gammaText);
+            report.line(zv::text::Space(41) + utmDms(L, 3) + zv::text::Space(5) + Dbl_Format(Y, 14, 3) + zv::text::Space(12) + Dbl_Format(m, 10, 6));
         } else {
-            report.line(sp(25) + nameText + sp(5) + Dbl_Format(X, 14, 3) + sp(7) + dms(B, 3) + sp(7) + gammaText);
-            report.line(sp(40) + Dbl_Format(Y, 14, 3) + sp(7) + dms(L, 3) + sp(11) + Dbl_Format(m, 10, 6));
+            report.line(zv::text::Space(25) + nameText + zv::text::Space(5) + Dbl_Format(X, 14, 3) + zv::text::Space(7) + utmDms(B, 3) + zv::text::Space(7) + gammaText);
+            report.line(zv::text::Space(40) + Dbl_Format(Y, 14, 3) + zv::text::Space(7) + utmDms(L, 3) + zv::text::Space(11) + Dbl_Format(m, 10, 6));
         }
         report.line();
         ++onPage;

@@ -25,8 +25,6 @@ using zv::ui::qs;
 
 namespace {
 
-constexpr uint32_t kGreen = 0x00FF00;
-
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 // Enter is swallowed and runs `then`.
@@ -160,7 +158,7 @@ void frmBL_Mesh::HighlightMethod(zv::ui::Panel* panel)
     const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
     zv::ui::setBackColor(SSPanel1, face);
     zv::ui::setBackColor(SSPanel2, face);
-    zv::ui::setBackColor(panel, kGreen);
+    zv::ui::setBackColor(panel, zv::ui::vbGreen);
 }
 
 void frmBL_Mesh::cmdBL_Mesh_Click()

@@ -17,7 +17,7 @@ namespace zorvatrine::geodesy {
 
 namespace {
 
-constexpr int kRows = 200;
+constexpr int kUtmRows = 200;
 
 }  // namespace
 
@@ -38,11 +38,11 @@ frmBL_UTM_Data::frmBL_UTM_Data(QWidget* parent) : EntryWindow(0, bas_bl_Utm_keis
     QWidget* latLon = zv::ui::tabPage(SSTab, 0);
     makeHintLabel(latLon, "Label2", "入力例 （ 35°4′23.″1846 → 35.04231846 ）", {120, 90, 5000, 195});
     const zv::ui::Twips gridAt{60, 360, 5520, 3240};
-    SS1 = makePointGrid(latLon, "SS1", gridAt, 3, kRows, "緯  度", "経  度");
+    SS1 = makePointGrid(latLon, "SS1", gridAt, 3, kUtmRows, "緯  度", "経  度");
     SS1->setNumberCell(2, 8, -99.99999999, 99.99999999);
     SS1->setNumberCell(3, 8, -999.99999999, 999.99999999);
     QWidget* utm = zv::ui::tabPage(SSTab, 1);
-    SS2 = makePointGrid(utm, "SS2", gridAt, 3, kRows, "Ｎ(m)", "Ｅ(m)");
+    SS2 = makePointGrid(utm, "SS2", gridAt, 3, kUtmRows, "Ｎ(m)", "Ｅ(m)");
     SS2->setNumberCell(2, 3, -99999999.999, 99999999.999);
     SS2->setNumberCell(3, 3, -99999999.999, 99999999.999);
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int) { SSTab_Click(); });
@@ -97,7 +97,7 @@ void frmBL_UTM_Data::cmdWrite_Click()
     const bool utm = SSTab->currentIndex() == 1;
     zv::ui::Grid* grid = utm ? SS2 : SS1;
     std::vector<bas_bl_Utm_keisan::Row> rows;
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kUtmRows; ++r)
         rows.push_back({r, cellText(grid, 1, r), cellText(grid, 2, r), cellText(grid, 3, r)});
     if (!appendToDataFile(bas_bl_Utm_keisan::dataLines(utm ? 2 : 1, workName, zone, rows)))
         return;

@@ -24,7 +24,6 @@ namespace zorvatrine::geodesy {
 namespace C = bas_CoordCnge;
 
 namespace {
-constexpr uint32_t kGreen = 0x00FF00;
 constexpr const char* kTitle = "測地系 座標変換";
 }  // namespace
 
@@ -82,7 +81,7 @@ void frmCoordCnge::HighlightStep(zv::ui::Panel* panel)
     const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
     for (zv::ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
         zv::ui::setBackColor(p, face);
-    zv::ui::setBackColor(panel, kGreen);
+    zv::ui::setBackColor(panel, zv::ui::vbGreen);
     // Closing the chooser closes the entry windows it opened.
     for (const QPointer<zv::ui::Form>& w : {chooser_, registration_})
         if (w && w->isLoaded())

@@ -27,7 +27,7 @@ namespace C = bas_CoordCnge;
 using zv::ui::qs;
 
 namespace {
-constexpr const char* kTitle = "座標ファイル登録";
+constexpr const char* kToTrvTitle = "座標ファイル登録";
 }
 
 frmCoordCnge_toTrv::frmCoordCnge_toTrv(QWidget* parent) : zv::ui::Form(parent)
@@ -113,21 +113,21 @@ void frmCoordCnge_toTrv::cmdOK_Click()
     if (s > g.Trvmax - 1) {
         zv::ui::MsgBox("登録可能点番 = " + std::to_string(g.Trvmax - 1) +
                            " 番までです。\n\n登録可能点番をオーバーしています。\n\n登録開始番号を変更してください。",
-                       zv::ui::Icon::Critical, zv::ui::Buttons::OK, kTitle);
+                       zv::ui::Icon::Critical, zv::ui::Buttons::OK, kToTrvTitle);
         Text1->setFocus();
         return;
     }
     // No record number below 1 exists: such a start is refused like one beyond the file.
     if (s < 1) {
         zv::ui::MsgBox("登録開始番号は 1 番からです。\n\n登録開始番号を変更してください。", zv::ui::Icon::Critical,
-                       zv::ui::Buttons::OK, kTitle);
+                       zv::ui::Buttons::OK, kToTrvTitle);
         Text1->setFocus();
         return;
     }
     if (s + static_cast<int64_t>(lines_.size()) > g.Trvmax) {
         if (zv::ui::MsgBox("登録可能点数 = " + std::to_string(g.Trvmax - 1) +
                                " 点\n\n座標ファイルの容量が小さくて全部転送出来ないかもしれませんがよろしいですか？",
-                           zv::ui::Icon::Question, zv::ui::Buttons::OKCancel, kTitle) != zv::ui::Answer::OK) {
+                           zv::ui::Icon::Question, zv::ui::Buttons::OKCancel, kToTrvTitle) != zv::ui::Answer::OK) {
             Text1->setText(QString::number(g.TrvLastNo + 1));
             Text1->setFocus();
             return;

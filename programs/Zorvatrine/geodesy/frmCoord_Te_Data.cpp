@@ -18,11 +18,11 @@ namespace C = bas_CoordCnge;
 
 namespace {
 
-constexpr int kRows = 200;
+constexpr int kTeRows = 200;
 
 zv::ui::Grid* makeGrid(QWidget* parent, const char* name, const char* head1, const char* head2)
 {
-    zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {60, 360, 5220, 3480}, 3, kRows);
+    zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {60, 360, 5220, 3480}, 3, kTeRows);
     grid->setColHeader(1, head1);
     grid->setColHeader(2, head2);
     grid->setColHeader(3, "測点名");
@@ -73,7 +73,7 @@ void frmCoord_Te_Data::cmdWrite_Click()
     const std::string workName = takeWorkName();
     std::vector<std::string> lines =
         C::headLines(C::TypedTitle, workName, zv::site::gs().AreaNo, latLon ? C::TypedLatLonColumns : C::TypedPlaneColumns);
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kTeRows; ++r) {
         const std::string a = cellText(grid, 1, r), b = cellText(grid, 2, r), name = cellText(grid, 3, r);
         if (zv::text::trimmed(a).empty() && zv::text::trimmed(b).empty() && zv::text::trimmed(name).empty())
             break;

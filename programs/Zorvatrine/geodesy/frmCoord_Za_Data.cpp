@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint32_t kLightYellow = 0xC0FFFF;
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr const char* kTitle = "測地系 座標変換";
+constexpr const char* kZaTitle = "測地系 座標変換";
 
 int32_t wholeNumber(const QLineEdit* box)
 {
@@ -249,7 +249,7 @@ void frmCoord_Za_Data::cmdKaisi_Click()
         return;
     }
     zv::ui::MsgBox("座標データ   " + std::to_string(rangeCount_) + " 点 測地系変換データが作成されました。",
-                   zv::ui::Icon::Information, zv::ui::Buttons::OK, kTitle);
+                   zv::ui::Icon::Information, zv::ui::Buttons::OK, kZaTitle);
     List7->setText(QString::number(rangeCount_));
     Label17->setText("点を変換しました。");
     cmdKekka->setVisible(true);

@@ -26,7 +26,7 @@ using zv::ui::qs;
 
 namespace {
 
-std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+std::string boxText(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
@@ -185,8 +185,8 @@ void frmMesh_XY::ConvertCorners()
         return;
     }
     try {
-        std::string first = textOf(Text1);
-        const auto corners = M::DecodeMesh(order(), first, textOf(Text2), textOf(Text3));
+        std::string first = boxText(Text1);
+        const auto corners = M::DecodeMesh(order(), first, boxText(Text2), boxText(Text3));
         Text1->setText(qs(first));
         texts_ = bas_Mesh_XY::ProjectCorners(SystemNo, corners);
     } catch (const zv::RuntimeError& e) {
@@ -225,7 +225,7 @@ void frmMesh_XY::Text3_KeyPress(int& key)
 
 void frmMesh_XY::cmdTouroku_Click()
 {
-    const std::string code = bas_Mesh_XY::codeText(order(), textOf(Text1), textOf(Text2), textOf(Text3));
+    const std::string code = bas_Mesh_XY::codeText(order(), boxText(Text1), boxText(Text2), boxText(Text3));
     try {
         bas_Mesh_XY::AppendReport(zv::site::gs().GenbaFolder, Option4->isChecked(), SystemNo, code, texts_);
     } catch (const zv::RuntimeError& e) {

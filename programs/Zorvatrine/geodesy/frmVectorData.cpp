@@ -16,11 +16,11 @@ namespace zorvatrine::geodesy {
 
 namespace {
 
-constexpr int kRows = 200;
+constexpr int kVectorRows = 200;
 
 zv::ui::Grid* componentGrid(QWidget* parent, const char* name, const char* h3, const char* h4, const char* h5)
 {
-    zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {45, 45, 5250, 3240}, 5, kRows);
+    zv::ui::Grid* grid = zv::ui::makeGrid(parent, name, {45, 45, 5250, 3240}, 5, kVectorRows);
     const char* heads[] = {"自：測点名", "至：測点名", h3, h4, h5};
     grid->setColWidth(0, 4.12);
     for (int c = 1; c <= 5; ++c) {
@@ -115,7 +115,7 @@ void frmVectorData::cmdWrite_Click()
     const bool neu = SSTab->currentIndex() == 1;
     zv::ui::Grid* grid = neu ? SS2 : SS1;
     std::vector<bas_LineVector::Row> rows;
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kVectorRows; ++r) {
         bas_LineVector::Row row;
         for (int c = 1; c <= 5; ++c)
             row.push_back(cellText(grid, c, r));

@@ -21,11 +21,11 @@ std::string pointFields(const HeldPoint& p)
            Dbl_Format(p.Y, 15, 3);
 }
 
-const std::string Columns =
+const std::string StColumns =
     "               登録No   点 名               Ｘ座標         Ｙ座標       平面距離     方 向 角";
-const std::string Units =
+const std::string StUnits =
     "                                               m              m            m           ° ′ ″";
-const std::string TitleLead(47, ' ');
+const std::string StTitleLead(47, ' ');
 
 }  // namespace
 
@@ -40,9 +40,9 @@ ResultTexts resultTexts(double S, double T, int decimals)
 
 const ReportHeading& heading(int kind)
 {
-    static const ReportHeading single{TitleLead + "逆  座  標  計  算  [ 単 独 ]", Columns, Units};
-    static const ReportHeading radial{TitleLead + "逆  座  標  計  算  [ 放 射 ]", Columns, Units};
-    static const ReportHeading chain{TitleLead + "逆  座  標  計  算  [ 連 続 ]", Columns, Units};
+    static const ReportHeading single{StTitleLead + "逆  座  標  計  算  [ 単 独 ]", StColumns, StUnits};
+    static const ReportHeading radial{StTitleLead + "逆  座  標  計  算  [ 放 射 ]", StColumns, StUnits};
+    static const ReportHeading chain{StTitleLead + "逆  座  標  計  算  [ 連 続 ]", StColumns, StUnits};
     if (kind == RadialByPoint || kind == RadialByRange)
         return radial;
     if (kind == ChainByPoint || kind == ChainByRange)

@@ -18,12 +18,12 @@ using zv::calc::fun_Dbl_Format::Dbl_Format;
 
 namespace {
 
-const std::string Title = std::string(46, ' ') + "４  点  交  点  座  標  計  算";
-const std::string Columns = std::string(10, ' ') + "登録No" + std::string(3, ' ') + "点 名" + std::string(13, ' ') +
+const std::string KoutenTitle = std::string(46, ' ') + "４  点  交  点  座  標  計  算";
+const std::string KoutenColumns = std::string(10, ' ') + "登録No" + std::string(3, ' ') + "点 名" + std::string(13, ' ') +
                             "Ｘ座標" + std::string(7, ' ') + "Ｙ座標" + std::string(4, ' ') + "登録No" +
                             std::string(3, ' ') + "点 名" + std::string(13, ' ') + "Ｘ座標" + std::string(7, ' ') +
                             "Ｙ座標";
-const std::string Units = std::string(40, ' ') + "m" + std::string(12, ' ') + "m" + std::string(36, ' ') + "m" +
+const std::string KoutenUnits = std::string(40, ' ') + "m" + std::string(12, ' ') + "m" + std::string(36, ' ') + "m" +
                           std::string(12, ' ') + "m";
 
 std::string fields(const EntryPoint& p)
@@ -40,10 +40,10 @@ void header(zv::text::TextWriter& out, ReportState& state)
     g.PageNo = state.PageNo;
     zv::site::sub_PageSokutiPrint::PageSokutiPrint(out);
     state.PageNo = g.PageNo;
-    out.line(Title);
+    out.line(KoutenTitle);
     out.line();
-    out.line(Columns);
-    out.line(Units);
+    out.line(KoutenColumns);
+    out.line(KoutenUnits);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* Title = "中心線等測設計算";
 
-void showFault(const zv::RuntimeError& e)
+void showSettiFault(const zv::RuntimeError& e)
 {
     zv::site::bas_GenbaKanri::ShowError(e);
     zv::site::gs().AbortFlag = 0;
@@ -178,7 +178,7 @@ void frmAxialineSetti::cmdList_Click()
     try {
         zv::site::bas_TrvAllList3::TrvAllList3(List1, ProgressBar1);
     } catch (const zv::RuntimeError& e) {
-        showFault(e);
+        showSettiFault(e);
         return;
     }
     try {
@@ -242,7 +242,7 @@ void frmAxialineSetti::calculate()
             if (!zv::forms::sub_Geoid::LoadModel(setting->GeoidFile3, *grid))
                 return;
         } catch (const zv::RuntimeError& e) {
-            showFault(e);
+            showSettiFault(e);
             return;
         }
     }
@@ -272,7 +272,7 @@ void frmAxialineSetti::calculate()
             },
             frame.file(), report.PageNo);
     } catch (const zv::RuntimeError& e) {
-        showFault(e);
+        showSettiFault(e);
         frame.enableButtons(zv::text::findFile(frame.folder(), AxialineSetti::ReportName).has_value());
         return;
     }

@@ -22,7 +22,7 @@ using zv::ui::qs;
 
 namespace {
 
-const std::vector<std::string> Hints = {"",
+const std::vector<std::string> SaHints = {"",
                                         "* [計算書作成]にチェックを入れると計算書が作成されます。",
                                         "",
                                         "* [基点変更]で、新しい入力が始まります。",
@@ -106,7 +106,7 @@ void frmGyakuTrvSA::Form_Load()
     Move(2385, 1100, 9060, 6000);
     frame.load();
     report.file = frame.file();
-    points->open(Hints);
+    points->open(SaHints);
     Option1->setChecked(true);
     Option1_Click();
     Check1->setChecked(true);

@@ -26,7 +26,7 @@ using zv::ui::qs;
 
 namespace {
 
-const std::vector<std::string> Hints = {"",
+const std::vector<std::string> StHints = {"",
                                         "* [計算書作成]にチェックを入れると計算書が作成されます。",
                                         "",
                                         "* [基点変更]で、新しい入力が始まります。",
@@ -154,7 +154,7 @@ void frmGyakuTrvST::Form_Load()
     Move(2385, 1100, 9060, 6000);
     frame.load();
     report.file = frame.file();
-    points->open(Hints);
+    points->open(StHints);
     Option[1]->setChecked(true);
     OptionClick(GyakuTrvST::Single);
     Check1->setChecked(true);

@@ -22,7 +22,7 @@ using zv::ui::qs;
 
 namespace {
 
-void critical(const char* text) { zv::ui::MsgBox(text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー"); }
+void matrixCritical(const char* text) { zv::ui::MsgBox(text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー"); }
 
 }  // namespace
 
@@ -124,7 +124,7 @@ int frmMatrixData::count(QLineEdit* box)
     const double v = zv::text::Val(box->text().toStdString());
     const double rounded = std::nearbyint(v);
     if (rounded >= 1000) {
-        critical("Data Over Flow  Max = 1000");
+        matrixCritical("Data Over Flow  Max = 1000");
         return 0;
     }
     // A count below 1 (or no number) lets no entry begin.
@@ -153,7 +153,7 @@ void frmMatrixData::txtMgyou_LostFocus()
     if (m == 0)
         return;
     if (n > 0 && m < n) {
-        critical("未知数が多いか、方程式が少なすぎます。");
+        matrixCritical("未知数が多いか、方程式が少なすぎます。");
         txtNretu->setFocus();
     }
     restart();

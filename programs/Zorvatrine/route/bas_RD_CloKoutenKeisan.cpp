@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
@@ -17,7 +18,6 @@ namespace {
 using zv::checkedDiv;
 namespace Curve = zv::calc::bas_RD_Curve;
 
-constexpr double kRho = 57.2957795130823;
 constexpr int kChords = 1000;
 constexpr double kTolerance = 1e-7;
 // A refinement that has not settled after this many steps never will (a tangent
@@ -53,7 +53,7 @@ Table circleTable(double Xm, double Ym, double R)
 {
     Table t;
     t.rows.resize(kChords + 1);
-    const double step = (360.0 / kChords) / kRho;
+    const double step = (360.0 / kChords) / zv::calc::Rho;
     double theta = step;
     for (int i = 1; i <= kChords; ++i) {
         t.rows[static_cast<size_t>(i)] = {Xm + R * std::cos(theta), Ym + R * std::sin(theta), theta * R};
@@ -77,8 +77,8 @@ std::optional<Pt> lineCrossing(const Pt& a1, const Pt& a2, const Pt& b1, const P
 // The crossing of two lines given by a point and a direction (degrees).
 std::optional<Pt> tangentCrossing(double X1, double Y1, double T1, double X2, double Y2, double T2)
 {
-    const Pt a1{X1, Y1, 0}, a2{X1 + std::cos(T1 / kRho), Y1 + std::sin(T1 / kRho), 0};
-    const Pt b1{X2, Y2, 0}, b2{X2 + std::cos(T2 / kRho), Y2 + std::sin(T2 / kRho), 0};
+    const Pt a1{X1, Y1, 0}, a2{X1 + std::cos(T1 / zv::calc::Rho), Y1 + std::sin(T1 / zv::calc::Rho), 0};
+    const Pt b1{X2, Y2, 0}, b2{X2 + std::cos(T2 / zv::calc::Rho), Y2 + std::sin(T2 / zv::calc::Rho), 0};
     return lineCrossing(a1, a2, b1, b2);
 }
 
@@ -152,7 +152,7 @@ struct Refiner {
             if (kind == Circle) {
                 const double theta = u / second.R;
                 q2 = {u, second.X1 + second.R * std::cos(theta), second.Y1 + second.R * std::sin(theta),
-                      theta * kRho + 90};
+                      theta * zv::calc::Rho + 90};
             } else {
                 q2 = ClothoidPointAt(c2, u);
             }
@@ -212,12 +212,12 @@ CurvePoint ClothoidPointAt(const ClothoidElement& c, double l)
     const double s = c.R > 0 ? 1 : c.R < 0 ? -1 : 0;
     const Curve::ClothoidLocal loc = Curve::ClothoidXY(c.A, l);
     const double sigma = std::fabs(loc.x) > 1e-10 ? s * std::atan(loc.y / loc.x) : 0;
-    const double phi = c.T / kRho + sigma;
+    const double phi = c.T / zv::calc::Rho + sigma;
     CurvePoint p;
     p.l = l;
     p.X = c.X + loc.c * std::cos(phi);
     p.Y = c.Y + loc.c * std::sin(phi);
-    double T = s * loc.tau * kRho + c.T;
+    double T = s * loc.tau * zv::calc::Rho + c.T;
     if (T < 0)
         T += 360;
     if (T >= 360)

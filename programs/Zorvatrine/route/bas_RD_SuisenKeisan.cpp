@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "RouteMath.h"
+#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Gyaku.h"
@@ -14,19 +16,6 @@
 namespace zorvatrine::route::bas_RD_SuisenKeisan {
 
 namespace {
-
-constexpr double Rho = 57.2957795130823;  // degrees per radian
-
-double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
-double reduced(double degrees)
-{
-    if (degrees < 0)
-        degrees += 360;
-    if (degrees >= 360)
-        degrees -= 360;
-    return degrees;
-}
 
 Foot onStraight(double TD0, double X0, double Y0, double T0, double X, double Y)
 {
@@ -52,30 +41,30 @@ Foot onArc(double R, double TD0, double X0, double Y0, double T0, double X, doub
 {
     const double r = std::abs(R);
     const double Tc = R > 0 ? T0 + 90 : T0 + 270;
-    const double Cx = X0 + r * std::cos(Tc / Rho);
-    const double Cy = Y0 + r * std::sin(Tc / Rho);
+    const double Cx = X0 + r * std::cos(Tc / zv::calc::Rho);
+    const double Cy = Y0 + r * std::sin(Tc / zv::calc::Rho);
     const auto CP = zv::calc::sub_Gyaku::Gyaku(X - Cx, Y - Cy);
     Foot foot;
     foot.found = true;
     foot.T = R > 0 ? CP.T + 90 : CP.T + 270;
     if (foot.T >= 360)
         foot.T -= 360;
-    foot.X = Cx + r * std::cos(CP.T / Rho);
-    foot.Y = Cy + r * std::sin(CP.T / Rho);
+    foot.X = Cx + r * std::cos(CP.T / zv::calc::Rho);
+    foot.Y = Cy + r * std::sin(CP.T / zv::calc::Rho);
     // Outside a right-turning arc is its left side.
     foot.W = R > 0 ? r - CP.S : CP.S - r;
     // The whole circle ahead of the BC: the chainage never runs back from it.
     double alpha = R > 0 ? foot.T - T0 : T0 - foot.T;
     if (alpha < 0)
         alpha += 360;
-    foot.TD = TD0 + r * alpha / Rho;
+    foot.TD = TD0 + r * alpha / zv::calc::Rho;
     return foot;
 }
 
 Foot onClothoid(double A, double TD0, double X0, double Y0, double T0, double X, double Y)
 {
     const double s = sign(A);
-    const double t0 = T0 / Rho;
+    const double t0 = T0 / zv::calc::Rho;
     double l = 0;
     double sigma = 0;
     for (int pass = 0; pass < MaxPasses; ++pass) {
@@ -85,9 +74,9 @@ Foot onClothoid(double A, double TD0, double X0, double Y0, double T0, double X,
             sigma = std::atan(local.y / local.x) * s;
         const double Qx = X0 + c * std::cos(t0 + sigma);
         const double Qy = Y0 + c * std::sin(t0 + sigma);
-        const double Tq = reduced(T0 + s * local.tau * Rho);
+        const double Tq = reduced(T0 + s * local.tau * zv::calc::Rho);
         const auto QP = zv::calc::sub_Gyaku::Gyaku(X - Qx, Y - Qy);
-        const double delta = (QP.T - Tq) / Rho;
+        const double delta = (QP.T - Tq) / zv::calc::Rho;
         const double p = QP.S * std::cos(delta);
         if (!std::isfinite(p) || !std::isfinite(Qx) || !std::isfinite(Qy))
             return {};

@@ -2,28 +2,13 @@
 
 #include <cmath>
 
+#include "RouteMath.h"
+#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/sub_Hr.h"
 #include "text/RuntimeError.h"
 
 namespace zorvatrine::route::bas_RD_TyukanKeisan {
-
-namespace {
-
-constexpr double Rho = 57.2957795130823;  // degrees per radian
-
-double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
-double reduced(double degrees)
-{
-    if (degrees < 0)
-        degrees += 360;
-    if (degrees >= 360)
-        degrees -= 360;
-    return degrees;
-}
-
-}  // namespace
 
 Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double Y0, double T0packed, double TD)
 {
@@ -33,22 +18,22 @@ Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double
     const double L = p.L;
     switch (kind) {
     case Element::Straight:
-        p.X = X0 + L * std::cos(T0 / Rho);
-        p.Y = Y0 + L * std::sin(T0 / Rho);
+        p.X = X0 + L * std::cos(T0 / zv::calc::Rho);
+        p.Y = Y0 + L * std::sin(T0 / zv::calc::Rho);
         p.T = reduced(T0);
         break;
     case Element::Arc: {
         const double R = radiusOrA;
         const double r = std::abs(R);
         const double Tc = R > 0 ? T0 + 90 : T0 + 270;
-        const double Cx = X0 + r * std::cos(Tc / Rho);
-        const double Cy = Y0 + r * std::sin(Tc / Rho);
+        const double Cx = X0 + r * std::cos(Tc / zv::calc::Rho);
+        const double Cy = Y0 + r * std::sin(Tc / zv::calc::Rho);
         const double phi0 = Tc + 180;
-        const double theta = zv::checkedDiv(std::abs(L) * Rho, r);
+        const double theta = zv::checkedDiv(std::abs(L) * zv::calc::Rho, r);
         const bool clockwise = (R > 0 && L > 0) || (R <= 0 && L <= 0);
         const double phi = clockwise ? phi0 + theta : phi0 - theta;
-        p.X = Cx + r * std::cos(phi / Rho);
-        p.Y = Cy + r * std::sin(phi / Rho);
+        p.X = Cx + r * std::cos(phi / zv::calc::Rho);
+        p.Y = Cy + r * std::sin(phi / zv::calc::Rho);
         p.T = reduced(clockwise ? T0 + theta : T0 - theta);
         break;
     }
@@ -58,9 +43,9 @@ Point ComputePoint(Element kind, double radiusOrA, double TD0, double X0, double
         const auto local = zv::calc::bas_RD_Curve::ClothoidXY(A, L);
         const double c = local.c * sign(L);
         const double sigma = std::abs(local.x) > 1e-10 ? std::atan(local.y / local.x) * s : 0.0;
-        p.X = X0 + c * std::cos(T0 / Rho + sigma);
-        p.Y = Y0 + c * std::sin(T0 / Rho + sigma);
-        p.T = reduced(T0 + s * local.tau * Rho);
+        p.X = X0 + c * std::cos(T0 / zv::calc::Rho + sigma);
+        p.Y = Y0 + c * std::sin(T0 / zv::calc::Rho + sigma);
+        p.T = reduced(T0 + s * local.tau * zv::calc::Rho);
         p.R = s * std::abs(zv::checkedDiv(A * A, L));
         break;
     }

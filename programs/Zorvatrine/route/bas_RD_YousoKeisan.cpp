@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc/Numeric.h"
 #include "calc/bas_RD_Curve.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_HmsCut.h"
@@ -17,8 +18,6 @@ using zv::checkedSqrt;
 namespace Curve = zv::calc::bas_RD_Curve;
 
 namespace {
-
-constexpr double kRho = 57.2957795130823;
 
 struct Spiral {
     double x, y, tau, S0, dR, Xm;
@@ -38,7 +37,7 @@ CurveElements ComputeCurveElements(int type, double iaPacked, double A1, double 
     CurveElements e;
     e.type = type;
     e.IAdeg = zv::calc::sub_Hr::Hr(iaPacked).degrees;
-    const double IA = e.IAdeg / kRho;
+    const double IA = e.IAdeg / zv::calc::Rho;
     const double h = IA / 2;
     if (type == 1) {
         e.R = R;
