@@ -14,6 +14,11 @@
 # -DZV_UNITY=OFF, -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# GCC 12 warns of bounds it imagines when std::string's operator+ is inlined into a
+# larger unit (its bug 105651): off there, where it only ever names library code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ZV_WARNINGS -Wno-array-bounds)
+endif()
 
 option(ZV_PCH "Precompiled headers shared between targets" ON)
 # The kinds of target given one. A test file is large and reads GoogleTest, GoogleMock
