@@ -21,6 +21,7 @@
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/HorizontalCheckFiles.h"
+#include "control/ResultFormatFiles.h"
 #include "control/bas_T_GenmituData.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -273,6 +274,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ComputedNewPoints", "T_SintenData.sav", P::Site, [](F f) { control::readComputedNewPoints(f.site); }},
         {"OldRegulationFlag", "T_KakuHeigou.sav", P::Site, [](F f) { control::readOldRegulationFlag(f.site); }},
         {"RigorousData", "GenmituData.dat", P::Site, [](F f) { control::bas_T_GenmituData::readRigorousData(f.site); }},
+        {"ControlPointFormat", "XYmouKizyunFormat.sav", P::Site, [](F f) { control::readControlPointFormat(f.site); }},
+        {"SightingFormat", "XYmouSizyunFormat.sav", P::Site, [](F f) { control::readSightingFormat(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

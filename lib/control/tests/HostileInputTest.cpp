@@ -19,6 +19,7 @@
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
 #include "control/RecordBookFiles.h"
+#include "control/ResultFormatFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/RouteRegistration.h"
@@ -356,6 +357,24 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
                                      std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
                                      std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
+                          });
+    expectTextReaderSound(f / kControlPointFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
+                                ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readControlPointFormat(f))
+                                  s += std::to_string(sec.head.areaNo) + ";" + std::to_string(sec.known.size()) + ";" +
+                                       std::to_string(sec.fresh.size()) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kSightingFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,", "1,P1,K1,1,,225,0,0.5,100.000,", ",,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readSightingFormat(f))
+                                  for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
+                              return s;
                           });
     expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
