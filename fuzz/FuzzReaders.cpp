@@ -27,6 +27,7 @@
 #include "control/KnownPointFiles.h"
 #include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
+#include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
@@ -266,6 +267,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RouteHeights", "Kani_H.sav", P::Site, [](F f) { control::readRouteHeights(f.site); }},
         {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
         {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
+        {"AdjustedPoints", "XYmou_Kekka.sav", P::Site, [](F f) { control::readAdjustedPoints(f.site); }},
+        {"RigorousDeviations", "T_GenmituHensa.sav", P::Site, [](F f) { control::readRigorousDeviations(f.site); }},
         {"OpenTraverseKnown", "OpenKititen.sav", P::Site, [](F f) { control::readOpenTraverseKnownNames(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},

@@ -24,6 +24,7 @@
 #include "control/RouteFiles.h"
 #include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
+#include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
@@ -260,6 +261,38 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         const auto outcome = expectReadsOrRaises(f / kRouteDeviationFile, c, [&] {
             std::string s;
             for (const auto& r : readRouteDeviations(f)) s += std::to_string(r.Item1) + "/" + text::writeNumber(r.Item2) + ";";
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+
+    // The rigorous adjustment's point and deviation records.
+    const std::string adjusted = encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 1, 2)) +
+                                 encodeAdjustedPointRecord({"K1", "K1", 10, 20, kNotComputed, 36.5}) +
+                                 encodeAdjustedPointRecord({"新点", "N1", -5, 7.25, 12.5, kNotComputed});
+    const std::string rigorousDeviations = encodeDeviationHeader({"", 1.3, 10, 0, 0}) +
+                                           encodeDeviationRecord({"新点", 0.012, 0.1, 0, 0});
+    for (const auto& c : hostileCases(adjusted)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kAdjustedPointFile, c, [&] {
+            const auto p = readAdjustedPoints(f);
+            std::string s = std::to_string(p.header.zone()) + "/" + std::to_string(p.header.gradeCode());
+            for (const auto& r : p.known) s += ";" + r.PointName + text::writeNumber(r.X);
+            for (const auto& r : p.fresh) s += ";" + r.PointName + text::writeNumber(r.Y);
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    for (const auto& c : hostileCases(rigorousDeviations)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kRigorousDeviationFile, c, [&] {
+            const auto d = readRigorousDeviations(f);
+            std::string s = text::writeNumber(d.header.HorizontalM0);
+            for (const auto& r : d.records) s += ";" + r.PointName + text::writeNumber(r.HorizontalSigma);
             return s;
         });
         if (c.name == "unchanged") {
