@@ -19,10 +19,12 @@
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
 #include "control/RecordBookFiles.h"
+#include "control/ResultFormatFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
+#include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
@@ -265,6 +267,38 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             EXPECT_EQ(outcome.error, 0);
         }
     }
+
+    // The rigorous adjustment's point and deviation records.
+    const std::string adjusted = encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 1, 2)) +
+                                 encodeAdjustedPointRecord({"K1", "K1", 10, 20, kNotComputed, 36.5}) +
+                                 encodeAdjustedPointRecord({"新点", "N1", -5, 7.25, 12.5, kNotComputed});
+    const std::string rigorousDeviations = encodeDeviationHeader({"", 1.3, 10, 0, 0}) +
+                                           encodeDeviationRecord({"新点", 0.012, 0.1, 0, 0});
+    for (const auto& c : hostileCases(adjusted)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kAdjustedPointFile, c, [&] {
+            const auto p = readAdjustedPoints(f);
+            std::string s = std::to_string(p.header.zone()) + "/" + std::to_string(p.header.gradeCode());
+            for (const auto& r : p.known) s += ";" + r.PointName + text::writeNumber(r.X);
+            for (const auto& r : p.fresh) s += ";" + r.PointName + text::writeNumber(r.Y);
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    for (const auto& c : hostileCases(rigorousDeviations)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kRigorousDeviationFile, c, [&] {
+            const auto d = readRigorousDeviations(f);
+            std::string s = text::writeNumber(d.header.HorizontalM0);
+            for (const auto& r : d.records) s += ";" + r.PointName + text::writeNumber(r.HorizontalSigma);
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
 }
 
 TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
@@ -356,6 +390,24 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
                                      std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
                                      std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
+                          });
+    expectTextReaderSound(f / kControlPointFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
+                                ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readControlPointFormat(f))
+                                  s += std::to_string(sec.head.areaNo) + ";" + std::to_string(sec.known.size()) + ";" +
+                                       std::to_string(sec.fresh.size()) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kSightingFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,", "1,P1,K1,1,,225,0,0.5,100.000,", ",,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readSightingFormat(f))
+                                  for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
+                              return s;
                           });
     expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
