@@ -22,6 +22,9 @@
 #include "control/GeoidModel.h"
 #include "control/HorizontalCheckFiles.h"
 #include "control/ResultFormatFiles.h"
+#include "control/AttributeDataFiles.h"
+#include "control/bas_Kani_Seika_Keisen.h"
+#include "control/bas_T_SeikaComment.h"
 #include "control/bas_T_GenmituData.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
@@ -279,6 +282,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RigorousData", "GenmituData.dat", P::Site, [](F f) { control::bas_T_GenmituData::readRigorousData(f.site); }},
         {"ControlPointFormat", "XYmouKizyunFormat.sav", P::Site, [](F f) { control::readControlPointFormat(f.site); }},
         {"SightingFormat", "XYmouSizyunFormat.sav", P::Site, [](F f) { control::readSightingFormat(f.site); }},
+        {"AttributeData", "Trv_ZokuseiData.dat", P::Site, [](F f) { control::readAttributeFile(f.site); }},
+        {"LevelAttributeData", "Level_ZokuseiData.dat", P::Site, [](F f) { control::readLevelAttributeFile(f.site); }},
+        {"ResultComments", "Seika_Comment.dat", P::Site, [](F f) { control::bas_T_SeikaComment::readCommentFile(f.site); }},
+        {"SimpleResults", "Kani_Seika.sav", P::Site, [](F f) { control::bas_Kani_Seika_Keisen::readSimpleResults(f.site); }},
+        {"ObservationDates", "T_SyuboDay.sav", P::Site, [](F f) { control::bas_T_Syubo::readObservationDates(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

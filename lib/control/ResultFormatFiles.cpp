@@ -57,6 +57,7 @@ ControlPointLine pointOf(const std::vector<std::string>& it) {
     p.Y = numberAt(it, 10);
     p.H = numberAt(it, 11);
     p.N = numberAt(it, 12);
+    p.hasGeoidHeight = !itemAt(it, 12).empty();
     p.convergenceNegative = itemAt(it, 13) == "-";
     p.convergence = angleAt(it, 14);
     p.scale = numberAt(it, 17);
@@ -109,7 +110,7 @@ std::string formatHeadLine(const FormatHead& head) {
 
 std::string controlPointFormatLine(const ControlPointLine& p) {
     return joined({I(p.code), p.name, p.kind, I(p.latitude.D), I(p.latitude.M), F(p.latitude.S, 8, 4), I(p.longitude.D),
-                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), F(p.N, 7, 3),
+                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), p.hasGeoidHeight ? F(p.N, 7, 3) : std::string(),
                    p.convergenceNegative ? "-" : "+", I(p.convergence.D), I(p.convergence.M), F(p.convergence.S, 7, 4),
                    F(p.scale, 10, 6)});
 }

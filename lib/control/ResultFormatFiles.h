@@ -36,6 +36,8 @@ struct ControlPointLine {
     std::string kind;          // the grade item; empty for a known point
     FormatAngle latitude, longitude;
     double X = 0, Y = 0, H = 0, N = 0;
+    // False for a point outside the geoid model: its geoid height item is empty.
+    bool hasGeoidHeight = true;
     bool convergenceNegative = false;
     FormatAngle convergence;   // its magnitude
     double scale = 1;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/ResultFormatFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_Kani_Seika_Keisen.h"
 #include "site/Globals.h"
@@ -20,9 +19,6 @@ namespace zv::control::bas_Kani_Seika_13 {
 
 namespace {
 
-using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Dbl_Format2::Dbl_Format2;
-
 struct Point {
     std::string name;   // trimmed
     double X = 0, Y = 0, H = 0, N = 0;
@@ -33,33 +29,29 @@ struct Neighbour {
     double T;   // plane direction angle from the station, for the order
 };
 
-std::string items(const std::vector<std::string>& fields)
+FormatAngle angleOf(const calc::sub_HmsCut::Result& r) { return {std::abs(r.D), r.M, r.S}; }
+
+ControlPointLine pointLine(int areaNo, int code, const Point& p, const std::string& kind)
 {
-    std::string line;
-    for (const auto& f : fields)
-        line += f + ",";
+    const auto bl = calc::sub_XY_BL::XY_BL(areaNo, p.X, p.Y);
+    ControlPointLine line;
+    line.code = code;
+    line.name = p.name;
+    line.kind = kind;
+    line.latitude = angleOf(calc::sub_HmsCut::HmsCut(bl.B, 4));
+    line.longitude = angleOf(calc::sub_HmsCut::HmsCut(bl.L, 4));
+    line.X = p.X;
+    line.Y = p.Y;
+    line.H = p.H;
+    line.N = p.N;
+    line.hasGeoidHeight = std::fabs(p.N - bas_Kani_Seika_Keisen::kOutsideModel) >= 0.0005;
+    line.convergenceNegative = bl.gamma < 0;
+    line.convergence = angleOf(calc::sub_HmsCut::HmsCut(std::fabs(bl.gamma), 4));
+    line.scale = bl.m;
     return line;
 }
 
-std::string trimmedNumber(const std::string& s) { return text::trimmed(s); }
-
-std::string pointLine(int areaNo, int code, const Point& p, const std::string& kind)
-{
-    const auto bl = calc::sub_XY_BL::XY_BL(areaNo, p.X, p.Y);
-    const auto b = calc::sub_HmsCut::HmsCut(bl.B, 4);
-    const auto l = calc::sub_HmsCut::HmsCut(bl.L, 4);
-    const auto c = calc::sub_HmsCut::HmsCut(std::fabs(bl.gamma), 4);
-    const bool outside = std::fabs(p.N - bas_Kani_Seika_Keisen::kOutsideModel) < 0.0005;
-    return items({std::to_string(code), p.name, kind, std::to_string(b.D), std::to_string(b.M),
-                  trimmedNumber(Dbl_Format(b.S, 8, 4)), std::to_string(l.D), std::to_string(l.M),
-                  trimmedNumber(Dbl_Format(l.S, 8, 4)), trimmedNumber(Dbl_Format2(p.X, 12, 3)),
-                  trimmedNumber(Dbl_Format2(p.Y, 12, 3)), trimmedNumber(Dbl_Format2(p.H, 9, 3)),
-                  outside ? std::string() : trimmedNumber(Dbl_Format(p.N, 7, 3)), bl.gamma >= 0 ? "+" : "-",
-                  std::to_string(std::abs(c.D)), std::to_string(c.M), trimmedNumber(Dbl_Format(c.S, 7, 4)),
-                  trimmedNumber(Dbl_Format(bl.m, 10, 6))});
-}
-
-std::string sightLine(int areaNo, int code, const Point& from, const Point& to, int sequence)
+SightingLine sightLine(int areaNo, int code, const Point& from, const Point& to, int sequence)
 {
     const auto inverse = calc::sub_Gyaku::Gyaku(to.X - from.X, to.Y - from.Y);
     const auto st = calc::sub_ST_Hosei::ST_Hosei(areaNo, from.X, from.Y, to.X, to.Y);
@@ -68,10 +60,15 @@ std::string sightLine(int areaNo, int code, const Point& from, const Point& to, 
         angle += 360;
     else if (angle >= 360)
         angle -= 360;
-    const double distance = checkedDiv(inverse.S, st.s);
     const auto h = calc::sub_Hms::Hms(angle);
-    return items({std::to_string(code), from.name, to.name, std::to_string(sequence), "", std::to_string(h.Dr),
-                  std::to_string(h.Mr), std::to_string(h.Sr), trimmedNumber(Dbl_Format2(distance, 14, 3))});
+    SightingLine line;
+    line.code = code;
+    line.name = from.name;
+    line.sighted = to.name;
+    line.order = sequence;
+    line.direction = {h.Dr, h.Mr, static_cast<double>(h.Sr)};
+    line.distance = checkedDiv(inverse.S, st.s);
+    return line;
 }
 
 }  // namespace
@@ -106,13 +103,15 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
     for (const auto& k : readNetworkData(siteFolder).knownPoints)
         known.push_back(text::trimmed(k.name));
 
-    const std::string head = items({std::to_string(results.areaNo), std::to_string(results.adjustKind),
-                                    std::to_string(results.gradeCode), results.workName});
-    std::vector<std::string> pointLines{head}, sightLines{head};
+    const FormatHead head{results.areaNo, results.adjustKind, results.gradeCode, results.workName};
+    ControlPointSection pointSection{head, {}, {}};
+    SightingSection sightSection{head, {}, {}};
+    std::vector<ControlPointLine>* pointLines = &pointSection.known;
+    std::vector<SightingLine>* sightLines = &sightSection.known;
     FormatRun run;
 
     auto writePoint = [&](int code, const Point& p, const std::string& kind) {
-        pointLines.push_back(pointLine(areaNo, code, p, kind));
+        pointLines->push_back(pointLine(areaNo, code, p, kind));
         std::vector<Neighbour> neighbours;
         for (size_t i = 0; i < lineNames.size(); ++i) {
             if (lineNames[i] != p.name)
@@ -134,12 +133,8 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
                 if (!written[k] && (best == neighbours.size() || neighbours[k].T < neighbours[best].T))
                     best = k;
             written[best] = true;
-            sightLines.push_back(sightLine(areaNo, code, p, *neighbours[best].point, static_cast<int>(sequence)));
+            sightLines->push_back(sightLine(areaNo, code, p, *neighbours[best].point, static_cast<int>(sequence)));
         }
-    };
-    auto closeGroup = [&] {
-        pointLines.emplace_back(18, ',');
-        sightLines.emplace_back(9, ',');
     };
 
     int code = 3001;
@@ -151,7 +146,8 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
         }
         writePoint(code++, *p, "");
     }
-    closeGroup();
+    pointLines = &pointSection.fresh;
+    sightLines = &sightSection.fresh;
     code = 1;
     const std::string kind = "2" + std::to_string(results.gradeCode);
     for (const auto& p : points) {
@@ -161,10 +157,8 @@ FormatRun WriteResultFormats(const std::filesystem::path& siteFolder)
         if (!isKnown)
             writePoint(code++, p, kind);
     }
-    closeGroup();
-
-    text::atomicWriteLines(siteFolder / kPointFormatFile, pointLines);
-    text::atomicWriteLines(siteFolder / kSightFormatFile, sightLines);
+    // Whole seconds: the simple adjustment's directions carry no decimals.
+    writeResultFormats(siteFolder, {pointSection}, {sightSection}, 0);
     return run;
 }
 

@@ -10,16 +10,15 @@
 //    ascending direction angle (code, name, sighted name, sequence number, an empty item,
 //    direction angle in degrees, minutes and whole seconds, distance on the ellipsoid),
 //    the two groups each closed by a line of 9 commas.
-// Line 1 of both: system, adjustment kind, grade code and work name. Every line ends
-// with a comma. A geoid height outside the model is written as an empty item.
+// Line 1 of both: system, adjustment kind, grade code and work name. A geoid height
+// outside the model is written as an empty item. The lines are those of
+// control/ResultFormatFiles, with whole seconds.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zv::control::bas_Kani_Seika_13 {
 
-inline constexpr const char* kPointFormatFile = "XYmouKizyunFormat.sav";
-inline constexpr const char* kSightFormatFile = "XYmouSizyunFormat.sav";
 inline constexpr int kMaxNeighbours = 50;
 inline constexpr int kMaxPoints = 30000;
 

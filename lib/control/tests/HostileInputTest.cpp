@@ -8,6 +8,9 @@
 #include "TempFolder.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/AttributeDataFiles.h"
+#include "control/bas_Kani_Seika_Keisen.h"
+#include "control/bas_T_SeikaComment.h"
 #include "control/ApproxHeightFile.h"
 #include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
@@ -409,6 +412,46 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                   for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
                               return s;
                           });
+    expectTextReaderSound(f / kAttributeFile,
+                          crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
+                                "P1        , 23:３級基準点,   1.20, 1:地中  , 0:標石  , A-1       ,          , 20240512,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& r : readAttributeFile(f))
+                                  s += r.name + "/" + r.grade + "/" + r.pillar + "/" + r.date + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kLevelAttributeFile,
+                          crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
+                                "BM1       , 13:３級水準点 ,   -1234.567,    2345.678,"}),
+                          [&] {
+                              const auto a = readLevelAttributeFile(f);
+                              std::string s = a.areaText + ";";
+                              for (const auto& r : a.records)
+                                  s += r.name + "/" + r.grade + "/" + r.X + "/" + r.Y + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / bas_T_SeikaComment::kCommentFile, crlf({"ＴＳ測量による。", "", "a, b", "", "c"}), [&] {
+        std::string s;
+        const auto lines = bas_T_SeikaComment::readCommentFile(f);
+        for (const auto& l : lines.value())
+            s += l + ";";
+        return s;
+    });
+    expectTextReaderSound(f / bas_Kani_Seika_Keisen::kResultFile,
+                          crlf({"9,2,3,\"試験\"", "\"K1        \",-30000,-20000,10,40.1", ",,,,"}), [&] {
+                              const auto r = bas_Kani_Seika_Keisen::readSimpleResults(f);
+                              std::string s = std::to_string(r.areaNo) + r.workName + ";";
+                              for (const auto& l : r.lines)
+                                  s += l.name + "/" + text::writeNumber(l.X) + "/" + text::writeNumber(l.N) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / bas_T_Syubo::kDayFile, crlf({"P1,20240512,", "P2,2024051299,"}), [&] {
+        std::string s;
+        for (const auto& d : bas_T_Syubo::readObservationDates(f))
+            s += d.station + "/" + d.date + ";";
+        return s;
+    });
     expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);

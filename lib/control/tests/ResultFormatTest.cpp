@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "control/ResultFormatFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_Kani_Seika_13.h"
 #include "control/bas_Kani_Seika_Keisen.h"
@@ -55,7 +56,7 @@ TEST_F(ResultFormatTest, LocalSystemWritesPlaneAnglesAndDistancesInDirectionOrde
     const auto run = bas_Kani_Seika_13::WriteResultFormats(temp_.path());
     EXPECT_EQ(run.skippedKnownPoints, std::vector<std::string>{"K9"});
 
-    const auto p = lines(bas_Kani_Seika_13::kPointFormatFile);
+    const auto p = lines(kControlPointFormatFile);
     ASSERT_EQ(p.size(), 8u);
     EXPECT_EQ(p[0], "0,2,3,基準点測量,");
     EXPECT_EQ(p[1], "3001,K1,,0,0,0.0000,0,0,0.0000,0.000,0.000,10.000,0.000,+,0,0,0.0000,1.000000,");
@@ -66,7 +67,7 @@ TEST_F(ResultFormatTest, LocalSystemWritesPlaneAnglesAndDistancesInDirectionOrde
     EXPECT_EQ(p[6].substr(0, 8), "3,P2,23,");
     EXPECT_EQ(p[7], std::string(18, ','));
 
-    const auto s = lines(bas_Kani_Seika_13::kSightFormatFile);
+    const auto s = lines(kSightingFormatFile);
     EXPECT_EQ(s[0], "0,2,3,基準点測量,");
     // K1 sights P1 only; K2 sights P2 only.
     EXPECT_EQ(s[1], "3001,K1,P1,1,,0,0,0,100.000,");
@@ -85,7 +86,7 @@ TEST_F(ResultFormatTest, PlaneSystemGivesGeographicValuesAndLeavesAnInvalidGeoid
 {
     write(9, {"K1"}, {pt("K1", -30000, 20000, 12.5, 40.1234), pt("P1", -30000, -20000, 13, -9999), kEnd});
     bas_Kani_Seika_13::WriteResultFormats(temp_.path());
-    const auto p = lines(bas_Kani_Seika_13::kPointFormatFile);
+    const auto p = lines(kControlPointFormatFile);
     auto fields = [](const std::string& line) {
         std::vector<std::string> f;
         size_t start = 0;
@@ -102,6 +103,10 @@ TEST_F(ResultFormatTest, PlaneSystemGivesGeographicValuesAndLeavesAnInvalidGeoid
     EXPECT_EQ(n[6], "139");
     EXPECT_EQ(k[12], "40.123");
     EXPECT_EQ(n[12], "");      // outside the geoid model
+    const auto read = readControlPointFormat(temp_.path());
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].known[0].hasGeoidHeight);
+    EXPECT_FALSE(read[0].fresh[0].hasGeoidHeight);
     // East and west of the central meridian the convergence has opposite signs, and its
     // degrees never carry one.
     EXPECT_NE(k[13], n[13]);
@@ -109,7 +114,7 @@ TEST_F(ResultFormatTest, PlaneSystemGivesGeographicValuesAndLeavesAnInvalidGeoid
     EXPECT_EQ(n[14].find('-'), std::string::npos);
     EXPECT_EQ(k[17].substr(0, 5), "0.999");
     // The distance is on the ellipsoid: shorter than the plane's 40 km by its scale.
-    const auto s = lines(bas_Kani_Seika_13::kSightFormatFile);
+    const auto s = lines(kSightingFormatFile);
     const auto sight = fields(s[1]);
     EXPECT_LT(text::Val(sight[8]), 40004.0);
     EXPECT_GT(text::Val(sight[8]), 40000.0);
@@ -118,7 +123,7 @@ TEST_F(ResultFormatTest, PlaneSystemGivesGeographicValuesAndLeavesAnInvalidGeoid
 TEST_F(ResultFormatTest, MissingInputRaisesAndWritesNothing)
 {
     EXPECT_THROW(bas_Kani_Seika_13::WriteResultFormats(temp_.path()), RuntimeError);
-    EXPECT_FALSE(text::findFile(temp_.path(), bas_Kani_Seika_13::kPointFormatFile));
+    EXPECT_FALSE(text::findFile(temp_.path(), kControlPointFormatFile));
 }
 
 }  // namespace
