@@ -21,11 +21,16 @@
 #include "control/EccentricFiles.h"
 #include "control/GeoidModel.h"
 #include "control/HorizontalCheckFiles.h"
+#include "control/ResultFormatFiles.h"
+#include "control/AttributeDataFiles.h"
+#include "control/bas_Kani_Seika_Keisen.h"
+#include "control/bas_T_SeikaComment.h"
 #include "control/bas_T_GenmituData.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
+#include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
@@ -265,6 +270,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RouteHeights", "Kani_H.sav", P::Site, [](F f) { control::readRouteHeights(f.site); }},
         {"RouteWork", "Kani_Ten.sav", P::Site, [](F f) { control::readRouteWork(f.site); }},
         {"RouteDeviations", "T_KaniHensa.sav", P::Site, [](F f) { control::readRouteDeviations(f.site); }},
+        {"AdjustedPoints", "XYmou_Kekka.sav", P::Site, [](F f) { control::readAdjustedPoints(f.site); }},
+        {"RigorousDeviations", "T_GenmituHensa.sav", P::Site, [](F f) { control::readRigorousDeviations(f.site); }},
         {"OpenTraverseKnown", "OpenKititen.sav", P::Site, [](F f) { control::readOpenTraverseKnownNames(f.site); }},
         {"AdjustmentKind", "T_Toukyu.sav", P::Site, [](F f) { control::readAdjustmentKind(f.site); }},
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
@@ -273,6 +280,13 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ComputedNewPoints", "T_SintenData.sav", P::Site, [](F f) { control::readComputedNewPoints(f.site); }},
         {"OldRegulationFlag", "T_KakuHeigou.sav", P::Site, [](F f) { control::readOldRegulationFlag(f.site); }},
         {"RigorousData", "GenmituData.dat", P::Site, [](F f) { control::bas_T_GenmituData::readRigorousData(f.site); }},
+        {"ControlPointFormat", "XYmouKizyunFormat.sav", P::Site, [](F f) { control::readControlPointFormat(f.site); }},
+        {"SightingFormat", "XYmouSizyunFormat.sav", P::Site, [](F f) { control::readSightingFormat(f.site); }},
+        {"AttributeData", "Trv_ZokuseiData.dat", P::Site, [](F f) { control::readAttributeFile(f.site); }},
+        {"LevelAttributeData", "Level_ZokuseiData.dat", P::Site, [](F f) { control::readLevelAttributeFile(f.site); }},
+        {"ResultComments", "Seika_Comment.dat", P::Site, [](F f) { control::bas_T_SeikaComment::readCommentFile(f.site); }},
+        {"SimpleResults", "Kani_Seika.sav", P::Site, [](F f) { control::bas_Kani_Seika_Keisen::readSimpleResults(f.site); }},
+        {"ObservationDates", "T_SyuboDay.sav", P::Site, [](F f) { control::bas_T_Syubo::readObservationDates(f.site); }},
         {"CheckRoutes", "T_KouteiData.dat", P::Site, [](F f) { control::readRouteFile(f.site / "T_KouteiData.dat"); }},
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},

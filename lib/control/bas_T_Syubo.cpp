@@ -618,6 +618,22 @@ std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& site
     return list;
 }
 
+std::vector<ObservationDate> readObservationDates(const std::filesystem::path& siteFolder, int limit)
+{
+    std::vector<ObservationDate> dates;
+    for (const auto& l : readLinesIfAny(siteFolder / kDayFile)) {
+        if (static_cast<int>(dates.size()) >= limit)
+            break;
+        auto items = text::ItemReader::fromText(l);
+        ObservationDate d;
+        d.station = text::trimmed(items.item());
+        std::string date = items.eof() ? std::string() : text::trimmed(items.item());
+        d.date = text::trimmed(calc::fun_Str_Format::Str_Format(date, 9, 0));
+        dates.push_back(d);
+    }
+    return dates;
+}
+
 ConversionResult ConvertFieldBook(const ConversionOptions& options, const RecordLoop& loop)
 {
     ConversionResult result;

@@ -106,6 +106,13 @@ std::vector<std::string> DropCheckContents(const std::vector<std::string>& conte
 int readNextPage(const std::filesystem::path& siteFolder);
 // The instrument list stored by the last main-observation run (at most 6 pairs).
 std::vector<InstrumentPair> readInstrumentList(const std::filesystem::path& siteFolder);
+// The observation dates of the main observation, one per station in file order: the
+// station name (trimmed) and its date, trimmed and cut to 9 characters (at most `limit`
+// entries; none when the file is missing). The rest of a line is passed over.
+struct ObservationDate {
+    std::string station, date;
+};
+std::vector<ObservationDate> readObservationDates(const std::filesystem::path& siteFolder, int limit = 700);
 
 }  // namespace zv::control::bas_T_Syubo
 

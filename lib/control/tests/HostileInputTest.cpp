@@ -8,6 +8,9 @@
 #include "TempFolder.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/AttributeDataFiles.h"
+#include "control/bas_Kani_Seika_Keisen.h"
+#include "control/bas_T_SeikaComment.h"
 #include "control/ApproxHeightFile.h"
 #include "control/VerticalDataFile.h"
 #include "control/EccentricFiles.h"
@@ -19,10 +22,12 @@
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
 #include "control/RecordBookFiles.h"
+#include "control/ResultFormatFiles.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/RouteRegistration.h"
 #include "control/RouteResultFiles.h"
+#include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "control/bas_Geoid_Keisan.h"
@@ -265,6 +270,38 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             EXPECT_EQ(outcome.error, 0);
         }
     }
+
+    // The rigorous adjustment's point and deviation records.
+    const std::string adjusted = encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 1, 1, 2)) +
+                                 encodeAdjustedPointRecord({"K1", "K1", 10, 20, kNotComputed, 36.5}) +
+                                 encodeAdjustedPointRecord({"新点", "N1", -5, 7.25, 12.5, kNotComputed});
+    const std::string rigorousDeviations = encodeDeviationHeader({"", 1.3, 10, 0, 0}) +
+                                           encodeDeviationRecord({"新点", 0.012, 0.1, 0, 0});
+    for (const auto& c : hostileCases(adjusted)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kAdjustedPointFile, c, [&] {
+            const auto p = readAdjustedPoints(f);
+            std::string s = std::to_string(p.header.zone()) + "/" + std::to_string(p.header.gradeCode());
+            for (const auto& r : p.known) s += ";" + r.PointName + text::writeNumber(r.X);
+            for (const auto& r : p.fresh) s += ";" + r.PointName + text::writeNumber(r.Y);
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
+    for (const auto& c : hostileCases(rigorousDeviations)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(f / kRigorousDeviationFile, c, [&] {
+            const auto d = readRigorousDeviations(f);
+            std::string s = text::writeNumber(d.header.HorizontalM0);
+            for (const auto& r : d.records) s += ";" + r.PointName + text::writeNumber(r.HorizontalSigma);
+            return s;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+        }
+    }
 }
 
 TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
@@ -357,6 +394,64 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                      std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
                                      std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
                           });
+    expectTextReaderSound(f / kControlPointFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
+                                ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readControlPointFormat(f))
+                                  s += std::to_string(sec.head.areaNo) + ";" + std::to_string(sec.known.size()) + ";" +
+                                       std::to_string(sec.fresh.size()) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kSightingFormatFile,
+                          crlf({"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,", "1,P1,K1,1,,225,0,0.5,100.000,", ",,,,,,,,,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& sec : readSightingFormat(f))
+                                  for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kAttributeFile,
+                          crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
+                                "P1        , 23:３級基準点,   1.20, 1:地中  , 0:標石  , A-1       ,          , 20240512,"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& r : readAttributeFile(f))
+                                  s += r.name + "/" + r.grade + "/" + r.pillar + "/" + r.date + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kLevelAttributeFile,
+                          crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
+                                "BM1       , 13:３級水準点 ,   -1234.567,    2345.678,"}),
+                          [&] {
+                              const auto a = readLevelAttributeFile(f);
+                              std::string s = a.areaText + ";";
+                              for (const auto& r : a.records)
+                                  s += r.name + "/" + r.grade + "/" + r.X + "/" + r.Y + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / bas_T_SeikaComment::kCommentFile, crlf({"ＴＳ測量による。", "", "a, b", "", "c"}), [&] {
+        std::string s;
+        const auto lines = bas_T_SeikaComment::readCommentFile(f);
+        for (const auto& l : lines.value())
+            s += l + ";";
+        return s;
+    });
+    expectTextReaderSound(f / bas_Kani_Seika_Keisen::kResultFile,
+                          crlf({"9,2,3,\"試験\"", "\"K1        \",-30000,-20000,10,40.1", ",,,,"}), [&] {
+                              const auto r = bas_Kani_Seika_Keisen::readSimpleResults(f);
+                              std::string s = std::to_string(r.areaNo) + r.workName + ";";
+                              for (const auto& l : r.lines)
+                                  s += l.name + "/" + text::writeNumber(l.X) + "/" + text::writeNumber(l.N) + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / bas_T_Syubo::kDayFile, crlf({"P1,20240512,", "P2,2024051299,"}), [&] {
+        std::string s;
+        for (const auto& d : bas_T_Syubo::readObservationDates(f))
+            s += d.station + "/" + d.date + ";";
+        return s;
+    });
     expectTextReaderSound(f / kOldRegulationFile, crlf({" 1 "}), [&] { return std::to_string(readOldRegulationFlag(f)); });
     for (const auto& c : hostileCases(std::string("\1\0\1\0\0\0\0\0\1\0", 10))) {
         SCOPED_TRACE(c.name);

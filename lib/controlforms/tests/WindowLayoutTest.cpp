@@ -24,7 +24,10 @@
 #include "controlforms/frmT_KititenKeisan.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
+#include "controlforms/frmT_SeikaComment.h"
 #include "controlforms/frmT_Syubo.h"
+#include "controlforms/frmTrv_SeikaSuuti.h"
+#include "controlforms/frmTrv_ZokuseiData.h"
 #include "controlforms/frmTrvKessenSyousai.h"
 #include "controlforms/frmTrvMarkSyousai_2.h"
 #include "controlforms/frmTrvMeshSyousai.h"
@@ -73,6 +76,18 @@ const std::vector<WindowEntry>& controlWindows()
          [](WindowHost& host) -> QWidget* {
              static QPointer<site::frmKaniGosa> list;
              return host.show(new frmKaniKeisan(list));
+         }},
+        {"frmT_SeikaComment", [](WindowHost& host) -> QWidget* { return host.show(new frmT_SeikaComment()); }},
+        {"frmTrv_属性Data",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().AdjustKind = 2;
+             site::gs().GradeCode = 3;
+             return host.show(new frmTrv_属性Data());
+         }},
+        {"frmTrv_成果数値",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().PlotPickForm = 3;
+             return host.show(new frmTrv_成果数値());
          }},
         {"frmKani_toTrv",
          [](WindowHost& host) -> QWidget* {
