@@ -567,7 +567,7 @@ TEST_F(TraverseCalculationTest, ARouteOfAHundredPointsIsTakenAndOneMoreIsRefused
     s.point("K1", {99 * 50.0 + 300, 60, 0}, true);
     ASSERT_EQ(names.size(), 102u);
     site(s, {{1, K::Connecting, names}});
-    EXPECT_EQ(run(), std::nullopt) << testing::PrintToString(list);
+    EXPECT_EQ(run(), std::nullopt);
     EXPECT_EQ(resultXY().size(), 100u);
 
     names.insert(names.begin() + 2, "P0");
