@@ -59,7 +59,7 @@ const std::vector<WindowEntry>& polywalkWindows()
              static QPointer<site::frmKaniGosa> list;
              auto* form = new frmPolywalkKeisan(list, frame);
              host.showChild(frame, form);
-             form->Option2_Click();
+             form->Option2->click();
              return form;
          }},
         {"frmI_KouteiData",
