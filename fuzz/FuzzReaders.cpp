@@ -69,6 +69,7 @@
 #include "DigitizerReadings.h"
 #include "PointListReport.h"
 #include "TraverseRouteFile.h"
+#include "PolywalkHeigousa.h"
 #include "bas_4Ten_Gyaku.h"
 #include "bas_MatrixKeisan.h"
 #include "HeronKeisan.h"
@@ -277,6 +278,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ApproxHeightState", "I_Kyori.sav", P::Site, [](F f) { control::readApproxHeightState(f.site); }},
         {"VerticalData", "VerticalData.dat", P::Site, [](F f) { control::readVerticalData(f.site); }},
         {"TraverseRoutes", "PolywalkData.dat", P::Site, [](F f) { polywalk::readTraverseRoutes(f.site / "PolywalkData.dat"); }},
+        {"TraverseTolerances", "PolywalkHeigousa.sav", P::Site, [](F f) { polywalk::readTolerances(f.site); }},
         {"ComputedNewPoints", "T_SintenData.sav", P::Site, [](F f) { control::readComputedNewPoints(f.site); }},
         {"OldRegulationFlag", "T_KakuHeigou.sav", P::Site, [](F f) { control::readOldRegulationFlag(f.site); }},
         {"RigorousData", "GenmituData.dat", P::Site, [](F f) { control::bas_T_GenmituData::readRigorousData(f.site); }},

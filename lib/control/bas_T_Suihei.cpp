@@ -71,15 +71,8 @@ double norm(double d) {
 }
 double rad(double d) { return calc::sub_Deg_Rad::Deg_Rad(d); }
 
-// Degrees, minutes and seconds with two decimals: "  1 23 45.67".
-std::string dms(double degrees) {
-    const auto h = calc::sub_Hms::Hms(std::fabs(degrees));
-    return r(h.D, 3) + r(h.M, 3) + F(h.S, 6, 2);
-}
-std::string signedDms(double degrees) {
-    const auto h = calc::sub_Hms::Hms(std::fabs(degrees));
-    return r(std::string(degrees < 0 ? "-" : "+") + std::to_string(h.D), 3) + r(h.M, 3) + F(h.S, 6, 2);
-}
+std::string dms(double degrees) { return calc::sub_Str_Hms::Str_Hms2(degrees); }
+std::string signedDms(double degrees) { return calc::sub_Str_Hms::Str_Hms2Signed(degrees); }
 
 // One station of a route: the angle at it (packed, whole seconds), the leg to the next
 // point, and the next point's name (kept for the message of a leg without a distance).

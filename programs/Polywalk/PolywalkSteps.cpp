@@ -5,11 +5,13 @@
 
 #include "forms/FixedChild.h"
 #include "frmI_Koutei.h"
+#include "frmI_Traverse.h"
 
 namespace zv::polywalk {
 
 PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
     auto koutei = std::make_shared<QPointer<frmI_Koutei>>();
+    auto traverse = std::make_shared<QPointer<frmI_Traverse>>();
     PolywalkSteps steps;
     steps.approxHeights = [frame, &state, koutei] {
         delete koutei->data();
@@ -18,8 +20,16 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         *koutei = panel;
         forms::showFixedChild(frame, panel);
     };
-    steps.closeAll = [koutei] {
+    steps.traverse = [frame, &state, traverse] {
+        delete traverse->data();
+        auto* panel = new frmI_Traverse(state, frame);
+        panel->setDeleteOnUnload(true);
+        *traverse = panel;
+        forms::showFixedChild(frame, panel);
+    };
+    steps.closeAll = [koutei, traverse] {
         if (*koutei && (*koutei)->isLoaded()) (*koutei)->unload();
+        if (*traverse && (*traverse)->isLoaded()) (*traverse)->unload();
     };
     return steps;
 }

@@ -8,6 +8,11 @@
 #include "frmI_HoseiKeisan.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
+#include "frmI_Traverse.h"
+#include "frmPolywalkKeisan.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/LayoutCheck.h"
@@ -39,6 +44,23 @@ const std::vector<WindowEntry>& polywalkWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmI_Koutei(frame->state(), frame));
+         }},
+        {"frmI_Traverse",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmI_Traverse(frame->state(), frame));
+         }},
+        {"frmPolywalkKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "T_KititenData.dat",
+                                    {"", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900",
+                                     "    0,", "    0, 測点名"});
+             static QPointer<site::frmKaniGosa> list;
+             auto* form = new frmPolywalkKeisan(list, frame);
+             host.showChild(frame, form);
+             form->Option2->click();
+             return form;
          }},
         {"frmI_KouteiData",
          [](WindowHost& host) -> QWidget* {

@@ -1,0 +1,810 @@
+#include "bas_PolywalkKeisan.h"
+
+#include <cmath>
+#include <memory>
+
+#include "TraverseRouteFile.h"
+#include "calc/Numeric.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_Hms.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_HrCut.h"
+#include "calc/sub_Marume.h"
+#include "calc/sub_ST_Hosei.h"
+#include "calc/sub_Str_Hms.h"
+#include "calc/sub_Str_Koudo.h"
+#include "control/ApproxHeightFile.h"
+#include "control/KnownPointData.h"
+#include "control/ReducedObservations.h"
+#include "control/RouteResultFiles.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::polywalk::bas_PolywalkKeisan {
+
+namespace {
+
+constexpr double kEarthRadius = 6370000.0;
+constexpr double kRefraction = 0.133;
+constexpr double kNoDistance = 0.0001;   // a plane distance up to this is no distance
+constexpr int kRowsPerPage = 18;
+
+std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
+std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
+std::string r(const std::string& s, int w) { return text::padLeft(s, w); }
+std::string r(long long n, int w) { return text::padLeft(std::to_string(n), w); }
+// A whole number in 3 columns, cut to its first 3 characters when longer.
+std::string int3(int n) {
+    std::string s = std::to_string(n);
+    if (s.size() > 3) s.resize(3);
+    return r(s, 3);
+}
+std::string ang10(double degrees) { return r(calc::sub_Str_Hms::Str_Hms(degrees), 10); }
+std::string vert10(double degrees) { return r(calc::sub_Str_Koudo::Str_Koudo(degrees), 10); }
+double hr(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
+double rad(double degrees) { return calc::sub_Deg_Rad::Deg_Rad(degrees); }
+double norm(double d) {
+    if (d < 0) d += 360;
+    if (d >= 360) d -= 360;
+    return d;
+}
+double reverse(double d) { return d + 180 >= 360 ? d + 180 - 360 : d + 180; }
+// The two-way term (curvature and refraction) of a slope distance.
+double twoWay(double D) { return (1 - kRefraction) * D * D / (2 * kEarthRadius); }
+// Int() of a product of whole numbers and a root: an exact product must not lose a unit.
+int whole(double v) { return calc::intToInt32(v + 1e-9); }
+
+// One station line of a route: the angle at the station between the previous and the
+// next point (packed, whole seconds) and the leg to the next point.
+struct Line {
+    std::string name, next;   // 10 columns
+    double ih = 0;            // instrument height
+    double angle = 0;         // packed
+    double V = 0;             // vertical angle, decimal degrees
+    double S = 0;             // plane distance
+    double f = 0;             // target height
+    double D = 0;             // slope distance
+};
+
+struct Route {
+    int number = 0;
+    int kind = 0;
+    int shown = 0;            // the kind as printed: a one-leg open route is radial and back
+    std::string back, start, end, fore;
+    int count = 0;            // legs from the start to the end point
+    std::vector<Line> lines;
+    double T0 = 0, XA = 0, YA = 0, HA = 0;
+    double Tend = 0, XB = 0, YB = 0, HB = 0;
+    std::string label() const { return std::to_string(number); }
+};
+
+struct DataError {
+    std::vector<std::string> lines;
+};
+
+struct Carried {
+    double X = 0, Y = 0, H = 0, sumS = 0, sumD = 0;
+};
+
+const char* positionTitle(int kind) {
+    switch (kind) {
+        case Closed: return "閉合トラバース 水平位置の計算";
+        case Open: return "開放トラバース 水平位置の計算";
+        case Radial: return "放射トラバース 水平位置の計算";
+        default: return "結合トラバース 水平位置の計算";
+    }
+}
+
+const char* heightTitle(int kind) {
+    switch (kind) {
+        case Closed: return "閉合トラバース 標高の計算";
+        case Open: return "開放トラバース 標高の計算";
+        case Radial: return "放射トラバース 標高の計算";
+        default: return "結合トラバース 標高の計算";
+    }
+}
+
+class Calculation {
+public:
+    Calculation(const std::filesystem::path& site, const Settings& settings, std::vector<std::string>& list)
+        : site_(site), settings_(settings), list_(list) {}
+    std::optional<std::string> run();
+
+private:
+    void load();
+    std::optional<size_t> find(const std::string& station, const std::string& sighted) const;
+    std::optional<size_t> findStation(const std::string& station) const;
+    std::optional<DataError> build(const TraverseRoute& entered, Route& route);
+    DataError missingObservation(const Route& route, const std::string& S, const std::string& P) const;
+    DataError missingStation(const Route& route, const std::string& S) const;
+    DataError missingDistance(const Route& route, const std::string& S, const std::string& P) const;
+    DataError unsetDirection(const Route& route, const std::string& S, const std::string& P) const;
+
+    void computeTied(Route& route);
+    void computeNoTie(Route& route);
+    Carried carry(const Route& route, double c) const;
+    void closureLines(const Route& route, const RouteJudgement& j, double dX, double dY);
+    void heightSection(const Route& route, double Hc, double dH, double correction, const RouteJudgement& j);
+    void summary(const Route& route, const RouteJudgement& j, double dH);
+
+    void out(const std::string& s = {}) { report_->line(s); }
+    void formFeed() { out("\f"); }
+    void positionHead(const Route& route);
+    void heightHead(const Route& route);
+    std::string routeLine(const Route& route) const;
+    std::string sumSLine(double sumS) const { return sp(52) + "ΣS = " + F(sumS, 10); }
+    void legRowBreak(const Route& route, bool finalPass);
+
+    void storeLeg(const Line& line, double X, double Y, double X2, double Y2);
+    void storeEnd(const Route& route, double X, double Y);
+    void storeStationPosition(const std::string& station, const std::string& next, double X, double Y, double T);
+    void storeStationHeight(const std::string& station, double H);
+    void finish();
+
+    std::filesystem::path site_;
+    Settings settings_;
+    std::vector<std::string>& list_;
+    bool heights_ = true;
+    std::vector<control::ReducedObservation> records_;
+    std::vector<std::string> stations_, sights_;   // 10-column names by record
+    std::unique_ptr<text::TextWriter> report_;
+    control::RouteCoordinates xy_;
+    std::vector<control::RouteH> h_;
+    int row_ = 0;
+    bool pageBroken_ = false;
+    bool opened_ = false;
+};
+
+void Calculation::load() {
+    records_ = control::readReducedObservations(site_);
+    if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
+    for (const auto& rec : records_) {
+        stations_.push_back(name10(rec.StationName));
+        sights_.push_back(name10(rec.SightedName));
+    }
+}
+
+std::optional<size_t> Calculation::find(const std::string& station, const std::string& sighted) const {
+    const std::string a = name10(station), b = name10(sighted);
+    for (size_t i = 0; i < stations_.size(); ++i)
+        if (stations_[i] == a && sights_[i] == b) return i;
+    return std::nullopt;
+}
+
+std::optional<size_t> Calculation::findStation(const std::string& station) const {
+    const std::string a = name10(station);
+    for (size_t i = 0; i < stations_.size(); ++i)
+        if (stations_[i] == a) return i;
+    return std::nullopt;
+}
+
+DataError Calculation::missingObservation(const Route& route, const std::string& S, const std::string& P) const {
+    return {{"  ** データエラー **",
+             " 点検路線 " + route.label() + " の測点名 " + text::trimmed(S) + " 視準点名 " + text::trimmed(P) + " は、",
+             " 観測データに有りません。"}};
+}
+
+// An end point that was never occupied has no coordinates to close on.
+DataError Calculation::missingStation(const Route& route, const std::string& S) const {
+    return {{"  ** データエラー **", " 点検路線 " + route.label() + " の測点名 " + text::trimmed(S) + " は、",
+             " 観測データに有りません。"}};
+}
+
+DataError Calculation::missingDistance(const Route& route, const std::string& S, const std::string& P) const {
+    return {{"", "  ** データエラー **", "",
+             " 路線番号 " + route.label() + " の測点名 " + text::trimmed(S) + " 視準点名 " + text::trimmed(P) + " は、",
+             " 観測距離が有りません"}};
+}
+
+// A known line whose direction angle was never set (0) would turn the whole route.
+DataError Calculation::unsetDirection(const Route& route, const std::string& S, const std::string& P) const {
+    return {{"", "  ** データエラー **", "",
+             " 路線番号 " + route.label() + " の測点名 " + text::trimmed(S) + " 視準点名 " + text::trimmed(P) + " は、",
+             " 既知の方向角が有りません"}};
+}
+
+std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route& route) {
+    route.number = entered.number;
+    route.kind = entered.type;
+    if (route.kind < Connecting || route.kind > Radial) throw RuntimeError::of(err::Subscript);
+    const bool noTie = route.kind == NoTie;
+    const bool closing = route.kind == Connecting || route.kind == Closed;
+    const int first = noTie ? 1 : 0;
+    const int b = first + static_cast<int>(entered.stations.size());   // the first blank slot
+    if (b >= kNameSlots)
+        return DataError{{"", "  ** データエラー **", "", " " + route.label() + " 路線の 観測データ OVER FLOW  MAX = 100点"}};
+    std::vector<std::string> slot(static_cast<size_t>(kNameSlots), sp(10));
+    for (size_t k = 0; k < entered.stations.size(); ++k) slot[static_cast<size_t>(first) + k] = name10(entered.stations[k]);
+    route.count = closing ? b - 3 : b - 2;
+    if (route.count < 1)
+        return DataError{{"", "  ** データエラー **", "", " 路線番号 " + route.label() + " の測点が不足しています。"}};
+    route.back = slot[0];
+    route.start = slot[1];
+    route.end = slot[static_cast<size_t>(closing ? b - 2 : b - 1)];
+    route.fore = closing ? slot[static_cast<size_t>(b - 1)] : sp(10);
+
+    for (int i = 1; i <= b - 2; ++i) {
+        Line line;
+        line.name = slot[static_cast<size_t>(i)];
+        line.next = slot[static_cast<size_t>(i + 1)];
+        const std::string& previous = slot[static_cast<size_t>(i - 1)];
+        double backward = 0;
+        if (!(noTie && i == 1)) {
+            const auto k = find(line.name, previous);
+            if (!k) return missingObservation(route, line.name, previous);
+            backward = hr(records_[*k].HorizontalAngle);
+        }
+        const auto fk = find(line.name, line.next);
+        if (!fk) return missingObservation(route, line.name, line.next);
+        const control::ReducedObservation& fwd = records_[*fk];
+        if (fwd.PlaneDistance > kNoDistance) {
+            line.V = hr(fwd.VerticalAngle);
+            line.ih = fwd.InstrumentHeight;
+            line.f = fwd.TargetHeight;
+            line.D = fwd.SlopeDistance;
+            line.S = fwd.PlaneDistance;
+        } else {
+            const std::string a = line.next, s = line.name;
+            bool found = false;
+            for (size_t k = 0; k < records_.size(); ++k) {
+                if (stations_[k] != a || sights_[k] != s || records_[k].PlaneDistance <= kNoDistance) continue;
+                // Seen from the far end: the angle turns over, the two heights change roles.
+                line.V = -hr(records_[k].VerticalAngle);
+                line.ih = records_[k].TargetHeight;
+                line.f = records_[k].InstrumentHeight;
+                line.D = records_[k].SlopeDistance;
+                line.S = records_[k].PlaneDistance;
+                found = true;
+                break;
+            }
+            // A leg of the route without a distance would be taken as a leg of length 0
+            // and close the route on a wrong position; the closing sight of a connecting
+            // or closed route carries no leg and needs none.
+            if (!found && i <= route.count) return missingDistance(route, line.name, line.next);
+        }
+        if (!(noTie && i == 1))
+            line.angle = calc::sub_Hms::PackWholeSeconds(norm(hr(fwd.HorizontalAngle) - backward));
+        route.lines.push_back(line);
+    }
+
+    if (noTie) {
+        const auto a = findStation(route.start);
+        if (!a) return missingStation(route, route.start);
+        route.XA = records_[*a].StationX;
+        route.YA = records_[*a].StationY;
+        route.HA = records_[*a].StationH;
+    } else {
+        const auto a = find(route.start, route.back);
+        if (!a) return missingObservation(route, route.start, route.back);
+        if (records_[*a].DirectionAngle == 0) return unsetDirection(route, route.start, route.back);
+        route.T0 = hr(records_[*a].DirectionAngle);
+        route.XA = records_[*a].StationX;
+        route.YA = records_[*a].StationY;
+        route.HA = records_[*a].StationH;
+    }
+    if (closing) {
+        const auto e = find(route.end, route.fore);
+        if (!e) return missingObservation(route, route.end, route.fore);
+        if (records_[*e].DirectionAngle == 0) return unsetDirection(route, route.end, route.fore);
+        route.Tend = hr(records_[*e].DirectionAngle);
+        route.XB = records_[*e].StationX;
+        route.YB = records_[*e].StationY;
+        route.HB = records_[*e].StationH;
+    } else if (route.kind == OneTie || noTie) {
+        const auto e = findStation(route.end);
+        if (!e) return missingStation(route, route.end);
+        route.XB = records_[*e].StationX;
+        route.YB = records_[*e].StationY;
+        route.HB = records_[*e].StationH;
+    }
+    route.shown = route.kind;
+    if (route.kind == Open && route.count == 1) route.shown = Radial;
+    if (route.kind == Radial && route.count > 1) route.shown = Open;
+    return std::nullopt;
+}
+
+std::string Calculation::routeLine(const Route& route) const {
+    return "                    路線番号 " + r(route.label(), 3) + "   ( " + name10(route.start) + " ) ――→ ( " +
+           name10(route.end) + " )";
+}
+
+void Calculation::positionHead(const Route& route) {
+    site::sub_PageSokutiPrint::PageSokutiPrint(*report_);
+    out(sp(46) + positionTitle(route.shown));
+    out();
+    out(routeLine(route));
+    out();
+    out("                    測　点        夾    角      方 向 角     平面距離         Ｘ座標           Ｙ座標");
+    out("                                    ° ′ ″      ° ′ ″      m                m                m");
+}
+
+void Calculation::heightHead(const Route& route) {
+    out(sp(48) + heightTitle(route.shown));
+    out();
+    out(routeLine(route));
+    out();
+    out("                    測  点       高 低 角       斜距離      器械高     目標高      両 差        標  高");
+    out("                                   ° ′ ″       m           m          m          m             m");
+}
+
+void Calculation::legRowBreak(const Route& route, bool finalPass) {
+    if (row_ > kRowsPerPage) {
+        formFeed();
+        positionHead(route);
+        row_ = 1;
+        if (finalPass) pageBroken_ = true;
+    }
+}
+
+// Carries the route from its start with the angles less `c` each (the first angle of a
+// closed route keeps its own): the end point unadjusted and the sums of the distances.
+Carried Calculation::carry(const Route& route, double c) const {
+    Carried e{route.XA, route.YA, route.HA, 0, 0};
+    double T = route.T0;
+    for (int j = 0; j < route.count; ++j) {
+        const Line& l = route.lines[static_cast<size_t>(j)];
+        T = norm(T + hr(l.angle) - (j == 0 && route.kind == Closed ? 0 : c));
+        e.X += l.S * std::cos(rad(T));
+        e.Y += l.S * std::sin(rad(T));
+        e.H += l.D * std::sin(rad(l.V)) + l.ih - l.f + twoWay(l.D);
+        e.sumS += l.S;
+        e.sumD += l.D;
+        T = reverse(T);
+    }
+    e.X = checked(e.X);
+    e.Y = checked(e.Y);
+    e.H = checked(e.H);
+    return e;
+}
+
+void Calculation::storeStationPosition(const std::string& station, const std::string& next, double X, double Y,
+                                       double T) {
+    const std::string c = name10(station), n = name10(next);
+    const double D = calc::sub_Hms::PackWholeSeconds(T);
+    const double E = D + 180 >= 360 ? D + 180 - 360 : D + 180;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        bool changed = false;
+        if (stations_[i] == c) {
+            records_[i].StationX = X;
+            records_[i].StationY = Y;
+            changed = true;
+            if (sights_[i] == n) records_[i].DirectionAngle = D;
+        } else if (stations_[i] == n && sights_[i] == c) {
+            records_[i].DirectionAngle = E;
+            changed = true;
+        }
+        if (changed) control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+    }
+}
+
+void Calculation::storeStationHeight(const std::string& station, double H) {
+    const std::string c = name10(station);
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (stations_[i] == c) {
+            records_[i].StationH = H;
+            control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        }
+}
+
+void Calculation::storeLeg(const Line& line, double X, double Y, double X2, double Y2) {
+    const auto g = calc::sub_Gyaku::Gyaku(X2 - X, Y2 - Y);
+    const auto c = calc::sub_ST_Hosei::ST_Hosei(site::gs().AreaNo, X, Y, X2, Y2);
+    storeStationPosition(line.name, line.next, X, Y, g.T);
+    xy_.routes.back().points.push_back({text::trimmed(line.name), X, Y, checkedDiv(g.S, c.s), g.T - c.correction1});
+    if (!heights_) h_.back().points.push_back({text::trimmed(line.name), control::kNotComputed});
+}
+
+void Calculation::storeEnd(const Route& route, double X, double Y) {
+    const std::string c = name10(route.end);
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (stations_[i] == c) {
+            records_[i].StationX = X;
+            records_[i].StationY = Y;
+            control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        }
+    xy_.routes.back().points.push_back({text::trimmed(route.end), X, Y, 0, 0});
+    if (!heights_) h_.back().points.push_back({text::trimmed(route.end), control::kNotComputed});
+}
+
+void Calculation::closureLines(const Route& route, const RouteJudgement& j, double dX, double dY) {
+    const bool angled = route.kind == Connecting || route.kind == Closed;
+    out("                閉　合　差 =      " + (angled ? r(j.angleSeconds, 8) : sp(8)) + sp(19) + F(j.position, 7) + sp(3) +
+        F(dX, 14) + sp(3) + F(dY, 14));
+    if (settings_.TolerancesShown != 1) return;
+    const Tolerances& t = settings_.tolerances;
+    const std::string ratio =
+        r(j.ratio > 0 ? "閉合比 = 1/" + std::to_string(j.ratio) : std::string("閉合比 = 1/ ∞ "), 30);
+    const std::string z3 = text::padRight("(1/" + std::to_string(t.Z3) + ")", 8);
+    const Line& last = route.lines.back();
+    const bool returns = last.name == route.start && last.next == route.back;
+    const std::string angleFormula =
+        returns ? "    (" + int3(t.T2) + "″√n)" : "(" + int3(t.T1) + "″＋" + int3(t.T2) + "″√n)";
+    if (angled) {
+        out("                許　容　値 =          (" + int3(j.angleTolerance) + ")                   (" +
+            F(j.positionTolerance, 5) + ")" + ratio);
+        if (route.kind == Connecting)
+            out(sp(31) + angleFormula + sp(9) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + sp(20) + z3);
+        else
+            out(sp(31) + angleFormula + sp(15) + "(" + int3(t.Z2) + "㎜√Sm)" + sp(24) + z3);
+    } else {
+        out("                許　容　値 =" + sp(34) + "(" + F(j.positionTolerance, 5) + ")" + ratio);
+        out(sp(57) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + sp(20) + z3);
+    }
+}
+
+void Calculation::summary(const Route& route, const RouteJudgement& j, double dH) {
+    const std::string no = " " + r(route.label(), 3);
+    if (route.shown == Open || route.shown == Radial) {
+        list_.push_back(no + "     ---      ---      ---   " + (route.shown == Open ? "開放" : "放射"));
+        return;
+    }
+    const std::string verdict = settings_.TolerancesShown != 0 ? (j.ok ? "◯ " : "× ") : "  ";
+    const std::string height = heights_ ? F(dH, 7) : std::string("   --- ");
+    const std::string angle = route.kind == Connecting || route.kind == Closed ? r(j.angleSeconds, 8) + sp(3)
+                                                                                 : std::string("     ---   ");
+    const char* kind = route.kind == Connecting ? "  結合  " : route.kind == OneTie ? "  結片  "
+                     : route.kind == NoTie      ? "  結無  "
+                                                : "  閉合  ";
+    list_.push_back(no + angle + F(j.position, 7) + sp(2) + height + kind + verdict);
+}
+
+// The height section, its results and the write-back of the heights; without heights the
+// head alone and the end of the route's coordinate results.
+void Calculation::heightSection(const Route& route, double Hc, double dH, double correction, const RouteJudgement& j) {
+    if (row_ > 6 || pageBroken_) {
+        formFeed();
+        site::sub_PageSokutiPrint::PageSokutiPrint(*report_);
+        heightHead(route);
+        row_ = 1;
+    } else {
+        out();
+        out();
+        heightHead(route);
+    }
+    if (!heights_) return;
+    h_.push_back({route.label(), {}});
+    double H = route.HA, sumD = 0;
+    for (int k = 0; k < route.count; ++k) {
+        const Line& l = route.lines[static_cast<size_t>(k)];
+        if (row_ > kRowsPerPage) {
+            formFeed();
+            site::sub_PageSokutiPrint::PageSokutiPrint(*report_);
+            heightHead(route);
+            row_ = 1;
+        }
+        const double tw = twoWay(l.D);
+        const double next = checked(H + l.D * std::sin(rad(l.V)) + l.ih - l.f + tw - l.D * correction);
+        out(sp(20) + name10(l.name) + sp(2) + vert10(l.V) + sp(2) + F(l.D, 10) + sp(2) + F(l.ih, 10) + sp(1) +
+            F(l.f, 10) + sp(1) + F(tw, 10) + F(H, 14));
+        out();
+        ++row_;
+        storeStationHeight(l.name, H);
+        h_.back().points.push_back({text::trimmed(l.name), H});
+        sumD += l.D;
+        H = next;
+    }
+    out(sp(20) + name10(route.end) + sp(58) + F(H, 14));
+    if (route.shown == Open) {
+        out();
+        out("                                      ΣD = " + F(sumD, 10));
+    } else if (route.shown != Radial) {
+        out("                                      ΣD = " + F(sumD, 10));
+        out("                開放の結果 =" + sp(60) + F(Hc, 14));
+        out("                結合点成果 =" + sp(60) + F(route.HB, 14));
+        out("                閉　合　差 =" + sp(67) + F(dH, 7));
+        if (settings_.TolerancesShown == 1 && j.heightTolerance) {
+            const Tolerances& t = settings_.tolerances;
+            out("                許　容　値 =" + sp(68) + "(" + F(*j.heightTolerance, 5) + ")");
+            if (route.kind == Closed)
+                out(sp(94) + "(" + int3(t.H2) + "㎜√N)");
+            else
+                out(sp(91) + "(" + int3(t.H1) + "㎜＋" + int3(t.H2) + "㎜√N)");
+        }
+    }
+    formFeed();
+    storeStationHeight(route.end, H);
+    h_.back().points.push_back({text::trimmed(route.end), H});
+}
+
+// Kinds 1, 2, 4, 5 and 6: the angles closed on the known closing direction, then the
+// coordinates and heights carried and adjusted.
+void Calculation::computeTied(Route& route) {
+    const bool angled = route.kind == Connecting || route.kind == Closed;
+    // The angles carried to the closing line.
+    const int carriedLines = angled ? route.count + 1 : route.count;
+    double T = norm(route.T0 + hr(route.lines[0].angle));
+    for (int k = 1; k < carriedLines; ++k) T = norm(T + hr(route.lines[static_cast<size_t>(k)].angle) - 180);
+    const double Tc = T;
+    double w = 0, c = 0;
+    if (angled) {
+        w = Tc - route.Tend;
+        const double seconds = std::floor(w * 3600 + 0.5);
+        if (seconds < -1290000) w += 360;
+        if (seconds > 1290000) w -= 360;
+        const int n = route.kind == Connecting ? route.count + 1 : route.count;
+        c = w / n;
+    }
+    const Carried e = carry(route, c);
+    const bool closes = route.kind <= Closed;
+    const double dX = closes ? e.X - route.XB : 0, dY = closes ? e.Y - route.YB : 0;
+    const double dH = closes ? e.H - route.HB : 0;
+    const double cX = closes ? checkedDiv(dX, e.sumS) : 0, cY = closes ? checkedDiv(dY, e.sumS) : 0;
+    const double cH = closes && heights_ ? checkedDiv(dH, e.sumD) : 0;
+
+    // The final pass: the adjusted coordinates, printed, stored and written.
+    positionHead(route);
+    out(sp(22) + name10(route.back) + sp(14) + ang10(route.T0));
+    out();
+    row_ = 2;
+    pageBroken_ = false;
+    xy_.routes.push_back({route.label(), {}});
+    if (!heights_) h_.push_back({route.label(), {}});
+    T = route.T0;
+    double X = route.XA, Y = route.YA;
+    for (int k = 0; k < route.count; ++k) {
+        const Line& l = route.lines[static_cast<size_t>(k)];
+        T = norm(T + hr(l.angle) - (k == 0 && route.kind == Closed ? 0 : c));
+        const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
+        const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
+        legRowBreak(route, true);
+        out(sp(20) + name10(l.name) + sp(2) + ang10(hr(l.angle)) + sp(4) + ang10(T) + sp(2) + F(l.S, 10) + sp(3) +
+            F(X, 14) + sp(3) + F(Y, 14));
+        out();
+        ++row_;
+        storeLeg(l, X, Y, X2, Y2);
+        T = reverse(T);
+        X = X2;
+        Y = Y2;
+    }
+    if (angled) {
+        const Line& closing = route.lines[static_cast<size_t>(route.count)];
+        const double Tf = norm(T + hr(closing.angle) - c);
+        out(sp(20) + name10(route.end) + sp(2) + ang10(hr(closing.angle)) + sp(4) + ang10(Tf) + sp(15) + F(X, 14) +
+            sp(3) + F(Y, 14));
+        out();
+        out(sp(20) + name10(route.fore));
+    } else {
+        out(sp(20) + name10(route.end) + sp(41) + F(X, 14) + sp(3) + F(Y, 14));
+        if (route.shown == OneTie) out();
+        if (route.shown == Open) {
+            out();
+            out(sumSLine(e.sumS));
+        }
+    }
+    RouteJudgement j;
+    if (closes) {
+        out(sumSLine(e.sumS));
+        const std::string blank = sp(10);
+        out("                開放の結果 =    " + (angled ? ang10(Tc) : blank) + sp(29) + F(e.X, 14) + sp(3) + F(e.Y, 14));
+        out("                結合点成果 =    " + (angled ? ang10(route.Tend) : blank) + sp(29) + F(route.XB, 14) + sp(3) +
+            F(route.YB, 14));
+        const int angles = route.kind == Connecting ? route.count + 1 : route.count;
+        const Line& last = route.lines.back();
+        j = judge(route.kind, w, dX, dY, heights_ ? std::optional<double>(dH) : std::nullopt, e.sumS, angles,
+                  route.count, last.name == route.start && last.next == route.back, settings_.tolerances);
+        closureLines(route, j, dX, dY);
+    }
+    storeEnd(route, X, Y);
+    heightSection(route, e.H, dH, cH, j);
+    summary(route, j, dH);
+}
+
+// Kind 3: no known direction at either end. The route is carried from direction 0, turned
+// by the whole degrees that bring its end onto the chord between the two known points,
+// then by the exact turn; the third pass gives the position misclosure, the fourth
+// distributes it.
+void Calculation::computeNoTie(Route& route) {
+    const int area = site::gs().AreaNo;
+    xy_.routes.push_back({route.label(), {}});
+    if (!heights_) h_.push_back({route.label(), {}});
+    positionHead(route);
+    auto chord = [&](double xb, double yb) {
+        const auto g = calc::sub_Gyaku::Gyaku(xb - route.XA, yb - route.YA);
+        const auto h = calc::sub_ST_Hosei::ST_Hosei(area, route.XA, route.YA, xb, yb);
+        return std::pair<double, double>{calc::sub_HrCut::HrCut(norm(g.T - h.correction1), 2), checkedDiv(g.S, h.s)};
+    };
+    double T = 0, Ta = 0, Tf = 0, cX = 0, cY = 0, Xc = 0, Yc = 0, dX = 0, dY = 0;
+    double X = 0, Y = 0, sumS = 0;
+    pageBroken_ = false;
+    for (int pass = 1; pass <= 4; ++pass) {
+        const bool printed = pass == 2 || pass == 4;
+        X = route.XA;
+        Y = route.YA;
+        sumS = 0;
+        row_ = 1;
+        for (int k = 0; k < route.count; ++k) {
+            const Line& l = route.lines[static_cast<size_t>(k)];
+            const double beta = k == 0 ? 0 : hr(l.angle);
+            T += beta;
+            if (T >= 360) T -= 360;
+            const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
+            const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
+            sumS += l.S;
+            if (printed) {
+                legRowBreak(route, pass == 4);
+                if (k == 0)
+                    out(sp(20) + name10(l.name) + sp(16) + "(" + text::trimmed(ang10(T)) + ")" + F(l.S, 11) + sp(3) +
+                        F(X, 14) + sp(3) + F(Y, 14));
+                else
+                    out(sp(20) + name10(l.name) + sp(2) + ang10(beta) + sp(4) + ang10(T) + F(l.S, 12) + sp(3) +
+                        F(X, 14) + sp(3) + F(Y, 14));
+                out();
+                ++row_;
+            }
+            if (pass == 4) storeLeg(l, X, Y, X2, Y2);
+            T = reverse(T);
+            X = X2;
+            Y = Y2;
+        }
+        if (printed) {
+            out(sp(20) + name10(route.end) + sp(41) + F(X, 14) + sp(3) + F(Y, 14));
+            out();
+            out(sumSLine(sumS));
+            ++row_;
+        }
+        const auto [Tk, Sk] = chord(route.XB, route.YB);
+        const auto [Tm, Sm] = chord(X, Y);
+        if (pass == 1) {
+            double delta = Tk - Tm;
+            if (delta < 0) delta += 360;
+            Ta = std::floor(delta + 0.5);
+            T = Ta;
+        } else if (pass == 2) {
+            const double delta = Tk - Tm;
+            Tf = Ta + delta;
+            if (Tf >= 360) Tf -= 360;
+            if (Tf < 0) Tf += 360;
+            if (row_ > 12) {
+                formFeed();
+                positionHead(route);
+            }
+            out();
+            out("              方向角の計算");
+            out();
+            out("                                      成果表による計算                    概算結果による計算");
+            out("                                      Ｘ             Ｙ                    Ｘ             Ｙ");
+            out("                                       m              m                     m              m");
+            out(sp(19) + name10(route.start) + sp(2) + F(route.XA, 12) + sp(3) + F(route.YA, 12) + sp(10) +
+                F(route.XA, 12) + sp(3) + F(route.YA, 12));
+            out(sp(19) + name10(route.end) + sp(2) + F(route.XB, 12) + sp(3) + F(route.YB, 12) + sp(10) + F(X, 12) +
+                sp(3) + F(Y, 12));
+            out();
+            out("                                             ° ′ ″                             ° ′ ″");
+            out("                                      T = " + calc::sub_Str_Hms::Str_Hms2(Tk) +
+                "                     T = " + calc::sub_Str_Hms::Str_Hms2(Tm));
+            out("                                      S = " + F(Sk, 10) + " m                     S = " + F(Sm, 10) +
+                " m");
+            out();
+            out("                                             ° ′ ″");
+            out("                   　成果表による方向角 = " + calc::sub_Str_Hms::Str_Hms2(Tk));
+            out("                   概算結果による方向角 = " + calc::sub_Str_Hms::Str_Hms2(Tm));
+            out("                   　　　　　補　正　角 = " + calc::sub_Str_Hms::Str_Hms2Signed(delta));
+            out();
+            out("                         概算入力方向角 = " + calc::sub_Str_Hms::Str_Hms2(Ta));
+            out("                         　　補　正　角 = " + calc::sub_Str_Hms::Str_Hms2Signed(delta));
+            out("                         確定入力方向角 = " + calc::sub_Str_Hms::Str_Hms2(Tf));
+            formFeed();
+            positionHead(route);
+            T = Tf;
+        } else if (pass == 3) {
+            T = Tf;
+            Xc = X;
+            Yc = Y;
+            dX = Xc - route.XB;
+            dY = Yc - route.YB;
+            cX = checkedDiv(dX, sumS);
+            cY = checkedDiv(dY, sumS);
+        }
+    }
+    out();
+    out("                結　　　果 =" + sp(43) + F(Xc, 14) + sp(3) + F(Yc, 14));
+    out("                結合点成果 =" + sp(43) + F(route.XB, 14) + sp(3) + F(route.YB, 14));
+    const Carried e = carry(route, 0);
+    const double dH = e.H - route.HB;
+    const double cH = heights_ ? checkedDiv(dH, e.sumD) : 0;
+    const RouteJudgement j = judge(NoTie, 0, dX, dY, heights_ ? std::optional<double>(dH) : std::nullopt, sumS,
+                                   route.count, route.count, false, settings_.tolerances);
+    closureLines(route, j, dX, dY);
+    storeEnd(route, X, Y);
+    heightSection(route, e.H, dH, cH, j);
+    summary(route, j, dH);
+}
+
+void Calculation::finish() {
+    if (!opened_) return;
+    opened_ = false;
+    report_->close();
+    text::setReadOnly(site_ / kReportFile, true);
+    control::writeRouteCoordinates(site_, xy_, true);
+    control::writeRouteHeights(site_, h_, true);
+}
+
+std::optional<std::string> Calculation::run() {
+    auto& g = site::gs();
+    g.PageNo = 1;
+    g.AbortFlag = 0;
+    std::optional<std::string> box;
+    try {
+        heights_ = control::readApproxHeightState(site_) != control::ApproxHeightsNone;
+        g.AreaNo = static_cast<int16_t>(control::readKnownPointDataFile(site_).areaNo);
+        const auto routes = readTraverseRoutes(site_ / kTraverseRouteFile);
+        load();
+        const auto date = calc::sub_Hr::Hr(settings_.calcDate);
+        xy_ = {g.AreaNo, settings_.gradeCode, date.D, date.M, date.Sr, {}};
+        report_ = std::make_unique<text::TextWriter>(site_ / kReportFile);
+        opened_ = true;
+        out();
+        list_.insert(list_.end(), {"", " 路線  角　度   座　標   標　高", " 番号  閉合差   閉合差   閉合差   型  判定",
+                                   "           ″     m        m"});
+        for (const TraverseRoute& entered : routes) {
+            Route route;
+            if (auto e = build(entered, route)) {
+                list_.insert(list_.end(), e->lines.begin(), e->lines.end());
+                box = "路線番号  " + route.label() + "  データエラー  計算結果を参照してください。";
+                list_.insert(list_.end(), {"", "", " [入力データ]を再チェックしてください。"});
+                g.AbortFlag = 1;
+                break;
+            }
+            if (route.kind == NoTie)
+                computeNoTie(route);
+            else
+                computeTied(route);
+        }
+        if (!box) list_.insert(list_.end(), {"", " トラバース計算が正常終了しました。", ""});
+        finish();
+    } catch (const RuntimeError&) {
+        g.AbortFlag = 1;
+        try {
+            finish();
+        } catch (const RuntimeError&) {
+            // The first fault is the one the user is shown.
+        }
+        throw;
+    }
+    return box;
+}
+
+}  // namespace
+
+RouteJudgement judge(int kind, double w, double dX, double dY, std::optional<double> dH, double sumS, int angles,
+                     int legs, bool returnsToStart, const Tolerances& t) {
+    RouteJudgement j;
+    if (kind == Connecting || kind == Closed) {
+        long long a = calc::intToInt32(w * 3600 + 0.5);
+        if (a < -1290000) a += 1296000;
+        if (a > 1290000) a -= 1296000;
+        j.angleSeconds = static_cast<int>(a);
+    }
+    j.position = calc::sub_Marume::Marume(std::sqrt(dX * dX + dY * dY), 3);
+    j.angleTolerance = whole(t.T2 * std::sqrt(static_cast<double>(std::max(angles, 0)))) + (returnsToStart ? 0 : t.T1);
+    const int positionMm = whole(t.Z2 * std::sqrt(std::max(sumS, 0.0))) + (kind == Closed ? 0 : t.Z1);
+    j.positionTolerance = positionMm / 1000.0;
+    if (j.position >= 0.001) j.ratio = calc::intToInt32(checkedDiv(sumS, j.position));
+    int heightMm = 0;
+    if (dH && t.H1 + t.H2 >= 1) {
+        heightMm = whole(t.H2 * std::sqrt(static_cast<double>(std::max(legs, 0)))) + (kind == Closed ? 0 : t.H1);
+        j.heightTolerance = heightMm / 1000.0;
+    }
+    // Compared in whole millimetres as printed, so that noise below a millimetre never
+    // moves a closure across its tolerance.
+    const long long fMm = std::llround(j.position * 1000);
+    const bool angleFails = (kind == Connecting || kind == Closed) && std::abs(j.angleSeconds) > j.angleTolerance;
+    const bool heightFails = j.heightTolerance && std::llround(calc::sub_Marume::Marume(std::fabs(*dH), 3) * 1000) > heightMm;
+    j.ok = !angleFails && fMm <= positionMm && !heightFails;
+    return j;
+}
+
+std::optional<std::string> ComputeTraverse(const std::filesystem::path& siteFolder, const Settings& settings,
+                                           std::vector<std::string>& list) {
+    return Calculation(siteFolder, settings, list).run();
+}
+
+}  // namespace zv::polywalk::bas_PolywalkKeisan

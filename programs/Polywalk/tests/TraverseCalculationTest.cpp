@@ -1,0 +1,602 @@
+// The traverse calculation: synthetic traverses of known geometry through every route kind,
+// the angular misclosure across north, the compass rule against a computation of its own,
+// the closures, tolerances and judgement, the data errors, the result files and the
+// write-back into the observation records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "PolywalkFixture.h"
+#include "TestFiles.h"
+#include "TraverseRouteFile.h"
+#include "bas_PolywalkKeisan.h"
+#include "control/ApproxHeightFile.h"
+#include "control/ReducedObservations.h"
+#include "control/RouteResultFiles.h"
+#include "calc/sub_Hr.h"
+#include "text/RuntimeError.h"
+
+namespace zv::polywalk::tests {
+namespace {
+
+using site::gs;
+namespace K = bas_PolywalkKeisan;
+
+constexpr double kPi = 3.14159265358979323846;
+const Tolerances kKou1{10, 15, 20, 4, 3000, 200, 50};
+
+struct Pt {
+    double X = 0, Y = 0, H = 0;
+};
+
+double direction(const Pt& a, const Pt& b) {
+    double t = std::atan2(b.Y - a.Y, b.X - a.X) * 180 / kPi;
+    return t < 0 ? t + 360 : t;
+}
+double distance(const Pt& a, const Pt& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
+double calc_hr(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
+
+// Decimal degrees as a packed d.mmss value, the seconds kept with their fraction.
+double pack(double degrees) {
+    const double a = std::fabs(degrees);
+    double d = std::floor(a), m = std::floor((a - d) * 60);
+    double s = ((a - d) * 60 - m) * 60;
+    if (s > 59.9999999) s = 0, m += 1;   // a whole second that lands just below its value
+    if (m >= 60) m -= 60, d += 1;
+    return std::copysign(d + m / 100 + s / 10000, degrees);
+}
+
+// A site of known points and new points whose observations are generated from their true
+// positions: every sight reads the direction less an orientation of its station, the
+// plane and slope distances are the true distance and the vertical angle brings the
+// height of the far point exactly (with the two-way term).
+class Synthetic {
+public:
+    void point(const std::string& name, Pt p, bool known) {
+        points_[name] = p;
+        if (known) known_.insert(name);
+    }
+    const Pt& operator[](const std::string& name) const { return points_.at(name); }
+    // Readings in whole seconds (then every angle is the whole-second difference).
+    bool wholeSeconds = false;
+    // Added to the reading of a sight (seconds) and to its distance (m).
+    std::map<std::pair<std::string, std::string>, double> readingNoise, distanceNoise;
+
+    // The reading of a sight, in seconds when wholeSeconds.
+    double readingSeconds(const std::string& from, const std::string& to) const {
+        double r = direction(points_.at(from), points_.at(to)) - orientation(from);
+        if (r < 0) r += 360;
+        double s = r * 3600;
+        if (wholeSeconds) s = std::round(s);
+        const auto it = readingNoise.find({from, to});
+        return s + (it == readingNoise.end() ? 0 : it->second);
+    }
+    double legLength(const std::string& from, const std::string& to) const {
+        const auto it = distanceNoise.find({from, to});
+        return distance(points_.at(from), points_.at(to)) + (it == distanceNoise.end() ? 0 : it->second);
+    }
+    control::ReducedObservation sight(const std::string& from, const std::string& to) const {
+        const Pt& a = points_.at(from);
+        const Pt& b = points_.at(to);
+        control::ReducedObservation r;
+        r.StationName = from;
+        r.SightedName = to;
+        r.InstrumentHeight = 1.45;
+        r.TargetHeight = 1.6;
+        r.HorizontalAngle = pack(readingSeconds(from, to) / 3600);
+        const double S = legLength(from, to);
+        const double twoWay = (1 - 0.133) * S * S / (2 * 6370000.0);
+        r.VerticalAngle = pack(std::asin((b.H - a.H - r.InstrumentHeight + r.TargetHeight - twoWay) / S) * 180 / kPi);
+        r.SlopeDistance = S;
+        r.PlaneDistance = S;
+        if (known_.count(from) && known_.count(to)) r.DirectionAngle = pack(direction(a, b));
+        if (known_.count(from)) {
+            r.StationX = a.X;
+            r.StationY = a.Y;
+            r.StationH = a.H;
+        }
+        r.Mark = " ";
+        return r;
+    }
+    // Forward and backward sights along a route as the user entered it.
+    void observeRoute(const std::vector<std::string>& names) {
+        for (size_t k = 0; k + 1 < names.size(); ++k) {
+            add(names[k], names[k + 1]);
+            add(names[k + 1], names[k]);
+        }
+    }
+    void add(const std::string& from, const std::string& to) {
+        for (const auto& r : records_)
+            if (r.StationName == from && r.SightedName == to) return;
+        records_.push_back(sight(from, to));
+    }
+    std::vector<control::ReducedObservation>& records() { return records_; }
+
+private:
+    double orientation(const std::string& name) const {
+        int h = 0;
+        for (unsigned char c : name) h = (h * 31 + c) % 360;
+        return h + 0.25;
+    }
+    std::map<std::string, Pt> points_;
+    std::set<std::string> known_;
+    std::vector<control::ReducedObservation> records_;
+};
+
+// Points along given directions (whole seconds) and lengths from a start: their angles
+// are whole seconds exactly.
+std::vector<Pt> alongDirections(Pt start, const std::vector<std::pair<long, double>>& legs) {
+    std::vector<Pt> points{start};
+    for (const auto& [seconds, length] : legs) {
+        const double t = seconds / 3600.0 * kPi / 180;
+        Pt p = points.back();
+        p.X += length * std::cos(t);
+        p.Y += length * std::sin(t);
+        p.H += 0.7;
+        points.push_back(p);
+    }
+    return points;
+}
+
+struct RouteSpec {
+    int number, kind;
+    std::vector<std::string> names;
+};
+
+class TraverseCalculationTest : public PolywalkTest {
+protected:
+    void SetUp() override {
+        PolywalkTest::SetUp();
+        settings.TolerancesShown = 1;
+        settings.tolerances = kKou1;
+        settings.calcDate = 2024.1205;
+    }
+    void site(Synthetic& s, const std::vector<RouteSpec>& routes, int areaNo = 0, int heightState = 0) {
+        knownPoints({}, areaNo);
+        control::writeApproxHeightState(folder(), heightState);
+        for (const auto& r : routes) s.observeRoute(r.names);
+        control::writeReducedObservations(folder(), s.records());
+        std::vector<std::string> lines = {routeBanner(kTraverseRouteMode), "作業名 ： 試験"};
+        int n = 1;
+        for (const auto& r : routes)
+            for (auto& row : routeRows(n, r.number, r.kind, r.names)) lines.push_back(row);
+        lines.push_back(routeFileEndRow(n));
+        writeLines(kTraverseRouteFile, lines);
+    }
+    std::optional<std::string> run() { return K::ComputeTraverse(folder(), settings, list); }
+    std::vector<std::string> report() const { return lines(K::kReportFile); }
+    bool reportHas(const std::string& line) const {
+        for (const auto& l : report())
+            if (l == line) return true;
+        return false;
+    }
+    std::map<std::string, control::RoutePointXY> resultXY(size_t route = 0) const {
+        std::map<std::string, control::RoutePointXY> out;
+        const auto file = control::readRouteCoordinates(folder());
+        for (const auto& p : file.routes.at(route).points) out[p.name] = p;
+        return out;
+    }
+    control::ReducedObservation recordOf(const std::string& from, const std::string& to) const {
+        for (const auto& r : control::readReducedObservations(folder()))
+            if (text::trimmed(r.StationName) == from && text::trimmed(r.SightedName) == to) return r;
+        ADD_FAILURE() << "no record " << from << " -> " << to;
+        return {};
+    }
+
+    K::Settings settings;
+    std::vector<std::string> list;
+};
+
+// A connecting route K0 - A - P1 - P2 - P3 - B - K1 of irregular legs of 100 to 130 m.
+void connectingSite(Synthetic& s) {
+    s.point("K0", {-300, 50, 0}, true);
+    s.point("A", {0, 0, 10}, true);
+    s.point("P1", {80, 95, 12.5}, false);
+    s.point("P2", {170, 160, 11.25}, false);
+    s.point("P3", {260, 140, 13}, false);
+    s.point("B", {350, 210, 12}, true);
+    s.point("K1", {600, 400, 0}, true);
+}
+
+TEST_F(TraverseCalculationTest, AnErrorFreeConnectingTraverseGivesTheTrueCoordinatesAndHeights) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(gs().AbortFlag, 0);
+    const auto xy = resultXY();
+    const auto h = control::readRouteHeights(folder());
+    ASSERT_EQ(xy.size(), 5u);
+    ASSERT_EQ(h.size(), 1u);
+    for (const char* name : {"A", "P1", "P2", "P3", "B"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(xy.at(name).X, s[name].X, 0.001);
+        EXPECT_NEAR(xy.at(name).Y, s[name].Y, 0.001);
+    }
+    // The adjusted coordinates and heights are written back into every record of the station.
+    for (const auto& [from, to] : {std::pair{"P2", "P1"}, {"P2", "P3"}}) {
+        EXPECT_NEAR(recordOf(from, to).StationX, s["P2"].X, 0.001);
+        EXPECT_NEAR(recordOf(from, to).StationY, s["P2"].Y, 0.001);
+    }
+    for (const auto& p : h[0].points) EXPECT_NEAR(p.H, s[p.name].H, 0.001) << p.name;
+    EXPECT_NEAR(recordOf("P2", "P1").StationH, s["P2"].H, 0.001);
+    // The legs carry their length and direction to the next point; the end holds 0 and 0.
+    EXPECT_NEAR(xy.at("P1").S, distance(s["P1"], s["P2"]), 0.001);
+    EXPECT_NEAR(xy.at("P1").T, direction(s["P1"], s["P2"]), 1.0 / 3600);
+    EXPECT_EQ(xy.at("B").S, 0);
+    EXPECT_EQ(xy.at("B").T, 0);
+    // The new legs' directions serve later routes as known directions, both ways.
+    EXPECT_NEAR(calc_hr(recordOf("P2", "P3").DirectionAngle), direction(s["P2"], s["P3"]), 1.0 / 3600);
+    ASSERT_GE(list.size(), 5u);
+    EXPECT_EQ(list[4].substr(0, 4), "   1");
+    EXPECT_NE(list[4].find("結合  ◯ "), std::string::npos) << list[4];
+    EXPECT_EQ(list[list.size() - 2], " トラバース計算が正常終了しました。");
+}
+
+// A connecting route of whole-second geometry: back-sight direction 200°, four legs, the
+// closing direction 0°00′05″ just east of north.
+void northClosingSite(Synthetic& s) {
+    s.wholeSeconds = true;
+    const Pt A{1000, 2000, 30};
+    const auto p = alongDirections(A, {{45 * 3600 + 10 * 60 + 20, 110}, {80 * 3600 + 5 * 60 + 30, 120.5},
+                                       {20 * 3600 + 30 * 60, 105.25}, {355 * 3600 + 10, 115}});
+    const double back = 200 * kPi / 180, fore = 5.0 / 3600 * kPi / 180;
+    s.point("K0", {A.X + 300 * std::cos(back), A.Y + 300 * std::sin(back), 0}, true);
+    s.point("A", p[0], true);
+    s.point("P1", p[1], false);
+    s.point("P2", p[2], false);
+    s.point("P3", p[3], false);
+    s.point("B", p[4], true);
+    s.point("K1", {p[4].X + 400 * std::cos(fore), p[4].Y + 400 * std::sin(fore), 0}, true);
+}
+
+TEST_F(TraverseCalculationTest, AMisclosureAcrossNorthIsPrintedAndDistributed) {
+    Synthetic s;
+    northClosingSite(s);
+    // P2's angle 15″ short: the closing direction is carried to 359°59′50″ against 0°00′05″.
+    s.readingNoise[{"P2", "P3"}] = -15;
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    EXPECT_EQ(run(), std::nullopt);
+    bool carried = false, closure = false, adjusted = false;
+    for (const auto& l : report()) {
+        if (l.rfind("                開放の結果 =     359 59 50", 0) == 0) carried = true;
+        if (l.rfind("                閉　合　差 =           -15" + sp(19), 0) == 0) closure = true;
+        // The end point's row: its closing angle and the adjusted direction to the fore-sight,
+        // which meets the known one once the misclosure is spread.
+        if (l.rfind(sp(20) + "B         ", 0) == 0 && l.size() > 56 && l.substr(46, 10) == "   0  0  5") adjusted = true;
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_TRUE(closure);
+    EXPECT_TRUE(adjusted);
+    ASSERT_GE(list.size(), 5u);
+    EXPECT_EQ(list[4].substr(0, 12), "   1     -15");
+}
+
+TEST(TraverseJudgement, TolerancesOfTheCadastralClassAndTheirLimits) {
+    // 4 legs of a connecting route: 5 angles, 10 + Int(15 × √5) = 43″.
+    auto j = K::judge(K::Connecting, 20.0 / 3600, 0.03, 0.04, 0.12, 400, 5, 4, false, kKou1);
+    EXPECT_EQ(j.angleSeconds, 20);
+    EXPECT_EQ(j.angleTolerance, 43);
+    EXPECT_DOUBLE_EQ(j.position, 0.05);
+    EXPECT_DOUBLE_EQ(j.positionTolerance, 0.1);   // 20 + Int(4 × √400) mm
+    EXPECT_EQ(j.ratio, 8000);
+    ASSERT_TRUE(j.heightTolerance);
+    EXPECT_DOUBLE_EQ(*j.heightTolerance, 0.3);     // 200 + Int(50 × √4) mm
+    EXPECT_TRUE(j.ok);
+    // Back to its start and back-sight: no constant part.
+    EXPECT_EQ(K::judge(K::Connecting, 0, 0, 0, 0.0, 400, 5, 4, true, kKou1).angleTolerance, 33);
+    // A closed route: the constant parts go; a closure equal to its tolerance passes.
+    j = K::judge(K::Closed, 0, 0.08, 0, 0.1, 400, 4, 4, true, kKou1);
+    EXPECT_DOUBLE_EQ(j.positionTolerance, 0.08);
+    EXPECT_DOUBLE_EQ(*j.heightTolerance, 0.1);
+    EXPECT_TRUE(j.ok);
+    EXPECT_FALSE(K::judge(K::Closed, 0, 0.081, 0, 0.0, 400, 4, 4, true, kKou1).ok);
+    EXPECT_FALSE(K::judge(K::Connecting, 44.0 / 3600, 0, 0, 0.0, 400, 5, 4, false, kKou1).ok);
+    EXPECT_FALSE(K::judge(K::Connecting, 0, 0, 0, -0.301, 400, 5, 4, false, kKou1).ok);
+    // No height tolerance: heights not computed, or H1 + H2 below 1; kinds 2 and 3 never
+    // fail on the angle; no misclosure is an infinite ratio.
+    EXPECT_FALSE(K::judge(K::Connecting, 0, 0, 0, std::nullopt, 400, 5, 4, false, kKou1).heightTolerance);
+    j = K::judge(K::OneTie, 90.0 / 3600, 0, 0, 9.0, 400, 4, 4, false, {10, 15, 20, 4, 3000, 0, 0});
+    EXPECT_FALSE(j.heightTolerance);
+    EXPECT_EQ(j.angleSeconds, 0);
+    EXPECT_EQ(j.ratio, 0);
+    EXPECT_TRUE(j.ok);
+    // Misclosures across north are taken the short way.
+    EXPECT_EQ(K::judge(K::Connecting, (359.0 + 59.0 / 60 + 45.0 / 3600) - 0.0, 0, 0, 0.0, 400, 5, 4, false, kKou1).angleSeconds,
+              -15);
+}
+
+// The route's adjustment computed here on its own from the readings: the angles from the
+// whole-second readings, the angular misclosure spread equally, the coordinates carried
+// and the position misclosure taken off in proportion to the distance travelled.
+TEST_F(TraverseCalculationTest, WithNoiseTheAdjustmentIsTheCompassRule) {
+    Synthetic s;
+    northClosingSite(s);
+    s.readingNoise[{"P1", "P2"}] = 7;
+    s.readingNoise[{"P3", "B"}] = -4;
+    s.readingNoise[{"B", "K1"}] = 3;
+    s.distanceNoise[{"P1", "P2"}] = 0.012;
+    s.distanceNoise[{"P2", "P3"}] = -0.008;
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    ASSERT_EQ(run(), std::nullopt);
+
+    const std::vector<std::string> names = {"K0", "A", "P1", "P2", "P3", "B", "K1"};
+    auto mod360 = [](double d) { return d - 360 * std::floor(d / 360); };
+    std::vector<double> beta;
+    for (size_t k = 1; k + 1 < names.size(); ++k) {
+        const long fwd = std::lround(s.readingSeconds(names[k], names[k + 1]));
+        const long bwd = std::lround(s.readingSeconds(names[k], names[k - 1]));
+        beta.push_back(((fwd - bwd) % 1296000 + 1296000) % 1296000 / 3600.0);
+    }
+    const double T0 = std::round(direction(s["A"], s["K0"]) * 3600) / 3600;
+    const double Tend = std::round(direction(s["B"], s["K1"]) * 3600) / 3600;
+    double T = T0 + 180;
+    for (double b : beta) T = mod360(T + b - 180);
+    double w = T - Tend;
+    if (w > 180) w -= 360;
+    if (w < -180) w += 360;
+    const double c = w / static_cast<double>(beta.size());
+
+    std::vector<double> X{s["A"].X}, Y{s["A"].Y}, travelled{0};
+    T = T0 + 180;
+    for (size_t k = 1; k + 2 < names.size(); ++k) {
+        T = mod360(T + beta[k - 1] - c - 180);
+        const double S = s.legLength(names[k], names[k + 1]);
+        X.push_back(X.back() + S * std::cos(T * kPi / 180));
+        Y.push_back(Y.back() + S * std::sin(T * kPi / 180));
+        travelled.push_back(travelled.back() + S);
+    }
+    const double dX = X.back() - s["B"].X, dY = Y.back() - s["B"].Y;
+    const auto xy = resultXY();
+    for (size_t k = 0; k < X.size(); ++k) {
+        const std::string& name = names[k + 1];
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(xy.at(name).X, X[k] - dX * travelled[k] / travelled.back(), 1e-6);
+        EXPECT_NEAR(xy.at(name).Y, Y[k] - dY * travelled[k] / travelled.back(), 1e-6);
+    }
+    EXPECT_GT(std::hypot(dX, dY), 0.005);   // the noise made a misclosure to spread
+}
+
+TEST_F(TraverseCalculationTest, AClosedRouteEndsExactlyOnItsStart) {
+    Synthetic s;
+    s.point("K0", {-250, -40, 0}, true);
+    s.point("A", {0, 0, 20}, true);
+    s.point("P1", {110, 30, 21}, false);
+    s.point("P2", {150, 140, 22.5}, false);
+    s.point("P3", {40, 170, 21.2}, false);
+    s.readingNoise[{"P1", "P2"}] = 6;
+    s.readingNoise[{"P3", "A"}] = -5;
+    s.distanceNoise[{"P2", "P3"}] = 0.015;
+    site(s, {{1, K::Closed, {"K0", "A", "P1", "P2", "P3", "A", "K0"}}});
+    ASSERT_EQ(run(), std::nullopt);
+    const auto route = control::readRouteCoordinates(folder()).routes.at(0).points;
+    ASSERT_EQ(route.size(), 5u);
+    EXPECT_EQ(route.front().name, "A");
+    EXPECT_EQ(route.back().name, "A");
+    EXPECT_NEAR(route.back().X, s["A"].X, 1e-9);
+    EXPECT_NEAR(route.back().Y, s["A"].Y, 1e-9);
+    EXPECT_NE(list[4].find("  閉合  "), std::string::npos) << list[4];
+    EXPECT_TRUE(reportHas(sp(46) + "閉合トラバース 水平位置の計算"));
+    // The tolerance of a route back to its start and back-sight has no constant part.
+    bool formula = false;
+    for (const auto& l : report())
+        if (l.rfind(sp(31) + "    ( 15″√n)               (  4㎜√Sm)", 0) == 0) formula = true;
+    EXPECT_TRUE(formula);
+}
+
+// Every kind of route on error-free observations gives the true coordinates; a one-leg
+// open route is printed as radial and a two-leg radial route as open.
+TEST_F(TraverseCalculationTest, EveryKindOfRouteGivesTheTrueCoordinates) {
+    struct Case {
+        int kind;
+        std::vector<std::string> names;
+        const char* title;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}, "結合トラバース 水平位置の計算", "結合"},
+        {K::OneTie, {"K0", "A", "P1", "P2", "P3", "B"}, "結合トラバース 水平位置の計算", "結片"},
+        {K::NoTie, {"A", "P1", "P2", "P3", "B"}, "結合トラバース 水平位置の計算", "結無"},
+        {K::Open, {"K0", "A", "P1", "P2"}, "開放トラバース 水平位置の計算", "開放"},
+        {K::Open, {"K0", "A", "P1"}, "放射トラバース 水平位置の計算", "放射"},
+        {K::Radial, {"K0", "A", "P1", "P2"}, "開放トラバース 水平位置の計算", "開放"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary + std::to_string(c.kind));
+        list.clear();
+        Synthetic s;
+        connectingSite(s);
+        site(s, {{7, c.kind, c.names}});
+        ASSERT_EQ(run(), std::nullopt);
+        const auto xy = resultXY();
+        const size_t first = c.kind == K::NoTie ? 0 : 1;
+        const size_t last = c.kind == K::Connecting ? c.names.size() - 2 : c.names.size() - 1;
+        EXPECT_EQ(xy.size(), last - first + 1);
+        for (size_t k = first; k <= last; ++k) {
+            const std::string& name = c.names[k];
+            EXPECT_NEAR(xy.at(name).X, s[name].X, 0.001) << name;
+            EXPECT_NEAR(xy.at(name).Y, s[name].Y, 0.001) << name;
+        }
+        const auto heights = control::readRouteHeights(folder());
+        for (const auto& p : heights.at(0).points) EXPECT_NEAR(p.H, s[p.name].H, 0.001) << p.name;
+        EXPECT_TRUE(reportHas(sp(46) + c.title));
+        EXPECT_NE(list.at(4).find(c.summary), std::string::npos) << list.at(4);
+        EXPECT_EQ(list.at(4).substr(0, 4), "   7");
+        if (c.kind == K::NoTie) EXPECT_TRUE(reportHas("              方向角の計算"));
+    }
+}
+
+TEST_F(TraverseCalculationTest, TheResultFilesCarryTheSystemTheGradeAndTheDateAndNoHeightsWhenNoneAreComputed) {
+    Synthetic s;
+    s.point("K0", {-30300, -10050, 0}, true);
+    s.point("A", {-30000, -10000, 0}, true);
+    s.point("P1", {-29900, -9950, 0}, false);
+    s.point("B", {-29800, -9850, 0}, true);
+    site(s, {{1, K::OneTie, {"K0", "A", "P1", "B"}}, {2, K::Open, {"K0", "A", "P1"}}}, 9, control::ApproxHeightsNone);
+    ASSERT_EQ(run(), std::nullopt);
+    const auto xy = lines(control::kRouteCoordinateFile);
+    ASSERT_FALSE(xy.empty());
+    EXPECT_EQ(xy[0], "9,5,2024,12,5");
+    EXPECT_EQ(xy[1], "1");
+    const auto h = lines(control::kRouteHeightFile);
+    ASSERT_EQ(h.size(), xy.size() - 1);
+    for (size_t k = 0; k < h.size(); ++k) {
+        if (xy[k + 1].find(',') == std::string::npos) {
+            EXPECT_EQ(h[k], xy[k + 1]);
+        } else {
+            EXPECT_EQ(h[k].substr(0, 13), xy[k + 1].substr(0, 13));
+            EXPECT_EQ(h[k].substr(13), "8888.888");
+        }
+    }
+    EXPECT_NE(list.at(4).find("   --- "), std::string::npos) << list.at(4);
+    // In a plane system the distances are on the ellipsoid: a little longer than the plane ones here.
+    EXPECT_GT(resultXY().at("A").S, 0);
+    EXPECT_NE(resultXY().at("A").S, distance(s["A"], s["P1"]));
+}
+
+TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}, {2, K::Open, {"K0", "A", "P1"}}});
+    auto records = control::readReducedObservations(folder());
+    for (auto& r : records)
+        if (text::trimmed(r.StationName) == "P2" && text::trimmed(r.SightedName) == "P1") r.SightedName = "XX";
+    control::writeReducedObservations(folder(), records);
+    // Route 2 comes first in the file: it is computed and kept.
+    std::vector<std::string> routeLines = {routeBanner(kTraverseRouteMode), "作業名 ： 試験"};
+    int n = 1;
+    for (auto& row : routeRows(n, 2, K::Open, {"K0", "A", "P1"})) routeLines.push_back(row);
+    for (auto& row : routeRows(n, 1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"})) routeLines.push_back(row);
+    routeLines.push_back(routeFileEndRow(n));
+    writeLines(kTraverseRouteFile, routeLines);
+
+    EXPECT_EQ(run(), "路線番号  1  データエラー  計算結果を参照してください。");
+    EXPECT_EQ(gs().AbortFlag, 1);
+    const std::vector<std::string> tail(list.end() - 6, list.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"  ** データエラー **", " 点検路線 1 の測点名 P2 視準点名 P1 は、",
+                                              " 観測データに有りません。", "", "", " [入力データ]を再チェックしてください。"}));
+    EXPECT_EQ(control::readRouteCoordinates(folder()).routes.size(), 1u);
+    EXPECT_FALSE(report().empty());
+}
+
+// What would compute a wrong survey without a word stops with a data error naming the
+// route: a leg without a distance in any kind of route, and a known line without a
+// direction angle at either end.
+TEST_F(TraverseCalculationTest, LegsWithoutDistanceAndKnownLinesWithoutDirectionAreDataErrors) {
+    struct Case {
+        const char* what;
+        std::function<void(control::ReducedObservation&)> damage;
+        std::vector<std::string> lines;
+    };
+    auto is = [](const control::ReducedObservation& r, const char* a, const char* b) {
+        return text::trimmed(r.StationName) == a && text::trimmed(r.SightedName) == b;
+    };
+    const Case cases[] = {
+        {"no distance either way",
+         [&](control::ReducedObservation& r) {
+             if (is(r, "P1", "P2") || is(r, "P2", "P1")) r.PlaneDistance = 0;
+         },
+         {" 路線番号 1 の測点名 P1 視準点名 P2 は、", " 観測距離が有りません"}},
+        {"no start direction",
+         [&](control::ReducedObservation& r) {
+             if (is(r, "A", "K0")) r.DirectionAngle = 0;
+         },
+         {" 路線番号 1 の測点名 A 視準点名 K0 は、", " 既知の方向角が有りません"}},
+        {"no closing direction",
+         [&](control::ReducedObservation& r) {
+             if (is(r, "B", "K1")) r.DirectionAngle = 0;
+         },
+         {" 路線番号 1 の測点名 B 視準点名 K1 は、", " 既知の方向角が有りません"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.clear();
+        Synthetic s;
+        connectingSite(s);
+        site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+        auto records = control::readReducedObservations(folder());
+        for (auto& r : records) c.damage(r);
+        control::writeReducedObservations(folder(), records);
+        EXPECT_EQ(run(), "路線番号  1  データエラー  計算結果を参照してください。");
+        ASSERT_GE(list.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(list.end() - 5, list.end() - 3), c.lines);
+        EXPECT_TRUE(control::readRouteCoordinates(folder()).routes.empty());
+    }
+}
+
+TEST_F(TraverseCalculationTest, ALaterRouteStartsFromTheWriteBackAndTakesNoHeightCorrection) {
+    Synthetic s;
+    connectingSite(s);
+    s.point("Q1", {330, 60, 15}, false);
+    s.point("Q2", {420, 20, 16.5}, false);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}, {2, K::Open, {"P2", "P3", "Q1", "Q2"}}});
+    // B's known height 5 cm off: the first route spreads a height misclosure.
+    auto records = control::readReducedObservations(folder());
+    for (auto& r : records)
+        if (text::trimmed(r.StationName) == "B") r.StationH += 0.05;
+    control::writeReducedObservations(folder(), records);
+    ASSERT_EQ(run(), std::nullopt);
+    const auto xy = resultXY(1);
+    // P3's coordinates and the direction P3 -> P2 come from the first route.
+    for (const char* name : {"P3", "Q1", "Q2"}) {
+        EXPECT_NEAR(xy.at(name).X, s[name].X, 0.001) << name;
+        EXPECT_NEAR(xy.at(name).Y, s[name].Y, 0.001) << name;
+    }
+    const auto h = control::readRouteHeights(folder());
+    ASSERT_EQ(h.size(), 2u);
+    const double p3 = h[1].points.at(0).H, q2 = h[1].points.at(2).H;
+    EXPECT_GT(std::fabs(p3 - s["P3"].H), 0.01);   // adjusted by the first route
+    EXPECT_NEAR(q2 - p3, s["Q2"].H - s["P3"].H, 1e-6);
+}
+
+TEST_F(TraverseCalculationTest, ARouteOfAHundredPointsIsTakenAndOneMoreIsRefused) {
+    Synthetic s;
+    std::vector<std::string> names = {"K0", "A"};
+    s.point("K0", {-200, 0, 0}, true);
+    s.point("A", {0, 0, 0}, true);
+    for (int k = 1; k <= 98; ++k) {
+        names.push_back("P" + std::to_string(k));
+        s.point(names.back(), {k * 50.0, (k % 2) * 20.0, 0}, false);
+    }
+    names.push_back("B");
+    s.point("B", {99 * 50.0, 20, 0}, true);
+    names.push_back("K1");
+    s.point("K1", {99 * 50.0 + 300, 60, 0}, true);
+    ASSERT_EQ(names.size(), 102u);
+    site(s, {{1, K::Connecting, names}});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(resultXY().size(), 100u);
+
+    names.insert(names.begin() + 2, "P0");
+    s.point("P0", {1, 1, 0}, false);
+    list.clear();
+    site(s, {{1, K::Connecting, names}});
+    EXPECT_EQ(run(), "路線番号  1  データエラー  計算結果を参照してください。");
+    EXPECT_EQ(list.at(list.size() - 4), " 1 路線の 観測データ OVER FLOW  MAX = 100点");
+}
+
+TEST_F(TraverseCalculationTest, AnEmptyRouteListEndsNormally) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(list, (std::vector<std::string>{"", " 路線  角　度   座　標   標　高", " 番号  閉合差   閉合差   閉合差   型  判定",
+                                              "           ″     m        m", "", " トラバース計算が正常終了しました。", ""}));
+    EXPECT_EQ(lines(control::kRouteCoordinateFile), std::vector<std::string>{"0,5,2024,12,5"});
+    EXPECT_TRUE(lines(control::kRouteHeightFile).empty());
+}
+
+TEST_F(TraverseCalculationTest, AMissingInputFileIsARunTimeError) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    text::removeFile(folder() / control::kApproxHeightFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::FileNotFound);
+    EXPECT_EQ(gs().AbortFlag, 1);
+}
+
+}  // namespace
+}  // namespace zv::polywalk::tests
