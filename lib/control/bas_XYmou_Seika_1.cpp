@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
@@ -29,6 +31,12 @@ namespace {
 using calc::fun_Dbl_Format::Dbl_Format;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
+// A line of `n` blanks and the parts one after the other.
+std::string indented(int n, std::initializer_list<std::string_view> parts) {
+    std::string line = blanks(n);
+    for (std::string_view part : parts) line.append(part);
+    return line;
+}
 std::string left10(const std::string& t) { return calc::fun_Str_Format::Str_Format(t, 10, 0); }
 // The trimmed text right-aligned in 10 characters.
 std::string right10(const std::string& t) {
@@ -116,8 +124,8 @@ private:
             }
             const Point* named = find(known, routeName10(n.point->name));
             if (!named) named = n.point;
-            out_.line(blanks(23) + right10(n.point->name) + "  ( " + left10(named->second) + " )" + blanks(10) +
-                      dms(n.alpha, 1) + blanks(9) + Dbl_Format(n.distance, 14, 3));
+            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", blanks(10), dms(n.alpha, 1),
+                                    blanks(9), Dbl_Format(n.distance, 14, 3)}));
             out_.line();
             ++onPage;
         }
@@ -128,36 +136,36 @@ private:
               int emptyAfterGeoid) {
         site::sub_PageSokutiPrint::PageSokutiPrint(out_, zone_);
         empty(10);
-        out_.line(blanks(29) + "（ 座標系  " + std::to_string(z) + " ）");
+        out_.line(indented(29, {"（ 座標系  ", std::to_string(z), " ）"}));
         empty(3);
-        out_.line(blanks(29) + right10(p.name) + "  ( " + left10(p.second) + " )");
+        out_.line(indented(29, {right10(p.name), "  ( ", left10(p.second), " )"}));
         empty(3);
-        out_.line(blanks(41) + "° ′ ″" + blanks(40) + "m");
+        out_.line(indented(41, {"° ′ ″", blanks(40), "m"}));
         if (p.known) {
-            out_.line(blanks(29) + "緯　度" + blanks(42) + "Ｘ" + Dbl_Format(here.X, 14, 3));
-            out_.line(blanks(29) + "経  度" + blanks(42) + "Ｙ" + Dbl_Format(here.Y, 14, 3));
+            out_.line(indented(29, {"緯　度", blanks(42), "Ｘ", Dbl_Format(here.X, 14, 3)}));
+            out_.line(indented(29, {"経  度", blanks(42), "Ｙ", Dbl_Format(here.Y, 14, 3)}));
             out_.line();
-            out_.line(blanks(25) + "真北方向角");
+            out_.line(indented(25, {"真北方向角"}));
         } else {
             const bool zoned = z != 0;
-            out_.line(blanks(29) + "緯　度" + blanks(3) + (zoned ? dms(bl.B, 4) : blanks(14)) + blanks(25) + "Ｘ" +
-                      Dbl_Format(here.X, 14, 3));
-            out_.line(blanks(29) + "経　度" + blanks(3) + (zoned ? dms(bl.L, 4) : blanks(14)) + blanks(25) + "Ｙ" +
-                      Dbl_Format(here.Y, 14, 3));
+            out_.line(indented(29, {"緯　度", blanks(3), zoned ? dms(bl.B, 4) : blanks(14), blanks(25), "Ｘ",
+                                    Dbl_Format(here.X, 14, 3)}));
+            out_.line(indented(29, {"経　度", blanks(3), zoned ? dms(bl.L, 4) : blanks(14), blanks(25), "Ｙ",
+                                    Dbl_Format(here.Y, 14, 3)}));
             out_.line();
             if (zoned)
-                out_.line(blanks(25) + (here.gamma >= 0 ? "真北方向角  +" : "真北方向角  -") + dms(std::fabs(here.gamma), 1));
+                out_.line(indented(25, {here.gamma >= 0 ? "真北方向角  +" : "真北方向角  -", dms(std::fabs(here.gamma), 1)}));
             else
-                out_.line(blanks(25) + "真北方向角");
+                out_.line(indented(25, {"真北方向角"}));
         }
-        out_.line(blanks(71) + "ジオイド高" + (!p.known && z != 0 ? Dbl_Format(p.geoid, 12, 3) : std::string()));
+        out_.line(indented(71, {"ジオイド高", !p.known && z != 0 ? Dbl_Format(p.geoid, 12, 3) : std::string()}));
         empty(emptyAfterGeoid);
         if (p.known)
             out_.line();
         else
-            out_.line(blanks(73) + "縮尺係数" + blanks(5) + Dbl_Format(here.m, 10, 6));
+            out_.line(indented(73, {"縮尺係数", blanks(5), Dbl_Format(here.m, 10, 6)}));
         out_.line();
-        out_.line(blanks(62) + "° ′ ″" + blanks(19) + "m");
+        out_.line(indented(62, {"° ′ ″", blanks(19), "m"}));
     }
 
     void empty(int n) {
@@ -199,12 +207,12 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     if (adjacentZone != 0) sheets.pass(adjacentZone, known, fresh, observations.observations);
 
     site::sub_PageSokutiPrint::PageSokutiPrint(out, zone);
-    out.line(blanks(45) + "Ｘ   Ｙ   網   平   均   計   算");
-    if (runMode == 2 || runMode == 12) out.line(blanks(47) + "「 フ リ ー ネ ッ ト 解 法 」");
+    out.line(indented(45, {"Ｘ   Ｙ   網   平   均   計   算"}));
+    if (runMode == 2 || runMode == 12) out.line(indented(47, {"「 フ リ ー ネ ッ ト 解 法 」"}));
     for (int i = 0; i < 7; ++i) out.line();
     out.line(centred(workName));
     for (int i = 0; i < 3; ++i) out.line();
-    out.line(blanks(85) + "***  END  ***");
+    out.line(indented(85, {"***  END  ***"}));
     out.close();
 }
 
