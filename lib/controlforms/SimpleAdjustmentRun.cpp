@@ -13,27 +13,6 @@ namespace zv::controlforms {
 
 namespace {
 
-// The window's side of either step: the result list, the questions through the dialog
-// service, the administrator of the program folder and the solve with its progress window.
-control::bas_Kani_XY::Hooks runHooks(site::frmKaniGosa& list) {
-    control::bas_Kani_XY::Hooks hooks;
-    hooks.clearList = [&list] { list.clearList(); };
-    hooks.addLine = [&list](const std::string& line) { list.addLine(line); };
-    hooks.ask = [](const std::string& prompt, const std::string& title) {
-        return ui::MsgBox(prompt, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
-    };
-    hooks.administrator = [](std::string& organisation, std::string& administrator) {
-        auto& g = site::gs();
-        g.AbortFlag = 0;
-        forms::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
-        return g.AbortFlag == 0;
-    };
-    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& W, const Eigen::MatrixXd& A) {
-        return site::solveWithProgress(P, W, A);
-    };
-    return hooks;
-}
-
 // Runs one step: its stop box through the dialog service, a run-time fault as the common
 // error box; gs().AbortFlag is the step's answer.
 template <typename Step>
@@ -52,13 +31,34 @@ void runStep(Step step) {
 
 }  // namespace
 
+void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step) { runStep(step); }
+
+control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
+    control::bas_Kani_XY::Hooks hooks;
+    hooks.clearList = [&list] { list.clearList(); };
+    hooks.addLine = [&list](const std::string& line) { list.addLine(line); };
+    hooks.ask = [](const std::string& prompt, const std::string& title) {
+        return ui::MsgBox(prompt, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
+    };
+    hooks.administrator = [](std::string& organisation, std::string& administrator) {
+        auto& g = site::gs();
+        g.AbortFlag = 0;
+        forms::bas_ProgramKanrisya::ReadAdministrator(organisation, administrator);
+        return g.AbortFlag == 0;
+    };
+    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& W, const Eigen::MatrixXd& A) {
+        return site::solveWithProgress(P, W, A);
+    };
+    return hooks;
+}
+
 void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
-    const auto hooks = runHooks(list);
+    const auto hooks = adjustmentHooks(list);
     runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
 }
 
 void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
-    const auto hooks = runHooks(list);
+    const auto hooks = adjustmentHooks(list);
     runStep([&] {
         auto& g = site::gs();
         const auto result = control::bas_Kani_H::AdjustHeightNetwork(g.GenbaFolder, workName, hooks);

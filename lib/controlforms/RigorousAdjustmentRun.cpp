@@ -1,0 +1,76 @@
+#include "controlforms/RigorousAdjustmentRun.h"
+
+#include <memory>
+
+#include "control/GeoidModel.h"
+#include "control/RigorousResultFiles.h"
+#include "control/bas_XYmou_Geoid.h"
+#include "control/bas_XYmou_Keisan.h"
+#include "control/bas_XYmou_Seika_1.h"
+#include "controlforms/SimpleAdjustmentRun.h"
+#include "forms/sub_Geoid.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmProgressBar.h"
+#include "text/RuntimeError.h"
+
+namespace zv::controlforms {
+
+namespace {
+
+// A step without boxes of its own: a run-time fault is the common error box.
+template <typename Step>
+bool guarded(Step step) {
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 1;
+    }
+    return g.AbortFlag == 0;
+}
+
+}  // namespace
+
+bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list) {
+    const auto shared = adjustmentHooks(list);
+    control::bas_XYmou_Keisan::Hooks hooks;
+    hooks.clearList = shared.clearList;
+    hooks.addLine = shared.addLine;
+    hooks.ask = shared.ask;
+    hooks.administrator = shared.administrator;
+    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        return site::solveShowingProgress(P, L, A);
+    };
+    runAdjustmentStep([&] {
+        return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,
+                                                                   control::bas_XYmou_Keisan::programSettings(), hooks);
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool RunRigorousGeoidHeights() {
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    forms::sub_Geoid::ReadGeoidPath();
+    if (g.AbortFlag != 0) return false;
+    int zone = 0;
+    if (!guarded([&] { zone = control::readAdjustedPointHeader(g.GenbaFolder).zone(); })) return false;
+    std::unique_ptr<control::geoid::GeoidGrid> model;
+    if (zone != 0) {
+        model = std::make_unique<control::geoid::GeoidGrid>();
+        if (!forms::sub_Geoid::LoadModel(g.GeoidFile3, *model)) return false;
+    }
+    return guarded([&] { control::bas_XYmou_Geoid::AddGeoidHeights(g.GenbaFolder, model.get()); });
+}
+
+bool RunRigorousResultSheets(int adjacentZone) {
+    auto& g = site::gs();
+    return guarded([&] {
+        control::bas_XYmou_Seika_1::WritePointSheets(g.GenbaFolder, adjacentZone, g.WorkName, g.SolutionMode);
+    });
+}
+
+}  // namespace zv::controlforms
