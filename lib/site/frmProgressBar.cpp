@@ -6,8 +6,8 @@
 
 namespace zv::site {
 
-std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
-                                                          const Eigen::MatrixXd& A)
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const Eigen::MatrixXd& A)
 {
     frmProgressBar window;
     window.Move(3050, 1060);
@@ -26,8 +26,18 @@ std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd&
         window.unload();
         return result;
     } catch (...) {
-        // The window goes first, so that it does not stand above the error box.
+        // The window goes first, so that it does not stand above an error box.
         window.unload();
+        throw;
+    }
+}
+
+std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                                          const Eigen::MatrixXd& A)
+{
+    try {
+        return solveShowingProgress(P, L, A);
+    } catch (...) {
         bas_GenbaKanri::ShowError();
         return std::nullopt;
     }

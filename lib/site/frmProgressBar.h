@@ -28,5 +28,9 @@ using frmProgressBar = ui::ProgressWindow;
 // AbortFlag is otherwise left as it was.
 std::optional<calc::sub_Matrix::Result> solveWithProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
                                                           const Eigen::MatrixXd& A);
+// The same solve with the same window, raising its faults to the caller (the window is
+// unloaded first), for a caller that turns a singular network into its own message.
+calc::sub_Matrix::Result solveShowingProgress(const Eigen::VectorXd& P, const Eigen::VectorXd& L,
+                                              const Eigen::MatrixXd& A);
 
 }  // namespace zv::site

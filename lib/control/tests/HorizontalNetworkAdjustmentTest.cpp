@@ -1,0 +1,379 @@
+// The rigorous horizontal adjustment: on synthetic networks the solution agrees with an
+// independent QR solve of the same weighted equations and, without errors, recovers the
+// true positions; a run through the data file writes its report, result list and the two
+// result files; data errors, undetermined networks, overflows and a declined m0 question
+// stop it with their messages and nothing written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <Eigen/Dense>
+
+#include "SyntheticNetwork.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/sub_Marume.h"
+#include "control/RigorousResultFiles.h"
+#include "control/bas_XYmou_Keisan.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control::bas_XYmou_Keisan {
+namespace {
+
+using synthetic::makeNetwork;
+using synthetic::NetworkShape;
+using synthetic::writeRigorousDataFile;
+using testing_support::TempFolder;
+
+Eigen::VectorXd qrSolution(const Equations& e) {
+    const Eigen::VectorXd w = e.P.cwiseSqrt();
+    const Eigen::MatrixXd WA = w.asDiagonal() * e.A;
+    return WA.householderQr().solve(-(w.asDiagonal() * e.L).eval());
+}
+
+struct ShapeCase {
+    const char* what;
+    NetworkShape shape;
+};
+
+std::vector<ShapeCase> shapes(double angleNoise, double distanceNoise) {
+    std::vector<ShapeCase> out;
+    NetworkShape s;
+    s.angleNoise = angleNoise;
+    s.distanceNoise = distanceNoise;
+    out.push_back({"grid of 4 x 3 in zone 9", s});
+    NetworkShape z0 = s;
+    z0.zone = 0;
+    z0.originX = 1000;
+    z0.originY = 2000;
+    out.push_back({"local zone 0", z0});
+    NetworkShape two = s;
+    two.twoSetsPerStation = true;
+    two.columns = 5;
+    two.seed = 7;
+    out.push_back({"two sets a station, 5 x 3", two});
+    NetworkShape far = s;
+    far.setsAtKnownPoints = true;
+    far.originX = 120000;
+    far.originY = 90000;
+    far.spacing = 1500;
+    far.seed = 11;
+    out.push_back({"sets at known points, far from the origin", far});
+    NetworkShape rows = s;
+    rows.distancesBothWays = false;
+    rows.columns = 6;
+    rows.rows = 5;
+    rows.seed = 3;
+    out.push_back({"distances along rows only, 6 x 5", rows});
+    return out;
+}
+
+TEST(HorizontalNetworkAdjustmentTest, ErrorFreeNetworksGiveTheTruthAndAgreeWithQr) {
+    for (const auto& c : shapes(0, 0)) {
+        SCOPED_TRACE(c.what);
+        const auto net = makeNetwork(c.shape);
+        const Formed f = formEquations(net.data);
+        ASSERT_TRUE(f.unknownNames.empty());
+        ASSERT_FALSE(f.stop);
+        const Equations& e = f.equations;
+        const auto r = calc::sub_Matrix::Matrix(e.P, e.L, e.A);
+        EXPECT_LE((r.X - qrSolution(e)).cwiseAbs().maxCoeff(), 1e-9);
+        for (size_t j = 0; j < e.fresh.size(); ++j) {
+            EXPECT_NEAR(e.fresh[j].X + r.X(static_cast<Eigen::Index>(2 * j)), net.trueX[j], 1e-4) << e.fresh[j].name;
+            EXPECT_NEAR(e.fresh[j].Y + r.X(static_cast<Eigen::Index>(2 * j + 1)), net.trueY[j], 1e-4) << e.fresh[j].name;
+        }
+        const double m0 = std::sqrt(r.pvv / (e.A.rows() - e.A.cols()));
+        EXPECT_LT(m0, 0.01);   // seconds: what is left is the linearisation
+    }
+}
+
+TEST(HorizontalNetworkAdjustmentTest, NoisyNetworksAgreeWithQr) {
+    for (const auto& c : shapes(3, 0.005)) {
+        SCOPED_TRACE(c.what);
+        const auto net = makeNetwork(c.shape);
+        const Equations& e = formEquations(net.data).equations;
+        const auto r = calc::sub_Matrix::Matrix(e.P, e.L, e.A);
+        EXPECT_LE((r.X - qrSolution(e)).cwiseAbs().maxCoeff(), 1e-9);
+        // The residuals are those of the solution: V = A X + L.
+        EXPECT_LE((r.V - (e.A * r.X + e.L)).cwiseAbs().maxCoeff(), 1e-9);
+        const double m0 = std::sqrt(r.pvv / (e.A.rows() - e.A.cols()));
+        EXPECT_GT(m0, 0.5);
+        EXPECT_LT(m0, 10);
+        for (size_t j = 0; j < e.fresh.size(); ++j)
+            EXPECT_NEAR(e.fresh[j].X + r.X(static_cast<Eigen::Index>(2 * j)), net.trueX[j], 0.15);
+    }
+}
+
+TEST(HorizontalNetworkAdjustmentTest, EquationsFollowTheObservationKinds) {
+    // One new point N between known points A (west) and B (north-east), a distance A-N, a
+    // fixed direction A-B and a set at N: A then B.
+    bas_T_GenmituData::RigorousData d;
+    d.areaNo = 0;
+    d.accuracies = {10, 1, 10};
+    d.known = {{"A", "", 1000, 1000, 0}, {"B", "別名B", 1300, 1400, 0}, {"Z", "", 0, 0, 0}};
+    d.fresh = {{"N", "", 1000, 1300, 0}};
+    d.distances = {{"A", "N", 300.01}};
+    d.fixed = {{false, "A", "B", 53.0748}};
+    d.angles = {{false, "N", "A", 0}, {false, "", "B", 1.0}, {true, "", "", 0}};
+    const Formed f = formEquations(d);
+    const Equations& e = f.equations;
+    ASSERT_EQ(e.known.size(), 2u);   // Z has no coordinates
+    EXPECT_TRUE(e.known[0].used);
+    EXPECT_EQ(e.known[1].second, "別名B");
+    EXPECT_EQ(SecondNameOf(e, "B"), "別名B     ");   // 10 display columns
+    EXPECT_EQ(SecondNameOf(e, "N"), "N         ");
+    ASSERT_EQ(e.A.rows(), 4);
+    ASSERT_EQ(e.A.cols(), 3);
+    // Distance: L = (S - D) / S * rho, weight mt^2 D^2 / (rho^2 (ms^2 + gamma^2 D^2)).
+    EXPECT_NEAR(e.L(0), (300 - 300.01) / 300 * kRho, 1e-9);
+    const double ms = 0.01, g = 10e-6, D = 300.01;
+    EXPECT_NEAR(e.P(0), 100 * D * D / (kRho * kRho * (ms * ms + g * g * D * D)), 1e-12);
+    EXPECT_NEAR(e.A(0, 1), kRho / 300, 1e-9);   // station 2 is N: +cy
+    // Fixed direction between known points: no coefficients, its constant term kept.
+    EXPECT_EQ(e.A.row(1).cwiseAbs().sum(), 0);
+    EXPECT_NEAR(e.L(1), 3600 * (53.130102354 - (53 + 7.0 / 60 + 48.0 / 3600)), 1e-3);
+    // The first direction of a set fixes the orientation: constant term 0; both carry -1.
+    EXPECT_EQ(e.L(2), 0);
+    EXPECT_EQ(e.A(2, 2), -1);
+    EXPECT_EQ(e.A(3, 2), -1);
+    EXPECT_EQ(e.P(3), 1);
+}
+
+// ---- runs through the data file ------------------------------------------------------
+
+class RigorousRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        site::resetState();
+        site::gs().PageNo = 0;
+    }
+
+    RunResult run(const bas_T_GenmituData::RigorousData& data, int grade = 2, const std::string& workName = "試験網ABCDE") {
+        writeRigorousDataFile(folder(), data);
+        lines.clear();
+        questions.clear();
+        Hooks h;
+        h.clearList = [this] { lines.clear(); };
+        h.addLine = [this](const std::string& l) { lines.push_back(l); };
+        h.ask = [this](const std::string& prompt, const std::string& title) {
+            questions.push_back(title + "|" + prompt);
+            return answer;
+        };
+        h.administrator = [](std::string& o, std::string& a) {
+            o = "測量会社";
+            a = "PROGRAM 管理者  山田";
+            return true;
+        };
+        return AdjustHorizontalNetwork(folder(), {grade, 2026.1217, workName, 11}, h);
+    }
+    std::filesystem::path folder() const { return temp_.path(); }
+    std::vector<std::string> report(const char* name = kReportFile) const { return text::readLines(folder() / name); }
+    bool exists(const char* name) const { return std::filesystem::exists(folder() / name); }
+    std::vector<std::string> linesWith(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    TempFolder temp_;
+    std::vector<std::string> lines, questions;
+    bool answer = true;
+};
+
+TEST_F(RigorousRunTest, ConfirmedRunWritesTheReportAndBothResultFiles) {
+    auto net = makeNetwork({});
+    net.data.known.push_back({"UNUSED", "", 500, 500, 0});   // named by no observation
+    net.data.known.push_back({"NOCOORD", "", 0, 0, 0});
+    const RunResult r = run(net.data);
+    ASSERT_EQ(r.abortFlag, 0) << (r.box ? r.box->text : "");
+    EXPECT_EQ(site::gs().AreaNo, 9);
+
+    // The m0 line, its judgement and the question, m0 rounded to 0.01.
+    const auto m0Lines = linesWith("単位重量の標準偏差(m0)");
+    ASSERT_EQ(m0Lines.size(), 1u);
+    const double m0r = text::Val(m0Lines[0].substr(m0Lines[0].find("± ") + std::string("± ").size()));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "ＸＹ網平均計算|単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：◯   計算を続ける ？");
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "[1].ＸＹ網平均計算結果");
+
+    // XYmou_Kekka.sav: the head and every known point with coordinates, then the new points.
+    const auto points = readAdjustedPoints(folder());
+    EXPECT_EQ(points.header.ZoneText, "9");
+    EXPECT_EQ(points.header.nextPage(), site::gs().PageNo);
+    EXPECT_EQ(points.header.knownCount(), static_cast<int>(net.data.known.size()) - 1);
+    EXPECT_EQ(points.header.newCount(), static_cast<int>(net.data.fresh.size()));
+    EXPECT_EQ(points.header.GradeCode, 2);
+    EXPECT_EQ(points.header.Spare, 8888.888);
+    EXPECT_EQ(points.known.back().PointName, "UNUSED");
+    for (size_t j = 0; j < points.fresh.size(); ++j) {
+        EXPECT_EQ(points.fresh[j].PointName, net.data.fresh[j].name);
+        EXPECT_EQ(points.fresh[j].SecondName, net.data.fresh[j].name);   // none given: the name
+        EXPECT_NEAR(points.fresh[j].X, net.trueX[j], 1e-4);
+        EXPECT_NEAR(points.fresh[j].Y, net.trueY[j], 1e-4);
+        EXPECT_EQ(points.fresh[j].Height, kNotComputed);
+        EXPECT_EQ(points.fresh[j].GeoidHeight, kNotComputed);
+    }
+    // T_GenmituHensa.sav: m0 rounded to 0.01 and then to 0.1, the grade's limit, and the
+    // position standard deviation of every new point against 0.10.
+    const auto dev = readRigorousDeviations(folder());
+    EXPECT_EQ(dev.header.HorizontalM0, calc::sub_Marume::Marume(m0r, 1));
+    EXPECT_EQ(dev.header.HorizontalM0Limit, 12);
+    EXPECT_EQ(dev.header.HeightM0, 0);
+    ASSERT_EQ(dev.records.size(), net.data.fresh.size());
+    EXPECT_EQ(dev.records[0].HorizontalSigmaLimit, 0.10);
+    EXPECT_GE(dev.records[0].HorizontalSigma, 0);
+
+    // The report: cover, centred work name (width 11: 56 blanks), the tables, no end page
+    // (the result section follows for grade 2 in zone 9).
+    const auto rep = report();
+    EXPECT_EQ(rep[0], "");
+    EXPECT_EQ(rep[4], std::string(45, ' ') + "Ｘ   Ｙ   網   平   均   計   算");
+    EXPECT_NE(std::find(rep.begin(), rep.end(), std::string(56, ' ') + "試験網ABCDE"), rep.end());
+    EXPECT_NE(std::find(rep.begin(), rep.end(), std::string(48, ' ') + "計算年月日      2026.12.17"), rep.end());
+    EXPECT_NE(std::find(rep.begin(), rep.end(), std::string(30, ' ') + "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000  mt =  5.00     ms =  1.00     γ =  2.00"),
+              rep.end());
+    EXPECT_EQ(std::count(rep.begin(), rep.end(), std::string(85, ' ') + "***  END  ***"), 0);
+    bool unusedPrinted = false, firstKnown = false;
+    for (const auto& l : rep) {
+        unusedPrinted |= l.find("UNUSED") != std::string::npos;
+        firstKnown |= l == std::string(25, ' ') + "      K001  ( K001       )     " + calc::fun_Dbl_Format::Dbl_Format(net.data.known[0].X, 14, 3) +
+                               "     " + calc::fun_Dbl_Format::Dbl_Format(net.data.known[0].Y, 14, 3);
+    }
+    EXPECT_FALSE(unusedPrinted);
+    EXPECT_TRUE(firstKnown);
+    // Every distance and direction of grade 2 is judged.
+    for (const auto& l : linesWith(" N0001 "))
+        if (l.size() > 30) EXPECT_TRUE(l.ends_with("     ◯") || l.ends_with("     ×")) << l;
+}
+
+TEST_F(RigorousRunTest, GradeThreeMarksEveryResidualWithDashesAndEndsTheReport) {
+    const auto net = makeNetwork({});
+    ASSERT_EQ(run(net.data, 3, "試験網ABCDEFG").abortFlag, 0);
+    int marked = 0;
+    bool inResiduals = false;
+    for (const auto& l : lines) {
+        if (l.starts_with(" 測定距離の偏差") || l.starts_with(" 水平観測角の偏差")) inResiduals = true;
+        else if (l.starts_with(" 新点位置の標準偏差")) inResiduals = false;
+        else if (inResiduals && !l.empty()) {
+            EXPECT_TRUE(l.ends_with("     --")) << l;
+            ++marked;
+        }
+    }
+    EXPECT_EQ(marked, static_cast<int>(net.data.distances.size() + net.data.angles.size() -
+                                       std::count_if(net.data.angles.begin(), net.data.angles.end(),
+                                                     [](const auto& a) { return a.separator; })));
+    const auto rep = report();
+    EXPECT_EQ(rep.back(), std::string(85, ' ') + "***  END  ***");
+    EXPECT_EQ(std::count(rep.begin(), rep.end(), std::string(54, ' ') + "試験網ABCDEFG"), 2);   // cover and end page
+    EXPECT_EQ(readRigorousDeviations(folder()).header.HorizontalM0Limit, 15);
+}
+
+TEST_F(RigorousRunTest, UnknownStationGivesTheDataErrorListAndWritesNothing) {
+    auto net = makeNetwork({});
+    net.data.distances.push_back({"N0001", "ZZZ", 100});
+    net.data.angles.insert(net.data.angles.begin() + 1, {false, "", "ゼット", 10});
+    lines.push_back("earlier");
+    const RunResult r = run(net.data);
+    EXPECT_EQ(r.abortFlag, 1);
+    ASSERT_TRUE(r.box);
+    EXPECT_EQ(*r.box, (Stop{"ＸＹ網 データエラー", "「計算過程表示」を参照してください。"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "        **  データエラーリスト  **", "", " 下記の測点は、既知点・新点データのいずれにも",
+                                               "該当しません。", "", "        測距データ ZZZ       ",
+                                               "        測角データ ゼット       ", "", " データを再チェックしてください。"}));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_FALSE(exists(kReportFile));
+    EXPECT_FALSE(exists(kAdjustedPointFile));
+    EXPECT_FALSE(exists(kRigorousDeviationFile));
+}
+
+TEST_F(RigorousRunTest, UndeterminedNetworksGiveTheDataErrorListNotANumber) {
+    struct Case {
+        const char* what;
+        void (*change)(bas_T_GenmituData::RigorousData&);
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"a new point no observation reaches",
+         [](bas_T_GenmituData::RigorousData& d) { d.fresh.push_back({"LONE", "", 5, 5, 0}); }, "        新点データ LONE      "},
+        {"a new point reached by one distance",
+         [](bas_T_GenmituData::RigorousData& d) {
+             d.fresh.push_back({"HANG", "", d.known[0].X + 100, d.known[0].Y, 0});
+             d.distances.push_back({d.known[0].name, "HANG", 100});
+         },
+         "        新点データ HANG      "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto net = makeNetwork({});
+        c.change(net.data);
+        const RunResult r = run(net.data);
+        EXPECT_EQ(r.abortFlag, 1);
+        ASSERT_TRUE(r.box);
+        EXPECT_EQ(r.box->title, "ＸＹ網 データエラー");
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "        **  データエラーリスト  **");
+        EXPECT_EQ(linesWith("データ "), std::vector<std::string>{c.listed});
+        EXPECT_EQ(lines.back(), " データを再チェックしてください。");
+        EXPECT_FALSE(exists(kAdjustedPointFile));
+    }
+}
+
+TEST_F(RigorousRunTest, AnsweringNoWritesNoFile) {
+    answer = false;
+    const RunResult r = run(makeNetwork({}).data);
+    EXPECT_EQ(r.abortFlag, 1);
+    EXPECT_FALSE(r.box);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_FALSE(exists(kReportFile));
+    EXPECT_FALSE(exists(kAdjustedPointFile));
+    EXPECT_FALSE(exists(kRigorousDeviationFile));
+}
+
+TEST_F(RigorousRunTest, OverflowsAndEmptyDataStopWithTheirMessages) {
+    auto many = makeNetwork({});
+    for (int i = 0; i < 101; ++i) many.data.known.push_back({"X" + std::to_string(i), "", 10.0 + i, 10, 0});
+    RunResult r = run(many.data);
+    EXPECT_EQ(r.abortFlag, 1);
+    ASSERT_TRUE(r.box);
+    EXPECT_EQ(*r.box, (Stop{"エラー", "既知点データ Over Flow  Max= 100点"}));
+
+    auto none = makeNetwork({});
+    none.data.distances.clear();
+    none.data.angles.clear();
+    r = run(none.data);
+    EXPECT_EQ(r.abortFlag, 1);
+    EXPECT_FALSE(r.box);
+    EXPECT_EQ(lines.back(), "     計算されませんでした。");
+    EXPECT_FALSE(exists(kAdjustedPointFile));
+
+    // Two stations of one observation at one place: the common error box.
+    auto same = makeNetwork({});
+    same.data.fresh[0].X = same.data.fresh[1].X;
+    same.data.fresh[0].Y = same.data.fresh[1].Y;
+    same.data.distances.push_back({same.data.fresh[0].name, same.data.fresh[1].name, 10});
+    try {
+        run(same.data);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::DivisionByZero);
+    }
+}
+
+TEST_F(RigorousRunTest, FreeNetworkRunWritesItsOwnReport) {
+    writeRigorousDataFile(folder(), makeNetwork({}).data);
+    ASSERT_EQ(AdjustHorizontalNetwork(folder(), {1, 2026.0305, "網", 12}, {}).abortFlag, 0);
+    EXPECT_TRUE(exists(kFreeNetReportFile));
+    EXPECT_FALSE(exists(kReportFile));
+    EXPECT_STREQ(reportFileFor(2), kFreeNetReportFile);
+    EXPECT_STREQ(reportFileFor(11), kReportFile);
+}
+
+}  // namespace
+}  // namespace zv::control::bas_XYmou_Keisan
