@@ -11,11 +11,9 @@
 
 namespace zv::controlforms {
 
-namespace {
-
 // The window's side of either step: the result list, the questions through the dialog
 // service, the administrator of the program folder and the solve with its progress window.
-control::bas_Kani_XY::Hooks runHooks(site::frmKaniGosa& list) {
+control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;
     hooks.clearList = [&list] { list.clearList(); };
     hooks.addLine = [&list](const std::string& line) { list.addLine(line); };
@@ -34,32 +32,14 @@ control::bas_Kani_XY::Hooks runHooks(site::frmKaniGosa& list) {
     return hooks;
 }
 
-// Runs one step: its stop box through the dialog service, a run-time fault as the common
-// error box; gs().AbortFlag is the step's answer.
-template <typename Step>
-void runStep(Step step) {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    try {
-        const auto result = step();
-        if (result.box) ui::MsgBox(result.box->text, ui::Icon::Critical, ui::Buttons::OK, result.box->title);
-        g.AbortFlag = static_cast<int16_t>(result.abortFlag);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
-}
-
-}  // namespace
-
 void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
-    const auto hooks = runHooks(list);
-    runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
+    const auto hooks = adjustmentHooks(list);
+    runAdjustmentStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
 }
 
 void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
-    const auto hooks = runHooks(list);
-    runStep([&] {
+    const auto hooks = adjustmentHooks(list);
+    runAdjustmentStep([&] {
         auto& g = site::gs();
         const auto result = control::bas_Kani_H::AdjustHeightNetwork(g.GenbaFolder, workName, hooks);
         g.AreaNo = static_cast<decltype(g.AreaNo)>(result.areaNo);

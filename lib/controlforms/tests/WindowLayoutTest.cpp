@@ -7,6 +7,7 @@
 #include "controlforms/frmKaniKeisan.h"
 #include "controlforms/frmKani_toTrv.h"
 #include "controlforms/frmGenmitu_toTrv.h"
+#include "controlforms/frmGenmituKeisan.h"
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
@@ -84,6 +85,14 @@ const std::vector<WindowEntry>& controlWindows()
              control::writeRouteCoordinates(site::gs().GenbaFolder, {9, 4, 2026, 12, 17, {{"  1", {{"K1", 0, 0, 0, 0}}}}});
              control::writeRouteHeights(site::gs().GenbaFolder, {{"  1", {{"K1", 10}}}});
              return host.show(new frmKani_toTrv());
+         }},
+        {"frmGenmituKeisan",
+         [](WindowHost& host) -> QWidget* {
+             static QPointer<site::frmKaniGosa> list;
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "GenmituData.dat",
+                                    {"", "作業名 ： 基準点測量", "    1,", "    2,     9,  3.50,  1.00,  5.00,",
+                                     "    3,           ,           ,              ,         ,    ,** DATA END **,"});
+             return host.show(new frmGenmituKeisan(list));
          }},
         {"frmGenmitu_toTrv",
          [](WindowHost& host) -> QWidget* {
