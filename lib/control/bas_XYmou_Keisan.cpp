@@ -506,6 +506,52 @@ bool endsWithEndPage(int zone, int gradeCode) {
     return zone == 0 || !(gradeCode == 1 || gradeCode == 2 || gradeCode == 5 || gradeCode == 20);
 }
 
+ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
+    // Distances, fixed directions, then the station sets of the horizontal directions (a
+    // set opens at its station line and ends at a line without a target; a station line
+    // without a station ends the data).
+    ObservationList e;
+    auto take = [&](Observation o) {
+        if (e.observations.size() == kMaxObservations) {
+            e.overflow = true;
+            return false;
+        }
+        e.observations.push_back(std::move(o));
+        return true;
+    };
+    for (const auto& d : data.distances) {
+        if (d.distance < kNoDistance) continue;
+        if (!take({Section::Distance, text::trimmed(d.station), text::trimmed(d.sighted), d.distance})) return e;
+        ++e.distances;
+    }
+    for (const auto& d : data.fixed) {
+        if (text::trimmed(d.station).empty()) continue;
+        if (!take({Section::Fixed, text::trimmed(d.station), text::trimmed(d.sighted), d.angle})) return e;
+        ++e.fixed;
+    }
+    bool expectStation = true, first = false;
+    std::string setStation;
+    for (const auto& d : data.angles) {
+        if (expectStation) {
+            if (text::trimmed(d.station).empty()) break;
+            setStation = text::trimmed(d.station);
+            e.setStations.push_back(setStation);
+            expectStation = false;
+            first = true;
+        } else if (d.separator || text::trimmed(d.sighted).empty()) {
+            expectStation = true;
+            continue;
+        }
+        if (text::trimmed(d.sighted).empty()) continue;
+        if (!take({Section::Direction, setStation, text::trimmed(d.sighted), d.angle,
+                   static_cast<int>(e.setStations.size()) - 1, first}))
+            return e;
+        first = false;
+        ++e.directions;
+    }
+    return e;
+}
+
 Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
     Formed f;
     Equations& e = f.equations;
@@ -533,47 +579,16 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         e.fresh.push_back(station(p));
     }
 
-    // The observations in reading order: distances, fixed directions, then the station
-    // sets of the horizontal directions (a set opens at its station line and ends at a
-    // line without a target; a station line without a station ends the data).
-    auto take = [&](Observation o) {
-        if (e.observations.size() == kMaxObservations) {
-            f.stop = Stop{"エラー", "観測データ Over Flow  Max= 3000件"};
-            return false;
-        }
-        e.observations.push_back(std::move(o));
-        return true;
-    };
-    for (const auto& d : data.distances) {
-        if (d.distance < kNoDistance) continue;
-        if (!take({Section::Distance, text::trimmed(d.station), text::trimmed(d.sighted), d.distance})) return f;
-        ++e.distances;
+    ObservationList list = readObservations(data);
+    if (list.overflow) {
+        f.stop = Stop{"エラー", "観測データ Over Flow  Max= 3000件"};
+        return f;
     }
-    for (const auto& d : data.fixed) {
-        if (text::trimmed(d.station).empty()) continue;
-        if (!take({Section::Fixed, text::trimmed(d.station), text::trimmed(d.sighted), d.angle})) return f;
-        ++e.fixed;
-    }
-    bool expectStation = true, first = false;
-    std::string setStation;
-    for (const auto& d : data.angles) {
-        if (expectStation) {
-            if (text::trimmed(d.station).empty()) break;
-            setStation = text::trimmed(d.station);
-            e.setStations.push_back(setStation);
-            expectStation = false;
-            first = true;
-        } else if (d.separator || text::trimmed(d.sighted).empty()) {
-            expectStation = true;
-            continue;
-        }
-        if (text::trimmed(d.sighted).empty()) continue;
-        if (!take({Section::Direction, setStation, text::trimmed(d.sighted), d.angle,
-                   static_cast<int>(e.setStations.size()) - 1, first}))
-            return f;
-        first = false;
-        ++e.directions;
-    }
+    e.observations = std::move(list.observations);
+    e.setStations = std::move(list.setStations);
+    e.distances = list.distances;
+    e.fixed = list.fixed;
+    e.directions = list.directions;
 
     // Look up both ends of every observation; every name found nowhere is listed.
     struct Where {

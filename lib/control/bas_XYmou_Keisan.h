@@ -115,6 +115,17 @@ struct Formed {
     std::optional<Stop> stop;                // an overflow box: the run stops
 };
 
+// The observations of the data in reading order: distances (those of 0.000001 m and more),
+// fixed directions, then the horizontal directions set by set; at most 3000 (`overflow`
+// is set when the data holds more).
+struct ObservationList {
+    std::vector<Observation> observations;
+    std::vector<std::string> setStations;   // station of each set
+    int distances = 0, fixed = 0, directions = 0;
+    bool overflow = false;
+};
+ObservationList readObservations(const bas_T_GenmituData::RigorousData& data);
+
 // Builds the equations of the data (known points without coordinates left out, every
 // observation looked up, names compared as 10-character texts). Throws RuntimeError
 // DivisionByZero for two stations of one observation at one place, Subscript for more

@@ -1,68 +1,111 @@
 #include "controlforms/RigorousAdjustmentRun.h"
 
+#include <memory>
+
+#include "control/GeoidModel.h"
+#include "control/RigorousResultFiles.h"
 #include "control/bas_Komou_Keisan.h"
 #include "control/bas_T_Suihei_Ho_Kek.h"
+#include "control/bas_XYmou_Geoid.h"
 #include "control/bas_XYmou_Keisan.h"
+#include "control/bas_XYmou_Seika_1.h"
 #include "control/bas_XYmou_seika_13.h"
 #include "controlforms/SimpleAdjustmentRun.h"
-#include "site/frmKaniGosa.h"
+#include "forms/sub_Geoid.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/frmProgressBar.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::controlforms {
 
-void RunRigorousHorizontal(site::frmKaniGosa& list) {
-    const auto common = adjustmentHooks(list);
-    control::bas_XYmou_Keisan::Hooks hooks;
-    hooks.clearList = common.clearList;
-    hooks.addLine = common.addLine;
-    hooks.ask = common.ask;
-    hooks.administrator = common.administrator;
-    // A network the observations do not determine becomes the step's own data-error list.
-    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
-        return site::solveShowingProgress(P, L, A);
-    };
-    runAdjustmentStep([&] {
-        return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder, control::bas_XYmou_Keisan::programSettings(),
-                                                                   hooks);
-    });
-}
+namespace {
 
-void RunRigorousHeight(site::frmKaniGosa& list) {
-    const auto hooks = adjustmentHooks(list);
-    runAdjustmentStep([&] {
-        auto& g = site::gs();
-        const auto result = control::bas_Komou_Keisan::AdjustHeightNetwork(
-            g.GenbaFolder, {g.GradeCode, text::Val(g.CalcDate), g.WorkName}, hooks);
-        g.AreaNo = static_cast<int16_t>(result.areaNo);
-        return result;
-    });
-}
-
-void RunRigorousFormats() {
-    runAdjustmentStep([] {
-        auto& g = site::gs();
-        const auto written = control::bas_XYmou_seika_13::WriteResultFormats(g.GenbaFolder, g.WorkName, 1);
-        control::bas_Komou_Keisan::RunResult result;
-        result.box = written.box;
-        result.abortFlag = written.box ? 1 : 0;
-        if (!written.box) {
-            g.AreaNo = static_cast<int16_t>(written.areaNo);
-            g.GradeCode = static_cast<int16_t>(written.gradeCode);
-        }
-        return result;
-    });
-}
-
-void StoreRigorousXY() {
+// A step without boxes of its own: a run-time fault is the common error box.
+template <typename Step>
+bool guarded(Step step) {
     auto& g = site::gs();
     g.AbortFlag = 0;
     try {
-        control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(g.GenbaFolder, control::bas_T_Suihei_Ho_Kek::kRigorousKind);
+        step();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;
     }
+    return g.AbortFlag == 0;
+}
+
+}  // namespace
+
+bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list) {
+    const auto shared = adjustmentHooks(list);
+    control::bas_XYmou_Keisan::Hooks hooks;
+    hooks.clearList = shared.clearList;
+    hooks.addLine = shared.addLine;
+    hooks.ask = shared.ask;
+    hooks.administrator = shared.administrator;
+    hooks.solve = [](const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A) {
+        return site::solveShowingProgress(P, L, A);
+    };
+    runAdjustmentStep([&] {
+        return control::bas_XYmou_Keisan::AdjustHorizontalNetwork(site::gs().GenbaFolder,
+                                                                   control::bas_XYmou_Keisan::programSettings(), hooks);
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool RunRigorousGeoidHeights() {
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    forms::sub_Geoid::ReadGeoidPath();
+    if (g.AbortFlag != 0) return false;
+    int zone = 0;
+    if (!guarded([&] { zone = control::readAdjustedPointHeader(g.GenbaFolder).zone(); })) return false;
+    std::unique_ptr<control::geoid::GeoidGrid> model;
+    if (zone != 0) {
+        model = std::make_unique<control::geoid::GeoidGrid>();
+        if (!forms::sub_Geoid::LoadModel(g.GeoidFile3, *model)) return false;
+    }
+    return guarded([&] { control::bas_XYmou_Geoid::AddGeoidHeights(g.GenbaFolder, model.get()); });
+}
+
+bool RunRigorousResultSheets(int adjacentZone) {
+    auto& g = site::gs();
+    return guarded([&] {
+        control::bas_XYmou_Seika_1::WritePointSheets(g.GenbaFolder, adjacentZone, g.WorkName, g.SolutionMode);
+    });
+}
+
+bool RunRigorousHeightAdjustment(site::frmKaniGosa& list) {
+    const auto hooks = adjustmentHooks(list);
+    runAdjustmentStep([&]() -> control::bas_Kani_XY::RunResult {
+        auto& g = site::gs();
+        const auto result = control::bas_Komou_Keisan::AdjustHeightNetwork(
+            g.GenbaFolder, {g.GradeCode, text::Val(g.CalcDate), g.WorkName}, hooks);
+        g.AreaNo = static_cast<int16_t>(result.areaNo);
+        return {result.abortFlag, result.box};
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool RunRigorousResultFormats() {
+    runAdjustmentStep([]() -> control::bas_Kani_XY::RunResult {
+        auto& g = site::gs();
+        const auto written = control::bas_XYmou_seika_13::WriteResultFormats(g.GenbaFolder, g.WorkName, 1);
+        if (written.box) return {1, written.box};
+        g.AreaNo = static_cast<int16_t>(written.areaNo);
+        g.GradeCode = static_cast<int16_t>(written.gradeCode);
+        return {0, std::nullopt};
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool StoreRigorousXY() {
+    auto& g = site::gs();
+    return guarded([&] {
+        control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(g.GenbaFolder, control::bas_T_Suihei_Ho_Kek::kRigorousKind);
+    });
 }
 
 }  // namespace zv::controlforms

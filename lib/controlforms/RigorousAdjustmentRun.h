@@ -1,26 +1,30 @@
 #pragma once
-// The steps of the rigorous adjustment as its run form starts them (the control-point
-// total system and the rigorous-adjustment program): lines to the result list, questions
-// and stop boxes through the dialog service, the administrator of the program folder on
-// the report covers, the solve with its progress window. Each leaves its answer in
-// gs().AbortFlag (0 done, 1 stopped; a run-time fault shows the common error box) and
-// reads the run's values from the program-wide settings (GradeCode, CalcDate, WorkName,
-// SolutionMode).
+// The steps of the rigorous adjustment as its run form calls them, on the current site
+// with the program-wide settings (GradeCode, CalcDate, WorkName, SolutionMode): the
+// result-list lines go to the list window, questions and stop boxes through the dialog
+// service, run-time faults to the common error box. Each returns true when it completed;
+// gs().AbortFlag is then 0, else 1.
 namespace zv::site {
 class frmKaniGosa;
 }
 
 namespace zv::controlforms {
 
-// The horizontal network: gs().AreaNo becomes the data file's zone.
-void RunRigorousHorizontal(site::frmKaniGosa& list);
-// The height network on the positions of the last horizontal run: gs().AreaNo becomes
-// the zone of "XYmou_Kekka.sav".
-void RunRigorousHeight(site::frmKaniGosa& list);
-// The result formats; gs().AreaNo and GradeCode become those of "XYmou_Kekka.sav".
-void RunRigorousFormats();
-// The adjusted coordinates into "T_Ho_Kek.sav" (runs opened from the control-point
-// total system).
-void StoreRigorousXY();
+// The horizontal network adjustment (report, XYmou_Kekka.sav, T_GenmituHensa.sav), with
+// the solver's progress window. The caller clears and shows the list.
+bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list);
+// The geoid heights of the adjusted points from the combined model of GeoidPath.sav (not
+// loaded for zone 0); a model that cannot be read shows the model error box.
+bool RunRigorousGeoidHeights();
+// The result section appended to the report, with the adjacent zone (0 = none).
+bool RunRigorousResultSheets(int adjacentZone);
+// The height network on the positions of the last horizontal run (report, heights into
+// XYmou_Kekka.sav and T_GenmituHensa.sav); gs().AreaNo becomes the zone of that file.
+bool RunRigorousHeightAdjustment(site::frmKaniGosa& list);
+// The result formats; gs().AreaNo and GradeCode become those of XYmou_Kekka.sav.
+bool RunRigorousResultFormats();
+// The adjusted coordinates of XYmou_Kekka.sav into T_Ho_Kek.sav (runs opened from the
+// control-point total system).
+bool StoreRigorousXY();
 
 }  // namespace zv::controlforms

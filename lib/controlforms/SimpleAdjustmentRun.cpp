@@ -11,8 +11,28 @@
 
 namespace zv::controlforms {
 
-// The window's side of either step: the result list, the questions through the dialog
-// service, the administrator of the program folder and the solve with its progress window.
+namespace {
+
+// Runs one step: its stop box through the dialog service, a run-time fault as the common
+// error box; gs().AbortFlag is the step's answer.
+template <typename Step>
+void runStep(Step step) {
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    try {
+        const auto result = step();
+        if (result.box) ui::MsgBox(result.box->text, ui::Icon::Critical, ui::Buttons::OK, result.box->title);
+        g.AbortFlag = static_cast<int16_t>(result.abortFlag);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 1;
+    }
+}
+
+}  // namespace
+
+void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step) { runStep(step); }
+
 control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;
     hooks.clearList = [&list] { list.clearList(); };
@@ -34,12 +54,12 @@ control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
 
 void RunHorizontalAdjustment(site::frmKaniGosa& list, const control::bas_Kani_XY::Settings& settings) {
     const auto hooks = adjustmentHooks(list);
-    runAdjustmentStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
+    runStep([&] { return control::bas_Kani_XY::AdjustHorizontalNetwork(site::gs().GenbaFolder, settings, hooks); });
 }
 
 void RunHeightAdjustment(site::frmKaniGosa& list, const std::string& workName) {
     const auto hooks = adjustmentHooks(list);
-    runAdjustmentStep([&] {
+    runStep([&] {
         auto& g = site::gs();
         const auto result = control::bas_Kani_H::AdjustHeightNetwork(g.GenbaFolder, workName, hooks);
         g.AreaNo = static_cast<decltype(g.AreaNo)>(result.areaNo);

@@ -1,5 +1,6 @@
 #include "controlforms/frmGenmituKeisan.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,16 @@ namespace {
 // The reports a new run replaces.
 constexpr const char* kOldReports[] = {control::bas_XYmou_Keisan::kReportFile, control::bas_Komou_Keisan::kReportFile, "XYmou_Seika.txt"};
 constexpr const char* kWorkNamePrefix = "作業名 ： ";
+
+// The grades whose results get the per-point result sheets.
+bool hasResultSheets(int grade) { return grade == 1 || grade == 2 || grade == 5 || grade == 20; }
+
+struct WaitPointer {
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
 
 }  // namespace
 
@@ -164,33 +175,44 @@ void frmGenmituKeisan::cmdStart_Click() {
     list_->clearList();
 
     const bool horizontal = !Option8->isChecked(), height = !Option7->isChecked();
-    g.AbortFlag = 0;
-    // Whether this run left results of its own: only then do the result formats and
-    // the reduced observations take them. A run whose first step failed leaves the
-    // files of the last good run as they were.
-    bool results = false;
-    if (horizontal) {
-        RunRigorousHorizontal(*list_);
-        results = g.AbortFlag == 0;
-        if (results && height) RunRigorousHeight(*list_);
-    } else {
-        RunRigorousHeight(*list_);
-        results = g.AbortFlag == 0;
+    int adjacent = 0;
+    try {
+        adjacent = text::CInt(text::Val(txtArea2->text().toStdString()));
+    } catch (const RuntimeError&) {
+        // No system has such a number: no adjacent tables.
     }
-    const bool completed = g.AbortFlag == 0;
+    // Whether this run left results of its own: only then do the result formats and the
+    // reduced observations take them. A run whose first step failed leaves the files of
+    // the last good run as they were.
+    bool results = false, completed = false;
+    if (horizontal) {
+        results = RunRigorousHorizontalAdjustment(*list_);
+        if (results) {
+            bool geoid = false;
+            {
+                const WaitPointer wait;
+                geoid = RunRigorousGeoidHeights();
+            }
+            // Without geoid heights the run ends here; the geoid step has said why.
+            if (!geoid) return;
+            completed = true;
+            if (g.AreaNo != 0 && hasResultSheets(g.GradeCode)) completed = RunRigorousResultSheets(adjacent);
+            if (height) completed = RunRigorousHeightAdjustment(*list_) && completed;
+        }
+    } else {
+        results = completed = RunRigorousHeightAdjustment(*list_);
+    }
     if (completed) {
         list_->addLine("");
         list_->addLine(" 平均計算が正常終了しました。");
         list_->addLine("");
     }
-    if (results) {
-        RunRigorousFormats();
-    }
+    if (results) RunRigorousResultFormats();
     list_->setLeft(8040);
     list_->setTop(2100);
     list_->showModeless();
     if (results && (g.SolutionMode == 11 || g.SolutionMode == 12)) StoreRigorousXY();
-    if (!completed) g.AbortFlag = 1;
+    g.AbortFlag = completed && g.AbortFlag == 0 ? 0 : 1;
 }
 
 void frmGenmituKeisan::cmdEnd_Click() {

@@ -69,6 +69,8 @@ protected:
         gs().ProgramFolder = gs().GenbaFolder;
         gs().SolutionMode = 11;
         text::atomicWriteLines(temp_.path() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+        // The geoid model is not loaded in a local system, but its settings are read.
+        text::atomicWriteLines(temp_.path() / "GeoidPath.sav", {"\"g1\",\"g2\",\"g3\",\"2011\""});
         text::atomicWriteLines(temp_.path() / "GenmituData.dat", rigorousData());
         text::atomicWriteLines(temp_.path() / "T_Toukyu.sav", {"2,23"});
         control::ReducedObservation p1, k1;
@@ -163,6 +165,21 @@ TEST_F(RigorousAdjustmentWindowTest, AFailedHorizontalRunLeavesTheFormatsAndTheO
     EXPECT_FALSE(listed(" 平均計算が正常終了しました。"));
     EXPECT_TRUE(list_->isVisible());
     EXPECT_EQ(text::readLines(temp_.path() / control::kControlPointFormatFile), Lines{"old"});
+    EXPECT_EQ(storedX(0), 5);
+}
+
+TEST_F(RigorousAdjustmentWindowTest, WithoutGeoidSettingsTheRunEndsAfterTheHorizontalStep) {
+    std::filesystem::remove(temp_.path() / "GeoidPath.sav");
+    text::atomicWriteLines(temp_.path() / "T_Toukyu.sav", {"1,1"});
+    auto& f = open();
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::OK);   // the model settings box
+    f.cmdStart_Click();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(exists("XYmou_Keisan.txt"));
+    EXPECT_FALSE(exists("Komou_Keisan.txt"));
+    EXPECT_FALSE(exists(control::kControlPointFormatFile));
+    EXPECT_FALSE(list_->isVisible());
     EXPECT_EQ(storedX(0), 5);
 }
 
