@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -595,15 +596,18 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         Station* station = nullptr;
         int freshIndex = -1;
     };
+    // Names as 10-character texts; the first point of a name counts, a known point first.
+    std::unordered_map<std::string, size_t> knownAt, freshAt;
+    for (size_t k = 0; k < e.known.size(); ++k) knownAt.emplace(routeName10(e.known[k].name), k);
+    for (size_t j = 0; j < e.fresh.size(); ++j) freshAt.emplace(routeName10(e.fresh[j].name), j);
     auto find = [&](const std::string& name) {
         const std::string key = routeName10(name);
-        for (Station& s : e.known)
-            if (routeName10(s.name) == key) {
-                s.used = true;
-                return Where{&s, -1};
-            }
-        for (size_t j = 0; j < e.fresh.size(); ++j)
-            if (routeName10(e.fresh[j].name) == key) return Where{&e.fresh[j], static_cast<int>(j)};
+        if (const auto k = knownAt.find(key); k != knownAt.end()) {
+            e.known[k->second].used = true;
+            return Where{&e.known[k->second], -1};
+        }
+        if (const auto j = freshAt.find(key); j != freshAt.end())
+            return Where{&e.fresh[j->second], static_cast<int>(j->second)};
         return Where{};
     };
     std::vector<std::pair<Where, Where>> ends;
@@ -696,7 +700,15 @@ Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt()
 
 }  // namespace
 
-std::vector<std::string> unreachedUnknowns(const Equations& e) { return namesOf(e, emptyColumns(weighted(e))); }
+std::vector<std::string> unreachedUnknowns(const Equations& e) {
+    std::vector<int> missing;
+    for (Eigen::Index k = 0; k < e.A.cols(); ++k) {
+        bool reached = false;
+        for (Eigen::Index i = 0; i < e.A.rows() && !reached; ++i) reached = e.A(i, k) != 0 && e.P(i) != 0;
+        if (!reached) missing.push_back(static_cast<int>(k));
+    }
+    return namesOf(e, missing);
+}
 
 std::vector<std::string> undeterminedUnknowns(const Equations& e) {
     const Eigen::MatrixXd W = weighted(e);
