@@ -4,14 +4,18 @@
 
 #include "control/GeoidModel.h"
 #include "control/RigorousResultFiles.h"
+#include "control/bas_Komou_Keisan.h"
+#include "control/bas_T_Suihei_Ho_Kek.h"
 #include "control/bas_XYmou_Geoid.h"
 #include "control/bas_XYmou_Keisan.h"
 #include "control/bas_XYmou_Seika_1.h"
+#include "control/bas_XYmou_seika_13.h"
 #include "controlforms/SimpleAdjustmentRun.h"
 #include "forms/sub_Geoid.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmProgressBar.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::controlforms {
@@ -70,6 +74,37 @@ bool RunRigorousResultSheets(int adjacentZone) {
     auto& g = site::gs();
     return guarded([&] {
         control::bas_XYmou_Seika_1::WritePointSheets(g.GenbaFolder, adjacentZone, g.WorkName, g.SolutionMode);
+    });
+}
+
+bool RunRigorousHeightAdjustment(site::frmKaniGosa& list) {
+    const auto hooks = adjustmentHooks(list);
+    runAdjustmentStep([&]() -> control::bas_Kani_XY::RunResult {
+        auto& g = site::gs();
+        const auto result = control::bas_Komou_Keisan::AdjustHeightNetwork(
+            g.GenbaFolder, {g.GradeCode, text::Val(g.CalcDate), g.WorkName}, hooks);
+        g.AreaNo = static_cast<int16_t>(result.areaNo);
+        return {result.abortFlag, result.box};
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool RunRigorousResultFormats() {
+    runAdjustmentStep([]() -> control::bas_Kani_XY::RunResult {
+        auto& g = site::gs();
+        const auto written = control::bas_XYmou_seika_13::WriteResultFormats(g.GenbaFolder, g.WorkName, 1);
+        if (written.box) return {1, written.box};
+        g.AreaNo = static_cast<int16_t>(written.areaNo);
+        g.GradeCode = static_cast<int16_t>(written.gradeCode);
+        return {0, std::nullopt};
+    });
+    return site::gs().AbortFlag == 0;
+}
+
+bool StoreRigorousXY() {
+    auto& g = site::gs();
+    return guarded([&] {
+        control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(g.GenbaFolder, control::bas_T_Suihei_Ho_Kek::kRigorousKind);
     });
 }
 

@@ -18,5 +18,13 @@ bool RunRigorousHorizontalAdjustment(site::frmKaniGosa& list);
 bool RunRigorousGeoidHeights();
 // The result section appended to the report, with the adjacent zone (0 = none).
 bool RunRigorousResultSheets(int adjacentZone);
+// The height network on the positions of the last horizontal run (report, heights into
+// XYmou_Kekka.sav and T_GenmituHensa.sav); gs().AreaNo becomes the zone of that file.
+bool RunRigorousHeightAdjustment(site::frmKaniGosa& list);
+// The result formats; gs().AreaNo and GradeCode become those of XYmou_Kekka.sav.
+bool RunRigorousResultFormats();
+// The adjusted coordinates of XYmou_Kekka.sav into T_Ho_Kek.sav (runs opened from the
+// control-point total system).
+bool StoreRigorousXY();
 
 }  // namespace zv::controlforms

@@ -44,6 +44,7 @@ frmT_HeikinKeisan::~frmT_HeikinKeisan() {
     delete data_.data();
     delete simple_.data();
     delete simpleRun_.data();
+    delete rigorousRun_.data();
     delete resultList_.data();
 }
 
@@ -60,6 +61,7 @@ void frmT_HeikinKeisan::closeWindows() {
     if (data_ && data_->isLoaded()) data_->Command2_Click();
     if (simple_ && simple_->isLoaded()) simple_->unload();
     if (simpleRun_ && simpleRun_->isLoaded()) simpleRun_->unload();
+    if (rigorousRun_ && rigorousRun_->isLoaded()) rigorousRun_->unload();
     forms::bas_Kakuti::UnloadPlotWindows();
 }
 
@@ -114,7 +116,15 @@ void frmT_HeikinKeisan::cmdkeisan_Click() {
     if (!file) return;
     g.SolutionMode = 11;
     if (text::findFile(siteFolder(), file)) {
-        // The rigorous run form opens here once it exists.
+        // Run from the control-point suite (SolutionMode 11), the adjusted coordinates
+        // go back into the reduced observations for the later steps.
+        if (g.AdjustKind == 1) {
+            if (!rigorousRun_ || !rigorousRun_->isLoaded()) {
+                rigorousRun_ = new controlforms::frmGenmituKeisan(resultList_, frame_);
+                rigorousRun_->setDeleteOnUnload(true);
+            }
+            rigorousRun_->showModeless();
+        }
         if (g.AdjustKind == 2) {
             if (!simpleRun_ || !simpleRun_->isLoaded()) {
                 simpleRun_ = new controlforms::frmKaniKeisan(resultList_, frame_);

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "frmT_DataKekka.h"
+#include "controlforms/frmGenmituKeisan.h"
 #include "controlforms/frmKaniKeisan.h"
 #include "frmT_GenmituData.h"
 #include "site/frmKaniGosa.h"
@@ -42,6 +43,7 @@ public:
     frmT_GenmituData* rigorousDataForm() const { return data_; }
     frmT_DataKekka* simpleDataMenu() const { return simple_; }
     controlforms::frmKaniKeisan* simpleRunForm() const { return simpleRun_; }
+    controlforms::frmGenmituKeisan* rigorousRunForm() const { return rigorousRun_; }
 
 protected:
     void Form_Load() override;
@@ -52,6 +54,7 @@ private:
     QPointer<frmT_GenmituData> data_;
     QPointer<frmT_DataKekka> simple_;
     QPointer<controlforms::frmKaniKeisan> simpleRun_;
+    QPointer<controlforms::frmGenmituKeisan> rigorousRun_;
     QPointer<site::frmKaniGosa> resultList_;
 };
 

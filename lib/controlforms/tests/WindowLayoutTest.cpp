@@ -6,6 +6,9 @@
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmKaniKeisan.h"
 #include "controlforms/frmKani_toTrv.h"
+#include "controlforms/frmGenmitu_toTrv.h"
+#include "controlforms/frmGenmituKeisan.h"
+#include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "site/frmKaniGosa.h"
@@ -97,6 +100,25 @@ const std::vector<WindowEntry>& controlWindows()
              control::writeRouteCoordinates(site::gs().GenbaFolder, {9, 4, 2026, 12, 17, {{"  1", {{"K1", 0, 0, 0, 0}}}}});
              control::writeRouteHeights(site::gs().GenbaFolder, {{"  1", {{"K1", 10}}}});
              return host.show(new frmKani_toTrv());
+         }},
+        {"frmGenmituKeisan",
+         [](WindowHost& host) -> QWidget* {
+             static QPointer<site::frmKaniGosa> list;
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "GenmituData.dat",
+                                    {"", "作業名 ： 基準点測量", "    1,", "    2,     9,  3.50,  1.00,  5.00,",
+                                     "    3,           ,           ,              ,         ,    ,** DATA END **,"});
+             return host.show(new frmGenmituKeisan(list));
+         }},
+        {"frmGenmitu_toTrv",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().Trvmax = 1000;
+             site::initialiseTrvFile(std::filesystem::path(site::gs().GenbaFolder) / site::TrvFileName, 1000);
+             control::AdjustedPoints p;
+             p.header = control::AdjustedPointHeader::of(9, 0, 1, 1, 1);
+             p.known = {{"K1", "K1", 0, 0, 10, 38}};
+             p.fresh = {{"P1", "P1", 100, 0, 11, 38}};
+             control::writeAdjustedPoints(site::gs().GenbaFolder, p);
+             return host.show(new frmGenmitu_toTrv());
          }},
     };
     return windows;

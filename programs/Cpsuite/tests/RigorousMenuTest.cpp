@@ -205,12 +205,17 @@ TEST_F(RigorousMenuTest, TheRigorousDataAreReplacedOnlyAfterTheQuestion) {
     ASSERT_NE(menu->rigorousDataForm(), nullptr);
     EXPECT_TRUE(menu->rigorousDataForm()->isLoaded());
 
-    // With data, the run goes on without a box; another button closes the data form.
-    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile, {"data"});
+    // With data, the run form opens without a box; another button closes the data form.
+    text::atomicWriteLines(folder() / control::bas_T_GenmituData::kDataFile,
+                           {"", "作業名 ： 試験", "    1,", "    2,     9,  3.50,  1.00,  5.00,",
+                            "    3,           ,           ,              ,         ,    ,** DATA END **,"});
     menu->cmdkeisan_Click();
     QApplication::processEvents();
     EXPECT_TRUE(!menu->rigorousDataForm() || !menu->rigorousDataForm()->isLoaded());
     EXPECT_EQ(gs().SolutionMode, 11);
+    ASSERT_NE(menu->rigorousRunForm(), nullptr);
+    EXPECT_TRUE(menu->rigorousRunForm()->isLoaded());
+    EXPECT_EQ(menu->rigorousRunForm()->txtSagyou->text().toStdString(), "試験");
 }
 
 TEST_F(RigorousMenuTest, TheSimpleKindOpensItsOwnDataMenuWithoutAQuestion) {
