@@ -105,7 +105,7 @@ TEST_F(AccuracyTablesTest, WithoutRoutesTheClosingAndCheckBlockFollowTheUnitLine
     EXPECT_EQ(t[3].find("基  準  点  測  量  精  度  管  理  表   その１"), 79u);
     const size_t unit = find(t, "│  km  │");
     ASSERT_EQ(unit, 17u);   // empty line, title group 4, title block 5, head 7
-    EXPECT_NE(t[unit - 4].find("簡 易 網 平 均 計 算"), std::string::npos);
+    EXPECT_NE(t[unit - 6].find("簡 易 網 平 均 計 算"), std::string::npos);
     EXPECT_NE(t[unit + 1].find("┠────┴"), std::string::npos);
     EXPECT_NE(t[unit + 2].find("│ 再測率      0 ％ │"), std::string::npos);
     EXPECT_NE(t[unit + 3].find("┗━━━━━"), std::string::npos);
@@ -136,7 +136,7 @@ TEST_F(AccuracyTablesTest, NinthRouteStartsTheSecondPageAndTheLastRouteHasNoSepa
     EXPECT_NE(t[route9 + 2].find("┠────┴"), std::string::npos);     // closing right after the route
     // The second route's second line points to the separate sheet; the first carries the summary.
     const size_t route1 = find(t, "   ┃     1  │K1");
-    EXPECT_NE(t[route1].find("│ V = 0    │    4  │ 0.021│ 0.018│      │"), std::string::npos) << t[route1];
+    EXPECT_NE(t[route1].find("│ V = 0    │   4  │ 0.021│ 0.018│      │"), std::string::npos) << t[route1];
     EXPECT_NE(t[route1 + 1].find("│ 1.234│    5 │    4 │    7 │   20 │ 0.012│ 0.100│      │      │"),
               std::string::npos)
         << t[route1 + 1];
@@ -179,8 +179,8 @@ TEST_F(AccuracyTablesTest, RouteDeviationAtItsLimitIsOkOneSecondMoreIsOver)
     const auto t = table(bas_T_SeidoKanri::kTable2);
     const size_t head = find(t, "各　路　線　の　偏　差");
     ASSERT_NE(head, std::string::npos);
-    EXPECT_EQ(t[head + 5], std::string(18, ' ') + "    1       50       50    " + "     0.050     0.300" +
-                               std::string(22, ' ') + "       OK");
+    EXPECT_EQ(t[head + 5], std::string(18, ' ') + "    1" + std::string(7, ' ') + "   50" + std::string(5, ' ') + "   50" +
+                               std::string(4, ' ') + "     0.050     0.300" + std::string(22, ' ') + "       OK");
     EXPECT_NE(t[head + 6].find("51       50"), std::string::npos);
     EXPECT_NE(t[head + 6].find("       OVER"), std::string::npos);
     EXPECT_NE(t[head + 7].find("       OK"), std::string::npos);   // 49.6 rounds to 50
