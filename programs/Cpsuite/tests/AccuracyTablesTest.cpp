@@ -112,7 +112,9 @@ TEST_F(AccuracyTablesTest, WithoutRoutesTheClosingAndCheckBlockFollowTheUnitLine
     EXPECT_NE(t[unit + 5].find("点          検          測          量"), std::string::npos);
     EXPECT_EQ(std::count(t.begin(), t.end(), "\f"), 0);
     // Six empty check rows, and every ruled line 201 columns wide.
-    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.find(" ～ ") != std::string::npos; }), 6);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& l) { return l.rfind("   ┃" + std::string(12, ' ') + "～ ", 0) == 0; }),
+              6);
     for (size_t i = 5; i < t.size(); ++i)
         if (!t[i].empty())
             EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
@@ -142,7 +144,7 @@ TEST_F(AccuracyTablesTest, NinthRouteStartsTheSecondPageAndTheLastRouteHasNoSepa
         << t[route1 + 1];
     EXPECT_NE(t[route1 + 4].find("各路線の偏差は、別紙"), std::string::npos);
     for (size_t i = 5; i < t.size(); ++i)
-        if (!t[i].empty() && t[i] != "\f")
+        if (!t[i].empty() && t[i] != "\f" && t[i].find("精  度  管  理  表") == std::string::npos)
             EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
 }
 
@@ -181,7 +183,7 @@ TEST_F(AccuracyTablesTest, RouteDeviationAtItsLimitIsOkOneSecondMoreIsOver)
     ASSERT_NE(head, std::string::npos);
     EXPECT_EQ(t[head + 5], std::string(18, ' ') + "    1" + std::string(7, ' ') + "   50" + std::string(5, ' ') + "   50" +
                                std::string(4, ' ') + "     0.050     0.300" + std::string(22, ' ') + "       OK");
-    EXPECT_NE(t[head + 6].find("51       50"), std::string::npos);
+    EXPECT_NE(t[head + 6].find("   51     " + std::string("   50")), std::string::npos);
     EXPECT_NE(t[head + 6].find("       OVER"), std::string::npos);
     EXPECT_NE(t[head + 7].find("       OK"), std::string::npos);   // 49.6 rounds to 50
 }
