@@ -304,6 +304,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RecordBookOrder", "T_KiboData.dat", P::Site, [](F f) { control::readOrderData(f.site); }},
         {"RecordBookPageList", "T_KiboMokuzi.sav", P::Site, [](F f) { control::readPageList(f.site / control::kRecordBookPageList); }},
         {"Instruments", "T_KisyuKikai.sav", P::Site, [](F f) { control::bas_T_Syubo::readInstrumentList(f.site); }},
+        {"CheckComparisons", "T_Tenken.sav", P::Site, [](F f) { control::bas_T_Syubo::readCheckComparisons(f.site); }},
         {"LevelData", "Level_Data.dat", P::Site, [](F f) { control::readLevelData(f.site); }},
         {"LevelCsv", "obs.csv", P::Site, [](F f) { heightnet::bas_Level_CSVData::readCsvRoutes((f.site / "obs.csv").string(), 3, 1); }},
         {"DensifiedPoints", "ContKessenRadialobs.dat", P::Site, [](F f) {

@@ -634,6 +634,25 @@ std::vector<ObservationDate> readObservationDates(const std::filesystem::path& s
     return dates;
 }
 
+std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& siteFolder)
+{
+    std::vector<CheckComparison> rows;
+    for (const auto& l : readLinesIfAny(siteFolder / kCheckComparisonFile)) {
+        if (text::trimmed(l).empty())
+            continue;
+        if (static_cast<int>(rows.size()) >= kMaxCheckComparisons)
+            throw RuntimeError::of(err::Subscript);
+        auto items = text::ItemReader::fromText(l);
+        CheckComparison c;
+        for (std::string* field : {&c.station, &c.target, &c.distanceCheck, &c.distanceAdopted, &c.distanceDifference,
+                                   &c.horizontalCheck, &c.horizontalAdopted, &c.horizontalDifference, &c.verticalCheck,
+                                   &c.verticalAdopted, &c.verticalDifference})
+            *field = items.eof() ? std::string() : items.item();
+        rows.push_back(std::move(c));
+    }
+    return rows;
+}
+
 ConversionResult ConvertFieldBook(const ConversionOptions& options, const RecordLoop& loop)
 {
     ConversionResult result;

@@ -114,6 +114,20 @@ struct ObservationDate {
 };
 std::vector<ObservationDate> readObservationDates(const std::filesystem::path& siteFolder, int limit = 700);
 
+// One line of the check-survey comparison "T_Tenken.sav": station, target, then the
+// check value, adopted value and difference of the distance, the horizontal angle and
+// the vertical angle, as the conversion printed them.
+struct CheckComparison {
+    std::string station, target;
+    std::string distanceCheck, distanceAdopted, distanceDifference;
+    std::string horizontalCheck, horizontalAdopted, horizontalDifference;
+    std::string verticalCheck, verticalAdopted, verticalDifference;
+};
+inline constexpr int kMaxCheckComparisons = 100;
+// Every non-blank line in order (missing items read as empty); a missing file gives none.
+// Throws RuntimeError Subscript past 100 lines.
+std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& siteFolder);
+
 }  // namespace zv::control::bas_T_Syubo
 
 namespace zv::control::bas_T_Syubo {

@@ -143,6 +143,8 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     const auto folder = siteFolder();
     for (const char* name : kLaterResults) removeQuietly(name, false);
     for (const char* name : kStepReports) removeQuietly(name, true);
+    if (showPlotButton)
+        showPlotButton(false);
     try {
         control::clearStepFlags(folder);
         control::resetOldRegulationFlag(folder);
@@ -182,6 +184,8 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     if (g.AbortFlag == 0) {
         try {
             control::setStepFlag(folder, control::VerticalAngleStep);
+            if (showPlotButton)
+                showPlotButton(true);
         } catch (const RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
         }

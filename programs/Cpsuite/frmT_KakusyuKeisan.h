@@ -4,6 +4,7 @@
 // known points, their check and the approximate coordinates) and clears every later
 // result and step flag; the later steps test the flags of the steps they need.
 #include <QPointer>
+#include <functional>
 
 #include "site/frmKaniGosa.h"
 #include "ui/Form.h"
@@ -46,6 +47,10 @@ public:
     void cmdEnd_Click();
     // Colours the panel of the pressed step and closes the windows of the other steps.
     void HighlightPanel(int panel);
+
+    // The frame's plot button: hidden while the vertical angles are being corrected, shown
+    // again once the correction has succeeded (the plot needs the corrected records).
+    std::function<void(bool)> showPlotButton;
 
     site::frmKaniGosa* resultList() const { return list_; }
     frmT_Suihei* horizontalCheckMenu() const { return suihei_; }

@@ -79,6 +79,16 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             s += p.name + "/" + p.number + ";";
         return s;
     });
+    expectTextReaderSound(f / bas_T_Syubo::kCheckComparisonFile,
+                          crlf({"\"K1\",\"B2\",\" 123.456\",\" 123.450\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\","
+                                "\" 0.10.00\",\" 0.10.05\",\"  -5\""}),
+                          [&] {
+                              std::string s;
+                              for (const auto& c : bas_T_Syubo::readCheckComparisons(f))
+                                  s += c.station + "/" + c.target + "/" + c.distanceDifference + "/" +
+                                       c.verticalDifference + ";";
+                              return s;
+                          });
 
     expectTextReaderSound(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",

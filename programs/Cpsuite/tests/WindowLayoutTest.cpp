@@ -12,6 +12,9 @@
 #include "frmT_KiboData.h"
 #include "frmT_KiboDataIn.h"
 #include "frmT_Mokuzi.h"
+#include "MDICpsuite.h"
+#include "frmCpsuite.h"
+#include "frmT_KekkaLis.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/ReducedObservations.h"
 #include "frmT_ErrMsg.h"
@@ -160,6 +163,13 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              return host.show(new frmT_KiboDataIn());
          }},
         {"frmT_Mokuzi", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Mokuzi(3)); }},
+        {"frmCpsuite",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new ui::MdiFrame());
+             frame->showFrame();
+             return host.showChild(frame, new frmCpsuite(nullptr));
+         }},
+        {"frmT_KekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KekkaLis()); }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {
              auto* w = host.own(new frmT_ErrMsg());

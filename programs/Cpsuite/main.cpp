@@ -1,0 +1,17 @@
+// The control-point total system: observations, known points, reductions and checks, the
+// network adjustment and its products, step by step from the workflow panel.
+#include <QApplication>
+
+#include "MDICpsuite.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Cpsuite"));
+    zv::cpsuite::MDICpsuite frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

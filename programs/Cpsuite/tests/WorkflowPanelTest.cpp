@@ -1,0 +1,242 @@
+// The total system's frame and workflow panel on an installed site: the flag file of a new
+// site, the plot button, the tests each step makes of the earlier steps, the end with its
+// question, and the results list with its listings, read-only books and report form.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "MDICpsuite.h"
+#include "ProgramSiteFixture.h"
+#include "control/AdjustmentKindFile.h"
+#include "control/StepFlags.h"
+#include "frmCpsuite.h"
+#include "frmT_Heikin.h"
+#include "frmT_KekkaLis.h"
+#include "frmT_Mokuzi.h"
+#include "site/ProgramSettings.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::cpsuite {
+namespace {
+
+using ::testing::HasSubstr;
+using site::gs;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+class WorkflowPanelTest : public testing_support::ProgramSiteFixture<MDICpsuite> {
+protected:
+    WorkflowPanelTest() : ProgramSiteFixture(9) {}
+    void SetUp() override
+    {
+        ProgramSiteFixture::SetUp();
+        ASSERT_NE(frame->panel(), nullptr);
+        gs().ViewerPath = "/usr/bin/true";
+    }
+    frmCpsuite& panel() { return *frame->panel(); }
+    bool readOnly(const std::string& name) const
+    {
+        return (std::filesystem::status(siteFolder() / name).permissions() & std::filesystem::perms::owner_write) ==
+               std::filesystem::perms::none;
+    }
+    // Shots of the windows for a look, when ZV_SCREENSHOTS names a folder.
+    static void shoot(QWidget* w, const char* name)
+    {
+        if (const char* dir = std::getenv("ZV_SCREENSHOTS"))
+            w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+    }
+};
+
+TEST_F(WorkflowPanelTest, NewSiteGetsEmptyFlagFileAndTheAdjustmentNeedsEveryCheck)
+{
+    EXPECT_EQ(frame->caption(), "基準点測量トータルシステム  " + gs().GenbaFolder);
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / "T_Kakusyu.sav"));
+    EXPECT_EQ(std::filesystem::file_size(siteFolder() / "T_Kakusyu.sav"), 0u);
+    EXPECT_EQ(control::readStepFlags(siteFolder()).flags, (std::array<int16_t, 5>{0, 0, 0, 0, 0}));
+    EXPECT_FALSE(frame->plotButtonVisible());
+    EXPECT_EQ(gs().PlotMode, 14);
+    EXPECT_EQ(panel().cmdHeikin->text().toStdString(), "平  均  計  算");
+    frame->resize(1100, 800);
+    shoot(frame.get(), "MDICpsuite");
+
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均計算",
+                               "高低角の補正計算がありません。\n\n「各種計算」、「高低角の補正計算」 からやり直してください。");
+        panel().cmdHeikin->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Exclamation);
+    }
+    EXPECT_EQ(ui::backColor(panel().SSPanel[4]), ui::RGB(0, 255, 0));
+    EXPECT_EQ(panel().stepWindow(), nullptr);
+
+    // Flag 4 (the eccentric reduction) is not needed; flag 5 is.
+    for (int step : {1, 2, 3})
+        control::setStepFlag(siteFolder(), step);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均計算", HasSubstr("水平位置の点検計算がありません。"));
+        panel().cmdHeikin->click();
+    }
+    control::setStepFlag(siteFolder(), 5);
+    control::writeAdjustmentKind(siteFolder(), {0, 3});
+    panel().cmdHeikin->click();
+    EXPECT_NE(dynamic_cast<frmT_Heikin*>(panel().stepWindow()), nullptr);
+
+    // The next button closes the step window before it tests anything.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("観測データがありません。"));
+    panel().cmdKeisan->click();
+    EXPECT_EQ(panel().stepWindow(), nullptr);
+}
+
+TEST_F(WorkflowPanelTest, PlotButtonShowsOnlyWhenTheVerticalAnglesAreCorrected)
+{
+    control::setStepFlag(siteFolder(), 1);
+    MDICpsuite again;
+    again.showFrame();
+    EXPECT_TRUE(again.plotButtonVisible());
+    again.unload();
+}
+
+TEST_F(WorkflowPanelTest, CalculationsNameTheFirstMissingFile)
+{
+    putLines("T_KansokuData.dat", {"x"});
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "エラー",
+                           "平均縮尺係数が計算されていません。\n\n「既知点データ作成」 「既知点に関する計算」 "
+                           "「平均縮尺係数の計算」\n\nを実行してください。");
+    panel().cmdKeisan->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+}
+
+TEST_F(WorkflowPanelTest, ResultTablesNeedAnAdjustmentOfThisRun)
+{
+    putLines("XYmou_Kekka.sav", {"x"});   // results of an earlier run carry no date
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel().cmdSeika->click();
+}
+
+TEST_F(WorkflowPanelTest, RegistrationFollowsTheAdjustmentKind)
+{
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "エラー", "* 登録する点がありません。\n\n[ 平均計算 ] からやり直してください。");
+        panel().cmdZahyou->click();
+    }
+    control::writeAdjustmentKind(siteFolder(), {0, 3});   // only the checks have run
+    panel().cmdZahyou->click();
+    EXPECT_EQ(panel().stepWindow(), nullptr);
+    EXPECT_EQ(gs().GradeCode, 3);
+}
+
+TEST_F(WorkflowPanelTest, EndAsksBeforeUnregisteredResultsAreDeleted)
+{
+    putLines("Kani_H.sav", {"\"  1\"", "A,10"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Cancel, "終了", HasSubstr("座標ファイルへ登録していない結果は失われます。"));
+        panel().cmdEnd->click();
+    }
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Kani_H.sav"));
+    EXPECT_TRUE(panel().isLoaded());
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "終了", ::testing::_);
+    panel().cmdEnd->click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Kani_H.sav"));
+    EXPECT_EQ(gs().PlotMode, 0);
+}
+
+TEST_F(WorkflowPanelTest, AccuracyTablesAreReplacedOnlyAfterOk)
+{
+    putLines("T_SeidoKanri_1.sei", {"old"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Cancel, "精度管理表作成", "既存の精度管理表が書き換えられます。\n\nよろしいですか ？");
+        panel().cmdSeido->click();
+    }
+    EXPECT_EQ(lines("T_SeidoKanri_1.sei"), std::vector<std::string>{"old"});
+    // No adjustment has run: the tables cannot be made and say so.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", ::testing::_);
+    dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("[ 各種計算 ]、[ 平均計算 ] からやり直してください。"));
+    panel().cmdSeido->click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "T_SeidoKanri_1.sei"));
+    EXPECT_EQ(gs().AbortFlag, 1);
+}
+
+TEST_F(WorkflowPanelTest, ResultsListListsMarksAndOpens)
+{
+    ScopedLauncher launcher;
+    panel().cmdKekka->click();
+    auto* list = dynamic_cast<frmT_KekkaLis*>(panel().stepWindow());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->List1->count(), 43);
+    EXPECT_EQ(list->List1->item(42)->text().toStdString(), "34.基準点網図");
+    EXPECT_EQ(list->List1->item(2)->text().toStdString(), "");
+    shoot(list, "frmT_KekkaLis");
+
+    putLines("T_Kibo.txt", {"book"});
+    putLines("T_SeidoKanri_1.sei", {"table"});
+    list->List1_Click(3);   // a blank row still marks the books
+    EXPECT_TRUE(readOnly("T_Kibo.txt"));
+    EXPECT_FALSE(readOnly("T_SeidoKanri_1.sei"));
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "簡易網平均計算データ", "「簡易網平均計算データ」 は存在しませんでした。");
+        list->List1_Click(26);
+    }
+    list->List1_Click(12);
+    auto* contents = dynamic_cast<frmT_Mokuzi*>(list->openedWindow());
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->ContentsKind, 3);
+    list->List1_Click(13);
+    EXPECT_EQ(list->openedWindow(), nullptr);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), gs().GenbaFolder + "T_Kibo.txt");
+
+    // Row 34 follows the grade: an S・T book exists for grades 3 and 4 only.
+    gs().GradeCode = 2;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "成果表の為のＳ・Ｔ計算簿", HasSubstr("「成果表の為のＳ・Ｔ計算簿」はありません。"));
+        list->List1_Click(34);
+    }
+    gs().GradeCode = 7;
+    list->List1_Click(34);
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+}
+
+TEST_F(WorkflowPanelTest, ReportFormIsCopiedOnceAndAMissingFormSaysSo)
+{
+    ScopedLauncher launcher;
+    site::writeExcelPath("/usr/bin/calc");
+    frmT_KekkaLis list(frame.get());
+    list.load();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "基準点現況調査報告書", HasSubstr("Trv_GenkyouTyousa.xls"));
+        list.List1_Click(2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / frmT_KekkaLis::kReportCopy));
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+
+    testing_support::putBytes(std::filesystem::path(gs().ProgramFolder) / frmT_KekkaLis::kReportTemplate, "FORM");
+    list.List1_Click(2);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / frmT_KekkaLis::kReportCopy), "FORM");
+    // The site's copy may hold the user's entries: it is never replaced.
+    testing_support::putBytes(siteFolder() / frmT_KekkaLis::kReportCopy, "FILLED");
+    list.List1_Click(2);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / frmT_KekkaLis::kReportCopy), "FILLED");
+    ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
+    EXPECT_EQ(launcher.recorder()->launches[1].arguments.back(), gs().GenbaFolder + frmT_KekkaLis::kReportCopy);
+}
+
+}  // namespace
+}  // namespace zv::cpsuite
