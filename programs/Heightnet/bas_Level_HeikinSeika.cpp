@@ -11,6 +11,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/sub_PagePrint.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::heightnet {

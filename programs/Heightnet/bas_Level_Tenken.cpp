@@ -1,5 +1,6 @@
 #include "bas_Level_Tenken.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/fun_Dbl_Format.h"

@@ -5,13 +5,11 @@
 // the site, and the levelling result numeric data of the shared numeric-data window.
 #include <QPointer>
 
+#include "controlforms/frmTrv_SeikaSuuti.h"
 #include "ui/Form.h"
 
 class QPushButton;
 
-namespace zv::controlforms {
-class frmTrv_成果数値;
-}
 namespace zv::ui {
 class MdiFrame;
 class Panel;

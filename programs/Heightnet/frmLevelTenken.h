@@ -5,13 +5,12 @@
 // result list.
 #include <QPointer>
 
+#include "frmLevelTenkenData.h"
+#include "site/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QPushButton;
 
-namespace zv::site {
-class frmKaniGosa;
-}
 namespace zv::ui {
 class MdiFrame;
 class Panel;
@@ -20,7 +19,6 @@ class Panel;
 namespace zv::heightnet {
 
 struct HeightnetState;
-class frmLevelTenkenData;
 
 class frmLevelTenken : public ui::Form {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "frmLevelTenkenData.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

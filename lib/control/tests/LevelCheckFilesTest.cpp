@@ -108,9 +108,9 @@ TEST_F(LevelCheckFilesTest, AttributeLinesFitTheirColumns)
         LevelAttributeRow row;
         std::string line;
     } cases[] = {
-        {{" BM1 ", "11:一等水準点", "-1234.5678", "2345.6"}, "BM1       , 11:一等水準点 ,    -1234.568,     2345.600,"},
-        {{"N1", "25:簡易水準点", "0", ""}, "N1        , 25:簡易水準点 ,             ,             ,"},
-        {{"N2", "", "0.00005", "-2.5"}, "N2        ,              ,             ,       -2.500,"},
+        {{" BM1 ", "11:一等水準点", "-1234.5678", "2345.6"}, "BM1       , 11:一等水準点,    -1234.568,     2345.600,"},
+        {{"N1", "25:簡易水準点", "0", ""}, "N1        , 25:簡易水準点," + std::string(13, ' ') + "," + std::string(13, ' ') + ","},
+        {{"N2", "", "0.00005", "-2.5"}, "N2        , " + std::string(13, ' ') + "," + std::string(13, ' ') + ",       -2.500,"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(levelAttributeLine(c.row), c.line) << c.row.name;

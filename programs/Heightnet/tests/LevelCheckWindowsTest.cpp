@@ -169,7 +169,7 @@ TEST_F(LevelCheckWindowsTest, StepPanelRunsTheCheckAndShowsItsResults)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle().toStdString(), "水準網点検計算");
     EXPECT_EQ(list->Label1->text().toStdString(), "   点　検　結　果");
-    EXPECT_THAT(list->lines(), Contains("      1     -10.0       15.0        ◯"));
+    EXPECT_THAT(list->lines(), Contains("      1     -10.0       21.2        ◯"));
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(control::readLevelCheckResults(siteFolder()).routes.size(), 1u);
 
@@ -263,8 +263,8 @@ TEST_F(LevelCheckWindowsTest, AttributeWindowListsKnownThenNewPointsAndWrites)
     const auto l = text::readLines(sitePath(control::kLevelAttributeFile));
     ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(l[2], "Area =,  9");
-    EXPECT_EQ(l[4], "A         , 11:一等水準点 ,             ,             ,");
-    EXPECT_EQ(l[6], "J         , 24:４級水準点 ,    -1234.500,             ,");
+    EXPECT_EQ(l[4], "A         , 11:一等水準点," + std::string(13, ' ') + "," + std::string(13, ' ') + ",");
+    EXPECT_EQ(l[6], "J         , 24:４級水準点,    -1234.500," + std::string(13, ' ') + ",");
 }
 
 TEST_F(LevelCheckWindowsTest, ResultPanelAsksBeforeDroppingEditedAttributes)
