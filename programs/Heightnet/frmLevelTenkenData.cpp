@@ -61,7 +61,7 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
     ui::makeLabel(this, "Label6", "全路線", {2340, 3360, 2235, 225});
     List2 = ui::makeList(this, "List2", {2340, 3600, 2235, 2700});
     List2->setFont(ui::designFont("ＭＳ ゴシック", 9));
-    auto* hint = ui::makeLabel(this, "Label2", "＊ 点検路線ごとに 「書き込み」 してください。", {120, 6360, 4455, 225});
+    auto* hint = ui::makeLabel(this, "Label2", "＊ 点検路線ごとに 「書き込み」 してください。", {120, 6300, 4455, 300});
     hint->setStyleSheet("color: #800000;");
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 6660, 1400, 435});
     cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {1650, 6660, 1400, 435});

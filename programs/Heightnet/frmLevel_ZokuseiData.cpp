@@ -41,8 +41,8 @@ frmLevel_属性Data::frmLevel_属性Data(HeightnetState& state, QWidget* parent)
     SS1->setNumberCell(3, 3, -99999999.999, 99999999.999);
     SS1->setNumberCell(4, 3, -99999999.999, 99999999.999);
 
-    ui::makeLabel(this, "Label7", "全点 ： 等級", {120, 4260, 1200, 225});
-    Combo1 = ui::makeCombo(this, "Combo1", {1320, 4200, 2040, 315});
+    ui::makeLabel(this, "Label7", "全点 ： 等級", {120, 4260, 1320, 225});
+    Combo1 = ui::makeCombo(this, "Combo1", {1500, 4200, 2040, 315});
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {3900, 4140, 1140, 435});
     cmdEnd = ui::makeButton(this, "cmdEnd", "キャンセル", {5200, 4140, 1140, 435});
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo1_Click(); });
