@@ -93,6 +93,8 @@ private:
 
 std::string pointCell(const std::string& name) { return Str_Format(name, 10, 0); }
 
+bool same(const std::string& a, const std::string& b) { return text::trimmed(a) == text::trimmed(b); }
+
 }  // namespace
 
 double LimitMetres(int grade, int kind, double distanceKm)
@@ -136,8 +138,9 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
         book.pageHeader();
 
         const auto find = [&](const std::string& name) -> const control::LevelRouteSummary& {
+            // Names are stored padded: compared without their blanks.
             for (const auto& s : summary)
-                if (s.route == name)
+                if (text::trimmed(s.route) == text::trimmed(name))
                     return s;
             throw DataError{name};
         };
@@ -167,8 +170,8 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
             std::string start = first.start;
             if (routes.size() > 1) {
                 const auto& second = find(routes[1]);
-                if (first.end != second.start && first.end != second.end &&
-                    (first.start == second.start || first.start == second.end))
+                if (!same(first.end, second.start) && !same(first.end, second.end) &&
+                    (same(first.start, second.start) || same(first.start, second.end)))
                     start = first.end;
             }
             std::string running = start;
@@ -177,9 +180,9 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
                 const auto& s = find(name);
                 double sign = 1;
                 std::string from = running, to;
-                if (s.start == running) {
+                if (same(s.start, running)) {
                     to = s.end;
-                } else if (s.end == running) {
+                } else if (same(s.end, running)) {
                     to = s.start;
                     sign = -1;
                 } else {

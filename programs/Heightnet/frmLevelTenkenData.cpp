@@ -37,7 +37,7 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
     auto* grades = ui::makeFrame(this, "Frame1", "路線の等級", {120, 1440, 2100, 1800});
     const char* gradeCaptions[] = {"１級水準測量", "２級水準測量", "３級水準測量", "４級水準測量", "簡易水準測量"};
     for (int i = 1; i <= 5; ++i)
-        Option[i] = ui::makeOption(grades, ui::arrayName("Option", i), gradeCaptions[i - 1], {120, 60 + i * 300, 1860, 255});
+        Option[i] = ui::makeOption(grades, ui::arrayName("Option", i), gradeCaptions[i - 1], {120, 40 + i * 280, 1860, 255});
     auto* kinds = ui::makeFrame(this, "Frame2", "路線の種類", {2340, 1440, 2235, 1800});
     ui::makeLabel(kinds, "Label5", "点検路線", {120, 360, 900, 225});
     txtRosen = ui::makeTextBox(kinds, "txtRosen", {1080, 300, 900, 315});
