@@ -32,6 +32,7 @@
 #include "control/RouteResultFiles.h"
 #include "control/RigorousResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
+#include "control/LevelCheckFiles.h"
 #include "control/LevelDataFile.h"
 #include "control/ObservationData.h"
 #include "control/bas_T_Syubo.h"
@@ -293,6 +294,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LevelSummary", "Level_Syukei.sav", P::Site, [](F f) { control::readLevelSummary(f.site); }},
         {"LevelResults", "Level_Seika_New.dat", P::Site, [](F f) { control::readLevelResults(f.site / "Level_Seika_New.dat"); }},
         {"LevelHensa", "LevelHensa.sav", P::Site, [](F f) { control::readLevelHensa(f.site); }},
+        {"LevelCheckData", "Level_TenkenData.dat", P::Site, [](F f) { control::readLevelCheckData(f.site); }},
+        {"LevelCheckResults", "LevelTenken.sav", P::Site, [](F f) { control::readLevelCheckResults(f.site); }},
         {"ListPage", "TrvListPage.sav", P::Site, [](F f) { pointregistry::readListPage(f.site.string() + "/"); }},
         {"ReportPages", "Seika.txt", P::Site, [](F f) { ui::readReportPages(f.site / "Seika.txt"); }},
         {"Profile", "Setting.ini", P::Site, [](F f) {

@@ -1,6 +1,11 @@
 #include "control/AttributeDataFiles.h"
 
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "control/LevelDataFile.h"
+#include "control/LevelResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_GenmituData.h"
 #include "text/Files.h"
@@ -196,6 +201,73 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
         result.records.push_back({i[0], i[1], i[2], i[3]});
     }
     return result;
+}
+
+const std::vector<std::string>& levelGradeTexts()
+{
+    static const std::vector<std::string> texts{"11:一等水準点", "12:二等水準点", "13:三等水準点",
+                                                "14:四等水準点", "21:１級水準点", "22:２級水準点",
+                                                "23:３級水準点", "24:４級水準点", "25:簡易水準点"};
+    return texts;
+}
+
+std::string levelGradeTextOf(int levelGrade)
+{
+    if (levelGrade >= 1 && levelGrade <= 5)
+        return levelGradeTexts()[static_cast<size_t>(levelGrade + 3)];
+    return {};
+}
+
+std::vector<std::string> levelAttributeHeadLines(std::string_view workName, int areaNo)
+{
+    return {"         ※※  基準点成果数値属性データ作成  ※※       [ Level_ZokuseiData.dat ]",
+            "作業名 ： " + std::string(workName), "Area =," + Str_Format(std::to_string(areaNo), 3, 1),
+            "点名称    , 等級         ,       Ｘ    ,       Ｙ    ,"};
+}
+
+std::string levelAttributeLine(const LevelAttributeRow& row)
+{
+    const auto coordinate = [](const std::string& cell) {
+        const double v = text::Val(cell);
+        return std::abs(v) < 0.0001 ? std::string(13, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 13, 3);
+    };
+    return Str_Format(text::trimmed(row.name), 10, 0) + ", " + Str_Format(text::trimmed(row.grade), 13, 0) + "," +
+           coordinate(row.X) + "," + coordinate(row.Y) + ",";
+}
+
+std::vector<LevelAttributeRow> levelAttributeStartRows(const std::filesystem::path& siteFolder, std::string_view gradeText)
+{
+    const auto data = readLevelData(siteFolder);
+    std::vector<LevelAttributeRow> rows;
+    for (const auto& p : data.knownPoints) {
+        if (rows.size() >= 100)
+            break;
+        rows.push_back({p.name, "", "", ""});
+    }
+    const auto results = readLevelResults(text::sitePath(siteFolder, kLevelResultFile));
+    for (const auto& line : results.lines) {
+        if (line.kind != 2)
+            continue;
+        const std::string name = text::trimmed(line.item1);
+        bool listed = false;
+        for (const auto& r : rows)
+            listed = listed || text::trimmed(r.name) == name;
+        if (!listed)
+            rows.push_back({name, std::string(gradeText), "", ""});
+    }
+    return rows;
+}
+
+void writeLevelAttributeFile(const std::filesystem::path& siteFolder, std::string_view workName, int areaNo,
+                             const std::vector<LevelAttributeRow>& rows)
+{
+    auto lines = levelAttributeHeadLines(workName, areaNo);
+    for (const auto& row : rows) {
+        if (text::trimmed(row.name).empty())
+            break;
+        lines.push_back(levelAttributeLine(row));
+    }
+    text::atomicWriteLines(siteFolder / kLevelAttributeFile, lines);
 }
 
 }  // namespace zv::control

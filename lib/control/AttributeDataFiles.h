@@ -6,8 +6,7 @@
 //    number, grade text, pillar length, burial form, marker kind, marker number, a blank
 //    remark and the observation date, each ended by a comma.
 //  - "Level_ZokuseiData.dat", the levelling-point attributes: the same 4 head lines
-//    shape, then name, grade text, X and Y per point (read here; the levelling program
-//    writes it).
+//    shape, then name, grade text, X and Y per point.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -79,5 +78,27 @@ struct LevelAttributes {
 // Throws RuntimeError FileNotFound when missing, InputPastEnd when the head is cut
 // short, Subscript past 30000 records.
 LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder);
+
+// The nine class texts of levelling points ("11:一等水準点" … "25:簡易水準点").
+const std::vector<std::string>& levelGradeTexts();
+// The class text of the survey's grade 1 to 5 ("21:１級水準点" … "25:簡易水準点"); "" else.
+std::string levelGradeTextOf(int levelGrade);
+
+// One row of the levelling attribute grid, as typed.
+struct LevelAttributeRow {
+    std::string name, grade, X, Y;
+};
+std::vector<std::string> levelAttributeHeadLines(std::string_view workName, int areaNo);
+// Name in 10 columns, grade text in 13, X and Y in 13 with 3 decimals (13 blanks for a
+// value below 0.0001 in magnitude, an empty cell included).
+std::string levelAttributeLine(const LevelAttributeRow& row);
+// The grid's starting rows: the known points of "Level_Data.dat" without a class, then
+// each point of "Level_Seika_New.dat" not yet listed, with `gradeText`. Throws
+// RuntimeError for a missing or damaged input.
+std::vector<LevelAttributeRow> levelAttributeStartRows(const std::filesystem::path& siteFolder, std::string_view gradeText);
+// Rewrites "Level_ZokuseiData.dat" whole: the head lines, then the rows down to the
+// first without a name. Throws RuntimeError.
+void writeLevelAttributeFile(const std::filesystem::path& siteFolder, std::string_view workName, int areaNo,
+                             const std::vector<LevelAttributeRow>& rows);
 
 }  // namespace zv::control

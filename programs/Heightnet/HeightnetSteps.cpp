@@ -6,7 +6,11 @@
 #include "control/bas_Level_DataCheck.h"
 #include "forms/CorrectionProgram.h"
 #include "forms/FixedChild.h"
+#include "bas_Level_SeidoKanri.h"
+#include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
+#include "frmLevelTenken.h"
+#include "HeightnetState.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
@@ -19,7 +23,18 @@ namespace {
 struct StepWindows {
     QPointer<site::frmKaniGosa> list;
     QPointer<frmLevelKeisan> adjustment;
+    QPointer<frmLevelTenken> checkRoutes;
+    QPointer<frmLevelHeikinSeika> resultTables;
 };
+
+template <class W>
+void showPanel(ui::MdiFrame* frame, QPointer<W>& slot, W* made)
+{
+    delete slot.data();
+    slot = made;
+    slot->setDeleteOnUnload(true);
+    forms::showFixedChild(frame, slot);
+}
 
 }  // namespace
 
@@ -46,7 +61,26 @@ HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
         windows->adjustment->setDeleteOnUnload(true);
         forms::showFixedChild(frame, windows->adjustment);
     };
+    steps.checkCalculation = [frame, windows, &state] {
+        showPanel(frame, windows->checkRoutes, new frmLevelTenken(state, frame));
+    };
+    steps.meanResults = [frame, windows, &state] {
+        showPanel(frame, windows->resultTables, new frmLevelHeikinSeika(state, frame));
+    };
+    steps.accuracyTables = [&state] {
+        auto& g = site::gs();
+        const auto run = bas_Level_SeidoKanri::WriteAccuracyTable(g.GenbaFolder);
+        if (run.grade != 0)
+            state.LevelGrade = run.grade;
+        g.AbortFlag = run.written ? 0 : 1;
+        if (!run.written)
+            ui::MsgBox(bas_Level_SeidoKanri::failureText(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
+    };
     steps.closeAll = [windows] {
+        for (ui::Form* w : {static_cast<ui::Form*>(windows->checkRoutes.data()),
+                            static_cast<ui::Form*>(windows->resultTables.data())})
+            if (w && w->isLoaded())
+                w->unload();
         if (windows->adjustment && windows->adjustment->isLoaded())
             windows->adjustment->unload();
         if (windows->list && windows->list->isLoaded())

@@ -18,6 +18,7 @@
 #include "control/KnownPointData.h"
 #include "control/StepFlags.h"
 #include "control/KnownPointFiles.h"
+#include "control/LevelCheckFiles.h"
 #include "control/LevelResultFiles.h"
 #include "control/LinefitterFiles.h"
 #include "control/ObservationData.h"
@@ -235,6 +236,36 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         });
         if (c.name == "unchanged") {
             EXPECT_EQ(outcome.error, 0);
+        }
+    }
+
+    // The check routes of the levelling program and their 32-byte results.
+    expectTextReaderSound(f / kLevelCheckDataFile,
+                          crlf({"banner", "作業名 ： 試験", "  等級 =, 3", "    1,     1,点検路線 , 2, 環閉合路線",
+                                "    2, R1        ,", "    3,           ,", "    4,,,,** DATA END **"}),
+                          [&] {
+                              const auto d = readLevelCheckData(f);
+                              std::string s = std::to_string(d.grade) + ";";
+                              for (const auto& r : d.checkRoutes)
+                                  s += std::to_string(r.number) + "/" + std::to_string(r.kind) + "/" +
+                                       std::to_string(r.routes.size()) + ";";
+                              return s;
+                          });
+    {
+        writeLevelCheckResults(f, {3, {{1, 2.5, -3.25, 15.8}, {2, 1.0, 4.0, 10.0}}});
+        const std::string results = text::readBytes(f / kLevelCheckResultFile);
+        for (const auto& c : hostileCases(results)) {
+            SCOPED_TRACE(c.name);
+            const auto outcome = expectReadsOrRaises(f / kLevelCheckResultFile, c, [&] {
+                const auto r = readLevelCheckResults(f);
+                std::string s = std::to_string(r.grade) + ";";
+                for (const auto& x : r.routes)
+                    s += std::to_string(x.checkRouteNo) + "/" + text::writeNumber(x.closureMm) + ";";
+                return s;
+            });
+            if (c.name == "unchanged") {
+                EXPECT_EQ(outcome.error, 0);
+            }
         }
     }
 

@@ -10,10 +10,16 @@
 #include "frmLevelKansokuData.h"
 #include "frmLevelKeisan.h"
 #include "control/LevelDataFile.h"
+#include "control/LevelResultFiles.h"
+#include "text/Files.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"
+#include "frmLevelHeikinSeika.h"
+#include "frmLevelTenken.h"
+#include "frmLevelTenkenData.h"
+#include "frmLevel_ZokuseiData.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::heightnet {
@@ -58,6 +64,36 @@ const std::vector<WindowEntry>& heightnetWindows()
              auto* frame = start(host);
              control::appendLevelData(site::gs().GenbaFolder, control::levelBannerLines("水準網の試験作業"));
              return host.showChild(frame, new frmLevelKeisan(frame->state(), frame, list));
+         }},
+        {"frmLevelTenken",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmLevelTenken(frame->state(), frame));
+         }},
+        {"frmLevelTenkenData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             control::writeLevelSummary(site::gs().GenbaFolder, {{"R1", "A", "J", 1.0, 1.01, 0, 0, 0}});
+             return host.show(new frmLevelTenkenData(frame->state()));
+         }},
+        {"frmLevelHeikinSeika",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmLevelHeikinSeika(frame->state(), frame));
+         }},
+        {"frmLevel_ZokuseiData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             const std::filesystem::path site = site::gs().GenbaFolder;
+             auto data = control::levelBannerLines("水準網の試験作業");
+             data.insert(data.end(), {control::levelPointLine(1, "BM1", "10.0000", ""), control::levelJunctionHeader(2),
+                                      control::levelObservationHeader(3), control::levelReferenceDateLine(4, ""),
+                                      control::levelEndLine(5)});
+             text::atomicWriteLines(site / control::kLevelDataFile, data);
+             text::atomicWriteLines(site / control::kLevelResultFile,
+                                    {"水準網の試験作業", control::levelResultHeaderLine(4, 0),
+                                     control::levelResultRouteLine("R1"), control::levelResultPointLine("N1", 11.5, 4)});
+             return host.show(new frmLevel_属性Data(frame->state()));
          }},
     };
     return windows;

@@ -1,0 +1,155 @@
+#include "frmLevelHeikinSeika.h"
+
+#include <QPushButton>
+
+#include "HeightnetState.h"
+#include "bas_Level_HeikinSeika.h"
+#include "control/AttributeDataFiles.h"
+#include "control/LevelResultFiles.h"
+#include "controlforms/ObservationMenus.h"
+#include "controlforms/frmTrv_SeikaSuuti.h"
+#include "forms/FixedChild.h"
+#include "frmLevel_ZokuseiData.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
+namespace zv::heightnet {
+
+namespace {
+
+std::optional<std::filesystem::path> siteFile(const char* name)
+{
+    try {
+        return text::findFile(site::gs().GenbaFolder, name);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+frmLevelHeikinSeika::frmLevelHeikinSeika(HeightnetState& state, ui::MdiFrame* frame, QWidget* parent)
+    : ui::Form(parent), state_(state), frame_(frame)
+{
+    setObjectName("frmLevelHeikinSeika");
+    setCaption("成果表の作成");
+    setFont(ui::japaneseFont(9));
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdZokuseiData, "cmdZokuseiData", "水準点属性データ作成", 120},
+                          {&cmdZokuseiSyusei, "cmdZokuseiSyusei", "属性データ修正・出力", 780},
+                          {&cmdHeikinSeika, "cmdHeikinSeika", "平均成果表の作成", 1440},
+                          {&cmdSeikaSuuti, "cmdSeikaSuuti", "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", 2100},
+                          {&cmdEnd, "cmdEnd", "終了", 2760}},
+                         120, 2595, 540, 60);
+    connect(cmdZokuseiData, &QPushButton::clicked, this, [this] { cmdZokuseiData_Click(); });
+    connect(cmdZokuseiSyusei, &QPushButton::clicked, this, [this] { cmdZokuseiSyusei_Click(); });
+    connect(cmdHeikinSeika, &QPushButton::clicked, this, [this] { cmdHeikinSeika_Click(); });
+    connect(cmdSeikaSuuti, &QPushButton::clicked, this, [this] { cmdSeikaSuuti_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+frmLevelHeikinSeika::~frmLevelHeikinSeika() { closeWindows(); }
+
+void frmLevelHeikinSeika::Form_Load() { Move(3050, 1100, 2955, 3760); }
+
+void frmLevelHeikinSeika::Form_Unload(bool&) { closeWindows(); }
+
+void frmLevelHeikinSeika::closeWindows()
+{
+    if (numeric_ && numeric_->isLoaded())
+        numeric_->unload();
+}
+
+void frmLevelHeikinSeika::HighlightStep(int panel)
+{
+    controlforms::markStepPanel({SSPanel[1], SSPanel[2], SSPanel[3], SSPanel[4], SSPanel[5]}, SSPanel[panel]);
+    closeWindows();
+}
+
+void frmLevelHeikinSeika::cmdZokuseiData_Click()
+{
+    HighlightStep(1);
+    if (auto old = siteFile(control::kLevelAttributeFile)) {
+        if (ui::MsgBox("編集済みの 「 水準点属性データ 」 が失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
+                       "水準点属性ﾃﾞｰﾀ作成") != ui::Answer::OK)
+            return;
+        try {
+            text::removeFile(*old);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
+    }
+    auto* w = new frmLevel_属性Data(state_, this);
+    w->setDeleteOnUnload(true);
+    w->showModal();
+}
+
+void frmLevelHeikinSeika::cmdZokuseiSyusei_Click()
+{
+    HighlightStep(2);
+    site::bas_GenbaKanri::OpenInViewer(control::kLevelAttributeFile);
+}
+
+void frmLevelHeikinSeika::cmdHeikinSeika_Click()
+{
+    HighlightStep(3);
+    auto& g = site::gs();
+    const std::filesystem::path site = g.GenbaFolder;
+    if (auto old = siteFile(kMeanResultTable)) {
+        if (ui::MsgBox("既存の平均成果表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question, ui::Buttons::OKCancel,
+                       "平均成果表の作成") != ui::Answer::OK)
+            return;
+        try {
+            text::removeFile(*old);
+            if (auto variation = siteFile(kVariationTable))
+                text::removeFile(*variation);
+        } catch (...) {
+        }
+    }
+    auto mean = bas_Level_HeikinSeika1::WriteMeanResultTable(site, state_.LevelGrade, state_.LevelCalcDate);
+    g.AbortFlag = static_cast<int16_t>(mean.abortFlag);
+    if (!mean.workName.empty())
+        g.WorkName = mean.workName;
+    if (mean.decimals != 0)
+        state_.LevelDecimals = mean.decimals;
+    if (mean.fault) {
+        site::bas_GenbaKanri::ShowError(*mean.fault);
+        return;
+    }
+    if (siteFile(control::kLevelOldResultFile)) {
+        auto variation = bas_Level_HeikinSeika2::WriteVariationTable(site, state_.LevelGrade);
+        g.AbortFlag = static_cast<int16_t>(variation.abortFlag);
+        if (variation.fault)
+            site::bas_GenbaKanri::ShowError(*variation.fault);
+    }
+    if (g.AbortFlag == 0)
+        ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "平均成果表の作成");
+}
+
+void frmLevelHeikinSeika::cmdSeikaSuuti_Click()
+{
+    HighlightStep(4);
+    if (!siteFile(kMeanResultTable)) {
+        ui::MsgBox("平均成果表が作成されていません。\n\n「平均成果表の作成」 からやり直してください。", ui::Icon::Exclamation,
+                   ui::Buttons::OKCancel, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成");
+        return;
+    }
+    site::gs().PlotPickForm = 3;
+    numeric_ = new controlforms::frmTrv_成果数値(frame_ ? nullptr : this);
+    numeric_->setDeleteOnUnload(true);
+    forms::showFixedChild(frame_, numeric_);
+}
+
+void frmLevelHeikinSeika::cmdEnd_Click()
+{
+    HighlightStep(5);
+    unload();
+}
+
+}  // namespace zv::heightnet

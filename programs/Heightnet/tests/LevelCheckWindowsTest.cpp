@@ -1,0 +1,294 @@
+// The windows of the check routes and of the result tables: the check-route editor and
+// its step panel, the result-table panel and the levelling point attributes, reached
+// from the program's step panel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
+#include "control/AttributeDataFiles.h"
+#include "control/LevelCheckFiles.h"
+#include "control/LevelDataFile.h"
+#include "control/LevelResultFiles.h"
+#include "controlforms/frmTrv_SeikaSuuti.h"
+#include "frmHeightnet.h"
+#include "frmLevelHeikinSeika.h"
+#include "frmLevelTenken.h"
+#include "frmLevelTenkenData.h"
+#include "frmLevel_ZokuseiData.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::heightnet::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedModals;
+
+// Pictures of the windows for a look, when ZV_SCREENSHOTS names a folder.
+void shoot(QWidget* w, const char* name)
+{
+    if (const char* dir = std::getenv("ZV_SCREENSHOTS"))
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+template <class W>
+W* openWindow(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            if (auto* found = dynamic_cast<W*>(w))
+                return found;
+    return nullptr;
+}
+
+class LevelCheckWindowsTest : public HeightnetTest {
+protected:
+    void SetUp() override
+    {
+        HeightnetTest::SetUp();
+        site::gs().GenbaFolder = siteFolder().string() + "/";
+        auto data = control::levelBannerLines("水準試験");
+        data.insert(data.end(), {control::levelPointLine(1, "A", "10.0000", ""),
+                                 control::levelPointLine(2, "B", "12.0000", ""), control::levelJunctionHeader(3),
+                                 control::levelPointLine(4, "J", "11.0000", ""), control::levelObservationHeader(5),
+                                 control::levelReferenceDateLine(6, ""), control::levelEndLine(7)});
+        text::atomicWriteLines(sitePath(control::kLevelDataFile), data);
+        control::writeLevelSummary(siteFolder(), {{"R1", "A", "J", 1.0, 1.01, 0, 0, 0},
+                                                  {"R2", "J", "B", 1.0, 0.98, 0, 0, 0}});
+    }
+    std::vector<std::string> checkData() const { return text::readLines(sitePath(control::kLevelCheckDataFile)); }
+};
+
+TEST_F(LevelCheckWindowsTest, EditorAppendsCheckRoutesWithRunningLineNumbers)
+{
+    frmLevelTenkenData w(state);
+    w.showModeless();
+    ASSERT_EQ(w.List2->count(), 2);
+    EXPECT_EQ(w.List2->item(0)->text().toStdString(), "R1    ");
+    EXPECT_TRUE(w.Option[1]->isChecked());
+    EXPECT_FALSE(w.Option[6]->isChecked() || w.Option[7]->isChecked());
+    EXPECT_EQ(w.txtFileMei->text().toStdString(), "Level_TenkenData.dat");
+
+    // No kind chosen: nothing is written and the routes stay.
+    w.List2_Click(0);
+    w.List2_Click(1);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "エラー", "路線の種類を選択してください。");
+        w.cmdWrite->click();
+    }
+    EXPECT_FALSE(siteHas(control::kLevelCheckDataFile));
+    EXPECT_EQ(w.chosenRoutes().size(), 2u);
+
+    w.Option[3]->setChecked(true);
+    w.Option[6]->setChecked(true);
+    w.txtRosen->setText("2.5");
+    w.cmdWrite->click();
+    EXPECT_EQ(w.txtRosen->text(), "3");
+    EXPECT_TRUE(w.chosenRoutes().empty());
+    EXPECT_FALSE(w.Option[6]->isChecked());
+    EXPECT_EQ(state.LevelGrade, 3);
+
+    // A later grade does not change the head; the numbers go on from 5.
+    w.Option[5]->setChecked(true);
+    w.Option[7]->setChecked(true);
+    w.List2_Click(1);
+    shoot(&w, "frmLevelTenkenData");
+    w.cmdWrite->click();
+    w.cmdEnd->click();
+    EXPECT_EQ(checkData(), (std::vector<std::string>{
+                               "      ※※  水準網の点検計算 データ作成  ※※   [ Level_TenkenData.dat ]",
+                               "作業名 ： 水準試験", "  等級 =, 3", "    1,     2,点検路線 , 1, 結合路線",
+                               "    2, R1        ,", "    3, R2        ,", "    4,           ,",
+                               "    5,     3,点検路線 , 2, 環閉合路線", "    6, R2        ,", "    7,           ,",
+                               "    8,,,,** DATA END **"}));
+}
+
+TEST_F(LevelCheckWindowsTest, EditorEndedWithoutACheckRouteLeavesNoFile)
+{
+    frmLevelTenkenData w(state);
+    w.showModeless();
+    w.List2_Click(0);
+    w.cmdEnd->click();
+    EXPECT_FALSE(siteHas(control::kLevelCheckDataFile));
+}
+
+TEST_F(LevelCheckWindowsTest, EditorTakesAtMostFourHundredRoutes)
+{
+    frmLevelTenkenData w(state);
+    w.showModeless();
+    for (int i = 0; i < frmLevelTenkenData::kMaxRoutes; ++i)
+        w.List2_Click(i % 2);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "エラー", "路線数 Over Flow Max=400点");
+    w.List2_Click(0);
+    EXPECT_EQ(w.chosenRoutes().size(), 400u);
+    EXPECT_EQ(w.List1->count(), 13);
+}
+
+TEST_F(LevelCheckWindowsTest, StepPanelRunsTheCheckAndShowsItsResults)
+{
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    panel.cmdTenken->click();
+    auto* checks = openWindow<frmLevelTenken>("frmLevelTenken");
+    ASSERT_NE(checks, nullptr);
+    shoot(checks, "frmLevelTenken");
+
+    // データ作成 over an old file asks first; the editor then starts a new file.
+    text::atomicWriteLines(sitePath(control::kLevelCheckDataFile), {"old"});
+    {
+        ScopedDialogs dialogs;
+        ScopedModals modals;
+        dialogs->expectMessage(ui::Answer::OK, "水準網 点検データ作成", "今までの点検データが失われます。");
+        modals.expect<frmLevelTenkenData>([](frmLevelTenkenData& w) {
+            w.Option[6]->setChecked(true);
+            w.List2_Click(0);
+            w.List2_Click(1);
+            w.cmdWrite->click();
+            w.cmdEnd->click();
+        });
+        checks->cmdDataIn->click();
+    }
+    EXPECT_EQ(checkData().size(), 8u);
+
+    checks->cmdKeisan->click();
+    auto* list = checks->resultList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle().toStdString(), "水準網点検計算");
+    EXPECT_EQ(list->Label1->text().toStdString(), "   点　検　結　果");
+    EXPECT_THAT(list->lines(), Contains("      1     -10.0       21.2        ◯"));
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(control::readLevelCheckResults(siteFolder()).routes.size(), 1u);
+
+    // A connecting route that ends at the junction stops with the data-error box.
+    text::atomicWriteLines(sitePath(control::kLevelCheckDataFile),
+                           {"h", "w", "  等級 =, 1", control::levelCheckHeaderLine(1, 1, 1),
+                            control::levelCheckRouteLine(2, "R1"), control::levelCheckRouteEndLine(3),
+                            control::levelCheckDataEndLine(4)});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "水準網 点検計算", "  1 点検路線  データエラー  計算結果を参照してください。");
+        checks->cmdKeisan->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_THAT(checks->resultList()->lines(), Contains("  ** データエラー **"));
+}
+
+void writeResults(const std::filesystem::path& site)
+{
+    text::atomicWriteLines(site / control::kLevelResultFile,
+                           {"水準試験", control::levelResultHeaderLine(4, 0), control::levelResultRouteLine("R1"),
+                            control::levelResultPointLine("A", 10.0, 4), control::levelResultDistanceLine(1.0),
+                            control::levelResultPointLine("J", 11.0075, 4), control::levelResultRouteLine("R2"),
+                            control::levelResultPointLine("J", 11.0075, 4), control::levelResultDistanceLine(1.0),
+                            control::levelResultPointLine("B", 12.0, 4)});
+}
+
+TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
+{
+    writeResults(siteFolder());
+    state.LevelCalcDate = 2025.0115;
+    state.LevelGrade = 2;
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    panel.cmdSeika->click();
+    auto* results = openWindow<frmLevelHeikinSeika>("frmLevelHeikinSeika");
+    ASSERT_NE(results, nullptr);
+    shoot(results, "frmLevelHeikinSeika");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成",
+                               "平均成果表が作成されていません。\n\n「平均成果表の作成」 からやり直してください。");
+        results->cmdSeikaSuuti->click();
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+        results->cmdHeikinSeika->click();
+    }
+    EXPECT_THAT(text::readLines(sitePath("Level_Seika1.txt")), Contains(HasSubstr("２　級  水　準　測　量")));
+    EXPECT_FALSE(siteHas("Level_Seika2.txt"));
+    {
+        // Rewriting asks first; Cancel keeps the table.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Cancel, "平均成果表の作成", "既存の平均成果表が書き換えられます。\n\nよろしいですか？");
+        results->cmdHeikinSeika->click();
+    }
+    EXPECT_TRUE(siteHas("Level_Seika1.txt"));
+
+    results->cmdSeikaSuuti->click();
+    auto* numeric = results->numericData();
+    ASSERT_NE(numeric, nullptr);
+    EXPECT_EQ(site::gs().PlotPickForm, 3);
+    EXPECT_EQ(numeric->Mode(), 3);
+    EXPECT_TRUE(numeric->isVisible());
+}
+
+TEST_F(LevelCheckWindowsTest, AttributeWindowListsKnownThenNewPointsAndWrites)
+{
+    writeResults(siteFolder());
+    state.LevelGrade = 3;
+    site::gs().AreaNo = 9;
+    frmLevel_属性Data w(state);
+    w.showModeless();
+    ASSERT_EQ(w.PointCount(), 3);
+    EXPECT_EQ(w.SS1->GetText(1, 1), "A");
+    EXPECT_EQ(w.SS1->GetText(2, 1), "");
+    EXPECT_EQ(w.SS1->GetText(1, 3), "J");
+    EXPECT_EQ(w.SS1->GetText(2, 3), "23:３級水準点");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "23:３級水準点");
+    EXPECT_EQ(w.txtArea->text().toStdString(), "9");
+    shoot(&w, "frmLevel_ZokuseiData");
+
+    w.Combo1->setCurrentIndex(w.Combo1->findText("11:一等水準点"));
+    w.Combo1_Click();
+    EXPECT_EQ(w.SS1->GetText(2, 1), "11:一等水準点");
+    w.SS1->SetText(2, 3, "24:４級水準点");
+    w.SS1->SetText(3, 3, "-1234.5");
+    w.cmdWrite->click();
+    EXPECT_FALSE(w.isLoaded());
+    const auto l = text::readLines(sitePath(control::kLevelAttributeFile));
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[2], "Area =,  9");
+    EXPECT_EQ(l[4], "A         , 11:一等水準点," + std::string(13, ' ') + "," + std::string(13, ' ') + ",");
+    EXPECT_EQ(l[6], "J         , 24:４級水準点,    -1234.500," + std::string(13, ' ') + ",");
+}
+
+TEST_F(LevelCheckWindowsTest, ResultPanelAsksBeforeDroppingEditedAttributes)
+{
+    writeResults(siteFolder());
+    text::atomicWriteLines(sitePath(control::kLevelAttributeFile), {"edited"});
+    frmLevelHeikinSeika panel(state, nullptr);
+    panel.showModeless();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Cancel, "水準点属性ﾃﾞｰﾀ作成", "編集済みの 「 水準点属性データ 」 が失われます。");
+        panel.cmdZokuseiData->click();
+    }
+    EXPECT_EQ(text::readLines(sitePath(control::kLevelAttributeFile)).size(), 1u);
+    {
+        // キャンセル in the window after OK leaves no file.
+        ScopedDialogs dialogs;
+        ScopedModals modals;
+        dialogs->expectMessage(ui::Answer::OK, "水準点属性ﾃﾞｰﾀ作成", ::testing::_);
+        modals.expect<frmLevel_属性Data>([](frmLevel_属性Data& w) { w.cmdEnd->click(); });
+        panel.cmdZokuseiData->click();
+    }
+    EXPECT_FALSE(siteHas(control::kLevelAttributeFile));
+}
+
+}  // namespace
+}  // namespace zv::heightnet::testing

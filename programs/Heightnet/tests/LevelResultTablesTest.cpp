@@ -1,0 +1,239 @@
+// The accuracy-control tables, the mean-result table and the variation table against
+// old results of the levelling program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HeightnetFixture.h"
+#include "bas_Level_HeikinSeika.h"
+#include "bas_Level_SeidoKanri.h"
+#include "control/LevelCheckFiles.h"
+#include "control/LevelResultFiles.h"
+#include "site/InstallationSettings.h"
+
+namespace zv::heightnet::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class LevelResultTablesTest : public HeightnetTest {
+protected:
+    void SetUp() override
+    {
+        HeightnetTest::SetUp();
+        site::gs().GenbaFolder = siteFolder().string() + "/";
+        site::writeEraFile({"平成", 1988});
+    }
+    void writeChecks(int grade, int count)
+    {
+        control::LevelCheckResults r{grade, {}};
+        for (int i = 1; i <= count; ++i)
+            r.routes.push_back({static_cast<int16_t>(i), 1.5, -2.5, 47.9});
+        control::writeLevelCheckResults(siteFolder(), r);
+    }
+    void writeObservers(int count)
+    {
+        std::vector<control::LevelHensaRecord> records(1);
+        records[0].observerCount = static_cast<int16_t>(count);
+        for (int i = 1; i <= count; ++i) {
+            control::LevelHensaRecord o;
+            o.observer = "観測" + std::to_string(i);
+            o.distance = 2.0;
+            o.sections = 4;
+            o.sigma = 1.23;
+            o.positive = 2;
+            records.push_back(o);
+        }
+        control::LevelHensaRecord last;
+        last.totalDistance = 12.345;
+        last.totalSigma = 0.87;
+        last.m0 = 1.5;
+        records.push_back(last);
+        control::writeLevelHensa(siteFolder(), records);
+    }
+    // The pages of a table, split at its form-feed lines.
+    std::vector<std::vector<std::string>> pages(const char* file) const
+    {
+        std::vector<std::vector<std::string>> out(1);
+        for (const auto& l : text::readLines(sitePath(file))) {
+            if (l == "\f")
+                out.emplace_back();
+            else
+                out.back().push_back(l);
+        }
+        return out;
+    }
+    static long countWith(const std::vector<std::string>& lines, const std::string& part)
+    {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(LevelResultTablesTest, AccuracyTablePutsNineRowsOnAPage)
+{
+    writeChecks(1, 5);
+    writeObservers(12);
+    const auto run = bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder());
+    ASSERT_TRUE(run.written);
+    EXPECT_EQ(run.grade, 1);
+    const auto p = pages(bas_Level_SeidoKanri::kTableFile);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(countWith(p[0], "    年  月"), 9);
+    EXPECT_EQ(countWith(p[1], "    年  月"), 3);
+    // The check routes fill rows 1 to 5; the work amount names the grade and distance.
+    EXPECT_EQ(countWith(p[0], "   ┃   1  │   1.500  │  -2.5  │  47.9  │    年  月  │   2.000  │     4│   1.23 │     2  │"), 1);
+    EXPECT_EQ(countWith(p[0], "   ┃   5  │"), 1);
+    EXPECT_EQ(countWith(p[0], "   ┃      │          │        │        │    年  月"), 4);
+    EXPECT_EQ(countWith(p[0], " １級水準  12.345 ㎞"), 1);
+    EXPECT_EQ(countWith(p[1], "観測の標準偏差    │       1.50"), 1);
+    EXPECT_EQ(countWith(p[1], "の１㎞当たりの標準偏差 │                0.87"), 1);
+    EXPECT_EQ(countWith(p[1], "主 要 機 器 名 称 番 号"), 1);
+}
+
+TEST_F(LevelResultTablesTest, GradeThreeLeavesTheDoubleRunFiguresBlank)
+{
+    writeChecks(3, 1);
+    writeObservers(1);
+    ASSERT_TRUE(bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder()).written);
+    const auto lines = text::readLines(sitePath(bas_Level_SeidoKanri::kTableFile));
+    EXPECT_EQ(countWith(lines, "  │   2.000  │     4│        │        │        │        │        │        │"), 1);
+    EXPECT_EQ(countWith(lines, "の１㎞当たりの標準偏差 │" + std::string(36, ' ') + "│"), 1);
+    EXPECT_EQ(countWith(lines, "観測の標準偏差    │       1.50"), 1);
+}
+
+TEST_F(LevelResultTablesTest, MissingInputsWriteNoTable)
+{
+    EXPECT_FALSE(bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder()).written);
+    writeChecks(2, 1);
+    EXPECT_FALSE(bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder()).written);
+    EXPECT_FALSE(siteHas(bas_Level_SeidoKanri::kTableFile));
+}
+
+TEST(LevelSimpleTableCells, RoundClosuresHalfUpAndFloorLimits)
+{
+    const struct {
+        double mm;
+        std::string closure, limit;
+    } cases[] = {{-2.5, "    -2", "    -3"}, {2.5, "     3", "     2"}, {47.9, "    48", "    47"}, {0.04, "     0", "     0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(bas_Level_SeidoKanri::simpleClosureCell(c.mm), c.closure) << c.mm;
+        EXPECT_EQ(bas_Level_SeidoKanri::simpleLimitCell(c.mm), c.limit) << c.mm;
+    }
+}
+
+TEST_F(LevelResultTablesTest, SimpleTableHoldsThirtyTwoCheckRoutesAPage)
+{
+    writeChecks(5, 33);
+    ASSERT_TRUE(bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder()).written);
+    const auto p = pages(bas_Level_SeidoKanri::kSimpleTableFile);
+    ASSERT_EQ(p.size(), 3u);  // two pages, each closed by a form feed
+    EXPECT_EQ(countWith(p[0], "┃   17   │   1.500  │     47     │    -2    ┃"), 1);
+    EXPECT_EQ(countWith(p[1], "          ┃   33   │   1.500  │     47     │    -2    ┃     "), 1);
+    EXPECT_EQ(countWith(p[1], "┃   34"), 0);
+    EXPECT_EQ(countWith(p[1], "簡  易  水  準  測  量  精  度  管  理  表"), 1);
+    EXPECT_TRUE(p[2].empty());
+}
+
+void writeResults(const std::filesystem::path& file, double referenceDate, int decimals,
+                  const std::vector<std::pair<std::string, double>>& points)
+{
+    std::vector<std::string> l{"水準試験", control::levelResultHeaderLine(decimals, referenceDate),
+                               control::levelResultRouteLine("R1")};
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            l.push_back(control::levelResultDistanceLine(0.5));
+        l.push_back(control::levelResultPointLine(points[i].first, points[i].second, decimals));
+    }
+    text::atomicWriteLines(file, l);
+}
+
+TEST_F(LevelResultTablesTest, MeanResultTableIsDatedByTheReferenceDateOrTheCalculation)
+{
+    writeResults(sitePath(control::kLevelResultFile), 2024.0401, 4, {{"A", 10.0}, {"N1", 11.2345}});
+    auto run = bas_Level_HeikinSeika1::WriteMeanResultTable(siteFolder(), 3, 2025.0115);
+    ASSERT_TRUE(run.written);
+    auto lines = text::readLines(sitePath(kMeanResultTable));
+    EXPECT_THAT(lines, Contains(std::string(77, ' ') + "観測の基準日 ： 2024年 4月 1日"));
+    EXPECT_THAT(lines, Contains(std::string(39, ' ') + "３　級  水　準　測　量　平　均　成　果　表"));
+    EXPECT_THAT(lines, Contains("            ┃                        │( R1 )        │       km     │        m       │                ┃"));
+    EXPECT_THAT(lines, Contains("            ┃                        │  A           ├───────┤      10.0000   │                ┃"));
+    EXPECT_THAT(lines, Contains("            ┃                        ├───────┤      0.500   ├────────┼────────┨"));
+    EXPECT_THAT(lines, Contains("            ┃                        │  N1          ├───────┤      11.2345   │                ┃"));
+    // One page filled to 62 rows and closed.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 0);
+    EXPECT_THAT(lines.back(), StartsWith("            ┗"));
+
+    writeResults(sitePath(control::kLevelResultFile), 0, 3, {{"A", 10.0}});
+    run = bas_Level_HeikinSeika1::WriteMeanResultTable(siteFolder(), 5, 2025.0115);
+    lines = text::readLines(sitePath(kMeanResultTable));
+    EXPECT_THAT(lines, Contains(std::string(85, ' ') + "調製 ： 2025年 1月15日"));
+    EXPECT_THAT(lines, Contains("            ┃                        │  A           ├───────┤      10.000    │                ┃"));
+}
+
+TEST_F(LevelResultTablesTest, PointEndingAFullPageStartsTheNext)
+{
+    std::vector<std::pair<std::string, double>> points;
+    for (int i = 1; i <= 40; ++i)
+        points.push_back({"P" + std::to_string(i), 10.0 + i});
+    writeResults(sitePath(control::kLevelResultFile), 0, 4, points);
+    ASSERT_TRUE(bas_Level_HeikinSeika1::WriteMeanResultTable(siteFolder(), 1, 2025.0115).written);
+    const auto p = pages(kMeanResultTable);
+    ASSERT_EQ(p.size(), 2u);
+    // The route takes 2 rows, then point and distance rows: P30's distance is row 62,
+    // P31 row 63, and the next row moves to a new page headed by P31 again.
+    const std::string p31 = "            ┃                        │  P31         │              │      41.0000   │                ┃";
+    EXPECT_THAT(p[0], Contains(HasSubstr("P31         ├")));
+    EXPECT_THAT(p[1], Contains(p31));
+    EXPECT_THAT(p[1], Contains(HasSubstr("P40")));
+}
+
+TEST(LevelFiscalYear, MarchBelongsToTheYearBefore)
+{
+    EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0331, "平成", 1988), "平成16");
+    EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0401, "平成", 1988), "平成17");
+    EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2019.0101, "令和", 2018), "令和 0");
+}
+
+TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
+{
+    const struct {
+        int decimals;
+        std::string firstRow, secondRow, noOld;
+    } cases[] = {
+        {3, "│A         ├────┤    10.003  │    10.001  │   2    │", "├────┤    10.004  │    10.001  │   4    │",
+         "    12.000  │     ---    │        │"},
+        {4, "│A         ├────┤    10.0025 │    10.0000 │   2.5  │", "├────┤    10.0035 │    10.0000 │   3.5  │",
+         "    12.0000 │     ---    │        │"},
+    };
+    for (const auto& c : cases) {
+        const double h = c.decimals == 3 ? 10.003 : 10.0025;
+        const double h2 = c.decimals == 3 ? 10.004 : 10.0035;
+        // The 3-decimal heights differ by 2.5 and 3.5 mm from their own rounding.
+        const double old1 = c.decimals == 3 ? 10.0005 : 10.0;
+        const double old2 = c.decimals == 3 ? 10.0005 : 10.0;
+        writeResults(sitePath(control::kLevelResultFile), 2005.0315, c.decimals, {{"A", h}, {"B", h2}, {"C", 12.0}});
+        writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
+        const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
+        const auto lines = text::readLines(sitePath(kVariationTable));
+        EXPECT_THAT(lines, Contains(HasSubstr("│(平成16年度)│(平成13年度)│"))) << c.decimals;
+        EXPECT_THAT(lines, Contains(HasSubstr(c.firstRow))) << c.decimals;
+        EXPECT_THAT(lines, Contains(HasSubstr(c.secondRow))) << c.decimals;
+        EXPECT_THAT(lines, Contains(HasSubstr(c.noOld))) << c.decimals;
+    }
+}
+
+TEST_F(LevelResultTablesTest, VariationTableNeedsAReferenceDate)
+{
+    writeResults(sitePath(control::kLevelResultFile), 0, 4, {{"A", 10.0}});
+    writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 9.0}});
+    const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+    EXPECT_EQ(run.abortFlag, 0);
+    EXPECT_FALSE(siteHas(kVariationTable));
+}
+
+}  // namespace
+}  // namespace zv::heightnet::testing
