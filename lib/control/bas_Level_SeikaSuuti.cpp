@@ -1,4 +1,4 @@
-#include "control/bas_Level_成果数値.h"
+#include "control/bas_Level_SeikaSuuti.h"
 
 #include <cstdio>
 

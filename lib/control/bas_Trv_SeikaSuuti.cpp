@@ -1,4 +1,4 @@
-#include "control/bas_Trv_成果数値.h"
+#include "control/bas_Trv_SeikaSuuti.h"
 
 #include <cmath>
 
