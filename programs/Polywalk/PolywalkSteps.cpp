@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "controlforms/RigorousResultTableRun.h"
+#include "controlforms/SimpleResultTableRun.h"
 #include "forms/FixedChild.h"
 #include "frmI_Koutei.h"
+#include "site/Globals.h"
 
 namespace zv::polywalk {
 
@@ -17,6 +20,10 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         panel->setDeleteOnUnload(true);
         *koutei = panel;
         forms::showFixedChild(frame, panel);
+    };
+    steps.resultTables = [] {
+        controlforms::SimpleResultTableRun::MakeResultTable();
+        if (site::gs().AbortFlag == 0) controlforms::RigorousResultTableRun::WriteSimpleStPage();
     };
     steps.closeAll = [koutei] {
         if (*koutei && (*koutei)->isLoaded()) (*koutei)->unload();
