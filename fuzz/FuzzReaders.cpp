@@ -22,6 +22,7 @@
 #include "control/GeoidModel.h"
 #include "control/HorizontalCheckFiles.h"
 #include "control/ResultFormatFiles.h"
+#include "control/StDataFile.h"
 #include "control/AttributeDataFiles.h"
 #include "control/bas_Kani_Seika_Keisen.h"
 #include "control/bas_T_SeikaComment.h"
@@ -286,6 +287,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ControlPointFormat", "XYmouKizyunFormat.sav", P::Site, [](F f) { control::readControlPointFormat(f.site); }},
         {"SightingFormat", "XYmouSizyunFormat.sav", P::Site, [](F f) { control::readSightingFormat(f.site); }},
         {"AttributeData", "Trv_ZokuseiData.dat", P::Site, [](F f) { control::readAttributeFile(f.site); }},
+        {"StData", "GenmituSeika_Data.dat", P::Site, [](F f) { control::readStNames(f.site); }},
         {"LevelAttributeData", "Level_ZokuseiData.dat", P::Site, [](F f) { control::readLevelAttributeFile(f.site); }},
         {"ResultComments", "Seika_Comment.dat", P::Site, [](F f) { control::bas_T_SeikaComment::readCommentFile(f.site); }},
         {"SimpleResults", "Kani_Seika.sav", P::Site, [](F f) { control::bas_Kani_Seika_Keisen::readSimpleResults(f.site); }},

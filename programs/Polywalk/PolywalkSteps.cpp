@@ -3,9 +3,12 @@
 #include <QPointer>
 #include <memory>
 
+#include "controlforms/RigorousResultTableRun.h"
+#include "controlforms/SimpleResultTableRun.h"
 #include "forms/FixedChild.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
+#include "site/Globals.h"
 
 namespace zv::polywalk {
 
@@ -26,6 +29,10 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         panel->setDeleteOnUnload(true);
         *traverse = panel;
         forms::showFixedChild(frame, panel);
+    };
+    steps.resultTables = [] {
+        controlforms::SimpleResultTableRun::MakeResultTable();
+        if (site::gs().AbortFlag == 0) controlforms::RigorousResultTableRun::WriteSimpleStPage();
     };
     steps.closeAll = [koutei, traverse] {
         if (*koutei && (*koutei)->isLoaded()) (*koutei)->unload();

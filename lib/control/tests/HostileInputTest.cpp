@@ -24,6 +24,7 @@
 #include "control/ObservationData.h"
 #include "control/RecordBookFiles.h"
 #include "control/ResultFormatFiles.h"
+#include "control/StDataFile.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/RouteRegistration.h"
@@ -460,6 +461,14 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               std::string s;
                               for (const auto& r : readAttributeFile(f))
                                   s += r.name + "/" + r.grade + "/" + r.pillar + "/" + r.date + ";";
+                              return s;
+                          });
+    expectTextReaderSound(f / kStDataFile,
+                          crlf({"banner", "作業名 ： 試験", "    1,", "    2, K1        ,", "    3, P1        ,",
+                                "    4,           ,", "    5,,** DATA END **"}),
+                          [&] {
+                              std::string s;
+                              for (const auto& n : readStNames(f)) s += n + ";";
                               return s;
                           });
     expectTextReaderSound(f / kLevelAttributeFile,

@@ -27,6 +27,9 @@
 #include "controlforms/frmT_KititenKeisan.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
+#include "controlforms/frmGenmituSeika.h"
+#include "controlforms/frmGenmituSeika_Data.h"
+#include "controlforms/frmT_Seika.h"
 #include "controlforms/frmT_SeikaComment.h"
 #include "controlforms/frmT_Syubo.h"
 #include "controlforms/frmTrv_SeikaSuuti.h"
@@ -81,6 +84,16 @@ const std::vector<WindowEntry>& controlWindows()
              return host.show(new frmKaniKeisan(list));
          }},
         {"frmT_SeikaComment", [](WindowHost& host) -> QWidget* { return host.show(new frmT_SeikaComment()); }},
+        {"frmT_Seika", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Seika()); }},
+        {"frmGenmituSeika", [](WindowHost& host) -> QWidget* { return host.show(new frmGenmituSeika()); }},
+        {"frmGenmituSeika_Data",
+         [](WindowHost& host) -> QWidget* {
+             control::AdjustedPoints points;
+             points.header = control::AdjustedPointHeader::of(9, 0, 1, 0, 3);
+             points.known = {{"基準点１", "基準点１", 1000, 2000, 10, 40}};
+             control::writeAdjustedPoints(site::gs().GenbaFolder, points);
+             return host.show(new frmGenmituSeika_Data());
+         }},
         {"frmTrv_属性Data",
          [](WindowHost& host) -> QWidget* {
              site::gs().AdjustKind = 2;
