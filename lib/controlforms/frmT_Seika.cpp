@@ -11,6 +11,7 @@
 #include "control/bas_T_SeikaComment.h"
 #include "control/bas_XYmou_Seika_34.h"
 #include "controlforms/ObservationMenus.h"
+#include "controlforms/RigorousAdjustmentRun.h"
 #include "controlforms/RigorousResultTableRun.h"
 #include "controlforms/SimpleResultTableRun.h"
 #include "controlforms/frmGenmituSeika.h"
@@ -117,7 +118,8 @@ void ShowSimpleTable() { showRuled(control::bas_Kani_Seika_Keisen::kTableFile); 
 
 }  // namespace T_Seika
 
-frmT_Seika::frmT_Seika(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+frmT_Seika::frmT_Seika(ui::MdiFrame* frame, QWidget* parent)
+    : ui::Form(parent), frame_(frame), rigorousFormats_([] { RunRigorousResultFormats(); })
 {
     setObjectName("frmT_Seika");
     setCaption("基準点測量 成果表");

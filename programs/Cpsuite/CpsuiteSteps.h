@@ -21,4 +21,7 @@ struct CpsuiteSteps {
     std::function<void()> closeAll;
 };
 
+// The steps built so far, for the frame.
+CpsuiteSteps makeCpsuiteSteps(ui::MdiFrame* frame);
+
 }  // namespace zv::cpsuite

@@ -23,6 +23,8 @@ class MDICpsuite : public ui::MdiFrame {
 public:
     explicit MDICpsuite(QWidget* parent = nullptr, CpsuiteSteps steps = {});
     ~MDICpsuite() override;
+    // The steps the panel and the results list hand on (before the frame is shown).
+    void setSteps(CpsuiteSteps steps) { steps_ = std::move(steps); }
 
     QAction* Toolbar1;   // the point-file program
     QAction* Toolbar2;   // the plot of the control-point network

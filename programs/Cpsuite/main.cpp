@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zv::ui::startApplication(QStringLiteral("Cpsuite"));
     zv::cpsuite::MDICpsuite frame;
+    frame.setSteps(zv::cpsuite::makeCpsuiteSteps(&frame));
     frame.showFrame();
     if (!frame.isLoaded())
         return 0;
