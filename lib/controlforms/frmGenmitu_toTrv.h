@@ -7,35 +7,19 @@
 
 #include "control/RigorousResultFiles.h"
 #include "site/TrvFile.h"
-#include "ui/Form.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "controlforms/RegistrationForm.h"
 
 namespace zv::controlforms {
 
-class frmGenmitu_toTrv : public ui::Form {
+class frmGenmitu_toTrv : public RegistrationForm {
     Q_OBJECT
 public:
     explicit frmGenmitu_toTrv(QWidget* parent = nullptr);
 
     static constexpr const char* Title = "厳密網 座標ﾌｧｲﾙ登録";
 
-    QLabel* Label1;   // calculated points
-    QLabel* Label2;   // registered so far
-    QLabel* Label3;   // known points
-    QLabel* Label4;   // new points
-    QLineEdit* Text1; // start number
-    QCheckBox* Check1;
-    QGroupBox* Frame1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCAN;
-
-    void cmdOK_Click();
-    void cmdCAN_Click();
+    void cmdOK_Click() override;
+    void cmdCAN_Click() override;
 
     // The point-file records of the adjusted points from number `first` on: the second
     // name, X and Y to millimetres, the height to millimetres (0 where none was computed),

@@ -7,33 +7,17 @@
 #include <vector>
 
 #include "control/RouteRegistration.h"
-#include "ui/Form.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "controlforms/RegistrationForm.h"
 
 namespace zv::controlforms {
 
-class frmKani_toTrv : public ui::Form {
+class frmKani_toTrv : public RegistrationForm {
     Q_OBJECT
 public:
     explicit frmKani_toTrv(QWidget* parent = nullptr);
 
-    QLabel* Label1;   // calculated points
-    QLabel* Label2;   // registered so far
-    QLabel* Label3;   // known points
-    QLabel* Label4;   // new points
-    QLineEdit* Text1; // start number
-    QCheckBox* Check1;
-    QGroupBox* Frame1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCAN;
-
-    void cmdOK_Click();
-    void cmdCAN_Click();
+    void cmdOK_Click() override;
+    void cmdCAN_Click() override;
 
     // The caption and the calculation to do again of an adjustment kind.
     static std::string captionOf(int kind);
