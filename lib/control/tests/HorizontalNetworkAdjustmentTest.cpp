@@ -249,8 +249,11 @@ TEST_F(RigorousRunTest, ConfirmedRunWritesTheReportAndBothResultFiles) {
     EXPECT_FALSE(unusedPrinted);
     EXPECT_TRUE(firstKnown);
     // Every distance and direction of grade 2 is judged.
-    for (const auto& l : linesWith(" N0001 "))
-        if (l.size() > 30) EXPECT_TRUE(l.ends_with("     ◯") || l.ends_with("     ×")) << l;
+    for (const auto& l : linesWith(" N0001 ")) {
+        if (l.size() > 30) {
+            EXPECT_TRUE(l.ends_with("     ◯") || l.ends_with("     ×")) << l;
+        }
+    }
 }
 
 TEST_F(RigorousRunTest, GradeThreeMarksEveryResidualWithDashesAndEndsTheReport) {

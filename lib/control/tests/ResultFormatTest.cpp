@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::control {
 namespace {
