@@ -11,7 +11,6 @@
 #include "control/bas_T_SeikaComment.h"
 #include "control/bas_XYmou_Seika_34.h"
 #include "controlforms/ObservationMenus.h"
-#include "controlforms/RigorousAdjustmentRun.h"
 #include "controlforms/RigorousResultTableRun.h"
 #include "controlforms/SimpleResultTableRun.h"
 #include "controlforms/frmGenmituSeika.h"
@@ -118,8 +117,7 @@ void ShowSimpleTable() { showRuled(control::bas_Kani_Seika_Keisen::kTableFile); 
 
 }  // namespace T_Seika
 
-frmT_Seika::frmT_Seika(ui::MdiFrame* frame, QWidget* parent)
-    : ui::Form(parent), frame_(frame), rigorousFormats_([] { RunRigorousResultFormats(); })
+frmT_Seika::frmT_Seika(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmT_Seika");
     setCaption("基準点測量 成果表");

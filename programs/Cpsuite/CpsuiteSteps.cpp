@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "controlforms/RigorousAdjustmentRun.h"
 #include "controlforms/frmT_Seika.h"
 #include "forms/FixedChild.h"
 
@@ -16,6 +17,7 @@ CpsuiteSteps makeCpsuiteSteps(ui::MdiFrame* frame)
         delete menu->data();
         auto* w = new controlforms::frmT_Seika(frame);
         w->setDeleteOnUnload(true);
+        w->setRigorousFormatWriter([] { controlforms::RunRigorousResultFormats(); });
         *menu = w;
         forms::showFixedChild(frame, w);
     };

@@ -23,7 +23,7 @@ using calc::sub_Marume::Marume;
 
 namespace {
 
-std::string gradeText(int grade)
+std::string checkGradeText(int grade)
 {
     static const char* texts[] = {"１級", "２級", "３級", "４級", "簡易"};
     return grade >= 1 && grade <= 5 ? texts[grade - 1] : "";
@@ -55,7 +55,7 @@ public:
     void pageHeader()
     {
         site::sub_PagePrint::PagePrint(out_);
-        out_.line(std::string(46, ' ') + gradeText(grade_) + "水準測量 点検計算");
+        out_.line(std::string(46, ' ') + checkGradeText(grade_) + "水準測量 点検計算");
         counter = 1;
     }
     void checkRouteTitle(const std::string& number3)
@@ -131,7 +131,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
         records.grade = check.grade;
         out.emplace(siteFolder / control::kLevelCheckBook);
         out->line();
-        const std::string grade = gradeText(check.grade);
+        const std::string grade = checkGradeText(check.grade);
         list = {"", " " + grade + "水準網の点検結果", "", " 点検路線   閉合差     許容値      判定",
                 "               mm         mm"};
         Book book(*out, check.grade, mode);
