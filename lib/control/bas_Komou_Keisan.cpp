@@ -34,7 +34,6 @@ constexpr const char* kTitle = "高   低   網   平   均   計   算";
 
 enum class Pair { Unused, Forward, Reverse };
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
 // A name as the run holds it: trimmed and cut to 10 characters (compared without the
 // filling blanks).
 std::string key(std::string_view name) { return text::trimmed(routeName10(text::trimmed(name))); }
@@ -42,17 +41,17 @@ std::string key(std::string_view name) { return text::trimmed(routeName10(text::
 std::string right10(const std::string& name) {
     const std::string padded = routeName10(name);
     const std::string t = text::trimmed(padded);
-    return blanks(static_cast<int>(padded.size() - t.size())) + t;
+    return text::Space(static_cast<int>(padded.size() - t.size())) + t;
 }
 std::string left10(const std::string& text) { return calc::fun_Str_Format::Str_Format(text, 10, 0); }
 std::string rightChars(const std::string& text, int width) {
     int count = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
-    return blanks(width - count) + text;
+    return text::Space(width - count) + text;
 }
 std::string centred(const std::string& text) {
-    return blanks(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
+    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
 }
 double rad(double degrees) { return degrees * kDegree; }
 double deg(double radians) { return radians / kDegree; }
@@ -190,7 +189,7 @@ private:
             if (k.name == name) return left10(k.second);
         for (const NewHeight& p : fresh_)
             if (p.name == name) return left10(p.second);
-        return blanks(10);
+        return text::Space(10);
     }
 
     // The directions of the height section in blocks: a block opens with its station,
@@ -343,7 +342,7 @@ private:
         const double m0r = calc::sub_Marume::Marume(m0_, 2);
         const std::string mark = m0_ <= limits_.m0 ? "◯" : "×";
         add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
-        add(blanks(34) + "判定：" + mark);
+        add(text::Space(34) + "判定：" + mark);
         // Declining leaves every file as it was and counts as a stopped run.
         return !hooks_.ask ||
                hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + mark + "   計算を続ける ？", "高低網平均計算");
@@ -356,7 +355,7 @@ private:
         for (int i = 0; i < n; ++i) out.line();
     }
     static void title(text::TextWriter& out) {
-        out.line(blanks(45) + kTitle);
+        out.line(text::Space(45) + kTitle);
         out.line();
     }
     void pageHead(text::TextWriter& out) const { site::sub_PageSokutiPrint::PageSokutiPrint(out, areaNo_); }
@@ -364,17 +363,17 @@ private:
     bool cover(text::TextWriter& out) {
         emptyLines(out, 4);
         title(out);
-        out.line(blanks(52) + "( 観 測 方 程 式 )");
+        out.line(text::Space(52) + "( 観 測 方 程 式 )");
         emptyLines(out, 2);
-        out.line(areaNo_ != 0 ? blanks(56) + "世界測地系" : "");
+        out.line(areaNo_ != 0 ? text::Space(56) + "世界測地系" : "");
         emptyLines(out, 8);
         out.line(centred(settings_.workName));
         emptyLines(out, 3);
-        out.line(blanks(30) + "　　　　　　　　" + blanks(8) + "　　" + blanks(17) + "　" + blanks(2) + "″");
-        out.line(blanks(41) + "単位重量当たりの観測の標準偏差 " + Dbl_Format(m0_, 10, 2));
+        out.line(text::Space(30) + "　　　　　　　　" + text::Space(8) + "　　" + text::Space(17) + "　" + text::Space(2) + "″");
+        out.line(text::Space(41) + "単位重量当たりの観測の標準偏差 " + Dbl_Format(m0_, 10, 2));
         emptyLines(out, 10);
         const auto date = calc::sub_Hr::Hr(settings_.calcDate);
-        out.line(blanks(48) + "計算年月日" + blanks(6) + rightChars(std::to_string(date.D), 4) + "." +
+        out.line(text::Space(48) + "計算年月日" + text::Space(6) + rightChars(std::to_string(date.D), 4) + "." +
                  rightChars(std::to_string(date.M), 2) + "." + rightChars(std::to_string(date.Sr), 2));
         emptyLines(out, 8);
         std::string organisation, administrator;
@@ -388,19 +387,19 @@ private:
     void heightHead(text::TextWriter& out, int kind) const {
         pageHead(out);
         if (kind == 1) {
-            out.line(blanks(42) + "既 知 点 の 標 高  ( 入 力 デ ー タ )");
+            out.line(text::Space(42) + "既 知 点 の 標 高  ( 入 力 デ ー タ )");
             emptyLines(out, 2);
-            out.line(blanks(48) + "測 点 名                標 　高");
+            out.line(text::Space(48) + "測 点 名                標 　高");
         } else {
-            out.line(blanks(40) + "新 点 の 標 高 近 似 値 ( 入 力 デ ー タ )");
+            out.line(text::Space(40) + "新 点 の 標 高 近 似 値 ( 入 力 デ ー タ )");
             emptyLines(out, 2);
-            out.line(blanks(48) + "測 点 名             標高近似値");
+            out.line(text::Space(48) + "測 点 名             標高近似値");
         }
-        out.line(blanks(75) + "m");
+        out.line(text::Space(75) + "m");
     }
 
     std::string pointLine(int lead, const std::string& name, double H) const {
-        return blanks(lead) + right10(name) + "  ( " + secondNameOf(name) + " )     " + Dbl_Format(H, 14, 3);
+        return text::Space(lead) + right10(name) + "  ( " + secondNameOf(name) + " )     " + Dbl_Format(H, 14, 3);
     }
 
     void knownHeights(text::TextWriter& out) {
@@ -438,29 +437,29 @@ private:
 
     int inputHead(text::TextWriter& out) const {
         pageHead(out);
-        out.line(blanks(51) + "入  力  デ  ー  タ");
+        out.line(text::Space(51) + "入  力  デ  ー  タ");
         emptyLines(out, 2);
-        out.line(blanks(25) + "測 点 名         高 低 角    偏差（残差）  目標高     器械高   基準面上の距離");
+        out.line(text::Space(25) + "測 点 名         高 低 角    偏差（残差）  目標高     器械高   基準面上の距離");
         emptyLines(out, 2);
         return 3;
     }
 
     std::string directionRow(const Direction& d, std::string& residual) const {
-        std::string row = blanks(11) + right10(d.to) + "  ( " + secondNameOf(d.to);
+        std::string row = text::Space(11) + right10(d.to) + "  ( " + secondNameOf(d.to);
         const std::string angle = rightChars(text::trimmed(calc::sub_Str_Koudo::Str_Koudo(d.angle)), 10);
         const std::string target = Dbl_Format(d.target, 10, 3), instrument = Dbl_Format(d.instrument, 10, 3);
         const std::string distance = d.inputDistance >= 1e-6 ? " " + Dbl_Format(d.inputDistance, 14, 3) : "";
         const bool forward = d.equation >= 0;
         if (std::fabs(d.target) >= 1e-9) {
-            if (!d.observed()) return row + " )" + blanks(8) + "/" + blanks(18) + target + blanks(8) + "/";
+            if (!d.observed()) return row + " )" + text::Space(8) + "/" + text::Space(18) + target + text::Space(8) + "/";
             row += " )   " + angle;
-            if (forward) row += blanks(3) + residual + blanks(4);
-            else row += blanks(9) + "/" + blanks(4);
+            if (forward) row += text::Space(3) + residual + text::Space(4);
+            else row += text::Space(9) + "/" + text::Space(4);
             return row + target + " " + instrument + distance;
         }
         row += " )   " + angle;
-        if (forward) return row + blanks(3) + residual + blanks(11) + "/" + blanks(3) + instrument + distance;
-        return row + blanks(9) + "/" + blanks(15) + instrument + distance;
+        if (forward) return row + text::Space(3) + residual + text::Space(11) + "/" + text::Space(3) + instrument + distance;
+        return row + text::Space(9) + "/" + text::Space(15) + instrument + distance;
     }
 
     void inputData(text::TextWriter& out) {
@@ -475,12 +474,12 @@ private:
                     inputHead(out);
                     count = 1;
                 }
-                out.line(blanks(11) + right10(d.from) + "  ( " + secondNameOf(d.from) + " )");
-                out.line(blanks(44) + "° ′ ″        ″        m          m              m");
+                out.line(text::Space(11) + right10(d.from) + "  ( " + secondNameOf(d.from) + " )");
+                out.line(text::Space(44) + "° ′ ″        ″        m          m              m");
                 count += 2;
                 open = true;
             }
-            std::string residual = blanks(7);
+            std::string residual = text::Space(7);
             if (d.equation >= 0) residual = rightChars(std::to_string(roundedResidual(residuals_[d.equation])), 7);
             out.line(directionRow(d, residual));
             ++count;
@@ -494,13 +493,13 @@ private:
 
     void newPointHead(text::TextWriter& out) const {
         pageHead(out);
-        out.line(blanks(51) + "新 点 の 計 算 結 果");
+        out.line(text::Space(51) + "新 点 の 計 算 結 果");
         emptyLines(out, 2);
-        out.line(blanks(28) + "測 点 名            標高近似値     標高最確値    偏差（残差）   標準偏差");
-        out.line(blanks(53) + "m             m             m     　　    m");
+        out.line(text::Space(28) + "測 点 名            標高近似値     標高最確値    偏差（残差）   標準偏差");
+        out.line(text::Space(53) + "m             m             m     　　    m");
     }
 
-    std::string sigmaText(double sigma) const { return free_ ? Dbl_Format(sigma, 8, 3) : blanks(8); }
+    std::string sigmaText(double sigma) const { return free_ ? Dbl_Format(sigma, 8, 3) : text::Space(8); }
 
     void newPoints(text::TextWriter& out) {
         formFeed(out);
@@ -512,7 +511,7 @@ private:
                 newPointHead(out);
                 count = 1;
             }
-            out.line(blanks(14) + right10(p.name) + "  ( " + secondNameOf(p.name) + " )     " + Dbl_Format(p.H0, 12, 3) + "  " +
+            out.line(text::Space(14) + right10(p.name) + "  ( " + secondNameOf(p.name) + " )     " + Dbl_Format(p.H0, 12, 3) + "  " +
                      Dbl_Format(p.H0 + p.correction, 12, 3) + "  " + Dbl_Format(p.correction, 12, 3) + "      " + sigmaText(p.sigma));
             out.line();
             ++count;
@@ -526,7 +525,7 @@ private:
         emptyLines(out, 6);
         out.line(centred(settings_.workName));
         emptyLines(out, 3);
-        out.line(blanks(85) + "***  END  ***");
+        out.line(text::Space(85) + "***  END  ***");
     }
 
     void listResults() {
@@ -538,7 +537,7 @@ private:
         }
         for (const char* l : {"", "", " 新点標高の標準偏差        m       判定"}) add(l);
         for (const NewHeight& p : fresh_)
-            add(blanks(12) + left10(p.name) + " " + sigmaText(p.sigma) + (p.sigma <= kHeightSigmaLimit ? "     ◯" : "     ×"));
+            add(text::Space(12) + left10(p.name) + " " + sigmaText(p.sigma) + (p.sigma <= kHeightSigmaLimit ? "     ◯" : "     ×"));
     }
 
     bool report() {

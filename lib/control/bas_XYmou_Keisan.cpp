@@ -32,7 +32,6 @@ constexpr double kNoDistance = 0.000001;
 constexpr const char* kTitle = "Ｘ   Ｙ   網   平   均   計   算";
 constexpr const char* kIdeographicSpace = "\u3000";
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
 std::string ideographic(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += kIdeographicSpace;
@@ -53,13 +52,13 @@ std::string rset(const std::string& textIn, int n) {
         }
         out += t[i];
     }
-    return blanks(n - count) + out;
+    return text::Space(n - count) + out;
 }
 std::string rset(long value, int n) { return rset(std::to_string(value), n); }
 
 // Blanks to centre a text: 61 less half its display width, halves to the even number.
 std::string centred(const std::string& t) {
-    return blanks(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
+    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
 }
 
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
@@ -126,7 +125,7 @@ public:
         const double m0r = calc::sub_Marume::Marume(sol_.m0, 2);
         const std::string judgement = sol_.m0 <= limits_.m0 ? "◯" : "×";
         add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
-        add(blanks(34) + "判定：" + judgement);
+        add(text::Space(34) + "判定：" + judgement);
         if (hooks_.ask && !hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + judgement +
                                           "   計算を続ける ？",
                                       "ＸＹ網平均計算"))
@@ -189,7 +188,7 @@ private:
 
     void pageHead(text::TextWriter& out) { site::sub_PageSokutiPrint::PageSokutiPrint(out, eq_.zone); }
     static void title(text::TextWriter& out) {
-        out.line(blanks(45) + kTitle);
+        out.line(text::Space(45) + kTitle);
         out.line();
     }
     static void formFeed(text::TextWriter& out) { out.line("\f"); }
@@ -201,25 +200,25 @@ private:
         const auto& a = eq_.accuracies;
         empty(out, 4);
         title(out);
-        out.line(blanks(52) + "( 観 測 方 程 式 )");
+        out.line(text::Space(52) + "( 観 測 方 程 式 )");
         empty(out, 2);
-        out.line(eq_.zone != 0 ? blanks(56) + "世界測地系" : "");
+        out.line(eq_.zone != 0 ? text::Space(56) + "世界測地系" : "");
         empty(out, 3);
-        out.line(blanks(49) + "平 面 直 角 座 標 系" + blanks(4) + std::to_string(eq_.zone));
+        out.line(text::Space(49) + "平 面 直 角 座 標 系" + text::Space(4) + std::to_string(eq_.zone));
         empty(out, 4);
         out.line(centred(settings_.workName));
         empty(out, 3);
-        out.line(blanks(30) + ideographic(8) + blanks(8) + ideographic(2) + blanks(17) + ideographic(1) + blanks(2) + "″");
-        out.line(blanks(41) + "単位重量当たりの観測の標準偏差" + blanks(1) + Dbl_Format(sol_.m0, 10, 2));
+        out.line(text::Space(30) + ideographic(8) + text::Space(8) + ideographic(2) + text::Space(17) + ideographic(1) + text::Space(2) + "″");
+        out.line(text::Space(41) + "単位重量当たりの観測の標準偏差" + text::Space(1) + Dbl_Format(sol_.m0, 10, 2));
         empty(out, 3);
-        out.line(blanks(29) + "重量計算の要素");
-        out.line(blanks(30) + ideographic(8) + blanks(4) + ideographic(1) + blanks(3) + "″" + blanks(13) + "cm" + blanks(13) +
+        out.line(text::Space(29) + "重量計算の要素");
+        out.line(text::Space(30) + ideographic(8) + text::Space(4) + ideographic(1) + text::Space(3) + "″" + text::Space(13) + "cm" + text::Space(13) +
                  "×10^-6");
-        out.line(blanks(30) + ideographic(8) + blanks(2) + "mt =" + Dbl_Format(a.mt, 6, 2) + "     ms =" + Dbl_Format(a.ms, 6, 2) +
+        out.line(text::Space(30) + ideographic(8) + text::Space(2) + "mt =" + Dbl_Format(a.mt, 6, 2) + "     ms =" + Dbl_Format(a.ms, 6, 2) +
                  "     γ =" + Dbl_Format(a.gamma, 6, 2));
         empty(out, 4);
         const auto date = calc::sub_Hr::Hr(settings_.calcDate);
-        out.line(blanks(48) + "計算年月日" + blanks(6) + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
+        out.line(text::Space(48) + "計算年月日" + text::Space(6) + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
         empty(out, 8);
         out.line(centred(organisation));
         out.line(centred(administrator));
@@ -247,17 +246,17 @@ private:
     void knownPoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(43) + "既 知 点 の 座 標  ( 入 力 デ ー タ )");
+                    out.line(text::Space(43) + "既 知 点 の 座 標  ( 入 力 デ ー タ )");
                     empty(out, 2);
-                    out.line(blanks(39) + "測 点 名              Ｘ 座 標           Ｙ 座 標");
-                    out.line(blanks(66) + "m" + blanks(18) + "m");
+                    out.line(text::Space(39) + "測 点 名              Ｘ 座 標           Ｙ 座 標");
+                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
                 },
                 22};
         t.start();
         for (const Station& s : eq_.known) {
             t.test();
             if (!s.used) continue;
-            out.line(blanks(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
                      Dbl_Format(s.Y, 14, 3));
             out.line();
             ++t.counter;
@@ -268,16 +267,16 @@ private:
     void approximatePoints(text::TextWriter& out) {
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(40) + "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
+                    out.line(text::Space(40) + "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
                     empty(out, 2);
-                    out.line(blanks(39) + "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
-                    out.line(blanks(66) + "m" + blanks(18) + "m");
+                    out.line(text::Space(39) + "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
+                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
                 },
                 22};
         t.start();
         for (const Station& s : eq_.fresh) {
             t.test();
-            out.line(blanks(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
                      Dbl_Format(s.Y, 14, 3));
             out.line();
             ++t.counter;
@@ -297,10 +296,10 @@ private:
         add(" 測定距離の偏差            m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(46) + "測 定 距 離 と 偏 差（ 残 差 ）");
+                    out.line(text::Space(46) + "測 定 距 離 と 偏 差（ 残 差 ）");
                     empty(out, 2);
-                    out.line(blanks(27) + "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
-                    out.line(blanks(75) + "m" + blanks(10) + "m");
+                    out.line(text::Space(27) + "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
+                    out.line(text::Space(75) + "m" + text::Space(10) + "m");
                 },
                 22};
         t.start();
@@ -309,8 +308,8 @@ private:
             if (o.section != Section::Distance) continue;
             const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
             t.test();
-            out.line(blanks(13) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
-                     " )    " + Dbl_Format(o.value, 10, 3) + blanks(3) + Dbl_Format(vd, 8, 3) + blanks(3) +
+            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+                     " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
             ++t.counter;
@@ -323,10 +322,10 @@ private:
         if (eq_.fixed == 0) return;
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(37) + "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
+                    out.line(text::Space(37) + "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
                     empty(out, 2);
-                    out.line(blanks(26) + "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
-                    out.line(blanks(70) + "° ′ ″" + blanks(9) + "″");
+                    out.line(text::Space(26) + "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
+                    out.line(text::Space(70) + "° ′ ″" + text::Space(9) + "″");
                 },
                 22};
         t.start();
@@ -334,8 +333,8 @@ private:
             const Observation& o = eq_.observations[i];
             if (o.section != Section::Fixed) continue;
             t.test();
-            out.line(blanks(12) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
-                     " )   " + dms(o.value) + blanks(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + blanks(3) +
+            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+                     " )   " + dms(o.value) + text::Space(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + text::Space(3) +
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
             ++t.counter;
@@ -350,9 +349,9 @@ private:
         add(" 水平観測角の偏差          ″      判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(45) + "水 平 観 測 角 と 偏 差（ 残 差 ）");
+                    out.line(text::Space(45) + "水 平 観 測 角 と 偏 差（ 残 差 ）");
                     empty(out, 2);
-                    out.line(blanks(36) + "測 点 名                   観  測  角         偏差（残差）");
+                    out.line(text::Space(36) + "測 点 名                   観  測  角         偏差（残差）");
                 },
                 38};
         t.start();
@@ -365,12 +364,12 @@ private:
             if (o.firstOfSet) {
                 t.test();
                 empty(out, 2);
-                out.line(blanks(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + blanks(39) + "″");
-                out.line(blanks(78) + "ΔZ" + Dbl_Format2(sol_.x(orientation0 + o.set), 10, 3));
-                out.line(blanks(64) + "° ′ ″" + blanks(15) + "″");
+                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + text::Space(39) + "″");
+                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(sol_.x(orientation0 + o.set), 10, 3));
+                out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
                 t.counter += 5;
             }
-            out.line(blanks(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + blanks(13) + dms(o.value) + blanks(9) +
+            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
                      Dbl_Format2(v, 9, 3));
             ++t.counter;
             add(" " + name10(o.from) + " " + name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
@@ -404,12 +403,12 @@ private:
         add(" 新点位置の標準偏差        m       判定");
         Table t{out, [&] {
                     pageHead(out);
-                    out.line(blanks(51) + "新 点 の 計 算 結 果");
+                    out.line(text::Space(51) + "新 点 の 計 算 結 果");
                     empty(out, 2);
-                    out.line(blanks(44) + "座    標        座    標       偏  差     標  準      変  動");
-                    out.line(blanks(23) + "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
-                    out.line(blanks(49) + "m" + blanks(15) + "m" + blanks(11) + "m" + blanks(10) + "m" + blanks(10) + "m" +
-                             blanks(3) + "°");
+                    out.line(text::Space(44) + "座    標        座    標       偏  差     標  準      変  動");
+                    out.line(text::Space(23) + "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
+                    out.line(text::Space(49) + "m" + text::Space(15) + "m" + text::Space(11) + "m" + text::Space(10) + "m" + text::Space(10) + "m" +
+                             text::Space(3) + "°");
                 },
                 11};
         t.start();
@@ -417,15 +416,15 @@ private:
             const Station& s = eq_.fresh[j];
             const Adjusted a = adjusted(j);
             t.test();
-            out.line(blanks(9) + rset(s.name, 10) + "  ( " + name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + blanks(2) +
-                     Dbl_Format(a.X, 14, 3) + blanks(4) + Dbl_Format(a.dx, 8, 3) + blanks(3) + Dbl_Format(a.sx, 8, 3) + blanks(6) +
+            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
+                     Dbl_Format(a.X, 14, 3) + text::Space(4) + Dbl_Format(a.dx, 8, 3) + text::Space(3) + Dbl_Format(a.sx, 8, 3) + text::Space(6) +
                      rset(a.bearing, 5));
-            out.line(blanks(38) + "Y" + Dbl_Format(s.Y, 14, 3) + blanks(2) + Dbl_Format(a.Y, 14, 3) + blanks(4) +
-                     Dbl_Format(a.dy, 8, 3) + blanks(3) + Dbl_Format(a.sy, 8, 3) + blanks(3) + Dbl_Format(a.shift, 8, 3));
-            out.line(blanks(84) + Dbl_Format(a.sp, 8, 3));
+            out.line(text::Space(38) + "Y" + Dbl_Format(s.Y, 14, 3) + text::Space(2) + Dbl_Format(a.Y, 14, 3) + text::Space(4) +
+                     Dbl_Format(a.dy, 8, 3) + text::Space(3) + Dbl_Format(a.sy, 8, 3) + text::Space(3) + Dbl_Format(a.shift, 8, 3));
+            out.line(text::Space(84) + Dbl_Format(a.sp, 8, 3));
             out.line();
             ++t.counter;
-            add(blanks(12) + name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
+            add(text::Space(12) + name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
         }
     }
 
@@ -436,7 +435,7 @@ private:
         empty(out, 6);
         out.line(centred(settings_.workName));
         empty(out, 3);
-        out.line(blanks(85) + "***  END  ***");
+        out.line(text::Space(85) + "***  END  ***");
     }
 
     void writeReport(const std::string& organisation, const std::string& administrator) {

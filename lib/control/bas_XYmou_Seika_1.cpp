@@ -30,10 +30,9 @@ namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
 // A line of `n` blanks and the parts one after the other.
 std::string indented(int n, std::initializer_list<std::string_view> parts) {
-    std::string line = blanks(n);
+    std::string line = text::Space(n);
     for (std::string_view part : parts) line.append(part);
     return line;
 }
@@ -43,10 +42,10 @@ std::string right10(const std::string& t) {
     const std::string name = text::trimmed(routeName10(t));
     int count = 0;
     for (unsigned char c : name) count += (c & 0xC0) != 0x80;
-    return blanks(10 - count) + name;
+    return text::Space(10 - count) + name;
 }
 std::string centred(const std::string& t) {
-    return blanks(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
+    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
 }
 // Degrees, minutes and seconds rounded to `decimals` (4 or 1): R3, R3, then F(8, 4) or F(5, 1).
 std::string dms(double degrees, int decimals) {
@@ -124,8 +123,8 @@ private:
             }
             const Point* named = find(known, routeName10(n.point->name));
             if (!named) named = n.point;
-            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", blanks(10), dms(n.alpha, 1),
-                                    blanks(9), Dbl_Format(n.distance, 14, 3)}));
+            out_.line(indented(23, {right10(n.point->name), "  ( ", left10(named->second), " )", text::Space(10), dms(n.alpha, 1),
+                                    text::Space(9), Dbl_Format(n.distance, 14, 3)}));
             out_.line();
             ++onPage;
         }
@@ -140,17 +139,17 @@ private:
         empty(3);
         out_.line(indented(29, {right10(p.name), "  ( ", left10(p.second), " )"}));
         empty(3);
-        out_.line(indented(41, {"° ′ ″", blanks(40), "m"}));
+        out_.line(indented(41, {"° ′ ″", text::Space(40), "m"}));
         if (p.known) {
-            out_.line(indented(29, {"緯　度", blanks(42), "Ｘ", Dbl_Format(here.X, 14, 3)}));
-            out_.line(indented(29, {"経  度", blanks(42), "Ｙ", Dbl_Format(here.Y, 14, 3)}));
+            out_.line(indented(29, {"緯　度", text::Space(42), "Ｘ", Dbl_Format(here.X, 14, 3)}));
+            out_.line(indented(29, {"経  度", text::Space(42), "Ｙ", Dbl_Format(here.Y, 14, 3)}));
             out_.line();
             out_.line(indented(25, {"真北方向角"}));
         } else {
             const bool zoned = z != 0;
-            out_.line(indented(29, {"緯　度", blanks(3), zoned ? dms(bl.B, 4) : blanks(14), blanks(25), "Ｘ",
+            out_.line(indented(29, {"緯　度", text::Space(3), zoned ? dms(bl.B, 4) : text::Space(14), text::Space(25), "Ｘ",
                                     Dbl_Format(here.X, 14, 3)}));
-            out_.line(indented(29, {"経　度", blanks(3), zoned ? dms(bl.L, 4) : blanks(14), blanks(25), "Ｙ",
+            out_.line(indented(29, {"経　度", text::Space(3), zoned ? dms(bl.L, 4) : text::Space(14), text::Space(25), "Ｙ",
                                     Dbl_Format(here.Y, 14, 3)}));
             out_.line();
             if (zoned)
@@ -163,9 +162,9 @@ private:
         if (p.known)
             out_.line();
         else
-            out_.line(indented(73, {"縮尺係数", blanks(5), Dbl_Format(here.m, 10, 6)}));
+            out_.line(indented(73, {"縮尺係数", text::Space(5), Dbl_Format(here.m, 10, 6)}));
         out_.line();
-        out_.line(indented(62, {"° ′ ″", blanks(19), "m"}));
+        out_.line(indented(62, {"° ′ ″", text::Space(19), "m"}));
     }
 
     void empty(int n) {

@@ -25,6 +25,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::controlforms {
 
@@ -36,13 +37,6 @@ constexpr const char* kWorkNamePrefix = "作業名 ： ";
 
 // The grades whose results get the per-point result sheets.
 bool hasResultSheets(int grade) { return grade == 1 || grade == 2 || grade == 5 || grade == 20; }
-
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 }  // namespace
 
@@ -190,7 +184,7 @@ void frmGenmituKeisan::cmdStart_Click() {
         if (results) {
             bool geoid = false;
             {
-                const WaitPointer wait;
+                const ui::WaitCursor wait;
                 geoid = RunRigorousGeoidHeights();
             }
             // Without geoid heights the run ends here; the geoid step has said why.

@@ -26,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::controlforms {
 
@@ -69,11 +70,6 @@ void showRuled(const char* name)
     ui::MsgBox(kLineSpacing, ui::Icon::Exclamation, ui::Buttons::OK, "成果表");
     site::bas_GenbaKanri::OpenInViewer(name);
 }
-
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -228,7 +224,7 @@ void frmT_Seika::cmdSeika_Click()
     if (g.AdjustKind == 1) {
         CreateRigorousTables();
     } else if (g.AdjustKind == 2 || g.AdjustKind == 3) {
-        WaitPointer wait;
+        ui::WaitCursor wait;
         CreateSimpleTables();
         if (g.AbortFlag == 0)
             SimpleResultTableRun::WriteResultFormats();

@@ -36,7 +36,6 @@ constexpr double kRefraction = 0.133;
 constexpr double kNoDistance = 0.0001;   // a plane distance up to this is no distance
 constexpr int kRowsPerPage = 18;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
 std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string r(const std::string& s, int w) { return text::padLeft(s, w); }
@@ -140,7 +139,7 @@ private:
     void positionHead(const Route& route);
     void heightHead(const Route& route);
     std::string routeLine(const Route& route) const;
-    std::string sumSLine(double sumS) const { return sp(52) + "ΣS = " + F(sumS, 10); }
+    std::string sumSLine(double sumS) const { return text::Space(52) + "ΣS = " + F(sumS, 10); }
     void legRowBreak(const Route& route, bool finalPass);
 
     void storeLeg(const Line& line, double X, double Y, double X2, double Y2);
@@ -221,7 +220,7 @@ std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route&
     const int b = first + static_cast<int>(entered.stations.size());   // the first blank slot
     if (b >= kNameSlots)
         return DataError{{"", "  ** データエラー **", "", " " + route.label() + " 路線の 観測データ OVER FLOW  MAX = 100点"}};
-    std::vector<std::string> slot(static_cast<size_t>(kNameSlots), sp(10));
+    std::vector<std::string> slot(static_cast<size_t>(kNameSlots), text::Space(10));
     for (size_t k = 0; k < entered.stations.size(); ++k) slot[static_cast<size_t>(first) + k] = name10(entered.stations[k]);
     route.count = closing ? b - 3 : b - 2;
     if (route.count < 1)
@@ -229,7 +228,7 @@ std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route&
     route.back = slot[0];
     route.start = slot[1];
     route.end = slot[static_cast<size_t>(closing ? b - 2 : b - 1)];
-    route.fore = closing ? slot[static_cast<size_t>(b - 1)] : sp(10);
+    route.fore = closing ? slot[static_cast<size_t>(b - 1)] : text::Space(10);
 
     for (int i = 1; i <= b - 2; ++i) {
         Line line;
@@ -318,7 +317,7 @@ std::string Calculation::routeLine(const Route& route) const {
 
 void Calculation::positionHead(const Route& route) {
     site::sub_PageSokutiPrint::PageSokutiPrint(*report_);
-    out(sp(46) + positionTitle(route.shown));
+    out(text::Space(46) + positionTitle(route.shown));
     out();
     out(routeLine(route));
     out();
@@ -327,7 +326,7 @@ void Calculation::positionHead(const Route& route) {
 }
 
 void Calculation::heightHead(const Route& route) {
-    out(sp(48) + heightTitle(route.shown));
+    out(text::Space(48) + heightTitle(route.shown));
     out();
     out(routeLine(route));
     out();
@@ -416,8 +415,8 @@ void Calculation::storeEnd(const Route& route, double X, double Y) {
 
 void Calculation::closureLines(const Route& route, const RouteJudgement& j, double dX, double dY) {
     const bool angled = route.kind == Connecting || route.kind == Closed;
-    out("                閉　合　差 =      " + (angled ? r(j.angleSeconds, 8) : sp(8)) + sp(19) + F(j.position, 7) + sp(3) +
-        F(dX, 14) + sp(3) + F(dY, 14));
+    out("                閉　合　差 =      " + (angled ? r(j.angleSeconds, 8) : text::Space(8)) + text::Space(19) + F(j.position, 7) + text::Space(3) +
+        F(dX, 14) + text::Space(3) + F(dY, 14));
     if (settings_.TolerancesShown != 1) return;
     const Tolerances& t = settings_.tolerances;
     const std::string ratio =
@@ -431,12 +430,12 @@ void Calculation::closureLines(const Route& route, const RouteJudgement& j, doub
         out("                許　容　値 =          (" + int3(j.angleTolerance) + ")                   (" +
             F(j.positionTolerance, 5) + ")" + ratio);
         if (route.kind == Connecting)
-            out(sp(31) + angleFormula + sp(9) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + sp(20) + z3);
+            out(text::Space(31) + angleFormula + text::Space(9) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + text::Space(20) + z3);
         else
-            out(sp(31) + angleFormula + sp(15) + "(" + int3(t.Z2) + "㎜√Sm)" + sp(24) + z3);
+            out(text::Space(31) + angleFormula + text::Space(15) + "(" + int3(t.Z2) + "㎜√Sm)" + text::Space(24) + z3);
     } else {
-        out("                許　容　値 =" + sp(34) + "(" + F(j.positionTolerance, 5) + ")" + ratio);
-        out(sp(57) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + sp(20) + z3);
+        out("                許　容　値 =" + text::Space(34) + "(" + F(j.positionTolerance, 5) + ")" + ratio);
+        out(text::Space(57) + "(" + int3(t.Z1) + "㎜＋" + int3(t.Z2) + "㎜√Sm)" + text::Space(20) + z3);
     }
 }
 
@@ -448,12 +447,12 @@ void Calculation::summary(const Route& route, const RouteJudgement& j, double dH
     }
     const std::string verdict = settings_.TolerancesShown != 0 ? (j.ok ? "◯ " : "× ") : "  ";
     const std::string height = heights_ ? F(dH, 7) : std::string("   --- ");
-    const std::string angle = route.kind == Connecting || route.kind == Closed ? r(j.angleSeconds, 8) + sp(3)
+    const std::string angle = route.kind == Connecting || route.kind == Closed ? r(j.angleSeconds, 8) + text::Space(3)
                                                                                  : std::string("     ---   ");
     const char* kind = route.kind == Connecting ? "  結合  " : route.kind == OneTie ? "  結片  "
                      : route.kind == NoTie      ? "  結無  "
                                                 : "  閉合  ";
-    list_.push_back(no + angle + F(j.position, 7) + sp(2) + height + kind + verdict);
+    list_.push_back(no + angle + F(j.position, 7) + text::Space(2) + height + kind + verdict);
 }
 
 // The height section, its results and the write-back of the heights; without heights the
@@ -482,8 +481,8 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         }
         const double tw = twoWay(l.D);
         const double next = checked(H + l.D * std::sin(rad(l.V)) + l.ih - l.f + tw - l.D * correction);
-        out(sp(20) + name10(l.name) + sp(2) + vert10(l.V) + sp(2) + F(l.D, 10) + sp(2) + F(l.ih, 10) + sp(1) +
-            F(l.f, 10) + sp(1) + F(tw, 10) + F(H, 14));
+        out(text::Space(20) + name10(l.name) + text::Space(2) + vert10(l.V) + text::Space(2) + F(l.D, 10) + text::Space(2) + F(l.ih, 10) + text::Space(1) +
+            F(l.f, 10) + text::Space(1) + F(tw, 10) + F(H, 14));
         out();
         ++row_;
         storeStationHeight(l.name, H);
@@ -491,22 +490,22 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         sumD += l.D;
         H = next;
     }
-    out(sp(20) + name10(route.end) + sp(58) + F(H, 14));
+    out(text::Space(20) + name10(route.end) + text::Space(58) + F(H, 14));
     if (route.shown == Open) {
         out();
         out("                                      ΣD = " + F(sumD, 10));
     } else if (route.shown != Radial) {
         out("                                      ΣD = " + F(sumD, 10));
-        out("                開放の結果 =" + sp(60) + F(Hc, 14));
-        out("                結合点成果 =" + sp(60) + F(route.HB, 14));
-        out("                閉　合　差 =" + sp(67) + F(dH, 7));
+        out("                開放の結果 =" + text::Space(60) + F(Hc, 14));
+        out("                結合点成果 =" + text::Space(60) + F(route.HB, 14));
+        out("                閉　合　差 =" + text::Space(67) + F(dH, 7));
         if (settings_.TolerancesShown == 1 && j.heightTolerance) {
             const Tolerances& t = settings_.tolerances;
-            out("                許　容　値 =" + sp(68) + "(" + F(*j.heightTolerance, 5) + ")");
+            out("                許　容　値 =" + text::Space(68) + "(" + F(*j.heightTolerance, 5) + ")");
             if (route.kind == Closed)
-                out(sp(94) + "(" + int3(t.H2) + "㎜√N)");
+                out(text::Space(94) + "(" + int3(t.H2) + "㎜√N)");
             else
-                out(sp(91) + "(" + int3(t.H1) + "㎜＋" + int3(t.H2) + "㎜√N)");
+                out(text::Space(91) + "(" + int3(t.H1) + "㎜＋" + int3(t.H2) + "㎜√N)");
         }
     }
     formFeed();
@@ -541,7 +540,7 @@ void Calculation::computeTied(Route& route) {
 
     // The final pass: the adjusted coordinates, printed, stored and written.
     positionHead(route);
-    out(sp(22) + name10(route.back) + sp(14) + ang10(route.T0));
+    out(text::Space(22) + name10(route.back) + text::Space(14) + ang10(route.T0));
     out();
     row_ = 2;
     pageBroken_ = false;
@@ -555,8 +554,8 @@ void Calculation::computeTied(Route& route) {
         const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
         const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
         legRowBreak(route, true);
-        out(sp(20) + name10(l.name) + sp(2) + ang10(hr(l.angle)) + sp(4) + ang10(T) + sp(2) + F(l.S, 10) + sp(3) +
-            F(X, 14) + sp(3) + F(Y, 14));
+        out(text::Space(20) + name10(l.name) + text::Space(2) + ang10(hr(l.angle)) + text::Space(4) + ang10(T) + text::Space(2) + F(l.S, 10) + text::Space(3) +
+            F(X, 14) + text::Space(3) + F(Y, 14));
         out();
         ++row_;
         storeLeg(l, X, Y, X2, Y2);
@@ -567,12 +566,12 @@ void Calculation::computeTied(Route& route) {
     if (angled) {
         const Line& closing = route.lines[static_cast<size_t>(route.count)];
         const double Tf = norm(T + hr(closing.angle) - c);
-        out(sp(20) + name10(route.end) + sp(2) + ang10(hr(closing.angle)) + sp(4) + ang10(Tf) + sp(15) + F(X, 14) +
-            sp(3) + F(Y, 14));
+        out(text::Space(20) + name10(route.end) + text::Space(2) + ang10(hr(closing.angle)) + text::Space(4) + ang10(Tf) + text::Space(15) + F(X, 14) +
+            text::Space(3) + F(Y, 14));
         out();
-        out(sp(20) + name10(route.fore));
+        out(text::Space(20) + name10(route.fore));
     } else {
-        out(sp(20) + name10(route.end) + sp(41) + F(X, 14) + sp(3) + F(Y, 14));
+        out(text::Space(20) + name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
         if (route.shown == OneTie) out();
         if (route.shown == Open) {
             out();
@@ -582,9 +581,9 @@ void Calculation::computeTied(Route& route) {
     RouteJudgement j;
     if (closes) {
         out(sumSLine(e.sumS));
-        const std::string blank = sp(10);
-        out("                開放の結果 =    " + (angled ? ang10(Tc) : blank) + sp(29) + F(e.X, 14) + sp(3) + F(e.Y, 14));
-        out("                結合点成果 =    " + (angled ? ang10(route.Tend) : blank) + sp(29) + F(route.XB, 14) + sp(3) +
+        const std::string blank = text::Space(10);
+        out("                開放の結果 =    " + (angled ? ang10(Tc) : blank) + text::Space(29) + F(e.X, 14) + text::Space(3) + F(e.Y, 14));
+        out("                結合点成果 =    " + (angled ? ang10(route.Tend) : blank) + text::Space(29) + F(route.XB, 14) + text::Space(3) +
             F(route.YB, 14));
         const int angles = route.kind == Connecting ? route.count + 1 : route.count;
         const Line& last = route.lines.back();
@@ -631,11 +630,11 @@ void Calculation::computeNoTie(Route& route) {
             if (printed) {
                 legRowBreak(route, pass == 4);
                 if (k == 0)
-                    out(sp(20) + name10(l.name) + sp(16) + "(" + text::trimmed(ang10(T)) + ")" + F(l.S, 11) + sp(3) +
-                        F(X, 14) + sp(3) + F(Y, 14));
+                    out(text::Space(20) + name10(l.name) + text::Space(16) + "(" + text::trimmed(ang10(T)) + ")" + F(l.S, 11) + text::Space(3) +
+                        F(X, 14) + text::Space(3) + F(Y, 14));
                 else
-                    out(sp(20) + name10(l.name) + sp(2) + ang10(beta) + sp(4) + ang10(T) + F(l.S, 12) + sp(3) +
-                        F(X, 14) + sp(3) + F(Y, 14));
+                    out(text::Space(20) + name10(l.name) + text::Space(2) + ang10(beta) + text::Space(4) + ang10(T) + F(l.S, 12) + text::Space(3) +
+                        F(X, 14) + text::Space(3) + F(Y, 14));
                 out();
                 ++row_;
             }
@@ -645,7 +644,7 @@ void Calculation::computeNoTie(Route& route) {
             Y = Y2;
         }
         if (printed) {
-            out(sp(20) + name10(route.end) + sp(41) + F(X, 14) + sp(3) + F(Y, 14));
+            out(text::Space(20) + name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
             out();
             out(sumSLine(sumS));
             ++row_;
@@ -672,10 +671,10 @@ void Calculation::computeNoTie(Route& route) {
             out("                                      成果表による計算                    概算結果による計算");
             out("                                      Ｘ             Ｙ                    Ｘ             Ｙ");
             out("                                       m              m                     m              m");
-            out(sp(19) + name10(route.start) + sp(2) + F(route.XA, 12) + sp(3) + F(route.YA, 12) + sp(10) +
-                F(route.XA, 12) + sp(3) + F(route.YA, 12));
-            out(sp(19) + name10(route.end) + sp(2) + F(route.XB, 12) + sp(3) + F(route.YB, 12) + sp(10) + F(X, 12) +
-                sp(3) + F(Y, 12));
+            out(text::Space(19) + name10(route.start) + text::Space(2) + F(route.XA, 12) + text::Space(3) + F(route.YA, 12) + text::Space(10) +
+                F(route.XA, 12) + text::Space(3) + F(route.YA, 12));
+            out(text::Space(19) + name10(route.end) + text::Space(2) + F(route.XB, 12) + text::Space(3) + F(route.YB, 12) + text::Space(10) + F(X, 12) +
+                text::Space(3) + F(Y, 12));
             out();
             out("                                             ° ′ ″                             ° ′ ″");
             out("                                      T = " + calc::sub_Str_Hms::Str_Hms2(Tk) +
@@ -705,8 +704,8 @@ void Calculation::computeNoTie(Route& route) {
         }
     }
     out();
-    out("                結　　　果 =" + sp(43) + F(Xc, 14) + sp(3) + F(Yc, 14));
-    out("                結合点成果 =" + sp(43) + F(route.XB, 14) + sp(3) + F(route.YB, 14));
+    out("                結　　　果 =" + text::Space(43) + F(Xc, 14) + text::Space(3) + F(Yc, 14));
+    out("                結合点成果 =" + text::Space(43) + F(route.XB, 14) + text::Space(3) + F(route.YB, 14));
     const Carried e = carry(route, 0);
     const double dH = e.H - route.HB;
     const double cH = heights_ ? checkedDiv(dH, e.sumD) : 0;
