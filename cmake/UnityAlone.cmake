@@ -1,13 +1,15 @@
 # Source files that compile on their own rather than in a unity file with the other
-# files of their target: each defines a helper (in an anonymous namespace) under the
-# same name as another file of its target, so the two cannot share a translation unit.
-# Every other source file shares unity files (cmake/Zorvatrine.cmake).
+# files of their target: each clashes with another file of its target (a helper or
+# fixture under the same name, a using-directive that makes a later name ambiguous), so
+# the two cannot share a translation unit. Every other source file shares unity files
+# (cmake/Zorvatrine.cmake).
 #
-# tools/check_unity.sh compiles all the shared files of each target as one and names
-# any clash, and tools/unity_local_names.py (run by ctest) names the file-local names two
-# shared files of one target define alike: a new file that clashes either gives its
-# helper a name of its own (or moves a helper both need into a header) or goes on this
-# list.
+# Library and program files are grouped when cmake configures so that no two files of
+# a group define a file-local name alike (tools/unity_local_names.py --plan); test files
+# go six at a time in the order given. tools/check_unity.sh compiles all the shared
+# files of each test target as one and names any clash: a test file that clashes gives
+# its helper a name of its own (or moves a helper both need into a header) or goes on
+# this list.
 set(ZV_UNITY_ALONE
   lib/calc/tests/NumberTextTest.cpp
   lib/dxf/tests/SheetElementsTest.cpp
@@ -27,12 +29,3 @@ set(ZV_UNITY_ALONE
   programs/Zorvatrine/plane/tests/GyakuTrvSTTest.cpp
   programs/Zorvatrine/route/tests/ClothoidCrossingWindowTest.cpp
   programs/Zorvatrine/route/tests/RouteGeometryTest.cpp)
-
-# Libraries and programs whose files still define the same file-local names as each
-# other (tools/unity_local_names.py --all lists them): they compile file by file until
-# those names are gone.
-set(ZV_UNITY_LATER
-  zv_control
-  zv_controlforms
-  cpsuite_core
-  polywalk_core)

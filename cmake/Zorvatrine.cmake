@@ -5,12 +5,13 @@
 #   kind (zv_speed_up_targets() at the end of the top-level CMakeLists.txt, so a target
 #   made with plain add_library or add_executable gets it too; ZV_PCH_KINDS);
 # - source files are unity builds, a few of them compiled as one (test files six, other
-#   files eight), except those listed in cmake/UnityAlone.cmake (they clash with another
-#   file of their target) and the targets listed there as not ready;
+#   files eight; a library's or program's files grouped so that no two in a group define
+#   a file-local name alike), except those listed in cmake/UnityAlone.cmake (they clash
+#   with another file of their target in a way the grouping does not see);
 # - each test executable is one ctest test (a process runs all its cases).
 # Opt-outs, one line each, beside the target:
 #   set_target_properties(<target> PROPERTIES ZV_NO_PCH ON)
-# or a file's or target's line in cmake/UnityAlone.cmake; for the whole build:
+# or a file's line in cmake/UnityAlone.cmake; for the whole build:
 # -DZV_UNITY=OFF, -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
@@ -99,15 +100,27 @@ function(_zv_unity_groups target batch)
   endif()
 endfunction()
 
-# Libraries and programs compile their files in unity files too, but for the targets of
-# ZV_UNITY_LATER (cmake/UnityAlone.cmake). Called once, after every folder has declared
-# its targets; test targets already have theirs (zv_test).
+# Libraries and programs compile their files in unity files too, grouped so that no
+# two files of a group define a file-local name alike (tools/unity_local_names.py reads
+# the files when cmake configures; without Python they compile file by file). Called
+# once, after every folder has declared its targets; test targets already have theirs
+# (zv_test).
 function(_zv_unity_code)
+  if(NOT ZV_UNITY)
+    return()
+  endif()
+  find_package(Python3 COMPONENTS Interpreter QUIET)
+  if(NOT Python3_FOUND)
+    message(STATUS "No Python: library and program files compile one by one")
+    return()
+  endif()
   _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(request "")
+  set(planned "")
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     get_target_property(unity ${target} UNITY_BUILD)
-    if(target MATCHES "^zv_pch_" OR unity OR target IN_LIST ZV_UNITY_LATER
+    if(target MATCHES "^zv_pch_" OR unity
        OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       continue()
     endif()
@@ -118,8 +131,44 @@ function(_zv_unity_code)
     if(gtest)
       continue()
     endif()
+    get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
-    _zv_unity_groups(${target} ${ZV_UNITY_CODE_BATCH} ${sources})
+    foreach(source ${sources})
+      get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${dir})
+      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${absolute})
+      if(path MATCHES "\\.cpp$" AND NOT path MATCHES "^\\.\\." AND NOT path IN_LIST ZV_UNITY_ALONE)
+        string(APPEND request "${target}\t${absolute}\n")
+      endif()
+    endforeach()
+  endforeach()
+  set(request_file ${CMAKE_BINARY_DIR}/unity_plan_request.txt)
+  set(plan_file ${CMAKE_BINARY_DIR}/unity_plan.txt)
+  file(WRITE ${request_file} "${request}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/unity_local_names.py
+                          --plan ${ZV_UNITY_CODE_BATCH} ${request_file} ${plan_file}
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(WARNING "Grouping the files into unity files failed: they compile one by one")
+    return()
+  endif()
+  file(STRINGS ${plan_file} lines ENCODING UTF-8)
+  set(seen "")
+  foreach(line ${lines})
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 0 absolute)
+    list(GET fields 1 group)
+    string(REGEX REPLACE "_[0-9]+$" "" target ${group})
+    # An absolute path: a relative one would be read against the calling folder.
+    set_source_files_properties(${absolute} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    list(APPEND seen_${target} ${absolute})
+    list(APPEND seen ${target})
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  foreach(target ${seen})
+    list(LENGTH seen_${target} count)
+    if(count GREATER 1)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
   endforeach()
 endfunction()
 

@@ -5,18 +5,22 @@ using-directives a file makes at namespace scope.
 
 Such files cannot share a unity file: the same name twice is a compile error, and,
 worse, two helpers of the same name with different parameters become one overload set,
-so a call in the later file may silently take the earlier file's helper. Libraries and
-programs compile file by file until their shared names are gone; this is the list to
-work through (rename one side, or move the helper to a shared header once). A
-using-directive outside a function reaches every later file of a unity file: it moves
-into the functions that need it.
+so a call in the later file may silently take the earlier file's helper. A
+using-directive outside a function reaches every later file of a unity file.
 
     tools/unity_local_names.py [--all] [BUILD_DIR] [TARGET_PATTERN]
+    tools/unity_local_names.py --plan BATCH REQUEST OUTPUT
 
-Reads BUILD_DIR/compile_commands.json (default: build). By default it checks the files
-that share unity files in each library and program (ctest runs it so, and fails on a
-name found); with --all, every file of every library and program, unity or not (what
-stands between a target of ZV_UNITY_LATER and its unity files). Test files, generated
+With --plan (run by cmake when it configures) it groups the files of each library and
+program so that no group holds two files defining a name alike or making different
+using-directives: REQUEST holds a line per file (target, a tab, the file), OUTPUT gets
+a line per file (the file, a tab, its group). A helper added to a file after the build
+was configured is only seen at the next configure (`cmake build`).
+
+Otherwise it reads BUILD_DIR/compile_commands.json (default: build). By default it
+checks the files that share unity files in each library and program (ctest runs it so,
+and fails on a name found: configure again to regroup); with --all, every file of every
+library and program, unity or not (the names the same helper is written under twice). Test files, generated
 files and precompiled-header donors are left out. The scan is textual (comments and strings
 stripped, braces counted), so it may miss a name declared in an unusual way; the
 compiler still rejects a same-signature clash."""
@@ -80,30 +84,73 @@ def local_names(path):
     return names
 
 
-def unity_sources(build):
-    """The files compiled in unity files, by target, read from the unity files."""
+def plan(batch, sources):
+    """Unity groups for the files of one target: a file joins the first group with room
+    whose files define none of its file-local names and make the same using-directives
+    (a directive reaches every later file of a unity file); otherwise it opens a group.
+    Returns the group number of each file, in the order given."""
+    groups = []  # (names, directives, size)
+    numbers = []
+    for source in sources:
+        names = local_names(source)
+        directives = frozenset(n for n in names if n.startswith("using-directive "))
+        names -= directives
+        for number, (taken, theirs, size) in enumerate(groups):
+            if size < batch and theirs == directives and not taken & names:
+                taken |= names
+                groups[number] = (taken, theirs, size + 1)
+                break
+        else:
+            number = len(groups)
+            groups.append((set(names), directives, 1))
+        numbers.append(number)
+    return numbers
+
+
+def write_plan(batch, request, output):
+    """Reads lines of a target and a file (tab between) and writes, for each file, the
+    file and its unity group name (the target, an underscore, a number)."""
     targets = collections.defaultdict(list)
+    for line in open(request, encoding="utf-8"):
+        if line.strip():
+            target, source = line.rstrip("\n").split("\t", 1)
+            targets[target].append(source)
+    with open(output, "w", encoding="utf-8") as out:
+        for target, sources in targets.items():
+            for source, number in zip(sources, plan(batch, sources)):
+                out.write(f"{source}\t{target}_{number}\n")
+
+
+def unity_sources(build):
+    """The files compiled together, by unity file (named by target and file), read from
+    the unity files."""
+    units = collections.defaultdict(list)
     for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
-        found = re.search(r"/CMakeFiles/([^/]+)\.dir/Unity/unity_[^/]*\.cxx$", entry["file"])
+        found = re.search(r"/CMakeFiles/([^/]+)\.dir/Unity/(unity_[^/]*)\.cxx$", entry["file"])
         if not found:
             continue
         with open(entry["file"], encoding="utf-8") as unity:
-            targets[found.group(1)] += re.findall(r'^#include "([^"]+)"', unity.read(), flags=re.M)
-    return targets
+            units[found.group(1) + " " + found.group(2)] += re.findall(r'^#include "([^"]+)"', unity.read(), flags=re.M)
+    return units
 
 
 def all_sources(build):
-    """Every file of every library and program, by target."""
+    """Every file of every library and program, by target, in unity files or not."""
     targets = collections.defaultdict(list)
     for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
         found = re.search(r"(\S*)/CMakeFiles/([^/]+)\.dir/", entry["command"].split(" -o ")[-1])
         if found:
             targets[found.group(2)].append(entry["file"])
+    for unit, sources in unity_sources(build).items():
+        targets[unit.split(" ")[0]] += sources
     return targets
 
 
 def main():
     args = sys.argv[1:]
+    if args[:1] == ["--plan"]:
+        write_plan(int(args[1]), args[2], args[3])
+        return 0
     every = "--all" in args
     args = [a for a in args if a != "--all"]
     build = args[0] if args else "build"
@@ -121,8 +168,19 @@ def main():
         for source in sorted(set(sources)):
             for name in local_names(source):
                 owners[name].append(os.path.relpath(source))
-        shared = {name: files for name, files in owners.items()
-                  if len(files) > 1 or name.startswith("using-directive ")}
+        if every:
+            shared = {name: files for name, files in owners.items()
+                      if len(files) > 1 or name.startswith("using-directive ")}
+        else:
+            # Files of one unity file may make the same using-directives, no others.
+            directives = {source: frozenset(n for n in local_names(source) if n.startswith("using-directive "))
+                          for source in sources}
+            shared = {name: files for name, files in owners.items()
+                      if len(files) > 1 and not name.startswith("using-directive ")}
+            if len(set(directives.values())) > 1:
+                for name, files in owners.items():
+                    if name.startswith("using-directive "):
+                        shared[name] = files
         shared_total += len(shared)
         if shared:
             print(f"{target}: {len(shared)} names shared or leaked among its {len(set(sources))} files")

@@ -1,10 +1,12 @@
 #include "control/ApproximateCoordinates.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
+#include "control/EarthConstants.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "text/Files.h"
@@ -15,11 +17,9 @@ namespace zv::control {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kPi = 3.14159265358979323846;
 
 double deg(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
-double rad(double degrees) { return degrees * kPi / 180.0; }
+double rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
 bool hasPosition(const ReducedObservation& r) { return std::fabs(r.StationX) + std::fabs(r.StationY) > 0.0001; }
 
 const std::vector<size_t> kNone;

@@ -1,6 +1,7 @@
 #include "control/EccentricFiles.h"
 
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -11,7 +12,6 @@ namespace zv::control {
 namespace {
 
 std::string n5(int n) { return text::padLeft(std::to_string(n), 5); }
-std::string name10(std::string_view s) { return calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
 
 // The third comma-separated item of a line, trimmed ("" when the line has fewer).
 std::string thirdItem(const std::string& line) {
@@ -50,13 +50,13 @@ std::vector<std::string> eccentricDataBlock(int& lineNo, const EccentricBlock& b
     std::vector<std::string> lines;
     auto add = [&](const std::string& rest) { lines.push_back(n5(lineNo++) + rest); };
     add(",------------------------");
-    add(",   観測点 =, " + name10(block.observation) + ",");
-    add(", 零方向点 =, " + name10(block.zeroDirection) + ",");
-    add(",   本  点 =, " + name10(block.main) + ",");
+    add(",   観測点 =, " + TrimmedName10(block.observation) + ",");
+    add(", 零方向点 =, " + TrimmedName10(block.zeroDirection) + ",");
+    add(",   本  点 =, " + TrimmedName10(block.main) + ",");
     add(",           ,           ,");
     for (const auto& s : block.sighted) {
         if (text::trimmed(s).empty()) break;
-        add(",   視準点 =, " + name10(s) + ",");
+        add(",   視準点 =, " + TrimmedName10(s) + ",");
     }
     add(",           ,           ,");
     return lines;
@@ -102,7 +102,7 @@ std::vector<EccentricBlock> readEccentricData(const std::filesystem::path& siteF
 
 void writeEccentricDistances(const std::filesystem::path& siteFolder, const std::vector<EccentricDistance>& entries) {
     std::vector<std::string> lines;
-    for (const auto& e : entries) lines.push_back(name10(e.observation) + "," + text::plainNumber(e.e));
+    for (const auto& e : entries) lines.push_back(TrimmedName10(e.observation) + "," + text::plainNumber(e.e));
     text::atomicWriteLines(siteFolder / kEccentricDistanceFile, lines);
 }
 
@@ -127,7 +127,7 @@ std::vector<EccentricDistance> readEccentricDistances(const std::filesystem::pat
 
 void writeEccentricHeights(const std::filesystem::path& siteFolder, const std::vector<EccentricHeight>& entries) {
     std::vector<std::string> lines;
-    for (const auto& e : entries) lines.push_back(text::writeItems({name10(e.observation), e.H}));
+    for (const auto& e : entries) lines.push_back(text::writeItems({TrimmedName10(e.observation), e.H}));
     text::atomicWriteLines(siteFolder / kEccentricHeightFile, lines);
 }
 

@@ -24,14 +24,13 @@ constexpr const char* kFormFeed = "\f";
 
 // ---- Texts ---------------------------------------------------------------------------
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
 std::string nm(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);
-    return s.size() >= static_cast<size_t>(w) ? s : sp(w - static_cast<int>(s.size())) + s;
+    return s.size() >= static_cast<size_t>(w) ? s : text::Space(w - static_cast<int>(s.size())) + s;
 }
 std::string dateText(double packed)
 {
@@ -47,9 +46,9 @@ std::string latText(double degrees)
 std::string centred(const std::string& text)
 {
     const double blanks = std::nearbyint(61.0 - calc::fun_Str_Length::Str_Length(text) / 2.0);
-    return sp(static_cast<int>(blanks)) + text;
+    return text::Space(static_cast<int>(blanks)) + text;
 }
-std::string pageLine(int pageNo) { return sp(100) + "Page" + N(pageNo, 4); }
+std::string pageLine(int pageNo) { return text::Space(100) + "Page" + N(pageNo, 4); }
 
 // One part of the book with its page headers.
 struct Part {
@@ -243,7 +242,7 @@ void Run::inputHeader(Part& b, int& counter)
         b.add("                                              km        m          m         mm    ゜ ′");
         counter = 3;
     } else {
-        b.add(sp(84) + "観測の基準日 " + dateText(data_.referenceDate));
+        b.add(text::Space(84) + "観測の基準日 " + dateText(data_.referenceDate));
         b.blank();
         b.add("          観測年月日  水準点名   距 離       高  低  差    標  尺   緯  度  旧 観 測    旧観測    観測者氏名");
         b.add("                                          -Ⅰ-       -Ⅱ-  補正量           年 月 日    高低差");
@@ -269,7 +268,7 @@ void Run::firstPass()
             b.formFeed();
             inputHeader(b, counter);
         }
-        b.add(sp(titleIndent) + "路線名：" + routeName_);
+        b.add(text::Space(titleIndent) + "路線名：" + routeName_);
         b.blank();
         counter += 2;
         const auto& rows = route.sections;
@@ -287,9 +286,9 @@ void Run::firstPass()
             listDataError(rec.start);
         }
         if (mode_ == 1)
-            b.add(sp(nameIndent) + nm(rec.start));
+            b.add(text::Space(nameIndent) + nm(rec.start));
         else
-            b.add(sp(nameIndent) + nm(rec.start) + sp(latIndent) + latText(phi0));
+            b.add(text::Space(nameIndent) + nm(rec.start) + text::Space(latIndent) + latText(phi0));
         ++counter;
         double running = Hs, H0 = Hs, stretchSum = 0;
         int stretchCount = 0;
@@ -311,15 +310,15 @@ void Run::firstPass()
                 observers_.push_back({levelName10(row.observer)});
             }
             if (mode_ == 1)
-                b.add(sp(51) + F(row.distance, 7, 3) + sp(3) + F(row.dh1, 9, 4) + sp(3) + F(row.dh2, 9, 4) + sp(5) +
+                b.add(text::Space(51) + F(row.distance, 7, 3) + text::Space(3) + F(row.dh1, 9, 4) + text::Space(3) + F(row.dh2, 9, 4) + text::Space(5) +
                       nm(row.observer));
             else if (mode_ == 2)
-                b.add(sp(43) + F(row.distance, 7, 3) + sp(2) + F(row.dh1, 9, 4) + sp(2) + F(row.dh2, 9, 4) + sp(2) +
-                      F(row.rodCorr, 5, 1) + sp(13) + nm(row.observer));
+                b.add(text::Space(43) + F(row.distance, 7, 3) + text::Space(2) + F(row.dh1, 9, 4) + text::Space(2) + F(row.dh2, 9, 4) + text::Space(2) +
+                      F(row.rodCorr, 5, 1) + text::Space(13) + nm(row.observer));
             else
-                b.add(sp(10) + dateText(row.obsDate) + sp(11) + F(row.distance, 7, 3) + sp(1) + F(row.dh1, 9, 4) + sp(1) +
-                      F(row.dh2, 9, 4) + sp(2) + F(row.rodCorr, 5, 1) + sp(10) + dateText(row.oldDate) + sp(1) +
-                      F(row.oldDh, 9, 4) + sp(3) + nm(row.observer));
+                b.add(text::Space(10) + dateText(row.obsDate) + text::Space(11) + F(row.distance, 7, 3) + text::Space(1) + F(row.dh1, 9, 4) + text::Space(1) +
+                      F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) + text::Space(10) + dateText(row.oldDate) + text::Space(1) +
+                      F(row.oldDh, 9, 4) + text::Space(3) + nm(row.observer));
             ++counter;
             rec.sumC += referenceCorrection(row, dh);
             const auto& next = rows[k + 1];
@@ -348,9 +347,9 @@ void Run::firstPass()
                 stretchCount = 0;
             }
             if (mode_ != 1 && (end || phi >= 0.000001))
-                b.add(sp(nameIndent) + nm(next.pointName) + sp(latIndent) + latText(phi));
+                b.add(text::Space(nameIndent) + nm(next.pointName) + text::Space(latIndent) + latText(phi));
             else
-                b.add(sp(nameIndent) + nm(next.pointName));
+                b.add(text::Space(nameIndent) + nm(next.pointName));
             ++counter;
             if (counter > 44) {
                 b.formFeed();
@@ -368,7 +367,7 @@ void Run::firstPass()
         }
     }
     b.blank();
-    b.add(sp(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
+    b.add(text::Space(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
     b.formFeed();
     if (dataError_) {
         r_.list.insert(r_.list.end(), {"", " データを再チェックしてください。", ""});
@@ -445,7 +444,7 @@ void Run::cover()
             header();
             counter = 1;
         }
-        a.add(sp(45) + nm(p.name) + sp(9) + F(p.height, 12, 4));
+        a.add(text::Space(45) + nm(p.name) + text::Space(9) + F(p.height, 12, 4));
         a.blank();
         ++counter;
     }
@@ -579,9 +578,9 @@ void Run::secondPass()
             b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
         };
         const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
-            std::string line = sp(12) + nm(name) + sp(39) + F(H, 10, 1);
+            std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
             if (mode_ != 1 && withLat)
-                line += sp(1) + latText(phi);
+                line += text::Space(1) + latText(phi);
             b.add(line);
         };
         detailHeader();
@@ -600,29 +599,29 @@ void Run::secondPass()
                     detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
                 counter = 1;
             }
-            std::string line = sp(21) + F(s.S, 7, 3) + sp(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + sp(1) + F(s.dh2, dw, dec_) +
-                               sp(1) + F(s.U, uw, ud);
+            std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
+                               text::Space(1) + F(s.U, uw, ud);
             if (mode_ == 1)
-                line += sp(40) + F(s.d, 9, dec_);
+                line += text::Space(40) + F(s.d, 9, dec_);
             else if (mode_ == 2)
-                line += sp(1) + F(s.r, uw, ud) + sp(18) + F(s.E * 1000, uw, ud) + sp(9) + F(s.d, 9, dec_);
+                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
             else
-                line += sp(1) + F(s.r, uw, ud) + sp(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? sp(2) : std::string("　")) +
-                        F(s.C * 1000, uw, ud) + sp(1) + F(s.d, 9, dec_);
+                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
+                        F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
             b.add(line);
             ++counter;
             const bool last = i + 1 == secs.size();
             detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
         }
-        b.add(sp(10) + std::string(97, '-'));
+        b.add(text::Space(10) + std::string(97, '-'));
         {
-            std::string line = "            合計     " + F(st.sumS, 7, 3) + sp(w(20, 21)) + F(sumU, uw, ud);
+            std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
             if (mode_ == 1)
-                line += sp(40) + F(sumD, 9, dec_);
+                line += text::Space(40) + F(sumD, 9, dec_);
             else if (mode_ == 2)
-                line += sp(1) + F(sumR, uw, ud) + sp(18) + F(sumE, uw, ud) + sp(9) + F(sumD, 9, dec_);
+                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
             else
-                line += sp(1) + F(sumR, uw, ud) + sp(18) + F(sumE, uw, ud) + sp(2) + F(sumC, uw, ud) + sp(1) +
+                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
                         F(sumD, 9, dec_);
             b.add(line);
         }
@@ -641,9 +640,9 @@ void Run::secondPass()
             allRouteHeader();
             allRouteCount = 0;
         }
-        c.add(sp(17) + routeName_ + sp(4) + nm(rows.front().pointName) + sp(2) + nm(rows.back().pointName) + sp(1) +
-              F(st.sumS, 7, 3) + sp(5) + N(st.n, 3) + sp(5) + N(st.positive, 4) + sp(4) + N(st.negative, 4) + sp(4) +
-              N(st.zero, 4) + sp(4) + F(st.uu, 8, 2));
+        c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
+              F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
+              N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
         c.blank();
         ++allRouteCount;
 
@@ -654,14 +653,14 @@ void Run::secondPass()
             d.pageHeader();
             d.add("                                               平   均   標   高   計   算");
             d.blank();
-            d.add("                      路線名：" + routeName_ + sp(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
+            d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
                   nm(rows.back().pointName) + " )");
             d.blank();
             d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
             d.add("                                        km          m           m              m");
         };
         const auto heightPoint = [&](const std::string& name, double H) {
-            d.add(sp(23) + nm(name) + sp(40) + F(H, hw, dec_) + sp(w(6, 5)) + nm(name));
+            d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
         };
         heightHeader();
         heightPoint(rows.front().pointName, Hs);
@@ -683,7 +682,7 @@ void Run::secondPass()
             const double correction = K - Kprev;
             Kprev = K;
             const double H = Hs + cumD + K;
-            d.add(sp(33) + F(s.S, 11, 3) + sp(1) + F(s.d, w(11, 12), dec_) + sp(w(2, 1)) + F(correction, hw, dec_));
+            d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
             heightPoint(s.name, H);
             ++onPage;
             lastName = s.name;
@@ -692,7 +691,7 @@ void Run::secondPass()
             seika_.push_back(levelResultPointLine(s.name, H, dec_));
         }
         d.blank();
-        d.add("                       合 計  " + F(routeS, 14, 3) + sp(1) + F(sumD, w(11, 12), dec_) + sp(w(1, 0)) +
+        d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
               F(Kprev, w(11, 12), dec_));
         d.formFeed();
     }
@@ -712,8 +711,8 @@ void Run::secondPass()
     }
     const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
     c.blank();
-    c.add("                   合計                          " + F(total.sumS, 8, 3) + sp(5) + N(total.n, 3) + sp(5) +
-          N(total.positive, 4) + sp(4) + N(total.negative, 4) + sp(4) + N(total.zero, 4) + sp(4) + F(total.uu, 8, 2));
+    c.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) + text::Space(5) +
+          N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) + N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
     c.blank();
     c.add("                         標準偏差 ..." + F(totalSigma, 7, 2) + " (mm)");
     c.formFeed();
@@ -741,8 +740,8 @@ void Run::secondPass()
             onPage = 0;
         }
         const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
-        c.add(sp(18) + nm(o.name10) + sp(5) + F(o.distance, 7, 3) + sp(5) + N(o.sections, 3) + sp(4) + F(sigma, 8, 2) +
-              sp(4) + N(o.positive, 4) + sp(3) + N(o.negative, 4) + sp(3) + N(o.zero, 4) + sp(1) +
+        c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) + text::Space(4) + F(sigma, 8, 2) +
+              text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) + text::Space(3) + N(o.zero, 4) + text::Space(1) +
               F(o.positiveSum, w(8, 9), dec_ == 3 ? 0 : 1) + F(o.negativeSum, 10, dec_ == 3 ? 0 : 1));
         c.blank();
         ++onPage;
@@ -780,8 +779,8 @@ void Run::secondPass()
             }
             const auto& p = junctions_[j];
             const double x = sol_.x(static_cast<Eigen::Index>(j));
-            c.add(sp(26) + nm(data_.junctions[j].name) + F(p.height, w(13, 14), dec_) + sp(w(4, 3)) +
-                  F(x, w(10, 11), dec_) + sp(w(7, 6)) + F(p.height + x, w(10, 11), dec_) + sp(w(2, 1)) +
+            c.add(text::Space(26) + nm(data_.junctions[j].name) + F(p.height, w(13, 14), dec_) + text::Space(w(4, 3)) +
+                  F(x, w(10, 11), dec_) + text::Space(w(7, 6)) + F(p.height + x, w(10, 11), dec_) + text::Space(w(2, 1)) +
                   F(sol_.m0 * sol_.q(static_cast<Eigen::Index>(j)) * 0.001, 12, 4));
             c.blank();
             ++onPage;
@@ -812,16 +811,16 @@ void Run::secondPass()
         const double observed = r.sumDh + r.sumE + r.sumC;
         const double vmm = sol_.v(static_cast<Eigen::Index>(i)) * 1000;
         totalS += r.sumS;
-        c.add(sp(21) + r.name6 + sp(5) + nm(r.start) + sp(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
-              sp(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + sp(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
-              sp(w(2, 0)) + F(checkedDiv(vmm * vmm, r.sumS), 10, 4));
+        c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
+              text::Space(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + text::Space(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
+              text::Space(w(2, 0)) + F(checkedDiv(vmm * vmm, r.sumS), 10, 4));
         c.blank();
         ++onPage;
         r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
     }
     c.blank();
     c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
-    c.add(sp(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
+    c.add(text::Space(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
     c.formFeed();
 
     buffer.totalDistance = totalS;
@@ -848,7 +847,7 @@ void Run::variation()
         d.pageHeader();
         d.add("                                         地盤沈下調査水準測量成果表 (変動計算簿)");
         d.blank(2);
-        d.add(sp(76) + "観測の基準日 " + dateText(data_.referenceDate));
+        d.add(text::Space(76) + "観測の基準日 " + dateText(data_.referenceDate));
         d.blank();
         d.add("                     路線名  　水準点名　  距 離       結  果      旧年度成果     変動量     備   考");
         d.add("                                                        Ⅰ            Ⅱ          Ⅰ-Ⅱ");
@@ -905,10 +904,10 @@ void Run::variation()
         } else if (n.kind == 2) {
             const double nr = calc::sub_Marume::Marume(newH, dec_);
             const double orr = calc::sub_Marume::Marume(oldH, dec_);
-            pointLine = sp(31) + nm(n.item1) + sp(9) + F(nr, w(11, 12), dec_);
+            pointLine = text::Space(31) + nm(n.item1) + text::Space(9) + F(nr, w(11, 12), dec_);
             if (std::abs(oldH) > 0.000001) {
                 const double v = (nr - orr) * 1000;
-                pointLine += sp(w(3, 2)) + F(orr, w(11, 12), dec_) + sp(w(5, 3)) +
+                pointLine += text::Space(w(3, 2)) + F(orr, w(11, 12), dec_) + text::Space(w(5, 3)) +
                              (dec_ == 3 ? N(static_cast<long long>(std::floor(v + 0.5)), 4) : F(v, 7, 1));
             }
             d.add(pointLine);
@@ -921,7 +920,7 @@ void Run::variation()
                 d.add(pointLine);
                 counter = 3;
             }
-            d.add(sp(41) + F(S, 7, 3));
+            d.add(text::Space(41) + F(S, 7, 3));
             ++counter;
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -24,7 +25,6 @@ std::string field(std::string_view text, size_t width)
     return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 
 // The text from the n-th character on (1-based), counting UTF-8 characters.
 std::string fromCharacter(const std::string& s, int n)
@@ -80,7 +80,7 @@ std::vector<std::string> levelBannerLines(std::string_view workName)
 std::string levelPointLine(int lineNo, std::string_view name, std::string_view heightText,
                            std::string_view latitudeText)
 {
-    return levelLineNo(lineNo) + ", " + name10(name) + "," + field(heightText, 10) + "," + field(latitudeText, 7) + ",";
+    return levelLineNo(lineNo) + ", " + Name10(name) + "," + field(heightText, 10) + "," + field(latitudeText, 7) + ",";
 }
 
 std::string levelJunctionHeader(int lineNo)
@@ -112,14 +112,14 @@ std::string levelColumnTitleLine(int lineNo)
 
 std::string levelSectionLine(int lineNo, const LevelSectionText& f)
 {
-    return levelLineNo(lineNo) + "," + field(f.obsDate, 9) + ", " + name10(f.pointName) + "," + field(f.distance, 8) +
+    return levelLineNo(lineNo) + "," + field(f.obsDate, 9) + ", " + Name10(f.pointName) + "," + field(f.distance, 8) +
            "," + field(f.dh1, 10) + "," + field(f.dh2, 10) + "," + field(f.rodCorr, 6) + "," + field(f.latitude, 7) +
-           "," + field(f.oldDate, 10) + "," + field(f.oldDh, 10) + ", " + name10(f.observer) + ",";
+           "," + field(f.oldDate, 10) + "," + field(f.oldDh, 10) + ", " + Name10(f.observer) + ",";
 }
 
 std::string levelEndPointLine(int lineNo, std::string_view pointName)
 {
-    return levelLineNo(lineNo) + ",         , " + name10(pointName) +
+    return levelLineNo(lineNo) + ",         , " + Name10(pointName) +
            ",        ,          ,          ,      ,       ,          ,          ,           ,";
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -15,7 +16,6 @@ namespace {
 
 // A cell text right-aligned in `width` columns; a longer one keeps its leftmost part.
 std::string field(const std::string& cell, int width) { return Str_Format(cell, width, 1); }
-std::string name10(const std::string& cell) { return Str_Format(text::trimmed(cell), 10, 0); }
 
 std::vector<std::string> splitFields(const std::string& line)
 {
@@ -88,8 +88,8 @@ std::string observationRow(int number, const std::string& station, const std::st
     if (text::trimmed(station).empty())
         row += ",                  , ";
     else
-        row += ", " + name10(station) + "," + field(instrumentHeight, 6) + ", ";
-    row += name10(sight) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
+        row += ", " + TrimmedName10(station) + "," + field(instrumentHeight, 6) + ", ";
+    row += TrimmedName10(sight) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
            "," + field(distance, 10) + ",";
     return row;
 }

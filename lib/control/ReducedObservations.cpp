@@ -1,6 +1,7 @@
 #include "control/ReducedObservations.h"
 
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "control/RecordFiles.h"
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
@@ -98,25 +99,24 @@ std::vector<ReducedObservation> readReducedObservations(const std::filesystem::p
 }
 
 namespace {
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 }  // namespace
 
 DirectionIndex::DirectionIndex(const std::vector<ReducedObservation>& records) {
     for (size_t k = 0; k < records.size(); ++k) {
-        const std::string station = name10(records[k].StationName);
-        directions_.emplace(station + '\n' + name10(records[k].SightedName), k);
+        const std::string station = Name10(records[k].StationName);
+        directions_.emplace(station + '\n' + Name10(records[k].SightedName), k);
         stations_.emplace(station, k);
     }
 }
 
 std::optional<size_t> DirectionIndex::direction(const std::string& station, const std::string& sighted) const {
-    const auto it = directions_.find(name10(station) + '\n' + name10(sighted));
+    const auto it = directions_.find(Name10(station) + '\n' + Name10(sighted));
     if (it == directions_.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<size_t> DirectionIndex::station(const std::string& station) const {
-    const auto it = stations_.find(name10(station));
+    const auto it = stations_.find(Name10(station));
     if (it == stations_.end()) return std::nullopt;
     return it->second;
 }

@@ -3,6 +3,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -15,7 +16,6 @@ namespace {
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
-std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 
 constexpr const char* kEntryBanner = "      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]";
 constexpr const char* kEntryColumnHead = "    1, 測 点       視 点      [ 既知点データ ]";
@@ -98,20 +98,20 @@ std::vector<std::string> entryKnownPointBlock(int& lineNo, std::string_view work
                                               const std::vector<NamePair>& pairs) {
     std::vector<std::string> lines = entryHeadLines(workNameLine);
     lineNo = 2;
-    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + name10(p.point) + ", " + name10(p.sighted) + ",");
+    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + Name10(p.point) + ", " + Name10(p.sighted) + ",");
     return lines;
 }
 
 std::vector<std::string> entryJunctionBlock(int& lineNo, const std::vector<NamePair>& pairs) {
     std::vector<std::string> lines{number5(lineNo++) + ",           ,           ,[ 交点データ ]"};
-    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + name10(p.point) + ", " + name10(p.sighted) + ",");
+    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + Name10(p.point) + ", " + Name10(p.sighted) + ",");
     lines.push_back(number5(lineNo++) + ",           ,           ,[ 観測データ ]");
     return lines;
 }
 
 std::vector<std::string> entryRouteBlock(int& lineNo, int routeNo, const std::vector<std::string>& names) {
     std::vector<std::string> lines{number5(lineNo++) + "," + text::padLeft(std::to_string(routeNo), 4) + ",路線"};
-    for (const std::string& n : names) lines.push_back(number5(lineNo++) + ", " + name10(n) + ",");
+    for (const std::string& n : names) lines.push_back(number5(lineNo++) + ", " + Name10(n) + ",");
     lines.push_back(number5(lineNo++) + ",           ,");
     return lines;
 }
@@ -168,7 +168,7 @@ std::vector<std::string> networkHeadLines(std::string_view workNameLine, int are
 }
 
 std::string networkPointLine(int lineNo, const NetworkPoint& p) {
-    return number5(lineNo) + ", " + name10(p.name) + ", " + name10(p.reference) + "," +
+    return number5(lineNo) + ", " + Name10(p.name) + ", " + Name10(p.reference) + "," +
            calc::fun_Dbl_Format::Dbl_Format(p.T, 9, 4) + "," + Dbl_Format2(p.X, 12, 3) + "," + Dbl_Format2(p.Y, 12, 3) +
            "," + Dbl_Format2(p.H, 9, 3) + ",";
 }
@@ -187,18 +187,18 @@ std::string networkRouteHead(int lineNo, int routeNo) {
 }
 
 std::string networkReferenceLine(int lineNo, std::string_view name) {
-    return number5(lineNo) + ", " + name10(name) + ",        ,         ,         ,         ,        ,         ,";
+    return number5(lineNo) + ", " + Name10(name) + ",        ,         ,         ,         ,        ,         ,";
 }
 
 std::string networkStationLine(int lineNo, const RouteStation& s) {
-    return number5(lineNo) + ", " + name10(s.name) + "," + Dbl_Format2(s.instrumentHeight, 8, 3) + "," +
+    return number5(lineNo) + ", " + Name10(s.name) + "," + Dbl_Format2(s.instrumentHeight, 8, 3) + "," +
            Dbl_Format2(s.angle, 9, 4) + "," + Dbl_Format2(s.verticalAngle, 9, 4) + "," + Dbl_Format2(s.distance, 9, 3) +
            "," + Dbl_Format2(s.targetHeight, 8, 3) + "," +
            (s.ellipsoidDistance < 0.0001 ? std::string(9, ' ') : Dbl_Format2(s.ellipsoidDistance, 9, 3)) + ",";
 }
 
 std::string networkLastStationLine(int lineNo, std::string_view name, double angle) {
-    return number5(lineNo) + ", " + name10(name) + ",        ," + Dbl_Format2(angle, 9, 4) +
+    return number5(lineNo) + ", " + Name10(name) + ",        ," + Dbl_Format2(angle, 9, 4) +
            ",         ,         ,        ,         ,";
 }
 

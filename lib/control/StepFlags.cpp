@@ -4,6 +4,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "control/KnownPointData.h"
+#include "control/PointNames.h"
 #include "control/RecordFiles.h"
 #include "control/ReducedObservations.h"
 #include "text/BinaryRecord.h"
@@ -23,7 +24,6 @@ void writeFlags(const std::filesystem::path& siteFolder, const StepFlags& f) {
     writeBytesAt(flagFile(siteFolder), 0, w.bytes());
 }
 
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 
 }  // namespace
 
@@ -45,13 +45,13 @@ void setStepFlag(const std::filesystem::path& siteFolder, int step) {
 
 std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFolder) {
     std::vector<std::string> table;
-    for (const auto& row : readKnownPointRows(siteFolder)) table.push_back(name10(row.name));
+    for (const auto& row : readKnownPointRows(siteFolder)) table.push_back(Name10(row.name));
     std::vector<ReducedObservation> records;
     if (text::findFile(siteFolder, kReducedObservationFile)) records = readReducedObservations(siteFolder);
     std::vector<std::string> names, lines;
     for (const auto& r : records) {
         if (r.Mark == "*") continue;
-        const std::string name = name10(r.StationName);
+        const std::string name = Name10(r.StationName);
         if (std::find(table.begin(), table.end(), name) != table.end()) continue;
         if (table.size() >= 30000) throw RuntimeError::of(err::Subscript);
         table.push_back(name);
@@ -64,14 +64,14 @@ std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFold
 
 void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& stations) {
     std::vector<std::string> masked;
-    for (const auto& s : stations) masked.push_back(name10(s));
+    for (const auto& s : stations) masked.push_back(Name10(s));
     auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kNewPointListFile));
     std::vector<std::string> lines;
     while (!in.eof()) {
         const std::string name = in.item();
         if (in.eof() && text::trimmed(name).empty()) break;
         if (lines.size() >= 30000) throw RuntimeError::of(err::Subscript);
-        const std::string field = name10(name);
+        const std::string field = Name10(name);
         const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();
         lines.push_back(text::writeItems({eccentric ? std::string(10, '*') : field}));
     }

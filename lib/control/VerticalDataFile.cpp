@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "control/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -12,7 +13,6 @@ namespace zv::control {
 namespace {
 
 std::string L(int& lineNo) { return text::padLeft(std::to_string(lineNo++), 5); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string height(double h) { return calc::fun_Dbl_Format2::Dbl_Format2(h, 10, 3); }
 std::string dash() { return "," + std::string(55, '-') + ","; }
 // A cell right-aligned in 10 characters; a longer text keeps its first 10.
@@ -39,15 +39,15 @@ std::vector<std::string> verticalRouteLines(int& lineNo, const VerticalRoute& ro
     std::vector<std::string> out;
     out.push_back(L(lineNo) + dash());
     out.push_back(L(lineNo) + ",路線番号 =," + text::padLeft(std::to_string(route.number), 3) + ", 出発 =, " +
-                  name10(route.start) + "," + height(route.startHeight) + ",");
-    out.push_back(L(lineNo) + ",                到着 =, " + (route.connecting ? name10(route.end) : std::string(10, ' ')) + "," +
+                  Name10(route.start) + "," + height(route.startHeight) + ",");
+    out.push_back(L(lineNo) + ",                到着 =, " + (route.connecting ? Name10(route.end) : std::string(10, ' ')) + "," +
                   (route.connecting ? height(route.endHeight) : std::string(10, ' ')) + ",");
     out.push_back(L(lineNo) + ",");
     out.push_back(L(lineNo) + ", 測点名    ,     α   ,      D   ,      i   ,      f   ,");
     for (size_t r = 0; r < route.rows.size() && r < static_cast<size_t>(kMaxVerticalRows); ++r) {
         const auto& row = route.rows[r];
         if (text::trimmed(row[0]).empty()) break;
-        out.push_back(L(lineNo) + ", " + name10(row[0]) + "," + cell(row[1]) + "," + cell(row[2]) + "," + cell(row[3]) + "," +
+        out.push_back(L(lineNo) + ", " + Name10(row[0]) + "," + cell(row[1]) + "," + cell(row[2]) + "," + cell(row[3]) + "," +
                       cell(row[4]) + ",");
     }
     return out;
@@ -77,11 +77,11 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
         if (head.size() < 6 || text::Val(head[2]) == 0) break;
         VerticalRoute route;
         route.number = text::CInt(text::Val(head[2]));
-        route.start = name10(head[4]);
+        route.start = Name10(head[4]);
         route.startHeight = text::Val(head[5]);
         const auto end = items(next());
         if (end.size() < 4) throw RuntimeError::of(err::InputPastEnd);
-        route.end = name10(end[2]);
+        route.end = Name10(end[2]);
         route.connecting = !text::trimmed(end[2]).empty();
         route.endHeight = text::Val(end[3]);
         next();  // comma line
@@ -91,7 +91,7 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
             if (row.size() >= 2 && row[1].find("---") != std::string::npos) break;  // the next dash line
             if (row.size() < 6) throw RuntimeError::of(err::InputPastEnd);
             if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw RuntimeError::of(err::Subscript);
-            route.rows.push_back({name10(row[1]), row[2], row[3], row[4], row[5]});
+            route.rows.push_back({Name10(row[1]), row[2], row[3], row[4], row[5]});
         }
         routes.push_back(std::move(route));
     }

@@ -12,6 +12,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_XY_BL.h"
 #include "control/KnownPointFiles.h"
+#include "control/PointNames.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -23,8 +24,6 @@ namespace zv::control::bas_Geoid_Keisan {
 
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string plain(double v, int width, int decimals) { return calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals); }
 std::string grouped(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
 bool isNoData(double v) { return std::fabs(v - geoid::NoData) <= 0.0001; }
@@ -45,7 +44,7 @@ std::string angleText(double packed, int degreeWidth) {
 
 std::string modelLine(const std::string& version) {
     const std::string t = "ジオイド・モデル：" + version;
-    return sp(std::max(0, 108 - calc::fun_Str_Length::Str_Length(t))) + t;
+    return text::Space(std::max(0, 108 - calc::fun_Str_Length::Str_Length(t))) + t;
 }
 
 const char* const kPlaneHead[] = {
@@ -92,8 +91,8 @@ public:
     }
     void meanHead() {
         if (!mean_) return;
-        mean_->line(sp(100) + "Page" + text::padLeft(std::to_string(meanPage_++), 4));
-        mean_->line(sp(98) + "世界測地系");
+        mean_->line(text::Space(100) + "Page" + text::padLeft(std::to_string(meanPage_++), 4));
+        mean_->line(text::Space(98) + "世界測地系");
         mean_->line("                                         平　均　ジ　オ　イ　ド　高　の　計　算");
         mean_->line();
         mean_->line(modelLine(models_.version));
@@ -111,7 +110,7 @@ public:
                 meanHead();
                 lines_ = 1;
             }
-            const std::string line = sp(12) + name10(p.name) + grouped(p.X, 13, 3) + grouped(p.Y, 13, 3) +
+            const std::string line = text::Space(12) + Name10(p.name) + grouped(p.X, 13, 3) + grouped(p.Y, 13, 3) +
                                      angleText(p.lat, 4) + angleText(p.lon, 5) +
                                      (four_ ? plain(p.N, 9, 4) : plain(p.N, 8, 3)) +
                                      (four_ ? plain(p.correction, 9, 4) : plain(p.correction, 9, 3)) +
@@ -125,12 +124,12 @@ public:
                 lines_ = 1;
             }
             if (report_)
-                report_->line(sp(15) + name10(p.name) + sp(1) + angleText(p.lat, 5) + sp(4) + angleText(p.lon, 5) +
+                report_->line(text::Space(15) + Name10(p.name) + text::Space(1) + angleText(p.lat, 5) + text::Space(4) + angleText(p.lon, 5) +
                               (four_ ? plain(p.N, 12, 4) : plain(p.N, 11, 3)) + plain(p.correction, 14, four_ ? 4 : 3) +
-                              sp(3) + plain(sum, 14, four_ ? 4 : 3));
+                              text::Space(3) + plain(sum, 14, four_ ? 4 : 3));
         }
         ++lines_;
-        list.push_back(sp(3) + name10(p.name) + (four_ ? plain(sum, 11, 4) : plain(sum, 10, 3)) +
+        list.push_back(text::Space(3) + Name10(p.name) + (four_ ? plain(sum, 11, 4) : plain(sum, 10, 3)) +
                        (p.inside() ? "" : "     無効領域"));
     }
 
@@ -140,8 +139,8 @@ public:
 
     void closeMean(std::optional<double> mean) {
         if (mean_) {
-            mean_->line(sp(91) + "----------------");
-            mean_->line(sp(92) + "平均値" + (mean ? grouped(*mean, 8, 3) : std::string(8, ' ')));
+            mean_->line(text::Space(91) + "----------------");
+            mean_->line(text::Space(92) + "平均値" + (mean ? grouped(*mean, 8, 3) : std::string(8, ' ')));
         }
     }
 
@@ -189,7 +188,7 @@ std::vector<std::string> knownPointGeoidDataLines(const std::string& workName, i
                                           ", 測点名    ,       Ｘ      ,       Ｙ      ,"};
     int k = 1;
     for (const auto& p : picks)
-        lines.push_back(text::padLeft(std::to_string(k++), 3) + ", " + name10(p.name) + "," + plain(p.X, 15, 3) + "," +
+        lines.push_back(text::padLeft(std::to_string(k++), 3) + ", " + Name10(p.name) + "," + plain(p.X, 15, 3) + "," +
                         plain(p.Y, 15, 3) + ",");
     lines.push_back(text::padLeft(std::to_string(k), 3) + ",           ,               , ** DATA END **,");
     return lines;
@@ -274,7 +273,7 @@ void PrintTypedPageHead(text::TextWriter& report) {
     report.line();
     report.line();
     report.line("                       No        測点名                                         ジオイド高");
-    report.line(sp(52) + "　" + sp(31) + "m");
+    report.line(text::Space(52) + "　" + text::Space(31) + "m");
 }
 
 }  // namespace
@@ -304,15 +303,15 @@ double MeanOfTypedGeoidHeights(const std::filesystem::path& siteFolder, const st
             lineCount = 1;
         }
         const KnownPointRow& p = *points[i];
-        report.line(sp(22) + text::padLeft(std::to_string(i + 1), 3) + sp(8) + name10(p.name) + sp(31) +
+        report.line(text::Space(22) + text::padLeft(std::to_string(i + 1), 3) + text::Space(8) + Name10(p.name) + text::Space(31) +
                     grouped(p.geoidHeight, 15, 3));
         sum += p.geoidHeight;
-        kekka.line(text::writeItems({name10(p.name), p.geoidHeight}));
+        kekka.line(text::writeItems({Name10(p.name), p.geoidHeight}));
         ++lineCount;
     }
     const double mean = checkedDiv(sum, static_cast<double>(points.size()));
-    report.line(sp(73) + std::string(18, '-'));
-    report.line(sp(74) + "平均値" + grouped(mean, 9, 3));
+    report.line(text::Space(73) + std::string(18, '-'));
+    report.line(text::Space(74) + "平均値" + grouped(mean, 9, 3));
     kekka.close();
     report.close();
     text::atomicWriteLines(siteFolder / kMeanGeoidFile, {grouped(mean, 9, 3) + ",1"});

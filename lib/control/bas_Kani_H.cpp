@@ -8,6 +8,7 @@
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/PointNames.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "site/Globals.h"
@@ -28,16 +29,14 @@ constexpr double kMeanHeightDivisor = 12740000;   // twice the earth radius, m
 constexpr int kMaxKnown = 100, kMaxJunctions = 500, kMaxRoutes = 2000, kMaxLegs = 100;
 constexpr const char* kTitle = "                                            簡  易  高　低  網  平  均  計  算";
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
 std::string centred(const std::string& text) {
-    return blanks(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
+    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
 }
 // The label of a route in the height file: 3 characters, cut or filled on the right.
 std::string label3(const std::string& label) {
     std::string s = label.substr(0, 3);
-    return s + blanks(3 - static_cast<int>(s.size()));
+    return s + text::Space(3 - static_cast<int>(s.size()));
 }
 
 struct Point {
@@ -148,7 +147,7 @@ private:
 
     std::optional<Stop> misclosures() {
         for (const char* l : {"", "", " [4].仮定標高に対する標高の閉合差", "", "    路線      閉 合 差"}) add(l);
-        add(blanks(17) + "m");
+        add(text::Space(17) + "m");
         if (static_cast<int>(network_.routes.size()) > kMaxRoutes) return Stop{"エラー", "路線数 Over Flow  Max= 2000路線"};
         if (xy_.routes.size() < network_.routes.size()) throw RuntimeError::of(err::InputPastEnd);
         std::vector<RouteWorkLine> work;
@@ -217,7 +216,7 @@ private:
             junctions_[j].sigma = m0_ * solved->sqrtQ(j);
         }
         add("");
-        add(blanks(36) + "m");
+        add(text::Space(36) + "m");
         add(" 標高の単位重量の標準偏差 mh = ±" + Dbl_Format(m0_, 7, 3));
         return !hooks_.ask ||
                hooks_.ask("標高の単位重量の標準偏差 mh = ± " + Dbl_Format(m0_, 7, 3) + "   計算を続ける ？", "簡易高低網平均計算");
@@ -241,17 +240,17 @@ private:
     bool cover(text::TextWriter& out) {
         emptyLines(out, 4);
         title(out);
-        out.line(blanks(52) + "( 観 測 方 程 式 )");
+        out.line(text::Space(52) + "( 観 測 方 程 式 )");
         emptyLines(out, 2);
-        out.line(xy_.areaNo != 0 ? blanks(56) + "世界測地系" : "");
+        out.line(xy_.areaNo != 0 ? text::Space(56) + "世界測地系" : "");
         emptyLines(out, 4);
         out.line(centred(workName_));
         emptyLines(out, 3);
-        out.line(blanks(31) + "路線の等級 [  " + std::to_string(xy_.gradeCode) + " ]     許容範囲  路線高低差の偏差 =  30 cm");
+        out.line(text::Space(31) + "路線の等級 [  " + std::to_string(xy_.gradeCode) + " ]     許容範囲  路線高低差の偏差 =  30 cm");
         emptyLines(out, 7);
-        out.line(junctions_.empty() ? "" : blanks(46) + "単位重量の標準偏差 = " + Dbl_Format(m0_, 7, 3) + " m");
+        out.line(junctions_.empty() ? "" : text::Space(46) + "単位重量の標準偏差 = " + Dbl_Format(m0_, 7, 3) + " m");
         emptyLines(out, 7);
-        out.line(blanks(48) + "計算年月日" + blanks(6) + rset(xy_.year, 4) + "." + rset(xy_.month, 2) + "." + rset(xy_.day, 2));
+        out.line(text::Space(48) + "計算年月日" + text::Space(6) + rset(xy_.year, 4) + "." + rset(xy_.month, 2) + "." + rset(xy_.day, 2));
         emptyLines(out, 8);
         std::string organisation, administrator;
         if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return false;
@@ -288,9 +287,9 @@ private:
         table(
             out, static_cast<int>(known_.size()), 22,
             [&] {
-                tableHead(out, blanks(50) + "[ 既 知 点 デ ー タ ]", blanks(47) + "測  点                標  高", blanks(72) + "m");
+                tableHead(out, text::Space(50) + "[ 既 知 点 デ ー タ ]", text::Space(47) + "測  点                標  高", text::Space(72) + "m");
             },
-            [&](int k) { return blanks(45) + "( " + name10(known_[k].name) + " )" + blanks(3) + Dbl_Format(known_[k].H, 14, 3); });
+            [&](int k) { return text::Space(45) + "( " + Name10(known_[k].name) + " )" + text::Space(3) + Dbl_Format(known_[k].H, 14, 3); });
         formFeed(out);
     }
 
@@ -298,17 +297,17 @@ private:
         table(
             out, static_cast<int>(routes_.size()), 21,
             [&] {
-                tableHead(out, blanks(50) + "[ 各 路 線 の 偏 差 ]",
-                          blanks(29) + "路線番号   出発点       閉塞点      辺数     路線長        偏 差", blanks(76) + "km           m");
+                tableHead(out, text::Space(50) + "[ 各 路 線 の 偏 差 ]",
+                          text::Space(29) + "路線番号   出発点       閉塞点      辺数     路線長        偏 差", text::Space(76) + "km           m");
             },
             [&](int k) {
                 const Route& r = routes_[k];
-                return blanks(32) + r.label + blanks(5) + name10(point(r.start).name) + blanks(3) + name10(point(r.end).name) +
-                       blanks(2) + rset(r.legs, 3) + blanks(2) + Dbl_Format(r.L * 0.001, 10, 3) + blanks(7) + Dbl_Format(r.d(), 6, 3);
+                return text::Space(32) + r.label + text::Space(5) + Name10(point(r.start).name) + text::Space(3) + Name10(point(r.end).name) +
+                       text::Space(2) + rset(r.legs, 3) + text::Space(2) + Dbl_Format(r.L * 0.001, 10, 3) + text::Space(7) + Dbl_Format(r.d(), 6, 3);
             });
         if (!junctions_.empty()) {
             out.line();
-            out.line(blanks(62) + "単位重量の標準偏差" + blanks(6) + Dbl_Format(m0_, 7, 3));
+            out.line(text::Space(62) + "単位重量の標準偏差" + text::Space(6) + Dbl_Format(m0_, 7, 3));
         }
         formFeed(out);
     }
@@ -319,15 +318,15 @@ private:
         table(
             out, static_cast<int>(junctions_.size()), 22,
             [&] {
-                tableHead(out, blanks(49) + "[ 交 点 の 平 均 結 果 ]",
-                          blanks(29) + "交点名          仮定標高     補正量      平均標高      標準偏差",
-                          blanks(49) + "m          m             m            m");
+                tableHead(out, text::Space(49) + "[ 交 点 の 平 均 結 果 ]",
+                          text::Space(29) + "交点名          仮定標高     補正量      平均標高      標準偏差",
+                          text::Space(49) + "m          m             m            m");
             },
             [&](int k) {
                 Point& j = junctions_[k];
-                const std::string row = blanks(29) + name10(j.name) + Dbl_Format(j.H, 14, 3) + " " + Dbl_Format(j.correction, 10, 3) +
-                                        Dbl_Format(j.H + j.correction, 14, 3) + blanks(3) +
-                                        (free ? Dbl_Format(j.sigma, 10, 3) : blanks(10));
+                const std::string row = text::Space(29) + Name10(j.name) + Dbl_Format(j.H, 14, 3) + " " + Dbl_Format(j.correction, 10, 3) +
+                                        Dbl_Format(j.H + j.correction, 14, 3) + text::Space(3) +
+                                        (free ? Dbl_Format(j.sigma, 10, 3) : text::Space(10));
                 j.H += j.correction;
                 return row;
             });
@@ -335,23 +334,23 @@ private:
     }
 
     void stationRow(text::TextWriter& out, const RouteStation& s, double D, double H) {
-        out.line(blanks(18) + name10(s.name) + blanks(3) +
-                 calc::sub_Str_Koudo::Str_Koudo(calc::sub_Hr::Hr(s.verticalAngle).degrees) + " " + blanks(3) +
-                 Dbl_Format(D, 10, 3) + blanks(5) + Dbl_Format(s.instrumentHeight, 10, 3) + blanks(5) +
-                 Dbl_Format(s.targetHeight, 10, 3) + blanks(4) + Dbl_Format(H, 14, 3));
+        out.line(text::Space(18) + Name10(s.name) + text::Space(3) +
+                 calc::sub_Str_Koudo::Str_Koudo(calc::sub_Hr::Hr(s.verticalAngle).degrees) + " " + text::Space(3) +
+                 Dbl_Format(D, 10, 3) + text::Space(5) + Dbl_Format(s.instrumentHeight, 10, 3) + text::Space(5) +
+                 Dbl_Format(s.targetHeight, 10, 3) + text::Space(4) + Dbl_Format(H, 14, 3));
         out.line();
     }
 
     // Spreads route r's deviation along it, prints its page(s) and gives its heights.
     void routePages(text::TextWriter& out, const Route& r, RouteH& heights) {
         const NetworkRoute& nr = *r.data;
-        const std::string startName = name10(point(r.start).name), endName = name10(point(r.end).name);
+        const std::string startName = Name10(point(r.start).name), endName = Name10(point(r.end).name);
         auto head = [&] {
             pageHead(out);
-            out.line(blanks(18) + "路線番号" + blanks(3) + r.label + blanks(5) + "( " + startName + " ) ――→ ( " + endName + " )");
+            out.line(text::Space(18) + "路線番号" + text::Space(3) + r.label + text::Space(5) + "( " + startName + " ) ――→ ( " + endName + " )");
             emptyLines(out, 2);
-            out.line(blanks(18) + "測点名        高 低 角        距  離          器械高         目標高           標  高");
-            out.line(blanks(34) + "° ′ ″        m              m              m                 m");
+            out.line(text::Space(18) + "測点名        高 低 角        距  離          器械高         目標高           標  高");
+            out.line(text::Space(34) + "° ′ ″        m              m              m                 m");
         };
         const double c = r.d() / r.L;
         double H = point(r.start).H;
@@ -369,13 +368,13 @@ private:
             heights.points.push_back({nr.stations[i].name, H});
             H += legRise(r, i, H) + D * c;
         }
-        out.line(blanks(18) + name10(nr.stations.back().name) + blanks(60) + Dbl_Format(H, 14, 3));
+        out.line(text::Space(18) + Name10(nr.stations.back().name) + text::Space(60) + Dbl_Format(H, 14, 3));
         out.line();
         heights.points.push_back({nr.stations.back().name, H});
-        out.line(blanks(46) + "距離合計" + blanks(38) + "高低差の偏差");
-        out.line(blanks(50) + "m" + blanks(47) + "m");
-        out.line(blanks(44) + Dbl_Format(r.L, 10, 3) + blanks(29) + "観測値 ---" + blanks(3) + Dbl_Format(r.d(), 6, 3));
-        out.line(blanks(83) + "許容値 ---  ( " + Dbl_Format(kHeightTolerance, 5, 3) + " )");
+        out.line(text::Space(46) + "距離合計" + text::Space(38) + "高低差の偏差");
+        out.line(text::Space(50) + "m" + text::Space(47) + "m");
+        out.line(text::Space(44) + Dbl_Format(r.L, 10, 3) + text::Space(29) + "観測値 ---" + text::Space(3) + Dbl_Format(r.d(), 6, 3));
+        out.line(text::Space(83) + "許容値 ---  ( " + Dbl_Format(kHeightTolerance, 5, 3) + " )");
     }
 
     void setDeviation(const std::vector<RouteDeviationRecord>& old, int recordNo, double value) {
@@ -397,7 +396,7 @@ private:
         if (!junctions_.empty()) junctionPages(out);
 
         for (const char* l : {"", "", " [5].各路線 の 計算結果", "", "    路線       dH     判定"}) add(l);
-        add(blanks(15) + "m");
+        add(text::Space(15) + "m");
         std::vector<RouteH> heights;
         for (size_t k = 0; k < routes_.size(); ++k) {
             const Route& r = routes_[k];
@@ -405,15 +404,15 @@ private:
             routePages(out, r, heights.back());
             setDeviation(old, 3 + static_cast<int>(k), r.d());
             const bool passes = deviationPasses(r.d());
-            if (!passes) out.line(blanks(97) + "*****");
-            add("    " + r.label + blanks(6) + Dbl_Format(r.d(), 6, 3) + (passes ? "    ○" : "    ×"));
+            if (!passes) out.line(text::Space(97) + "*****");
+            add("    " + r.label + text::Space(6) + Dbl_Format(r.d(), 6, 3) + (passes ? "    ○" : "    ×"));
             formFeed(out);
         }
         pageHead(out);
         emptyLines(out, 6);
         out.line(centred(workName_));
         emptyLines(out, 3);
-        out.line(blanks(85) + "***  END  ***");
+        out.line(text::Space(85) + "***  END  ***");
         out.close();
         writeRouteHeights(site_, heights);
         return true;

@@ -8,6 +8,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Hms.h"
+#include "control/PointNames.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
 #include "site/Globals.h"
@@ -36,14 +37,12 @@ double rad(double degrees) { return calc::sub_Deg_Rad::Deg_Rad(degrees); }
 double degreesOf(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 bool observed(double packed) { return packed >= kObserved; }
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string angleText(double degrees) { return calc::sub_Str_Hms::Str_Hms(degrees); }
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
 long wholeSeconds(double seconds) { return static_cast<long>(std::floor(seconds + 0.5)); }
 
 std::string centred(const std::string& text) {
-    return blanks(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
+    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
 }
 
 // A direction: a known point or junction and its sight point.
@@ -275,7 +274,7 @@ private:
             (pass == 0 ? m0X_ : m0Y_) = m0;
         }
         add("");
-        add(blanks(36) + "m");
+        add(text::Space(36) + "m");
         add(" 座標の単位重量の標準偏差 mx = ±" + Dbl_Format(m0X_, 7, 3));
         std::string ideographic;
         for (int i = 0; i < 12; ++i) ideographic += "　";
@@ -302,30 +301,30 @@ private:
     bool cover(text::TextWriter& out) {
         for (int i = 0; i < 4; ++i) out.line();
         title(out);
-        out.line(blanks(52) + "( 観 測 方 程 式 )");
+        out.line(text::Space(52) + "( 観 測 方 程 式 )");
         out.line();
         out.line();
-        out.line(settings_.areaNo != 0 ? blanks(56) + "世界測地系" : "");
+        out.line(settings_.areaNo != 0 ? text::Space(56) + "世界測地系" : "");
         for (int i = 0; i < 4; ++i) out.line();
         out.line(centred(settings_.workName));
         for (int i = 0; i < 3; ++i) out.line();
-        out.line(blanks(32) + "路線の等級 [  " + std::to_string(settings_.gradeCode) + " ]     許容範囲  路線方向角の偏差 = " +
+        out.line(text::Space(32) + "路線の等級 [  " + std::to_string(settings_.gradeCode) + " ]     許容範囲  路線方向角の偏差 = " +
                  toleranceText() + " 秒");
         out.line();
-        out.line(blanks(64) + "路線座標差の偏差 =  30 cm");
+        out.line(text::Space(64) + "路線座標差の偏差 =  30 cm");
         out.line();
-        out.line(blanks(32) + "座標系番号 [ " + rset(settings_.areaNo, 2) + " ]");
+        out.line(text::Space(32) + "座標系番号 [ " + rset(settings_.areaNo, 2) + " ]");
         for (int i = 0; i < 3; ++i) out.line();
         if (!junctions_.empty()) {
-            out.line(blanks(38) + "単位重量の標準偏差         方向角 = " + rset(wholeSeconds(m0T_), 3) + " 秒");
-            out.line(blanks(65) + "Ｘ座標 = " + Dbl_Format(m0X_, 7, 3) + " m");
-            out.line(blanks(65) + "Ｙ座標 = " + Dbl_Format(m0Y_, 7, 3) + " m");
+            out.line(text::Space(38) + "単位重量の標準偏差         方向角 = " + rset(wholeSeconds(m0T_), 3) + " 秒");
+            out.line(text::Space(65) + "Ｘ座標 = " + Dbl_Format(m0X_, 7, 3) + " m");
+            out.line(text::Space(65) + "Ｙ座標 = " + Dbl_Format(m0Y_, 7, 3) + " m");
         } else {
             for (int i = 0; i < 3; ++i) out.line();
         }
         for (int i = 0; i < 5; ++i) out.line();
         const auto date = calc::sub_Hr::Hr(settings_.calcDate);
-        out.line(blanks(48) + "計算年月日      " + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
+        out.line(text::Space(48) + "計算年月日      " + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
         for (int i = 0; i < 9; ++i) out.line();
         std::string organisation, administrator;
         if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return false;
@@ -338,11 +337,11 @@ private:
     void knownPointPages(text::TextWriter& out) {
         auto head = [&] {
             pageHead(out);
-            out.line(blanks(50) + "[ 既 知 点 デ ー タ ]");
+            out.line(text::Space(50) + "[ 既 知 点 デ ー タ ]");
             out.line();
             out.line();
-            out.line(blanks(24) + "測  点           視準点           方 向 角        Ｘ座標          Ｙ座標");
-            out.line(blanks(60) + "° ′ ″          m               m");
+            out.line(text::Space(24) + "測  点           視準点           方 向 角        Ｘ座標          Ｙ座標");
+            out.line(text::Space(60) + "° ′ ″          m               m");
         };
         head();
         int counter = 1;
@@ -352,7 +351,7 @@ private:
                 head();
                 counter = 1;
             }
-            out.line(blanks(22) + "( " + name10(d.name) + " )   ( " + name10(d.sight) + " )   " + angleText(d.T) + "  " +
+            out.line(text::Space(22) + "( " + Name10(d.name) + " )   ( " + Name10(d.sight) + " )   " + angleText(d.T) + "  " +
                      Dbl_Format(d.X, 14, 3) + "  " + Dbl_Format(d.Y, 14, 3));
             out.line();
             ++counter;
@@ -363,11 +362,11 @@ private:
     void deviationPages(text::TextWriter& out) {
         auto head = [&] {
             pageHead(out);
-            out.line(blanks(50) + "[ 各 路 線 の 偏 差 ]");
+            out.line(text::Space(50) + "[ 各 路 線 の 偏 差 ]");
             out.line();
             out.line();
-            out.line(blanks(17) + "路線番号   出発点       閉塞点      測角数   路線長     方向角     Ｘ座標     Ｙ座標");
-            out.line(blanks(64) + "km           ″      m          m");
+            out.line(text::Space(17) + "路線番号   出発点       閉塞点      測角数   路線長     方向角     Ｘ座標     Ｙ座標");
+            out.line(text::Space(64) + "km           ″      m          m");
         };
         head();
         int counter = 1;
@@ -378,16 +377,16 @@ private:
                 counter = 1;
             }
             const RouteVerdict v = judgeRoute(r.closureT, r.closureX, r.closureY, settings_.gradeCode);
-            out.line(blanks(20) + r.label + blanks(5) + name10(dir(r.start).name) + blanks(3) + name10(dir(r.end).name) +
-                     blanks(3) + rset(r.n, 3) + " " + Dbl_Format(r.L * 0.001, 10, 3) + blanks(3) + rset(v.dT, 6) + blanks(6) +
-                     Dbl_Format(v.dX, 6, 3) + blanks(5) + Dbl_Format(v.dY, 6, 3));
+            out.line(text::Space(20) + r.label + text::Space(5) + Name10(dir(r.start).name) + text::Space(3) + Name10(dir(r.end).name) +
+                     text::Space(3) + rset(r.n, 3) + " " + Dbl_Format(r.L * 0.001, 10, 3) + text::Space(3) + rset(v.dT, 6) + text::Space(6) +
+                     Dbl_Format(v.dX, 6, 3) + text::Space(5) + Dbl_Format(v.dY, 6, 3));
             out.line();
             ++counter;
         }
         if (!junctions_.empty()) {
             out.line();
-            out.line(blanks(50) + "単位重量の標準偏差" + blanks(6) + rset(wholeSeconds(m0T_), 3) + blanks(5) +
-                     Dbl_Format(m0X_, 7, 3) + blanks(4) + Dbl_Format(m0Y_, 7, 3));
+            out.line(text::Space(50) + "単位重量の標準偏差" + text::Space(6) + rset(wholeSeconds(m0T_), 3) + text::Space(5) +
+                     Dbl_Format(m0X_, 7, 3) + text::Space(4) + Dbl_Format(m0Y_, 7, 3));
         }
         formFeed(out);
     }
@@ -395,12 +394,12 @@ private:
     void junctionPages(text::TextWriter& out) {
         auto head = [&] {
             pageHead(out);
-            out.line(blanks(49) + "[ 交 点 の 平 均 結 果 ]");
+            out.line(text::Space(49) + "[ 交 点 の 平 均 結 果 ]");
             out.line();
             out.line();
-            out.line(blanks(46) + "平均     標準       平均      標準         平均      標準");
-            out.line(blanks(18) + "交点名       視準点名       方向角    偏差      Ｘ座標     偏差        Ｙ座標     偏差");
-            out.line(blanks(47) + "° ′ ″   ″          m      m               m      m");
+            out.line(text::Space(46) + "平均     標準       平均      標準         平均      標準");
+            out.line(text::Space(18) + "交点名       視準点名       方向角    偏差      Ｘ座標     偏差        Ｙ座標     偏差");
+            out.line(text::Space(47) + "° ′ ″   ″          m      m               m      m");
         };
         const bool free = freedom() > 0;
         head();
@@ -411,10 +410,10 @@ private:
                 head();
                 counter = 1;
             }
-            out.line(blanks(18) + name10(d.name) + blanks(3) + name10(d.sight) + blanks(2) + angleText(d.T) + blanks(2) +
-                     (free ? rset(wholeSeconds(d.sigmaT), 3) : blanks(3)) + blanks(2) + Dbl_Format(d.X, 14, 3) + " " +
-                     (free ? Dbl_Format(d.sigmaX, 6, 3) : blanks(6)) + blanks(2) + Dbl_Format(d.Y, 14, 3) + " " +
-                     (free ? Dbl_Format(d.sigmaY, 6, 3) : blanks(6)));
+            out.line(text::Space(18) + Name10(d.name) + text::Space(3) + Name10(d.sight) + text::Space(2) + angleText(d.T) + text::Space(2) +
+                     (free ? rset(wholeSeconds(d.sigmaT), 3) : text::Space(3)) + text::Space(2) + Dbl_Format(d.X, 14, 3) + " " +
+                     (free ? Dbl_Format(d.sigmaX, 6, 3) : text::Space(6)) + text::Space(2) + Dbl_Format(d.Y, 14, 3) + " " +
+                     (free ? Dbl_Format(d.sigmaY, 6, 3) : text::Space(6)));
             out.line();
             ++counter;
         }
@@ -426,14 +425,14 @@ private:
     void routePages(text::TextWriter& out, const Route& r, RouteXY& xy) {
         const NetworkRoute& nr = *r.data;
         const Direction& s = dir(r.start);
-        const std::string startName = name10(dir(r.start).name), endName = name10(dir(r.end).name);
+        const std::string startName = Name10(dir(r.start).name), endName = Name10(dir(r.end).name);
         auto head = [&] {
             pageHead(out);
-            out.line(blanks(18) + "路線番号   " + r.label + "     ( " + startName + " ) ――→ ( " + endName + " )");
+            out.line(text::Space(18) + "路線番号   " + r.label + "     ( " + startName + " ) ――→ ( " + endName + " )");
             out.line();
             out.line();
-            out.line(blanks(18) + "測点名        夾    角       方 向 角      平面距離          Ｘ座標           Ｙ座標");
-            out.line(blanks(34) + "° ′ ″       ° ′ ″        m                m                m");
+            out.line(text::Space(18) + "測点名        夾    角       方 向 角      平面距離          Ｘ座標           Ｙ座標");
+            out.line(text::Space(34) + "° ′ ″       ° ′ ″        m                m                m");
         };
         const double dT = -r.closureT / r.n / 3600;
         const double dX = -checkedDiv(r.closureX, r.L), dY = -checkedDiv(r.closureY, r.L);
@@ -442,7 +441,7 @@ private:
         const RouteStation& first = nr.stations.front();
         const bool firstObserved = observed(first.angle);
         if (firstObserved) {
-            out.line(blanks(20) + name10(nr.backReference) + blanks(15) + angleText(s.T));
+            out.line(text::Space(20) + Name10(nr.backReference) + text::Space(15) + angleText(s.T));
             out.line();
         }
         ++counter;
@@ -464,9 +463,9 @@ private:
                 }
             }
             const std::string angle =
-                i == 0 && !firstObserved ? blanks(17) : blanks(2) + angleText(degreesOf(p.angle)) + blanks(5);
-            out.line(blanks(18) + name10(p.name) + angle + angleText(T) + blanks(4) + Dbl_Format(p.distance, 10, 3) +
-                     blanks(3) + Dbl_Format(X, 14, 3) + blanks(3) + Dbl_Format(Y, 14, 3));
+                i == 0 && !firstObserved ? text::Space(17) : text::Space(2) + angleText(degreesOf(p.angle)) + text::Space(5);
+            out.line(text::Space(18) + Name10(p.name) + angle + angleText(T) + text::Space(4) + Dbl_Format(p.distance, 10, 3) +
+                     text::Space(3) + Dbl_Format(X, 14, 3) + text::Space(3) + Dbl_Format(Y, 14, 3));
             out.line();
             ++counter;
             points.push_back({p.name, X, Y});
@@ -482,12 +481,12 @@ private:
         if (observed(last.angle)) {
             const double closing =
                 nr.stations.size() == 1 ? T : normalized(T + degreesOf(last.angle) + dT - 180);
-            out.line(blanks(18) + name10(last.name) + blanks(2) + angleText(degreesOf(last.angle)) + blanks(5) +
-                     angleText(closing) + blanks(17) + Dbl_Format(X, 14, 3) + blanks(3) + Dbl_Format(Y, 14, 3));
+            out.line(text::Space(18) + Name10(last.name) + text::Space(2) + angleText(degreesOf(last.angle)) + text::Space(5) +
+                     angleText(closing) + text::Space(17) + Dbl_Format(X, 14, 3) + text::Space(3) + Dbl_Format(Y, 14, 3));
             out.line();
-            out.line(blanks(18) + name10(nr.foreReference));
+            out.line(text::Space(18) + Name10(nr.foreReference));
         } else {
-            out.line(blanks(18) + name10(last.name) + blanks(44) + Dbl_Format(X, 14, 3) + blanks(3) + Dbl_Format(Y, 14, 3));
+            out.line(text::Space(18) + Name10(last.name) + text::Space(44) + Dbl_Format(X, 14, 3) + text::Space(3) + Dbl_Format(Y, 14, 3));
         }
         out.line();
         points.push_back({last.name, X, Y});
@@ -503,19 +502,19 @@ private:
         }
 
         const RouteVerdict v = judgeRoute(r.closureT, r.closureX, r.closureY, settings_.gradeCode);
-        out.line(blanks(44) + "方向角の偏差     距離合計         Ｘの偏差         Ｙの偏差");
-        out.line(blanks(55) + "″        m                m                m");
-        out.line(blanks(33) + "観測値 ---" + blanks(6) + rset(v.dT, 6) + blanks(4) + Dbl_Format(r.L, 10, 3) + blanks(11) +
-                 Dbl_Format(v.dX, 6, 3) + blanks(11) + Dbl_Format(v.dY, 6, 3));
-        out.line(blanks(78) + "座標差の偏差 = " + Dbl_Format(v.dS, 10, 3));
-        out.line(blanks(33) + "許容値 ---       ( " + toleranceText() + " )" + blanks(39) + "( " +
+        out.line(text::Space(44) + "方向角の偏差     距離合計         Ｘの偏差         Ｙの偏差");
+        out.line(text::Space(55) + "″        m                m                m");
+        out.line(text::Space(33) + "観測値 ---" + text::Space(6) + rset(v.dT, 6) + text::Space(4) + Dbl_Format(r.L, 10, 3) + text::Space(11) +
+                 Dbl_Format(v.dX, 6, 3) + text::Space(11) + Dbl_Format(v.dY, 6, 3));
+        out.line(text::Space(78) + "座標差の偏差 = " + Dbl_Format(v.dS, 10, 3));
+        out.line(text::Space(33) + "許容値 ---       ( " + toleranceText() + " )" + text::Space(39) + "( " +
                  Dbl_Format(kCoordinateTolerance, 5, 3) + " )");
         if (!v.directionOk && !v.coordinatesOk)
-            out.line(blanks(52) + "***" + blanks(43) + "*****");
+            out.line(text::Space(52) + "***" + text::Space(43) + "*****");
         else if (!v.directionOk)
-            out.line(blanks(52) + "***");
+            out.line(text::Space(52) + "***");
         else if (!v.coordinatesOk)
-            out.line(blanks(98) + "*****");
+            out.line(text::Space(98) + "*****");
     }
 
     bool report() {
@@ -550,7 +549,7 @@ private:
         for (int i = 0; i < 6; ++i) out.line();
         out.line(centred(settings_.workName));
         for (int i = 0; i < 3; ++i) out.line();
-        out.line(blanks(85) + "***  END  ***");
+        out.line(text::Space(85) + "***  END  ***");
         out.close();
         writeRouteCoordinates(site_, xy);
         writeRouteHeights(site_, heightsNotComputed(xy));

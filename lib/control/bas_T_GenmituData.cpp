@@ -11,6 +11,7 @@
 #include "control/EccentricFiles.h"
 #include "control/HorizontalCheckFiles.h"
 #include "control/KnownPointData.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
@@ -33,9 +34,7 @@ const char* const kFixedBanner = "-----[ 固定データ ]";
 const char* const kAngleBanner = "-----[ 測角データ ]";
 const char* const kHeightBanner = "-----[ 高低データ ]";
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
-std::string name11(const std::string& s) { return " " + name10(s); }
+std::string name11(const std::string& s) { return " " + TrimmedName10(s); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
 bool inUse(const ReducedObservation& r) { return r.Mark != "*"; }
 
@@ -68,11 +67,11 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
     const size_t N = records.size();
     std::vector<std::string> station(N), sighted(N);
     for (size_t i = 0; i < N; ++i) {
-        station[i] = name10(records[i].StationName);
-        sighted[i] = name10(records[i].SightedName);
+        station[i] = TrimmedName10(records[i].StationName);
+        sighted[i] = TrimmedName10(records[i].SightedName);
     }
     std::set<std::string> knownNames;
-    for (const auto& k : known.rows) knownNames.insert(name10(k.name));
+    for (const auto& k : known.rows) knownNames.insert(TrimmedName10(k.name));
     auto isKnown = [&](const std::string& n) { return knownNames.count(n) != 0; };
 
     Lines out;
@@ -82,7 +81,7 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
     out.numbered("," + text::padLeft(std::to_string(g.AreaNo), 6) + "," + calc::fun_Dbl_Format::Dbl_Format(acc.mt, 6, 2) +
                  "," + calc::fun_Dbl_Format::Dbl_Format(acc.ms, 6, 2) + "," +
                  calc::fun_Dbl_Format::Dbl_Format(acc.gamma, 6, 2) + ",");
-    out.numbered("," + sp(64) + kKnownBanner);
+    out.numbered("," + text::Space(64) + kKnownBanner);
     for (const auto& k : known.rows)
         out.numbered("," + name11(k.name) + ",           ," + F2(k.X, 14, 3) + "," + F2(k.Y, 14, 3) + "," + F2(k.H, 9, 3) + ",");
 
@@ -91,13 +90,13 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
     std::set<std::string> written;
     for (const auto& name : computed) {
         if (name == "**") continue;
-        const std::string n = name10(name);
+        const std::string n = TrimmedName10(name);
         if (isKnown(n) || written.count(n)) continue;
         for (size_t i = 0; i < N; ++i) {
             if (station[i] != n || !inUse(records[i])) continue;
             double H = records[i].StationH;
             for (const auto& e : eccentric)
-                if (name10(e.observation) == n) {
+                if (TrimmedName10(e.observation) == n) {
                     H = e.H;
                     break;
                 }
@@ -154,7 +153,7 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
             }
             double a = direction(i) - D0;
             if (a < 0) a += 360;
-            out.numbered("," + sp(11) + "," + name11(sighted[i]) + "," + F2(calc::sub_Hms::PackWholeSeconds(a), 14, 6) + ",");
+            out.numbered("," + text::Space(11) + "," + name11(sighted[i]) + "," + F2(calc::sub_Hms::PackWholeSeconds(a), 14, 6) + ",");
             ++i;
             if (i >= N) {
                 out.numbered(angleSeparator);
@@ -205,8 +204,8 @@ void WriteRigorousData(const std::filesystem::path& siteFolder, const Accuracies
                 dist = ellipsoidOf(*rev, S, T);
             }
             const bool blank = k > 0 && tab[k - 1] == S && first;
-            out.numbered("," + (blank ? sp(11) : name11(S)) + "," + name11(T) + "," + F2(r.VerticalAngle, 14, 4) + "," +
-                         F2(target, 9, 3) + "," + F2(inst, 9, 3) + "," + (dist < 0.0001 ? sp(9) : F2(dist, 9, 3)) + ",");
+            out.numbered("," + (blank ? text::Space(11) : name11(S)) + "," + name11(T) + "," + F2(r.VerticalAngle, 14, 4) + "," +
+                         F2(target, 9, 3) + "," + F2(inst, 9, 3) + "," + (dist < 0.0001 ? text::Space(9) : F2(dist, 9, 3)) + ",");
             first = true;
             ++group;
         }

@@ -8,6 +8,7 @@
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/PointNames.h"
 #include "control/bas_T_GenmituData.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -20,8 +21,6 @@ namespace {
 
 using namespace bas_T_GenmituData;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string dms(double packed) {
     const auto h = calc::sub_Hms::Hms(calc::sub_Hr::Hr(packed).degrees);
@@ -77,7 +76,7 @@ public:
             ++lines_;
         };
         auto point = [&](const PointRow& p) {
-            return sp(20) + name10(p.name) + " ( " + name10(p.secondName.empty() ? p.name : p.secondName) + " )" + F(p.X, 15) +
+            return text::Space(20) + Name10(p.name) + " ( " + Name10(p.secondName.empty() ? p.name : p.secondName) + " )" + F(p.X, 15) +
                    F(p.Y, 15) + F(p.H, 12);
         };
         open(kKnown);
@@ -85,9 +84,9 @@ public:
         open(kFresh);
         for (const auto& p : d_.fresh) row(kFresh, point(p));
         open(kDistance);
-        for (const auto& r : d_.distances) row(kDistance, sp(20) + name10(r.station) + sp(3) + name10(r.sighted) + F(r.distance, 15));
+        for (const auto& r : d_.distances) row(kDistance, text::Space(20) + Name10(r.station) + text::Space(3) + Name10(r.sighted) + F(r.distance, 15));
         auto direction = [](const DirectionRow& r) {
-            return sp(20) + name10(r.station) + sp(3) + name10(r.sighted) + sp(3) + dms(r.angle);
+            return text::Space(20) + Name10(r.station) + text::Space(3) + Name10(r.sighted) + text::Space(3) + dms(r.angle);
         };
         for (size_t k = 0; k < d_.fixed.size(); ++k) {
             if (k == 0) open(kFixed);
@@ -97,11 +96,11 @@ public:
         groups(kAngle, d_.angles, false, [&](const DirectionRow& r) { return direction(r); });
         open(kHeight);
         groups(kHeight, d_.heights, true, [](const HeightRow& r) {
-            return sp(20) + name10(r.station) + sp(3) + name10(r.sighted) + sp(3) +
+            return text::Space(20) + Name10(r.station) + text::Space(3) + Name10(r.sighted) + text::Space(3) +
                    calc::sub_Str_Koudo::Str_Koudo(calc::sub_Hr::Hr(r.verticalAngle).degrees) + F(r.targetHeight, 11) +
                    F(r.instrumentHeight, 11) + (r.distance >= 0.000001 ? F(r.distance, 13) : std::string());
         });
-        out_.line(sp(74) + "*** DATA END ***");
+        out_.line(text::Space(74) + "*** DATA END ***");
         out_.close();
     }
 
@@ -110,7 +109,7 @@ private:
         site::sub_PageSokutiPrint::PageSokutiPrint(out_);
         out_.line("                                          厳 密 網 平 均 計 算 デ ー タ リ ス ト");
         out_.line();
-        out_.line(sp(20) + d_.workNameLine);
+        out_.line(text::Space(20) + d_.workNameLine);
         lines_ = 0;
     }
     void headings(const Headings& h) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
@@ -17,6 +18,7 @@
 #include "control/EccentricFiles.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "control/StepFlags.h"
 #include "site/Globals.h"
@@ -29,11 +31,8 @@ namespace zv::control::bas_T_Hensin {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxRecords = 30000;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
 std::string F(double v, int w) { return calc::fun_Dbl_Format::Dbl_Format(v, w, 3); }
 std::string plain(double v, int w) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, 3); }
 std::string dms(double degrees) { return calc::sub_Str_Hms::Str_Hms(degrees); }
@@ -79,23 +78,23 @@ private:
 };
 
 int Run::find(const std::string& from, const std::string& to) const {
-    const std::string a = name10(from), b = name10(to);
+    const std::string a = TrimmedName10(from), b = TrimmedName10(to);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a && sights_[i] == b) return static_cast<int>(i);
     return -1;
 }
 
 int Run::findStation(const std::string& name) const {
-    const std::string a = name10(name);
+    const std::string a = TrimmedName10(name);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a) return static_cast<int>(i);
     return -1;
 }
 
 const KnownPointRow* Run::knownPoint(const std::string& name) const {
-    const std::string a = name10(name);
+    const std::string a = TrimmedName10(name);
     for (const auto& k : known_)
-        if (name10(k.name) == a) return &k;
+        if (TrimmedName10(k.name) == a) return &k;
     return nullptr;
 }
 
@@ -103,11 +102,11 @@ void Run::write(size_t r) { writeReducedObservation(site_, static_cast<int>(r) +
 
 void Run::pageHead(const std::string& observation) {
     site::sub_PageSokutiPrint::PageSokutiPrint(*out_, area_);
-    out_->line(sp(49) + "基準点測量 偏心補正計算");
-    out_->line(sp(102) + "m");
-    out_->line(sp(85) + "平均ｼﾞｵｲﾄﾞ高 =" + (area_ != 0 ? F(ng_, 7) : std::string()));
-    out_->line(sp(52) + name10(observation) + sp(4) + "測点");
-    out_->line(sp(44) + rule(16, "―"));
+    out_->line(text::Space(49) + "基準点測量 偏心補正計算");
+    out_->line(text::Space(102) + "m");
+    out_->line(text::Space(85) + "平均ｼﾞｵｲﾄﾞ高 =" + (area_ != 0 ? F(ng_, 7) : std::string()));
+    out_->line(text::Space(52) + TrimmedName10(observation) + text::Space(4) + "測点");
+    out_->line(text::Space(44) + rule(16, "―"));
     out_->line();
     out_->line();
 }
@@ -155,16 +154,16 @@ void Run::block(const EccentricBlock& b) {
     pageHead(C);
 
     // Section 1: the elements.
-    out_->line(sp(89) + "Ｎ");
-    for (int k = 0; k < 3; ++k) out_->line(sp(89) + "│");
-    out_->line(sp(17) + "１. 偏心要素" + sp(60) + "│");
-    out_->line(sp(89) + "│");
+    out_->line(text::Space(89) + "Ｎ");
+    for (int k = 0; k < 3; ++k) out_->line(text::Space(89) + "│");
+    out_->line(text::Space(17) + "１. 偏心要素" + text::Space(60) + "│");
+    out_->line(text::Space(89) + "│");
     out_->line("                         B = P において         ψ              ｅ                       │");
-    out_->line(sp(47) + "° ′ ″         m            ──────┼──────");
-    out_->line(sp(30) + name10(Z) + " =    0  0  0 " + F(e, 14) + sp(21) + "│");
-    out_->line(sp(30) + "C          = " + dms(angle.shown) + sp(36) + "│");
-    out_->line(sp(89) + "│");
-    out_->line(sp(89) + "│");
+    out_->line(text::Space(47) + "° ′ ″         m            ──────┼──────");
+    out_->line(text::Space(30) + TrimmedName10(Z) + " =    0  0  0 " + F(e, 14) + text::Space(21) + "│");
+    out_->line(text::Space(30) + "C          = " + dms(angle.shown) + text::Space(36) + "│");
+    out_->line(text::Space(89) + "│");
+    out_->line(text::Space(89) + "│");
     out_->line();
 
     // Section 2: the height difference B → C and the heights above B's mark.
@@ -177,31 +176,31 @@ void Run::block(const EccentricBlock& b) {
     const double Vm = (V1 - V2) * 0.5;
     const double used = mode == HeightMode::BothWays ? Vm : mode == HeightMode::MainOnly ? V1 : -V2;
     const double K = e * e * ((1 - kRefraction) / 2 / kEarthRadius);
-    double dh = D * std::sin(used * kPi / 180.0) + hB - hC;
+    double dh = D * std::sin(used * std::numbers::pi / 180.0) + hB - hC;
     if (mode == HeightMode::MainOnly) dh += K;
     if (mode == HeightMode::ObservationOnly) dh -= K;
     dh = calc::sub_Marume::Marume(checked(dh), 3);
 
-    out_->line(sp(17) + "２. 偏心点の器械高及び目標高を標石上から換算");
+    out_->line(text::Space(17) + "２. 偏心点の器械高及び目標高を標石上から換算");
     out_->line();
-    out_->line(sp(21) + "測  点           器械高         高 度 角          高低差(CからBの比高)");
-    out_->line(sp(40) + "m               ° ′ ″");
-    out_->line(sp(21) + name10(B) + " i =" + F(hB, 9) +
+    out_->line(text::Space(21) + "測  点           器械高         高 度 角          高低差(CからBの比高)");
+    out_->line(text::Space(40) + "m               ° ′ ″");
+    out_->line(text::Space(21) + TrimmedName10(B) + " i =" + F(hB, 9) +
                (mode == HeightMode::ObservationOnly ? std::string("    V1 =") : "    V1 = " + vertical(V1)));
-    out_->line(sp(21) + name10(C) + " f =  " + F(hC, 7) +
-               (mode == HeightMode::MainOnly ? "    V2 =" + sp(34) + "m" : "    V2 = " + vertical(V2) + sp(24) + "m"));
+    out_->line(text::Space(21) + TrimmedName10(C) + " f =  " + F(hC, 7) +
+               (mode == HeightMode::MainOnly ? "    V2 =" + text::Space(34) + "m" : "    V2 = " + vertical(V2) + text::Space(24) + "m"));
     if (mode == HeightMode::BothWays) {
         const double shownVm = Vm < 0 ? -(std::fabs(Vm) + 1e-10) : std::fabs(Vm) + 1e-10;
-        out_->line(sp(32) + "D =" + F(D, 9) + "    Vm = " + vertical(shownVm) + sp(16) + "dh = " + F(dh, 7));
+        out_->line(text::Space(32) + "D =" + F(D, 9) + "    Vm = " + vertical(shownVm) + text::Space(16) + "dh = " + F(dh, 7));
     } else {
-        out_->line(sp(32) + "D =" + F(D, 9) + "    Vm =                          dh = " + F(dh, 7));
+        out_->line(text::Space(32) + "D =" + F(D, 9) + "    Vm =                          dh = " + F(dh, 7));
     }
-    out_->line(sp(71) + "B の i・f = " + F(hC, 7));
-    out_->line(sp(66) + rule(13, "―"));
-    out_->line(sp(67) + "C からの i・f = " + F(hC + dh, 7));
+    out_->line(text::Space(71) + "B の i・f = " + F(hC, 7));
+    out_->line(text::Space(66) + rule(13, "―"));
+    out_->line(text::Space(67) + "C からの i・f = " + F(hC + dh, 7));
 
     heights_.push_back({C, *H_B});
-    const std::string c10 = name10(C), b10 = name10(B);
+    const std::string c10 = TrimmedName10(C), b10 = TrimmedName10(B);
     for (size_t r = 0; r < records_.size(); ++r) {
         bool changed = false;
         if (stations_[r] == c10) {
@@ -219,10 +218,10 @@ void Run::block(const EccentricBlock& b) {
     out_->line();
     out_->line();
     out_->line();
-    out_->line(sp(17) + "３. 偏心計算");
+    out_->line(text::Space(17) + "３. 偏心計算");
     out_->line();
-    out_->line(sp(21) + "視準点       観 測 角     S or S'     補正量    球面距離   平面距離     計算方法");
-    out_->line(sp(36) + "° ′ ″     m         ° ′ ″     m          m");
+    out_->line(text::Space(21) + "視準点       観 測 角     S or S'     補正量    球面距離   平面距離     計算方法");
+    out_->line(text::Space(36) + "° ′ ″     m         ° ′ ″     m          m");
     for (const std::string& P : b.sighted) {
         const int cp = find(C, P);
         if (cp < 0) throw notObserved("視準点名 ", P);
@@ -255,9 +254,9 @@ void Run::block(const EccentricBlock& b) {
             corr = sineProportion(e, theta, S);
             shownDistance = S;
         }
-        const double xDeg = corr.x * 180.0 / kPi;
-        out_->line(sp(21) + name10(P) + " " + dms(T) + plain(shownDistance, 11) + sp(3) + vertical(xDeg) +
-                   (two ? plain(corr.S, 11) + plain(corr.Sp, 11) + "      二辺夾角" : sp(28) + "正弦比例"));
+        const double xDeg = corr.x * 180.0 / std::numbers::pi;
+        out_->line(text::Space(21) + TrimmedName10(P) + " " + dms(T) + plain(shownDistance, 11) + text::Space(3) + vertical(xDeg) +
+                   (two ? plain(corr.S, 11) + plain(corr.Sp, 11) + "      二辺夾角" : text::Space(28) + "正弦比例"));
         out_->line();
         const double c = calc::sub_Hms::PackWholeSeconds(xDeg);
         auto store = [&](size_t r, bool forward) {
@@ -313,8 +312,8 @@ std::optional<std::string> Run::run() {
         if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
         counted_ = true;
         for (const auto& r : records_) {
-            stations_.push_back(name10(r.StationName));
-            sights_.push_back(name10(r.SightedName));
+            stations_.push_back(TrimmedName10(r.StationName));
+            sights_.push_back(TrimmedName10(r.SightedName));
         }
         ng_ = ReadKnownPointGeoid(text::sitePath(site_, kMeanGeoidFile));
         for (const auto& b : blocks) block(b);
@@ -353,7 +352,7 @@ double thetaOf(double psi, double T) {
 }
 
 Correction twoSides(double e, double thetaDegrees, double Sdash, double m) {
-    const double t = thetaDegrees * kPi / 180.0;
+    const double t = thetaDegrees * std::numbers::pi / 180.0;
     Correction c;
     c.x = std::atan(checkedDiv(e * std::sin(t), Sdash - e * std::cos(t)));
     const double S = checkedSqrt(Sdash * Sdash + e * e - 2 * Sdash * e * std::cos(t));
@@ -363,7 +362,7 @@ Correction twoSides(double e, double thetaDegrees, double Sdash, double m) {
 }
 
 Correction sineProportion(double e, double thetaDegrees, double S) {
-    const double q = checkedDiv(e * std::sin(thetaDegrees * kPi / 180.0), S);
+    const double q = checkedDiv(e * std::sin(thetaDegrees * std::numbers::pi / 180.0), S);
     if (std::fabs(q) >= 1) throw RuntimeError::of(err::InvalidCall);
     Correction c;
     c.x = std::asin(q);

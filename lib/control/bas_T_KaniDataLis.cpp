@@ -7,6 +7,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/PointNames.h"
 #include "control/SimpleNetworkFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -24,7 +25,6 @@ constexpr int kRouteStartLimit = 35;
 
 const std::string kIndent(20, ' ');
 
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 std::string angleText(double packed) { return calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(packed).degrees); }
 
 class Listing {
@@ -85,7 +85,7 @@ private:
                 newPage();
                 pointHead(columns);
             }
-            put(kIndent + name10(p.name) + " " + name10(p.reference) + " " + angleText(p.T) + Dbl_Format(p.X, 15, 3) +
+            put(kIndent + Name10(p.name) + " " + Name10(p.reference) + " " + angleText(p.T) + Dbl_Format(p.X, 15, 3) +
                 Dbl_Format(p.Y, 15, 3) + Dbl_Format(p.H, 12, 3));
         }
     }
@@ -101,21 +101,21 @@ private:
         put("");
         put("                    路線番号" + text::padLeft(std::to_string(r.number), 4));
         observationHead();
-        put(kIndent + name10(r.backReference));
+        put(kIndent + Name10(r.backReference));
         for (size_t i = 0; i + 1 < r.stations.size(); ++i) {
             const RouteStation& s = r.stations[i];
             if (count_ > kRowsPerPage) {
                 newPage();
                 observationHead();
             }
-            put(kIndent + name10(s.name) + Dbl_Format(s.instrumentHeight, 7, 3) + "  " + angleText(s.angle) + "   " +
+            put(kIndent + Name10(s.name) + Dbl_Format(s.instrumentHeight, 7, 3) + "  " + angleText(s.angle) + "   " +
                 calc::sub_Str_Koudo::Str_Koudo(calc::sub_Hr::Hr(s.verticalAngle).degrees) +
                 Dbl_Format(s.distance, 11, 3) + Dbl_Format(s.targetHeight, 11, 3) +
                 (s.ellipsoidDistance < 0.0001 ? std::string(11, ' ') : Dbl_Format(s.ellipsoidDistance, 11, 3)));
         }
         const RouteStation& last = r.stations.back();
-        put(kIndent + name10(last.name) + std::string(9, ' ') + angleText(last.angle));
-        put(kIndent + name10(r.foreReference));
+        put(kIndent + Name10(last.name) + std::string(9, ' ') + angleText(last.angle));
+        put(kIndent + Name10(r.foreReference));
     }
 
     text::TextWriter out_;

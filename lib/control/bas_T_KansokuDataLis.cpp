@@ -11,6 +11,7 @@
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/KnownPointData.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
@@ -28,8 +29,6 @@ constexpr int kRowsPerPage = 44;
 constexpr int kMaxKnownPoints = 100;
 constexpr double kNothing = 0.0001;
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0); }
 std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
 double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 
@@ -40,12 +39,12 @@ public:
 
     void header() {
         site::sub_PagePrint::PagePrint(out_);
-        if (kind_ == kControlPointList) out_.line(blanks(47) + "基準点測量 観測データリスト");
-        if (kind_ == kTraverseList) out_.line(blanks(45) + "トラバース測量 観測データリスト");
+        if (kind_ == kControlPointList) out_.line(text::Space(47) + "基準点測量 観測データリスト");
+        if (kind_ == kTraverseList) out_.line(text::Space(45) + "トラバース測量 観測データリスト");
         out_.line();
-        out_.line(blanks(17) + workNameLine_);
-        out_.line(blanks(18) + "recNo    測  点     器械高   視準点       水 平 角    高 低 角   目標高      斜距離");
-        out_.line(blanks(40) + "m                     ° ′ ″    ° ′ ″   m           m");
+        out_.line(text::Space(17) + workNameLine_);
+        out_.line(text::Space(18) + "recNo    測  点     器械高   視準点       水 平 角    高 低 角   目標高      斜距離");
+        out_.line(text::Space(40) + "m                     ° ′ ″    ° ′ ″   m           m");
     }
     void checkPageBreak() {
         if (counter_ > kRowsPerPage) {
@@ -55,7 +54,7 @@ public:
         }
     }
     void row(const std::string& text) {
-        out_.line(blanks(18) + number5(recNo_) + text);
+        out_.line(text::Space(18) + number5(recNo_) + text);
         ++recNo_;
         ++counter_;
     }
@@ -93,24 +92,24 @@ void WriteObservationList(const std::filesystem::path& siteFolder, int kind) {
         std::string target = Dbl_Format(r.TargetHeight, 7, 3);
         std::string distance = Dbl_Format(r.SlopeDistance, 10, 3);
         if (std::fabs(r.VerticalAngle) + std::fabs(r.TargetHeight) + r.SlopeDistance < kNothing) {
-            vertical = blanks(9);
-            target = blanks(7);
-            distance = blanks(10);
+            vertical = text::Space(9);
+            target = text::Space(7);
+            distance = text::Space(10);
         } else if (r.SlopeDistance < kNothing) {
-            distance = blanks(10);
+            distance = text::Space(10);
         }
         const std::string station = text::trimmed(r.StationName), sighted = text::trimmed(r.SightedName);
         if (knownNames.count(station) && knownNames.count(sighted)) {
-            vertical = blanks(9);
-            target = blanks(7);
+            vertical = text::Space(9);
+            target = text::Space(7);
         }
-        const std::string sight = name10(sighted) + " " + calc::sub_Str_Hms::Str_Hms(degrees(r.HorizontalAngle)) + blanks(3) +
-                                  vertical + blanks(2) + target + blanks(2) + distance;
+        const std::string sight = TrimmedName10(sighted) + " " + calc::sub_Str_Hms::Str_Hms(degrees(r.HorizontalAngle)) + text::Space(3) +
+                                  vertical + text::Space(2) + target + text::Space(2) + distance;
         if (first || station != previous) {
             if (!first) list.row("");
-            list.row(blanks(4) + name10(station) + Dbl_Format(r.InstrumentHeight, 7, 3) + blanks(3) + sight);
+            list.row(text::Space(4) + TrimmedName10(station) + Dbl_Format(r.InstrumentHeight, 7, 3) + text::Space(3) + sight);
         } else {
-            list.row(blanks(24) + sight);
+            list.row(text::Space(24) + sight);
         }
         first = false;
         previous = station;

@@ -12,6 +12,7 @@
 #include "calc/sub_Str_Koudo.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
+#include "control/PointNames.h"
 #include "control/RecordBookFiles.h"
 #include "site/Globals.h"
 #include "text/Files.h"
@@ -24,17 +25,15 @@ namespace {
 
 constexpr double e = 0.000001;
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
-// Names are compared as their 10 columns, blanks at either end not counting.
-std::string key(const std::string& s) { return name10(text::trimmed(s)); }
+// Names are compared as their 10 columns, text::Space at either end not counting.
+std::string key(const std::string& s) { return Name10(text::trimmed(s)); }
 std::string num(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
 double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 std::string hms(double deg) { return calc::sub_Str_Hms::Str_Hms(deg); }
 std::string koudo(double deg) { return calc::sub_Str_Koudo::Str_Koudo(deg); }
 
-// A cell that marks "no correction": 7 blanks and a full-width backslash.
-const std::string kNone = blanks(7) + "＼";
+// A cell that marks "no correction": 7 text::Space and a full-width backslash.
+const std::string kNone = text::Space(7) + "＼";
 const std::string kRelation = "B ＝ P ＝ C";
 const std::string kEccentricRelation = "B ＝ P ≠ C";
 const std::string kNoRelation = "  　   　  ";
@@ -52,17 +51,17 @@ struct Direction {
     bool meanGiven = false;
 };
 
-// A row: its label, then the cells separated by `gap` blanks.
+// A row: its label, then the cells separated by `gap` text::Space.
 std::string row(const std::string& label, const std::vector<std::string>& cells, int gap) {
     std::string line = label;
     for (size_t k = 0; k < cells.size(); ++k) {
-        if (k > 0) line += blanks(gap);
+        if (k > 0) line += text::Space(gap);
         line += cells[k];
     }
     return line;
 }
 
-std::string label(int lead, const std::string& text, int trail) { return blanks(lead) + text + blanks(trail); }
+std::string label(int lead, const std::string& text, int trail) { return text::Space(lead) + text + text::Space(trail); }
 
 class BookMaker {
 public:
@@ -134,24 +133,24 @@ private:
         const std::string dRelation = distanceSum < 0.0001 ? kNoRelation : relation;
         const bool known = isKnown(head.StationName);
 
-        book_.pageList.push_back(pageListLine(page_, name10(head.StationName)));
+        book_.pageList.push_back(pageListLine(page_, Name10(head.StationName)));
         for (size_t at = 0; at < dirs.size(); at += kColumnsPerPage) {
             std::vector<Direction*> cols;
             for (size_t k = at; k < dirs.size() && k < at + kColumnsPerPage; ++k) cols.push_back(&dirs[k]);
             auto& out = book_.lines;
             char pageText[16];
             std::snprintf(pageText, sizeof pageText, "%4d", page_++);
-            out.push_back(blanks(100) + "Page" + pageText);
-            out.push_back(blanks(50) + "基準点測量  観測記簿" + blanks(28) + (in_.areaNo != 0 ? "世界測地系" : ""));
-            out.push_back(blanks(21) + name10(head.StationName) + " 測点" + blanks(66) + "m");
-            out.push_back(blanks(89) + "Ｘ =" + (known ? num(head.StationX, 13, 3) : ""));
-            out.push_back(label(16, "水平角に関する偏心 :", 3) + hRelation + blanks(39) + "Ｙ =" +
+            out.push_back(text::Space(100) + "Page" + pageText);
+            out.push_back(text::Space(50) + "基準点測量  観測記簿" + text::Space(28) + (in_.areaNo != 0 ? "世界測地系" : ""));
+            out.push_back(text::Space(21) + Name10(head.StationName) + " 測点" + text::Space(66) + "m");
+            out.push_back(text::Space(89) + "Ｘ =" + (known ? num(head.StationX, 13, 3) : ""));
+            out.push_back(label(16, "水平角に関する偏心 :", 3) + hRelation + text::Space(39) + "Ｙ =" +
                           (known ? num(head.StationY, 13, 3) : ""));
-            out.push_back(label(16, "高低角に関する偏心 :", 3) + relation + blanks(39) + "Ｈ =" + num(head.StationH, 13, 3));
-            out.push_back(label(16, "距  離に関する偏心 :", 3) + dRelation + blanks(33) + "ｼﾞｵｲﾄﾞ高 =" +
+            out.push_back(label(16, "高低角に関する偏心 :", 3) + relation + text::Space(39) + "Ｈ =" + num(head.StationH, 13, 3));
+            out.push_back(label(16, "距  離に関する偏心 :", 3) + dRelation + text::Space(33) + "ｼﾞｵｲﾄﾞ高 =" +
                           (std::abs(head.StationGeoidHeight) < 0.0001 ? "" : num(head.StationGeoidHeight, 13, 3)));
-            out.push_back(blanks(79) + "平均ｼﾞｵｲﾄﾞ高 =" + (in_.areaNo == 0 ? "" : num(in_.meanGeoidHeight, 13, 3)));
-            out.push_back(blanks(79) + "平均縮尺係数 =" + num(in_.meanScaleFactor, 13, 6));
+            out.push_back(text::Space(79) + "平均ｼﾞｵｲﾄﾞ高 =" + (in_.areaNo == 0 ? "" : num(in_.meanGeoidHeight, 13, 3)));
+            out.push_back(text::Space(79) + "平均縮尺係数 =" + num(in_.meanScaleFactor, 13, 6));
             out.emplace_back();
             printNames(cols);
             out.emplace_back();
@@ -165,7 +164,7 @@ private:
 
     void printNames(const std::vector<Direction*>& cols) {
         std::vector<std::string> cells;
-        for (auto* d : cols) cells.push_back(name10(d->rec->SightedName));
+        for (auto* d : cols) cells.push_back(Name10(d->rec->SightedName));
         book_.lines.push_back(row(label(16, "測 点 名", 14), cells, 8));
     }
 
@@ -178,7 +177,7 @@ private:
                     listed = &x;
                     break;
                 }
-            line += listed ? "P≠C(" + num(listed->e, 6, 3) + ")" + blanks(6) : "P＝C( ---- )" + blanks(6);
+            line += listed ? "P≠C(" + num(listed->e, 6, 3) + ")" + text::Space(6) : "P＝C( ---- )" + text::Space(6);
         }
         book_.lines.push_back(line);
     }
@@ -193,7 +192,7 @@ private:
     void printHorizontal(const std::vector<Direction*>& cols, double z, size_t n) {
         auto& out = book_.lines;
         out.emplace_back();
-        out.push_back(blanks(44) + "水      平      角");
+        out.push_back(text::Space(44) + "水      平      角");
         out.emplace_back();
         out.push_back(AngleUnitRow(static_cast<int>(cols.size())));
         if (n == 1) {
@@ -217,11 +216,11 @@ private:
 
     void printVertical(const std::vector<Direction*>& cols) {
         auto& out = book_.lines;
-        const std::string empty10 = blanks(10), empty9 = blanks(9), empty16 = blanks(16);
+        const std::string empty10 = text::Space(10), empty9 = text::Space(9), empty16 = text::Space(16);
         auto paren = [&](double v, bool dropped) { return std::abs(v) < e || dropped ? empty9 : "(" + num(v, 7, 3) + ")"; };
         auto twoWay = [](const Direction& d) { return d.hasDistance && d.opposite; };
         out.emplace_back();
-        out.push_back(blanks(44) + "高      低      角");
+        out.push_back(text::Space(44) + "高      低      角");
         out.emplace_back();
         out.push_back(MetreUnitRow(static_cast<int>(cols.size())));
         out.push_back(row(label(16, "標          高", 8),
@@ -265,12 +264,12 @@ private:
 
     void printDistance(const std::vector<Direction*>& cols) {
         auto& out = book_.lines;
-        const std::string empty10 = blanks(10), empty9 = blanks(9);
+        const std::string empty10 = text::Space(10), empty9 = text::Space(9);
         auto needsCorrected = [](const Direction& d) { return d.hasDistance && !d.meanGiven; };
         auto both = [&](const Direction& d) { return needsCorrected(d) && d.opposite; };
         auto metres = [&](const Direction& d, double v) { return d.hasDistance ? num(v, 10, 3) : empty10; };
         out.emplace_back();
-        out.push_back(blanks(44) + "距              離");
+        out.push_back(text::Space(44) + "距              離");
         out.emplace_back();
         out.push_back(MetreUnitRow(static_cast<int>(cols.size())));
         out.push_back(row(label(16, "器  械  高   g", 8),
@@ -301,7 +300,7 @@ private:
                           cells(cols, [&](const Direction& d) { return metres(d, d.rec->SlopeDistance); }), 8));
         out.push_back(row(label(14, "基準面上の距離 S", 8),
                           cells(cols, [&](const Direction& d) { return metres(d, d.rec->EllipsoidDistance); }), 8));
-        out.push_back(row(blanks(38), cells(cols, [&](const Direction& d) {
+        out.push_back(row(text::Space(38), cells(cols, [&](const Direction& d) {
                               return d.rec->SlopeDistance > e && d.rec->ReducedDistance > e ? num(d.rec->ReducedDistance, 10, 3)
                                                                                              : empty10;
                           }),
@@ -323,15 +322,15 @@ private:
 
 std::string AngleUnitRow(int columns) {
     if (columns < 1 || columns > 4) return {};
-    std::string line = blanks(42);
-    for (int k = 0; k < columns; ++k) line += (k > 0 ? blanks(10) : "") + "° ′ ″";
+    std::string line = text::Space(42);
+    for (int k = 0; k < columns; ++k) line += (k > 0 ? text::Space(10) : "") + "° ′ ″";
     return line;
 }
 
 std::string MetreUnitRow(int columns) {
     if (columns < 1 || columns > 4) return {};
-    std::string line = blanks(44);
-    for (int k = 0; k < columns; ++k) line += (k > 0 ? blanks(17) : "") + "m";
+    std::string line = text::Space(44);
+    for (int k = 0; k < columns; ++k) line += (k > 0 ? text::Space(17) : "") + "m";
     return line;
 }
 

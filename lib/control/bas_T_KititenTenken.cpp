@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
@@ -11,9 +12,11 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
+#include "control/EarthConstants.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ObservationData.h"
+#include "control/PointNames.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -25,19 +28,14 @@ namespace zv::control::bas_T_KititenTenken {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kRefraction = 0.133;
-constexpr double kPi = 3.14159265358979323846;
 
 const char* const kSeparator = "   ┠─────────────┼──────┼──────┼────┼──────┼──────┼────┼──────┼──────┼────┨┃";
 const char* const kEmptyCells = "   ┃                          │            │            │        │            │            │        │            │            │        ┃┃";
 const char* const kUnitRow = "   ┃既知点の点検              │      m     │      m     │     mm │            │            │        │      m     │       m    │     mm ┃┃";
 const char* const kClosingLine = "   ┗━━━━━━━━━━━━━┷━━━━━━┷━━━━━━┷━━━━┷━━━━━━┷━━━━━━┷━━━━┷━━━━━━┷━━━━━━┷━━━━┛┗━━━━━━━━━━━━━━━━━━━━━━━━━┛";
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string num(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
-std::string tail() { return sp(50) + "┃"; }
+std::string tail() { return text::Space(50) + "┃"; }
 
 class Reports {
 public:
@@ -52,14 +50,14 @@ public:
 
     void PrintCheckHeader() {
         site::sub_PageSokutiPrint::PageSokutiPrint(report_);
-        report_.line(sp(48) + "既　知　点　点　検　計　算");
-        report_.line(sp(106) + "m");
-        report_.line(sp(10) + "座標系= " + text::padLeft(std::to_string(areaNo_), 2) + sp(65) + "平均ジオイド高= " +
+        report_.line(text::Space(48) + "既　知　点　点　検　計　算");
+        report_.line(text::Space(106) + "m");
+        report_.line(text::Space(10) + "座標系= " + text::padLeft(std::to_string(areaNo_), 2) + text::Space(65) + "平均ジオイド高= " +
                      num(ng_, 7, 1));
         report_.line();
-        report_.line(sp(10) + "器械点          Ｘ座標        Ｙ座標      標  高    器械高     高低角     目標高   斜距離");
-        report_.line(sp(10) + "視準点                                            計算辺長   点検辺長   点検標高   辺長差   標高差");
-        report_.line(sp(29) + "m             m          m         m        ° ′ ″     m        m        m");
+        report_.line(text::Space(10) + "器械点          Ｘ座標        Ｙ座標      標  高    器械高     高低角     目標高   斜距離");
+        report_.line(text::Space(10) + "視準点                                            計算辺長   点検辺長   点検標高   辺長差   標高差");
+        report_.line(text::Space(29) + "m             m          m         m        ° ′ ″     m        m        m");
         sights_ = 0;
     }
 
@@ -102,7 +100,7 @@ std::string millimetres(double metres, int width) {
     const double mm = std::nearbyint(metres * 1000.0);
     const std::string t = std::abs(mm) < 1e15 ? std::to_string(static_cast<long long>(mm)) : std::string();
     if (t.empty() || static_cast<int>(t.size()) > width) return std::string(static_cast<size_t>(width), '*');
-    return sp(width - static_cast<int>(t.size())) + t;
+    return text::Space(width - static_cast<int>(t.size())) + t;
 }
 
 int KnownPointCheck(const std::filesystem::path& siteFolder, int areaNo) {
@@ -142,26 +140,26 @@ int KnownPointCheck(const std::filesystem::path& siteFolder, int areaNo) {
             const double v = calc::sub_Hr::Hr(row.vertical).degrees;
             const double S = row.distance;
             const double hE = a->H + ih + a->geoidHeight;
-            const double horizontal = S * std::cos(v * kPi / 180.0);
+            const double horizontal = S * std::cos(v * std::numbers::pi / 180.0);
             const double sc = calc::sub_Marume::Marume(
                 areaNo == 0 ? horizontal : horizontal * kEarthRadius / (kEarthRadius + hE), 3);
             const double ds = sc - s0;
             const double c = sc * sc * (1 - kRefraction) / 2 / kEarthRadius;
             const double hbc =
-                calc::sub_Marume::Marume(S * std::sin(v * kPi / 180.0) + a->H + ih - row.targetHeight + c, 3);
+                calc::sub_Marume::Marume(S * std::sin(v * std::numbers::pi / 180.0) + a->H + ih - row.targetHeight + c, 3);
             const double dh = hbc - b->H;
-            auto h9 = [&](double value) { return heights ? num(value, 9, 3) : sp(9); };
+            auto h9 = [&](double value) { return heights ? num(value, 9, 3) : text::Space(9); };
 
-            const std::string line1 = sp(10) + name10(station) + sp(1) + num(a->X, 12, 3) + sp(2) + num(a->Y, 12, 3) +
-                                      sp(2) + h9(a->H) + sp(4) + num(ih, 6, 3) + sp(1) +
-                                      calc::sub_Str_Hms::Str_Hms(v) + sp(5) + num(row.targetHeight, 6, 3) + num(S, 9, 3);
-            const std::string line2 = sp(10) + name10(row.sight) + sp(1) + num(b->X, 12, 3) + sp(2) + num(b->Y, 12, 3) +
-                                      sp(2) + h9(b->H) + sp(1) + num(s0, 9, 3) + sp(2) + num(sc, 9, 3) + sp(2) + h9(hbc) +
+            const std::string line1 = text::Space(10) + Name10(station) + text::Space(1) + num(a->X, 12, 3) + text::Space(2) + num(a->Y, 12, 3) +
+                                      text::Space(2) + h9(a->H) + text::Space(4) + num(ih, 6, 3) + text::Space(1) +
+                                      calc::sub_Str_Hms::Str_Hms(v) + text::Space(5) + num(row.targetHeight, 6, 3) + num(S, 9, 3);
+            const std::string line2 = text::Space(10) + Name10(row.sight) + text::Space(1) + num(b->X, 12, 3) + text::Space(2) + num(b->Y, 12, 3) +
+                                      text::Space(2) + h9(b->H) + text::Space(1) + num(s0, 9, 3) + text::Space(2) + num(sc, 9, 3) + text::Space(2) + h9(hbc) +
                                       num(ds, 9, 3) + h9(dh);
-            const std::string row2 = "   ┃ " + name10(station) + " ～ " + name10(row.sight) + " │ " + num(sc, 9, 3) +
+            const std::string row2 = "   ┃ " + Name10(station) + " ～ " + Name10(row.sight) + " │ " + num(sc, 9, 3) +
                                      "  │ " + num(s0, 9, 3) + "  │ " + millimetres(ds, 5) +
                                      "  │            │            │        │ " + h9(hbc) + "  │ " + h9(b->H) + "  │ " +
-                                     (heights ? millimetres(dh, 4) : sp(4)) + "   ┃┃" + tail();
+                                     (heights ? millimetres(dh, 4) : text::Space(4)) + "   ┃┃" + tail();
             out.sight(line1, line2, row2);
             ++checked;
         }

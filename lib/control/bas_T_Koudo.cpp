@@ -1,6 +1,7 @@
 #include "control/bas_T_Koudo.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
@@ -10,9 +11,11 @@
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/EarthConstants.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"
 #include "control/ObservationData.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
@@ -24,29 +27,24 @@ namespace zv::control::bas_T_Koudo {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kRefraction = 0.133;
-constexpr double kPi = 3.14159265358979323846;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string num(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string koudo(double degrees) { return calc::sub_Str_Koudo::Str_Koudo(degrees); }
-double rad(double degrees) { return degrees * kPi / 180.0; }
+double rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 void PrintCorrectionHeader(text::TextWriter& out) {
     site::sub_PagePrint::PagePrint(out);
-    out.line(sp(48) + "基準点測量 高低角補正計算");
+    out.line(text::Space(48) + "基準点測量 高低角補正計算");
     out.line();
 }
 
 void PrintDuplicateHeader(text::TextWriter& out) {
     site::sub_PagePrint::PagePrint(out);
-    out.line(sp(44) + "※※  重複測距データリスト  ※※");
+    out.line(text::Space(44) + "※※  重複測距データリスト  ※※");
     out.line();
     out.line();
-    out.line(sp(35) + "器械点       反射点       採 用 値      不採用値");
-    out.line(sp(65) + "m             m");
+    out.line(text::Space(35) + "器械点       反射点       採 用 値      不採用値");
+    out.line(text::Space(65) + "m             m");
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void WriteDuplicateList(const std::filesystem::path& file, const std::vector<Dup
             PrintDuplicateHeader(out);
             rows = 1;
         }
-        out.line(sp(35) + name10(d.station) + sp(3) + name10(d.sighted) + sp(1) + num(d.adopted, 10, 3) + sp(1) +
+        out.line(text::Space(35) + Name10(d.station) + text::Space(3) + Name10(d.sighted) + text::Space(1) + num(d.adopted, 10, 3) + text::Space(1) +
                  num(d.rejected, 13, 3));
         ++rows;
     }
@@ -148,7 +146,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
     list.push_back(" 高低角補正計算 結果");
     list.push_back("");
     list.push_back(" 器械点     反射点      正反較差  比高較差");
-    list.push_back(sp(26) + "° ′ ″    m");
+    list.push_back(text::Space(26) + "° ′ ″    m");
 
     std::vector<ReducedObservation> records = BuildRecords(rows, knownNames);
     writeReducedObservations(siteFolder, records);
@@ -167,7 +165,7 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
         for (int j = 0; j < n && o < 0; ++j)
             if (records[static_cast<size_t>(j)].StationName == B && records[static_cast<size_t>(j)].SightedName == A) o = j;
         if (o < 0) {
-            list.push_back(" " + name10(A) + " " + name10(B) + "  片観測");
+            list.push_back(" " + Name10(A) + " " + Name10(B) + "  片観測");
             oneWay = true;
             continue;
         }
@@ -197,35 +195,35 @@ Outcome VerticalAngleCorrection(const std::filesystem::path& siteFolder, std::ve
         const double da = aF + aR2;
         const double am = (aF - aR2) / 2;
         if (heightsDiffer) {
-            report.line(sp(42) + "m" + sp(20) + "m");
-            report.line(sp(18) + "器械点" + sp(1) + name10(A) + " i1 =" + num(iF, 6, 3) + sp(9) + "g =" + sp(3) +
+            report.line(text::Space(42) + "m" + text::Space(20) + "m");
+            report.line(text::Space(18) + "器械点" + text::Space(1) + Name10(A) + " i1 =" + num(iF, 6, 3) + text::Space(9) + "g =" + text::Space(3) +
                         num(iF, 6, 3));
-            report.line(sp(18) + "反射点" + sp(1) + name10(B) + " i2 =" + num(iR, 6, 3) + sp(9) + "m =" + sp(3) +
+            report.line(text::Space(18) + "反射点" + text::Space(1) + Name10(B) + " i2 =" + num(iR, 6, 3) + text::Space(9) + "m =" + text::Space(3) +
                         num(fF, 6, 3));
-            report.line(sp(36) + "f1 =" + num(fR, 6, 3) + sp(9) + "D =" + num(S, 9, 3));
-            report.line(sp(36) + "f2 =" + num(fF, 6, 3));
-            report.line(sp(44) + "° ′ ″" + sp(10) + "° ′ ″" + sp(10) + "° ′ ″" + sp(11) + "m");
-            report.line(sp(36) + "A1 = " + koudo(aF) + sp(4) + "x1 =" + sp(14) + "A1'= " + koudo(aF) + sp(4) +
+            report.line(text::Space(36) + "f1 =" + num(fR, 6, 3) + text::Space(9) + "D =" + num(S, 9, 3));
+            report.line(text::Space(36) + "f2 =" + num(fF, 6, 3));
+            report.line(text::Space(44) + "° ′ ″" + text::Space(10) + "° ′ ″" + text::Space(10) + "° ′ ″" + text::Space(11) + "m");
+            report.line(text::Space(36) + "A1 = " + koudo(aF) + text::Space(4) + "x1 =" + text::Space(14) + "A1'= " + koudo(aF) + text::Space(4) +
                         "dh1 =" + num(dh1, 8, 3));
-            report.line(sp(36) + "A2 = " + koudo(aR) + sp(4) + "x2 = " + koudo(x) + sp(4) + "A2'= " + koudo(aR2) +
-                        sp(4) + "dh2 =" + num(dh2, 8, 3));
-            report.line(sp(72) + "Am = " + koudo(am) + sp(5) + "δ =" + num(dh, 8, 3));
+            report.line(text::Space(36) + "A2 = " + koudo(aR) + text::Space(4) + "x2 = " + koudo(x) + text::Space(4) + "A2'= " + koudo(aR2) +
+                        text::Space(4) + "dh2 =" + num(dh2, 8, 3));
+            report.line(text::Space(72) + "Am = " + koudo(am) + text::Space(5) + "δ =" + num(dh, 8, 3));
             ++blocks;
             r.HeightVerticalAngle = calc::sub_Hms::PackWholeSeconds(aR2);
             writeReducedObservation(siteFolder, o + 1, r);
         }
-        list.push_back(" " + name10(A) + " " + name10(B) + " " + koudo(da) + "  " + num(dh, 8, 3));
+        list.push_back(" " + Name10(A) + " " + Name10(B) + " " + koudo(da) + "  " + num(dh, 8, 3));
     }
     report.close();
 
     if (!duplicates.empty())
         WriteDuplicateList(siteFolder / kDuplicateFile, duplicates,
-                           {sp(25) + "・上記の測定距離は重複しています。",
-                            sp(25) + "・最初に測定した距離を採用値として計算に使用しました。",
-                            sp(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
-                            sp(25) + "・既知点間の鉛直角及び距離の測定は、観測手簿に抹消理由 『 定数点検 』",
-                            sp(27) + "と書いて削除してください。",
-                            sp(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
+                           {text::Space(25) + "・上記の測定距離は重複しています。",
+                            text::Space(25) + "・最初に測定した距離を採用値として計算に使用しました。",
+                            text::Space(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
+                            text::Space(25) + "・既知点間の鉛直角及び距離の測定は、観測手簿に抹消理由 『 定数点検 』",
+                            text::Space(27) + "と書いて削除してください。",
+                            text::Space(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
 
     if (oneWay) {
         list.push_back("");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -12,7 +13,9 @@
 #include "calc/sub_Str_Koudo.h"
 #include "control/AccuracyRecords.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/EarthConstants.h"
 #include "control/KnownPointFiles.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "site/Globals.h"
@@ -26,9 +29,6 @@ namespace zv::control::bas_T_Koutei {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kRefraction = 0.133;
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxRecords = 29999;
 constexpr int kMaxNewPoints = 30000;
 
@@ -41,8 +41,6 @@ const Grade kGrades[] = {
     {26, " 乙３地籍図根多角測量", "乙３", 250, 50, 100},
 };
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w) { return calc::fun_Dbl_Format::Dbl_Format(v, w, 3); }
 std::string F2(double v, int w) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, 3); }
 std::string angle9(double degrees) { return calc::sub_Str_Koudo::Str_Koudo(degrees); }
@@ -115,35 +113,35 @@ void Check::load() {
     if (text::findFile(site_, kReducedObservationFile)) records_ = readReducedObservations(site_);
     if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
     for (const auto& r : records_) {
-        stations_.push_back(name10(r.StationName));
-        sights_.push_back(name10(r.SightedName));
+        stations_.push_back(Name10(r.StationName));
+        sights_.push_back(Name10(r.SightedName));
     }
     auto in = text::ItemReader::fromFile(text::sitePath(site_, "T_SintenFile.sav"));
     while (!in.eof()) {
         const std::string name = in.item();
         if (in.eof() && text::trimmed(name).empty()) break;
         if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
-        newPoints_.push_back(name10(name));
+        newPoints_.push_back(Name10(name));
     }
     ng_ = ReadKnownPointGeoid(text::sitePath(site_, kMeanGeoidFile));
 }
 
 int Check::findStation(const std::string& name) const {
-    const std::string n = name10(name);
+    const std::string n = Name10(name);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == n) return static_cast<int>(i);
     return -1;
 }
 
 int Check::findSight(const std::string& from, const std::string& to) const {
-    const std::string a = name10(from), b = name10(to);
+    const std::string a = Name10(from), b = Name10(to);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a && sights_[i] == b) return static_cast<int>(i);
     return -1;
 }
 
 void Check::storeApproximateHeight(const std::string& name, double h) {
-    const std::string n = name10(name);
+    const std::string n = Name10(name);
     for (size_t i = 0; i < records_.size(); ++i) {
         if (stations_[i] != n || std::fabs(records_[i].StationH) >= 0.0001) continue;
         records_[i].StationH = h;
@@ -153,7 +151,7 @@ void Check::storeApproximateHeight(const std::string& name, double h) {
 
 std::string Check::meanText(const std::string& name, double hm) {
     const std::string t = F2(hm, 8);
-    const std::string n = name10(name);
+    const std::string n = Name10(name);
     for (auto& p : newPoints_)
         if (p == n) {
             p = std::string(10, '*');
@@ -216,8 +214,8 @@ std::optional<DataError> Check::computeRoute(const std::vector<std::string>& poi
         s.a1 = calc::sub_Hr::Hr(rf.HeightVerticalAngle).degrees;
         s.a2 = calc::sub_Hr::Hr(rb.HeightVerticalAngle).degrees;
         s.K = s.D * s.D * (1 - kRefraction) / 2 / kEarthRadius;
-        s.hF = s.D * std::sin(s.a1 * kPi / 180.0);
-        s.hB = -s.D * std::sin(s.a2 * kPi / 180.0);
+        s.hF = s.D * std::sin(s.a1 * std::numbers::pi / 180.0);
+        s.hB = -s.D * std::sin(s.a2 * std::numbers::pi / 180.0);
         s.f = -s.f;
         s.H2F = calc::sub_Marume::Marume(s.H1 + s.i + s.hF + s.f + s.K, 3);
         s.H2B = calc::sub_Marume::Marume(s.H1 + s.i + s.hB + s.f - s.K, 3);
@@ -237,14 +235,14 @@ std::optional<DataError> Check::computeRoute(const std::vector<std::string>& poi
 }
 
 std::string Check::title() const {
-    if (gradeCode_ == 20) return sp(45) + "地籍" + "図根三角測量 標高の点検計算";
-    if (gradeCode_ > 4) return sp(43) + grade_->label + "地籍図根多角測量 標高の点検計算";
-    return sp(46) + grade_->label + "級基準点測量 標高の点検計算";
+    if (gradeCode_ == 20) return text::Space(45) + "地籍" + "図根三角測量 標高の点検計算";
+    if (gradeCode_ > 4) return text::Space(43) + grade_->label + "地籍図根多角測量 標高の点検計算";
+    return text::Space(46) + grade_->label + "級基準点測量 標高の点検計算";
 }
 
 std::string Check::routeLine(const Route& r, bool firstPage, int gap) const {
-    std::string line = sp(12) + "点検路線" + r.numberText + "   ( " + name10(r.first) + " ) ――→ ( " + name10(r.last) + " )";
-    if (firstPage) line += sp(gap) + "平均ｼﾞｵｲﾄﾞ高 =" + (site::gs().AreaNo != 0 ? F(ng_, 7) : std::string());
+    std::string line = text::Space(12) + "点検路線" + r.numberText + "   ( " + Name10(r.first) + " ) ――→ ( " + Name10(r.last) + " )";
+    if (firstPage) line += text::Space(gap) + "平均ｼﾞｵｲﾄﾞ高 =" + (site::gs().AreaNo != 0 ? F(ng_, 7) : std::string());
     return line;
 }
 
@@ -253,7 +251,7 @@ void Check::verticalHeader(const Route& r, int& routePage) {
     vertical_->line(title());
     vertical_->line();
     if (routePage == 0) {
-        vertical_->line(sp(102) + "m");
+        vertical_->line(text::Space(102) + "m");
         vertical_->line(routeLine(r, true, 22));
     } else {
         vertical_->line();
@@ -263,13 +261,13 @@ void Check::verticalHeader(const Route& r, int& routePage) {
 }
 
 void Check::horizontalHeader(const Route& r, const std::string& rowName, const std::string& rowHeight, int& routePage) {
-    horizontal_->line(sp(100) + "Page" + text::padLeft(std::to_string(yokoPage_), 4));
-    horizontal_->line(site::gs().AreaNo != 0 ? sp(98) + "世界測地系" : std::string());
+    horizontal_->line(text::Space(100) + "Page" + text::padLeft(std::to_string(yokoPage_), 4));
+    horizontal_->line(site::gs().AreaNo != 0 ? text::Space(98) + "世界測地系" : std::string());
     ++yokoPage_;
     horizontal_->line(title());
     horizontal_->line();
     if (routePage == 0) {
-        horizontal_->line(sp(103) + "m");
+        horizontal_->line(text::Space(103) + "m");
         horizontal_->line(routeLine(r, true, 23));
     } else {
         horizontal_->line();
@@ -279,7 +277,7 @@ void Check::horizontalHeader(const Route& r, const std::string& rowName, const s
     horizontal_->line();
     horizontal_->line("            測  点       高低角    距  離   高低差   両  差   器械高   目標高  較  差     標  高     中  数");
     horizontal_->line("                         ° ′ ″    m        m        m        m        m       m          m          m");
-    horizontal_->line(sp(12) + name10(rowName) + sp(76) + rowHeight);
+    horizontal_->line(text::Space(12) + Name10(rowName) + text::Space(76) + rowHeight);
     sideCounter_ = 0;
 }
 
@@ -315,33 +313,33 @@ void Check::printRoute(const Route& r, const std::optional<std::string>& hend, c
             return text::trimmed(t) == "0.000" ? std::string("   -0.000") : t;
         };
         auto dh = [](const Side& s) { return F2(text::Val(F2(s.H2F, 9)) - text::Val(F2(s.H2B, 9)), 6); };
-        const std::string lead = count == 3 ? sp(3) : sp(2);
+        const std::string lead = count == 3 ? text::Space(3) : text::Space(2);
         vertical_->line();
-        row(sp(12) + "既知点  1：" + lead, sp(20), [](const Side& s) { return name10(s.P); });
+        row(text::Space(12) + "既知点  1：" + lead, text::Space(20), [](const Side& s) { return Name10(s.P); });
         vertical_->line();
-        row(sp(12) + "求  点  2：" + lead, sp(20), [](const Side& s) { return name10(s.Q); });
+        row(text::Space(12) + "求  点  2：" + lead, text::Space(20), [](const Side& s) { return Name10(s.Q); });
         vertical_->line();
-        row(sp(28), sp(10), [](const Side&) { return std::string("° ′ ″    ° ′ ″"); });
-        row("                  α1 =  ", sp(21), [](const Side& s) { return angle9(s.a1); });
-        row("                  α2 =              ", sp(21), [](const Side& s) { return angle9(s.a2); });
-        row(sp(30), sp(17), [](const Side&) { return std::string("m           m"); });
-        row("            距  離  D =  ", sp(21), [](const Side& s) { return F2(s.D, 9); });
-        row("            既知点 H1 =  ", sp(21), [](const Side& s) { return F2(s.H1, 9); });
-        row("            高低差  h =  ", sp(9), [](const Side& s) { return F(s.hF, 9) + sp(3) + F(s.hB, 9); });
-        row("            両  差  k =  ", sp(9), [&](const Side& s) { return F(s.K, 9) + sp(3) + kB(s); });
-        row("            器械高  i =  ", sp(9), [](const Side& s) { return F(s.i, 9) + sp(3) + F(s.f, 9); });
-        row("            測標高  f =  ", sp(9), [](const Side& s) { return F(s.f, 9) + sp(3) + F(s.i, 9); });
+        row(text::Space(28), text::Space(10), [](const Side&) { return std::string("° ′ ″    ° ′ ″"); });
+        row("                  α1 =  ", text::Space(21), [](const Side& s) { return angle9(s.a1); });
+        row("                  α2 =              ", text::Space(21), [](const Side& s) { return angle9(s.a2); });
+        row(text::Space(30), text::Space(17), [](const Side&) { return std::string("m           m"); });
+        row("            距  離  D =  ", text::Space(21), [](const Side& s) { return F2(s.D, 9); });
+        row("            既知点 H1 =  ", text::Space(21), [](const Side& s) { return F2(s.H1, 9); });
+        row("            高低差  h =  ", text::Space(9), [](const Side& s) { return F(s.hF, 9) + text::Space(3) + F(s.hB, 9); });
+        row("            両  差  k =  ", text::Space(9), [&](const Side& s) { return F(s.K, 9) + text::Space(3) + kB(s); });
+        row("            器械高  i =  ", text::Space(9), [](const Side& s) { return F(s.i, 9) + text::Space(3) + F(s.f, 9); });
+        row("            測標高  f =  ", text::Space(9), [](const Side& s) { return F(s.f, 9) + text::Space(3) + F(s.i, 9); });
         vertical_->line();
-        row("            求  点 H2 =  ", sp(9), [](const Side& s) { return F2(s.H2F, 9) + sp(3) + F2(s.H2B, 9); });
-        row("            較　差 dh =     ", sp(24), dh);
-        row("            中  数  H =  ", sp(20), [](const Side& s) { return s.meanText; });
+        row("            求  点 H2 =  ", text::Space(9), [](const Side& s) { return F2(s.H2F, 9) + text::Space(3) + F2(s.H2B, 9); });
+        row("            較　差 dh =     ", text::Space(24), dh);
+        row("            中  数  H =  ", text::Space(20), [](const Side& s) { return s.meanText; });
 
         for (Side* s : b) {
-            horizontal_->line(sp(22) + angle9(s->a1) + sp(1) + F2(s->D, 9) + F(s->hF, 9) + F(s->K, 9) + F(s->i, 9) +
-                              F(s->f, 9) + sp(10) + F2(s->H2F, 9));
-            horizontal_->line(sp(22) + angle9(s->a2) + sp(10) + F(s->hB, 9) + kB(*s) + F(s->f, 9) + F(s->i, 9) + sp(2) +
-                              dh(*s) + sp(2) + F2(s->H2B, 9));
-            horizontal_->line(sp(12) + name10(s->Q) + sp(76) + s->meanText);
+            horizontal_->line(text::Space(22) + angle9(s->a1) + text::Space(1) + F2(s->D, 9) + F(s->hF, 9) + F(s->K, 9) + F(s->i, 9) +
+                              F(s->f, 9) + text::Space(10) + F2(s->H2F, 9));
+            horizontal_->line(text::Space(22) + angle9(s->a2) + text::Space(10) + F(s->hB, 9) + kB(*s) + F(s->f, 9) + F(s->i, 9) + text::Space(2) +
+                              dh(*s) + text::Space(2) + F2(s->H2B, 9));
+            horizontal_->line(text::Space(12) + Name10(s->Q) + text::Space(76) + s->meanText);
             if (count >= 2 && ++sideCounter_ > 11) {
                 horizontal_->line("\f");
                 horizontalHeader(r, s->Q, s->meanText, hPage);
@@ -349,43 +347,43 @@ void Check::printRoute(const Route& r, const std::optional<std::string>& hend, c
         }
     }
     if (!summary) return;
-    const std::string H = hend.value_or(sp(10));
+    const std::string H = hend.value_or(text::Space(10));
     const std::string SD = F2(r.sumD, 9);
     const std::string limit = F(grade_->limitMm * 0.001, 5);
     const bool pub = gradeCode_ >= 1 && gradeCode_ <= 4;
     const size_t last = n % 3 == 0 ? 3 : n % 3;
     if (last == 1) {
-        vertical_->line(sp(55) + "m");
-        vertical_->line(sp(13) + "既知標高 = " + H + sp(11) + "ΣD =" + SD);
-        vertical_->line(sp(12) + std::string(23, '-'));
-        vertical_->line(sp(15) + "閉合差 = " + closure);
-        vertical_->line(pub ? sp(15) + "許容値 =     (" + tolerance + ")     正反較差 =   (" + limit + ")"
-                            : sp(15) + "許容値 =     (" + tolerance + ")");
-        vertical_->line(sp(21) + formula);
+        vertical_->line(text::Space(55) + "m");
+        vertical_->line(text::Space(13) + "既知標高 = " + H + text::Space(11) + "ΣD =" + SD);
+        vertical_->line(text::Space(12) + std::string(23, '-'));
+        vertical_->line(text::Space(15) + "閉合差 = " + closure);
+        vertical_->line(pub ? text::Space(15) + "許容値 =     (" + tolerance + ")     正反較差 =   (" + limit + ")"
+                            : text::Space(15) + "許容値 =     (" + tolerance + ")");
+        vertical_->line(text::Space(21) + formula);
     } else if (last == 2) {
-        vertical_->line(sp(85) + "m");
-        vertical_->line(sp(44) + "既知標高 =" + H + sp(11) + "ΣD =" + SD);
-        vertical_->line(sp(43) + std::string(22, '-'));
-        vertical_->line(sp(46) + "閉合差 =" + closure);
-        vertical_->line(pub ? sp(46) + "許容値 =    (" + tolerance + ")     正反較差 =   (" + limit + ")"
-                            : sp(46) + "許容値 =    (" + tolerance + ")");
-        vertical_->line(sp(51) + formula);
+        vertical_->line(text::Space(85) + "m");
+        vertical_->line(text::Space(44) + "既知標高 =" + H + text::Space(11) + "ΣD =" + SD);
+        vertical_->line(text::Space(43) + std::string(22, '-'));
+        vertical_->line(text::Space(46) + "閉合差 =" + closure);
+        vertical_->line(pub ? text::Space(46) + "許容値 =    (" + tolerance + ")     正反較差 =   (" + limit + ")"
+                            : text::Space(46) + "許容値 =    (" + tolerance + ")");
+        vertical_->line(text::Space(51) + formula);
     } else {
         vertical_->line();
-        vertical_->line(sp(50) + "ΣD =" + SD + sp(10) + "既知標高 =" + H);
-        vertical_->line(sp(73) + std::string(22, '-'));
-        vertical_->line(sp(76) + "閉合差 =" + closure);
-        vertical_->line(pub ? sp(45) + "正反較差 =   (" + limit + ")           許容値 =    (" + tolerance + ")"
-                            : sp(76) + "許容値 =    (" + tolerance + ")");
-        vertical_->line(sp(81) + formula);
+        vertical_->line(text::Space(50) + "ΣD =" + SD + text::Space(10) + "既知標高 =" + H);
+        vertical_->line(text::Space(73) + std::string(22, '-'));
+        vertical_->line(text::Space(76) + "閉合差 =" + closure);
+        vertical_->line(pub ? text::Space(45) + "正反較差 =   (" + limit + ")           許容値 =    (" + tolerance + ")"
+                            : text::Space(76) + "許容値 =    (" + tolerance + ")");
+        vertical_->line(text::Space(81) + formula);
     }
     horizontal_->line();
-    horizontal_->line(sp(27) + "ΣD =" + SD + sp(46) + "既知標高 =" + H);
-    horizontal_->line(sp(86) + std::string(22, '-'));
-    horizontal_->line(sp(89) + "閉合差 =" + closure);
-    horizontal_->line(pub ? sp(67) + "正反較差 =  (" + limit + ")   許容値 =    (" + tolerance + ")"
-                          : sp(89) + "許容値 =    (" + tolerance + ")");
-    horizontal_->line(sp(108 - calc::fun_Str_Length::Str_Length(formula)) + formula);
+    horizontal_->line(text::Space(27) + "ΣD =" + SD + text::Space(46) + "既知標高 =" + H);
+    horizontal_->line(text::Space(86) + std::string(22, '-'));
+    horizontal_->line(text::Space(89) + "閉合差 =" + closure);
+    horizontal_->line(pub ? text::Space(67) + "正反較差 =  (" + limit + ")   許容値 =    (" + tolerance + ")"
+                          : text::Space(89) + "許容値 =    (" + tolerance + ")");
+    horizontal_->line(text::Space(108 - calc::fun_Str_Length::Str_Length(formula)) + formula);
 }
 
 void Check::judge(Route& route) {
@@ -406,11 +404,11 @@ void Check::judge(Route& route) {
         const double T = t.millimetres * 0.001;
         const double closure = lastSide.Hm - hend;
         const bool open = route.type == 0;
-        printRoute(route, open ? std::nullopt : std::optional(F2(hend, 10)), open ? sp(10) : F(closure, 10),
-                   open ? sp(5) : F(T, 5), open ? std::string() : t.formula, true);
+        printRoute(route, open ? std::nullopt : std::optional(F2(hend, 10)), open ? text::Space(10) : F(closure, 10),
+                   open ? text::Space(5) : F(T, 5), open ? std::string() : t.formula, true);
         const bool pass = mm(closure) <= t.millimetres && !route.limitExceeded;
-        list_.push_back("   " + route.numberText + "  " + (open ? sp(10) : F(closure, 10)) + "    " +
-                        (open ? sp(5) : F(T, 5)) + "    " + pair + (pass ? "   ◯" : "   ×"));
+        list_.push_back("   " + route.numberText + "  " + (open ? text::Space(10) : F(closure, 10)) + "    " +
+                        (open ? text::Space(5) : F(T, 5)) + "    " + pair + (pass ? "   ◯" : "   ×"));
         if (!open)
             storeHeightResult(site_, route.number,
                               {static_cast<int16_t>(route.type), route.first, route.last, S,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
@@ -10,6 +11,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/KnownPointFiles.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -21,24 +23,21 @@ namespace zv::control::bas_T_Kyori {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxRecords = 30000;
 constexpr int kDirectionsPerPage = 10;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int decimals = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, decimals); }
 
 void printPageHeader(text::TextWriter& out, double ng, double m) {
     const bool plane = site::gs().AreaNo != 0;
     site::sub_PageSokutiPrint::PageSokutiPrint(out);
-    out.line(sp(49) + "基準点測量 距離補正計算");
-    out.line(sp(95) + "m");
-    out.line(sp(78) + "平均ｼﾞｵｲﾄﾞ高 =" + (plane ? F(ng, 7) : std::string()));
-    out.line(sp(78) + "平均縮尺係数 =" + F(m, 10, 6));
+    out.line(text::Space(49) + "基準点測量 距離補正計算");
+    out.line(text::Space(95) + "m");
+    out.line(text::Space(78) + "平均ｼﾞｵｲﾄﾞ高 =" + (plane ? F(ng, 7) : std::string()));
+    out.line(text::Space(78) + "平均縮尺係数 =" + F(m, 10, 6));
     out.line();
-    out.line(sp(20) + "測  点           器械高          高 度 角          概算標高    球面距離   平面距離");
-    out.line(sp(39) + "m               ° ′ ″            m          m          m");
+    out.line(text::Space(20) + "測  点           器械高          高 度 角          概算標高    球面距離   平面距離");
+    out.line(text::Space(39) + "m               ° ′ ″            m          m          m");
 }
 
 std::string noHeight(const std::string& name) {
@@ -48,7 +47,7 @@ std::string noHeight(const std::string& name) {
 }  // namespace
 
 Reduced ReduceDistance(double D, double alphaDegrees, double Hm, double Ng, double m, int areaNo) {
-    const double horizontal = D * std::cos(alphaDegrees * kPi / 180.0);
+    const double horizontal = D * std::cos(alphaDegrees * std::numbers::pi / 180.0);
     double S0 = horizontal;
     double S = horizontal;
     if (areaNo != 0) {
@@ -138,14 +137,14 @@ std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFo
         const double Hm = (H1 + H2 + i + f) * 0.5 + 1e-10;
         DirectionBlock block;
         block.distances = ReduceDistance(D, alpha, Hm, ng, m, areaNo);
-        const std::string blank9 = sp(9);
+        const std::string blank9 = text::Space(9);
         const double shown = alpha < 0 ? -(std::fabs(alpha) + 1e-11) : std::fabs(alpha) + 1e-11;
         block.lines = {
-            sp(20) + name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(V1) +
+            text::Space(20) + Name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(V1) +
                 "    H1 = " + (plane ? F(H1, 9) : blank9),
-            sp(20) + name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 = " + calc::sub_Str_Koudo::Str_Koudo(V2) +
+            text::Space(20) + Name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 = " + calc::sub_Str_Koudo::Str_Koudo(V2) +
                 "    H2 = " + (plane ? F(H2, 9) : blank9),
-            sp(31) + "D =" + F(D, 9) + "    Vm = " + calc::sub_Str_Koudo::Str_Koudo(shown) + "    Hm = " +
+            text::Space(31) + "D =" + F(D, 9) + "    Vm = " + calc::sub_Str_Koudo::Str_Koudo(shown) + "    Hm = " +
                 (plane ? F(Hm, 9) : blank9) + F(block.distances.ellipsoid, 11) + F(block.distances.plane, 11),
             ""};
         return block;

@@ -20,6 +20,7 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/HorizontalCheckFiles.h"
 #include "control/KnownPointData.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteFiles.h"
 #include "control/StepFlags.h"
@@ -57,8 +58,6 @@ const Grade kNoGrade{0, "", "", 0, 0, 0, 0, 0};
 
 bool cadastral(int code) { return code >= 5; }
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string r(const std::string& s, int w) { return text::padLeft(s, w); }
 std::string r(long long n, int w) { return text::padLeft(std::to_string(n), w); }
@@ -131,7 +130,7 @@ private:
     void printColumnHeader();
     std::pair<std::string, std::string> formatPointXY(const std::string& name, double X, double Y);
     void storeApproxPoint(const std::string& current, const std::string& next, double X, double Y, double T);
-    std::string lengthLine(double sumS) const { return sp(52) + "ΣS = " + F(sumS, 10); }
+    std::string lengthLine(double sumS) const { return text::Space(52) + "ΣS = " + F(sumS, 10); }
     void finish();
 
     std::filesystem::path site_;
@@ -154,8 +153,8 @@ void Check::load() {
     records_ = readReducedObservations(site_);
     if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
     for (const auto& rec : records_) {
-        stations_.push_back(name10(rec.StationName));
-        sights_.push_back(name10(rec.SightedName));
+        stations_.push_back(Name10(rec.StationName));
+        sights_.push_back(Name10(rec.SightedName));
     }
     xyStored_.assign(records_.size(), 0);
     dirStored_.assign(records_.size(), 0);
@@ -163,7 +162,7 @@ void Check::load() {
     if (static_cast<int>(known.size()) > kMaxKnownPoints) throw RuntimeError::of(err::Subscript);
     // Known coordinates are never overwritten by computed ones.
     for (const auto& k : known) {
-        const std::string n = name10(text::trimmed(k.name));
+        const std::string n = Name10(text::trimmed(k.name));
         for (size_t i = 0; i < stations_.size(); ++i)
             if (stations_[i] == n) xyStored_[i] = 1;
     }
@@ -172,19 +171,19 @@ void Check::load() {
         const std::string name = in.item();
         if (in.eof() && text::trimmed(name).empty()) break;
         if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
-        newPoints_.push_back(name10(name));
+        newPoints_.push_back(Name10(name));
     }
 }
 
 int Check::findSight(const std::string& from, const std::string& to) const {
-    const std::string a = name10(from), b = name10(to);
+    const std::string a = Name10(from), b = Name10(to);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a && sights_[i] == b) return static_cast<int>(i);
     return -1;
 }
 
 int Check::findStation(const std::string& name) const {
-    const std::string n = name10(name);
+    const std::string n = Name10(name);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == n) return static_cast<int>(i);
     return -1;
@@ -266,7 +265,7 @@ std::optional<DataError> Check::readRoute(const CheckRoute& entered, Route& rout
         route.YA = records_[static_cast<size_t>(ap)].StationY;
         double distance = records_[static_cast<size_t>(ap)].PlaneDistance;
         if (distance < kNoDistance) {
-            const std::string a = name10(route.A), p = name10(P1);
+            const std::string a = Name10(route.A), p = Name10(P1);
             for (size_t i = 0; i < records_.size(); ++i)
                 if (stations_[i] == p && sights_[i] == a && records_[i].PlaneDistance > kNoDistance) {
                     distance = records_[i].PlaneDistance;
@@ -329,16 +328,16 @@ std::optional<DataError> Check::readRoute(const CheckRoute& entered, Route& rout
 }
 
 std::string Check::title() const {
-    if (gradeCode_ == 20) return sp(42) + "地籍" + "図根三角測量  水平位置の点検計算";
-    if (gradeCode_ >= 5) return sp(40) + grade_->label + "地籍図根多角測量  水平位置の点検計算";
-    return sp(44) + grade_->label + "級基準点測量 水平位置の点検計算";
+    if (gradeCode_ == 20) return text::Space(42) + "地籍" + "図根三角測量  水平位置の点検計算";
+    if (gradeCode_ >= 5) return text::Space(40) + grade_->label + "地籍図根多角測量  水平位置の点検計算";
+    return text::Space(44) + grade_->label + "級基準点測量 水平位置の点検計算";
 }
 
 void Check::printRouteHeader(const Route& route) {
     site::sub_PageSokutiPrint::PageSokutiPrint(*report_);
     out(title());
     out();
-    out(sp(20) + "点検路線" + route.numberText + "   ( " + name10(route.A) + " ) ――→ ( " + name10(route.B) + " )");
+    out(text::Space(20) + "点検路線" + route.numberText + "   ( " + Name10(route.A) + " ) ――→ ( " + Name10(route.B) + " )");
 }
 
 void Check::printColumnHeader() {
@@ -350,7 +349,7 @@ void Check::printColumnHeader() {
 // The coordinate texts of a station: a new point met for the first time in the run is
 // bracketed (its stored coordinates come from here) and joins the computed list.
 std::pair<std::string, std::string> Check::formatPointXY(const std::string& name, double X, double Y) {
-    const std::string n = name10(name);
+    const std::string n = Name10(name);
     for (auto& p : newPoints_)
         if (p == n) {
             p = std::string(10, '*');
@@ -362,7 +361,7 @@ std::pair<std::string, std::string> Check::formatPointXY(const std::string& name
 
 // The first route that computes a point or a leg fixes what is stored for it.
 void Check::storeApproxPoint(const std::string& current, const std::string& next, double X, double Y, double T) {
-    const std::string c = name10(current), n = name10(next);
+    const std::string c = Name10(current), n = Name10(next);
     for (size_t i = 0; i < records_.size(); ++i) {
         if (stations_[i] != c || xyStored_[i]) continue;
         records_[i].StationX = calc::sub_Marume::Marume(X, 3);
@@ -398,7 +397,7 @@ void Check::traverse(Route& route) {
     double T = hr(route.startDirection);
     double X = route.XA, Y = route.YA;
     if (hr(st[0].angle) > 0.00001) {
-        out(sp(22) + name10(route.K0) + sp(14) + angle10(T));
+        out(text::Space(22) + Name10(route.K0) + text::Space(14) + angle10(T));
         out();
         lines = 2;
     }
@@ -418,15 +417,15 @@ void Check::traverse(Route& route) {
         }
         const auto [xt, yt] = formatPointXY(s.name, X, Y);
         if (route.type == Open && k + 1 == n) {
-            out(sp(20) + name10(s.name) + sp(42) + xt + sp(3) + yt);
+            out(text::Space(20) + Name10(s.name) + text::Space(42) + xt + text::Space(3) + yt);
             storeApproxPoint(s.name, {}, X, Y, T);
             break;
         }
         if (beta > 0.00001)
-            out(sp(20) + name10(s.name) + sp(2) + angle10(beta) + sp(4) + angle10(T) + F(s.distance, 12) + sp(4) + xt +
-                sp(3) + yt);
+            out(text::Space(20) + Name10(s.name) + text::Space(2) + angle10(beta) + text::Space(4) + angle10(T) + F(s.distance, 12) + text::Space(4) + xt +
+                text::Space(3) + yt);
         else
-            out(sp(20) + name10(s.name) + sp(16) + angle10(T) + F(s.distance, 12) + sp(4) + xt + sp(3) + yt);
+            out(text::Space(20) + Name10(s.name) + text::Space(16) + angle10(T) + F(s.distance, 12) + text::Space(4) + xt + text::Space(3) + yt);
         out();
         ++lines;
         storeApproxPoint(s.name, s.next, X, Y, T);
@@ -442,21 +441,21 @@ void Check::traverse(Route& route) {
     }
     const auto [xt, yt] = formatPointXY(route.B, X, Y);
     if (route.type == Tied || route.type == Closed) {
-        out(sp(20) + name10(route.B) + sp(2) + angle10(hr(st.back().angle)) + sp(4) + angle10(T) + sp(16) + xt + sp(3) + yt);
+        out(text::Space(20) + Name10(route.B) + text::Space(2) + angle10(hr(st.back().angle)) + text::Space(4) + angle10(T) + text::Space(16) + xt + text::Space(3) + yt);
         out();
-        out(sp(20) + name10(route.K1));
+        out(text::Space(20) + Name10(route.K1));
         out(lengthLine(sumS));
         out();
-        out("                結　　　果 =    " + angle10(T) + sp(30) + xt + sp(3) + yt);
-        out("                結合点成果 =    " + angle10(hr(route.closingDirection)) + sp(29) + F(route.XB, 14) + sp(3) +
+        out("                結　　　果 =    " + angle10(T) + text::Space(30) + xt + text::Space(3) + yt);
+        out("                結合点成果 =    " + angle10(hr(route.closingDirection)) + text::Space(29) + F(route.XB, 14) + text::Space(3) +
             F(route.YB, 14));
     } else {
-        out(sp(20) + name10(route.B) + sp(42) + xt + sp(3) + yt);
+        out(text::Space(20) + Name10(route.B) + text::Space(42) + xt + text::Space(3) + yt);
         out();
         out(lengthLine(sumS));
         out();
-        out("                結　　　果 =" + sp(44) + xt + sp(3) + yt);
-        out("                結合点成果 =" + sp(43) + F(route.XB, 14) + sp(3) + F(route.YB, 14));
+        out("                結　　　果 =" + text::Space(44) + xt + text::Space(3) + yt);
+        out("                結合点成果 =" + text::Space(43) + F(route.XB, 14) + text::Space(3) + F(route.YB, 14));
     }
     close(route, X, Y, T, sumS);
 }
@@ -502,14 +501,14 @@ void Check::orientedTraverse(Route& route) {
                     std::tie(xt, yt) = formatPointXY(s.name, X, Y);
                 else
                     xt = F(X, 14), yt = F(Y, 14);
-                const std::string sep = pass == 2 ? sp(3) : sp(4);
+                const std::string sep = pass == 2 ? text::Space(3) : text::Space(4);
                 if (k == 0) {
                     const std::string t = text::trimmed(angle10(T));
                     const std::string dir = T > 99.9998 ? "(" + t + ")" : T > 9.9998 ? "( " + t + ")" : "(  " + t + ")";
-                    out(sp(20) + name10(s.name) + sp(16) + dir + F(s.distance, 11) + sep + xt + sp(3) + yt);
+                    out(text::Space(20) + Name10(s.name) + text::Space(16) + dir + F(s.distance, 11) + sep + xt + text::Space(3) + yt);
                 } else {
-                    out(sp(20) + name10(s.name) + sp(2) + angle10(beta) + sp(4) + angle10(T) + F(s.distance, 12) + sep +
-                        xt + sp(3) + yt);
+                    out(text::Space(20) + Name10(s.name) + text::Space(2) + angle10(beta) + text::Space(4) + angle10(T) + F(s.distance, 12) + sep +
+                        xt + text::Space(3) + yt);
                 }
                 out();
                 ++lines;
@@ -521,14 +520,14 @@ void Check::orientedTraverse(Route& route) {
         }
         ++lines;
         if (pass >= 2) {
-            out(sp(20) + name10(route.B) + sp(41) + F(X, 14) + sp(3) + F(Y, 14));
+            out(text::Space(20) + Name10(route.B) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
             out();
             out(lengthLine(sumS));
         }
         if (pass == 3) {
             out();
-            out("                結　　　果 =" + sp(43) + F(X, 14) + sp(3) + F(Y, 14));
-            out("                結合点成果 =" + sp(43) + F(route.XB, 14) + sp(3) + F(route.YB, 14));
+            out("                結　　　果 =" + text::Space(43) + F(X, 14) + text::Space(3) + F(Y, 14));
+            out("                結合点成果 =" + text::Space(43) + F(route.XB, 14) + text::Space(3) + F(route.YB, 14));
             break;
         }
         const auto [Tk, Sk] = orient(route.XB, route.YB);
@@ -553,9 +552,9 @@ void Check::orientedTraverse(Route& route) {
         out("                                      成果表による計算                    概算結果による計算");
         out("                                      Ｘ             Ｙ                    Ｘ             Ｙ");
         out("                                       m              m                     m              m");
-        out(sp(19) + name10(route.A) + sp(2) + F(route.XA, 12) + sp(3) + F(route.YA, 12) + sp(10) + F(route.XA, 12) +
-            sp(3) + F(route.YA, 12));
-        out(sp(19) + name10(route.B) + sp(2) + F(route.XB, 12) + sp(3) + F(route.YB, 12) + sp(10) + F(X, 12) + sp(3) +
+        out(text::Space(19) + Name10(route.A) + text::Space(2) + F(route.XA, 12) + text::Space(3) + F(route.YA, 12) + text::Space(10) + F(route.XA, 12) +
+            text::Space(3) + F(route.YA, 12));
+        out(text::Space(19) + Name10(route.B) + text::Space(2) + F(route.XB, 12) + text::Space(3) + F(route.YB, 12) + text::Space(10) + F(X, 12) + text::Space(3) +
             F(Y, 12));
         out();
         out("                                             ° ′ ″                             ° ′ ″");
@@ -592,7 +591,7 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
     if (t.positionMm >= 32768) throw RuntimeError::of(err::Overflow);
     const double tolerance = t.positionMm * 0.001;
     const bool cad = gradeCode_ >= 20 && gradeCode_ <= 26;
-    std::string ratio = sp(30), limit = sp(8);
+    std::string ratio = text::Space(30), limit = text::Space(8);
     if (cad) {
         ratio = r(ds >= 0.001 ? "閉合比 = 1/" + std::to_string(static_cast<long long>(std::floor(sumS / ds)))
                               : std::string("閉合比 = 1/ ∞ "),
@@ -600,10 +599,10 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
         if (gradeCode_ >= 21) limit = gradeCode_ <= 23 ? "(1/3000)" : "(1/2000)";
     }
     if (directed) {
-        out("                閉　合　差 =      " + r(dirClosure, 8) + sp(12) + F(ds, 14) + sp(3) + F(dX, 14) + sp(3) + F(dY, 14));
+        out("                閉　合　差 =      " + r(dirClosure, 8) + text::Space(12) + F(ds, 14) + text::Space(3) + F(dX, 14) + text::Space(3) + F(dY, 14));
         out("                許　容　値 =          (" + r(t.directionSeconds, 3) + ")                   (" + F(tolerance, 5) +
             ")" + ratio);
-        out(sp(31) + t.directionFormula + sp(8) + t.positionFormula + sp(21) + limit);
+        out(text::Space(31) + t.directionFormula + text::Space(8) + t.positionFormula + text::Space(21) + limit);
         if (!footnote_ && gradeCode_ <= 20) {
             out();
             out("                *「参考」方向角の許容値は、旧作業規程（平成８年４月１日以前）による。");
@@ -611,14 +610,14 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
             oldRegulation_ = 1;
         }
     } else {
-        out("                閉　合　差 =                          " + F(ds, 14) + sp(3) + F(dX, 14) + sp(3) + F(dY, 14));
+        out("                閉　合　差 =                          " + F(ds, 14) + text::Space(3) + F(dX, 14) + text::Space(3) + F(dY, 14));
         out("                許　容　値 =                                  (" + F(tolerance, 5) + ")" + ratio);
-        out(sp(56) + t.positionFormula + sp(21) + limit);
+        out(text::Space(56) + t.positionFormula + text::Space(21) + limit);
     }
     const bool ok = passes(dirClosure, t.directionSeconds, ds, t.positionMm);
-    list_.push_back(route.numberText + (directed ? r(dirClosure, 8) : std::string("      --")) + sp(5) +
+    list_.push_back(route.numberText + (directed ? r(dirClosure, 8) : std::string("      --")) + text::Space(5) +
                     (directed ? r(t.directionSeconds, 3) : std::string(" --")) +
-                    calc::fun_Dbl_Format2::Dbl_Format2(ds, 10, 3) + sp(3) + F(tolerance, 5) + (ok ? "  ○" : "  ×"));
+                    calc::fun_Dbl_Format2::Dbl_Format2(ds, 10, 3) + text::Space(3) + F(tolerance, 5) + (ok ? "  ○" : "  ×"));
     HorizontalRouteResult h;
     h.routeType = static_cast<int16_t>(route.type);
     h.startName = route.A;

@@ -35,7 +35,6 @@ constexpr double eps = 0.0000000001;
 constexpr double kMeasured = 0.0001;
 const char* const kGts6 = "ﾄﾌﾟｺﾝ GTS-6";
 
-std::string sp(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
 std::string num(int64_t v, int width) { return Str_Format(std::to_string(v), width, 1); }
 std::string pad10(const std::string& s) { return Str_Format(s, 10, 0); }
 bool blankMark(const std::string& mark) { return text::trimmed(mark).empty(); }
@@ -89,8 +88,8 @@ void printSet(const StationObservations& st, ConversionRun& run, int k, int slot
     auto row = [&](const std::string& label, int d, bool faceR, bool checks, bool withName) {
         const auto dx = static_cast<size_t>(d);
         std::string text = label + num(d, 6) + mark;
-        text += withName ? "  " + st.SightName[dx] + "  " : sp(14);
-        text += Str_Hms(faceR ? st.HzR[ix][dx] : st.HzL[ix][dx]) + sp(5) + Str_Hms(faceR ? st.RedR[ix][dx] : st.RedL[ix][dx]);
+        text += withName ? "  " + st.SightName[dx] + "  " : text::Space(14);
+        text += Str_Hms(faceR ? st.HzR[ix][dx] : st.HzL[ix][dx]) + text::Space(5) + Str_Hms(faceR ? st.RedR[ix][dx] : st.RedL[ix][dx]);
         if (checks && d >= 2) {
             const int64_t da = st.DoubleAngle[ix][dx];
             const int64_t fd = st.FaceDiff[ix][dx];
@@ -100,19 +99,19 @@ void printSet(const StationObservations& st, ConversionRun& run, int k, int slot
                         num(st.FaceDiffSpread[dx], 7);
                 break;
             case ChecksStyle::SetOneAlone:
-                text += " " + num(da, 7) + sp(8) + num(fd, 7);
+                text += " " + num(da, 7) + text::Space(8) + num(fd, 7);
                 break;
             case ChecksStyle::Other:
-                text += " " + num(da, 7) + sp(9) + num(fd, 7);
+                text += " " + num(da, 7) + text::Space(9) + num(fd, 7);
                 break;
             }
         }
         line(run, text);
     };
     for (int d = 1; d <= st.DirectionCount; ++d)
-        row(d == 1 ? std::string(setLabel(k, st.SetCount)) : sp(24), d, forwardR, true, names && forwardR);
+        row(d == 1 ? std::string(setLabel(k, st.SetCount)) : text::Space(24), d, forwardR, true, names && forwardR);
     for (int d = st.DirectionCount; d >= 1; --d)
-        row(d == st.DirectionCount ? sp(23) + (forwardR ? "l" : "r") : sp(24), d, !forwardR, false, false);
+        row(d == st.DirectionCount ? text::Space(23) + (forwardR ? "l" : "r") : text::Space(24), d, !forwardR, false, false);
 }
 
 void printHorizontalTable(const StationObservations& st, ConversionRun& run)
@@ -201,7 +200,7 @@ void printVerticalPass(StationObservations& st, ConversionRun& run)
     const size_t d2 = used ? 2 : 4;
     const int64_t index = st.IndexSpread[vk];
     const bool sokkiaOneSet = isSokkia(run.HTModel) && st.SetCount == 1;
-    auto dist = [&](double v) { return sokkiaOneSet && v < kMeasured ? sp(12) : Dbl_Format2(v, 12, 3); };
+    auto dist = [&](double v) { return sokkiaOneSet && v < kMeasured ? text::Space(12) : Dbl_Format2(v, 12, 3); };
     for (int d = 1; d <= st.DirectionCount; ++d) {
         const auto dx = static_cast<size_t>(d);
         const double r1 = st.DistR[d1][dx], r2 = st.DistR[d2][dx];
@@ -214,16 +213,16 @@ void printVerticalPass(StationObservations& st, ConversionRun& run)
             sumR += st.DistR[k][dx];
             sumL += st.DistL[k][dx];
         }
-        std::string r = sp(18) + "r" + mark + "  " + st.SightName[dx] + "  " + Str_Hms(st.VzR[vk][dx]) +
-                        (d == 1 ? " " + num(index, 6) : sp(7)) + Dbl_Format(st.TargetHeight[dx], 9, 3);
+        std::string r = text::Space(18) + "r" + mark + "  " + st.SightName[dx] + "  " + Str_Hms(st.VzR[vk][dx]) +
+                        (d == 1 ? " " + num(index, 6) : text::Space(7)) + Dbl_Format(st.TargetHeight[dx], 9, 3);
         if (sumR > kMeasured)
             r += dist(r1) + dist(r2) + "  " + num(intraR, 5);
-        std::string l = sp(18) + "l" + mark + sp(14) + Str_Hms(st.VzL[vk][dx]);
+        std::string l = text::Space(18) + "l" + mark + text::Space(14) + Str_Hms(st.VzL[vk][dx]);
         if (sumL > kMeasured)
-            l += sp(16) + dist(l1) + dist(l2) + "  " + num(intraL, 5) + "   " + num(st.DistSetSpread[dx], 8);
+            l += text::Space(16) + dist(l1) + dist(l2) + "  " + num(intraL, 5) + "   " + num(st.DistSetSpread[dx], 8);
         line(run, r);
         line(run, l);
-        line(run, sp(34) + Str_Hms(st.VzR[vk][dx] + st.VzL[vk][dx]));
+        line(run, text::Space(34) + Str_Hms(st.VzR[vk][dx] + st.VzL[vk][dx]));
     }
 }
 
@@ -290,16 +289,16 @@ void AddInstrument(const std::string& name, const std::string& number, std::vect
 
 void PrintPageHeader(ConversionRun& run)
 {
-    line(run, sp(100) + "Page" + num(run.PageNo, 4));
+    line(run, text::Space(100) + "Page" + num(run.PageNo, 4));
     switch (run.SyuboMode) {
     case 0:
-        line(run, sp(33) + "基  準  点  測  量  観  測  手  簿 （ 既 知 点 点 検 ）");
+        line(run, text::Space(33) + "基  準  点  測  量  観  測  手  簿 （ 既 知 点 点 検 ）");
         break;
     case 2:
-        line(run, sp(35) + "基  準  点  測  量  観  測  手  簿 （ 点 検 測 量 ）");
+        line(run, text::Space(35) + "基  準  点  測  量  観  測  手  簿 （ 点 検 測 量 ）");
         break;
     default:
-        line(run, sp(43) + "基  準  点  測  量  観  測  手  簿");
+        line(run, text::Space(43) + "基  準  点  測  量  観  測  手  簿");
         break;
     }
     ++run.PageNo;
@@ -460,7 +459,7 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
     if (gts6Remeasured) {
         line(run);
         line(run);
-        line(run, sp(40) + "再測対回指定不能の為、次項に全部再測");
+        line(run, text::Space(40) + "再測対回指定不能の為、次項に全部再測");
         NewPageSameStation(run);
         PrintAngleTableHeader(run);
         st.RemeasureMark = {" ", " ", " ", " "};
@@ -470,7 +469,7 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
     line(run, "               終了時刻 " + st.EndTime);
     if (st.RemeasuredSets == 1 && sc == 2 && dc >= 6)
         NewPageSameStation(run);
-    line(run, sp(53) + "観　測　結　果");
+    line(run, text::Space(53) + "観　測　結　果");
     if (!(st.RemeasuredSets == 0 && sc == 2 && dc == 4))
         line(run);
     line(run, "                              視 準 点       水 平 角      高 低 角     目標高     斜距離");
@@ -519,13 +518,13 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
                                           : measuredMean({st.DistR[1][dx], st.DistR[2][dx], st.DistL[1][dx], st.DistL[2][dx]});
         st.MeanDist[dx] = calc::sub_Marume::Marume(distance, 3);
 
-        std::string result = sp(30) + st.SightName[dx] + "   " + Str_Hms(st.MeanHz[dx]) + "     " +
+        std::string result = text::Space(30) + st.SightName[dx] + "   " + Str_Hms(st.MeanHz[dx]) + "     " +
                              calc::sub_Str_Koudo::Str_Koudo(st.Elevation[dx]) + " " + Dbl_Format(st.TargetHeight[dx], 9, 3);
         if (st.MeanDist[dx] > kMeasured)
             result += Dbl_Format2(st.MeanDist[dx], 12, 3);
         line(run, result);
 
-        const std::string distText = st.MeanDist[dx] < kMeasured ? sp(10) : Dbl_Format2(st.MeanDist[dx], 10, 3);
+        const std::string distText = st.MeanDist[dx] < kMeasured ? text::Space(10) : Dbl_Format2(st.MeanDist[dx], 10, 3);
         run.dataRows.push_back(observationRow(run.RowNumber, d == 1 ? st.StationName : std::string(),
                                               Dbl_Format(st.InstrumentHeight, 6, 3), st.SightName[dx],
                                               Dbl_Format(packedDms(st.MeanHz[dx]), 10, 4),
@@ -541,12 +540,12 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
     for (int d = 1; d <= dc; ++d) {
         const auto dx = static_cast<size_t>(d);
         if (d == 1) {
-            run.listLines.push_back(" " + st.StationName + st.SightName[1] + sp(8) + num(st.IndexSpread[1], 6));
+            run.listLines.push_back(" " + st.StationName + st.SightName[1] + text::Space(8) + num(st.IndexSpread[1], 6));
             continue;
         }
         const bool noFaceL = st.DistL[1][dx] < kMeasured && st.DistL[2][dx] < kMeasured;
-        run.listLines.push_back(sp(11) + st.SightName[dx] + num(st.DoubleAngleSpread[dx], 3) +
-                                num(st.FaceDiffSpread[dx], 6) + sp(5) + (noFaceL ? sp(6) : num(st.DistSetSpread[dx], 6)));
+        run.listLines.push_back(text::Space(11) + st.SightName[dx] + num(st.DoubleAngleSpread[dx], 3) +
+                                num(st.FaceDiffSpread[dx], 6) + text::Space(5) + (noFaceL ? text::Space(6) : num(st.DistSetSpread[dx], 6)));
     }
     run.listLines.push_back("―――――――――――――――――――――――");
     // 17: every station starts on a new page.

@@ -1,6 +1,7 @@
 #include "control/bas_T_TrvHenkan.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/sub_Gyaku.h"
 #include "control/KnownPointData.h"
@@ -13,7 +14,6 @@ namespace zv::control::bas_T_TrvHenkan {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The first placed record of station `name`, or null.
 const ReducedObservation* localPosition(const StationNetwork& net, const std::string& name) {
@@ -49,8 +49,8 @@ StepResult RotateToKnownPoints(const std::filesystem::path& siteFolder) {
     const double tl = calc::sub_Gyaku::Gyaku(l2->StationX - x1, l2->StationY - y1).T;
     double theta = tl - tk;
     if (theta < 0) theta += 360;
-    const double c = std::cos(theta * kPi / 180.0);
-    const double s = std::sin(theta * kPi / 180.0);
+    const double c = std::cos(theta * std::numbers::pi / 180.0);
+    const double s = std::sin(theta * std::numbers::pi / 180.0);
 
     // Which records have a local position is decided before any is changed.
     std::vector<bool> placed(net.size());

@@ -11,6 +11,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
+#include "control/PointNames.h"
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "site/Globals.h"
@@ -37,7 +38,6 @@ std::string ideographic(int n) {
     for (int i = 0; i < n; ++i) s += kIdeographicSpace;
     return s;
 }
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 
 // The trimmed text right-aligned in a field of `n` characters (a longer text keeps its
 // first n characters).
@@ -256,7 +256,7 @@ private:
         for (const Station& s : eq_.known) {
             t.test();
             if (!s.used) continue;
-            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
                      Dbl_Format(s.Y, 14, 3));
             out.line();
             ++t.counter;
@@ -276,7 +276,7 @@ private:
         t.start();
         for (const Station& s : eq_.fresh) {
             t.test();
-            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
                      Dbl_Format(s.Y, 14, 3));
             out.line();
             ++t.counter;
@@ -313,7 +313,7 @@ private:
                      Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
             out.line();
             ++t.counter;
-            add(" " + name10(o.from) + " " + name10(o.to) + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
+            add(" " + Name10(o.from) + " " + Name10(o.to) + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
         }
         formFeed(out);
     }
@@ -372,7 +372,7 @@ private:
             out.line(text::Space(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
                      Dbl_Format2(v, 9, 3));
             ++t.counter;
-            add(" " + name10(o.from) + " " + name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
+            add(" " + Name10(o.from) + " " + Name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
         }
         formFeed(out);
     }
@@ -416,7 +416,7 @@ private:
             const Station& s = eq_.fresh[j];
             const Adjusted a = adjusted(j);
             t.test();
-            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
+            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
                      Dbl_Format(a.X, 14, 3) + text::Space(4) + Dbl_Format(a.dx, 8, 3) + text::Space(3) + Dbl_Format(a.sx, 8, 3) + text::Space(6) +
                      rset(a.bearing, 5));
             out.line(text::Space(38) + "Y" + Dbl_Format(s.Y, 14, 3) + text::Space(2) + Dbl_Format(a.Y, 14, 3) + text::Space(4) +
@@ -424,7 +424,7 @@ private:
             out.line(text::Space(84) + Dbl_Format(a.sp, 8, 3));
             out.line();
             ++t.counter;
-            add(text::Space(12) + name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
+            add(text::Space(12) + Name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
         }
     }
 
@@ -733,10 +733,10 @@ RunResult AdjustHorizontalNetwork(const std::filesystem::path& siteFolder, const
 std::string SecondNameOf(const Equations& e, const std::string& name) {
     const std::string key = routeName10(name);
     for (const Station& s : e.known)
-        if (routeName10(s.name) == key) return name10(s.second);
+        if (routeName10(s.name) == key) return Name10(s.second);
     for (const Station& s : e.fresh)
-        if (routeName10(s.name) == key) return name10(s.second);
-    return name10("");
+        if (routeName10(s.name) == key) return Name10(s.second);
+    return Name10("");
 }
 
 }  // namespace zv::control::bas_XYmou_Keisan

@@ -29,8 +29,8 @@ namespace zv::controlforms {
 namespace {
 
 // The reports of the simple adjustment that a new run replaces.
-constexpr const char* kOldReports[] = {"Kani_XY.txt", "Kani_H.txt", "Kani_Seika.txt", "Kani_Seika_Keisen.txt"};
-constexpr const char* kWorkNamePrefix = "作業名 ： ";
+constexpr const char* kOldSimpleReports[] = {"Kani_XY.txt", "Kani_H.txt", "Kani_Seika.txt", "Kani_Seika_Keisen.txt"};
+constexpr const char* kSimpleWorkNamePrefix = "作業名 ： ";
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void frmKaniKeisan::Form_Load() {
     try {
         const control::SimpleNetworkData data = control::readNetworkData(g.GenbaFolder);
         std::string work = data.workNameLine;
-        if (work.rfind(kWorkNamePrefix, 0) == 0) work = work.substr(std::string(kWorkNamePrefix).size());
+        if (work.rfind(kSimpleWorkNamePrefix, 0) == 0) work = work.substr(std::string(kSimpleWorkNamePrefix).size());
         txtSagyou->setText(ui::qs(work));
         g.AreaNo = static_cast<int16_t>(data.areaNo);
     } catch (const RuntimeError& e) {
@@ -116,7 +116,7 @@ void frmKaniKeisan::cmdStart_Click() {
     g.GradeCode = Option4->isChecked() ? 3 : 4;
     const double date = packedDate();
     g.WorkName = txtSagyou->text().toStdString();
-    for (const char* report : kOldReports) {
+    for (const char* report : kOldSimpleReports) {
         try {
             text::removeFile(site / report);
         } catch (const RuntimeError&) {

@@ -25,13 +25,13 @@
 namespace zv::controlforms {
 
 namespace {
-const char* const kTitle = "観測データ作成";
+const char* const kObservationTitle = "観測データ作成";
 }  // namespace
 
 frmT_Data::frmT_Data(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmT_Data");
-    setCaption(kTitle);
+    setCaption(kObservationTitle);
     setFont(ui::japaneseFont(9));
     Combo1 = makeModelChooser(this);
     ui::makeLabel(this, "Label2", "（手入力）", {240, 4020, 2000, 255});
@@ -82,7 +82,7 @@ void frmT_Data::HighlightPanel(int panel)
     closeSteps();
 }
 
-bool frmT_Data::modelChosen() { return checkModelChosen(Combo1, kTitle); }
+bool frmT_Data::modelChosen() { return checkModelChosen(Combo1, kObservationTitle); }
 
 void frmT_Data::cmdFcDatain_Click()
 {
@@ -128,7 +128,7 @@ void frmT_Data::cmdDataFileIn_Click()
     HighlightPanel(6);
     const std::filesystem::path folder = site::gs().GenbaFolder;
     if (text::findFile(folder, control::kObservationDataFile)) {
-        if (ui::MsgBox("今までの観測データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, kTitle) !=
+        if (ui::MsgBox("今までの観測データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, kObservationTitle) !=
             ui::Answer::OK)
             return;
         try {

@@ -15,12 +15,12 @@
 namespace zv::controlforms {
 
 namespace {
-const char* const kTitle = "既知点データファイル作成";
+const char* const kKnownFileTitle = "既知点データファイル作成";
 }  // namespace
 
 frmT_KititenDataFile::frmT_KititenDataFile(QWidget* parent) : ui::Form(parent) {
     setObjectName("frmT_KititenDataFile");
-    setCaption(kTitle);
+    setCaption(kKnownFileTitle);
     setFont(ui::japaneseFont(9));
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdKitiData, "cmdKitiData", "既知点ﾃﾞｰﾀﾌｧｲﾙ作成", 120},
@@ -49,7 +49,7 @@ void frmT_KititenDataFile::cmdKitiData_Click() {
         return;
     }
     const auto warn = [](const std::string& text) {
-        ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, kKnownFileTitle);
     };
     switch (result) {
     case control::KnownPointBuild::NoEntryFile:
@@ -65,7 +65,7 @@ void frmT_KititenDataFile::cmdKitiData_Click() {
         ui::MsgBox("DATA OVER FLOW  既知点数  MAX = 100点", ui::Icon::Critical, ui::Buttons::OK, "既知点データ");
         break;
     case control::KnownPointBuild::Done:
-        ui::MsgBox("**  既知点データファイル作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kTitle);
+        ui::MsgBox("**  既知点データファイル作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kKnownFileTitle);
         break;
     }
 }

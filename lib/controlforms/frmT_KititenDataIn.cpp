@@ -16,7 +16,7 @@ namespace zv::controlforms {
 
 namespace {
 constexpr int kRows = control::kMaxKnownPoints;
-const char* const kTitle = "既知点データ作成";
+const char* const kKnownEntryTitle = "既知点データ作成";
 }  // namespace
 
 frmT_KititenDataIn::frmT_KititenDataIn(QWidget* parent)
@@ -91,9 +91,9 @@ void frmT_KititenDataIn::cmdWrite_Click() {
     const std::string count = std::to_string(NextPointNo - 1);
     if (NextPointNo > control::kMaxKnownPoints + 1)
         ui::MsgBox(count + "点 書き込まれました。\n\n既知点データ数  MAX=100点以内  \nデータ修正で100点以内にしてください。",
-                   ui::Icon::Critical, ui::Buttons::OK, kTitle);
+                   ui::Icon::Critical, ui::Buttons::OK, kKnownEntryTitle);
     else
-        ui::MsgBox(count + "点 書き込まれました。", ui::Icon::Information, ui::Buttons::OK, kTitle);
+        ui::MsgBox(count + "点 書き込まれました。", ui::Icon::Information, ui::Buttons::OK, kKnownEntryTitle);
 }
 
 }  // namespace zv::controlforms

@@ -21,6 +21,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Twips.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::controlforms {
 
@@ -29,18 +30,9 @@ namespace G = control::bas_Geoid_Keisan;
 
 namespace {
 
-constexpr const char* kTitle = "平均ジオイド高の計算";
+constexpr const char* kGeoidTitle = "平均ジオイド高の計算";
 
-void exclamation(const char* text) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, kTitle); }
-
-// The hourglass pointer while a calculation runs.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
+void exclamation(const char* text) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, kGeoidTitle); }
 
 }  // namespace
 
@@ -128,7 +120,7 @@ bool frmT_KititenGeoid::CalculateFromModel() {
         return false;
     }
 
-    WaitPointer wait;
+    ui::WaitCursor wait;
     site::GeoidSetting setting;
     try {
         site::readGeoidPathFileInto(setting);
@@ -159,7 +151,7 @@ bool frmT_KititenGeoid::CalculateFromModel() {
                                      ? "これらの点は平均ジオイド高から除きました。"
                                      : "平均ジオイド高を求めることができませんでした。";
         ui::MsgBox("ジオイド・モデルの範囲外の既知点があります。\n\n" + names + "\n" + tail, ui::Icon::Exclamation,
-                   ui::Buttons::OK, kTitle);
+                   ui::Buttons::OK, kGeoidTitle);
         if (!result.meanWritten) return false;
     }
     return true;

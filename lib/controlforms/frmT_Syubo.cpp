@@ -21,13 +21,13 @@ namespace zv::controlforms {
 namespace bs = control::bas_T_Syubo;
 
 namespace {
-const char* const kTitle = "観測手簿作成";
+const char* const kHandbookTitle = "観測手簿作成";
 }
 
 frmT_Syubo::frmT_Syubo(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmT_Syubo");
-    setCaption(kTitle);
+    setCaption(kHandbookTitle);
     setFont(ui::japaneseFont(9));
     ui::makeLabel(this, "lblSagyou", "作業名", {120, 150, 900, 255});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {1200, 100, 4800, 315});
@@ -117,7 +117,7 @@ void frmT_Syubo::Option2_Click()
 void frmT_Syubo::cmdKaisi_Click()
 {
     if (!Option1->isChecked() && !Option2->isChecked()) {
-        ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        ui::MsgBox("作成方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kHandbookTitle);
         return;
     }
     auto& g = site::gs();
@@ -156,7 +156,7 @@ void frmT_Syubo::cmdKaisi_Click()
     if (!result.ok) {
         g.AbortFlag = 1;
         ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK,
-                   result.errorTitle.empty() ? std::string(kTitle) : result.errorTitle);
+                   result.errorTitle.empty() ? std::string(kHandbookTitle) : result.errorTitle);
     } else {
         // Only added runs may follow a successful new run in this window.
         cmdKaisi->setEnabled(false);

@@ -31,6 +31,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
 
 namespace zv::controlforms {
@@ -42,11 +43,6 @@ namespace sheet = dxf::bas_DXF_DataSakusei;
 
 const char* const kCaptions[] = {"", "      用　紙 ：", "    メッシュ ：", "      マーク ：", "     測点名 ：", "      結　線 ："};
 const char* const kScales[] = {"  1/100", "  1/200", "  1/250", "  1/500", " 1/1000", " 1/2000", " 1/2500", " 1/5000", "1/10000"};
-
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 // The DXF writer drives the window's progress bar, shown only while it writes.
 class BarProgress : public dxf::bas_DXFmk1::Progress {
@@ -314,7 +310,7 @@ void frmTrvNet_toDXF::cmdStart_Click()
     g.AbortFlag = 0;
     std::vector<net::SightLine> skipped;
     {
-        WaitPointer wait;
+        ui::WaitCursor wait;
         cmdAutoCAD->setEnabled(false);
         try {
             d.Paper.DrawFlag = Check1->isChecked() ? 1 : 0;

@@ -28,7 +28,7 @@ namespace zv::controlforms {
 
 namespace {
 
-const char* const kTitle = "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成";
+const char* const kNumericDataTitle = "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成";
 
 // Enter moves on and is discarded.
 void enterMovesTo(QWidget* box, std::function<QWidget*()> next)
@@ -68,7 +68,7 @@ std::string frmTrv_成果数値::gradeLabel(int mode, int gradeCode)
 frmTrv_成果数値::frmTrv_成果数値(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmTrv_成果数値");
-    setCaption(kTitle);
+    setCaption(kNumericDataTitle);
     setFont(ui::japaneseFont(9));
     auto* panel = ui::makePanel(this, "SSPanel1", {120, 60, 5685, 720});
     ui::makeLabel(panel, "Label1", "作業名", {120, 60, 3000, 225});
@@ -194,7 +194,7 @@ void frmTrv_成果数値::cmdSakusei_Click()
         if (mode_ == 3) {
             const double year = text::Val(txtNen->text().toStdString());
             if (year < 1 || year > 9999 || year != static_cast<int>(year)) {
-                ui::MsgBox("作成年度を西暦で入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+                ui::MsgBox("作成年度を西暦で入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kNumericDataTitle);
                 ui::sub_TextSentaku::TextSentaku(txtNen);
                 return;
             }
@@ -215,7 +215,7 @@ void frmTrv_成果数値::cmdSakusei_Click()
     }
     if (g.AbortFlag != 0)
         return;
-    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kTitle);
+    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kNumericDataTitle);
     cmdHyouzi->setEnabled(true);
     cmdHyouzi->setFocus();
 }

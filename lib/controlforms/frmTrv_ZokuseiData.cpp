@@ -17,7 +17,7 @@ namespace zv::controlforms {
 
 namespace {
 
-constexpr int kRows = control::kMaxAttributeRows;
+constexpr int kAttributeRows = control::kMaxAttributeRows;
 
 void fillCombo(QComboBox* box, const std::vector<std::string>& items)
 {
@@ -46,7 +46,7 @@ frmTrv_属性Data::frmTrv_属性Data(QWidget* parent) : ui::Form(parent)
     ui::makeLabel(this, "Label5", "省略可", {3420, 900, 600, 225});
     ui::makeLabel(this, "Label6", "省略可", {6300, 900, 900, 225});
 
-    SS1 = ui::makeGrid(this, "SS1", {120, 1140, 7500, 2700}, 6, kRows);
+    SS1 = ui::makeGrid(this, "SS1", {120, 1140, 7500, 2700}, 6, kAttributeRows);
     const char* heads[] = {"測点番号", "等　級", "柱石長", "埋標形式", "標識の種類", "標識番号"};
     for (int c = 1; c <= 6; ++c)
         SS1->setColHeader(c, heads[c - 1]);
@@ -114,7 +114,7 @@ void frmTrv_属性Data::Form_Load()
     showChoice(Combo2, control::burialForms()[0]);
     showChoice(Combo3, control::markerKinds()[2]);
     try {
-        dates_ = control::bas_T_Syubo::readObservationDates(g.GenbaFolder, kRows);
+        dates_ = control::bas_T_Syubo::readObservationDates(g.GenbaFolder, kAttributeRows);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         dates_.clear();

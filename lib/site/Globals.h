@@ -4,6 +4,7 @@
 // else in the suite is global.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "site/DrawingSettings.h"
@@ -110,6 +111,8 @@ struct ProgramState {
 };
 
 ProgramState& gs();
+// The current site's folder, where every site file lives.
+inline std::filesystem::path siteFolder() { return gs().GenbaFolder; }
 // Back to a new process's values (tests).
 void resetState();
 

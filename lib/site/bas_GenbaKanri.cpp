@@ -124,6 +124,17 @@ void ShowPrintHints()
 
 void OpenInViewer(const std::string& fileName) { OpenPathInViewer(gs().GenbaFolder + fileName); }
 
+void RemoveSiteFile(const std::string& fileName)
+{
+    try {
+        if (const auto file = text::findFile(gs().GenbaFolder, fileName)) {
+            text::setReadOnly(*file, false);
+            text::removeFile(*file);
+        }
+    } catch (const RuntimeError&) {
+    }
+}
+
 void ShowViewerMissing()
 {
     ui::MsgBox("表示・出力ソフトが指定されていません。\n\nZorvatrine 「結果表示」「表示・出力ソフトの変更」で\n"

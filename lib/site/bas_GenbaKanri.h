@@ -49,6 +49,10 @@ void OpenInViewer(const std::string& fileName);
 // "表示エラー": no viewer is chosen. Leaves AbortFlag alone.
 void ShowViewerMissing();
 
+// Deletes the site file GenbaFolder & fileName, made writable first. A missing file, or
+// one that will not go, is left as it is without a message.
+void RemoveSiteFile(const std::string& fileName);
+
 }  // namespace zv::site::bas_GenbaKanri
 
 namespace zv::site::bas_K_ErrMsg {

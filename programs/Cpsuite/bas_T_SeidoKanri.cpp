@@ -131,7 +131,7 @@ constexpr const char* kCont8 =
 constexpr const char* kRowEnd =
     "   ┃┃                                                  ┃";
 
-constexpr const char* kTitle =
+constexpr const char* kSheetTitle =
     "                                                                               基  準  点  測  量  精  度  管  理  表   その１";
 constexpr const char* kEmptyAdjustCells = "│      │      │      │      ";
 constexpr const char* kNoRemark = "                                  ┃";
@@ -305,7 +305,7 @@ private:
     {
         out_.line();
         out_.line();
-        out_.line(kTitle);
+        out_.line(kSheetTitle);
         out_.line();
         counter_ = 0;
     }

@@ -24,6 +24,7 @@
 #include "frmT_Suihei.h"
 #include "frmT_TenkenData.h"
 #include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -37,8 +38,7 @@ namespace zv::cpsuite {
 
 namespace {
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
-bool siteHas(const char* name) { return text::findFile(siteFolder(), name).has_value(); }
+bool siteHas(const char* name) { return text::findFile(site::siteFolder(), name).has_value(); }
 
 // The parts of a message, an empty line between them.
 void refuse(std::initializer_list<const char*> parts, ui::Icon icon, const char* title)
@@ -47,17 +47,6 @@ void refuse(std::initializer_list<const char*> parts, ui::Icon icon, const char*
     for (const char* p : parts)
         text += (text.empty() ? "" : "\n\n") + std::string(p);
     ui::MsgBox(text, icon, ui::Buttons::OK, title);
-}
-
-void removeQuietly(const char* name)
-{
-    try {
-        if (auto f = text::findFile(siteFolder(), name)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-    }
 }
 
 }  // namespace
@@ -200,7 +189,7 @@ void frmCpsuite::cmdHeikin_Click()
     }
     control::StepFlags flags;
     try {
-        flags = control::readStepFlags(siteFolder());
+        flags = control::readStepFlags(site::siteFolder());
     } catch (const RuntimeError&) {
         // An unreadable flag file counts as no step done.
     }
@@ -246,7 +235,7 @@ void frmCpsuite::cmdZahyou_Click()
         return;
     }
     try {
-        if (const auto kind = control::readAdjustmentKind(siteFolder())) {
+        if (const auto kind = control::readAdjustmentKind(site::siteFolder())) {
             g.AdjustKind = static_cast<int16_t>(kind->kind);
             g.GradeCode = static_cast<int16_t>(kind->grade);
         }
@@ -278,8 +267,8 @@ void frmCpsuite::cmdSeido_Click()
         if (ui::MsgBox("既存の精度管理表が書き換えられます。\n\nよろしいですか ？", ui::Icon::Question,
                        ui::Buttons::OKCancel, "精度管理表作成") != ui::Answer::OK)
             return;
-        removeQuietly(bas_T_SeidoKanri::kTable1);
-        removeQuietly(bas_T_SeidoKanri::kTable2);
+        site::bas_GenbaKanri::RemoveSiteFile(bas_T_SeidoKanri::kTable1);
+        site::bas_GenbaKanri::RemoveSiteFile(bas_T_SeidoKanri::kTable2);
     }
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -307,8 +296,8 @@ void frmCpsuite::cmdEnd_Click()
             return;
     }
     ui::setBackColor(SSPanel[11], ui::RGB(0, 255, 0));
-    removeQuietly(control::kAdjustedPointFile);
-    removeQuietly(control::kRouteHeightFile);
+    site::bas_GenbaKanri::RemoveSiteFile(control::kAdjustedPointFile);
+    site::bas_GenbaKanri::RemoveSiteFile(control::kRouteHeightFile);
     site::gs().GradeCode = 0;
     site::gs().PlotMode = 0;
     unload();

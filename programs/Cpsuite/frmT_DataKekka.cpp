@@ -20,7 +20,7 @@ namespace zv::cpsuite {
 
 namespace {
 constexpr uint32_t kLightYellow = 0x80FFFFu;   // RGB 255, 255, 128
-constexpr const char* kTitle = "簡易網平均データ作成";
+constexpr const char* kSimpleDataTitle = "簡易網平均データ作成";
 }  // namespace
 
 frmT_DataKekka::frmT_DataKekka(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -65,7 +65,7 @@ void frmT_DataKekka::cmdDataIn_Click() {
     const std::string& folder = site::gs().GenbaFolder;
     try {
         if (const auto file = text::findFile(folder, control::kSimpleEntryFile)) {
-            if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, kTitle) !=
+            if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, kSimpleDataTitle) !=
                 ui::Answer::OK)
                 return;
             text::removeFile(*file);
@@ -107,7 +107,7 @@ void frmT_DataKekka::cmdKibo_Click() {
         ui::MsgBox(*refusal, ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
-    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kTitle);
+    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kSimpleDataTitle);
 }
 
 void frmT_DataKekka::cmdKiboMi_Click() {

@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kCyan = 0xFFFF00u;
 constexpr uint32_t kPink = 0xFF80FFu;
 constexpr const char* kSimpleDataFile = "KaniData.dat";
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 }  // namespace
 
 frmT_HeikinKeisan::frmT_HeikinKeisan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -83,7 +82,7 @@ void frmT_HeikinKeisan::cmdData_Click() {
     }
     if (site::gs().AdjustKind != 1) return;
     try {
-        if (const auto file = text::findFile(siteFolder(), control::bas_T_GenmituData::kDataFile)) {
+        if (const auto file = text::findFile(site::siteFolder(), control::bas_T_GenmituData::kDataFile)) {
             if (ui::MsgBox("今までの平均データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                            "厳密網平均データ作成") != ui::Answer::OK)
                 return;
@@ -115,7 +114,7 @@ void frmT_HeikinKeisan::cmdkeisan_Click() {
     const char* file = g.AdjustKind == 1 ? control::bas_T_GenmituData::kDataFile : g.AdjustKind == 2 ? kSimpleDataFile : nullptr;
     if (!file) return;
     g.SolutionMode = 11;
-    if (text::findFile(siteFolder(), file)) {
+    if (text::findFile(site::siteFolder(), file)) {
         // Run from the control-point suite (SolutionMode 11), the adjusted coordinates
         // go back into the reduced observations for the later steps.
         if (g.AdjustKind == 1) {
@@ -173,7 +172,7 @@ void frmT_Heikin::Form_Load() {
     Move(3050, 1100, 2955, 2580);
     auto& g = site::gs();
     try {
-        if (const auto k = control::readAdjustmentKind(siteFolder())) {
+        if (const auto k = control::readAdjustmentKind(site::siteFolder())) {
             g.AdjustKind = static_cast<int16_t>(k->kind);
             g.GradeCode = static_cast<int16_t>(k->grade);
         }
@@ -199,7 +198,7 @@ void frmT_Heikin::choose(int kind, int panel) {
     auto& g = site::gs();
     g.AdjustKind = static_cast<int16_t>(kind);
     try {
-        control::writeAdjustmentKind(siteFolder(), {kind, g.GradeCode});
+        control::writeAdjustmentKind(site::siteFolder(), {kind, g.GradeCode});
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -21,12 +21,11 @@ namespace zv::cpsuite {
 
 namespace {
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 // A report of the site made writable and deleted; a missing one is the ordinary case.
 void removeReport(const char* name) {
     try {
-        if (const auto file = text::findFile(siteFolder(), name)) {
+        if (const auto file = text::findFile(site::siteFolder(), name)) {
             text::setReadOnly(*file, false);
             text::removeFile(*file);
         }
@@ -80,7 +79,7 @@ void frmT_Hensin::HighlightPanel(int panel) {
 
 void frmT_Hensin::cmdDataIn_Click() {
     HighlightPanel(1);
-    if (const auto file = text::findFile(siteFolder(), control::kEccentricDataFile)) {
+    if (const auto file = text::findFile(site::siteFolder(), control::kEccentricDataFile)) {
         if (ui::MsgBox("今までのデータが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "偏心補正データ作成") !=
             ui::Answer::OK)
             return;
@@ -105,7 +104,7 @@ void frmT_Hensin::cmdSyusei_Click() {
 void frmT_Hensin::cmdKeisan_Click() {
     HighlightPanel(3);
     auto& g = site::gs();
-    const auto folder = siteFolder();
+    const auto folder = site::siteFolder();
     removeReport(control::bas_T_Hensin::kReportFile);
     removeReport(control::bas_T_Koutei::kVerticalReport);
 

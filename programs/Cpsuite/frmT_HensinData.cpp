@@ -31,7 +31,6 @@ namespace {
 constexpr int kMaxDirections = 30000;
 std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
 std::string angleText(double packed) { return calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(packed).degrees); }
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 }  // namespace
 
@@ -105,14 +104,14 @@ void frmT_HensinData::Form_Load() {
     List2->clear();
     List3->clear();
     try {
-        if (text::findFile(siteFolder(), control::kReducedObservationFile)) {
-            Directions = control::readReducedObservations(siteFolder());
+        if (text::findFile(site::siteFolder(), control::kReducedObservationFile)) {
+            Directions = control::readReducedObservations(site::siteFolder());
             if (static_cast<int>(Directions.size()) > kMaxDirections) {
                 Directions.clear();
                 throw RuntimeError::of(err::Subscript);
             }
         }
-        for (const auto& name : control::bas_T_KansokuTen::ListObservedStations(siteFolder())) {
+        for (const auto& name : control::bas_T_KansokuTen::ListObservedStations(site::siteFolder())) {
             List2->addItem(ui::qs(name));
             List3->addItem(ui::qs(name));
         }
@@ -168,7 +167,7 @@ void frmT_HensinData::cmdKakikomi_Click() {
     int lineNo = LineNo;
     for (const auto& l : control::eccentricDataBlock(lineNo, block)) lines.push_back(l);
     try {
-        control::appendEccentricData(siteFolder(), lines);
+        control::appendEccentricData(site::siteFolder(), lines);
     } catch (const RuntimeError& e) {
         // Nothing was written: the entry stays for another try.
         site::bas_GenbaKanri::ShowError(e);
@@ -182,7 +181,7 @@ void frmT_HensinData::cmdKakikomi_Click() {
 void frmT_HensinData::Command2_Click() {
     if (LineNo > 1) {
         try {
-            control::appendEccentricData(siteFolder(), {control::eccentricDataEndLine(LineNo)});
+            control::appendEccentricData(site::siteFolder(), {control::eccentricDataEndLine(LineNo)});
         } catch (const RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             return;

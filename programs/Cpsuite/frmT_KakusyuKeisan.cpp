@@ -42,13 +42,12 @@ const char* const kLaterResults[] = {"T_Ho_Kek.sav",       "T_HensinHyoko.sav", 
 const char* const kStepReports[] = {control::bas_T_Koudo::kReportFile, control::bas_T_KititenTenken::kReportFile};
 constexpr const char* kLaterStepTitle = "水平位置の点検計算";
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 // A file of the site deleted (a report made writable first); a missing file is the
 // ordinary case and nothing else stops the step.
-void removeQuietly(const std::string& name, bool report) {
+void removeCalculationFile(const std::string& name, bool report) {
     try {
-        if (const auto file = text::findFile(siteFolder(), name)) {
+        if (const auto file = text::findFile(site::siteFolder(), name)) {
             if (report) text::setReadOnly(*file, false);
             text::removeFile(*file);
         }
@@ -140,9 +139,9 @@ void frmT_KakusyuKeisan::HighlightPanel(int panel) {
 void frmT_KakusyuKeisan::cmdKoudo_Click() {
     HighlightPanel(1);
     auto& g = site::gs();
-    const auto folder = siteFolder();
-    for (const char* name : kLaterResults) removeQuietly(name, false);
-    for (const char* name : kStepReports) removeQuietly(name, true);
+    const auto folder = site::siteFolder();
+    for (const char* name : kLaterResults) removeCalculationFile(name, false);
+    for (const char* name : kStepReports) removeCalculationFile(name, true);
     if (showPlotButton)
         showPlotButton(false);
     try {
@@ -195,7 +194,7 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
 void frmT_KakusyuKeisan::cmdKotei_Click() {
     HighlightPanel(2);
     try {
-        control::WriteNewPointList(siteFolder());
+        control::WriteNewPointList(site::siteFolder());
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -209,13 +208,13 @@ void frmT_KakusyuKeisan::cmdKotei_Click() {
 void frmT_KakusyuKeisan::cmdKyori_Click() {
     HighlightPanel(3);
     auto& g = site::gs();
-    const auto folder = siteFolder();
+    const auto folder = site::siteFolder();
     try {
         control::resetEccentricDistances(folder);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-    removeQuietly(control::bas_T_Kyori::kReportFile, true);
+    removeCalculationFile(control::bas_T_Kyori::kReportFile, true);
     g.AbortFlag = 0;
     std::optional<std::string> box;
     try {
@@ -238,7 +237,7 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
 bool frmT_KakusyuKeisan::LaterStepsMayRun() {
     control::StepFlags flags;
     try {
-        flags = control::readStepFlags(siteFolder());
+        flags = control::readStepFlags(site::siteFolder());
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return false;
@@ -268,7 +267,7 @@ void frmT_KakusyuKeisan::cmdHen_Click() {
 
 void frmT_KakusyuKeisan::cmdZahyou_Click() {
     HighlightPanel(5);
-    const auto folder = siteFolder();
+    const auto folder = site::siteFolder();
     runStep([&] { return control::bas_T_KititenRead::LoadKnownPoints(folder); });
     if (site::gs().AbortFlag != 0) return;
     try {

@@ -29,12 +29,11 @@ namespace zv::cpsuite {
 
 namespace {
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 void setBookReadOnly(const std::string& name, bool readOnly)
 {
     try {
-        if (auto f = text::findFile(siteFolder(), name))
+        if (auto f = text::findFile(site::siteFolder(), name))
             text::setReadOnly(*f, readOnly);
     } catch (const RuntimeError&) {
     }
@@ -98,7 +97,7 @@ void frmT_KekkaLis::Form_Load()
     Move(3050, 1100, 4590, 4575);
     try {
         auto& g = site::gs();
-        if (const auto kind = control::readAdjustmentKind(siteFolder())) {
+        if (const auto kind = control::readAdjustmentKind(site::siteFolder())) {
             g.AdjustKind = static_cast<int16_t>(kind->kind);
             g.GradeCode = static_cast<int16_t>(kind->grade);
         }
@@ -144,12 +143,12 @@ void frmT_KekkaLis::freshListing(const char* listing, const std::function<void()
 void frmT_KekkaLis::dataListing(const char* data, const char* listing, const std::function<void()>& writer,
                                 const char* title)
 {
-    if (!text::findFile(siteFolder(), data)) {
+    if (!text::findFile(site::siteFolder(), data)) {
         warn(std::string("「") + title + "」 は存在しませんでした。", title);
         return;
     }
     try {
-        if (auto f = text::findFile(siteFolder(), listing)) {
+        if (auto f = text::findFile(site::siteFolder(), listing)) {
             text::setReadOnly(*f, false);
             text::removeFile(*f);
         }
@@ -161,7 +160,7 @@ void frmT_KekkaLis::dataListing(const char* data, const char* listing, const std
 void frmT_KekkaLis::spreadsheetReport()
 {
     const auto& g = site::gs();
-    const auto site = siteFolder();
+    const auto site = site::siteFolder();
     if (!text::findFile(site, kReportCopy)) {
         const auto from = text::findFile(g.ProgramFolder, kReportTemplate);
         if (!from || !std::filesystem::is_regular_file(*from)) {
@@ -181,7 +180,7 @@ void frmT_KekkaLis::List1_Click(int row)
     for (const auto& book : readOnlyBooks())
         setBookReadOnly(book, true);
     using site::bas_GenbaKanri::OpenInViewer;
-    const std::filesystem::path folder = siteFolder();
+    const std::filesystem::path folder = site::siteFolder();
     try {
         switch (row) {
         case 1: show(new frmT_Mokuzi(1)); break;

@@ -24,19 +24,6 @@ namespace {
 
 constexpr const char* kAccuracyFile = "T_SeidoKanri.sav";
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
-
-// Deletes a file of the site, made writable first; a file that will not go stays.
-void removeQuietly(const char* name) {
-    try {
-        if (const auto file = text::findFile(siteFolder(), name)) {
-            text::setReadOnly(*file, false);
-            text::removeFile(*file);
-        }
-    } catch (const RuntimeError&) {
-    }
-}
-
 }  // namespace
 
 frmT_Koutei::frmT_Koutei(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -78,13 +65,13 @@ void frmT_Koutei::SelectPanel(int panel) {
 
 void frmT_Koutei::cmdDataIn_Click() {
     SelectPanel(1);
-    if (text::findFile(siteFolder(), control::bas_T_Koutei::kRouteDataFile)) {
+    if (text::findFile(site::siteFolder(), control::bas_T_Koutei::kRouteDataFile)) {
         if (ui::MsgBox("今までの点検データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "標高の点検データ作成") !=
             ui::Answer::OK)
             return;
         try {
-            text::removeFile(text::sitePath(siteFolder(), control::bas_T_Koutei::kRouteDataFile));
-            text::removeFile(text::sitePath(siteFolder(), kAccuracyFile));
+            text::removeFile(text::sitePath(site::siteFolder(), control::bas_T_Koutei::kRouteDataFile));
+            text::removeFile(text::sitePath(site::siteFolder(), kAccuracyFile));
         } catch (const RuntimeError& e) {
             // The old routes stay: a new entry must not be appended to them.
             site::bas_GenbaKanri::ShowError(e);
@@ -107,10 +94,10 @@ void frmT_Koutei::cmdKeisan_Click() {
     SelectPanel(3);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto& g = site::gs();
-    const auto folder = siteFolder();
-    removeQuietly(kAccuracyFile);
-    removeQuietly(control::bas_T_Koutei::kVerticalReport);
-    removeQuietly(control::bas_T_Koutei::kHorizontalReport);
+    const auto folder = site::siteFolder();
+    site::bas_GenbaKanri::RemoveSiteFile(kAccuracyFile);
+    site::bas_GenbaKanri::RemoveSiteFile(control::bas_T_Koutei::kVerticalReport);
+    site::bas_GenbaKanri::RemoveSiteFile(control::bas_T_Koutei::kHorizontalReport);
     if (!text::findFile(folder, control::bas_T_Koutei::kRouteDataFile)) {
         QApplication::restoreOverrideCursor();
         ui::MsgBox("標高の点検データがありません。\n\n「点検データ作成」から実行してください。", ui::Icon::Exclamation,

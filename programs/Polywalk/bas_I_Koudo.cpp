@@ -8,13 +8,13 @@
 #include "control/bas_T_Koudo.h"
 #include "site/Globals.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::polywalk::bas_I_Koudo {
 
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // Clears the later of every two distances of one line measured both ways. In record
 // order, so the direction that comes first in the observation file keeps its distance
@@ -58,11 +58,11 @@ void TidyObservations(const std::filesystem::path& siteFolder) {
     writeReducedObservations(siteFolder, records);
     control::bas_T_Koudo::WriteDuplicateList(
         siteFolder / kDuplicateFile, pairs,
-        {sp(25) + "・上記の測定距離は重複しています。", sp(25) + "・最初に測定した距離を採用値として計算に使用しました。",
-         sp(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
-         sp(25) + "・鉛直角の値は、距離測定方向のみを採用します。",
-         sp(25) + "\u3000その他は観測手簿に抹消理由 『 定数点検 』 と書いて削除してください。",
-         sp(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
+        {text::Space(25) + "・上記の測定距離は重複しています。", text::Space(25) + "・最初に測定した距離を採用値として計算に使用しました。",
+         text::Space(25) + "・不採用値は、観測手簿に抹消理由 『 重複測定 』 と書いて削除してください。",
+         text::Space(25) + "・鉛直角の値は、距離測定方向のみを採用します。",
+         text::Space(25) + "\u3000その他は観測手簿に抹消理由 『 定数点検 』 と書いて削除してください。",
+         text::Space(25) + "・観測データファイルはそのままでも以下の計算に影響はありません。"});
 }
 
 }  // namespace zv::polywalk::bas_I_Koudo

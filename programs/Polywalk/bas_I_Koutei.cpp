@@ -10,6 +10,8 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/ApproximateCoordinates.h"
+#include "control/EarthConstants.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -22,14 +24,10 @@ namespace zv::polywalk::bas_I_Koutei {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kRefraction = 0.133;
 constexpr int kRowsPerPage = 19;
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w) { return calc::fun_Dbl_Format::Dbl_Format(v, w, 3); }
-std::string key(const std::string& a, const std::string& b) { return name10(a) + '\n' + name10(b); }
+std::string key(const std::string& a, const std::string& b) { return control::Name10(a) + '\n' + control::Name10(b); }
 
 struct Side {
     double alpha = 0, S = 0, i = 0, f = 0;
@@ -43,13 +41,13 @@ public:
         if (static_cast<int>(records_.size()) > control::kMaxReducedObservations) throw RuntimeError::of(err::Subscript);
         for (size_t k = 0; k < records_.size(); ++k) {
             const auto& r = records_[k];
-            byStation_[name10(r.StationName)].push_back(k);
+            byStation_[control::Name10(r.StationName)].push_back(k);
             if (r.SlopeDistance > 0.0001) measured_.emplace(key(r.StationName, r.SightedName), k);
         }
     }
     // The stored height of the station's first record; none when it has no record.
     std::optional<double> height(const std::string& station) const {
-        const auto it = byStation_.find(name10(station));
+        const auto it = byStation_.find(control::Name10(station));
         if (it == byStation_.end()) return std::nullopt;
         return records_[it->second.front()].StationH;
     }
@@ -59,7 +57,7 @@ public:
         return it == measured_.end() ? nullptr : &records_[it->second];
     }
     void storeMissing(const std::string& station, double H) {
-        const auto it = byStation_.find(name10(station));
+        const auto it = byStation_.find(control::Name10(station));
         if (it == byStation_.end()) return;
         for (size_t k : it->second) {
             if (std::fabs(records_[k].StationH) >= 0.0001) continue;
@@ -77,18 +75,18 @@ private:
 
 void PrintRouteHeader(text::TextWriter& out, int routeNo, const std::string& start, const std::string& end) {
     site::sub_PageSokutiPrint::PageSokutiPrint(out);
-    out.line(sp(46) + "トラバース測量 概算標高の計算");
+    out.line(text::Space(46) + "トラバース測量 概算標高の計算");
     out.line();
-    out.line(sp(20) + "路線番号" + text::padLeft(std::to_string(routeNo), 4) + "   ( " + name10(start) + " ) ――→ ( " +
-             name10(end) + " )");
+    out.line(text::Space(20) + "路線番号" + text::padLeft(std::to_string(routeNo), 4) + "   ( " + control::Name10(start) + " ) ――→ ( " +
+             control::Name10(end) + " )");
     out.line();
-    out.line(sp(20) + "測\u3000点        高 低 角        斜距離        器械高        目標高          概算標高");
-    out.line(sp(36) + "° ′ ″        m             m             m                 m");
+    out.line(text::Space(20) + "測\u3000点        高 低 角        斜距離        器械高        目標高          概算標高");
+    out.line(text::Space(36) + "° ′ ″        m             m             m                 m");
 }
 
 void PrintStationRow(text::TextWriter& out, const std::string& name, const Side& s, double H) {
-    out.line(sp(20) + name10(name) + sp(3) + calc::sub_Str_Koudo::Str_Koudo(s.alpha) + sp(4) + F(s.S, 10) + sp(4) +
-             F(s.i, 10) + sp(4) + F(s.f, 10) + sp(4) + F(H, 14));
+    out.line(text::Space(20) + control::Name10(name) + text::Space(3) + calc::sub_Str_Koudo::Str_Koudo(s.alpha) + text::Space(4) + F(s.S, 10) + text::Space(4) +
+             F(s.i, 10) + text::Space(4) + F(s.f, 10) + text::Space(4) + F(H, 14));
     out.line();
 }
 
@@ -98,7 +96,7 @@ std::vector<std::string> errorHead() { return {"", "  ** データエラー **",
 
 double NextHeight(double H, double alphaDegrees, double S, double i, double f) {
     return checked(H + S * std::sin(calc::sub_Deg_Rad::Deg_Rad(alphaDegrees)) + i - f +
-                   S * S * (1 - kRefraction) / (2 * kEarthRadius));
+                   S * S * (1 - control::kRefraction) / (2 * control::kEarthRadius));
 }
 
 Result ApproximateHeights(const std::filesystem::path& siteFolder) {
@@ -132,7 +130,7 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder) {
             if (!startH) {
                 auto lines = errorHead();
                 lines.push_back(" 路線番号 " + no + " の測点名[ " + text::trimmed(start) + " ]は観測 DATA に");
-                lines.push_back(sp(33) + "有りません");
+                lines.push_back(text::Space(33) + "有りません");
                 stop(lines, dataError);
                 result.list.push_back("");
                 result.list.push_back(" [点検計算データ]を再チェックしてください。");
@@ -180,7 +178,7 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder) {
             if (route.type >= 1 && route.type <= 4 && !reference) {
                 auto lines = errorHead();
                 lines.push_back(" 路線番号 " + no + " の測点名[ " + text::trimmed(last) + " ]は観測 DATA に");
-                lines.push_back(sp(33) + "有りません");
+                lines.push_back(text::Space(33) + "有りません");
                 stop(lines, dataError);
                 result.list.push_back("");
                 result.list.push_back(" [点検計算データ]を再チェックしてください。");
@@ -197,15 +195,15 @@ Result ApproximateHeights(const std::filesystem::path& siteFolder) {
                 }
                 PrintStationRow(out, route.stations[n], sides[n], heights[n]);
             }
-            out.line(sp(20) + name10(last) + sp(58) + F(heights.back(), 14));
+            out.line(text::Space(20) + control::Name10(last) + text::Space(58) + F(heights.back(), 14));
             out.line();
             const std::string rno = "   " + text::padLeft(no, 4);
             if (route.type >= 1 && route.type <= 4) {
                 const double closure = heights.back() - *reference;
                 out.line();
-                out.line(sp(41) + "ΣS =" + F(sumS, 10) + sp(25) + "成果表  H =" + F(*reference, 10));
-                out.line(sp(80) + "-----------------------");
-                out.line(sp(81) + "閉合差    =" + F(closure, 10));
+                out.line(text::Space(41) + "ΣS =" + F(sumS, 10) + text::Space(25) + "成果表  H =" + F(*reference, 10));
+                out.line(text::Space(80) + "-----------------------");
+                out.line(text::Space(81) + "閉合差    =" + F(closure, 10));
                 if (route.type == 1) result.list.push_back(rno + "  " + F(closure, 10) + "    結合トラバース");
                 if (route.type == 4) result.list.push_back(rno + "  " + F(closure, 10) + "    閉合トラバース");
             } else {

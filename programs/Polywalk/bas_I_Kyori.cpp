@@ -9,6 +9,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/ApproxHeightFile.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "control/bas_T_Kyori.h"
 #include "site/Globals.h"
@@ -20,8 +21,6 @@ namespace zv::polywalk::bas_I_Kyori {
 
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int decimals = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, decimals); }
 bool present(double h) { return std::fabs(h) >= 0.000001; }
 
@@ -44,13 +43,13 @@ Distances Reduce(double D, double alphaDegrees, double f, double H2, double N, d
 void PrintPageHead(text::TextWriter& out, double N, double m) {
     const bool plane = site::gs().AreaNo != 0;
     site::sub_PageSokutiPrint::PageSokutiPrint(out);
-    out.line(sp(47) + "トラバース測量 距離補正計算");
-    out.line(sp(95) + "m");
-    out.line(sp(78) + "平均ｼﾞｵｲﾄﾞ高 =" + (plane ? F(N, 7) : std::string()));
-    out.line(sp(78) + "平均縮尺係数 =" + F(m, 10, 6));
+    out.line(text::Space(47) + "トラバース測量 距離補正計算");
+    out.line(text::Space(95) + "m");
+    out.line(text::Space(78) + "平均ｼﾞｵｲﾄﾞ高 =" + (plane ? F(N, 7) : std::string()));
+    out.line(text::Space(78) + "平均縮尺係数 =" + F(m, 10, 6));
     out.line();
-    out.line(sp(20) + "測  点           器械高          高 低 角          概算標高    球面距離   平面距離");
-    out.line(sp(39) + "m               ° ′ ″            m          m          m");
+    out.line(text::Space(20) + "測  点           器械高          高 低 角          概算標高    球面距離   平面距離");
+    out.line(text::Space(39) + "m               ° ′ ″            m          m          m");
 }
 
 std::optional<std::string> ReduceDistances(const std::filesystem::path& siteFolder) {
@@ -91,11 +90,11 @@ std::optional<std::string> ReduceDistances(const std::filesystem::path& siteFold
         const Distances d = Reduce(D, alpha, f, H2, N, m, areaNo);
         block.distances = {d.ellipsoid, d.plane};
         block.lines = {
-            sp(20) + name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(alpha) +
+            text::Space(20) + control::Name10(rec.StationName) + " g =" + F(i, 9) + "    V1 = " + calc::sub_Str_Koudo::Str_Koudo(alpha) +
                 "    H1 =",
-            sp(20) + name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 =              H2 = " +
-                (heightsRequired ? F(H2, 9) : sp(9)),
-            sp(31) + "D =" + F(D, 9) + "    Vm =              Hm =          " + F(d.ellipsoid, 11) + F(d.plane, 11),
+            text::Space(20) + control::Name10(rec.SightedName) + " m =" + F(f, 9) + "    V2 =              H2 = " +
+                (heightsRequired ? F(H2, 9) : text::Space(9)),
+            text::Space(31) + "D =" + F(D, 9) + "    Vm =              Hm =          " + F(d.ellipsoid, 11) + F(d.plane, 11),
             ""};
         return block;
     };

@@ -17,7 +17,9 @@
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
 #include "control/ApproxHeightFile.h"
+#include "control/EarthConstants.h"
 #include "control/KnownPointData.h"
+#include "control/PointNames.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteResultFiles.h"
 #include "site/Globals.h"
@@ -31,12 +33,9 @@ namespace zv::polywalk::bas_PolywalkKeisan {
 
 namespace {
 
-constexpr double kEarthRadius = 6370000.0;
-constexpr double kRefraction = 0.133;
 constexpr double kNoDistance = 0.0001;   // a plane distance up to this is no distance
 constexpr int kRowsPerPage = 18;
 
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
 std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string r(const std::string& s, int w) { return text::padLeft(s, w); }
 std::string r(long long n, int w) { return text::padLeft(std::to_string(n), w); }
@@ -57,7 +56,7 @@ double norm(double d) {
 }
 double reverse(double d) { return d + 180 >= 360 ? d + 180 - 360 : d + 180; }
 // The two-way term (curvature and refraction) of a slope distance.
-double twoWay(double D) { return (1 - kRefraction) * D * D / (2 * kEarthRadius); }
+double twoWay(double D) { return (1 - control::kRefraction) * D * D / (2 * control::kEarthRadius); }
 // Int() of a product of whole numbers and a root: an exact product must not lose a unit.
 int whole(double v) { return calc::intToInt32(v + 1e-9); }
 
@@ -166,20 +165,20 @@ void Calculation::load() {
     records_ = control::readReducedObservations(site_);
     if (static_cast<int>(records_.size()) > kMaxRecords) throw RuntimeError::of(err::Subscript);
     for (const auto& rec : records_) {
-        stations_.push_back(name10(rec.StationName));
-        sights_.push_back(name10(rec.SightedName));
+        stations_.push_back(control::Name10(rec.StationName));
+        sights_.push_back(control::Name10(rec.SightedName));
     }
 }
 
 std::optional<size_t> Calculation::find(const std::string& station, const std::string& sighted) const {
-    const std::string a = name10(station), b = name10(sighted);
+    const std::string a = control::Name10(station), b = control::Name10(sighted);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a && sights_[i] == b) return i;
     return std::nullopt;
 }
 
 std::optional<size_t> Calculation::findStation(const std::string& station) const {
-    const std::string a = name10(station);
+    const std::string a = control::Name10(station);
     for (size_t i = 0; i < stations_.size(); ++i)
         if (stations_[i] == a) return i;
     return std::nullopt;
@@ -221,7 +220,7 @@ std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route&
     if (b >= kNameSlots)
         return DataError{{"", "  ** データエラー **", "", " " + route.label() + " 路線の 観測データ OVER FLOW  MAX = 100点"}};
     std::vector<std::string> slot(static_cast<size_t>(kNameSlots), text::Space(10));
-    for (size_t k = 0; k < entered.stations.size(); ++k) slot[static_cast<size_t>(first) + k] = name10(entered.stations[k]);
+    for (size_t k = 0; k < entered.stations.size(); ++k) slot[static_cast<size_t>(first) + k] = control::Name10(entered.stations[k]);
     route.count = closing ? b - 3 : b - 2;
     if (route.count < 1)
         return DataError{{"", "  ** データエラー **", "", " 路線番号 " + route.label() + " の測点が不足しています。"}};
@@ -311,8 +310,8 @@ std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route&
 }
 
 std::string Calculation::routeLine(const Route& route) const {
-    return "                    路線番号 " + r(route.label(), 3) + "   ( " + name10(route.start) + " ) ――→ ( " +
-           name10(route.end) + " )";
+    return "                    路線番号 " + r(route.label(), 3) + "   ( " + control::Name10(route.start) + " ) ――→ ( " +
+           control::Name10(route.end) + " )";
 }
 
 void Calculation::positionHead(const Route& route) {
@@ -366,7 +365,7 @@ Carried Calculation::carry(const Route& route, double c) const {
 
 void Calculation::storeStationPosition(const std::string& station, const std::string& next, double X, double Y,
                                        double T) {
-    const std::string c = name10(station), n = name10(next);
+    const std::string c = control::Name10(station), n = control::Name10(next);
     const double D = calc::sub_Hms::PackWholeSeconds(T);
     const double E = D + 180 >= 360 ? D + 180 - 360 : D + 180;
     for (size_t i = 0; i < records_.size(); ++i) {
@@ -385,7 +384,7 @@ void Calculation::storeStationPosition(const std::string& station, const std::st
 }
 
 void Calculation::storeStationHeight(const std::string& station, double H) {
-    const std::string c = name10(station);
+    const std::string c = control::Name10(station);
     for (size_t i = 0; i < records_.size(); ++i)
         if (stations_[i] == c) {
             records_[i].StationH = H;
@@ -402,7 +401,7 @@ void Calculation::storeLeg(const Line& line, double X, double Y, double X2, doub
 }
 
 void Calculation::storeEnd(const Route& route, double X, double Y) {
-    const std::string c = name10(route.end);
+    const std::string c = control::Name10(route.end);
     for (size_t i = 0; i < records_.size(); ++i)
         if (stations_[i] == c) {
             records_[i].StationX = X;
@@ -481,7 +480,7 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         }
         const double tw = twoWay(l.D);
         const double next = checked(H + l.D * std::sin(rad(l.V)) + l.ih - l.f + tw - l.D * correction);
-        out(text::Space(20) + name10(l.name) + text::Space(2) + vert10(l.V) + text::Space(2) + F(l.D, 10) + text::Space(2) + F(l.ih, 10) + text::Space(1) +
+        out(text::Space(20) + control::Name10(l.name) + text::Space(2) + vert10(l.V) + text::Space(2) + F(l.D, 10) + text::Space(2) + F(l.ih, 10) + text::Space(1) +
             F(l.f, 10) + text::Space(1) + F(tw, 10) + F(H, 14));
         out();
         ++row_;
@@ -490,7 +489,7 @@ void Calculation::heightSection(const Route& route, double Hc, double dH, double
         sumD += l.D;
         H = next;
     }
-    out(text::Space(20) + name10(route.end) + text::Space(58) + F(H, 14));
+    out(text::Space(20) + control::Name10(route.end) + text::Space(58) + F(H, 14));
     if (route.shown == Open) {
         out();
         out("                                      ΣD = " + F(sumD, 10));
@@ -540,7 +539,7 @@ void Calculation::computeTied(Route& route) {
 
     // The final pass: the adjusted coordinates, printed, stored and written.
     positionHead(route);
-    out(text::Space(22) + name10(route.back) + text::Space(14) + ang10(route.T0));
+    out(text::Space(22) + control::Name10(route.back) + text::Space(14) + ang10(route.T0));
     out();
     row_ = 2;
     pageBroken_ = false;
@@ -554,7 +553,7 @@ void Calculation::computeTied(Route& route) {
         const double X2 = checked(X + l.S * std::cos(rad(T)) - l.S * cX);
         const double Y2 = checked(Y + l.S * std::sin(rad(T)) - l.S * cY);
         legRowBreak(route, true);
-        out(text::Space(20) + name10(l.name) + text::Space(2) + ang10(hr(l.angle)) + text::Space(4) + ang10(T) + text::Space(2) + F(l.S, 10) + text::Space(3) +
+        out(text::Space(20) + control::Name10(l.name) + text::Space(2) + ang10(hr(l.angle)) + text::Space(4) + ang10(T) + text::Space(2) + F(l.S, 10) + text::Space(3) +
             F(X, 14) + text::Space(3) + F(Y, 14));
         out();
         ++row_;
@@ -566,12 +565,12 @@ void Calculation::computeTied(Route& route) {
     if (angled) {
         const Line& closing = route.lines[static_cast<size_t>(route.count)];
         const double Tf = norm(T + hr(closing.angle) - c);
-        out(text::Space(20) + name10(route.end) + text::Space(2) + ang10(hr(closing.angle)) + text::Space(4) + ang10(Tf) + text::Space(15) + F(X, 14) +
+        out(text::Space(20) + control::Name10(route.end) + text::Space(2) + ang10(hr(closing.angle)) + text::Space(4) + ang10(Tf) + text::Space(15) + F(X, 14) +
             text::Space(3) + F(Y, 14));
         out();
-        out(text::Space(20) + name10(route.fore));
+        out(text::Space(20) + control::Name10(route.fore));
     } else {
-        out(text::Space(20) + name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
+        out(text::Space(20) + control::Name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
         if (route.shown == OneTie) out();
         if (route.shown == Open) {
             out();
@@ -630,10 +629,10 @@ void Calculation::computeNoTie(Route& route) {
             if (printed) {
                 legRowBreak(route, pass == 4);
                 if (k == 0)
-                    out(text::Space(20) + name10(l.name) + text::Space(16) + "(" + text::trimmed(ang10(T)) + ")" + F(l.S, 11) + text::Space(3) +
+                    out(text::Space(20) + control::Name10(l.name) + text::Space(16) + "(" + text::trimmed(ang10(T)) + ")" + F(l.S, 11) + text::Space(3) +
                         F(X, 14) + text::Space(3) + F(Y, 14));
                 else
-                    out(text::Space(20) + name10(l.name) + text::Space(2) + ang10(beta) + text::Space(4) + ang10(T) + F(l.S, 12) + text::Space(3) +
+                    out(text::Space(20) + control::Name10(l.name) + text::Space(2) + ang10(beta) + text::Space(4) + ang10(T) + F(l.S, 12) + text::Space(3) +
                         F(X, 14) + text::Space(3) + F(Y, 14));
                 out();
                 ++row_;
@@ -644,7 +643,7 @@ void Calculation::computeNoTie(Route& route) {
             Y = Y2;
         }
         if (printed) {
-            out(text::Space(20) + name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
+            out(text::Space(20) + control::Name10(route.end) + text::Space(41) + F(X, 14) + text::Space(3) + F(Y, 14));
             out();
             out(sumSLine(sumS));
             ++row_;
@@ -671,9 +670,9 @@ void Calculation::computeNoTie(Route& route) {
             out("                                      成果表による計算                    概算結果による計算");
             out("                                      Ｘ             Ｙ                    Ｘ             Ｙ");
             out("                                       m              m                     m              m");
-            out(text::Space(19) + name10(route.start) + text::Space(2) + F(route.XA, 12) + text::Space(3) + F(route.YA, 12) + text::Space(10) +
+            out(text::Space(19) + control::Name10(route.start) + text::Space(2) + F(route.XA, 12) + text::Space(3) + F(route.YA, 12) + text::Space(10) +
                 F(route.XA, 12) + text::Space(3) + F(route.YA, 12));
-            out(text::Space(19) + name10(route.end) + text::Space(2) + F(route.XB, 12) + text::Space(3) + F(route.YB, 12) + text::Space(10) + F(X, 12) +
+            out(text::Space(19) + control::Name10(route.end) + text::Space(2) + F(route.XB, 12) + text::Space(3) + F(route.YB, 12) + text::Space(10) + F(X, 12) +
                 text::Space(3) + F(Y, 12));
             out();
             out("                                             ° ′ ″                             ° ′ ″");

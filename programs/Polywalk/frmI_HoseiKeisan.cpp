@@ -31,17 +31,17 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::polywalk {
 
 namespace {
 
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 // A file of the site deleted (made writable first); a missing file is the ordinary case.
 void removeQuietly(const char* name) {
     try {
-        text::removeFile(siteFolder() / name);
+        text::removeFile(site::siteFolder() / name);
     } catch (const RuntimeError&) {
     }
 }
@@ -67,14 +67,6 @@ void runProcedure(Run run) {
         site::bas_GenbaKanri::ShowError(e);
     }
 }
-
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 }  // namespace
 
@@ -136,7 +128,7 @@ bool frmI_HoseiKeisan::knownPointFilesPresent() {
          "既知点データファイルがありません。\n\n「既知点データ作成」 「既知点データファイル作成」\n\n を実行してください。"},
     };
     for (const auto& n : needed)
-        if (!text::findFile(siteFolder(), n.file)) {
+        if (!text::findFile(site::siteFolder(), n.file)) {
             ui::MsgBox(n.text, ui::Icon::Critical, ui::Buttons::OK, "エラー");
             return false;
         }
@@ -146,13 +138,13 @@ bool frmI_HoseiKeisan::knownPointFilesPresent() {
 void frmI_HoseiKeisan::cmdKoudo_Click() {
     HighlightStep(1);
     auto& g = site::gs();
-    const auto folder = siteFolder();
+    const auto folder = site::siteFolder();
     removeQuietly(control::kReducedObservationFile);
     if (frame_) frame_->setPlotButtonVisible(false);
     removeQuietly(control::bas_T_KititenTenken::kReportFile);
     if (!knownPointFilesPresent()) return;
 
-    WaitPointer wait;
+    ui::WaitCursor wait;
     g.AbortFlag = 0;
     runProcedure([&] { bas_I_Koudo::TidyObservations(folder); });
     if (g.AbortFlag == 0) runProcedure([&] { bas_I_Koudo2::AddSightedStations(folder); });
@@ -179,7 +171,7 @@ void frmI_HoseiKeisan::cmdKoudo_Click() {
 void frmI_HoseiKeisan::cmdKoutei_Click() {
     HighlightStep(2);
     auto& g = site::gs();
-    const auto folder = siteFolder();
+    const auto folder = site::siteFolder();
     try {
         control::writeApproxHeightState(folder, control::ApproxHeightsComputed);
         const ApproxHeightDecision d = decideApproxHeights(folder);
@@ -203,7 +195,7 @@ void frmI_HoseiKeisan::cmdKyori_Click() {
     removeQuietly(bas_I_Kyori::kReportFile);
     std::optional<std::string> box;
     try {
-        box = bas_I_Kyori::ReduceDistances(siteFolder());
+        box = bas_I_Kyori::ReduceDistances(site::siteFolder());
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -21,20 +21,9 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+#include "ui/WaitCursor.h"
 
 namespace zv::polywalk {
-
-namespace {
-
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
-}  // namespace
 
 frmPolywalk::frmPolywalk(PolywalkState& state, MDI_Polywalk* frame, PolywalkSteps steps, QWidget* parent)
     : ui::Form(parent), state_(state), frame_(frame), steps_(std::move(steps))
@@ -151,7 +140,7 @@ void frmPolywalk::cmdSeika_Click()
         }
     }
     {
-        WaitPointer wait;
+        ui::WaitCursor wait;
         g.AbortFlag = 0;
         steps_.resultTables();
     }
