@@ -330,9 +330,11 @@ TEST_F(ResultTableTest, SimpleTableWritesTheResultFileAndRepeatsAPointAfterAPage
               "               ┃          │         m    │         m    │       m    │    ° ′ ″│       m    ┃");
     EXPECT_NE(table[a27[1] + 1].find("100.000"), std::string::npos);
     // Every body line is one of the page's 103-column rows.
-    for (const auto& line : table)
-        if (line.rfind("               ┃", 0) == 0 || line.rfind("               ┠", 0) == 0)
+    for (const auto& line : table) {
+        if (line.rfind("               ┃", 0) == 0 || line.rfind("               ┠", 0) == 0) {
             EXPECT_EQ(text::displayWidth(line), 103) << line;
+        }
+    }
 }
 
 TEST_F(ResultTableTest, GeoidHeightsComeFromTheModelInAPlaneSystem)

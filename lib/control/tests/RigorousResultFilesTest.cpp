@@ -35,6 +35,13 @@ int errorOf(F f) {
     return 0;
 }
 
+// A record that holds only its name, as a filler for a file's layout.
+AdjustedPointRecord named(const char* name) {
+    AdjustedPointRecord record;
+    record.PointName = name;
+    return record;
+}
+
 AdjustedPoints twoAndOne() {
     AdjustedPoints p;
     p.header = AdjustedPointHeader::of(9, 7, 2, 1, 2);
@@ -85,8 +92,8 @@ TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
     TempFolder t;
     EXPECT_EQ(errorOf([&] { readAdjustedPoints(t.path()); }), err::FileNotFound);
     const std::string whole = encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 2, 1, 2)) +
-                              encodeAdjustedPointRecord({"K1"}) + encodeAdjustedPointRecord({"K2"}) +
-                              encodeAdjustedPointRecord({"N1"});
+                              encodeAdjustedPointRecord(named("K1")) + encodeAdjustedPointRecord(named("K2")) +
+                              encodeAdjustedPointRecord(named("N1"));
     struct Case {
         const char* what;
         std::string bytes;
@@ -98,7 +105,7 @@ TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
         {"negative count", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, -1, 0, 2)), err::Subscript},
         {"601 new points", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 0, 601, 2)), err::Subscript},
         {"count of no number", encodeAdjustedPointHeader({"9", "7", 1e300, 0, 2, 0}), err::Overflow},
-        {"stale records after the counted ones are passed over", whole + encodeAdjustedPointRecord({"OLD"}), 0},
+        {"stale records after the counted ones are passed over", whole + encodeAdjustedPointRecord(named("OLD")), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
