@@ -3,7 +3,12 @@
 // check survey in the report viewer, as it was received (for the Topcon models the
 // block file, not the unpacked one). A model must be chosen in this window first.
 // Its radial-observation form ("frmRadialobsNamaDataLis") has no choice of observation:
-// choosing a model opens that model's raw radial data at once.
+// choosing a model opens that model's raw radial data at once. The traverse program's
+// form ("frmI_NamaDataLis", "観測生データリスト") offers the eight models that record a
+// traverse and opens the raw traverse observation of the chosen one at once.
+#include <string>
+#include <vector>
+
 #include "ui/Form.h"
 
 class QComboBox;
@@ -16,7 +21,9 @@ namespace zv::forms {
 class frmT_NamaDataLis : public ui::Form {
     Q_OBJECT
 public:
-    enum class Kind { Traverse, Radial };
+    // Traverse: the control-point total system's list (main observation or check survey).
+    // TraverseProgram: the traverse program's list (its one observation, eight models).
+    enum class Kind { Traverse, Radial, TraverseProgram };
     explicit frmT_NamaDataLis(QWidget* parent = nullptr);
     explicit frmT_NamaDataLis(Kind kind, QWidget* parent = nullptr);
 
@@ -33,12 +40,21 @@ public:
 
     int ListKind() const { return ListKind_; }
 
+    // Opens the raw file of the chosen model (and, where there is a choice, observation);
+    // without a model, the box of CheckModel and nothing opened.
+    void ShowRawFile();
+
+    // The models the traverse program's list offers, in list order.
+    static const std::vector<std::string>& traverseModels();
+
 protected:
     void Form_Load() override;
 
 private:
-    void ShowRawFile();
     void CheckModel();
+    // The model chosen: the traverse program keeps its own (NamaModel), the others share
+    // the import's (HTModel).
+    std::string& chosenModel() const;
     void clearOptions();
 
     Kind kind_ = Kind::Traverse;

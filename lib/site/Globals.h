@@ -52,6 +52,8 @@ struct ProgramState {
     int16_t HTSource = 0;
     int16_t HTDataKind = 0;
     std::string HTModel;
+    // The traverse program's raw-data list: the model chosen there (empty at its load).
+    std::string NamaModel;
 
     // The control-point programs. SyuboMode: which observation a field-book conversion
     // makes (0 check observation of known points, 1 main observation, 2 check survey).

@@ -9,6 +9,7 @@
 #include "control/bas_T_KaniDataLis.h"
 #include "control/bas_T_KansokuDataLis.h"
 #include "control/bas_T_KititenDataLis.h"
+#include "controlforms/ResultBooks.h"
 #include "controlforms/frmTrvNet_toDXF.h"
 #include "forms/FixedChild.h"
 #include "forms/frmT_NamaDataLis.h"
@@ -28,16 +29,6 @@
 namespace zv::cpsuite {
 
 namespace {
-
-
-void setBookReadOnly(const std::string& name, bool readOnly)
-{
-    try {
-        if (auto f = text::findFile(site::siteFolder(), name))
-            text::setReadOnly(*f, readOnly);
-    } catch (const RuntimeError&) {
-    }
-}
 
 void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
 
@@ -125,19 +116,7 @@ void frmT_KekkaLis::show(ui::Form* form)
 
 void frmT_KekkaLis::freshListing(const char* listing, const std::function<void()>& writer)
 {
-    auto& g = site::gs();
-    setBookReadOnly(listing, false);
-    g.AbortFlag = 0;
-    try {
-        writer();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
-    if (g.AbortFlag == 1)
-        return;
-    setBookReadOnly(listing, true);
-    site::bas_GenbaKanri::OpenInViewer(listing);
+    controlforms::ResultBooks::showFreshListing(listing, writer);
 }
 
 void frmT_KekkaLis::dataListing(const char* data, const char* listing, const std::function<void()>& writer,
@@ -177,8 +156,7 @@ void frmT_KekkaLis::List1_Click(int row)
 {
     auto& g = site::gs();
     closeOpened();
-    for (const auto& book : readOnlyBooks())
-        setBookReadOnly(book, true);
+    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
     using site::bas_GenbaKanri::OpenInViewer;
     const std::filesystem::path folder = site::siteFolder();
     try {

@@ -6,6 +6,7 @@
 #include "controlforms/RigorousResultTableRun.h"
 #include "controlforms/SimpleResultTableRun.h"
 #include "forms/FixedChild.h"
+#include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"
 #include "site/Globals.h"
@@ -15,6 +16,7 @@ namespace zv::polywalk {
 PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
     auto koutei = std::make_shared<QPointer<frmI_Koutei>>();
     auto traverse = std::make_shared<QPointer<frmI_Traverse>>();
+    auto books = std::make_shared<QPointer<frmI_KekkaLis>>();
     PolywalkSteps steps;
     steps.approxHeights = [frame, &state, koutei] {
         delete koutei->data();
@@ -34,9 +36,18 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         controlforms::SimpleResultTableRun::MakeResultTable();
         if (site::gs().AbortFlag == 0) controlforms::RigorousResultTableRun::WriteSimpleStPage();
     };
-    steps.closeAll = [koutei, traverse] {
+    steps.booksList = [frame, books] {
+        delete books->data();
+        auto* list = new frmI_KekkaLis(frame);
+        list->setDeleteOnUnload(true);
+        *books = list;
+        forms::showFixedChild(frame, list);
+    };
+    steps.closeAll = [koutei, traverse, books] {
         if (*koutei && (*koutei)->isLoaded()) (*koutei)->unload();
         if (*traverse && (*traverse)->isLoaded()) (*traverse)->unload();
+        // The books list takes its raw-data list and network diagram with it.
+        if (*books && (*books)->isLoaded()) (*books)->unload();
     };
     return steps;
 }

@@ -74,6 +74,10 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmT_NamaDataLis", entryWindow<frmT_NamaDataLis>},
         {"frmRadialobsNamaDataLis",
          [](WindowHost& host) -> QWidget* { return host.show(new frmT_NamaDataLis(frmT_NamaDataLis::Kind::Radial)); }},
+        {"frmI_NamaDataLis",
+         [](WindowHost& host) -> QWidget* {
+             return host.show(new frmT_NamaDataLis(frmT_NamaDataLis::Kind::TraverseProgram));
+         }},
         {"frmRadialobs_toTrv",
          [](WindowHost& host) -> QWidget* {
              fieldbook::writeRadialobsResults(site::gs().GenbaFolder, {{"P1", 1, 2, 3}, {"P2", 4, 5, 6}});

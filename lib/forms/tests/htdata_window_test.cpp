@@ -388,4 +388,58 @@ TEST_F(RawDataList, OpensTheRawFileAsReceived)
     }
 }
 
+// ---- the traverse program's raw data list
+
+class TraverseRawDataList : public zv::forms::testing::FieldBookTest {
+protected:
+    void SetUp() override
+    {
+        FieldBookTest::SetUp();
+        gs().ViewerPath = "/usr/bin/viewer";
+        gs().NamaModel = "left over";
+        gs().HTModel = "ｿｷｱ SDR7(SDR3P)";
+        w.showModeless();
+    }
+    frmT_NamaDataLis w{frmT_NamaDataLis::Kind::TraverseProgram};
+};
+
+TEST_F(TraverseRawDataList, EachOfTheEightModelsOpensItsRawTraverseFileAtOnce)
+{
+    EXPECT_EQ(gs().NamaModel, "");
+    EXPECT_EQ(gs().HTModel, "ｿｷｱ SDR7(SDR3P)") << "the import's model is not the list's";
+    EXPECT_FALSE(w.Frame1->isVisible());
+    const std::pair<const char*, const char*> cases[] = {
+        {"ﾄﾌﾟｺﾝ Fc-5", "FcTrv_Data.dat"},        {"ﾄﾌﾟｺﾝ Fc-7", "FcTrv_Data.dat"},
+        {"ﾄﾌﾟｺﾝ GTS-6", "FcTrv_Data.dat"},       {"ﾄﾌﾟｺﾝ GTS-700", "FcTrv_Data.dat"},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat"},   {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat"},
+        {"ﾆｺﾝ GF-300", "Zv_TrvData.dat"},        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat"}};
+    ASSERT_EQ(w.Combo1->count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(cases[i].first);
+        EXPECT_EQ(w.Combo1->itemText(i).toStdString(), cases[i].first) << "list order";
+        ScopedLauncher launcher;
+        w.Combo1->setCurrentIndex(i);
+        w.Combo1_Click();
+        EXPECT_EQ(gs().NamaModel, cases[i].first);
+        ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+        EXPECT_THAT(launcher.recorder()->launches[0].arguments, ElementsAre(gs().GenbaFolder + cases[i].second));
+    }
+}
+
+TEST_F(TraverseRawDataList, WithoutAModelTheCriticalBoxAndNothingOpened)
+{
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "電子野帳の機種を選択してください。");
+    w.ShowRawFile();
+    ASSERT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+    EXPECT_EQ(gs().AbortFlag, 0);
+    // A model the traverse list does not offer opens nothing.
+    gs().NamaModel = "ｼﾞｵｼﾞﾒｰﾀｰ 600";
+    w.ShowRawFile();
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+}
+
 }  // namespace

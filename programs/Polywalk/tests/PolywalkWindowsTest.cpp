@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "InstalledSite.h"
 #include "MDI_Polywalk.h"
@@ -16,7 +17,9 @@
 #include "control/StepFlags.h"
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmT_Kititen.h"
+#include "forms/frmT_NamaDataLis.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "frmPolywalk.h"
@@ -108,6 +111,41 @@ TEST_F(PolywalkFrameTest, AStepClosesTheWindowsOfTheOthersAndTheEndClosesTheProg
     panel->cmdEnd_Click();
     QApplication::processEvents();
     EXPECT_FALSE(frame.isLoaded());
+}
+
+TEST_F(PolywalkFrameTest, TheBooksStepOpensTheListThatTheNextStepClosesWithItsWindows)
+{
+    geoidPaths();
+    MDI_Polywalk frame;
+    frame.showFrame();
+    frmPolywalk* panel = frame.panel();
+    ASSERT_NE(panel, nullptr);
+    const auto childNamed = [&frame](const char* name) -> ui::Form* {
+        for (ui::Form* f : frame.childForms())
+            if (f->objectName() == name && f->isLoaded())
+                return f;
+        return nullptr;
+    };
+    panel->cmdKekka->click();
+    EXPECT_EQ(ui::backColor(panel->SSPanel[6]), ui::RGB(0, 255, 0));
+    auto* list = dynamic_cast<frmI_KekkaLis*>(childNamed("frmI_KekkaLis"));
+    ASSERT_NE(list, nullptr);
+    // Places are whole pixels of 15 twips.
+    EXPECT_NEAR(list->Left(), 3050, 15);
+    EXPECT_NEAR(list->Top(), 1100, 15);
+    list->List1_Click(2);
+    QPointer<forms::frmT_NamaDataLis> raw = list->rawDataList();
+    ASSERT_TRUE(raw);
+    EXPECT_NEAR(raw->Left(), 7680, 15);
+    EXPECT_NE(childNamed("frmI_NamaDataLis"), nullptr);
+    // A shot of the two lists in the frame for a look, when ZV_SCREENSHOTS names a folder.
+    if (const char* dir = std::getenv("ZV_SCREENSHOTS"))
+        frame.resize(1000, 560), frame.grab().save(QString::fromUtf8(dir) + "/frmI_KekkaLis.png");
+
+    panel->cmdKititen_Click();
+    EXPECT_EQ(childNamed("frmI_KekkaLis"), nullptr);
+    EXPECT_EQ(childNamed("frmI_NamaDataLis"), nullptr);
+    EXPECT_TRUE(raw.isNull() || !raw->isLoaded());
 }
 
 TEST_F(PolywalkFrameTest, KnownHeightsInAPlaneSystemOpenTheApproximateHeightPanel)

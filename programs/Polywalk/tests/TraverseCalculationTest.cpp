@@ -1,15 +1,22 @@
 // The traverse calculation: synthetic traverses of known geometry through every route kind,
 // the angular misclosure across north, the compass rule against a computation of its own,
-// the closures, tolerances and judgement, the data errors, the result files and the
-// write-back into the observation records.
+// the closures, tolerances and judgement, the data errors, the result files, the result
+// tables the program makes from them and the write-back into the observation records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "PolywalkFixture.h"
+#include "PolywalkState.h"
+#include "site/GenbaKanriFile.h"
+#include "PolywalkSteps.h"
+#include "frmI_KekkaLis.h"
+#include "frmPolywalk.h"
+#include "ui/testing/ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TraverseRouteFile.h"
 #include "bas_PolywalkKeisan.h"
@@ -455,6 +462,43 @@ TEST_F(TraverseCalculationTest, TheResultFilesCarryTheSystemTheGradeAndTheDateAn
     // In a plane system the distances are on the ellipsoid: a little longer than the plane ones here.
     EXPECT_GT(resultXY().at("A").S, 0);
     EXPECT_NE(resultXY().at("A").S, distance(s["A"], s["P1"]));
+}
+
+TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteResults) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    ASSERT_EQ(run(), std::nullopt);
+    site::GenbaInfo info;
+    info.Trvmax = 1000;
+    info.WorkName = "試験";
+    site::writeGenbaInfo(folder(), info);
+    gs().CalcDate = "2024.1205";   // as the settings window leaves it
+    gs().ViewerPath = "/usr/bin/viewer";
+    ui::testing::ScopedDialogs dialogs;
+    ui::testing::ScopedLauncher launcher;
+    PolywalkState state;
+    frmPolywalk panel(state, nullptr, makePolywalkSteps(nullptr, state));
+    dialogs->expectMessage(ui::Answer::OK, "成果表作成", "**  作成 終了  **");
+    panel.cmdSeika_Click();
+    // The ruled table carries the adjusted stations with their legs.
+    const auto table = lines("Kani_Seika_Keisen.txt");
+    const auto has = [&table](const std::string& part) {
+        return std::any_of(table.begin(), table.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("┃P2        │      170.000 │      160.000 ├──────┼──────┤     11.250 ┃"));
+    EXPECT_TRUE(has("    124.197 │  49 53 56  "));
+    EXPECT_TRUE(exists("Seika_ST.txt"));
+
+    // The books list shows both.
+    frmI_KekkaLis books;
+    books.showModeless();
+    books.List1_Click(14);
+    dialogs->expectMessage(ui::Answer::OK, "成果表");
+    books.List1_Click(15);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), gs().GenbaFolder + "Seika_ST.txt");
+    EXPECT_EQ(launcher.recorder()->launches[1].arguments.back(), gs().GenbaFolder + "Kani_Seika_Keisen.txt");
 }
 
 TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox) {

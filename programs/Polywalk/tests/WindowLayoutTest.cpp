@@ -6,6 +6,7 @@
 #include "MDI_Polywalk.h"
 #include "TempFolder.h"
 #include "frmI_HoseiKeisan.h"
+#include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "frmI_Traverse.h"
@@ -61,6 +62,11 @@ const std::vector<WindowEntry>& polywalkWindows()
              host.showChild(frame, form);
              form->Option2->click();
              return form;
+         }},
+        {"frmI_KekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmI_KekkaLis(frame));
          }},
         {"frmI_KouteiData",
          [](WindowHost& host) -> QWidget* {
