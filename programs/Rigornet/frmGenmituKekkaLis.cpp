@@ -7,6 +7,7 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/bas_T_GenmituData.h"
 #include "control/bas_T_GenmituDataLis.h"
+#include "controlforms/ResultBooks.h"
 #include "controlforms/frmT_Seika.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -18,55 +19,6 @@
 #include "ui/Fonts.h"
 
 namespace zv::rigornet {
-
-namespace {
-
-constexpr const char* kDataListing = control::bas_T_GenmituDataLis::kListFile;
-
-std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
-
-void markReadOnly(const std::string& name, bool readOnly)
-{
-    try {
-        if (auto f = text::findFile(siteFolder(), name))
-            text::setReadOnly(*f, readOnly);
-    } catch (const RuntimeError&) {
-        // The book opens all the same.
-    }
-}
-
-void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
-
-// Entry 1: the listing of the data file, written afresh, then shown read-only.
-void showDataListing()
-{
-    auto& g = site::gs();
-    if (!text::findFile(siteFolder(), control::bas_T_GenmituData::kDataFile)) {
-        warn("「厳密網平均計算データ」 は存在しませんでした。", "厳密網平均計算データ");
-        return;
-    }
-    try {
-        if (auto f = text::findFile(siteFolder(), kDataListing)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-        // The listing writer replaces it or says why it cannot.
-    }
-    g.AbortFlag = 0;
-    try {
-        control::bas_T_GenmituDataLis::WriteRigorousDataList(siteFolder());
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
-    if (g.AbortFlag != 0)
-        return;
-    markReadOnly(kDataListing, true);
-    site::bas_GenbaKanri::OpenInViewer(kDataListing);
-}
-
-}  // namespace
 
 const std::vector<std::string>& frmGenmituKekkaLis::entries()
 {
@@ -102,7 +54,7 @@ void frmGenmituKekkaLis::Form_Load()
     Move(3050, 1100, 4590, 4575);
     try {
         auto& g = site::gs();
-        if (const auto kind = control::readAdjustmentKind(siteFolder())) {
+        if (const auto kind = control::readAdjustmentKind(g.GenbaFolder)) {
             g.AdjustKind = static_cast<int16_t>(kind->kind);
             g.GradeCode = static_cast<int16_t>(kind->grade);
         }
@@ -116,34 +68,20 @@ void frmGenmituKekkaLis::Form_Load()
 
 void frmGenmituKekkaLis::List1_Click(int entry)
 {
-    for (const auto& book : readOnlyBooks())
-        markReadOnly(book, true);
+    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (entry) {
-        case 1: showDataListing(); break;
+        case 1:
+            controlforms::ResultBooks::showDataListing(
+                control::bas_T_GenmituData::kDataFile, control::bas_T_GenmituDataLis::kListFile,
+                [] { control::bas_T_GenmituDataLis::WriteRigorousDataList(site::gs().GenbaFolder); }, "厳密網平均計算データ");
+            break;
         case 2: OpenInViewer("XYmou_Keisan.txt"); break;
         case 3: OpenInViewer("Komou_Keisan.txt"); break;
-        case 4:
-            switch (site::gs().GradeCode) {
-            case 1: case 2: case 5: case 20:
-                warn("１・２級基準点、等級外の計算及び地籍図根三角測量は、\n\n「成果表の為のＳ・Ｔ計算簿」はありません。",
-                     "成果表の為のＳ・Ｔ計算簿");
-                break;
-            case 3: case 4: case 21: case 22: case 23: case 24: case 25: case 26:
-                warn("成果表「出力」上の注意\n\n行の間隔を「通常間隔」にしてください。", "成果表");
-                OpenInViewer("Seika_ST.txt");
-                break;
-            default: break;
-            }
-            break;
+        case 4: controlforms::ResultBooks::showStBook(site::gs().GradeCode); break;
         case 5: controlforms::T_Seika::ShowRigorousTable(); break;
-        case 6:
-            warn("基準点成果数値データ「出力」上の注意\n\n(１).印刷の行の間隔を「通常間隔」にしてください。\n\n"
-                 "(２).「印刷」「用紙/余白」 左側20mm、上・下側10mmにしてください｡",
-                 "基準点成果数値データ");
-            OpenInViewer("基準点成果数値データ.txt");
-            break;
+        case 6: controlforms::ResultBooks::showNumericData(); break;
         default: break;
         }
     } catch (const RuntimeError&) {
