@@ -67,7 +67,7 @@ frmRigornet::frmRigornet(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent
 
 frmRigornet::~frmRigornet()
 {
-    closeStepWindows();
+    // The windows of their own go with the panel; the frame's children go with the frame.
     for (ui::Form* w : std::initializer_list<ui::Form*>{editor_.data(), keisan_.data(), seika_.data(), toTrv_.data(),
                                                          kekka_.data(), gosa_.data()})
         if (w && !w->subWindow())

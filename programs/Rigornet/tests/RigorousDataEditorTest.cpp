@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "control/bas_T_GenmituData.h"
@@ -229,7 +230,12 @@ TEST_F(RigorousDataEditorTest, NamesThatWouldSplitTheirItemsAreRefused)
         EXPECT_EQ(editor_->SS3->GetText(2, 2), bad);
         EXPECT_EQ(editor_->LineNo, 1);
     }
-    // A work name over two lines would split the work-name line of the file.
+    // Enter in the work name moves on instead of starting a second line.
+    editor_->activateWindow();
+    editor_->txtSagyou->setFocus();
+    QTest::keyClick(editor_->txtSagyou, Qt::Key_Return);
+    EXPECT_EQ(editor_->txtSagyou->toPlainText().toStdString(), "厳密試験");
+    // A pasted line break would split the work-name line of the file.
     editor_->SS3->ClearRange(-1, -1, -1, -1);
     editor_->txtSagyou->setPlainText("第１工区\n基準点");
     dialogs_->expectMessage(ui::Answer::OK, "データエラー", ::testing::HasSubstr("作業名は１行で入力してください。"));
@@ -321,6 +327,31 @@ TEST_F(RigorousDataEditorTest, AFinishedFileReadsBackAsTheAdjustmentReadsIt)
     ASSERT_EQ(d.angles.size(), 3u);   // two directions and the closing line
     EXPECT_DOUBLE_EQ(d.angles[1].angle, 270);
     EXPECT_EQ(d.heights.size(), 4u);   // two rows, each closed by a separator
+}
+
+TEST_F(RigorousDataEditorTest, AFullKnownPointGridIsWrittenWholeAndASecondWriteRestartsTheHead)
+{
+    chooseGrade("４級基準点測量");
+    ui::Grid* g = editor_->SS1;
+    for (int r = 1; r <= 100; ++r) {
+        g->SetText(1, r, "K" + std::to_string(r));
+        g->SetText(3, r, std::to_string(r));
+    }
+    editor_->cmdWrite_Click();
+    Lines l = written();
+    ASSERT_EQ(l.size(), 105u);
+    EXPECT_EQ(l[104].substr(0, 18), "  103, K100      ,");
+    EXPECT_TRUE(g->GetText(1, 100).empty());
+    EXPECT_EQ(editor_->LineNo, 104);
+
+    fill(0, {{"K1", "", "1", "1", "1"}});
+    editor_->cmdWrite_Click();
+    l = written();
+    ASSERT_EQ(l.size(), 111u);
+    EXPECT_EQ(l[105], l[0]);
+    EXPECT_EQ(l[108], "    2,     9, 13.50,  1.00,  5.00,");
+    EXPECT_EQ(l[110].substr(0, 5), "    4");
+    EXPECT_EQ(editor_->LineNo, 5);
 }
 
 }  // namespace
