@@ -2,6 +2,8 @@
 // A new window of the program joins with one line in rigornetWindows().
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 #include "InstalledSite.h"
 #include "MDIRigornet.h"
 #include "TempFolder.h"
@@ -36,6 +38,21 @@ const std::vector<WindowEntry>& rigornetWindows()
              return host.showChild(frame, new frmGenmituKekkaLis());
          }},
         {"frmGenmituData", [](WindowHost& host) -> QWidget* { return host.show(new frmGenmituData()); }},
+        // The tabs with the most hints, each in front.
+        {"frmGenmituData_angles",
+         [](WindowHost& host) -> QWidget* {
+             auto* e = new frmGenmituData();
+             host.show(e);
+             e->SSTab->setCurrentIndex(4);
+             return e;
+         }},
+        {"frmGenmituData_heights",
+         [](WindowHost& host) -> QWidget* {
+             auto* e = new frmGenmituData();
+             host.show(e);
+             e->SSTab->setCurrentIndex(5);
+             return e;
+         }},
     };
     return windows;
 }
