@@ -1,5 +1,6 @@
 #include "control/bas_T_GenmituData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -284,3 +285,129 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
 }
 
 }  // namespace zv::control::bas_T_GenmituData
+
+namespace zv::control::bas_T_GenmituData::entry {
+
+namespace {
+
+const char* const kEntryTitleLine = "                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]";
+const char* const kEntryBlank7 = ",           ,           ,              ,              ,         ,";
+const char* const kEntryBlank5 = ",           ,           ,              ,";
+const char* const kEntryBanners[] = {"", "-----[ 新点データ ]", "-----[ 測距データ ]", "-----[ 固定データ ]",
+                                     "-----[ 測角データ ]", "-----[ 高低データ ]"};
+
+// Cell `c` (1-based) of a row, empty when the row is shorter.
+std::string entryCell(const std::vector<std::string>& row, size_t c) { return c <= row.size() ? row[c - 1] : std::string(); }
+
+bool entryBlank(const std::vector<std::string>& row, size_t c) { return text::trimmed(entryCell(row, c)).empty(); }
+
+// A point field: one blank and the trimmed text in 10 display columns.
+std::string entryPoint(const std::vector<std::string>& row, size_t c) {
+    return " " + calc::fun_Str_Format::Str_Format(text::trimmed(entryCell(row, c)), 10, 0);
+}
+
+// A number field: the text right-aligned in `width`, its leftmost characters when longer.
+std::string entryNumber(const std::string& s, int width) { return text::padLeft(text::trimmed(s), width); }
+
+std::string entryNumbered(int& lineNo, const std::string& rest) { return text::padLeft(std::to_string(lineNo++), 5) + rest; }
+
+// Angles and heights are read in groups: a single row without a sighted point parts two
+// stations, two in a row end the section.
+bool groupedSection(Section s) { return s == Section::Angle || s == Section::Height; }
+
+std::string rowLine(Section s, const std::vector<std::string>& row, int& lineNo) {
+    std::string rest = "," + entryPoint(row, 1) + "," + entryPoint(row, 2) + "," + entryNumber(entryCell(row, 3), 14) + ",";
+    switch (s) {
+    case Section::Known:
+    case Section::Fresh:
+        rest += entryNumber(entryCell(row, 4), 14) + "," + entryNumber(entryCell(row, 5), 9) + ",";
+        break;
+    case Section::Height:
+        rest += entryNumber(entryCell(row, 4), 9) + "," + entryNumber(entryCell(row, 5), 9) + "," +
+                entryNumber(entryCell(row, 6), 9) + ",";
+        break;
+    default: break;
+    }
+    return entryNumbered(lineNo, rest);
+}
+
+}  // namespace
+
+std::vector<std::string> headLines(const Head& head, int& lineNo) {
+    std::vector<std::string> out{kEntryTitleLine, "作業名 ： " + head.workName, "    1,",
+                                 "    2," + entryNumber(head.zone, 6) + "," + entryNumber(head.mt, 6) + "," +
+                                     entryNumber(head.ms, 6) + "," + entryNumber(head.gamma, 6) + ",",
+                                 "    3," + std::string(64, ' ') + "-----[ 既知点データ ]"};
+    lineNo = 4;
+    return out;
+}
+
+int maxRows(Section section) {
+    switch (section) {
+    case Section::Known: return 100;
+    case Section::Fresh: return 500;
+    case Section::Distance: return 600;
+    case Section::Fixed: return 100;
+    case Section::Angle: return 1000;
+    case Section::Height: return 2700;
+    }
+    return 0;
+}
+
+int writtenRows(Section section, const Rows& rows) {
+    const int limit = std::min<int>(maxRows(section), static_cast<int>(rows.size()));
+    static const std::vector<std::string> none;
+    for (int i = 0; i < limit; ++i) {
+        const auto& row = rows[static_cast<size_t>(i)];
+        if (groupedSection(section)) {
+            const auto& next = static_cast<size_t>(i) + 1 < rows.size() ? rows[static_cast<size_t>(i) + 1] : none;
+            if (entryBlank(row, 2) && entryBlank(next, 2)) return i;
+        } else if (entryBlank(row, 1)) {
+            return i;
+        }
+    }
+    return limit;
+}
+
+int firstUnwrittenRow(Section section, const Rows& rows) {
+    for (size_t i = static_cast<size_t>(writtenRows(section, rows)); i < rows.size(); ++i)
+        for (size_t c = 1; c <= rows[i].size(); ++c)
+            if (!entryBlank(rows[i], c)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::vector<std::string> sectionLines(Section section, const Rows& rows, int& lineNo) {
+    std::vector<std::string> out;
+    // Each header is shaped like an empty row of the section before it.
+    const bool wide = section == Section::Fresh || section == Section::Distance;
+    if (section != Section::Known)
+        out.push_back(entryNumbered(lineNo, std::string(wide ? kEntryBlank7 : kEntryBlank5) + kEntryBanners[static_cast<int>(section)]));
+    const int n = writtenRows(section, rows);
+    for (int i = 0; i < n; ++i) out.push_back(rowLine(section, rows[static_cast<size_t>(i)], lineNo));
+    if (section == Section::Angle) out.push_back(entryNumbered(lineNo, kEntryBlank5));
+    return out;
+}
+
+std::vector<std::string> endLines(int& lineNo) {
+    std::vector<std::string> out;
+    out.push_back(entryNumbered(lineNo, ",           ,           ,              ,         ,         ,         ,"));
+    out.push_back(entryNumbered(lineNo, ",           ,           ,              ,         ,    ,** DATA END **,"));
+    return out;
+}
+
+BadCell unsafeNameCell(Section section, const Rows& rows) {
+    const int n = writtenRows(section, rows);
+    for (int i = 0; i < n; ++i)
+        for (int c = 1; c <= 2; ++c)
+            if (entryCell(rows[static_cast<size_t>(i)], static_cast<size_t>(c)).find_first_of(",\"") != std::string::npos)
+                return {i + 1, c};
+    return {};
+}
+
+void appendLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {
+    text::TextWriter out(text::sitePath(siteFolder, kDataFile), text::TextWriter::Mode::Append);
+    for (const auto& l : lines) out.line(l);
+    out.close();
+}
+
+}  // namespace zv::control::bas_T_GenmituData::entry

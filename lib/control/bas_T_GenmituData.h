@@ -69,4 +69,50 @@ struct RigorousData {
 // is no 16-bit integer.
 RigorousData readRigorousData(const std::filesystem::path& siteFolder);
 
+// ---- The file as the stand-alone program's grid editor writes it ----
+// One press of the editor's write button appends one section, built from the cell texts
+// of the current tab's grid (rows[r][c]: row r + 1, column c + 1; a missing cell is
+// empty). Point fields are the trimmed text in 10 display columns, number fields the
+// cell text right-aligned in 14 or 9 (6 in the head line), keeping its leftmost
+// characters when longer. `lineNo` is the number of the next numbered line; each builder
+// advances it past the lines it returns.
+namespace entry {
+
+enum class Section { Known, Fresh, Distance, Fixed, Angle, Height };
+using Rows = std::vector<std::vector<std::string>>;
+
+// The texts of the head: work name, zone and the three accuracies as typed.
+struct Head {
+    std::string workName, zone, mt, ms, gamma;
+};
+// Head lines 1 to 5 (the file head is written with every write of the known points);
+// lineNo becomes 4.
+std::vector<std::string> headLines(const Head& head, int& lineNo);
+
+// The rows a write of `section` takes: up to the first row whose point number (column 1)
+// is empty, or for the angles and heights up to the first row that with the row after it
+// has no sighted point (column 2); at most maxRows(section).
+int writtenRows(Section section, const Rows& rows);
+int maxRows(Section section);
+// The first row after those a write takes that still holds some text (it would be
+// cleared with the grid without being written), or 0.
+int firstUnwrittenRow(Section section, const Rows& rows);
+// The section's header line and its rows (the angles also their closing line).
+std::vector<std::string> sectionLines(Section section, const Rows& rows, int& lineNo);
+// The two end lines.
+std::vector<std::string> endLines(int& lineNo);
+
+// Where a point field of the rows a write takes holds a comma or a double quote, which
+// would split or open an item for every reader: the first such row (1-based) and column,
+// or row 0.
+struct BadCell {
+    int row = 0, col = 0;
+};
+BadCell unsafeNameCell(Section section, const Rows& rows);
+
+// Appends lines to "GenmituData.dat" (created when missing). Throws RuntimeError.
+void appendLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
+}  // namespace entry
+
 }  // namespace zv::control::bas_T_GenmituData

@@ -4,22 +4,24 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "ui/DialogService.h"
 
 namespace zv::controlforms::ResultBooks {
 
 void setReadOnly(const std::string& name, bool readOnly)
 {
     try {
-        if (auto file = text::findFile(site::gs().GenbaFolder, name))
-            text::setReadOnly(*file, readOnly);
+        if (auto f = text::findFile(site::siteFolder(), name))
+            text::setReadOnly(*f, readOnly);
     } catch (const RuntimeError&) {
+        // The book is shown all the same.
     }
 }
 
 void markReadOnly(const std::vector<std::string>& books)
 {
-    for (const auto& book : books)
-        setReadOnly(book, true);
+    for (const auto& b : books)
+        setReadOnly(b, true);
 }
 
 bool showFreshListing(const std::string& listing, const std::function<void()>& writer, FailedListing failed)
@@ -41,6 +43,48 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
     setReadOnly(listing, true);
     site::bas_GenbaKanri::OpenInViewer(listing);
     return true;
+}
+
+void showDataListing(const std::string& dataFile, const std::string& listing, const std::function<void()>& writer,
+                     const std::string& title)
+{
+    if (!text::findFile(site::siteFolder(), dataFile)) {
+        ui::MsgBox("「" + title + "」 は存在しませんでした。", ui::Icon::Exclamation, ui::Buttons::OK, title);
+        return;
+    }
+    try {
+        if (auto f = text::findFile(site::siteFolder(), listing)) {
+            text::setReadOnly(*f, false);
+            text::removeFile(*f);
+        }
+    } catch (const RuntimeError&) {
+        // The writer replaces it or says why it cannot.
+    }
+    showFreshListing(listing, writer);
+}
+
+void showStBook(int gradeCode)
+{
+    switch (gradeCode) {
+    case 1: case 2: case 5: case 20:
+        ui::MsgBox("１・２級基準点、等級外の計算及び地籍図根三角測量は、\n\n「成果表の為のＳ・Ｔ計算簿」はありません。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, "成果表の為のＳ・Ｔ計算簿");
+        break;
+    case 3: case 4: case 21: case 22: case 23: case 24: case 25: case 26:
+        ui::MsgBox("成果表「出力」上の注意\n\n行の間隔を「通常間隔」にしてください。", ui::Icon::Exclamation, ui::Buttons::OK,
+                   "成果表");
+        site::bas_GenbaKanri::OpenInViewer("Seika_ST.txt");
+        break;
+    default: break;
+    }
+}
+
+void showNumericData()
+{
+    ui::MsgBox("基準点成果数値データ「出力」上の注意\n\n(１).印刷の行の間隔を「通常間隔」にしてください。\n\n"
+               "(２).「印刷」「用紙/余白」 左側20mm、上・下側10mmにしてください｡",
+               ui::Icon::Exclamation, ui::Buttons::OK, "基準点成果数値データ");
+    site::bas_GenbaKanri::OpenInViewer("基準点成果数値データ.txt");
 }
 
 }  // namespace zv::controlforms::ResultBooks

@@ -28,7 +28,10 @@
 
 namespace zv::cpsuite {
 
+namespace ResultBooks = controlforms::ResultBooks;
+
 namespace {
+
 
 void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
 
@@ -114,28 +117,6 @@ void frmT_KekkaLis::show(ui::Form* form)
     forms::showFixedChild(frame_, form);
 }
 
-void frmT_KekkaLis::freshListing(const char* listing, const std::function<void()>& writer)
-{
-    controlforms::ResultBooks::showFreshListing(listing, writer);
-}
-
-void frmT_KekkaLis::dataListing(const char* data, const char* listing, const std::function<void()>& writer,
-                                const char* title)
-{
-    if (!text::findFile(site::siteFolder(), data)) {
-        warn(std::string("「") + title + "」 は存在しませんでした。", title);
-        return;
-    }
-    try {
-        if (auto f = text::findFile(site::siteFolder(), listing)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-    }
-    freshListing(listing, writer);
-}
-
 void frmT_KekkaLis::spreadsheetReport()
 {
     const auto& g = site::gs();
@@ -156,7 +137,7 @@ void frmT_KekkaLis::List1_Click(int row)
 {
     auto& g = site::gs();
     closeOpened();
-    controlforms::ResultBooks::markReadOnly(readOnlyBooks());
+    ResultBooks::markReadOnly(readOnlyBooks());
     using site::bas_GenbaKanri::OpenInViewer;
     const std::filesystem::path folder = site::siteFolder();
     try {
@@ -164,7 +145,7 @@ void frmT_KekkaLis::List1_Click(int row)
         case 1: show(new frmT_Mokuzi(1)); break;
         case 2: spreadsheetReport(); break;
         case 4:
-            freshListing("T_KititenData.txt", [&] { control::bas_T_KititenDataLis::WriteKnownPointList(folder); });
+            ResultBooks::showFreshListing("T_KititenData.txt", [&] { control::bas_T_KititenDataLis::WriteKnownPointList(folder); });
             break;
         case 5: show(new forms::frmT_NamaDataLis()); break;
         case 6: show(new frmT_Mokuzi(2)); break;
@@ -172,7 +153,7 @@ void frmT_KekkaLis::List1_Click(int row)
         case 8: OpenInViewer("T_TenkenSyubo.txt"); break;
         case 9: OpenInViewer("T_Zyuhuku.txt"); break;
         case 10:
-            freshListing("T_KansokuData.txt", [&] {
+            ResultBooks::showFreshListing("T_KansokuData.txt", [&] {
                 control::bas_T_KansokuDataLis::WriteObservationList(folder, control::bas_T_KansokuDataLis::kControlPointList);
             });
             break;
@@ -188,42 +169,25 @@ void frmT_KekkaLis::List1_Click(int row)
         case 23: OpenInViewer("T_Suihei.txt"); break;
         case 24: show(new frmT_KouteiLis()); break;
         case 26:
-            dataListing("KaniData.dat", "T_KaniDataLis.txt",
+            ResultBooks::showDataListing("KaniData.dat", "T_KaniDataLis.txt",
                         [&] { control::bas_T_KaniDataLis::WriteSimpleDataList(folder); }, "簡易網平均計算データ");
             break;
         case 27: OpenInViewer("Kani_XY.txt"); break;
         case 28: OpenInViewer("Kani_H.txt"); break;
         case 30:
-            dataListing("GenmituData.dat", "T_GenmituDataLis.txt",
+            ResultBooks::showDataListing("GenmituData.dat", "T_GenmituDataLis.txt",
                         [&] { control::bas_T_GenmituDataLis::WriteRigorousDataList(folder); }, "厳密網平均計算データ");
             break;
         case 31: OpenInViewer("XYmou_Keisan.txt"); break;
         case 32: OpenInViewer("Komou_Keisan.txt"); break;
-        case 34:
-            switch (g.GradeCode) {
-            case 1: case 2: case 5: case 20:
-                ui::MsgBox("１・２級基準点、等級外の計算及び図根三角測量は、\n\n「成果表の為のＳ・Ｔ計算簿」はありません。",
-                           ui::Icon::Exclamation, ui::Buttons::OK, "成果表の為のＳ・Ｔ計算簿");
-                break;
-            case 3: case 4: case 21: case 22: case 23: case 24: case 25: case 26:
-                warn("成果表「出力」上の注意\n\n行の間隔を「通常間隔」にしてください。", "成果表");
-                OpenInViewer("Seika_ST.txt");
-                break;
-            default: break;
-            }
-            break;
+        case 34: ResultBooks::showStBook(g.GradeCode); break;
         case 35:
             if (g.AdjustKind == 1 && steps_.showRigorousTable)
                 steps_.showRigorousTable();
             else if ((g.AdjustKind == 2 || g.AdjustKind == 3) && steps_.showSimpleTable)
                 steps_.showSimpleTable();
             break;
-        case 36:
-            warn("基準点成果数値データ「出力」上の注意\n\n(１).印刷の行の間隔を「通常間隔」にしてください。\n\n"
-                 "(２).「印刷」「用紙/余白」 左側20mm、上・下側10mmにしてください｡",
-                 "基準点成果数値データ");
-            OpenInViewer("基準点成果数値データ.txt");
-            break;
+        case 36: ResultBooks::showNumericData(); break;
         case 38:
             site::bas_GenbaKanri::ShowPrintHints();
             OpenInViewer("T_SeidoKanri_1.sei");

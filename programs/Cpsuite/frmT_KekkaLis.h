@@ -61,8 +61,6 @@ protected:
 private:
     void closeOpened();
     void show(ui::Form* form);
-    void freshListing(const char* listing, const std::function<void()>& writer);
-    void dataListing(const char* data, const char* listing, const std::function<void()>& writer, const char* title);
     void spreadsheetReport();
 
     ui::MdiFrame* frame_;

@@ -1,0 +1,390 @@
+// The rigorous network-adjustment program: its start with and without the geoid model
+// paths, the toolbar, each step of the panel with its boxes and files, the results list,
+// and one job from the data editor through the adjustment to the result tables (whose
+// S・T data window offers no network diagram here) and the registration.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "InstalledSite.h"
+#include "MDIRigornet.h"
+#include "TempFolder.h"
+#include "control/AttributeDataFiles.h"
+#include "control/RigorousResultFiles.h"
+#include "control/bas_T_GenmituData.h"
+#include "control/bas_T_GenmituDataLis.h"
+#include "control/bas_T_SeikaComment.h"
+#include "controlforms/frmGenmituKeisan.h"
+#include "controlforms/frmGenmituSeika.h"
+#include "controlforms/frmGenmituSeika_Data.h"
+#include "controlforms/frmGenmitu_toTrv.h"
+#include "controlforms/frmT_Seika.h"
+#include "frmGenmituData.h"
+#include "frmGenmituKekkaLis.h"
+#include "frmRigornet.h"
+#include "site/InstallationSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rigornet::tests {
+namespace {
+
+using ::testing::HasSubstr;
+using site::gs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+const char* const kSiteDataFile = control::bas_T_GenmituData::kDataFile;
+const char* const kListing = control::bas_T_GenmituDataLis::kListFile;
+
+// A small whole data file as the editor writes it.
+std::vector<std::string> networkData()
+{
+    namespace entry = control::bas_T_GenmituData::entry;
+    int n = 1;
+    auto lines = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
+    auto add = [&](entry::Section s, const entry::Rows& rows) {
+        for (auto& l : entry::sectionLines(s, rows, n))
+            lines.push_back(l);
+    };
+    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
+    add(entry::Section::Fresh, {{"P1", "", "1500.000", "1500.000", "104.000"}});
+    add(entry::Section::Distance, {{"K1", "P1", "707.107"}});
+    add(entry::Section::Fixed, {});
+    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
+    add(entry::Section::Height, {});
+    for (auto& l : entry::endLines(n))
+        lines.push_back(l);
+    return lines;
+}
+
+class RigornetTest : public ::testing::Test {
+protected:
+    void SetUp() override { install(9); }
+    void TearDown() override
+    {
+        delete frame_;
+        site::resetState();
+    }
+    void install(int areaNo)
+    {
+        testing_support::installSite(temp_.path(), {"厳密網試験", areaNo, 1000, true});
+        site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
+    }
+    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(temp_.path()); }
+    std::filesystem::path programFolder() const { return testing_support::installedProgramFolder(temp_.path()); }
+    bool exists(const char* name) const { return text::findFile(siteFolder(), name).has_value(); }
+    void put(const char* name, const std::vector<std::string>& lines) { text::atomicWriteLines(siteFolder() / name, lines); }
+    frmRigornet& start()
+    {
+        frame_ = new MDIRigornet();
+        frame_->showFrame();
+        EXPECT_NE(frame_->panel(), nullptr);
+        return *frame_->panel();
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    MDIRigornet* frame_ = nullptr;
+};
+
+TEST_F(RigornetTest, WithoutGeoidPathsTheFrameStaysWithItsToolbarOnly)
+{
+    std::filesystem::remove(programFolder() / "GeoidPath.sav");
+    dialogs_->expectMessage(ui::Answer::OK, "ジオイド・モデルの設定 エラー");
+    MDIRigornet frame;
+    frame.showFrame();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(frame.isLoaded());
+    EXPECT_EQ(frame.panel(), nullptr);
+    EXPECT_EQ(frame.caption(), "厳密網平均計算  " + gs().GenbaFolder);
+
+    // The toolbar still starts the point-file program, by its file in the program folder.
+    text::atomicWriteLines(programFolder() / "Pointregistry", {"#!/bin/sh"});
+    ScopedLauncher launcher;
+    frame.Toolbar1->trigger();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, (programFolder() / "Pointregistry").string());
+}
+
+TEST_F(RigornetTest, NewDataAsksBeforeTheOldDataGoAndOpensTheEditorModally)
+{
+    frmRigornet& panel = start();
+    EXPECT_EQ(panel.caption(), "厳密網平均計算");
+
+    // No data yet: the editor opens at once, its grids empty.
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            EXPECT_EQ(e.LineNo, 1);
+            EXPECT_TRUE(e.SS1->GetText(1, 1).empty());
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
+    }
+    EXPECT_EQ(ui::backColor(panel.SSPanel[1]), ui::RGB(0, 255, 0));
+    dialogs_->verifyAllUsed();
+
+    // Old data and Cancel: the file stays and nothing opens.
+    put(kSiteDataFile, {"old"});
+    dialogs_->expectMessage(ui::Answer::Cancel, "厳密網データ作成", "今までの平均データが失われます。");
+    panel.cmdDataSinki_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(text::readLines(siteFolder() / kSiteDataFile), std::vector<std::string>{"old"});
+
+    // OK: the old file goes before the editor opens.
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網データ作成", "今までの平均データが失われます。");
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            EXPECT_FALSE(exists(kSiteDataFile));
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
+    }
+    dialogs_->verifyAllUsed();
+}
+
+TEST_F(RigornetTest, StepsRefuseWhatTheirFilesOrThisRunDoNotAllow)
+{
+    frmRigornet& panel = start();
+    // The data file opens in the viewer even when it is missing.
+    ScopedLauncher launcher;
+    panel.cmdDataSyuusei_Click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.at(0), (siteFolder() / kSiteDataFile).string());
+
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均計算", "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    panel.cmdKeisan_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel.adjustmentWindow(), nullptr);
+    EXPECT_EQ(gs().SolutionMode, 0);
+
+    // Result files of an earlier run do not count: the date is this run's.
+    put("XYmou_Seika_Keisen.txt", {"old"});
+    put("T_Toukyu.sav", {"1,3"});
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel.cmdSeika_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(panel.resultMenu(), nullptr);
+    EXPECT_EQ(ui::backColor(panel.SSPanel[4]), ui::RGB(0, 255, 0));
+    EXPECT_NE(ui::backColor(panel.SSPanel[1]), ui::RGB(0, 255, 0));
+
+    // The registration refuses without adjusted points and closes.
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", HasSubstr("* 登録する点がありません。"));
+    panel.cmdSeikaToTrv_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel.registrationWindow(), nullptr);
+}
+
+TEST_F(RigornetTest, TheEndDeletesTheAdjustedPointsAndEndsTheProgram)
+{
+    for (bool results : {true, false}) {
+        SCOPED_TRACE(results);
+        if (results)
+            put(control::kAdjustedPointFile, {"x"});
+        frmRigornet& panel = start();
+        panel.cmdEnd_Click();
+        QApplication::processEvents();
+        EXPECT_FALSE(frame_->isLoaded());
+        EXPECT_FALSE(exists(control::kAdjustedPointFile));
+        EXPECT_TRUE(dialogs_->records().empty());
+        delete frame_;
+        frame_ = nullptr;
+    }
+}
+
+class ResultListTest : public RigornetTest {
+protected:
+    void SetUp() override
+    {
+        RigornetTest::SetUp();
+        gs().GenbaFolder = siteFolder().string() + "/";
+        gs().ViewerPath = "/usr/bin/true";
+    }
+    frmGenmituKekkaLis& open()
+    {
+        list_ = std::make_unique<frmGenmituKekkaLis>();
+        list_->showModeless();
+        return *list_;
+    }
+    std::unique_ptr<frmGenmituKekkaLis> list_;
+    ScopedLauncher launcher_;
+};
+
+TEST_F(ResultListTest, SixEntriesAndTheBooksOpenInTheViewerMarkedReadOnly)
+{
+    put("XYmou_Keisan.txt", {"book"});
+    auto& l = open();
+    ASSERT_EQ(l.List1->count(), 6);
+    EXPECT_EQ(l.List1->item(0)->text().toStdString(), "1.厳密網平均計算データリスト");
+    EXPECT_EQ(l.List1->item(4)->text().toStdString(), "5.成  果  表");
+    EXPECT_EQ(gs().GradeCode, 0);   // no T_Toukyu.sav
+
+    l.List1_Click(3);   // the height book, never written: the viewer gets its path all the same
+    l.List1_Click(2);
+    ASSERT_EQ(launcher_.recorder()->launches.size(), 2u);
+    EXPECT_EQ(launcher_.recorder()->launches[0].arguments.at(0), (siteFolder() / "Komou_Keisan.txt").string());
+    EXPECT_EQ(std::filesystem::status(siteFolder() / "XYmou_Keisan.txt").permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+
+    // Without a grade the S・T entry does nothing.
+    l.List1_Click(4);
+    EXPECT_TRUE(dialogs_->records().empty());
+    EXPECT_EQ(launcher_.recorder()->launches.size(), 2u);
+}
+
+TEST_F(ResultListTest, TheStBookFollowsTheGrade)
+{
+    struct Case {
+        const char* kind;
+        const char* title;
+        const char* text;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"1,1", "成果表の為のＳ・Ｔ計算簿",
+         "１・２級基準点、等級外の計算及び地籍図根三角測量は、\n\n「成果表の為のＳ・Ｔ計算簿」はありません。", false},
+        {"1,20", "成果表の為のＳ・Ｔ計算簿", nullptr, false},
+        {"1,4", "成果表", "成果表「出力」上の注意\n\n行の間隔を「通常間隔」にしてください。", true},
+        {"1,26", "成果表", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        put("T_Toukyu.sav", {c.kind});
+        auto& l = open();
+        const size_t before = launcher_.recorder()->launches.size();
+        if (c.text)
+            dialogs_->expectMessage(ui::Answer::OK, c.title, c.text);
+        else
+            dialogs_->expectMessage(ui::Answer::OK, c.title);
+        l.List1_Click(4);
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(launcher_.recorder()->launches.size(), before + (c.opened ? 1 : 0));
+    }
+}
+
+TEST_F(ResultListTest, TheDataListingIsWrittenAfreshOrItsAbsenceSaid)
+{
+    auto& l = open();
+    dialogs_->expectMessage(ui::Answer::OK, "厳密網平均計算データ", "「厳密網平均計算データ」 は存在しませんでした。");
+    l.List1_Click(1);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(launcher_.recorder()->launches.empty());
+
+    // A damaged data file: the common error box, no listing opened.
+    put(kSiteDataFile, {"only a title"});
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
+    l.List1_Click(1);
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(launcher_.recorder()->launches.empty());
+
+    // A whole data file: the old, read-only listing is replaced and shown read-only.
+    put(kSiteDataFile, networkData());
+    put(kListing, {"old"});
+    text::setReadOnly(siteFolder() / kListing, true);
+    l.List1_Click(1);
+    ASSERT_EQ(launcher_.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher_.recorder()->launches[0].arguments.at(0), (siteFolder() / kListing).string());
+    const auto listing = text::readLines(siteFolder() / kListing);
+    EXPECT_GT(listing.size(), 10u);
+    EXPECT_NE(listing[0], "old");
+    EXPECT_EQ(std::filesystem::status(siteFolder() / kListing).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+// One job as a surveyor runs it: the network typed into the editor (known K1, K2, the new
+// point P1 near (1500, 1500), both distances, a direction set at P1, the height pair
+// K1 ↔ P1), the adjustment, the result tables with their S・T data window and the
+// registration of the adjusted points.
+TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
+{
+    install(0);   // a local system: the adjustment loads no geoid model
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    frmRigornet& panel = start();
+    {
+        ScopedModals modals;
+        modals.expect<frmGenmituData>([&](frmGenmituData& e) {
+            e.Combo1->setCurrentIndex(2);   // ３級基準点測量
+            e.Combo1_Click();
+            const std::vector<std::vector<std::vector<const char*>>> tabs = {
+                {{"K1", "", "1000", "1000", "100"}, {"K2", "", "1000", "2000", "100"}},
+                {{"P1", "", "1500.02", "1499.98", "104"}},
+                {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}},
+                {},
+                {{"P1", "K1", "0"}, {"", "K2", "270"}},
+                {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}}};
+            for (int tab = 0; tab < 6; ++tab) {
+                e.SSTab->setCurrentIndex(tab);
+                const auto& rows = tabs[static_cast<size_t>(tab)];
+                for (size_t r = 0; r < rows.size(); ++r)
+                    for (size_t c = 0; c < rows[r].size(); ++c)
+                        e.grid(tab)->enterText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]);
+                e.cmdWrite_Click();
+            }
+            dialogs_->expectMessage(ui::Answer::Yes, "厳密網データ作成");
+            e.cmdEnd_Click();
+        });
+        panel.cmdDataSinki_Click();
+    }
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(kSiteDataFile));
+    EXPECT_EQ(text::readLines(siteFolder() / "T_Toukyu.sav").at(0), "1,3");
+
+    // The adjustment: known points held fixed.
+    panel.cmdKeisan_Click();
+    EXPECT_EQ(gs().SolutionMode, 1);
+    controlforms::frmGenmituKeisan* run = panel.adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->txtKubun->text().toStdString(), "３級基準点測量");
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_GE(text::Val(gs().CalcDate), 2000.0);
+    const auto points = control::readAdjustedPoints(siteFolder());
+    ASSERT_EQ(points.fresh.size(), 1u);
+    EXPECT_NEAR(points.fresh[0].X, 1500, 0.001);
+    EXPECT_NEAR(points.fresh[0].Y, 1500, 0.001);
+    EXPECT_NEAR(points.fresh[0].Height, 105, 0.01);
+
+    // The result tables of the 3rd grade with S・T: the S・T data window offers the
+    // station lists only, never the network diagram.
+    control::writeAttributeFile(siteFolder(), "厳密網試験", 0, {{"P1", "23:３級基準点", "", "0:地上", "2:その他", ""}}, {});
+    control::bas_T_SeikaComment::writeCommentFile(siteFolder(), {"", "", "", "", ""});
+    panel.cmdSeika_Click();
+    EXPECT_EQ(panel.adjustmentWindow(), nullptr);
+    controlforms::frmT_Seika* menu = panel.resultMenu();
+    ASSERT_NE(menu, nullptr);
+    dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    menu->cmdSeika_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_NE(menu->stMenu(), nullptr);
+    menu->stMenu()->cmdDataIn_Click();
+    controlforms::frmGenmituSeika_Data* st = menu->stMenu()->entryWindow();
+    ASSERT_NE(st, nullptr);
+    EXPECT_FALSE(st->cmdMouzu->isEnabled());
+    EXPECT_EQ(st->List1->item(3)->text().toStdString(), "右のリストから");
+    EXPECT_EQ(st->List2->count(), 3);
+
+    // The registration takes the adjusted points from the next free number.
+    panel.cmdSeikaToTrv_Click();
+    EXPECT_EQ(panel.resultMenu(), nullptr);
+    controlforms::frmGenmitu_toTrv* reg = panel.registrationWindow();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->Text1->text().toStdString(), "1");
+}
+
+}  // namespace
+}  // namespace zv::rigornet::tests
