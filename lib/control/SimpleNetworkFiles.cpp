@@ -1,5 +1,7 @@
 #include "control/SimpleNetworkFiles.h"
 
+#include <algorithm>
+
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
@@ -226,6 +228,57 @@ std::vector<std::string> networkDataLines(const SimpleNetworkData& data) {
     }
     lines.push_back(networkEndLine(n));
     return lines;
+}
+
+namespace {
+
+// The first `n` characters of `text`, padded with blanks to `n` characters, the blanks
+// after (left-aligned) or in front.
+std::string fitChars(std::string_view text, size_t n, bool right) {
+    size_t chars = 0, end = 0;
+    while (end < text.size() && chars < n) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        end += lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        ++chars;
+    }
+    const std::string kept(text.substr(0, std::min(end, text.size())));
+    const std::string pad(n - chars, ' ');
+    return right ? pad + kept : kept + pad;
+}
+
+std::string valueAt(const std::vector<std::string>& values, size_t i) { return i < values.size() ? values[i] : std::string(); }
+
+constexpr const char* kEditorColumnHead =
+    "    4, 測点名      視点名         T            X            Y          H       [ 既知点データ ]";
+
+}  // namespace
+
+std::vector<std::string> editorHeadLines(std::string_view workName, int areaNo) {
+    std::vector<std::string> lines = networkHeadLines(simpleWorkNameLine(workName), areaNo);
+    lines.back() = kEditorColumnHead;
+    return lines;
+}
+
+std::string editorPointRow(int lineNo, std::string_view name, std::string_view sighted,
+                           const std::vector<std::string>& values) {
+    return number5(lineNo) + ", " + fitChars(name, 10, false) + ", " + fitChars(sighted, 10, false) + "," +
+           fitChars(valueAt(values, 0), 9, true) + "," + fitChars(valueAt(values, 1), 12, true) + "," +
+           fitChars(valueAt(values, 2), 12, true) + "," + fitChars(valueAt(values, 3), 9, true) + ",";
+}
+
+std::string editorStationRow(int lineNo, std::string_view name, const std::vector<std::string>& values) {
+    static constexpr size_t widths[] = {8, 9, 9, 9, 8, 9};
+    std::string line = number5(lineNo) + ", " + fitChars(name, 10, false);
+    for (size_t i = 0; i < 6; ++i) line += "," + fitChars(valueAt(values, i), widths[i], true);
+    return line + ",";
+}
+
+bool editorTextFits(std::string_view text) { return text.find_first_of(",\"\r\n") == std::string_view::npos; }
+
+void appendNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {
+    text::TextWriter out(text::sitePath(siteFolder, kSimpleNetworkFile), text::TextWriter::Mode::Append);
+    for (const auto& l : lines) out.line(l);
+    out.close();
 }
 
 void writeNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {

@@ -130,6 +130,26 @@ std::string networkEndLine(int lineNo);
 // The whole file of `data` (lines numbered 1, 2, ... from line 3).
 std::vector<std::string> networkDataLines(const SimpleNetworkData& data);
 
+// ---- "KaniData.dat" as the simple-network program's grid editor appends it ----
+// Its fields hold the grid's cell texts as shown (a blank cell gives blanks); names are
+// left-aligned and values right-aligned in a count of characters (a full-width
+// character counting one), a longer text keeping its first characters.
+
+// Lines 1 to 6 with the editor's column head ("測点名", "視点名").
+std::vector<std::string> editorHeadLines(std::string_view workName, int areaNo);
+// A known-point or junction row: name, sighted point, then T, X, Y and H as typed (76
+// characters).
+std::string editorPointRow(int lineNo, std::string_view name, std::string_view sighted,
+                           const std::vector<std::string>& values);
+// A route row: name, then instrument height, horizontal angle, vertical angle, plane
+// distance, target height and spherical distance as typed (76 characters).
+std::string editorStationRow(int lineNo, std::string_view name, const std::vector<std::string>& values);
+// True when `text` can stand in an item of the file: no comma or double quote, which the
+// readers take as item delimiters, and no line break.
+bool editorTextFits(std::string_view text);
+// Appends lines to "KaniData.dat" (created when missing). Throws RuntimeError.
+void appendNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
 // Rewrites "KaniData.dat" whole (atomically). Throws RuntimeError.
 void writeNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
 

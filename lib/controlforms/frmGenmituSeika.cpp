@@ -73,6 +73,7 @@ void frmGenmituSeika::cmdDataIn_Click()
     closeEntry();
     auto* w = new frmGenmituSeika_Data(frame_, frame_ ? nullptr : this);
     w->setDeleteOnUnload(true);
+    w->setPlotOpener(plotOpener_);
     entry_ = w;
     forms::showFixedChild(frame_, w);
 }

@@ -41,6 +41,9 @@ public:
     // gs().AbortFlag on failure. None: the tables alone.
     void setResultFormatWriter(std::function<void()> writer) { formats_ = std::move(writer); }
 
+    // Handed on to the S・T data window's "基準点網図" (none: the control-point plot).
+    void setPlotOpener(std::function<void()> opener) { plotOpener_ = std::move(opener); }
+
     frmGenmituSeika_Data* entryWindow() const { return entry_; }
 
 protected:
@@ -54,6 +57,7 @@ private:
     ui::MdiFrame* frame_;
     QPointer<frmGenmituSeika_Data> entry_;
     std::function<void()> formats_;
+    std::function<void()> plotOpener_;
 };
 
 }  // namespace zv::controlforms

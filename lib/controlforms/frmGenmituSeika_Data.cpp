@@ -181,7 +181,13 @@ void frmGenmituSeika_Data::Option9_Click()
     List3->setVisible(true);
 }
 
-void frmGenmituSeika_Data::cmdMouzu_Click() { RoutePicks::showPlot(frame_, 30, 1100); }
+void frmGenmituSeika_Data::cmdMouzu_Click()
+{
+    if (plotOpener_)
+        plotOpener_();
+    else
+        RoutePicks::showPlot(frame_, 30, 1100);
+}
 
 void frmGenmituSeika_Data::cmdSpace_Click()
 {

@@ -6,6 +6,7 @@
 // "GenmituSeika_Data.dat" and empties the entry, "終了" closes the file with its end line.
 // The entry is the program-wide station list (slot 1 of PlotPickStations, InputRow).
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "forms/CallerWindows.h"
@@ -62,6 +63,10 @@ public:
 
     QListWidget* plotPickList(int number) override { return number == 1 ? List1 : nullptr; }
 
+    // What "基準点網図" shows (none: the control-point plot). A program whose plot is the
+    // point file hands its own opener.
+    void setPlotOpener(std::function<void()> opener) { plotOpener_ = std::move(opener); }
+
     // The number of the next data line.
     int DataLineNo() const { return dataLineNo_; }
 
@@ -76,6 +81,7 @@ private:
     void endDataFile();
 
     ui::MdiFrame* frame_;
+    std::function<void()> plotOpener_;
     forms::CallerRegistration<forms::PlotPickCallerWindow> plotReg_;
     int dataLineNo_ = 2;
     bool headWritten_ = false;

@@ -255,6 +255,7 @@ void frmT_Seika::CreateRigorousTables()
         auto* w = new frmGenmituSeika(frame_, frame_ ? nullptr : this);
         w->setDeleteOnUnload(true);
         w->setResultFormatWriter(rigorousFormats_);
+        w->setPlotOpener(stPlotOpener_);
         stMenu_ = w;
         forms::showFixedChild(frame_, w);
         return;

@@ -63,6 +63,9 @@ public:
     // (none: the tables alone).
     void setRigorousFormatWriter(std::function<void()> writer) { rigorousFormats_ = std::move(writer); }
 
+    // The plot the S・T data window's "基準点網図" shows (none: the control-point plot).
+    void setStPlotOpener(std::function<void()> opener) { stPlotOpener_ = std::move(opener); }
+
     frmGenmituSeika* stMenu() const;
     frmT_SeikaComment* commentWindow() const;
     frmTrv_成果数値* numericWindow() const;
@@ -82,6 +85,7 @@ private:
     QPointer<frmT_SeikaComment> comment_;
     QPointer<frmTrv_成果数値> numeric_;
     std::function<void()> rigorousFormats_;
+    std::function<void()> stPlotOpener_;
 };
 
 }  // namespace zv::controlforms

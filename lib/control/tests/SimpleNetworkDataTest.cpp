@@ -119,6 +119,27 @@ TEST_F(SimpleNetworkDataTest, EntryBlocksAreNumberedOnAndAnEmptyJunctionWriteGiv
                             "   12,           ,", "   13,,*** DATA END ***"}));
 }
 
+TEST_F(SimpleNetworkDataTest, EditorRowsFitTheirFieldsInCharacters) {
+    // Fields count characters: a short full-width name is padded to 10 characters, a longer
+    // text keeps its first characters, and a blank cell is a field of blanks.
+    EXPECT_EQ(editorPointRow(5, "基準点２", "R1", {"30.1020", "1000.000", "", "1.000"}),
+              "    5, 基準点２      , R1        ,  30.1020,    1000.000,            ,    1.000,");
+    EXPECT_EQ(editorPointRow(6, "ABCDEFGHIJKL", "", {"1234567890"}),
+              "    6, ABCDEFGHIJ,           ,123456789,            ,            ,         ,");
+    EXPECT_EQ(editorStationRow(7, "P1", {"1.500", "90.0000", "", "12345.678", "1.600", ""}),
+              "    7, P1        ,   1.500,  90.0000,         ,12345.678,   1.600,         ,");
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {{"第１工区 A-1", true}, {"K,1", false}, {"K\"1", false}, {"第１\n工区", false}, {"a\r", false}};
+    for (const Case& c : cases) EXPECT_EQ(editorTextFits(c.text), c.fits) << c.text;
+    const Lines head = editorHeadLines("試験", 0);
+    ASSERT_EQ(head.size(), 6u);
+    EXPECT_EQ(head[1], "作業名 ： 試験");
+    EXPECT_EQ(head[3], "    2, AREA = 0");
+}
+
 TEST_F(SimpleNetworkDataTest, EntryDataReadsBackAndANeverClosedEntryIsRefused) {
     const SimpleEntryData data = baseEntry();
     entry(data);

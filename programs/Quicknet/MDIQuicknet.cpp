@@ -1,0 +1,78 @@
+#include "MDIQuicknet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStyle>
+#include <QToolBar>
+
+#include "forms/FixedChild.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/sub_Geoid.h"
+#include "frmQuicknet.h"
+#include "site/Globals.h"
+#include "site/ProgramFrameStart.h"
+#include "site/bas_RunEXE.h"
+#include "text/RuntimeError.h"
+
+namespace zv::quicknet {
+
+MDIQuicknet::MDIQuicknet(QWidget* parent) : ui::MdiFrame(parent)
+{
+    setObjectName("MDIQuicknet");
+    setCaption("簡易網平均計算");
+    QToolBar* bar = addToolbar("Toolbar0");
+    Toolbar1 = addToolButton(bar, "Toolbar1", "座標ファイル",
+                             QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                             [this] { Toolbar1_ButtonClick(); });
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+MDIQuicknet::~MDIQuicknet() = default;
+
+frmQuicknet* MDIQuicknet::panel() const { return panel_.data(); }
+
+void MDIQuicknet::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, "簡易網平均計算"))
+        return;
+    forms::sub_Geoid::ReadGeoidPath();
+    if (site::gs().AbortFlag != 0)
+        return;  // the frame stays with its toolbar and without a step panel
+    panel_ = new frmQuicknet(this);
+    forms::showFixedChild(this, panel_);
+}
+
+void MDIQuicknet::MDIForm_Unload(bool&)
+{
+    if (panel_)
+        panel_->SelectStep(frmQuicknet::StepCount);
+}
+
+void MDIQuicknet::Toolbar1_ButtonClick() { site::bas_RunEXE::RunEXE("Pointregistry.exe"); }
+
+void MDIQuicknet::ShowPlot()
+{
+    try {
+        // This program plots nothing but the point file.
+        site::gs().PlotMode = 0;
+        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+        if (!plot || !plot->isLoaded()) {
+            if (!plot) {
+                plot = new forms::frmGR_Kakuti(this);
+                plot->setDeleteOnUnload(true);
+            }
+            showChild(plot);
+        }
+        if (!plot->isLoaded())
+            return;  // the plot has said why it cannot show the point file
+        plot->setLeft(30);
+        plot->setTop(1100);
+        if (QWidget* c = plot->container())
+            c->raise();
+    } catch (const RuntimeError&) {
+        // The plot is a help for choosing the S・T pairs; the entry goes on without it.
+    }
+}
+
+}  // namespace zv::quicknet

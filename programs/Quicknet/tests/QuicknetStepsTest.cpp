@@ -1,0 +1,277 @@
+// The simple-network program's frame, step panel and results list: the start with and
+// without the geoid model paths, the new-data confirmation, the refusals without data or
+// calculation date, the results list, and the point-file plot reached from the S・T data
+// window of the result tables.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "MDIQuicknet.h"
+#include "QuicknetFixture.h"
+#include "control/AdjustmentKindFile.h"
+#include "control/AttributeDataFiles.h"
+#include "control/RigorousResultFiles.h"
+#include "control/bas_T_SeikaComment.h"
+#include "controlforms/frmGenmituSeika.h"
+#include "controlforms/frmGenmituSeika_Data.h"
+#include "controlforms/frmKaniKeisan.h"
+#include "controlforms/frmT_Seika.h"
+#include "forms/frmGR_Kakuti.h"
+#include "frmKaniData.h"
+#include "frmKaniKekkaLis.h"
+#include "frmQuicknet.h"
+#include "site/TrvFile.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+
+namespace zv::quicknet::tests {
+namespace {
+
+using ::testing::HasSubstr;
+using site::gs;
+
+class QuicknetStepsTest : public QuicknetFixture {
+protected:
+    MDIQuicknet& start()
+    {
+        frame_ = std::make_unique<MDIQuicknet>();
+        frame_->showFrame();
+        EXPECT_NE(frame_->panel(), nullptr);
+        return *frame_;
+    }
+    frmQuicknet& panel() { return *frame_->panel(); }
+    void TearDown() override
+    {
+        frame_.reset();
+        QuicknetFixture::TearDown();
+    }
+    std::vector<std::string> viewerFiles() const
+    {
+        std::vector<std::string> files;
+        for (const auto& l : launcher_.recorder()->launches)
+            files.push_back(l.arguments.empty() ? "" : std::filesystem::path(l.arguments.back()).filename().string());
+        return files;
+    }
+
+    std::unique_ptr<MDIQuicknet> frame_;
+};
+
+TEST_F(QuicknetStepsTest, WithoutGeoidPathsTheFrameStaysWithoutAPanel)
+{
+    std::filesystem::remove(testing_support::installedProgramFolder(temp_.path()) / "GeoidPath.sav");
+    dialogs_->expectMessage(ui::Answer::OK, "ジオイド・モデルの設定 エラー");
+    MDIQuicknet frame;
+    frame.showFrame();
+    EXPECT_TRUE(frame.isLoaded());
+    EXPECT_EQ(frame.panel(), nullptr);
+    EXPECT_EQ(frame.caption(), "簡易網平均計算  " + gs().GenbaFolder);
+}
+
+TEST_F(QuicknetStepsTest, StartsOnTheSiteAndTheToolbarStartsThePointFileProgram)
+{
+    start();
+    EXPECT_EQ(frame_->caption(), "簡易網平均計算  " + gs().GenbaFolder);
+    EXPECT_EQ(panel().caption(), "簡易網平均計算");
+    EXPECT_EQ(gs().GeoidFile3, "/g/3.asc");
+    EXPECT_EQ(gs().PlotMode, 0);
+    EXPECT_EQ(text::Val(gs().CalcDate), 0.0);
+    const auto program = testing_support::installedProgramFolder(temp_.path()) / "Pointregistry";
+    text::atomicWrite(program, "");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    frame_->Toolbar1->trigger();
+    ASSERT_EQ(launcher_.recorder()->launches.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(launcher_.recorder()->launches[0].program).filename(), "Pointregistry");
+}
+
+TEST_F(QuicknetStepsTest, NewDataAnsweredCancelLeavesTheFileAndOpensNoEditor)
+{
+    start();
+    text::atomicWriteLines(dataFile(), {"old data"});
+    dialogs_->expectMessage(ui::Answer::Cancel, "簡易網データ作成", "今までの平均データが失われます。");
+    panel().cmdDataSinki->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(dataLines(), std::vector<std::string>{"old data"});
+    EXPECT_TRUE(modals_.shown().empty());
+    EXPECT_EQ(ui::backColor(panel().SSPanel[1]), ui::RGB(0, 255, 0));
+}
+
+TEST_F(QuicknetStepsTest, NewDataAnsweredOkStartsANewFileInTheModalEditor)
+{
+    start();
+    text::atomicWriteLines(dataFile(), {"old data"});
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "今までの平均データが失われます。");
+    modals_.expect<frmKaniData>([this](frmKaniData& editor) {
+        EXPECT_FALSE(std::filesystem::exists(dataFile()));
+        EXPECT_EQ(editor.LineNo, 1);
+        dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+        editor.cmdEnd->click();
+    });
+    panel().cmdDataSinki->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(modals_.pending(), 0u);
+    // Closed without a write: no file is left.
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(QuicknetStepsTest, AdjustmentAndResultTablesRefuseWithoutDataOrCalculationDate)
+{
+    start();
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均計算",
+                            "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    panel().cmdKeisan->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel().adjustmentWindow(), nullptr);
+
+    // Result files of an earlier run do not count: the date is of this run.
+    text::atomicWriteLines(siteFolder() / "Kani_XY.sav", {"9,3,2024.0506"});
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel().cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel().resultMenu(), nullptr);
+
+    writeSampleData();
+    panel().cmdKeisan->click();
+    ASSERT_NE(panel().adjustmentWindow(), nullptr);
+    EXPECT_FALSE(panel().adjustmentWindow()->storeAdjustedXY);
+    // The next step closes it.
+    panel().cmdKekka->click();
+    EXPECT_EQ(panel().adjustmentWindow(), nullptr);
+    EXPECT_NE(panel().resultsList(), nullptr);
+}
+
+TEST_F(QuicknetStepsTest, ResultsListEntryOneWithoutDataWarnsAndKeepsTheOldListing)
+{
+    start();
+    text::atomicWriteLines(siteFolder() / "T_KaniDataLis.txt", {"old listing"});
+    panel().cmdKekka->click();
+    frmKaniKekkaLis* list = panel().resultsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->List1->count(), 6);
+    EXPECT_EQ(list->List1->item(4)->text().toStdString(), "5.成  果  表");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網平均計算データ", "「簡易網平均計算データ」 は存在しませんでした。");
+    list->List1_Click(1);
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(text::readLines(siteFolder() / "T_KaniDataLis.txt"), std::vector<std::string>{"old listing"});
+    EXPECT_TRUE(launcher_.recorder()->launches.empty());
+}
+
+TEST_F(QuicknetStepsTest, ResultsListWritesTheListingAfreshAndOpensEachBook)
+{
+    writeSampleData();
+    text::atomicWriteLines(siteFolder() / "Kani_XY.txt", {"book"});
+    start();
+    panel().cmdKekka->click();
+    frmKaniKekkaLis* list = panel().resultsList();
+    ASSERT_NE(list, nullptr);
+    list->List1_Click(1);
+    const auto listing = text::readLines(siteFolder() / "T_KaniDataLis.txt");
+    EXPECT_GT(listing.size(), 5u);
+    list->List1_Click(2);
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の為のＳ・Ｔ計算簿",
+                            "成果表の為のＳ・Ｔ計算簿「出力」上の注意\n\n行の間隔を「通常間隔」にしてください。");
+    list->List1_Click(4);
+    dialogs_->expectMessage(ui::Answer::OK, "基準点成果数値データ", HasSubstr("(２).「印刷」「用紙/余白」"));
+    list->List1_Click(6);
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(viewerFiles(), (std::vector<std::string>{"T_KaniDataLis.txt", "Kani_XY.txt", "Seika_ST.txt",
+                                                       "基準点成果数値データ.txt"}));
+    // The finished books are marked read-only at every click.
+    const auto perms = std::filesystem::status(siteFolder() / "Kani_XY.txt").permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+}
+
+// The point-file plot opens from the S・T data window of the result tables when the
+// site's kind file holds a rigorous adjustment of grade 3.
+class QuicknetPlotTest : public QuicknetStepsTest {
+protected:
+    controlforms::frmGenmituSeika_Data& openStEntry()
+    {
+        control::writeAdjustmentKind(siteFolder(), {1, 3});
+        control::writeAttributeFile(siteFolder(), "簡易網試験", 9, {{"P1", "23:３級基準点", "", "0:地上", "2:その他", ""}},
+                                    {});
+        control::bas_T_SeikaComment::writeCommentFile(siteFolder(), {"", "", "", "", ""});
+        control::AdjustedPoints p;
+        p.header = control::AdjustedPointHeader::of(9, 0, 1, 1, 3);
+        p.known = {{"K1", "K1", 1000, 2000, 10, 40}};
+        p.fresh = {{"P1", "P1", 1100, 2050, 11, 40}};
+        start();
+        control::writeAdjustedPoints(siteFolder(), p);
+        gs().CalcDate = "2024.0506";
+        panel().cmdSeika->click();
+        controlforms::frmT_Seika* menu = panel().resultMenu();
+        EXPECT_NE(menu, nullptr);
+        dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+        menu->cmdSeika->click();
+        dialogs_->verifyAllUsed();
+        controlforms::frmGenmituSeika* st = menu->stMenu();
+        EXPECT_NE(st, nullptr);
+        st->cmdDataIn->click();
+        controlforms::frmGenmituSeika_Data* entry = st->entryWindow();
+        EXPECT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->cmdMouzu->isEnabled());
+        return *entry;
+    }
+    void registerPoints(const std::vector<site::TrvRecord>& points)
+    {
+        site::TrvFile file(siteFolder() / site::TrvFileName, 1000);
+        site::registerPoints(file, 1, points);
+    }
+};
+
+TEST_F(QuicknetPlotTest, WithoutARegisteredPointThePlotSaysSoAndCloses)
+{
+    auto& entry = openStEntry();
+    dialogs_->expectMessage(ui::Answer::OK, "座標点の展開", "座標が登録されていません。");
+    entry.cmdMouzu->click();
+    dialogs_->verifyAllUsed();
+    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    EXPECT_TRUE(plot == nullptr || !plot->isLoaded());
+    EXPECT_TRUE(entry.isLoaded());
+}
+
+TEST_F(QuicknetPlotTest, OneRegisteredPointIsShownWithFifteenMetresAround)
+{
+    site::TrvRecord p;
+    p.Name = "T1";
+    p.X = 1234.5;
+    p.Y = -678.25;
+    p.H = 12.3;
+    p.Code = 0;
+    registerPoints({p});
+    auto& entry = openStEntry();
+    entry.cmdMouzu->click();
+    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->isLoaded());
+    EXPECT_EQ(gs().PlotMode, 0);
+    // Twips go to whole pixels of 15 twips.
+    EXPECT_NEAR(plot->Left(), 30, 14);
+    EXPECT_NEAR(plot->Top(), 1100, 14);
+    ASSERT_EQ(plot->data.entries.size(), 1u);
+    EXPECT_DOUBLE_EQ(plot->view.xMin, 1234.5 - 15);
+    EXPECT_DOUBLE_EQ(plot->view.xMax, 1234.5 + 15);
+    EXPECT_DOUBLE_EQ(plot->view.yMin, -678.25 - 15);
+    EXPECT_DOUBLE_EQ(plot->view.yMax, -678.25 + 15);
+    // A second press raises the same plot with its view.
+    entry.cmdMouzu->click();
+    EXPECT_EQ(forms::frmGR_Kakuti::current(), plot);
+    // The next step of the panel closes the menu with its windows and the plot.
+    panel().cmdKekka->click();
+    EXPECT_EQ(panel().resultMenu(), nullptr);
+    plot = forms::frmGR_Kakuti::current();
+    EXPECT_TRUE(plot == nullptr || !plot->isLoaded());
+}
+
+TEST_F(QuicknetStepsTest, TheEndStepClosesTheProgramAndKeepsTheSiteFiles)
+{
+    text::atomicWriteLines(dataFile(), {"data"});
+    start();
+    panel().cmdEnd->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame_->isLoaded());
+    EXPECT_EQ(dataLines(), std::vector<std::string>{"data"});
+}
+
+}  // namespace
+}  // namespace zv::quicknet::tests

@@ -1,0 +1,293 @@
+// The grid editor of "KaniData.dat": the sections each write appends, the fixed-width
+// rows, the refusals of what the file cannot carry, and closing (end line, a file with
+// nothing but its head removed). The file it builds is read back by the adjustment's
+// reader.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "QuicknetFixture.h"
+#include "control/SimpleNetworkFiles.h"
+#include "frmKaniData.h"
+#include "text/Cp932.h"
+#include "ui/Grid.h"
+
+namespace zv::quicknet::tests {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SimpleNetworkEditorTest : public QuicknetFixture {
+protected:
+    void SetUp() override
+    {
+        QuicknetFixture::SetUp();
+        editor_ = std::make_unique<frmKaniData>();
+        editor_->showModeless();
+    }
+    void TearDown() override
+    {
+        editor_->setDeleteOnUnload(false);
+        if (editor_->isLoaded()) {
+            dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成");
+            editor_->unload();
+        }
+        editor_.reset();
+        QuicknetFixture::TearDown();
+    }
+    // Types the cells of one row of the current tab's grid.
+    void typeRow(int row, const std::vector<std::string>& cells)
+    {
+        ui::Grid* grid = editor_->currentGrid();
+        for (size_t c = 0; c < cells.size(); ++c)
+            ASSERT_TRUE(grid->enterText(static_cast<int>(c) + 1, row, cells[c])) << row << "/" << c + 1 << " " << cells[c];
+    }
+    void write(int tab)
+    {
+        editor_->SSTab->setCurrentIndex(tab);
+        editor_->cmdKakikomi->click();
+    }
+    void closeWithYes()
+    {
+        dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+        editor_->cmdEnd->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(editor_->isLoaded());
+    }
+
+    std::unique_ptr<frmKaniData> editor_;
+};
+
+TEST_F(SimpleNetworkEditorTest, OpensOnANewFileWithTheSiteValues)
+{
+    EXPECT_EQ(editor_->caption(), "簡易網平均データ作成");
+    EXPECT_EQ(editor_->txtSagyou->text().toStdString(), "簡易網試験");
+    EXPECT_EQ(editor_->txtArea->text().toStdString(), "9");
+    EXPECT_FALSE(editor_->txtArea->isEnabled());
+    EXPECT_EQ(editor_->txtFileName->text().toStdString(), "KaniData.dat");
+    EXPECT_EQ(editor_->txtRosen->text().toStdString(), "1");
+    EXPECT_EQ(editor_->SSTab->currentIndex(), 0);
+    EXPECT_EQ(editor_->LineNo, 1);
+    EXPECT_EQ(editor_->SS1->MaxCols(), 6);
+    EXPECT_EQ(editor_->SS3->MaxCols(), 7);
+    EXPECT_EQ(editor_->SS3->colHeader(7), "(球面距離)");
+}
+
+TEST_F(SimpleNetworkEditorTest, AKnownPointWriteGivesTheHeadAndRowsOf76Characters)
+{
+    editor_->txtSagyou->setText("第１工区");
+    typeRow(1, {"K1", "R1", "30.102", "1000", "-2000.5", ""});
+    typeRow(2, {"K2", "R2", "210.3", "-123456.789", "999999", "-9999"});
+    typeRow(4, {"K9", "R9", "1", "1", "1", "1"});   // below a blank row: not written
+    write(0);
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]");
+    EXPECT_EQ(lines[1], "作業名 ： 第１工区");
+    EXPECT_EQ(lines[2], "    1,");
+    EXPECT_EQ(lines[3], "    2, AREA = 9");
+    EXPECT_EQ(lines[4], "    3,");
+    EXPECT_EQ(lines[5], "    4, 測点名      視点名         T            X            Y          H       [ 既知点データ ]");
+    EXPECT_EQ(lines[6], "    5, K1        , R1        ,  30.1020,    1000.000,   -2000.500,         ,");
+    EXPECT_EQ(lines[7], "    6, K2        , R2        , 210.3000, -123456.789,  999999.000,-9999.000,");
+    EXPECT_EQ(lines[6].size(), 76u);
+    EXPECT_EQ(lines[7].size(), 76u);
+    EXPECT_EQ(site::gs().WorkName, "第１工区");
+    EXPECT_EQ(editor_->LineNo, 7);
+    // The whole grid is cleared, the rows below the blank one too.
+    EXPECT_EQ(editor_->SS1->GetText(1, 1), "");
+    EXPECT_EQ(editor_->SS1->GetText(1, 4), "");
+
+    // A second known-point write starts a second head and the numbering again at 5.
+    typeRow(1, {"K3", "R3", "1", "2", "3", "4"});
+    write(0);
+    const auto again = dataLines();
+    ASSERT_EQ(again.size(), 15u);
+    EXPECT_EQ(again[8], lines[0]);
+    EXPECT_EQ(again[14].substr(0, 9), "    5, K3");
+}
+
+TEST_F(SimpleNetworkEditorTest, EmptyWritesGiveTheirHeadsAlone)
+{
+    write(0);
+    EXPECT_EQ(dataLines().size(), 6u);
+    EXPECT_EQ(editor_->LineNo, 5);
+    write(1);
+    auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[6], "    5,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]");
+    EXPECT_EQ(lines[7], "    6,           ,           ,         ,            ,            ,         ,   [ 観測データ ]");
+    write(2);
+    lines = dataLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[8], "    7,   1,路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)");
+    EXPECT_EQ(lines[9], "    8,");
+    EXPECT_EQ(editor_->RouteNo, 2);
+    EXPECT_EQ(editor_->txtRosen->text().toStdString(), "2");
+}
+
+TEST_F(SimpleNetworkEditorTest, AnEmptyJunctionWriteAppendsExactlyTwoLines)
+{
+    editor_->LineNo = 9;
+    write(1);
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 6), "    9,");
+    EXPECT_EQ(lines[1].substr(0, 6), "   10,");
+    EXPECT_EQ(editor_->LineNo, 11);
+}
+
+TEST_F(SimpleNetworkEditorTest, RouteNumbersAreTakenToTheNearestWholeNumberWithinOneTo999)
+{
+    struct Case {
+        const char* typed;
+        const char* head;   // "" refused
+    };
+    const Case cases[] = {{"12.7", "  13"}, {"3", "   3"}, {"999", " 999"}, {"0", ""}, {"abc", ""}, {"1000", ""}, {"-2", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove(dataFile());
+        editor_->SSTab->setCurrentIndex(2);
+        typeRow(1, {"R1"});
+        editor_->txtRosen->setText(c.typed);
+        if (*c.head == '\0')
+            dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "路線番号は 1 ～ 999 で入力してください。");
+        editor_->cmdKakikomi->click();
+        dialogs_->verifyAllUsed();
+        if (*c.head == '\0') {
+            EXPECT_FALSE(std::filesystem::exists(dataFile()));
+            EXPECT_EQ(editor_->SS3->GetText(1, 1), "R1");   // the route stays to be corrected
+            continue;
+        }
+        const auto lines = dataLines();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].substr(6, 4), c.head);
+        EXPECT_EQ(editor_->RouteNo, std::stoi(c.head) + 1);
+    }
+}
+
+TEST_F(SimpleNetworkEditorTest, NamesWithDelimitersAndWorkNamesWithLineBreaksAreRefused)
+{
+    struct Case {
+        int tab, col;
+        const char* name;
+    };
+    const Case cases[] = {{0, 1, "K,1"}, {0, 2, "R\"1"}, {1, 2, "A,B"}, {2, 1, "P\"2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor_->SSTab->setCurrentIndex(c.tab);
+        typeRow(1, {"OK1", c.tab == 2 ? "1.5" : "OK2"});
+        typeRow(2, {"N1", c.tab == 2 ? "1.5" : "N2"});
+        editor_->currentGrid()->SetText(c.col, 2, c.name);
+        dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", HasSubstr("2 行目"));
+        editor_->cmdKakikomi->click();
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(dataFile()));
+        EXPECT_EQ(editor_->currentGrid()->GetText(c.col, 2), c.name);
+        EXPECT_EQ(editor_->LineNo, 1);
+        editor_->cmdAllClear->click();
+    }
+    editor_->SSTab->setCurrentIndex(0);
+    editor_->txtSagyou->setText("第１\n工区");
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", HasSubstr("作業名に改行があります。"));
+    editor_->cmdKakikomi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(SimpleNetworkEditorTest, ARouteRowIs76CharactersAndAFullWidthNameKeepsItsTenCharacters)
+{
+    editor_->SSTab->setCurrentIndex(2);
+    editor_->txtRosen->setText("5");
+    typeRow(1, {"K2"});
+    typeRow(2, {"K1", "1.5", "120.3045", "-2.1", "250.123", "1.6", "250.456"});
+    ui::Grid* grid = editor_->SS3;
+    grid->SetText(1, 3, "一二三四五六七八九十");
+    write(2);
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "    2, K2        ,        ,         ,         ,         ,        ,         ,");
+    EXPECT_EQ(lines[2], "    3, K1        ,   1.500, 120.3045,  -2.1000,  250.123,   1.600,  250.456,");
+    EXPECT_EQ(lines[2].size(), 76u);
+    EXPECT_EQ(lines[3].substr(0, 38), "    4, 一二三四五六七八九十,");
+    EXPECT_EQ(text::readBytes(dataFile()).find(text::toCp932("一二三四五六七八九十,")) != std::string::npos, true);
+}
+
+TEST_F(SimpleNetworkEditorTest, ClosingWithYesAndNoWriteLeavesNoFileAndNoKeepsTheWindow)
+{
+    dialogs_->expectMessage(ui::Answer::No, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+    typeRow(1, {"K1"});
+    editor_->cmdEnd->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(editor_->isLoaded());
+    EXPECT_EQ(editor_->SS1->GetText(1, 1), "K1");
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+    closeWithYes();
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(SimpleNetworkEditorTest, OnlyAnEmptyJunctionWriteIsRemovedOnClosing)
+{
+    write(1);
+    closeWithYes();
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+TEST_F(SimpleNetworkEditorTest, AWholeNetworkReadsBackThroughTheAdjustmentReader)
+{
+    typeRow(1, {"K1", "R1", "30.102", "1000", "2000", "50"});
+    typeRow(2, {"K2", "R2", "150", "1100", "2300", "52.5"});
+    write(0);
+    write(1);
+    editor_->SSTab->setCurrentIndex(2);
+    typeRow(1, {"R1"});
+    typeRow(2, {"K1", "1.5", "100.203", "2", "200", "1.6", "200.01"});
+    typeRow(3, {"A", "1.45", "190", "-1.3", "150", "1.3"});
+    typeRow(4, {"K2", "", "85.4512"});
+    typeRow(5, {"R2"});
+    write(2);
+    closeWithYes();
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines.back(), "   16," + std::string(52, ' ') + ",*** DATA END ***,");
+
+    const auto data = control::readNetworkData(siteFolder());
+    EXPECT_EQ(data.workNameLine, "作業名 ： 簡易網試験");
+    EXPECT_EQ(data.areaNo, 9);
+    ASSERT_EQ(data.knownPoints.size(), 2u);
+    EXPECT_EQ(data.knownPoints[1], (control::NetworkPoint{"K2", "R2", 150, 1100, 2300, 52.5}));
+    EXPECT_TRUE(data.junctions.empty());
+    ASSERT_EQ(data.routes.size(), 1u);
+    const auto& route = data.routes[0];
+    EXPECT_EQ(route.number, 1);
+    EXPECT_EQ(route.backReference, "R1");
+    EXPECT_EQ(route.foreReference, "R2");
+    ASSERT_EQ(route.stations.size(), 3u);
+    EXPECT_EQ(route.stations[0], (control::RouteStation{"K1", 1.5, 100.203, 2, 200, 1.6, 200.01}));
+    EXPECT_EQ(route.stations[2].name, "K2");
+    EXPECT_DOUBLE_EQ(route.stations[2].angle, 85.4512);
+}
+
+TEST_F(SimpleNetworkEditorTest, RowButtonsActOnTheActiveRowOfTheCurrentTab)
+{
+    editor_->SSTab->setCurrentIndex(1);
+    typeRow(1, {"J1"});
+    typeRow(2, {"J2"});
+    editor_->SS2->SetActiveCell(1, 2);
+    editor_->cmdTuika->click();
+    EXPECT_EQ(editor_->SS2->GetText(1, 2), "");
+    EXPECT_EQ(editor_->SS2->GetText(1, 3), "J2");
+    editor_->SS2->SetActiveCell(1, 1);
+    editor_->cmdOneClear->click();
+    EXPECT_EQ(editor_->SS2->GetText(1, 1), "");
+    EXPECT_EQ(editor_->SS2->GetText(1, 2), "J2");
+    editor_->cmdAllClear->click();
+    EXPECT_EQ(editor_->SS2->GetText(1, 2), "");
+    EXPECT_EQ(editor_->SS2->ActiveRow(), 1);
+    EXPECT_EQ(editor_->SS2->MaxRows(), frmKaniData::kJunctionRows);
+}
+
+}  // namespace
+}  // namespace zv::quicknet::tests
