@@ -80,13 +80,16 @@ frmGenmituSeika_Data::frmGenmituSeika_Data(ui::MdiFrame* frame, QWidget* parent)
 
 frmGenmituSeika_Data::~frmGenmituSeika_Data() { plotReg_.clear(); }
 
+bool frmGenmituSeika_Data::standAlone() { return site::gs().SolutionMode == 1 || site::gs().SolutionMode == 2; }
+
 void frmGenmituSeika_Data::Form_Load()
 {
     auto& g = site::gs();
     ui::SetWinPos(this, 9100, 2100, 4560, 5730);
     g.PlotOpen = 0;
-    // The stand-alone rigorous adjustment has no control-point plot.
-    cmdMouzu->setEnabled(g.SolutionMode != 1);
+    // The stand-alone rigorous adjustment, known points fixed or free, has no control-point
+    // plot.
+    cmdMouzu->setEnabled(!standAlone());
     headWritten_ = false;
     ended_ = false;
     dataLineNo_ = 2;
@@ -152,7 +155,7 @@ void frmGenmituSeika_Data::ClearInput()
         stEntry(r).clear();
     site::gs().InputRow = 1;
     const std::vector<std::string> guide =
-        site::gs().SolutionMode == 1
+        standAlone()
             ? std::vector<std::string>{"", "", "", "右のリストから", "", "  観測点を選んで", "", "              ください。"}
             : RoutePicks::helpLines();
     for (const auto& l : guide)

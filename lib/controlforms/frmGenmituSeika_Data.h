@@ -75,6 +75,8 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // Run by a stand-alone program (SolutionMode 1 or 2) rather than the total system.
+    static bool standAlone();
     void ShowInputList();
     void ClearInput();
     void advanceMarkColour();

@@ -5,6 +5,7 @@
 
 #include "controlforms/RigorousResultTableRun.h"
 #include "controlforms/SimpleResultTableRun.h"
+#include "controlforms/frmKani_toTrv.h"
 #include "forms/FixedChild.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
@@ -17,6 +18,7 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
     auto koutei = std::make_shared<QPointer<frmI_Koutei>>();
     auto traverse = std::make_shared<QPointer<frmI_Traverse>>();
     auto books = std::make_shared<QPointer<frmI_KekkaLis>>();
+    auto registration = std::make_shared<QPointer<controlforms::frmKani_toTrv>>();
     PolywalkSteps steps;
     steps.approxHeights = [frame, &state, koutei] {
         delete koutei->data();
@@ -36,6 +38,15 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         controlforms::SimpleResultTableRun::MakeResultTable();
         if (site::gs().AbortFlag == 0) controlforms::RigorousResultTableRun::WriteSimpleStPage();
     };
+    // The route results go into the point file as a simple network's do; the window
+    // reads the adjustment kind (3) the panel has just taken from the site.
+    steps.registration = [frame, registration] {
+        delete registration->data();
+        auto* window = new controlforms::frmKani_toTrv();
+        window->setDeleteOnUnload(true);
+        *registration = window;
+        forms::showFixedChild(frame, window);
+    };
     steps.booksList = [frame, books] {
         delete books->data();
         auto* list = new frmI_KekkaLis(frame);
@@ -43,9 +54,10 @@ PolywalkSteps makePolywalkSteps(ui::MdiFrame* frame, PolywalkState& state) {
         *books = list;
         forms::showFixedChild(frame, list);
     };
-    steps.closeAll = [koutei, traverse, books] {
+    steps.closeAll = [koutei, traverse, books, registration] {
         if (*koutei && (*koutei)->isLoaded()) (*koutei)->unload();
         if (*traverse && (*traverse)->isLoaded()) (*traverse)->unload();
+        if (*registration && (*registration)->isLoaded()) (*registration)->unload();
         // The books list takes its raw-data list and network diagram with it.
         if (*books && (*books)->isLoaded()) (*books)->unload();
     };

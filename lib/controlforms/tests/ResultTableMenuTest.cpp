@@ -212,6 +212,25 @@ TEST_F(ResultTableMenuTest, EntryWarnsFromThe290thNameAndWritesItsRoutes)
               (std::vector<std::vector<std::string>>{{"K1", "P1"}, {"P2"}, {"P1"}}));
 }
 
+TEST_F(ResultTableMenuTest, StandAloneRunsOfferNoNetworkDiagram)
+{
+    struct Case {
+        int mode;
+        bool diagram;
+        const char* firstHelp;
+    };
+    for (const Case c : {Case{1, false, "右のリストから"}, Case{2, false, "右のリストから"},
+                         Case{0, true, "右のリスト、又は"}, Case{11, true, "右のリスト、又は"}}) {
+        SCOPED_TRACE(c.mode);
+        gs().SolutionMode = c.mode;
+        frmGenmituSeika_Data entry;
+        entry.showModeless();
+        EXPECT_EQ(entry.cmdMouzu->isEnabled(), c.diagram);
+        EXPECT_EQ(entry.List1->item(3)->text().toStdString(), c.firstHelp);
+        entry.cmdEND->click();
+    }
+}
+
 TEST_F(ResultTableMenuTest, EntryClosedWithoutAWriteLeavesNoFile)
 {
     frmGenmituSeika_Data entry;

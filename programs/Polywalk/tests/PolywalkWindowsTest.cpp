@@ -102,8 +102,10 @@ TEST_F(PolywalkFrameTest, AStepClosesTheWindowsOfTheOthersAndTheEndClosesTheProg
     EXPECT_EQ(panel->calculationPanel(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Kani_Seika_Keisen.txt"));
 
-    // The registration step takes the kind and grade of the site.
+    // The registration step takes the kind and grade of the site; without route results
+    // its window says which calculation to run and closes.
     text::atomicWriteLines(siteFolder() / "T_Toukyu.sav", {"3,5"});
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", ::testing::HasSubstr("[ トラバース計算 ] からやり直してください。"));
     panel->cmdZahyou_Click();
     EXPECT_EQ(gs().AdjustKind, 3);
     EXPECT_EQ(gs().GradeCode, 5);

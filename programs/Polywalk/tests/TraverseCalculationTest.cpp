@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include <QApplication>
+
 #include "PolywalkFixture.h"
 #include "PolywalkState.h"
 #include "site/GenbaKanriFile.h"
@@ -20,10 +22,13 @@
 #include "TestFiles.h"
 #include "TraverseRouteFile.h"
 #include "bas_PolywalkKeisan.h"
+#include "control/AdjustmentKindFile.h"
 #include "control/ApproxHeightFile.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteResultFiles.h"
 #include "calc/sub_Hr.h"
+#include "controlforms/frmKani_toTrv.h"
+#include "site/TrvFile.h"
 #include "text/RuntimeError.h"
 
 namespace zv::polywalk::tests {
@@ -499,6 +504,29 @@ TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteRes
     ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), gs().GenbaFolder + "Seika_ST.txt");
     EXPECT_EQ(launcher.recorder()->launches[1].arguments.back(), gs().GenbaFolder + "Kani_Seika_Keisen.txt");
+
+    // The registration step puts the route's points into the point file under the kind the
+    // settings window recorded.
+    control::writeAdjustmentKind(folder(), {3, 5});
+    gs().Trvmax = 1000;
+    site::initialiseTrvFile(folder() / site::TrvFileName, 1000);
+    panel.cmdZahyou_Click();
+    controlforms::frmKani_toTrv* registration = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = dynamic_cast<controlforms::frmKani_toTrv*>(w); r && r->isLoaded()) registration = r;
+    ASSERT_NE(registration, nullptr);
+    EXPECT_EQ(registration->windowTitle().toStdString(), "トラバース測量 座標ﾌｧｲﾙ登録");
+    registration->Check1->setChecked(false);   // the known points are in the file already
+    dialogs->expectMessage(ui::Answer::OK, "座標ファイル");
+    registration->cmdOK_Click();
+    auto points = site::TrvFile::openCurrent(false);
+    std::map<std::string, site::TrvRecord> registered;
+    for (int no = 1; no <= 3; ++no) registered[text::trimmed(points.read(no).Name)] = points.read(no);
+    ASSERT_EQ(registered.count("P2"), 1u);
+    EXPECT_EQ(registered["P2"].X, 170.0);
+    EXPECT_EQ(registered["P2"].Y, 160.0);
+    EXPECT_EQ(registered["P2"].H, 11.25);
+    EXPECT_EQ(registered.count("K0"), 0u);
 }
 
 TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox) {
