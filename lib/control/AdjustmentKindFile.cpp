@@ -1,5 +1,6 @@
 #include "control/AdjustmentKindFile.h"
 
+#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -18,6 +19,14 @@ std::optional<AdjustmentKind> readAdjustmentKind(const std::filesystem::path& si
     k.kind = in.integer();
     k.grade = in.integer();
     return k;
+}
+
+void loadAdjustmentKind() {
+    auto& g = site::gs();
+    if (const auto k = readAdjustmentKind(site::siteFolder())) {
+        g.AdjustKind = static_cast<int16_t>(k->kind);
+        g.GradeCode = static_cast<int16_t>(k->grade);
+    }
 }
 
 std::string gradeName(int code) {

@@ -21,6 +21,9 @@ void writeAdjustmentKind(const std::filesystem::path& siteFolder, const Adjustme
 // None when the file is missing. Throws RuntimeError (TypeMismatch, Overflow,
 // InputPastEnd) for a damaged file.
 std::optional<AdjustmentKind> readAdjustmentKind(const std::filesystem::path& siteFolder);
+// Reads the file of the current site into the program's AdjustKind and GradeCode; a
+// missing file leaves them as they are. Throws as readAdjustmentKind.
+void loadAdjustmentKind();
 
 // The name of a grade code ("１級基準点測量" ... "乙３地籍図根多角測量"); empty for 0 and
 // for a code that names no grade.

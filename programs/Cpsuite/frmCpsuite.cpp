@@ -235,10 +235,7 @@ void frmCpsuite::cmdZahyou_Click()
         return;
     }
     try {
-        if (const auto kind = control::readAdjustmentKind(site::siteFolder())) {
-            g.AdjustKind = static_cast<int16_t>(kind->kind);
-            g.GradeCode = static_cast<int16_t>(kind->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError&) {
         // A damaged kind file opens no registration.
     }

@@ -170,12 +170,8 @@ frmT_Heikin::~frmT_Heikin() {
 
 void frmT_Heikin::Form_Load() {
     Move(3050, 1100, 2955, 2580);
-    auto& g = site::gs();
     try {
-        if (const auto k = control::readAdjustmentKind(site::siteFolder())) {
-            g.AdjustKind = static_cast<int16_t>(k->kind);
-            g.GradeCode = static_cast<int16_t>(k->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -151,12 +151,8 @@ void frmPolywalk::cmdSeika_Click()
 void frmPolywalk::cmdZahyou_Click()
 {
     HighlightStep(5);
-    auto& g = site::gs();
     try {
-        if (const auto kind = control::readAdjustmentKind(g.GenbaFolder)) {
-            g.AdjustKind = static_cast<int16_t>(kind->kind);
-            g.GradeCode = static_cast<int16_t>(kind->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError&) {
         // A damaged file leaves the values the registration window had.
     }

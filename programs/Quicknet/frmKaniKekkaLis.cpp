@@ -7,6 +7,7 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KaniDataLis.h"
+#include "controlforms/ResultBooks.h"
 #include "controlforms/frmT_Seika.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -23,47 +24,7 @@ namespace {
 constexpr const char* kDataListing = control::bas_T_KaniDataLis::kListFile;
 constexpr const char* kNumericData = "基準点成果数値データ.txt";
 
-std::filesystem::path listSite() { return site::gs().GenbaFolder; }
-
-// Errors are ignored: a book that cannot be marked is still shown.
-void markReadOnly(const std::string& name, bool readOnly)
-{
-    try {
-        if (auto f = text::findFile(listSite(), name))
-            text::setReadOnly(*f, readOnly);
-    } catch (const RuntimeError&) {
-    }
-}
-
 void warn(const std::string& text, const char* title) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, title); }
-
-void showDataListing()
-{
-    if (!text::findFile(listSite(), control::kSimpleNetworkFile)) {
-        warn("「簡易網平均計算データ」 は存在しませんでした。", "簡易網平均計算データ");
-        return;
-    }
-    auto& g = site::gs();
-    try {
-        if (auto f = text::findFile(listSite(), kDataListing)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-        // The writer replaces it or says why it cannot.
-    }
-    g.AbortFlag = 0;
-    try {
-        control::bas_T_KaniDataLis::WriteSimpleDataList(listSite());
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
-    if (g.AbortFlag != 0)
-        return;
-    markReadOnly(kDataListing, true);
-    site::bas_GenbaKanri::OpenInViewer(kDataListing);
-}
 
 }  // namespace
 
@@ -90,12 +51,8 @@ frmKaniKekkaLis::frmKaniKekkaLis(ui::MdiFrame*, QWidget* parent) : ui::Form(pare
 void frmKaniKekkaLis::Form_Load()
 {
     Move(3050, 1100, 4590, 4575);
-    auto& g = site::gs();
     try {
-        if (const auto kind = control::readAdjustmentKind(listSite())) {
-            g.AdjustKind = static_cast<int16_t>(kind->kind);
-            g.GradeCode = static_cast<int16_t>(kind->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -106,11 +63,12 @@ void frmKaniKekkaLis::Form_Load()
 
 void frmKaniKekkaLis::List1_Click(int entry)
 {
-    for (const char* book : {"Kani_XY.txt", "Kani_H.txt", kNumericData})
-        markReadOnly(book, true);
+    controlforms::ResultBooks::markReadOnly({"Kani_XY.txt", "Kani_H.txt", kNumericData});
     switch (entry) {
     case 1:
-        showDataListing();
+        controlforms::ResultBooks::showDataListing(control::kSimpleNetworkFile, kDataListing,
+                                                   [] { control::bas_T_KaniDataLis::WriteSimpleDataList(site::siteFolder()); },
+                                                   "簡易網平均計算データ");
         break;
     case 2:
         site::bas_GenbaKanri::OpenInViewer("Kani_XY.txt");
@@ -126,10 +84,7 @@ void frmKaniKekkaLis::List1_Click(int entry)
         controlforms::T_Seika::ShowSimpleTable();
         break;
     case 6:
-        warn("基準点成果数値データ「出力」上の注意\n\n(１).印刷の行の間隔を「通常間隔」にしてください。\n\n"
-             "(２).「印刷」「用紙/余白」 左側20mm、上・下側10mmにしてください｡",
-             "基準点成果数値データ");
-        site::bas_GenbaKanri::OpenInViewer(kNumericData);
+        controlforms::ResultBooks::showNumericData();
         break;
     default:
         break;

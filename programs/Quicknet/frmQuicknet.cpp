@@ -170,12 +170,8 @@ void frmQuicknet::cmdSeika_Click()
 void frmQuicknet::cmdSeikaToTrv_Click()
 {
     SelectStep(5);
-    auto& g = site::gs();
     try {
-        if (const auto kind = control::readAdjustmentKind(panelSite())) {
-            g.AdjustKind = static_cast<int16_t>(kind->kind);
-            g.GradeCode = static_cast<int16_t>(kind->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError&) {
         // A damaged kind file leaves the values of this run.
     }

@@ -53,11 +53,7 @@ void frmGenmituKekkaLis::Form_Load()
 {
     Move(3050, 1100, 4590, 4575);
     try {
-        auto& g = site::gs();
-        if (const auto kind = control::readAdjustmentKind(g.GenbaFolder)) {
-            g.AdjustKind = static_cast<int16_t>(kind->kind);
-            g.GradeCode = static_cast<int16_t>(kind->grade);
-        }
+        control::loadAdjustmentKind();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -115,9 +115,11 @@ TEST_F(AccuracyTablesTest, WithoutRoutesTheClosingAndCheckBlockFollowTheUnitLine
     EXPECT_EQ(std::count_if(t.begin(), t.end(),
                             [](const std::string& l) { return l.rfind("   ┃" + std::string(12, ' ') + "～ ", 0) == 0; }),
               6);
-    for (size_t i = 5; i < t.size(); ++i)
-        if (!t[i].empty())
+    for (size_t i = 5; i < t.size(); ++i) {
+        if (!t[i].empty()) {
             EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
+        }
+    }
     // Work amount: grade label and the two new points of the routes.
     EXPECT_NE(find(t, "３級基準点    2 点 "), std::string::npos);
 }
@@ -143,9 +145,11 @@ TEST_F(AccuracyTablesTest, NinthRouteStartsTheSecondPageAndTheLastRouteHasNoSepa
               std::string::npos)
         << t[route1 + 1];
     EXPECT_NE(t[route1 + 4].find("各路線の偏差は、別紙"), std::string::npos);
-    for (size_t i = 5; i < t.size(); ++i)
-        if (!t[i].empty() && t[i] != "\f" && t[i].find("精  度  管  理  表") == std::string::npos)
+    for (size_t i = 5; i < t.size(); ++i) {
+        if (!t[i].empty() && t[i] != "\f" && t[i].find("精  度  管  理  表") == std::string::npos) {
             EXPECT_EQ(text::displayWidth(t[i]), 201) << i << ": " << t[i];
+        }
+    }
 }
 
 TEST_F(AccuracyTablesTest, TenKilometresAndMorePrintAsterisksNotACutNumber)

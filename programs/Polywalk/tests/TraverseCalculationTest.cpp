@@ -437,7 +437,9 @@ TEST_F(TraverseCalculationTest, EveryKindOfRouteGivesTheTrueCoordinates) {
         EXPECT_TRUE(reportHas(sp(46) + c.title));
         EXPECT_NE(list.at(4).find(c.summary), std::string::npos) << list.at(4);
         EXPECT_EQ(list.at(4).substr(0, 4), "   7");
-        if (c.kind == K::NoTie) EXPECT_TRUE(reportHas("              方向角の計算"));
+        if (c.kind == K::NoTie) {
+            EXPECT_TRUE(reportHas("              方向角の計算"));
+        }
     }
 }
 
