@@ -8,10 +8,12 @@ namespace zv::site {
 
 std::string pageNumberLine(int16_t pageNo, PageCounter counter)
 {
-    std::string number = std::to_string(pageNo);
-    if (counter == PageCounter::NeverWraps && number.size() > 4)
-        return std::string(100, ' ') + "Page" + number;
-    return std::string(100, ' ') + "Page" + text::padLeft(number, 4);
+    const std::string number = std::to_string(pageNo);
+    // Built in place: GCC 12 imagines an overflow in the chain of temporaries.
+    std::string line(100, ' ');
+    line += "Page";
+    line += counter == PageCounter::NeverWraps && number.size() > 4 ? number : text::padLeft(number, 4);
+    return line;
 }
 
 void advancePage(PageCounter counter)

@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
 #include "control/RecordBookFiles.h"
 #include "control/bas_T_Mokuzi.h"
 #include "site/Globals.h"

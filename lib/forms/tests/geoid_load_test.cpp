@@ -54,8 +54,6 @@ protected:
     fs::path folder;
 };
 
-}  // namespace
-
 TEST_F(GeoidLoad, TheModelNamedInTheSettingsLoadsAndClearsAbortFlag)
 {
     zv::site::writeGeoidPathFile({writeModel("geoid, height.isg"), "", "", "ジオイド2024 日本とその周辺"});
@@ -127,3 +125,5 @@ TEST_F(GeoidLoad, AModelMendedAfterAFailureLoadsInTheSameRun)
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
     EXPECT_EQ(grid(2, 1), 4.0);
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ protected:
     std::string administrator = "old administrator";
 };
 
-}  // namespace
-
 TEST_F(Administrator, AQuotedOrganisationWithACommaReadsWhole)
 {
     writeFile("\"A, B\"\r\n\"山田 太郎\"\r\n");
@@ -94,3 +92,5 @@ TEST_F(Administrator, AFileWithoutTheAdministratorLineIsAReadError)
     }
     EXPECT_TRUE(dialogs->records().empty());
 }
+
+}  // namespace

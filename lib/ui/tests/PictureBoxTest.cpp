@@ -24,8 +24,6 @@ struct PlotPicture : ::testing::Test {
     PictureBox pic;
 };
 
-}  // namespace
-
 TEST_F(PlotPicture, RecordsLinesCirclesAndTextInUserUnits) {
     pic.Cls();
     pic.Line(8400, 200, 8900, 200, 0xC0);
@@ -139,3 +137,5 @@ TEST_F(PlotPicture, MouseEventsArriveInUserUnits) {
     ASSERT_EQ(ups.size(), 1u);
     EXPECT_EQ(ups[0], (std::array<double, 4>{2, 0, 2250, 1500}));
 }
+
+}  // namespace
