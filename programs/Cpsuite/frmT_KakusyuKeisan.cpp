@@ -113,6 +113,8 @@ void frmT_KakusyuKeisan::Form_Load() {
     site::gs().AbortFlag = 0;
 }
 
+frmT_Suihei* frmT_KakusyuKeisan::horizontalCheckMenu() const { return suihei_.data(); }
+
 frmT_Hensin* frmT_KakusyuKeisan::eccentricMenu() const { return hensin_.data(); }
 frmT_Koutei* frmT_KakusyuKeisan::heightCheckMenu() const { return koutei_.data(); }
 

@@ -53,7 +53,7 @@ public:
     std::function<void(bool)> showPlotButton;
 
     site::frmKaniGosa* resultList() const { return list_; }
-    frmT_Suihei* horizontalCheckMenu() const { return suihei_; }
+    frmT_Suihei* horizontalCheckMenu() const;
     frmT_Hensin* eccentricMenu() const;
     frmT_Koutei* heightCheckMenu() const;
 

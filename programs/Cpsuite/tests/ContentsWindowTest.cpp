@@ -6,10 +6,12 @@
 
 #include "TempFolder.h"
 #include "control/KnownPointData.h"
+#include "control/KnownPointFiles.h"
 #include "control/RecordBookFiles.h"
 #include "frmT_Mokuzi.h"
 #include "site/Globals.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {

@@ -21,6 +21,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
+#include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
