@@ -30,17 +30,6 @@ namespace {
 
 const char* const kNumericDataTitle = "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成";
 
-// Enter moves on and is discarded.
-void enterMovesTo(QWidget* box, std::function<QWidget*()> next)
-{
-    ui::onKeyPress(box, [next](int& key) {
-        if (key == 13) {
-            key = 0;
-            next()->setFocus();
-        }
-    });
-}
-
 }  // namespace
 
 std::string frmTrv_成果数値::fileOf(int mode)
@@ -99,9 +88,9 @@ frmTrv_成果数値::frmTrv_成果数値(QWidget* parent) : ui::Form(parent)
     for (const char* k : {"新設", "改測", "改算による座標変換", "改測による座標変換"})
         Combo1->addItem(ui::qs(k));
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { txtTitol->setFocus(); });
-    enterMovesTo(Combo1, [this] { return txtTitol; });
-    enterMovesTo(txtTitol, [this]() -> QWidget* { return mode_ == 3 ? static_cast<QWidget*>(txtNen) : cmdSakusei; });
-    enterMovesTo(txtNen, [this] { return cmdSakusei; });
+    ui::enterMovesTo(Combo1, [this] { return txtTitol; });
+    ui::enterMovesTo(txtTitol, [this]() -> QWidget* { return mode_ == 3 ? static_cast<QWidget*>(txtNen) : cmdSakusei; });
+    ui::enterMovesTo(txtNen, [this] { return cmdSakusei; });
     ui::onGotFocus(txtTitol, [this] { ui::sub_TextSentaku::TextSentaku(txtTitol); });
     ui::onGotFocus(txtNen, [this] { ui::sub_TextSentaku::TextSentaku(txtNen); });
     connect(cmdSakusei, &QPushButton::clicked, this, [this] { cmdSakusei_Click(); });

@@ -323,6 +323,19 @@ void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler) {
     EventHooks::of(control)->keyPress.push_back(std::move(handler));
 }
 
+void enterMovesTo(QWidget* control, std::function<QWidget*()> next) {
+    onKeyPress(control, [next = std::move(next)](int& key) {
+        if (key == 13) {
+            key = 0;
+            if (QWidget* target = next()) target->setFocus();
+        }
+    });
+}
+
+void enterMovesTo(QWidget* control, QWidget* next) {
+    enterMovesTo(control, [next] { return next; });
+}
+
 std::string arrayName(std::string_view name, int index) {
     return std::string(name) + "[" + std::to_string(index) + "]";
 }

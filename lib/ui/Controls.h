@@ -126,6 +126,10 @@ void selectAll(QPlainTextEdit* box);
 void onGotFocus(QWidget* control, std::function<void()> handler);
 void onLostFocus(QWidget* control, std::function<void()> handler);
 void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
+// Enter in `control` is swallowed and moves the focus to `next` (asked at each press,
+// for a target that depends on the window's state).
+void enterMovesTo(QWidget* control, std::function<QWidget*()> next);
+void enterMovesTo(QWidget* control, QWidget* next);
 
 // The name of element `index` of a control array: "Option1[2]".
 std::string arrayName(std::string_view name, int index);

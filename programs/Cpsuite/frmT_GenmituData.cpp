@@ -27,14 +27,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFFu;
 constexpr uint32_t kLightYellow = 0x00FFFFu;
 
-void enterMovesTo(QLineEdit* box, QWidget* next) {
-    ui::onKeyPress(box, [next](int& key) {
-        if (key == 13) {
-            key = 0;
-            next->setFocus();
-        }
-    });
-}
 }  // namespace
 
 frmT_1tenData::frmT_1tenData(QWidget* parent) : ui::Form(parent) {
@@ -49,8 +41,8 @@ frmT_1tenData::frmT_1tenData(QWidget* parent) : ui::Form(parent) {
     Text3 = ui::makeTextBox(this, "Text3", {3360, 420, 1560, 300});
     Label4 = ui::makeLabel(this, "Label4", "複数の固定データ入力は、データの修正時に追加入力してください。", {60, 840, 5085, 255});
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {4140, 1110, 780, 300});
-    enterMovesTo(Text1, Text2);
-    enterMovesTo(Text2, Text3);
+    ui::enterMovesTo(Text1, Text2);
+    ui::enterMovesTo(Text2, Text3);
     ui::onLostFocus(Text3, [this] { Text3_LostFocus(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
@@ -91,9 +83,9 @@ frmT_GenmituData::frmT_GenmituData(QWidget* parent) : ui::Form(parent) {
     Command3 = ui::makeButton(this, "Command3", "固定方向角 有り", {120, 2640, 1800, 420});
     cmdSakusei = ui::makeButton(this, "cmdSakusei", "作成開始", {2040, 2640, 1500, 420});
     Command2 = ui::makeButton(this, "Command2", "ＣＡＮ", {3660, 2640, 1320, 420});
-    enterMovesTo(txtMt, txtMs);
-    enterMovesTo(txtMs, txtMg);
-    enterMovesTo(txtMg, cmdSakusei);
+    ui::enterMovesTo(txtMt, txtMs);
+    ui::enterMovesTo(txtMs, txtMg);
+    ui::enterMovesTo(txtMg, cmdSakusei);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(cmdSakusei, &QPushButton::clicked, this, [this] { cmdSakusei_Click(); });

@@ -180,18 +180,10 @@ frmGenmituData::frmGenmituData(QWidget* parent) : ui::Form(parent)
 
     // Enter moves on: mt → ms → γ → the known points. In the work name it moves on too,
     // so that the name stays on one line.
-    auto enterTo = [](QWidget* box, QWidget* next) {
-        ui::onKeyPress(box, [next](int& key) {
-            if (key == 13) {
-                key = 0;
-                next->setFocus();
-            }
-        });
-    };
-    enterTo(txtSagyou, Combo1);
-    enterTo(txtMt, txtMs);
-    enterTo(txtMs, txtMg);
-    enterTo(txtMg, SS1);
+    ui::enterMovesTo(txtSagyou, Combo1);
+    ui::enterMovesTo(txtMt, txtMs);
+    ui::enterMovesTo(txtMs, txtMg);
+    ui::enterMovesTo(txtMg, SS1);
 }
 
 void frmGenmituData::Form_Load()

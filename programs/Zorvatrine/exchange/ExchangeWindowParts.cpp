@@ -60,16 +60,6 @@ void yellowWhileFocused(QLineEdit* box)
     });
 }
 
-void enterMovesTo(QLineEdit* box, std::function<QWidget*()> next)
-{
-    zu::onKeyPress(box, [next = std::move(next)](int& key) {
-        if (key == 13) {
-            key = 0;
-            next()->setFocus();
-        }
-    });
-}
-
 void showInViewer(const std::string& path)
 {
     const auto& viewer = zv::site::gs().ViewerPath;

@@ -28,9 +28,6 @@ int32_t typedWhole(const QLineEdit* box);
 // after the colour change.
 void yellowWhileFocused(QLineEdit* box);
 void setYellow(QLineEdit* box, bool yellow);
-// Enter in `box` is swallowed and moves the focus to what `next` names at that moment
-// (the next box depends on the chosen direction in some windows).
-void enterMovesTo(QLineEdit* box, std::function<QWidget*()> next);
 // Starts the report viewer with `path` (any file, not only one of the site).
 void showInViewer(const std::string& path);
 // The file name of a path (the text after its last "/").

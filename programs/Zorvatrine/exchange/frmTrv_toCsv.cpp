@@ -102,8 +102,8 @@ frmTrv_toCsv::frmTrv_toCsv(QWidget* parent) : zu::Form(parent)
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     zu::onLostFocus(Text1, [this] { Text1_LostFocus(); });
     zu::onLostFocus(Text2, [this] { Text2_LostFocus(); });
-    enterMovesTo(Text1, [this]() -> QWidget* { return Direction == 2 ? cmdKaisi : static_cast<QWidget*>(Text2); });
-    enterMovesTo(Text2, [this]() -> QWidget* { return cmdKaisi; });
+    zu::enterMovesTo(Text1, [this]() -> QWidget* { return Direction == 2 ? cmdKaisi : static_cast<QWidget*>(Text2); });
+    zu::enterMovesTo(Text2, [this]() -> QWidget* { return cmdKaisi; });
 }
 
 void frmTrv_toCsv::Form_Load()

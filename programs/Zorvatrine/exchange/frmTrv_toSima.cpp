@@ -109,9 +109,9 @@ frmTrv_toSima::frmTrv_toSima(QWidget* parent) : zu::Form(parent)
     zu::onLostFocus(Text1, [this] { Text1_LostFocus(); });
     zu::onLostFocus(Text2, [this] { Text2_LostFocus(); });
     zu::onLostFocus(Text3, [this] { setYellow(Text3, false); });
-    enterMovesTo(Text1, [this]() -> QWidget* { return Text2; });
-    enterMovesTo(Text2, [this]() -> QWidget* { return direction_ == 2 ? static_cast<QWidget*>(Text3) : cmdKaisi; });
-    enterMovesTo(Text3, [this]() -> QWidget* { return cmdKaisi; });
+    zu::enterMovesTo(Text1, [this]() -> QWidget* { return Text2; });
+    zu::enterMovesTo(Text2, [this]() -> QWidget* { return direction_ == 2 ? static_cast<QWidget*>(Text3) : cmdKaisi; });
+    zu::enterMovesTo(Text3, [this]() -> QWidget* { return cmdKaisi; });
 }
 
 void frmTrv_toSima::Form_Load()

@@ -102,7 +102,7 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
     zu::onLostFocus(Text3, [this] { setYellow(Text3, false); });
     const std::pair<QLineEdit*, QWidget*> order[] = {{Text1, Text2}, {Text2, Text3}, {Text3, cmdTensou}};
     for (auto [box, next] : order)
-        enterMovesTo(box, [next] { return next; });
+        zu::enterMovesTo(box, [next] { return next; });
 }
 
 void frmTrv_toTrv::Form_Load()
