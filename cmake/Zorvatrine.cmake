@@ -15,10 +15,11 @@
 # -DZV_UNITY=OFF, -DZV_PCH=OFF.
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
-# GCC 12 warns of bounds it imagines when std::string's operator+ is inlined into a
-# larger unit (its bug 105651): off there, where it only ever names library code.
+# GCC 12 warns of bounds and copies it imagines when std::string's operator+ is inlined
+# into a larger unit (its bugs 105329 and 105651, "writing 25 bytes into a region of size
+# 16" in char_traits.h): off there, where they only ever name library code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND ZV_WARNINGS -Wno-array-bounds)
+  list(APPEND ZV_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 
 option(ZV_PCH "Precompiled headers shared between targets" ON)
