@@ -11,6 +11,7 @@
 #include "SernavisorView.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
+#include "VisibleLines.h"
 
 using namespace sernavisor;
 using zv::testing_support::putBytes;
@@ -26,13 +27,6 @@ Lines feed(const std::string& bytes)
     for (char c : bytes)
         for (auto& l : cutter.Feed(c)) out.push_back(l);
     return out;
-}
-
-std::vector<std::string> shown(CSernavisorDoc& d)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < d.GetVisibleCount(); ++i) v.push_back(d.GetVisibleLine(i));
-    return v;
 }
 
 // A pseudo-terminal pair standing for an instrument on COM10: the test writes to the
@@ -133,7 +127,7 @@ TEST(Receive, LinesArriveOverThePortInOrder)
     m.pty.send("tail\r");          // a lone CR: not yet a line
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.doc->GetVisibleCount() >= 11; }, 5000));
     QTest::qWait(300);
-    EXPECT_EQ(shown(*m.doc), (Lines{"A", "B", "C", "", "D", "E", "", "F", "G", "H", "\x82\xA0"}));
+    EXPECT_EQ(test_support::shown(*m.doc), (Lines{"A", "B", "C", "", "D", "E", "", "F", "G", "H", "\x82\xA0"}));
     m.pty.send("x");               // the next byte hands the line over
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.doc->GetVisibleCount() == 12; }, 5000));
     EXPECT_EQ(m.doc->GetVisibleLine(11), "tail");

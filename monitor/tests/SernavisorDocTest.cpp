@@ -2,16 +2,11 @@
 
 #include "CharCode.h"
 #include "SernavisorDoc.h"
+#include "VisibleLines.h"
 
 using namespace sernavisor;
 
 namespace {
-std::vector<std::string> shown(const CSernavisorDoc& d)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < d.GetVisibleCount(); ++i) v.push_back(d.GetVisibleLine(i));
-    return v;
-}
 using Lines = std::vector<std::string>;
 }
 
@@ -31,7 +26,7 @@ TEST(SernavisorDoc, CapacityBelowOneIsClampedSoLinesStillStore)
     EXPECT_EQ(doc.GetFilterMax(), 0);
     doc.StoreLine("A");
     doc.StoreLine("B");
-    EXPECT_EQ(shown(doc), Lines{"B"});
+    EXPECT_EQ(test_support::shown(doc), Lines{"B"});
     EXPECT_EQ(doc.AddFilter("B"), -1);
 }
 
@@ -42,14 +37,14 @@ TEST(SernavisorDoc, FiltersAndInverseDecideTheShownLines)
     doc.StoreLine("abc");
     doc.StoreLine("ABC");
     doc.SetFiltering(true);
-    EXPECT_EQ(shown(doc), Lines{});              // no filter texts: nothing
+    EXPECT_EQ(test_support::shown(doc), Lines{});              // no filter texts: nothing
     doc.SetInverse(true);
-    EXPECT_EQ(shown(doc), (Lines{"xxABCyy", "abc", "ABC"})); // inverse: everything
+    EXPECT_EQ(test_support::shown(doc), (Lines{"xxABCyy", "abc", "ABC"})); // inverse: everything
     doc.SetInverse(false);
     doc.AddFilter("ABC");                        // earlier lines are re-examined at once
-    EXPECT_EQ(shown(doc), (Lines{"xxABCyy", "ABC"}));
+    EXPECT_EQ(test_support::shown(doc), (Lines{"xxABCyy", "ABC"}));
     doc.SetInverse(true);
-    EXPECT_EQ(shown(doc), Lines{"abc"});
+    EXPECT_EQ(test_support::shown(doc), Lines{"abc"});
     doc.SetFiltering(false);
     EXPECT_EQ(doc.GetVisibleCount(), 3);
 }
@@ -62,7 +57,7 @@ TEST(SernavisorDoc, FilterMatchNeverStartsOnATrailByte)
     doc.StoreLine("\x83\x41" "A");
     EXPECT_EQ(doc.FindFilter("\x83\x41"), -1);
     doc.SetFiltering(true);
-    EXPECT_EQ(shown(doc), Lines{"\x83\x41" "A"});
+    EXPECT_EQ(test_support::shown(doc), Lines{"\x83\x41" "A"});
 }
 
 TEST(SernavisorDoc, FilterListChanges)
