@@ -1,6 +1,7 @@
 #include "controlforms/frmTrv_ZokuseiData.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

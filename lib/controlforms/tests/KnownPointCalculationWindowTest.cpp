@@ -2,8 +2,10 @@
 // start and what it writes.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "FaultInjection.h"

@@ -2,7 +2,9 @@
 // limit of 100 points and the picks from the point file.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "FaultInjection.h"

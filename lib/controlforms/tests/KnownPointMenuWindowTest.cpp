@@ -2,6 +2,7 @@
 // of the known-point data file with its messages.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 

@@ -4,6 +4,7 @@
 // observations as they were.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <cmath>

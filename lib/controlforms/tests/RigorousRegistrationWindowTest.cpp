@@ -3,6 +3,10 @@
 // range message, and the result file gone after a registration.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <filesystem>
 
 #include "TempFolder.h"

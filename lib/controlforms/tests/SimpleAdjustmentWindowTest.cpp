@@ -3,6 +3,7 @@
 // coordinates into the reduced observations and the packed date.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>

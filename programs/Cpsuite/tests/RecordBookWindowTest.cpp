@@ -2,6 +2,7 @@
 // the menu of the specified order, and the book window in both orders.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -28,6 +28,7 @@
 #include "frmT_DataKekka.h"
 #include "frmT_KaniData.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
 #include "site/Globals.h"
 #include "text/Files.h"

@@ -2,6 +2,7 @@
 // window of the program joins with one line in digitizerWindows().
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "DigitizerReadings.h"

@@ -4,6 +4,7 @@
 // tables the program makes from them and the write-back into the observation records.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -17,6 +17,7 @@
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/LayoutCheck.h"
+#include <QRadioButton>
 
 namespace zv::polywalk::tests {
 namespace {

@@ -3,6 +3,7 @@
 // "登録" and the report with its tangent directions and arc lengths.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 
 #include "CalcWindowFixture.h"

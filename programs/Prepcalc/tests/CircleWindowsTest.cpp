@@ -1,6 +1,8 @@
 // The circle windows as a surveyor drives them: picks, radii and directions ended by
 // Enter, "登録", and the entries of their reports.
 #include <gmock/gmock.h>
+#include <QGroupBox>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

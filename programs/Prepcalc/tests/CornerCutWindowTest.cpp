@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include "CalcWindowFixture.h"
 #include "CornerCutWindow.h"

@@ -2,6 +2,7 @@
 // the pitch or divisions with Enter, the listed series, "登録" and the report pages.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "CalcWindowFixture.h"

@@ -1,6 +1,8 @@
 // The straight-line calculation windows as a surveyor drives them: picks in the point
 // list, typed values ended by Enter, "登録", and the entry in the kind's report.
 #include <gmock/gmock.h>
+#include <QListWidget>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

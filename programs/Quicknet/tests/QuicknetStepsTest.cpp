@@ -4,6 +4,7 @@
 // window of the result tables.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 

@@ -1,6 +1,7 @@
 // The four-step calculator windows of the main menu: the site gate, the four steps over
 // the member's data file and report, and the boxes they show.
 #include <gmock/gmock.h>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

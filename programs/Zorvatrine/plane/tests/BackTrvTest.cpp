@@ -1,6 +1,8 @@
 // The resection: the sample's positions by both methods, the angle at P across north,
 // the hidden second point of the two-point method, and the window's boxes and keys.
 #include <gmock/gmock.h>
+#include <QGroupBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

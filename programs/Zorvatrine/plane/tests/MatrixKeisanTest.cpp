@@ -2,6 +2,8 @@
 // report of square and least-squares systems and its pages, the faults, the entry window
 // and the step window's calculate step.
 #include <gmock/gmock.h>
+#include <QGroupBox>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // The bounding rectangle of a polygon: the square, ties between sides, a named side, the
 // list lines the calculation reads its coordinates from, and the window's picks and boxes.
 #include <gmock/gmock.h>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

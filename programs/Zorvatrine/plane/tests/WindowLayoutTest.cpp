@@ -7,6 +7,7 @@
 #include "frmHeron_Data.h"
 #include "frmMatrixData.h"
 #include "ui/testing/LayoutCheck.h"
+#include <QGroupBox>
 
 namespace zorvatrine::plane {
 namespace {

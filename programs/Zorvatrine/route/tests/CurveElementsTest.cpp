@@ -3,6 +3,7 @@
 // the entry window with its two tables.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "frmRD_CloKouten.h"
 #include "site/frmKaniGosa.h"
