@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
 #include "control/StepFlags.h"
 #include "control/bas_T_KansokuTen.h"
 #include "controlforms/RoutePicks.h"
@@ -32,11 +31,7 @@ namespace zv::cpsuite {
 
 namespace {
 
-constexpr int kLastRow = 101;   // 100 points and the blank row that ends the route
-constexpr int kShownRows = 13;
 constexpr const char* kGradePrompt = "路線の等級";
-
-std::string& pickedName(int row) { return site::gs().PlotPickStations[static_cast<size_t>(row)][1]; }
 
 void setLines(QListWidget* list, const std::vector<std::string>& lines) {
     list->clear();
@@ -198,30 +193,15 @@ void RouteEntryWindow::Form_Unload(bool&) {
 }
 
 void RouteEntryWindow::AddRoutePoint(const std::string& name) {
-    if (text::trimmed(name).empty()) return;
-    auto& g = site::gs();
-    if (g.InputRow < 1 || g.InputRow >= kLastRow) {
-        ui::MsgBox("計算点 Over Flow Max=100点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        return;
-    }
-    pickedName(g.InputRow) = calc::fun_Str_Format::Str_Format(name, 10, 0);
-    RefreshRouteList();
-    g.InputRow = static_cast<int16_t>(g.InputRow + 1);
+    // The list ends at the station just picked.
+    if (controlforms::RoutePicks::add(name)) setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow - 1));
 }
 
-void RouteEntryWindow::RefreshRouteList() {
-    const int last = std::clamp<int>(site::gs().InputRow, 1, kLastRow);
-    std::vector<std::string> lines;
-    for (int r = std::max(1, last - (kShownRows - 1)); r <= last; ++r)
-        lines.push_back(calc::fun_Str_Format::Str_Format(pickedName(r), 10, 0));
-    setLines(List1, lines);
-}
+void RouteEntryWindow::RefreshRouteList() { setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow)); }
 
 void RouteEntryWindow::ClearRoute() {
-    auto& g = site::gs();
-    for (int r = 1; r <= kLastRow; ++r) pickedName(r).clear();
-    g.InputRow = 1;
-    setLines(List1, {"", "", "", "右のリスト、又は", "", "  基準点網図から", "", "  観測点を選んで", "", "              ください。"});
+    controlforms::RoutePicks::clear();
+    setLines(List1, controlforms::RoutePicks::helpLines());
     clearTypes();
 }
 
@@ -274,11 +254,7 @@ void RouteEntryWindow::showNameOrder() {
 }
 
 void RouteEntryWindow::cmdOneClear_Click() {
-    auto& g = site::gs();
-    if (g.InputRow <= 1) return;
-    g.InputRow = static_cast<int16_t>(std::min<int>(g.InputRow, kLastRow + 1) - 1);
-    pickedName(g.InputRow).clear();
-    RefreshRouteList();
+    if (controlforms::RoutePicks::removeLast()) RefreshRouteList();
 }
 
 void RouteEntryWindow::erasePickLineIfOurs() { controlforms::RoutePicks::erasePickLine(); }
@@ -320,10 +296,8 @@ void RouteEntryWindow::cmdWrite_Click() {
     try {
         routeNo = control::routeNumberOf(txtRosen->text().toStdString());
         if (g.DataAppendFlag == 0) lines = control::routeFileHeader(kind_, g.WorkName, g.GradeCode);
-        std::vector<std::string> names;
-        for (int r = 1; r <= kLastRow; ++r) names.push_back(pickedName(r));
-        const auto rows =
-            control::routeRows(lineNo, routeNo, control::routeTypes(kind_)[static_cast<size_t>(type)].fileText, names);
+        const auto rows = control::routeRows(lineNo, routeNo, control::routeTypes(kind_)[static_cast<size_t>(type)].fileText,
+                                             controlforms::RoutePicks::stations());
         lines.insert(lines.end(), rows.begin(), rows.end());
         // The whole route goes in one write: a failure leaves the file and the route as they were.
         control::appendRouteLines(text::sitePath(g.GenbaFolder, routeFileName(kind_)), lines);

@@ -6,6 +6,7 @@
 
 #include "LevelSheets.h"
 #include "control/LevelDataFile.h"
+#include "controlforms/ResultBooks.h"
 #include "site/Globals.h"
 #include "site/bas_AcrobatFile_Open.h"
 #include "site/bas_ExcelFile_Open.h"
@@ -62,15 +63,8 @@ void frmLevelKekkaLis::Form_Load()
 
 void frmLevelKekkaLis::List1_Click(int index)
 {
-    const std::filesystem::path site = site::gs().GenbaFolder;
     // The books are finished documents: the viewer must not change them.
-    for (const char* book : {"Level_Tenken.txt", "Level_Keisan.txt"}) {
-        try {
-            if (auto f = text::findFile(site, book))
-                text::setReadOnly(*f, true);
-        } catch (...) {
-        }
-    }
+    controlforms::ResultBooks::markReadOnly({"Level_Tenken.txt", "Level_Keisan.txt"});
     using site::bas_GenbaKanri::OpenInViewer;
     try {
         switch (index) {
@@ -86,7 +80,7 @@ void frmLevelKekkaLis::List1_Click(int index)
             OpenInViewer("Level_Seika1.txt");
             break;
         case 8:
-            if (!text::findFile(site, "Level_Seika2.txt")) {
+            if (!text::findFile(site::siteFolder(), "Level_Seika2.txt")) {
                 ui::MsgBox("地盤沈下調査水準測量成果表のファイルがありません。\n「変動補正付き平均計算」を行ってください。",
                            ui::Icon::Exclamation, ui::Buttons::OK, "平均成果表（変動量）");
                 break;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "bas_Radialobs_Keisan.h"
+#include "controlforms/ResultBooks.h"
 #include "fieldbook/RadialobsData.h"
 #include "forms/FixedChild.h"
 #include "forms/frmT_NamaDataLis.h"
@@ -73,18 +74,9 @@ void frmRadialobsKekkaLis::closeRawList()
 
 void frmRadialobsKekkaLis::List1_Click(int index)
 {
-    const std::string folder = site::gs().GenbaFolder;
     // The books are finished documents: the viewer must not change them. The data file
-    // stays writable.
-    for (int i = 1; i < 7; ++i) {
-        if (i == 3)
-            continue;
-        try {
-            if (auto f = text::findFile(folder, kFiles[i]))
-                text::setReadOnly(*f, true);
-        } catch (const RuntimeError&) {
-        }
-    }
+    // (entry 3) stays writable.
+    controlforms::ResultBooks::markReadOnly({kFiles[1], kFiles[2], kFiles[4], kFiles[5], kFiles[6]});
     if (index == 0) {
         if (!raw_) {
             auto* w = new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Radial, frame_ ? nullptr : this);
