@@ -6,12 +6,12 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "calc/fun_Str_Length.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
 #include "calc/sub_date.h"
+#include "control/BookTitle.h"
 #include "control/LevelDataFile.h"
 #include "control/LevelResultFiles.h"
 #include "text/Files.h"
@@ -41,12 +41,6 @@ std::string latText(double degrees)
 {
     const double d = std::floor(degrees + 1e-12);
     return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
-}
-// The text centred on column 61: 61 - width / 2 blanks before it, halves to even.
-std::string centred(const std::string& text)
-{
-    const double blanks = std::nearbyint(61.0 - calc::fun_Str_Length::Str_Length(text) / 2.0);
-    return text::Space(static_cast<int>(blanks)) + text;
 }
 std::string pageLine(int pageNo) { return text::Space(100) + "Page" + N(pageNo, 4); }
 
@@ -413,7 +407,7 @@ void Run::cover()
     a.blank(2);
     a.add("                                                    ( 観 測 方 程 式 )");
     a.blank(5);
-    a.add(centred(s_.workName));
+    a.add(centredTitle(s_.workName));
     a.blank(5);
     a.add("                                                既 知 点 数       " + N(static_cast<long long>(known_.size()), 3) + " 点");
     a.add("                                                交   点  数       " + N(static_cast<long long>(junctions_.size()), 3) + " 点");
@@ -425,8 +419,8 @@ void Run::cover()
     a.blank(7);
     if (!h_.administrator || !h_.administrator(organisation, administrator))
         throw Stop{};
-    a.add(centred(organisation));
-    a.add(centred(administrator));
+    a.add(centredTitle(organisation));
+    a.add(centredTitle(administrator));
     a.formFeed();
 
     const auto header = [&] {
@@ -934,7 +928,7 @@ void Run::endPage()
     d.blank(4);
     d.add("                                             水   準   網   平   均   計   算");
     d.blank(6);
-    d.add(centred(s_.workName));
+    d.add(centredTitle(s_.workName));
     d.blank(3);
     d.add("                                                                                     ***  END  ***");
 }

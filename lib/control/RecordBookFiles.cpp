@@ -17,14 +17,6 @@ std::string number5(int n) {
     return buffer;
 }
 
-// The items of one line (a line without a comma is one item).
-std::vector<std::string> lineItems(const std::string& line) {
-    std::vector<std::string> items;
-    auto in = text::ItemReader::fromText(line);
-    while (!in.eof()) items.push_back(in.item());
-    return items;
-}
-
 }  // namespace
 
 std::vector<std::string> orderDataLines(std::string_view workName, const std::vector<std::string>& names) {
@@ -46,7 +38,7 @@ std::vector<std::string> readOrderData(const std::filesystem::path& siteFolder) 
     if (lines.size() < static_cast<size_t>(kOrderHeadingLines)) throw RuntimeError::of(err::InputPastEnd);
     std::vector<std::string> names;
     for (size_t k = kOrderHeadingLines; k < lines.size(); ++k) {
-        const auto items = lineItems(lines[k]);
+        const auto items = text::lineItems(lines[k]);
         const std::string name = items.size() > 1 ? text::trimmed(items[1]) : std::string();
         if (name.empty()) break;
         names.push_back(name);

@@ -17,20 +17,13 @@ constexpr double kRouteEnd = 0.000001;   // a point whose S is below this ends i
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-std::vector<std::string> itemsOf(const std::string& line) {
-    std::vector<std::string> items;
-    auto reader = text::ItemReader::fromText(line);
-    while (!reader.eof()) items.push_back(reader.item());
-    return items;
-}
-
 // The lines of a site file, with lines that hold nothing skipped.
 std::vector<std::vector<std::string>> itemLines(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
     if (!file) throw RuntimeError::of(err::FileNotFound);
     std::vector<std::vector<std::string>> out;
     for (const auto& line : text::readLines(*file))
-        if (line.find_first_not_of(' ') != std::string::npos) out.push_back(itemsOf(line));
+        if (line.find_first_not_of(' ') != std::string::npos) out.push_back(text::lineItems(line));
     return out;
 }
 

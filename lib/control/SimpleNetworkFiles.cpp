@@ -27,13 +27,6 @@ constexpr const char* kNetworkColumnHead =
 constexpr int kNetworkHeadLines = 6;
 
 // The items of one line, as the item reader takes them.
-std::vector<std::string> itemsOf(const std::string& line) {
-    std::vector<std::string> items;
-    auto reader = text::ItemReader::fromText(line);
-    while (!reader.eof()) items.push_back(reader.item());
-    return items;
-}
-
 std::string itemAt(const std::vector<std::string>& items, size_t i) { return i < items.size() ? items[i] : std::string(); }
 std::string nameAt(const std::vector<std::string>& items, size_t i) { return text::trimmed(itemAt(items, i)); }
 double numberAt(const std::vector<std::string>& items, size_t i) { return text::Val(itemAt(items, i)); }
@@ -46,7 +39,7 @@ public:
     }
     std::vector<std::string> next() {
         if (next_ >= lines_.size()) throw RuntimeError::of(err::InputPastEnd);
-        return itemsOf(lines_[next_++]);
+        return text::lineItems(lines_[next_++]);
     }
     const std::string& line(size_t i) const { return lines_[i]; }
 
@@ -290,7 +283,7 @@ SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
     SimpleNetworkData data;
     data.workNameLine = in.line(1);
     // "    2, AREA = 9": the number after "AREA = ".
-    const std::string zone = itemAt(itemsOf(in.line(3)), 1);
+    const std::string zone = itemAt(text::lineItems(in.line(3)), 1);
     data.areaNo = text::CInt(text::Val(zone.size() > 6 ? std::string_view(zone).substr(6) : std::string_view()));
     data.knownPoints = readPoints(in);
     data.junctions = readPoints(in);

@@ -21,13 +21,6 @@ std::string cell(const std::string& s) {
     return text::padLeft(cut, 10);
 }
 
-std::vector<std::string> items(const std::string& line) {
-    auto in = text::ItemReader::fromText(line);
-    std::vector<std::string> out;
-    while (!in.eof()) out.push_back(in.item());
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> verticalHeading(const std::string& workName, const std::string& routeName) {
@@ -73,13 +66,13 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
     std::vector<VerticalRoute> routes;
     next();  // the first dash line
     for (;;) {
-        const auto head = items(next());
+        const auto head = text::lineItems(next());
         if (head.size() < 6 || text::Val(head[2]) == 0) break;
         VerticalRoute route;
         route.number = text::CInt(text::Val(head[2]));
         route.start = Name10(head[4]);
         route.startHeight = text::Val(head[5]);
-        const auto end = items(next());
+        const auto end = text::lineItems(next());
         if (end.size() < 4) throw RuntimeError::of(err::InputPastEnd);
         route.end = Name10(end[2]);
         route.connecting = !text::trimmed(end[2]).empty();
@@ -87,7 +80,7 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
         next();  // comma line
         next();  // column line
         for (;;) {
-            const auto row = items(next());
+            const auto row = text::lineItems(next());
             if (row.size() >= 2 && row[1].find("---") != std::string::npos) break;  // the next dash line
             if (row.size() < 6) throw RuntimeError::of(err::InputPastEnd);
             if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw RuntimeError::of(err::Subscript);

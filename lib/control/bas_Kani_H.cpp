@@ -8,6 +8,7 @@
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/BookTitle.h"
 #include "control/PointNames.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
@@ -30,9 +31,6 @@ constexpr int kMaxKnown = 100, kMaxJunctions = 500, kMaxRoutes = 2000, kMaxLegs 
 constexpr const char* kTitle = "                                            簡  易  高　低  網  平  均  計  算";
 
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
-std::string centred(const std::string& text) {
-    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
-}
 // The label of a route in the height file: 3 characters, cut or filled on the right.
 std::string label3(const std::string& label) {
     std::string s = label.substr(0, 3);
@@ -244,7 +242,7 @@ private:
         emptyLines(out, 2);
         out.line(xy_.areaNo != 0 ? text::Space(56) + "世界測地系" : "");
         emptyLines(out, 4);
-        out.line(centred(workName_));
+        out.line(centredTitle(workName_));
         emptyLines(out, 3);
         out.line(text::Space(31) + "路線の等級 [  " + std::to_string(xy_.gradeCode) + " ]     許容範囲  路線高低差の偏差 =  30 cm");
         emptyLines(out, 7);
@@ -254,8 +252,8 @@ private:
         emptyLines(out, 8);
         std::string organisation, administrator;
         if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return false;
-        out.line(centred(organisation));
-        out.line(centred(administrator));
+        out.line(centredTitle(organisation));
+        out.line(centredTitle(administrator));
         formFeed(out);
         return true;
     }
@@ -410,7 +408,7 @@ private:
         }
         pageHead(out);
         emptyLines(out, 6);
-        out.line(centred(workName_));
+        out.line(centredTitle(workName_));
         emptyLines(out, 3);
         out.line(text::Space(85) + "***  END  ***");
         out.close();

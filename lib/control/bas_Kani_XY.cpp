@@ -8,6 +8,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Hms.h"
+#include "control/BookTitle.h"
 #include "control/PointNames.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
@@ -41,9 +42,6 @@ std::string angleText(double degrees) { return calc::sub_Str_Hms::Str_Hms(degree
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
 long wholeSeconds(double seconds) { return static_cast<long>(std::floor(seconds + 0.5)); }
 
-std::string centred(const std::string& text) {
-    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
-}
 
 // A direction: a known point or junction and its sight point.
 struct Direction {
@@ -306,7 +304,7 @@ private:
         out.line();
         out.line(settings_.areaNo != 0 ? text::Space(56) + "世界測地系" : "");
         for (int i = 0; i < 4; ++i) out.line();
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         for (int i = 0; i < 3; ++i) out.line();
         out.line(text::Space(32) + "路線の等級 [  " + std::to_string(settings_.gradeCode) + " ]     許容範囲  路線方向角の偏差 = " +
                  toleranceText() + " 秒");
@@ -328,8 +326,8 @@ private:
         for (int i = 0; i < 9; ++i) out.line();
         std::string organisation, administrator;
         if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return false;
-        out.line(centred(organisation));
-        out.line(centred(administrator));
+        out.line(centredTitle(organisation));
+        out.line(centredTitle(administrator));
         formFeed(out);
         return true;
     }
@@ -547,7 +545,7 @@ private:
         }
         pageHead(out);
         for (int i = 0; i < 6; ++i) out.line();
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         for (int i = 0; i < 3; ++i) out.line();
         out.line(text::Space(85) + "***  END  ***");
         out.close();

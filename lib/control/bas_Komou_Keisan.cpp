@@ -11,6 +11,7 @@
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Koudo.h"
+#include "control/BookTitle.h"
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "control/bas_T_GenmituData.h"
@@ -49,9 +50,6 @@ std::string rightChars(const std::string& text, int width) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
     return text::Space(width - count) + text;
-}
-std::string centred(const std::string& text) {
-    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(text) / 2.0))) + text;
 }
 double rad(double degrees) { return degrees * kDegree; }
 double deg(double radians) { return radians / kDegree; }
@@ -367,7 +365,7 @@ private:
         emptyLines(out, 2);
         out.line(areaNo_ != 0 ? text::Space(56) + "世界測地系" : "");
         emptyLines(out, 8);
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         emptyLines(out, 3);
         out.line(text::Space(30) + "　　　　　　　　" + text::Space(8) + "　　" + text::Space(17) + "　" + text::Space(2) + "″");
         out.line(text::Space(41) + "単位重量当たりの観測の標準偏差 " + Dbl_Format(m0_, 10, 2));
@@ -378,8 +376,8 @@ private:
         emptyLines(out, 8);
         std::string organisation, administrator;
         if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return false;
-        out.line(centred(organisation));
-        out.line(centred(administrator));
+        out.line(centredTitle(organisation));
+        out.line(centredTitle(administrator));
         formFeed(out);
         return true;
     }
@@ -523,7 +521,7 @@ private:
         pageHead(out);
         title(out);
         emptyLines(out, 6);
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         emptyLines(out, 3);
         out.line(text::Space(85) + "***  END  ***");
     }

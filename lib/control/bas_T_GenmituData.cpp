@@ -224,13 +224,6 @@ namespace {
 
 enum class Section { None, Known, Fresh, Distance, Fixed, Angle, Height };
 
-std::vector<std::string> itemsOf(const std::string& line) {
-    std::vector<std::string> items;
-    auto in = text::ItemReader::fromText(line);
-    while (!in.eof()) items.push_back(in.item());
-    return items;
-}
-
 std::string itemAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? text::trimmed(items[k]) : std::string(); }
 double numberAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? text::Val(items[k]) : 0.0; }
 
@@ -242,7 +235,7 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
     RigorousData d;
     d.title = lines[0];
     d.workNameLine = lines[1];
-    const auto head = itemsOf(lines[3]);
+    const auto head = text::lineItems(lines[3]);
     d.areaNo = text::CInt(numberAt(head, 1));
     d.accuracies = {numberAt(head, 2), numberAt(head, 3), numberAt(head, 4)};
     Section section = Section::None;
@@ -257,7 +250,7 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
         else if (line.find(kHeightBanner) != std::string::npos) section = Section::Height;
         else {
             if (text::trimmed(line).empty()) continue;
-            const auto it = itemsOf(line);
+            const auto it = text::lineItems(line);
             const std::string a = itemAt(it, 1), b = itemAt(it, 2);
             switch (section) {
             case Section::None: break;

@@ -11,6 +11,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
+#include "control/BookTitle.h"
 #include "control/PointNames.h"
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
@@ -57,9 +58,6 @@ std::string rset(const std::string& textIn, int n) {
 std::string rset(long value, int n) { return rset(std::to_string(value), n); }
 
 // Blanks to centre a text: 61 less half its display width, halves to the even number.
-std::string centred(const std::string& t) {
-    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
-}
 
 // A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
 std::string dms(double packed) {
@@ -206,7 +204,7 @@ private:
         empty(out, 3);
         out.line(text::Space(49) + "平 面 直 角 座 標 系" + text::Space(4) + std::to_string(eq_.zone));
         empty(out, 4);
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         empty(out, 3);
         out.line(text::Space(30) + ideographic(8) + text::Space(8) + ideographic(2) + text::Space(17) + ideographic(1) + text::Space(2) + "″");
         out.line(text::Space(41) + "単位重量当たりの観測の標準偏差" + text::Space(1) + Dbl_Format(sol_.m0, 10, 2));
@@ -220,8 +218,8 @@ private:
         const auto date = calc::sub_Hr::Hr(settings_.calcDate);
         out.line(text::Space(48) + "計算年月日" + text::Space(6) + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
         empty(out, 8);
-        out.line(centred(organisation));
-        out.line(centred(administrator));
+        out.line(centredTitle(organisation));
+        out.line(centredTitle(administrator));
         formFeed(out);
     }
 
@@ -433,7 +431,7 @@ private:
         pageHead(out);
         title(out);
         empty(out, 6);
-        out.line(centred(settings_.workName));
+        out.line(centredTitle(settings_.workName));
         empty(out, 3);
         out.line(text::Space(85) + "***  END  ***");
     }

@@ -13,6 +13,7 @@
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_XY_BL.h"
+#include "control/BookTitle.h"
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "control/bas_T_GenmituData.h"
@@ -43,9 +44,6 @@ std::string right10(const std::string& t) {
     int count = 0;
     for (unsigned char c : name) count += (c & 0xC0) != 0x80;
     return text::Space(10 - count) + name;
-}
-std::string centred(const std::string& t) {
-    return text::Space(static_cast<int>(std::nearbyint(61 - text::displayWidth(t) / 2.0))) + t;
 }
 // Degrees, minutes and seconds rounded to `decimals` (4 or 1): R3, R3, then F(8, 4) or F(5, 1).
 std::string dms(double degrees, int decimals) {
@@ -209,7 +207,7 @@ void WritePointSheets(const std::filesystem::path& siteFolder, int adjacentZone,
     out.line(indented(45, {"Ｘ   Ｙ   網   平   均   計   算"}));
     if (runMode == 2 || runMode == 12) out.line(indented(47, {"「 フ リ ー ネ ッ ト 解 法 」"}));
     for (int i = 0; i < 7; ++i) out.line();
-    out.line(centred(workName));
+    out.line(centredTitle(workName));
     for (int i = 0; i < 3; ++i) out.line();
     out.line(indented(85, {"***  END  ***"}));
     out.close();

@@ -11,16 +11,6 @@ namespace zv::section {
 
 namespace {
 
-// The items of one line, as the delimited reader splits them.
-std::vector<std::string> itemsOf(const std::string& line)
-{
-    std::vector<std::string> items;
-    text::ItemReader r = text::ItemReader::fromText(line);
-    while (!r.eof())
-        items.push_back(r.item());
-    return items;
-}
-
 // A number item: blank reads as 0; anything but a number is a type mismatch.
 double numberItem(const std::vector<std::string>& items, size_t at)
 {
@@ -46,7 +36,7 @@ const std::string& lineAt(const std::vector<std::string>& lines, size_t at)
 // A1, R, A2. A type cell without a number leaves the type at -1.
 AxialineIp ipRow(const std::string& line)
 {
-    const std::vector<std::string> items = itemsOf(line);
+    const std::vector<std::string> items = text::lineItems(line);
     AxialineIp ip;
     ip.X = numberItem(items, 1);
     ip.Y = numberItem(items, 2);
@@ -106,8 +96,8 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
     AxialineDataFile f;
     f.routeLine = lineAt(lines, 1);
-    f.startTD = numberItem(itemsOf(lineAt(lines, 3)), 2);
-    f.firstIpNo = text::CInt(numberItem(itemsOf(lineAt(lines, 4)), 2));
+    f.startTD = numberItem(text::lineItems(lineAt(lines, 3)), 2);
+    f.firstIpNo = text::CInt(numberItem(text::lineItems(lineAt(lines, 4)), 2));
 
     size_t at = 6;
     f.rows.push_back(ipRow(lineAt(lines, at++)));
@@ -115,7 +105,7 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
         // A grid without an EP row may end before row 201, at the empty numbered row the
         // data window writes after its last IP, or at the file's end: no EP all the same.
-        if (at >= lines.size() || itemsOf(lines[at]).size() < 3)
+        if (at >= lines.size() || text::lineItems(lines[at]).size() < 3)
             break;
         const AxialineIp ip = ipRow(lines[at++]);
         f.rows.push_back(ip);
@@ -132,7 +122,7 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     at += 2;  // the empty row and the title row of the stake block
     f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
     for (int k = 1; k <= kAxialineMaxStakeRows; ++k) {
-        const std::vector<std::string> items = itemsOf(lineAt(lines, at++));
+        const std::vector<std::string> items = text::lineItems(lineAt(lines, at++));
         AxialineStake s;
         s.offset[0] = numberItem(items, 1);
         s.offset[1] = numberItem(items, 2);

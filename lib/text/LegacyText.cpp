@@ -281,6 +281,15 @@ std::string printNumber(double value)
     return s;
 }
 
+std::vector<std::string> lineItems(std::string_view utf8)
+{
+    std::vector<std::string> items;
+    auto in = ItemReader::fromText(utf8);
+    while (!in.eof())
+        items.push_back(in.item());
+    return items;
+}
+
 std::string writeItems(const std::vector<Item>& items)
 {
     std::string line;

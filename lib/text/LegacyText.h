@@ -73,6 +73,10 @@ private:
     size_t pos_ = 0;
 };
 
+// Every item of one line as ItemReader::item reads them, untrimmed (a line without a
+// comma is one item).
+std::vector<std::string> lineItems(std::string_view utf8);
+
 // One item of the quoting writer.
 using Item = std::variant<std::string, const char*, double, int, long, long long>;
 // A line of the quoting writer, without the line end: "A, B",12,-0.5

@@ -22,10 +22,7 @@ constexpr int kTitleLines = 5;
 // One line of the CSV file split into its fields; fields the line lacks are empty.
 std::vector<std::string> splitFields(const std::string& line)
 {
-    std::vector<std::string> f;
-    auto in = text::ItemReader::fromText(line);
-    while (!in.eof() && static_cast<int>(f.size()) < kFields)
-        f.push_back(in.item());
+    std::vector<std::string> f = text::lineItems(line);
     f.resize(kFields);
     return f;
 }

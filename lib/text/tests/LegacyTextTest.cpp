@@ -20,14 +20,6 @@ using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
 
-std::vector<std::string> allItems(ItemReader r)
-{
-    std::vector<std::string> items;
-    while (!r.eof())
-        items.push_back(r.item());
-    return items;
-}
-
 TEST(ItemReader, DelimitedItems)
 {
     struct Case {
@@ -49,7 +41,7 @@ TEST(ItemReader, DelimitedItems)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(allItems(ItemReader::fromText(c.text)), c.items);
+        EXPECT_EQ(lineItems(c.text), c.items);
     }
 }
 
