@@ -232,6 +232,18 @@ void TrvFile::flush()
     // Every write goes straight to the file; nothing is held back here.
 }
 
+PointsInRange pointsInRange(TrvFile& file, int32_t from, int32_t to)
+{
+    PointsInRange r;
+    for (int32_t no = std::max(from, 1); no <= std::min(to, file.capacity() - 1); ++no) {
+        if (file.read(no).empty())
+            continue;
+        if (r.count++ == 0)
+            r.first = no;
+    }
+    return r;
+}
+
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records)
 {
     const auto count = static_cast<int64_t>(records.size());

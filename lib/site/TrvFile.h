@@ -97,6 +97,14 @@ private:
 // last number now in the header. An empty `records` writes nothing.
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
 
+// The registered points (records that are not empty) numbered `from` to `to`, clipped to
+// 1 .. capacity - 1: how many, and the lowest number (0 when none).
+struct PointsInRange {
+    int32_t count = 0;
+    int32_t first = 0;
+};
+PointsInRange pointsInRange(TrvFile& file, int32_t from, int32_t to);
+
 // (Re)creates `file` with `capacity` empty records (1 .. 99999) and a header of 0, built
 // in memory and written in one pass over the old file (a failure leaves the old file).
 // `progress`, when given, is called with record numbers rising to `capacity`, a few

@@ -165,6 +165,24 @@ TEST_F(TrvFileTest, StoredNumberIsAlwaysTheSlot)
     EXPECT_TRUE(trv.read(4).empty());
 }
 
+TEST_F(TrvFileTest, PointsInRangeCountsRegisteredPointsWithinTheUsableNumbers)
+{
+    initialiseTrvFile(file(), 10);
+    TrvFile trv(file(), 10);
+    for (int32_t no : {2, 5, 9})
+        trv.write(no, TrvRecord{no, "P" + std::to_string(no), 1, 2, 3, 0});
+    struct Case {
+        int32_t from, to, count, first;
+    };
+    // Numbers below 1 and from the capacity up are clipped, not refused.
+    for (const Case c : {Case{-5, 100, 3, 2}, Case{3, 8, 1, 5}, Case{6, 8, 0, 0}, Case{9, 9, 1, 9}, Case{8, 3, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
+        const auto r = pointsInRange(trv, c.from, c.to);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.first, c.first);
+    }
+}
+
 TEST_F(TrvFileTest, NumbersOutsideTheUsableRangeAreRefusedBeforeAnyWrite)
 {
     initialiseTrvFile(file(), 10);

@@ -150,14 +150,10 @@ void frmTrv_toCsv::CountRegisteredPoints()
     if (zs::gs().TrvLastNo == 0)
         return;
     auto file = zs::TrvFile::openCurrent(false);
-    const int32_t from = std::max(RangeStart, 1), to = std::min(RangeEnd, file.capacity() - 1);
-    int32_t first = 0;
-    for (int32_t no = from; no <= to; ++no)
-        if (!file.read(no).empty())
-            if (PointCount++ == 0)
-                first = no;
-    if (PointCount > 0)
-        RangeStart = first;
+    const auto found = zs::pointsInRange(file, RangeStart, RangeEnd);
+    PointCount = found.count;
+    if (found.count > 0)
+        RangeStart = found.first;
 }
 
 void frmTrv_toCsv::ShowPointFileInfo()

@@ -84,12 +84,9 @@ RangeCount countRange(const std::filesystem::path& siteFolder, int32_t capacity,
     const int32_t last = file.lastNo();
     if (last == 0)
         return r;
-    for (int32_t no = std::max(from, 1); no <= to && no <= capacity - 1; ++no) {
-        if (file.read(no).empty())
-            continue;
-        if (r.count++ == 0)
-            r.first = no;
-    }
+    const auto found = zv::site::pointsInRange(file, from, to);
+    r.count = found.count;
+    r.first = found.first;
     return r;
 }
 
