@@ -28,7 +28,8 @@ void writeFlags(const std::filesystem::path& siteFolder, const StepFlags& f) {
 }  // namespace
 
 StepFlags readStepFlags(const std::filesystem::path& siteFolder) {
-    text::RecordReader r(readBytesAt(flagFile(siteFolder), 0, kStepFlagRecordLength));
+    const std::string bytes = readBytesAt(flagFile(siteFolder), 0, kStepFlagRecordLength);
+    text::RecordReader r(bytes);
     StepFlags f;
     for (auto& v : f.flags) v = r.i16();
     return f;

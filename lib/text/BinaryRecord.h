@@ -24,6 +24,9 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(std::string_view bytes) : data_(bytes) {}
+    // The reader keeps a view of the bytes, so they must outlive it: a temporary string
+    // would leave it reading freed memory.
+    explicit RecordReader(std::string&&) = delete;
     int16_t i16();
     int32_t i32();
     double f64();

@@ -47,7 +47,7 @@ using ReducedObservationWriterTest = TempFolderTest;
 TEST_F(ReducedObservationWriterTest, EveryFieldLiesAtItsOffset) {
     const std::string b = encodeReducedObservation(everyFieldSet());
     ASSERT_EQ(b.size(), 165u);
-    EXPECT_EQ(text::RecordReader(b.substr(0, 10)).text(10), "基準１    ");
+    EXPECT_EQ(text::RecordReader(std::string_view(b).substr(0, 10)).text(10), "基準１    ");
     EXPECT_EQ(f64At(b, 10), 1.5);
     EXPECT_EQ(b.substr(18, 10), "P123456789");
     // Fields 4 to 20 hold 2, 3, ... at offsets 28, 36, ..., 156.

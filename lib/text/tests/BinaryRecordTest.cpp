@@ -3,6 +3,8 @@
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 namespace zv::text {
@@ -24,6 +26,12 @@ int pastEndError(RecordReader& r, int which)
     }
     return 0;
 }
+
+// A reader keeps only a view of its bytes: one made from a temporary string read freed
+// memory (the step-flag reader did, on every file), so that no longer compiles.
+static_assert(!std::is_constructible_v<RecordReader, std::string>);
+static_assert(std::is_constructible_v<RecordReader, const std::string&>);
+static_assert(std::is_constructible_v<RecordReader, std::string_view>);
 
 TEST(BinaryRecord, PointRecordRoundTripWithNameCutAtOddWidth)
 {
