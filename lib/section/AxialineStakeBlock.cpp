@@ -41,9 +41,14 @@ std::optional<AxialineCentrelinePart> readAxialineCentrelinePart(const std::file
     for (const std::string& line : lines) {
         const std::string title = stakeHeaderTitle(line);
         if (title == "L2" || title == "R2") {
-            part.nextNo = part.lines.empty()
-                              ? 1
-                              : static_cast<int>(text::Val(text::cutToWidth(part.lines.back(), 5))) + 1;
+            part.nextNo = 1;
+            if (!part.lines.empty()) {
+                const double last = text::Val(text::cutToWidth(part.lines.back(), 5));
+                // "8 d9" reads as 8e9: a line number no counter holds is a broken file.
+                if (!(std::fabs(last) < 1e9))
+                    throw RuntimeError::of(err::Overflow);
+                part.nextNo = static_cast<int>(last) + 1;
+            }
             return part;
         }
         if (static_cast<int>(part.lines.size()) >= kAxialineKeptLineLimit)

@@ -118,6 +118,15 @@ TEST_F(AxialineCentrelinePartTest, WritesTheKeptPartAndTheNewBlockBackByteForByt
     EXPECT_DOUBLE_EQ(data.stakes[0].offset[1], 3.5);
 }
 
+TEST_F(AxialineCentrelinePartTest, ALineNumberPastAnyCounterIsAnOverflow)
+{
+    std::vector<std::string> lines = head(3);
+    lines.back() = "8  d9, プラス杭及び幅杭データ";   // reads as 8e9
+    lines.push_back("    9" + std::string(kNormalHeader));
+    writeLines(kAxialineDataFile, lines);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineCentrelinePart(folder()); }), err::Overflow);
+}
+
 TEST_F(AxialineCentrelinePartTest, FilesWithoutAWholeCentrelinePartAreRefused)
 {
     writeLines(kAxialineDataFile, head(2));   // no stake header
