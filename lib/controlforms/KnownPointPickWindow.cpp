@@ -62,7 +62,7 @@ void KnownPointPickWindow::Form_Load() {
 }
 
 void KnownPointPickWindow::ResetPickList() {
-    K::showLines(List1, K::pickPrompt());
+    ui::setLines(List1, K::pickPrompt());
     K::clearPicks();
 }
 
@@ -85,7 +85,7 @@ bool KnownPointPickWindow::storePick(int shown) {
 
 void KnownPointPickWindow::showFinished() {
     ResetPickList();
-    K::showLines(List1, K::finishedNote());
+    ui::setLines(List1, K::finishedNote());
     cmdKekka->setEnabled(true);
 }
 

@@ -56,11 +56,6 @@ std::vector<std::string> finishedNote() {
     return {"", "", "", "計算が", "", "     正常終了", "", "             しました。"};
 }
 
-void showLines(QListWidget* list, const std::vector<std::string>& lines) {
-    list->clear();
-    for (const auto& l : lines) list->addItem(ui::qs(l));
-}
-
 void clearPicks() {
     auto& g = site::gs();
     for (int row = 1; row <= kClearedPickRows; ++row) g.PlotPickStations[row][1].clear();

@@ -28,7 +28,6 @@ void FillKnownPointList(QListWidget* list, const std::vector<control::KnownPoint
 // The lines a pick list shows before anything is picked and after a calculation.
 std::vector<std::string> pickPrompt();
 std::vector<std::string> finishedNote();
-void showLines(QListWidget* list, const std::vector<std::string>& lines);
 
 // Column 1 of gs().PlotPickStations rows 1 to 101 blanked; InputRow := 1.
 void clearPicks();

@@ -150,6 +150,11 @@ QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at) {
     return made(new QListWidget(parent), name, at);
 }
 
+void setLines(QListWidget* list, const std::vector<std::string>& lines) {
+    list->clear();
+    for (const auto& l : lines) list->addItem(qs(l));
+}
+
 QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList) {
     auto* combo = made(new QComboBox(parent), name, at);
     combo->setEditable(!dropDownList);

@@ -62,6 +62,8 @@ QLabel* makeLabel(QWidget* parent, std::string_view name, std::string_view capti
 QRadioButton* makeOption(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
 QCheckBox* makeCheck(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
 QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at);
+// Replaces the items of `list` with `lines`, one item each.
+void setLines(QListWidget* list, const std::vector<std::string>& lines);
 // A combo box; dropDownList makes it a pure list (no typing).
 QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList = true);
 Panel* makePanel(QWidget* parent, std::string_view name, const Twips& at, std::string_view caption = {});

@@ -33,11 +33,6 @@ namespace {
 
 constexpr const char* kGradePrompt = "路線の等級";
 
-void setLines(QListWidget* list, const std::vector<std::string>& lines) {
-    list->clear();
-    for (const auto& l : lines) list->addItem(ui::qs(l));
-}
-
 std::string routeFileName(control::RouteFileKind kind) {
     return kind == control::RouteFileKind::Height ? control::kHeightRouteFile : control::kHorizontalRouteFile;
 }
@@ -194,14 +189,14 @@ void RouteEntryWindow::Form_Unload(bool&) {
 
 void RouteEntryWindow::AddRoutePoint(const std::string& name) {
     // The list ends at the station just picked.
-    if (controlforms::RoutePicks::add(name)) setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow - 1));
+    if (controlforms::RoutePicks::add(name)) ui::setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow - 1));
 }
 
-void RouteEntryWindow::RefreshRouteList() { setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow)); }
+void RouteEntryWindow::RefreshRouteList() { ui::setLines(List1, controlforms::RoutePicks::recentLines(site::gs().InputRow)); }
 
 void RouteEntryWindow::ClearRoute() {
     controlforms::RoutePicks::clear();
-    setLines(List1, controlforms::RoutePicks::helpLines());
+    ui::setLines(List1, controlforms::RoutePicks::helpLines());
     clearTypes();
 }
 

@@ -45,11 +45,6 @@ std::string& picked(int row, int column) {
 
 std::string field10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
 
-void setLines(QListWidget* list, const std::vector<std::string>& lines) {
-    list->clear();
-    for (const auto& l : lines) list->addItem(ui::qs(l));
-}
-
 }  // namespace
 
 frmT_KaniData::frmT_KaniData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
@@ -189,7 +184,7 @@ void frmT_KaniData::ShowEnteredRows() {
     std::vector<std::string> lines;
     for (int r = std::max(1, last - (kShownRows - 1)); r <= last; ++r)
         lines.push_back(tab == 2 ? field10(picked(r, 1)) : field10(picked(r, 1)) + "| " + field10(picked(r, 2)));
-    setLines(tabList(tab), lines);
+    ui::setLines(tabList(tab), lines);
 }
 
 void frmT_KaniData::ResetPickList() {
@@ -198,11 +193,11 @@ void frmT_KaniData::ResetPickList() {
         for (int c = 0; c < 3; ++c) picked(r, c).clear();
     g.InputRow = 1;
     g.PlotPickSlot = 1;
-    setLines(List1, {"", "", "", " 右のリスト、又は", "", "   基準点網図から", "", "     観測点を選んで", "",
+    ui::setLines(List1, {"", "", "", " 右のリスト、又は", "", "   基準点網図から", "", "     観測点を選んで", "",
                      "              ください。"});
-    setLines(List4, {"", " 右のリスト、又は", "", "   基準点網図から", "", "     観測点を選んで", "", "              ください。",
+    ui::setLines(List4, {"", " 右のリスト、又は", "", "   基準点網図から", "", "     観測点を選んで", "", "              ください。",
                      "", " 交点がない場合、", "", " 空書き込み」してください。"});
-    setLines(List5, {"", "", "", "右のリスト、又は", "", " 基準点網図から", "", " 観測点を選んで", "", "       ください。"});
+    ui::setLines(List5, {"", "", "", "右のリスト、又は", "", " 基準点網図から", "", " 観測点を選んで", "", "       ください。"});
 }
 
 void frmT_KaniData::ShowWrittenHint() {
@@ -217,9 +212,9 @@ void frmT_KaniData::ShowWrittenHint() {
         }
         return lines;
     };
-    setLines(List1, hint({"  書き込み終了", "    交点データのタブを", "           選んでください。"}));
-    setLines(List4, hint({"  書き込み終了", "    観測データのタブを", "           選んでください。"}));
-    setLines(List5, hint({"書き込み終了", " 次の路線を", "入力してください。"}));
+    ui::setLines(List1, hint({"  書き込み終了", "    交点データのタブを", "           選んでください。"}));
+    ui::setLines(List4, hint({"  書き込み終了", "    観測データのタブを", "           選んでください。"}));
+    ui::setLines(List5, hint({"書き込み終了", " 次の路線を", "入力してください。"}));
 }
 
 void frmT_KaniData::SSTab_Click() {

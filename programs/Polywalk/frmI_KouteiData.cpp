@@ -31,11 +31,6 @@ namespace picks = controlforms::RoutePicks;
 
 namespace {
 
-void setLines(QListWidget* list, const std::vector<std::string>& lines) {
-    list->clear();
-    for (const auto& l : lines) list->addItem(ui::qs(l));
-}
-
 const char* orderHint(int mode, int type) {
     static const char* const heights[] = {"＊ 起点、節点、・ ・ ・ 、終点の順に入力してください。",
                                           "＊ 起点、節点、・ ・ ・ 、終点の順に入力してください。",
@@ -183,14 +178,14 @@ void frmI_KouteiData::append(const std::vector<std::string>& lines) {
 
 void frmI_KouteiData::AddStation(const std::string& name) {
     // The list ends with the station just added.
-    if (picks::add(name)) setLines(List1, picks::recentLines(site::gs().InputRow - 1));
+    if (picks::add(name)) ui::setLines(List1, picks::recentLines(site::gs().InputRow - 1));
 }
 
-void frmI_KouteiData::ShowRecentStations() { setLines(List1, picks::recentLines(site::gs().InputRow)); }
+void frmI_KouteiData::ShowRecentStations() { ui::setLines(List1, picks::recentLines(site::gs().InputRow)); }
 
 void frmI_KouteiData::ResetRoute() {
     picks::clear();
-    setLines(List1, picks::helpLines());
+    ui::setLines(List1, picks::helpLines());
     for (int t = 1; t <= 4; ++t) {
         Option[t]->setAutoExclusive(false);
         Option[t]->setChecked(false);
