@@ -26,7 +26,6 @@ constexpr const char* kNetworkColumnHead =
     "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]";
 constexpr int kNetworkHeadLines = 6;
 
-// The items of one line, as the item reader takes them.
 std::string itemAt(const std::vector<std::string>& items, size_t i) { return i < items.size() ? items[i] : std::string(); }
 std::string nameAt(const std::vector<std::string>& items, size_t i) { return text::trimmed(itemAt(items, i)); }
 double numberAt(const std::vector<std::string>& items, size_t i) { return text::Val(itemAt(items, i)); }

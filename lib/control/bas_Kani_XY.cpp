@@ -42,7 +42,6 @@ std::string angleText(double degrees) { return calc::sub_Str_Hms::Str_Hms(degree
 std::string rset(long value, int width) { return text::padLeft(std::to_string(value), width); }
 long wholeSeconds(double seconds) { return static_cast<long>(std::floor(seconds + 0.5)); }
 
-
 // A direction: a known point or junction and its sight point.
 struct Direction {
     std::string name, sight;   // 10 characters

@@ -77,17 +77,13 @@ std::string typedLatLonLine(double packedLatitude, double packedLongitude, const
            Str_Format(zv::text::trimmed(name), 10, 0);
 }
 
-RangeCount countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from, int32_t to)
+zv::site::PointsInRange countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from,
+                                   int32_t to)
 {
-    RangeCount r;
     zv::site::TrvFile file(zv::site::trvFilePath(siteFolder), capacity, false);
-    const int32_t last = file.lastNo();
-    if (last == 0)
-        return r;
-    const auto found = zv::site::pointsInRange(file, from, to);
-    r.count = found.count;
-    r.first = found.first;
-    return r;
+    if (file.lastNo() == 0)
+        return {};
+    return zv::site::pointsInRange(file, from, to);
 }
 
 int32_t WriteFromPointFile(const std::filesystem::path& siteFolder, int32_t capacity,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "site/TrvFile.h"
+
 namespace zorvatrine::geodesy::bas_CoordCnge {
 
 inline constexpr const char* InputFileName = "CoordData.in";
@@ -42,12 +44,10 @@ std::string typedPlaneLine(const std::string& xText, const std::string& yText, c
 // decimals, 4 blanks, the name in 10 columns.
 std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name);
 
-// The registered points of the point file between two numbers (code other than 99).
-struct RangeCount {
-    int32_t count = 0;
-    int32_t first = 0;  // number of the first one counted (0 when none)
-};
-RangeCount countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from, int32_t to);
+// The registered points of the point file between two numbers (code other than 99);
+// none while the file's header says nothing is registered.
+zv::site::PointsInRange countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from,
+                                   int32_t to);
 
 // Writes the input file `output` anew from the registered points `from` to `to` of the
 // site's point file; returns the number of point lines written. Raises RuntimeError when
