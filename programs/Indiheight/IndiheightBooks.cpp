@@ -9,6 +9,7 @@
 #include "calc/sub_Str_Hms.h"
 #include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::indiheight::bas_IndiheightKeisan {
@@ -33,11 +34,7 @@ std::string pageLine(int pageNo) { return site::pageNumberLine(static_cast<int16
 
 }  // namespace
 
-std::string rightInt(long value, int width)
-{
-    const std::string t = std::to_string(value);
-    return Space(width - static_cast<int>(t.size())) + t;
-}
+std::string rightInt(long value, int width) { return text::padLeft(std::to_string(value), width); }
 
 Books::Books(const std::filesystem::path& siteFolder)
     : syubo_(std::make_unique<text::TextWriter>(siteFolder / kSyuboFile)),

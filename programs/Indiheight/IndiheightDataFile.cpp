@@ -3,45 +3,21 @@
 #include <cmath>
 
 #include "calc/fun_Str_Format.h"
+#include "controlforms/bas_TrvNet_toDXF.h"
 #include "site/ItemParsing.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::indiheight {
 namespace {
 
-// Bytes of the UTF-8 character that starts with `lead`.
-size_t charBytes(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
+using controlforms::bas_TrvNet_toDXF::characterCount;
+using controlforms::bas_TrvNet_toDXF::characters;
 
-// Skips `n` characters from the start; returns the byte offset reached.
-size_t skipChars(std::string_view text, int n)
-{
-    size_t at = 0;
-    for (int i = 0; i < n && at < text.size(); ++i)
-        at += charBytes(static_cast<unsigned char>(text[at]));
-    return at < text.size() ? at : text.size();
-}
+std::string number5(int lineNo) { return text::padLeft(std::to_string(lineNo), 5); }
 
-std::string number5(int lineNo)
-{
-    std::string n = std::to_string(lineNo);
-    return text::Space(5 - static_cast<int>(n.size())) + n;
-}
-
-std::string right10(std::string_view value)
-{
-    std::string v(value);
-    return text::Space(10 - static_cast<int>(v.size())) + v;
-}
+std::string right10(std::string_view value) { return text::padLeft(value, 10); }
 
 std::string w10(std::string_view value) { return calc::fun_Str_Format::Str_Format(value, 10, 0); }
 
@@ -49,15 +25,15 @@ std::string w10(std::string_view value) { return calc::fun_Str_Format::Str_Forma
 
 std::string fitChars(std::string_view text, int n)
 {
-    const size_t cut = skipChars(text, n);
-    std::string out(text.substr(0, cut));
-    int count = 0;
-    for (size_t at = 0; at < out.size(); at += charBytes(static_cast<unsigned char>(out[at])))
-        ++count;
-    return out + text::Space(n - count);
+    const std::string cut = characters(std::string(text), 1, n);
+    return cut + text::Space(n - characterCount(cut));
 }
 
-std::string workNameOf(std::string_view line) { return text::trimmed(line.substr(skipChars(line, 6))); }
+std::string workNameOf(std::string_view line)
+{
+    const std::string whole(line);
+    return text::trimmed(characters(whole, 7, characterCount(whole)));
+}
 
 std::string bannerLine()
 {

@@ -3,6 +3,7 @@
 #include "IndiheightDataFile.h"
 #include "calc/fun_Str_Format.h"
 #include "site/ItemParsing.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -16,11 +17,9 @@ std::string kititenBannerLine()
 
 std::string kititenRecordLine(const KititenRecord& record)
 {
-    const std::string n = std::to_string(record.number);
-    const std::string h = text::trimmed(record.heightText);
-    return text::Space(5 - static_cast<int>(n.size())) + n + ", " +
+    return text::padLeft(std::to_string(record.number), 5) + ", " +
            calc::fun_Str_Format::Str_Format(text::trimmed(record.name), 10, 0) + ", " +
-           text::Space(9 - static_cast<int>(h.size())) + h + ",";
+           text::padLeft(text::trimmed(record.heightText), 9) + ",";
 }
 
 std::vector<std::string> kititenFileLines(std::string_view workName, const std::vector<KititenRecord>& records)

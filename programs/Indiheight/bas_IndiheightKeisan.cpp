@@ -249,11 +249,11 @@ void Calculation::firstPass(int r)
             books_->syuboCheckBeforePair(route, r);
             pairTargets.push_back(left.target);
             ++runTargets;
+            const KnownPoint* start = nullptr;
             if (runTargets == 1 && h == 1) {
-                const KnownPoint* start = known(left.target);
+                start = known(left.target);
                 if (!start)
                     dataError({"後視点 [ " + left.target + " ] は既知点データにありません。"});
-                kekka_.line(field10(left.target) + ",         ,         ," + text::plainNumber(start->height) + ",");
             }
             if (std::fabs(left.targetHeight - right.targetHeight) > 0.0001)
                 dataError({"視準点 [ " + left.target + " ] 直・反の目標高が違います。"});
@@ -272,7 +272,9 @@ void Calculation::firstPass(int r)
                 S = 0;
                 dH = 0;
                 books_->PrintSyuboTarget(t);
-                if (runTargets != 1)
+                if (start)
+                    kekka_.line(field10(left.target) + ",         ,         ," + text::plainNumber(start->height) + ",");
+                else
                     kekka_.line(field10(left.target) + ",         ,         ,,");
             } else {
                 t.station = text::Space(10);

@@ -61,8 +61,9 @@ void frmIndiheightKititen::cmdKitiData_Click()
             // The grid opens anyway; its write replaces the file whole.
         }
     }
-    if (!data_)
-        data_ = new frmIndiheightKititenData(this);
+    // A fresh grid each time, as the window comes back empty after it was closed.
+    data_ = new frmIndiheightKititenData(this);
+    data_->setDeleteOnUnload(true);
     data_->showModal();
 }
 

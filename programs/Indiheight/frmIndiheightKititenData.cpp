@@ -38,6 +38,11 @@ frmIndiheightKititenData::frmIndiheightKititenData(QWidget* parent) : ui::Form(p
     SS1->setColWidth(-1, 10);
     SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 3, -9999, 9999);
+    // The file's records are split at commas and know no quoting: a name may hold neither.
+    SS1->onKeyPress = [this](int& keyAscii) {
+        if ((keyAscii == ',' || keyAscii == '"') && SS1->ActiveCol() == 1)
+            keyAscii = 0;
+    };
     Label3 = ui::makeLabel(Frame1, "Label3", "* 既知点名 ：\n    半角１０文字", {3300, 360, 1575, 600});
     Label4 = ui::makeLabel(Frame1, "Label4", "* 計算に使用する\n  既知点全てを入\n  力してください。",
                            {3300, 1200, 1575, 900});

@@ -377,6 +377,69 @@ TEST_F(IndiheightRun, RunTimeFaultsShowTheCommonBoxAndStop)
     }
 }
 
+// A level route of `setups` set-ups each way through P1, P2, ...: every sight horizontal,
+// 50 m back and 50 m forward, so every height difference is 0.
+Route levelRoute(int setups)
+{
+    std::vector<std::string> names{"BM1"};
+    for (int i = 1; i < setups; ++i)
+        names.push_back("P" + std::to_string(i));
+    names.push_back("BM2");
+    auto setup = [](const std::string& instrument, const std::string& back, const std::string& fore) {
+        return Setup{{instrument, back, "0.0000", "90.0000", "1.500", "50.000", "180.0000", "270.0000", "1.500", "50.000"},
+                     {"", fore, "180.0000", "90.0000", "1.500", "50.000", "0.0000", "270.0000", "1.500", "50.000"}};
+    };
+    Route r;
+    for (int i = 0; i < setups; ++i)
+        r.forward.push_back(setup("F" + std::to_string(i), names[i], names[i + 1]));
+    for (int i = setups; i > 0; --i)
+        r.back.push_back(setup("B" + std::to_string(i), names[i], names[i - 1]));
+    return r;
+}
+
+TEST_F(IndiheightRun, LongRunsTurnThePagesOfTheFieldBookAndTheComputationBook)
+{
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "10.000"}});
+    putData({levelRoute(20)});
+    const Outcome out = run(10);
+    ASSERT_TRUE(faults.empty());
+    EXPECT_FALSE(out.stopped);
+
+    // Field book: header, conditions and run header count 8 lines, a set-up 5; after the
+    // 7th set-up the count passes 40 and the run goes on on a new page.
+    const auto syubo = siteLines(kSyuboFile);
+    const auto feed = std::find(syubo.begin(), syubo.end(), "\f");
+    ASSERT_NE(feed, syubo.end());
+    EXPECT_EQ(std::count(syubo.begin(), feed, std::string(6, ' ') + "tp"), 7);
+    EXPECT_EQ(*(feed + 1), std::string(100, ' ') + "Page   2");
+    EXPECT_THAT(*(feed + 5), HasSubstr("[ 往 路 ]"));
+    EXPECT_THAT(*(feed + 5), HasSubstr("路線名 : R1"));
+    // The return run begins a page of its own: page 4 after pages 1 to 3 of the forward run.
+    const auto back = std::find_if(syubo.begin(), syubo.end(),
+                                   [](const std::string& l) { return l.find("[ 復 路 ]") != std::string::npos; });
+    ASSERT_NE(back, syubo.end());
+    EXPECT_EQ(*(back - 4), std::string(100, ' ') + "Page   4");
+
+    // Computation book: 34 lines of the forward run on its first page (the header leaves
+    // the count at 5, a page takes it to 38); the 35th line, P12, opens page 2 under the
+    // forward run's header.
+    const auto keisan = siteLines(kKeisanFile);
+    const auto turn = std::find(keisan.begin(), keisan.end(), "\f");
+    ASSERT_NE(turn, keisan.end());
+    EXPECT_THAT(*(turn - 1), HasSubstr("P11    "));
+    EXPECT_EQ(*(turn + 1), std::string(100, ' ') + "Page   2");
+    EXPECT_THAT(*(turn + 5), HasSubstr("[ BM1        ] ―→ [ BM2        ]"));
+    EXPECT_THAT(*(turn + 5), HasSubstr("[ 往 路 ]"));
+    EXPECT_THAT(*(turn + 9), HasSubstr("P12    "));
+    // A forward run of more than 23 lines sends the return run to a new page.
+    const auto header2 = std::find_if(keisan.begin(), keisan.end(),
+                                      [](const std::string& l) { return l.find("[ 復 路 ]") != std::string::npos; });
+    ASSERT_NE(header2, keisan.end());
+    EXPECT_EQ(*(header2 - 5), "\f");
+    EXPECT_THAT(linesWith(kKeisanFile, "閉合差"), ElementsAre(HasSubstr("閉合差    0.000"), HasSubstr("閉合差    0.000")));
+    EXPECT_EQ(siteLines(kKekkaCsv).size(), 21u);
+}
+
 struct SeikaCase {
     int code;
     double Hf, Hr, mean;

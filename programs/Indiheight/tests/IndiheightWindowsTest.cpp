@@ -212,6 +212,13 @@ TEST_F(IndiheightWindows, CancelKeepsTheOldKnownPointsAndOpensNoGrid)
     std::filesystem::remove(sitePath(kKititenFile));
     ScopedModals modals;
     modals.expect<frmIndiheightKititenData>([](frmIndiheightKititenData& grid) {
+        // A name takes no comma and no double quote: the record would fall apart.
+        grid.SS1->SetActiveCell(1, 1);
+        for (int key : {',', '"', 'A'}) {
+            int typed = key;
+            grid.SS1->onKeyPress(typed);
+            EXPECT_EQ(typed, key == 'A' ? 'A' : 0);
+        }
         fill(grid.SS1, {{1, "A", "1"}, {2, "B", "2"}});
         grid.SS1->SetActiveCell(1, 1);
         grid.cmdTuika->click();
