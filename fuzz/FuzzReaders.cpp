@@ -83,6 +83,8 @@
 #include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
+#include "IndiheightKititenFile.h"
+#include "bas_IndiheightKeisan.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineStakeBlock.h"
@@ -370,6 +372,16 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
         {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
+        {"IndiheightKititen", "IndiheightKititenData.dat", P::Site,
+         [](F f) { indiheight::readKititenFile(f.site / indiheight::kKititenFile); }},
+        {"IndiheightData", "IndiheightData.dat", P::Site, [](F f) {
+             // The whole calculation over the observations, with two benchmarks known.
+             indiheight::writeKititenFile(f.site / indiheight::kKititenFile, "",
+                                          {{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+             indiheight::bas_IndiheightKeisan::Hooks hooks;
+             hooks.askContinue = [](const std::string&) { return true; };
+             indiheight::bas_IndiheightKeisan::ComputeLevelling(f.site, 10, hooks);
+         }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
     };
     return readers;

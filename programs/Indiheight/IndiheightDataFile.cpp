@@ -1,0 +1,144 @@
+#include "IndiheightDataFile.h"
+
+#include <cmath>
+
+#include "calc/fun_Str_Format.h"
+#include "controlforms/bas_TrvNet_toDXF.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::indiheight {
+namespace {
+
+using controlforms::bas_TrvNet_toDXF::characterCount;
+using controlforms::bas_TrvNet_toDXF::characters;
+
+std::string number5(int lineNo) { return text::padLeft(std::to_string(lineNo), 5); }
+
+std::string right10(std::string_view value) { return text::padLeft(value, 10); }
+
+std::string w10(std::string_view value) { return calc::fun_Str_Format::Str_Format(value, 10, 0); }
+
+}  // namespace
+
+std::string fitChars(std::string_view text, int n)
+{
+    const std::string cut = characters(std::string(text), 1, n);
+    return cut + text::Space(n - characterCount(cut));
+}
+
+std::string workNameOf(std::string_view line)
+{
+    const std::string whole(line);
+    return text::trimmed(characters(whole, 7, characterCount(whole)));
+}
+
+std::string bannerLine()
+{
+    return "       ※※  間接水準測量 データ作成  ※※          [ IndiheightData.dat ]";
+}
+
+std::string workNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
+
+std::string routeStartLine(int lineNo, int commas) { return number5(lineNo) + std::string(static_cast<size_t>(commas), ','); }
+
+std::string headerRow(int lineNo, std::string_view route, std::string_view date, std::string_view model,
+                      std::string_view instrumentNo, std::string_view observer)
+{
+    return number5(lineNo) + ", " + fitChars(route, 10) + ", " + fitChars(date, 10) + "," + fitChars(model, 10) + "," +
+           fitChars(instrumentNo, 10) + "," + w10(observer) + ",";
+}
+
+std::string weatherRow(int lineNo, std::string_view weather, std::string_view wind, std::string_view temperature,
+                       std::string_view pressure, std::string_view ppm)
+{
+    return number5(lineNo) + ", " + w10(weather) + ", " + w10(wind) + "," + w10(temperature) + "," + w10(pressure) + "," +
+           fitChars(ppm, 10) + ",";
+}
+
+std::string columnTitleRow(int lineNo)
+{
+    return number5(lineNo) + ", 器械点    , 視準点    ,    水平角,    鉛直角,    目標高,    斜距離,";
+}
+
+std::string observationRow(int lineNo, std::string_view instrument, std::string_view target, std::string_view horizontal,
+                           std::string_view vertical, std::string_view targetHeight, std::string_view distance)
+{
+    return number5(lineNo) + ", " + w10(instrument) + ", " + w10(target) + "," + right10(horizontal) + "," +
+           right10(vertical) + "," + right10(targetHeight) + "," + right10(distance) + ",";
+}
+
+std::string blankRowLine(int lineNo) { return observationRow(lineNo, "", "", "", "", "", ""); }
+
+std::string endLine(int lineNo) { return number5(lineNo) + ",,,,,,,,,,,,,,,*** DATA END ***,"; }
+
+bool ObservationRow::isBlankRow() const
+{
+    return instrument.empty() && std::fabs(vertical) < 0.0001 && distance < 0.0001;
+}
+
+DataReader::DataReader(const std::filesystem::path& file) : DataReader(text::readLines(file)) {}
+
+DataReader::DataReader(std::vector<std::string> lines) : lines_(std::move(lines))
+{
+    while (!lines_.empty() && text::trimmed(lines_.back()).empty())
+        lines_.pop_back();
+}
+
+std::string DataReader::line()
+{
+    if (atEnd())
+        throw RuntimeError::of(err::InputPastEnd);
+    return lines_[next_++];
+}
+
+std::vector<std::string> DataReader::items(size_t count)
+{
+    std::vector<std::string> fields = text::lineItems(line());
+    if (fields.size() < count)
+        throw RuntimeError(err::TypeMismatch, RuntimeError::describe(err::TypeMismatch) + "\n" + kDataFile + " " +
+                                                  std::to_string(next_) + " 行目の項目が足りません。");
+    for (auto& f : fields)
+        f = text::trimmed(f);
+    return fields;
+}
+
+double DataReader::number(const std::string& item) const
+{
+    try {
+        return site::itemToDouble(item);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(), e.description() + "\n" + kDataFile + " " + std::to_string(next_) +
+                                           " 行目 [ " + item + " ] は数値ではありません。");
+    }
+}
+
+RouteHeader DataReader::header()
+{
+    // Line number and the five texts (the closing comma ends the last one).
+    const auto f = items(6);
+    return {f[1], f[2], f[3], f[4], f[5]};
+}
+
+Weather DataReader::weather()
+{
+    const auto f = items(6);
+    return {f[1], f[2], f[3], f[4], f[5]};
+}
+
+ObservationRow DataReader::observation()
+{
+    const auto f = items(7);
+    ObservationRow row;
+    row.instrument = f[1];
+    row.target = f[2];
+    row.horizontal = number(f[3]);
+    row.vertical = number(f[4]);
+    row.targetHeight = number(f[5]);
+    row.distance = number(f[6]);
+    return row;
+}
+
+}  // namespace zv::indiheight

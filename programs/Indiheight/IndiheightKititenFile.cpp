@@ -1,0 +1,77 @@
+#include "IndiheightKititenFile.h"
+
+#include "IndiheightDataFile.h"
+#include "calc/fun_Str_Format.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::indiheight {
+
+std::string kititenBannerLine()
+{
+    return "      ※※  間接水準測量 既知点データ作成  ※※    [ IndiheightKititenData.dat ]";
+}
+
+std::string kititenRecordLine(const KititenRecord& record)
+{
+    return text::padLeft(std::to_string(record.number), 5) + ", " +
+           calc::fun_Str_Format::Str_Format(text::trimmed(record.name), 10, 0) + ", " +
+           text::padLeft(text::trimmed(record.heightText), 9) + ",";
+}
+
+std::vector<std::string> kititenFileLines(std::string_view workName, const std::vector<KititenRecord>& records)
+{
+    std::vector<std::string> lines{kititenBannerLine(), workNameLine(workName), "    0,"};
+    for (const auto& r : records)
+        lines.push_back(kititenRecordLine(r));
+    return lines;
+}
+
+void writeKititenFile(const std::filesystem::path& file, std::string_view workName,
+                      const std::vector<KititenRecord>& records)
+{
+    text::atomicWriteLines(file, kititenFileLines(workName, records));
+}
+
+std::vector<KnownPoint> readKititenFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    if (lines.size() < 3)
+        throw RuntimeError::of(err::InputPastEnd);
+    std::vector<KnownPoint> points;
+    for (size_t i = 3; i < lines.size(); ++i) {
+        if (text::trimmed(lines[i]).empty())
+            continue;
+        const std::string where = std::string("\n") + kKititenFile + " " + std::to_string(i + 1) + " 行目";
+        const std::vector<std::string> items = text::lineItems(lines[i]);
+        // Number, name, height and the empty item after the closing comma.
+        if (items.size() < 3)
+            throw RuntimeError(err::TypeMismatch, RuntimeError::describe(err::TypeMismatch) + where + "の項目が足りません。");
+        if (static_cast<int>(points.size()) == kMaxKnownPoints)
+            throw RuntimeError(err::Subscript, RuntimeError::describe(err::Subscript) + "\n既知点は " +
+                                                   std::to_string(kMaxKnownPoints) + " 点までです。");
+        KnownPoint p;
+        p.name = text::trimmed(items[1]);
+        try {
+            p.height = site::itemToDouble(text::trimmed(items[2]));
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(e.number(), e.description() + where + "の標高が数値ではありません。");
+        }
+        points.push_back(p);
+    }
+    return points;
+}
+
+const KnownPoint* findKnownPoint(const std::vector<KnownPoint>& points, std::string_view name)
+{
+    const std::string key = field10(name);
+    for (const auto& p : points)
+        if (field10(p.name) == key)
+            return &p;
+    return nullptr;
+}
+
+}  // namespace zv::indiheight

@@ -1,0 +1,145 @@
+#include "frmIndiheightKeisan.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "IndiheightDataFile.h"
+#include "bas_IndiheightKeisan.h"
+#include "forms/CorrectionProgram.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zv::indiheight {
+namespace {
+
+// The leading number of the text as a whole 16-bit number, halves to even; 0 for a
+// number out of that range.
+int16_t limitOf(const QString& text)
+{
+    try {
+        return text::CInt(text::Val(text.toStdString()));
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+frmIndiheightKeisan::frmIndiheightKeisan(ui::MdiFrame* frame, QPointer<site::frmKaniGosa>& resultList, QWidget* parent)
+    : ui::Form(parent), frame_(frame), list_(resultList)
+{
+    setObjectName("frmIndiheightKeisan");
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setCaption("間接水準測量 計算");
+    SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4695, 735});
+    Label9 = ui::makeLabel(SSPanel1, "Label9", "作業名 ：", {180, 300, 735, 195});
+    ui::setBackColor(Label9, 0x00C0FFC0);
+    Label9->setAutoFillBackground(true);
+    txtSagyou = ui::makeMultiLineTextBox(SSPanel1, "txtSagyou", {900, 240, 3615, 315});
+    Frame3 = ui::makeFrame(this, "Frame3", "", {780, 1080, 2955, 915});
+    Label8 = ui::makeLabel(Frame3, "Label8", "往復較差の制限 ：", {240, 420, 1455, 195});
+    txtSeigen = ui::makeTextBox(Frame3, "txtSeigen", {1680, 360, 495, 270});
+    txtSeigen->setAlignment(Qt::AlignCenter);
+    txtSeigen->installEventFilter(this);
+    Label1 = ui::makeLabel(Frame3, "Label1", "mm", {2220, 420, 315, 255});
+    cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {120, 2220, 975, 375});
+    cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {3720, 2220, 1095, 375});
+    connect(txtSeigen, &QLineEdit::returnPressed, this, [this] { txtSeigen_Enter(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
+}
+
+bool frmIndiheightKeisan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSeigen && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtSeigen, [this] { ui::sub_TextSentaku::TextSentaku(txtSeigen); });
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmIndiheightKeisan::Form_Load()
+{
+    Move(3050, 1100, 5025, 3100);
+    txtSeigen->setText("10");
+    auto& g = site::gs();
+    try {
+        text::ItemReader file = text::ItemReader::fromFile(text::sitePath(g.GenbaFolder, kDataFile));
+        file.lineInput();
+        g.WorkName = workNameOf(file.lineInput());
+        txtSagyou->setPlainText(ui::qs(g.WorkName));
+    } catch (const RuntimeError& e) {
+        // The step panel found the file a moment ago; one that has gone or lost its
+        // work-name line since leaves the box empty.
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmIndiheightKeisan::txtSeigen_Enter()
+{
+    txtSeigen->setText(QString::number(limitOf(txtSeigen->text())));
+    cmdKeisan->setFocus();
+}
+
+void frmIndiheightKeisan::cmdKeisan_Click()
+{
+    auto& g = site::gs();
+    const int limit = limitOf(txtSeigen->text());
+    const std::filesystem::path site = g.GenbaFolder;
+    using namespace bas_IndiheightKeisan;
+    // The results list leaves the books read-only; a book that cannot go is passed over
+    // and written anew by the calculation.
+    for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
+        try {
+            text::setReadOnly(site / book, false);
+        } catch (const RuntimeError&) {
+        }
+    }
+    for (const char* book : {kSyuboFile, kKeisanFile, kSeikaFile}) {
+        try {
+            text::removeFile(site / book);
+        } catch (const RuntimeError&) {
+        }
+    }
+    Hooks hooks;
+    hooks.askContinue = [](const std::string& text) {
+        return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, "間接水準計算") == ui::Answer::Yes;
+    };
+    hooks.dataError = [] {
+        ui::MsgBox("「計算過程表示」を参照してください。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
+    };
+    hooks.fault = [](const RuntimeError& e) { site::bas_GenbaKanri::ShowError(e); };
+    const Outcome run = ComputeLevelling(site, limit, hooks);
+    if (g.AbortFlag == 1) {
+        g.AbortFlag = 0;
+        // A list still open from an earlier run shows this run's lines.
+        if (list_ && list_->isLoaded()) {
+            list_->clearList();
+            list_->addLines(run.list);
+        }
+        return;
+    }
+    forms::showResultList(list_, frame_, run.list, 8180, 2100);
+    list_->setCaption("間接水準計算");
+}
+
+void frmIndiheightKeisan::cmdCAN_Click()
+{
+    if (list_ && list_->isLoaded())
+        list_->unload();
+    unload();
+}
+
+}  // namespace zv::indiheight

@@ -1,0 +1,182 @@
+// The observation file and the known-point file: their line layouts, the readers'
+// rules, and every damaged shape of either file read or refused with a run-time error.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "HostileFiles.h"
+#include "IndiheightFixture.h"
+#include "bas_IndiheightKeisan.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
+
+namespace zv::indiheight::testing {
+namespace {
+
+using testing_support::errorNumberOf;
+
+TEST(IndiheightDataLayout, RowsKeepTheirColumns)
+{
+    EXPECT_EQ(bannerLine(), "       ※※  間接水準測量 データ作成  ※※          [ IndiheightData.dat ]");
+    EXPECT_EQ(workNameLine("試験"), "作業名 ： 試験");
+    EXPECT_EQ(routeStartLine(0, 7), "    0,,,,,,,");
+    EXPECT_EQ(blankRowLine(12), "   12,           ,           ,          ,          ,          ,          ,");
+    EXPECT_EQ(endLine(40), "   40,,,,,,,,,,,,,,,*** DATA END ***,");
+    EXPECT_EQ(columnTitleRow(3), "    3, 器械点    , 視準点    ,    水平角,    鉛直角,    目標高,    斜距離,");
+    // Observation rows are 74 bytes whatever the names: names fill 10 display columns.
+    const std::string plain = observationRow(5, "T1", "BM1", "35.0423", "90.0010", "1.500", "123.456");
+    EXPECT_EQ(plain, "    5, T1        , BM1       ,   35.0423,   90.0010,     1.500,   123.456,");
+    const std::string wide = observationRow(6, "器械点一二", "目標点あいうえ", "0.0000", "270.0000", "", "1.000");
+    EXPECT_EQ(text::toCp932(plain).size(), 74u);
+    EXPECT_EQ(text::toCp932(wide).size(), 74u);
+    EXPECT_EQ(text::toCp932(blankRowLine(7)).size(), 74u);
+    // Route and date fields are cut by characters, the observer by display columns.
+    EXPECT_EQ(headerRow(1, "ROUTE-NUMBER-1", "2024/05/06", "GTS", "12", "観測者の名前です"),
+              "    1, ROUTE-NUMB, 2024/05/06,GTS       ,12        ,観測者の名,");
+    EXPECT_EQ(weatherRow(2, "晴", "弱", "20℃", "1013 hPa", "5"),
+              "    2, 晴        , 弱        ,20℃      ,1013 hPa  ,5         ,");
+}
+
+TEST(IndiheightDataLayout, TheReaderTakesRowsApartAtTheirCommas)
+{
+    DataReader reader({bannerLine(), workNameLine(" 作業 A "), routeStartLine(0, 9),
+                       headerRow(1, "R1", "2024/05/06", "GTS", "12", "山田"), weatherRow(2, "晴", "弱", "20℃", "1013 hPa", "5"),
+                       observationRow(3, "I1", "BM1", "35.0423", "90.0010", "", "123.456"),
+                       observationRow(4, "I1", "", "", "", "", ""), blankRowLine(5), "    6, , , 1.5, 2.0", "", " "});
+    reader.line();
+    EXPECT_EQ(workNameOf(reader.line()), "作業 A");
+    reader.line();
+    const RouteHeader h = reader.header();
+    EXPECT_EQ(h.route, "R1");
+    EXPECT_EQ(h.observer, "山田");
+    EXPECT_EQ(reader.weather().ppm, "5");
+    const ObservationRow row = reader.observation();
+    EXPECT_EQ(row.instrument, "I1");
+    EXPECT_EQ(row.target, "BM1");
+    EXPECT_DOUBLE_EQ(row.horizontal, 35.0423);
+    EXPECT_DOUBLE_EQ(row.targetHeight, 0);  // a blank number reads as 0
+    EXPECT_DOUBLE_EQ(row.distance, 123.456);
+    EXPECT_FALSE(row.isBlankRow());
+    // A named instrument keeps a row from being a blank row line, even without values.
+    EXPECT_FALSE(reader.observation().isBlankRow());
+    EXPECT_TRUE(reader.observation().isBlankRow());
+    // A row with too few fields is refused, naming its line.
+    try {
+        reader.observation();
+        ADD_FAILURE() << "a short row was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightData.dat 9 行目"));
+    }
+    // Trailing empty lines are no part of the file.
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(errorNumberOf([&] { reader.line(); }), err::InputPastEnd);
+}
+
+TEST(IndiheightKititenLayout, ARecordIsTwentyNineCharacters)
+{
+    EXPECT_EQ(kititenRecordLine({1, "A1", "12.345"}), "    1, A1        ,    12.345,");
+    EXPECT_EQ(kititenRecordLine({7, "  ABCDEFGHIJKL", ""}), "    7, ABCDEFGHIJ,          ,");
+    EXPECT_EQ(kititenRecordLine({2, "水準点一", "-1.000"}), "    2, 水準点一  ,    -1.000,");
+    EXPECT_EQ(kititenFileLines("作業", {{1, "A1", "12.345"}}),
+              (std::vector<std::string>{"      ※※  間接水準測量 既知点データ作成  ※※    [ IndiheightKititenData.dat ]",
+                                        "作業名 ： 作業", "    0,", "    1, A1        ,    12.345,"}));
+}
+
+class IndiheightFiles : public IndiheightTest {};
+
+TEST_F(IndiheightFiles, KnownPointsAreComparedAsTenCharacterNames)
+{
+    putKnown({{1, "BM1", "10.000"}, {2, "ABCDEFGHIJKL", ""}, {3, "bm1", "3.000"}, {4, "BM1", "99.000"}});
+    const auto points = readKititenFile(sitePath(kKititenFile));
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_DOUBLE_EQ(points[1].height, 0);  // a blank height reads as 0
+    // The first equal name wins; case counts; names agree on their first 10 characters.
+    EXPECT_DOUBLE_EQ(findKnownPoint(points, "BM1  ")->height, 10);
+    EXPECT_DOUBLE_EQ(findKnownPoint(points, "bm1")->height, 3);
+    EXPECT_NE(findKnownPoint(points, "ABCDEFGHIJXY"), nullptr);
+    EXPECT_EQ(findKnownPoint(points, "BM2"), nullptr);
+}
+
+TEST_F(IndiheightFiles, ABadKnownPointRecordIsRefusedNamingItsLine)
+{
+    testing_support::putBytes(sitePath(kKititenFile), text::toCp932("banner\r\nwork\r\n    0,\r\n    1, A1, 1.0,\r\n"
+                                                                    "    2, A2, 1.0x,\r\n"));
+    try {
+        readKititenFile(sitePath(kKititenFile));
+        ADD_FAILURE() << "a bad height was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_THAT(e.description(), ::testing::HasSubstr("IndiheightKititenData.dat 5 行目"));
+    }
+    // LF line ends and a missing last line break read alike.
+    testing_support::putBytes(sitePath(kKititenFile), "b\nw\n    0,\n    1, A1, 1.5,");
+    const auto points = readKititenFile(sitePath(kKititenFile));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0].height, 1.5);
+}
+
+TEST_F(IndiheightFiles, DamagedObservationFilesAreReadOrRefused)
+{
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    std::string good;
+    for (const auto& l : dataFileLines({workedRoute()}))
+        good += text::toCp932(l) + "\r\n";
+    testing_support::expectTextReaderSound(sitePath(kDataFile), good, [this] {
+        // The reader alone: the calculation writes its books, which the check forbids.
+        DataReader reader(sitePath(kDataFile));
+        std::string summary;
+        reader.line();
+        summary += workNameOf(reader.line());
+        reader.line();
+        summary += reader.header().route + reader.weather().ppm;
+        reader.line();
+        while (!reader.atEnd()) {
+            const ObservationRow r = reader.observation();
+            summary += r.target + std::to_string(r.distance);
+        }
+        return summary;
+    });
+}
+
+TEST_F(IndiheightFiles, DamagedKnownPointFilesAreReadOrRefused)
+{
+    std::string good;
+    for (const auto& l : kititenFileLines("作業", {{1, "BM1", "10.000"}, {2, "BM2", "12.522"}}))
+        good += text::toCp932(l) + "\r\n";
+    testing_support::expectTextReaderSound(sitePath(kKititenFile), good, [this] {
+        std::string summary;
+        for (const auto& p : readKititenFile(sitePath(kKititenFile)))
+            summary += p.name + std::to_string(p.height);
+        return summary;
+    });
+}
+
+TEST_F(IndiheightFiles, TheCalculationStopsCleanlyOnEveryDamagedObservationFile)
+{
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    std::string good;
+    for (const auto& l : dataFileLines({workedRoute()}))
+        good += text::toCp932(l) + "\r\n";
+    for (const auto& c : testing_support::hostileCases(good)) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(sitePath(kDataFile));
+        if (c.folder)
+            std::filesystem::create_directories(sitePath(kDataFile));
+        else
+            testing_support::putBytes(sitePath(kDataFile), c.bytes);
+        bas_IndiheightKeisan::Hooks hooks;
+        hooks.askContinue = [](const std::string&) { return true; };
+        int faults = 0;
+        hooks.fault = [&faults](const RuntimeError&) { ++faults; };
+        const auto out = bas_IndiheightKeisan::ComputeLevelling(siteFolder(), 10, hooks);
+        // Either a result list or the common error box, never both and never a crash.
+        EXPECT_EQ(out.stopped, faults == 1);
+        if (c.name == "unchanged" || c.name == "LF line ends") {
+            EXPECT_EQ(out.list[out.list.size() - 2], "間接水準計算が正常終了しました。");
+        }
+    }
+    std::filesystem::remove_all(sitePath(kDataFile));
+}
+
+}  // namespace
+}  // namespace zv::indiheight::testing

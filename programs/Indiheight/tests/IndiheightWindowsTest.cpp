@@ -1,0 +1,252 @@
+// The compute dialog and the known-point windows, driven as the user clicks them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "IndiheightBooks.h"
+#include "IndiheightFixture.h"
+#include "frmIndiheightKeisan.h"
+#include "frmIndiheightKititen.h"
+#include "frmIndiheightKititenData.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::indiheight::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+class IndiheightWindows : public IndiheightTest {
+protected:
+    void TearDown() override
+    {
+        delete list.data();
+        IndiheightTest::TearDown();
+    }
+    QPointer<site::frmKaniGosa> list;
+};
+
+TEST_F(IndiheightWindows, TheDialogShowsTheWorkNameOfTheObservationFile)
+{
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    text::atomicWriteLines(sitePath(kDataFile), dataFileLines({workedRoute()}, "  観測の作業  "));
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    EXPECT_EQ(dialog.caption(), "間接水準測量 計算");
+    EXPECT_EQ(dialog.txtSagyou->toPlainText().toStdString(), "観測の作業");
+    EXPECT_EQ(site::gs().WorkName, "観測の作業");
+    EXPECT_EQ(dialog.txtSeigen->text().toStdString(), "10");
+    // Twips are kept in whole pixels of 15.
+    EXPECT_NEAR(dialog.Left(), 3050, 15);
+    EXPECT_NEAR(dialog.Top(), 1100, 15);
+}
+
+TEST_F(IndiheightWindows, EnterTurnsTheLimitIntoWholeMillimetres)
+{
+    putWorkedExample();
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"12.5", "12"}, {"13.5", "14"}, {"abc", "0"}, {" 7mm", "7"}, {"-3.6", "-4"}, {"40000", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialog.txtSeigen->setFocus();
+        dialog.txtSeigen->setText(c.typed);
+        QTest::keyClick(dialog.txtSeigen, Qt::Key_Return);
+        EXPECT_EQ(dialog.txtSeigen->text().toStdString(), c.shown);
+    }
+}
+
+TEST_F(IndiheightWindows, ComputeReplacesReadOnlyBooksAndShowsTheList)
+{
+    putWorkedExample();
+    // Books left read-only by the results list, one of them with a stale page.
+    for (const char* book : {bas_IndiheightKeisan::kSyuboFile, bas_IndiheightKeisan::kKeisanFile,
+                             bas_IndiheightKeisan::kSeikaFile}) {
+        text::atomicWriteLines(sitePath(book), {"old"});
+        text::setReadOnly(sitePath(book), true);
+    }
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    dialog.txtSeigen->setText("5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::Yes, "間接水準計算", HasSubstr("往路の閉合差 =  0.008 m"));
+    dialog.cmdKeisan->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Question);
+    EXPECT_EQ(dialogs->records()[0].buttons, ui::Buttons::YesNo);
+    for (const char* book : {bas_IndiheightKeisan::kSyuboFile, bas_IndiheightKeisan::kKeisanFile,
+                             bas_IndiheightKeisan::kSeikaFile})
+        EXPECT_NE(siteLines(book).at(0), "old") << book;
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->caption(), "間接水準計算");
+    EXPECT_NEAR(list->Left(), 8180, 15);
+    EXPECT_NEAR(list->Top(), 2100, 15);
+    const auto lines = list->lines();
+    EXPECT_THAT(lines, ::testing::Contains("  P2               7       × "));
+    EXPECT_EQ(lines[lines.size() - 2], "間接水準計算が正常終了しました。");
+    EXPECT_TRUE(dialog.isVisible());
+
+    // The list goes with the dialog.
+    dialog.cmdCAN->click();
+    EXPECT_FALSE(dialog.isLoaded());
+    EXPECT_FALSE(list && list->isLoaded());
+}
+
+TEST_F(IndiheightWindows, ADeclinedClosureShowsNoListAndTheDialogStaysReady)
+{
+    putWorkedExample();
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::No, "間接水準計算");
+    dialog.cmdKeisan->click();
+    EXPECT_FALSE(list);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    // Run again and go on: the list comes now.
+    dialogs->expectMessage(ui::Answer::Yes, "間接水準計算");
+    dialog.cmdKeisan->click();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(IndiheightWindows, ADataErrorPointsToTheListThatHoldsIt)
+{
+    Route r = workedRoute();
+    r.forward[0][1].f2 = "1.5002";
+    putKnown({{1, "BM1", "10.000"}, {2, "BM2", "12.522"}});
+    putData({r});
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "エラー", "「計算過程表示」を参照してください。");
+    dialog.cmdKeisan->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    ASSERT_TRUE(list);
+    EXPECT_THAT(list->lines(), ::testing::Contains("視準点 [ P1 ] 直・反の目標高が違います。"));
+    EXPECT_EQ(list->lines().back(), "間接水準計算を中止します。");
+}
+
+TEST_F(IndiheightWindows, AMissingKnownPointFileShowsTheCommonErrorBox)
+{
+    putData({workedRoute()});
+    frmIndiheightKeisan dialog(nullptr, list);
+    dialog.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("53  ｴﾗｰが発生しました。"));
+    dialog.cmdKeisan->click();
+    EXPECT_FALSE(list);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
+// Fills grid rows: {row, name, height}.
+struct GridRow {
+    int row;
+    const char* name;
+    const char* height;
+};
+
+void fill(ui::Grid* grid, std::initializer_list<GridRow> rows)
+{
+    for (const auto& r : rows) {
+        grid->enterText(1, r.row, r.name);
+        grid->enterText(2, r.row, r.height);
+    }
+}
+
+TEST_F(IndiheightWindows, TheKnownPointGridWritesEveryNamedRow)
+{
+    putKnown({{1, "OLD", "1.000"}});
+    frmIndiheightKititen menu;
+    menu.showModeless();
+    EXPECT_EQ(menu.caption(), "既知点データ作成");
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    dialogs->expectMessage(ui::Answer::OK, "間接水準測量 既知点データ作成", "今までのデータが失われます。");
+    modals.expect<frmIndiheightKititenData>([this](frmIndiheightKititenData& grid) {
+        EXPECT_EQ(grid.txtSagyou->toPlainText().toStdString(), "間接試験");
+        EXPECT_EQ(grid.txtFileName->text().toStdString(), kKititenFile);
+        EXPECT_FALSE(grid.txtFileName->isEnabled());
+        EXPECT_FALSE(siteHas(kKititenFile));  // deleted after the OK
+        // Rows 1 to 3, a gap, row 5: the point below the gap is written too.
+        fill(grid.SS1, {{1, "  BM1", "10.5"}, {2, "水準点一二", "-3"}, {3, "BM3", ""}, {5, "BM5", "7.125"}});
+        grid.txtSagyou->setPlainText("新しい作業");
+        grid.cmdWrite->click();
+        EXPECT_FALSE(grid.isLoaded());
+        EXPECT_EQ(grid.SS1->GetText(1, 5), "");
+    });
+    menu.cmdKitiData->click();
+    EXPECT_EQ(ui::backColor(menu.SSPanel[1]), 0xFFFF00u);
+    EXPECT_EQ(siteLines(kKititenFile),
+              (std::vector<std::string>{kititenBannerLine(), "作業名 ： 新しい作業", "    0,", "    1, BM1       ,    10.500,",
+                                        "    2, 水準点一二,    -3.000,", "    3, BM3       ,          ,",
+                                        "    5, BM5       ,     7.125,"}));
+    EXPECT_EQ(site::gs().WorkName, "新しい作業");
+}
+
+TEST_F(IndiheightWindows, CancelKeepsTheOldKnownPointsAndOpensNoGrid)
+{
+    putKnown({{1, "OLD", "1.000"}});
+    frmIndiheightKititen menu;
+    menu.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::Cancel, "間接水準測量 既知点データ作成");
+    menu.cmdKitiData->click();
+    EXPECT_EQ(siteLines(kKititenFile).back(), "    1, OLD       ,     1.000,");
+
+    // The grid's own buttons: insert, delete, clear all; ＣＡＮ writes nothing.
+    std::filesystem::remove(sitePath(kKititenFile));
+    ScopedModals modals;
+    modals.expect<frmIndiheightKititenData>([](frmIndiheightKititenData& grid) {
+        // A name takes no comma and no double quote: the record would fall apart.
+        grid.SS1->SetActiveCell(1, 1);
+        for (int key : {',', '"', 'A'}) {
+            int typed = key;
+            grid.SS1->onKeyPress(typed);
+            EXPECT_EQ(typed, key == 'A' ? 'A' : 0);
+        }
+        fill(grid.SS1, {{1, "A", "1"}, {2, "B", "2"}});
+        grid.SS1->SetActiveCell(1, 1);
+        grid.cmdTuika->click();
+        EXPECT_EQ(grid.SS1->GetText(1, 2), "A");
+        grid.SS1->SetActiveCell(1, 2);
+        grid.cmdOneClear->click();
+        EXPECT_EQ(grid.SS1->GetText(1, 2), "B");
+        grid.cmdAllClear->click();
+        EXPECT_EQ(grid.SS1->GetText(1, 2), "");
+        EXPECT_EQ(grid.SS1->ActiveRow(), 1);
+        grid.cmdCAN->click();
+    });
+    menu.cmdKitiData->click();
+    EXPECT_FALSE(siteHas(kKititenFile));
+}
+
+TEST_F(IndiheightWindows, CorrectionOpensTheKnownPointFileInTheViewer)
+{
+    putKnown({{1, "BM1", "1.000"}});
+    site::gs().ViewerPath = "/usr/bin/viewer";
+    frmIndiheightKititen menu;
+    menu.showModeless();
+    ScopedLauncher launcher;
+    menu.cmdKitiMi->click();
+    EXPECT_EQ(ui::backColor(menu.SSPanel[2]), 0xFFFF00u);
+    menu.cmdEnd->click();
+    EXPECT_FALSE(menu.isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::indiheight::testing

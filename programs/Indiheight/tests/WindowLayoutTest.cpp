@@ -1,0 +1,49 @@
+// Every window of the indirect levelling program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in indiheightWindows().
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "IndiheightFixture.h"
+#include "frmIndiheightKeisan.h"
+#include "frmIndiheightKititen.h"
+#include "frmIndiheightKititenData.h"
+#include "site/frmKaniGosa.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::indiheight::testing {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+QPointer<site::frmKaniGosa> resultList;
+
+const std::vector<WindowEntry>& indiheightWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"frmIndiheightKeisan",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKeisan(nullptr, resultList)); }},
+        {"frmIndiheightKititen", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititen); }},
+        {"frmIndiheightKititenData",
+         [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititenData); }},
+    };
+    return windows;
+}
+
+class IndiheightWindowLayout : public IndiheightTest, public ::testing::WithParamInterface<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        IndiheightTest::SetUp();
+        putWorkedExample();
+    }
+};
+
+TEST_P(IndiheightWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Indiheight, IndiheightWindowLayout, ::testing::ValuesIn(indiheightWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::indiheight::testing
