@@ -81,6 +81,8 @@
 #include "bas_SA_Keisan.h"
 #include "bas_Touei_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "SimxformReport.h"
+#include "bas_SimAllList.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
@@ -371,6 +373,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
         {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
+        {"SimxformKeisu", "SimxformKeisu.sav", P::Site, [](F f) { simxform::readCoefficientFile(f.site); }},
+        {"SimxformSima", "data.sim", P::Site, [](F f) {
+             simxform::bas_SimAllList::readSimaLists(f.site / "data.sim", true, 3);
+             simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
+         }},
     };
     return readers;
 }
