@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "MDISimxformHenkan.h"
 #include "ProgramSiteFixture.h"
@@ -32,6 +34,7 @@ namespace {
 using text::Space;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -238,6 +241,13 @@ TEST_F(SimxformProgram, TwentyPairsBreakThePageBeforeTheCoefficientsNineteenDoNo
 
 TEST_F(SimxformProgram, HandPointsAreTransformedRegisteredAndReported)
 {
+    // Before any fit the window holds no coefficients: every point goes to 0.
+    w().txt_xn->setText("1751.750");
+    w().txt_yn->setText("3016.004");
+    w().txt_hn_LostFocus();
+    EXPECT_EQ(textOf(w().txtXN), "0.000");
+    EXPECT_EQ(textOf(w().txtYN), "0.000");
+
     w().cmdKeisuKeisan_Click();
     w().txtName->setText("▽W8");
     w().txt_xn->setText("1751.750");
@@ -453,6 +463,32 @@ TEST_F(SimxformProgram, PickListsFillTheGridRowByRow)
     EXPECT_EQ(cell(6, 1), "-71803.365");
     EXPECT_EQ(cell(7, 1), "1.0");
     EXPECT_EQ(cell(1, 1), "V2             ");
+}
+
+TEST_F(SimxformProgram, ToolbarStartsTheOtherProgramsAndEndClosesEverything)
+{
+    const std::filesystem::path program = site::gs().ProgramFolder;
+    std::ofstream(program / "Pointregistry") << "#!/bin/sh\n";
+    std::ofstream(program / "Pointplotter") << "#!/bin/sh\n";
+    ScopedLauncher launcher;
+    frame->Toolbar1_ButtonClick();
+    frame->Toolbar2_ButtonClick();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, (program / "Pointregistry").string());
+    EXPECT_EQ(launcher.recorder()->launches[1].program, (program / "Pointplotter").string());
+
+    // The batch window and the pick list end with the program.
+    w().cmdKeisuKeisan_Click();
+    w().cmd_Ikkatu_Click();
+    dialogs->expectMessage(Answer::OK, "座標ファイル", "座標が登録されていません。");
+    w().cmdTrvLis_Click();
+    ASSERT_NE(w().pickList(), nullptr);
+    QPointer<frmIkkatuHenkan> batch = w().batchWindow();
+    QPointer<frmZahyoList> list = w().pickList();
+    w().cmdEND_Click();
+    EXPECT_TRUE(!batch || !batch->isLoaded());
+    EXPECT_TRUE(!list || !list->isLoaded());
+    EXPECT_FALSE(frame->isLoaded());
 }
 
 }  // namespace
