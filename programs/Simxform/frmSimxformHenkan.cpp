@@ -74,6 +74,8 @@ frmSimxformHenkan::frmSimxformHenkan(ui::MdiFrame* frame, QWidget* parent) : ui:
         SS1->setColHeader(c, headers[c - 1]);
         SS1->setColWidth(c, widths[c - 1]);
     }
+    SS1->setRowHeightUnits(-1, 12);
+    SS1->setRowHeightUnits(0, 12.95);
     SS1->setTextCell(1, 15);
     SS1->setTextCell(4, 15);
     for (int c : {2, 3, 5, 6})
