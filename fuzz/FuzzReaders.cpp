@@ -81,6 +81,8 @@
 #include "bas_SA_Keisan.h"
 #include "bas_Touei_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "SimxformReport.h"
+#include "bas_SimAllList.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
@@ -383,6 +385,11 @@ const std::vector<FuzzReader>& fuzzReaders()
              indiheight::bas_IndiheightKeisan::ComputeLevelling(f.site, 10, hooks);
          }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
+        {"SimxformKeisu", "SimxformKeisu.sav", P::Site, [](F f) { simxform::readCoefficientFile(f.site); }},
+        {"SimxformSima", "data.sim", P::Site, [](F f) {
+             simxform::bas_SimAllList::readSimaLists(f.site / "data.sim", true, 3);
+             simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
+         }},
     };
     return readers;
 }
