@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HostileFiles.h"
-#include "LongitudinalFixture.h"
+#include "LongitudinalSurveys.h"
 #include "TempFolder.h"
 #include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LongitudinalFixture.h"
+#include "LongitudinalSurveys.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "section/ProfileFiles.h"
