@@ -64,6 +64,29 @@ const std::vector<std::string>& needLines(const std::vector<std::string>& lines,
     return lines;
 }
 
+// Reads a data file whole and fills `Data` from its lines; a fault met half-way is kept
+// in `fault` beside what was read before it.
+template <class Data, class Fill>
+Data readKeepingFault(const std::filesystem::path& file, Fill fill)
+{
+    const auto lines = text::readLines(file);
+    Data data;
+    try {
+        fill(lines, data);
+    } catch (const RuntimeError& e) {
+        data.fault = e;
+    }
+    return data;
+}
+
+template <class Data>
+Data withoutFault(Data data)
+{
+    if (data.fault)
+        throw *data.fault;
+    return data;
+}
+
 }  // namespace
 
 std::string characters(std::string_view utf8, int first, int count)
@@ -163,22 +186,12 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
 
 IndiprofileData readIndiprofileData(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kIndiprofileDataFile));
-    IndiprofileData data;
-    try {
-        readRoutes(lines, data);
-    } catch (const RuntimeError& e) {
-        data.fault = e;
-    }
-    return data;
+    return readKeepingFault<IndiprofileData>(text::sitePath(siteFolder, kIndiprofileDataFile), readRoutes);
 }
 
 IndiprofileData readIndiprofileDataStrict(const std::filesystem::path& siteFolder)
 {
-    IndiprofileData data = readIndiprofileData(siteFolder);
-    if (data.fault)
-        throw *data.fault;
-    return data;
+    return withoutFault(readIndiprofileData(siteFolder));
 }
 
 void writeIndiprofileData(const std::filesystem::path& siteFolder, const IndiprofileData& data)
@@ -327,22 +340,12 @@ void readBlocks(const std::vector<std::string>& lines, RoadprofileData& data)
 
 RoadprofileData readRoadprofileData(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kRoadprofileDataFile));
-    RoadprofileData data;
-    try {
-        readBlocks(lines, data);
-    } catch (const RuntimeError& e) {
-        data.fault = e;
-    }
-    return data;
+    return readKeepingFault<RoadprofileData>(text::sitePath(siteFolder, kRoadprofileDataFile), readBlocks);
 }
 
 RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolder)
 {
-    RoadprofileData data = readRoadprofileData(siteFolder);
-    if (data.fault)
-        throw *data.fault;
-    return data;
+    return withoutFault(readRoadprofileData(siteFolder));
 }
 
 DataHead readDataHead(const std::filesystem::path& file)

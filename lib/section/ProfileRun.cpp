@@ -1,12 +1,50 @@
 #include "section/ProfileRun.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "calc/fun_Dbl_Format2.h"
+#include "site/PageHeader.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::section {
+
+std::string rightNumber(int n, int width)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*d", width, n);
+    return buf;
+}
+
+std::optional<double> presentValue(double v)
+{
+    return v >= 0.0001 || v <= -0.0001 ? std::optional<double>(v) : std::nullopt;
+}
+
+std::string heightColumn(std::optional<double> v)
+{
+    return v ? calc::fun_Dbl_Format2::Dbl_Format2(*v, 11, 3) : text::Space(11);
+}
+
+std::string nextPageLine(int& page)
+{
+    const std::string line = site::pageNumberLine(static_cast<int16_t>(page));
+    page = page >= 9999 ? 0 : page + 1;
+    return line;
+}
+
+void resultsTableHead(text::TextWriter& f, int& page, const std::string& title, const std::string& route)
+{
+    f.line(nextPageLine(page));
+    f.line();
+    f.line(title);
+    f.line();
+    f.line("                   路線名 ： " + route);
+    f.line("                                                                   杭     頭     高");
+    f.line("                   測   点            追加距離     地盤高     往 路      復 路      平 均    備  考");
+    f.line("                                          m           m         m          m          m");
+}
 
 int closureMillimetres(double closure)
 {

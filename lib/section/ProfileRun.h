@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/RuntimeError.h"
@@ -44,6 +45,23 @@ std::vector<int> setupCorrections(int closureMm, int setups);
 // two when the return height is absent.
 std::string differenceText(double forward, double back, int tolerance);
 
+// A number right-aligned in `width` columns ("%*d").
+std::string rightNumber(int n, int width);
+// The value when present (magnitude 0.0001 or more), else nothing: a blank field.
+std::optional<double> presentValue(double v);
+// A height field of the results tables: 3 decimals in 11 columns, blanks when absent.
+std::string heightColumn(std::optional<double> v);
+// The page-number line of a book with a page counter of its own (100 blanks, "Page" and
+// the number in 4 columns); the counter goes on by one, from 9999 back to 0.
+std::string nextPageLine(int& page);
+
+// The head of a results table page, the same in both computations but for the title line:
+// the page-number line, the title, the route and the column titles.
+void resultsTableHead(text::TextWriter& file, int& page, const std::string& title, const std::string& route);
+
+// Thrown by a computation that stopped on a data fault after filling in its outcome.
+struct ProfileStop {};
+
 // The files one computation writes, each rewritten whole, kept for the whole call.
 class ProfileWriters {
 public:
@@ -57,5 +75,32 @@ public:
 private:
     std::vector<std::unique_ptr<text::TextWriter>> files_;
 };
+
+// Makes a computation C(args..., outcome), runs it and closes its files, also after a
+// stop or a fault; a run-time fault (or a failure to close) lands in the outcome with the
+// abort flag up.
+template <class C, class... Args>
+ProfileOutcome runProfile(Args&&... args)
+{
+    ProfileOutcome out;
+    std::optional<C> c;
+    try {
+        c.emplace(std::forward<Args>(args)..., out);
+        c->run();
+    } catch (const ProfileStop&) {
+    } catch (const RuntimeError& e) {
+        out.error = e;
+        out.abort = 1;
+    }
+    try {
+        if (c)
+            c->close();
+    } catch (const RuntimeError& e) {
+        if (!out.error)
+            out.error = e;
+        out.abort = 1;
+    }
+    return out;
+}
 
 }  // namespace zv::section

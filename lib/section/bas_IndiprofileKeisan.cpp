@@ -14,7 +14,6 @@
 #include "section/ProfileFiles.h"
 #include "section/bas_RD_Kigou.h"
 #include "site/Globals.h"
-#include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
 #include "text/LegacyText.h"
 
@@ -28,16 +27,6 @@ using calc::fun_Str_Format::Str_Format;
 using text::Space;
 
 enum File { Syubo, Keisan, Seika, Kekka, Jyudan };
-
-std::string right(int n, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%*d", width, n);
-    return buf;
-}
-
-// The computation stops on a data fault it explains in the result list.
-struct DataStop {};
 
 // A reduced point of one run, as the work list keeps it: a setup separator, a back sight
 // or a fore sight.
@@ -113,7 +102,7 @@ void Computation::stop(const std::string& route, const std::vector<std::string>&
     out_.list.push_back("");
     out_.list.push_back("間接縦断計算を中止します。");
     out_.notice = ProfileNotice{"エラー", "「計算過程表示」を参照してください。"};
-    throw DataStop{};
+    throw ProfileStop{};
 }
 
 void Computation::syuboTitle()
@@ -240,8 +229,7 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
 void Computation::keisanHeader(const IndiRoute& route, int run, const std::string& start, const std::string& end)
 {
     auto& f = files_[Keisan];
-    f.line(site::pageNumberLine(static_cast<int16_t>(keisanPage_)));
-    keisanPage_ = keisanPage_ >= 9999 ? 0 : keisanPage_ + 1;
+    f.line(nextPageLine(keisanPage_));
     f.line();
     f.line("                                          　間  接  縦  断  測  量  計  算  簿");
     f.line();
@@ -260,7 +248,7 @@ void Computation::keisanRow(int run, int rowKind, const Reduced& p, double added
     std::string dist = p.distance ? Dbl_Format2(*p.distance, 7, 3) : Dbl_Format2(0, 7, 3);
     std::string addedText = Dbl_Format2(added, 12, 3);
     std::string dhText = p.dh ? Dbl_Format2(*p.dh, 12, 3) : Dbl_Format2(0, 12, 3);
-    std::string corrText = right(correction, 7);
+    std::string corrText = rightNumber(correction, 7);
     std::string heightText = Dbl_Format2(height, 11, 3);
     std::string label = bas_RD_Kigou::CodeLabel(p.remark);
     double ground = 0;
@@ -368,7 +356,7 @@ RunSummary Computation::adjustRun(const IndiRoute& route, int run, const std::ve
     f.line("                   ------------------------------------------------------------------------");
     f.line("                      [点間距離] = " + Dbl_Format(sumDistance, 8, 3) + "       [高低差] = " + Dbl_Format(sumDh, 8, 3));
     f.line("                                                                         閉合点" + Dbl_Format2(*end->known, 10, 3));
-    f.line("                                         [高低差]" + Dbl_Format(sumDh, 8, 3) + "      辺数" + right(setups, 4) +
+    f.line("                                         [高低差]" + Dbl_Format(sumDh, 8, 3) + "      辺数" + rightNumber(setups, 4) +
            "  出発点" + Dbl_Format2(*start->known, 10, 3));
     f.line("                                           Dh   " + Dbl_Format(knownDifference, 9, 3) + "                 差 Dh " +
            Dbl_Format(knownDifference, 9, 3));
@@ -379,16 +367,7 @@ RunSummary Computation::adjustRun(const IndiRoute& route, int run, const std::ve
 
 void Computation::seikaHeader(const std::string& route)
 {
-    auto& f = files_[Seika];
-    f.line(site::pageNumberLine(static_cast<int16_t>(seikaPage_)));
-    seikaPage_ = seikaPage_ >= 9999 ? 0 : seikaPage_ + 1;
-    f.line();
-    f.line("                                        　  間  接  縦  断  測  量  成  果  表");
-    f.line();
-    f.line("                   路線名 ： " + route);
-    f.line("                                                                   杭     頭     高");
-    f.line("                   測   点            追加距離     地盤高     往 路      復 路      平 均    備  考");
-    f.line("                                          m           m         m          m          m");
+    resultsTableHead(files_[Seika], seikaPage_, "                                        　  間  接  縦  断  測  量  成  果  表", route);
     lines_ = 1;
 }
 
@@ -404,18 +383,16 @@ void Computation::resultRow(const Adjusted& r, double back, double mean)
         name.clear();
         forward = back = mean = 0;
     }
-    auto opt = [](double v) { return present(v) ? std::optional<double>(v) : std::nullopt; };
-    auto text3 = [](std::optional<double> v) { return v ? Dbl_Format2(*v, 11, 3) : Space(11); };
     const std::string label = bas_RD_Kigou::CodeLabel(r.remark);
     if (lines_ > 42) {
         files_[Seika].formFeed();
         seikaHeader(currentRoute);
     }
     files_[Seika].line(Space(19) + Str_Format(name, 15, 0) + (added ? Dbl_Format2(*added, 12, 3) : Space(12)) +
-                       (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + text3(opt(forward)) +
-                       text3(opt(back)) + text3(opt(mean)) + Space(3) + label);
-    files_[Jyudan].line(jyudanRow(name, added, opt(ground), opt(mean), label));
-    files_[Kekka].line(kekkaSavRow(name, added, opt(ground), chosenPile(forward, back, mean)));
+                       (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + heightColumn(presentValue(forward)) +
+                       heightColumn(presentValue(back)) + heightColumn(presentValue(mean)) + Space(3) + label);
+    files_[Jyudan].line(jyudanRow(name, added, presentValue(ground), presentValue(mean), label));
+    files_[Kekka].line(kekkaSavRow(name, added, presentValue(ground), chosenPile(forward, back, mean)));
     ++lines_;
     if (!text::trimmed(name).empty())
         out_.list.push_back(Str_Format(name, 15, 0) + differenceText(forward, back, tolerance_));
@@ -490,26 +467,8 @@ double heightDifference(double slope, double zenithPacked, double targetHeight)
 
 ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm)
 {
-    ProfileOutcome out;
     site::gs().PageNo = 1;
-    std::optional<Computation> c;
-    try {
-        c.emplace(siteFolder, tolerance, confirm, out);
-        c->run();
-    } catch (const DataStop&) {
-    } catch (const RuntimeError& e) {
-        out.error = e;
-        out.abort = 1;
-    }
-    try {
-        if (c)
-            c->close();
-    } catch (const RuntimeError& e) {
-        if (!out.error)
-            out.error = e;
-        out.abort = 1;
-    }
-    return out;
+    return runProfile<Computation>(siteFolder, tolerance, confirm);
 }
 
 }  // namespace zv::section::bas_IndiprofileKeisan

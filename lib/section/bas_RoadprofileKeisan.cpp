@@ -9,7 +9,6 @@
 #include "calc/sub_Marume.h"
 #include "section/ProfileFiles.h"
 #include "site/Globals.h"
-#include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
 #include "text/LegacyText.h"
 
@@ -24,15 +23,6 @@ using calc::sub_Marume::Marume;
 using text::Space;
 
 enum File { Syubo, Seika, Kekka, Jyudan };
-
-std::string right(int n, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%*d", width, n);
-    return buf;
-}
-
-struct Stop {};
 
 // An adjusted point of a run.
 struct Point {
@@ -61,7 +51,7 @@ private:
     {
         out_.notice = ProfileNotice{title, text};
         out_.abort = 1;
-        throw Stop{};
+        throw ProfileStop{};
     }
 
     std::filesystem::path site_;
@@ -83,7 +73,7 @@ void Computation::syuboHeader(const LevelBlock& block, int flag)
     f.line("                路線名 : " + routeName_);
     f.line();
     const bool back = flag == 2;
-    f.line("              路線番号 : " + right(block.routeNo, 3) + "  [ " +
+    f.line("              路線番号 : " + rightNumber(block.routeNo, 3) + "  [ " +
            Str_Format(back ? block.endName : block.startName, 10, 0) + " ] ―→ [ " +
            Str_Format(back ? block.startName : block.endName, 10, 0) +
            (back ? " ]                           [ 復 路 ]" : " ]                           [ 往 路 ]"));
@@ -157,7 +147,7 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
         auto num = [](double v, int width) { return present(v) ? Dbl_Format2(v, width, 3) : Space(width); };
         f.line(Space(16) + Str_Format(r.station, 15, 0) + (blankDistance ? Space(12) : Dbl_Format2(r.distance, 12, 3)) +
                num(r.back, 9) + (shownIh ? num(*shownIh, 11) : Space(11)) + num(r.fore, 9) +
-               (correction ? right(*correction, 7) : Space(7)) + Dbl_Format2(h, 11, 3) + Space(3) +
+               (correction ? rightNumber(*correction, 7) : Space(7)) + Dbl_Format2(h, 11, 3) + Space(3) +
                Str_Format(r.remark, 15, 0));
         ++lines_;
         const bool blankStation = text::trimmed(r.station).empty();
@@ -167,7 +157,7 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
     f.line("              ------------------------------------------------------------------------------");
     f.line("                                       [bs]=" + Dbl_Format(bsSum, 8, 3) + Space(7) + "[fs]=" + Dbl_Format(fsSum, 8, 3));
     f.line("                                                                          閉合点" + Dbl_Format2(endHeight, 10, 3));
-    f.line("                                        [bs]-[fs]" + Dbl_Format(observed, 9, 3) + "      辺数" + right(setups, 4) +
+    f.line("                                        [bs]-[fs]" + Dbl_Format(observed, 9, 3) + "      辺数" + rightNumber(setups, 4) +
            "  出発点" + Dbl_Format2(startHeight, 10, 3));
     f.line("                                            Dh   " + Dbl_Format(known, 9, 3) + "                 差 Dh " +
            Dbl_Format(known, 9, 3));
@@ -178,35 +168,24 @@ double Computation::levelRun(const LevelBlock& block, const LevelRun& run, std::
 
 void Computation::seikaHeader()
 {
-    auto& f = files_[Seika];
-    f.line(site::pageNumberLine(static_cast<int16_t>(seikaPage_)));
-    seikaPage_ = seikaPage_ >= 9999 ? 0 : seikaPage_ + 1;
-    f.line();
-    f.line("                                            　  縦  断  測  量  成  果  表");
-    f.line();
-    f.line("                   路線名 ： " + routeName_);
-    f.line("                                                                   杭     頭     高");
-    f.line("                   測   点            追加距離     地盤高     往 路      復 路      平 均    備  考");
-    f.line("                                          m           m         m          m          m");
+    resultsTableHead(files_[Seika], seikaPage_, "                                            　  縦  断  測  量  成  果  表", routeName_);
     lines_ = 1;
 }
 
 void Computation::resultRow(const std::string& name, const std::string& code, double added, double ground,
                             double forward, double back, double mean, const std::string& remark)
 {
-    auto opt = [](double v) { return present(v) ? std::optional<double>(v) : std::nullopt; };
-    auto text3 = [](std::optional<double> v) { return v ? Dbl_Format2(*v, 11, 3) : Space(11); };
     const std::optional<double> addedField = code == "  " && !present(added) ? std::nullopt : std::optional(added);
     if (lines_ > 43) {
         files_[Seika].formFeed();
         seikaHeader();
     }
     files_[Seika].line(Space(19) + Str_Format(name, 15, 0) + (addedField ? Dbl_Format2(added, 12, 3) : Space(12)) +
-                       (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + text3(opt(forward)) +
-                       text3(opt(back)) + text3(opt(mean)) + Space(3) + Str_Format(remark, 15, 0));
+                       (present(ground) ? Dbl_Format2(ground, 11, 2) : Space(11)) + heightColumn(presentValue(forward)) +
+                       heightColumn(presentValue(back)) + heightColumn(presentValue(mean)) + Space(3) + Str_Format(remark, 15, 0));
     const auto pile = chosenPile(forward, back, mean);
-    files_[Kekka].line(kekkaSavRow(name, addedField, opt(ground), pile));
-    files_[Jyudan].line(jyudanRow(name, addedField, opt(ground), pile, Str_Format(remark, 15, 0)));
+    files_[Kekka].line(kekkaSavRow(name, addedField, presentValue(ground), pile));
+    files_[Jyudan].line(jyudanRow(name, addedField, presentValue(ground), pile, Str_Format(remark, 15, 0)));
     ++lines_;
     if (!name.empty())
         out_.list.push_back(Str_Format(name, 15, 0) + differenceText(forward, back, tolerance_));
@@ -316,26 +295,8 @@ void Computation::run()
 
 ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm)
 {
-    ProfileOutcome out;
     site::gs().PageNo = 1;
-    std::optional<Computation> c;
-    try {
-        c.emplace(siteFolder, tolerance, confirm, out);
-        c->run();
-    } catch (const Stop&) {
-    } catch (const RuntimeError& e) {
-        out.error = e;
-        out.abort = 1;
-    }
-    try {
-        if (c)
-            c->close();
-    } catch (const RuntimeError& e) {
-        if (!out.error)
-            out.error = e;
-        out.abort = 1;
-    }
-    return out;
+    return runProfile<Computation>(siteFolder, tolerance, confirm);
 }
 
 }  // namespace zv::section::bas_RoadprofileKeisan
