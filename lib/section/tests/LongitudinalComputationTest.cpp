@@ -122,6 +122,22 @@ TEST_F(IndirectComputation, ThreeSetupsClosingFiveMillimetresAreCorrectedMinusTw
     EXPECT_EQ(out.list.end()[-2], "間接縦断計算が正常終了しました。");
 }
 
+TEST_F(IndirectComputation, AKnownPointSightedWithinAGroupClosesTheRunThere)
+{
+    writeData({testing::closingRoute()});
+    ASSERT_FALSE(run().error);
+    const std::string separate = fileBytes(file("IndiprofileKekka.sav"));
+    // The return run's first back sight follows the closing sight without a blank row.
+    IndiRoute joined = testing::closingRoute();
+    ASSERT_TRUE(joined.rows[10].endsSetup());
+    joined.rows.erase(joined.rows.begin() + 10);
+    writeData({joined});
+    const ProfileOutcome out = run();
+    ASSERT_FALSE(out.error) << out.error->description();
+    EXPECT_EQ(fileBytes(file("IndiprofileKekka.sav")), separate);
+    EXPECT_EQ(asked.questions.size(), 2u);
+}
+
 TEST_F(IndirectComputation, DataStopsExplainInTheListAndLeaveTheAbortFlagDown)
 {
     struct Case {
