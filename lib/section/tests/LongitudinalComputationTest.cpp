@@ -48,12 +48,27 @@ struct Asked {
     }
 };
 
-class IndirectComputation : public ::testing::Test {
+// A site folder of its own, the closure questions answered from `asked`, and the
+// computation `Compute` run over it.
+template <ProfileOutcome (*Compute)(const std::filesystem::path&, int16_t, const ProfileConfirm&)>
+class ComputationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         site::resetState();
         site::gs().GenbaFolder = folder.path().string() + "/";
+    }
+    ProfileOutcome run(int16_t tolerance = 5) { return Compute(folder.path(), tolerance, asked.confirm()); }
+    std::filesystem::path file(const char* name) const { return folder.path() / name; }
+    TempFolder folder;
+    Asked asked;
+};
+
+class IndirectComputation : public ComputationTest<bas_IndiprofileKeisan::ComputeProfile> {
+protected:
+    void SetUp() override
+    {
+        ComputationTest::SetUp();
         testing::writeKnown(folder.path());
     }
     void writeData(std::vector<IndiRoute> routes)
@@ -63,13 +78,6 @@ protected:
         d.routes = std::move(routes);
         writeIndiprofileData(folder.path(), d);
     }
-    ProfileOutcome run(int16_t tolerance = 5)
-    {
-        return bas_IndiprofileKeisan::ComputeProfile(folder.path(), tolerance, asked.confirm());
-    }
-    std::filesystem::path file(const char* name) const { return folder.path() / name; }
-    TempFolder folder;
-    Asked asked;
 };
 
 TEST_F(IndirectComputation, ThreeSetupsClosingFiveMillimetresAreCorrectedMinusTwoMinusOneMinusTwo)
@@ -213,21 +221,7 @@ TEST(IndirectReduction, HeightDifferenceCarriesCurvatureAndRefraction)
     EXPECT_NEAR(bas_IndiprofileKeisan::heightDifference(1000, 89.59, 1.5), 0.290888 + 0.068053 - 1.5, 2e-6);
 }
 
-class DirectComputation : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        site::resetState();
-        site::gs().GenbaFolder = folder.path().string() + "/";
-    }
-    ProfileOutcome run(int16_t tolerance = 5)
-    {
-        return bas_RoadprofileKeisan::ComputeProfile(folder.path(), tolerance, asked.confirm());
-    }
-    std::filesystem::path file(const char* name) const { return folder.path() / name; }
-    TempFolder folder;
-    Asked asked;
-};
+using DirectComputation = ComputationTest<bas_RoadprofileKeisan::ComputeProfile>;
 
 TEST_F(DirectComputation, TwoSetupsClosingMinusThreeMillimetresAreCorrectedPlusTwoPlusOne)
 {
