@@ -104,8 +104,7 @@ void frmRoadprofileKeisan::Form_Load()
     try {
         const section::DataHead head = section::readDataHead(text::sitePath(
             g.GenbaFolder, direct ? section::kRoadprofileDataFile : section::kIndiprofileDataFile));
-        if (direct)
-            g.WorkName = head.workName;
+        g.WorkName = head.workName;
         txtSagyou->setText(ui::qs(head.workName));
         txtRosenMei->setText(ui::qs(head.routeName));
     } catch (const RuntimeError& e) {

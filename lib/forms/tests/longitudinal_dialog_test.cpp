@@ -79,6 +79,7 @@ TEST_F(LongitudinalDialogTest, EachKindOpensWithItsCaptionToleranceAndNames)
     EXPECT_FALSE(indirect.txtRosenMei->isVisible());
     EXPECT_EQ(indirect.txtSagyou->text().toStdString(), "間接の作業");
     EXPECT_TRUE(indirect.txtSagyou->isEnabled());
+    EXPECT_EQ(site::gs().WorkName, "間接の作業");
     delete form_;
     form_ = nullptr;
 
