@@ -90,6 +90,7 @@
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineStakeBlock.h"
+#include "section/ProfileFiles.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/GenbaKanriFile.h"
@@ -219,6 +220,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { section::readStakePoints(f.site.string() + "/"); }},
         {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
         {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
+        {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { section::readIndiprofileDataStrict(f.site); }},
+        {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { section::readKnownPoints(f.site); }},
+        {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { section::readRoadprofileDataStrict(f.site); }},
+        {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { section::readJyudanKekka(f.site); }},
+        {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { section::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},

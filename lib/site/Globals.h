@@ -110,6 +110,13 @@ struct ProgramState {
     zv::site::TrvRecord TrvRecord{};
     // The drawing programs: scale and drawing settings (lib/dxf loads and saves them).
     DrawingSettings Drawing;
+
+    // The section programs: the kind of survey (1 route, 2 river, 3 river sounding) and
+    // the view a menu opens (1 longitudinal, 2 cross-section, 3 indirect longitudinal);
+    // the longitudinal computation dialog runs the direct computation for 1 and the
+    // indirect one for 3. Set by the menus, back to 0 when the program ends.
+    int16_t SurveyKind = 0;
+    int16_t ViewKind = 0;
 };
 
 ProgramState& gs();

@@ -15,13 +15,16 @@
 #include "forms/frmLatlonplane_Data.h"
 #include "forms/frmPatch_Data.h"
 #include "forms/frmRadialobs_toTrv.h"
+#include "forms/frmRoadprofileKeisan.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "forms/frmT_TrvLis.h"
 #include "forms/frmZoneswitch_Data.h"
 #include "fieldbook/RadialobsResults.h"
+#include "LongitudinalSurveys.h"
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
+#include "site/frmKaniGosa.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -92,6 +95,14 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
         {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},
         {"frmPatch_Data", entryWindow<frmPatch_Data>},
+        {"frmRoadprofileKeisan",
+         [](WindowHost& host) -> QWidget* {
+             // The direct kind shows every box, the route name too.
+             section::testing::directRoute().write(site::gs().GenbaFolder);
+             site::gs().ViewKind = 1;
+             static QPointer<site::frmKaniGosa> list;
+             return host.show(new frmRoadprofileKeisan(list));
+         }},
     };
     return windows;
 }

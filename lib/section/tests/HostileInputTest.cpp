@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "HostileFiles.h"
+#include "LongitudinalSurveys.h"
 #include "TempFolder.h"
 #include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineStakeBlock.h"
+#include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
@@ -106,6 +108,75 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
             return std::string();
         });
     }
+}
+
+TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder source, folder;
+    const std::filesystem::path s = source.path(), f = folder.path();
+    IndiprofileData data;
+    data.workName = "作業";
+    data.routes = {testing::closingRoute()};
+    writeIndiprofileData(s, data);
+    testing::writeKnown(s);
+    testing::directRoute().write(s);
+    const std::string results = text::toCp932("作業\r\nNo.0           ,       0.000,      10.35,     10.503,\r\n");
+    const std::string jyudan =
+        text::toCp932("路線名 ： R1\r\nNo.0           ,       0.000,      10.35,     10.503,CO\r\n,,,,\r\n路線名 ： R2\r\n");
+    struct Reader {
+        const char* file;
+        std::string good;
+        std::function<std::string()> read;
+    };
+    const std::vector<Reader> readers = {
+        {kIndiprofileDataFile, zv::testing_support::fileBytes(s / kIndiprofileDataFile),
+         [f] {
+             const auto d = readIndiprofileDataStrict(f);
+             std::string summary = d.workName;
+             for (const auto& r : d.routes) {
+                 summary += ";" + r.name + ":" + std::to_string(r.rows.size());
+                 for (const auto& o : r.rows)
+                     summary += "," + o.target + "/" + text::writeNumber(o.targetHeight);
+             }
+             return summary;
+         }},
+        {kKnownPointFile, zv::testing_support::fileBytes(s / kKnownPointFile),
+         [f] {
+             std::string summary;
+             for (const auto& p : readKnownPoints(f))
+                 summary += p.name + "=" + text::writeNumber(p.height) + ";";
+             return summary;
+         }},
+        {kRoadprofileDataFile, zv::testing_support::fileBytes(s / kRoadprofileDataFile),
+         [f] {
+             const auto d = readRoadprofileDataStrict(f);
+             std::string summary = d.workName + ";" + d.routeName;
+             for (const auto& b : d.blocks)
+                 for (const auto& r : b.runs) {
+                     summary += ";" + std::to_string(r.flag);
+                     for (const auto& row : r.rows)
+                         summary += "," + row.station + "/" + text::writeNumber(row.fore);
+                 }
+             return summary;
+         }},
+        {kIndiprofileKekkaFile, results,
+         [f] {
+             const auto r = readProfileResults(f, kIndiprofileKekkaFile);
+             std::string summary = r ? r->head : "none";
+             for (const auto& row : r ? r->rows : std::vector<ProfileResultRow>{})
+                 summary += ";" + row.name + "/" + text::writeNumber(row.pile);
+             return summary;
+         }},
+        {kJyudanKekkaFile, jyudan,
+         [f] {
+             std::string summary;
+             for (const auto& l : readJyudanKekka(f))
+                 summary += (l.heading ? "H" : "R") + l.name + "/" + text::writeNumber(l.added) + ";";
+             return summary;
+         }},
+    };
+    for (const auto& reader : readers)
+        expectTextReaderSound(f / reader.file, reader.good, reader.read);
 }
 
 }  // namespace

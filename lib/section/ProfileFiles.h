@@ -1,0 +1,191 @@
+#pragma once
+// The files of the longitudinal surveys: the total-station observation file
+// "IndiprofileData.dat", its known points "TS_JyuKititenData.dat", the route levelling
+// data "RoadprofileData.dat" as the direct computation reads it, and the result files
+// "IndiprofileKekka.sav", "RoadprofileKekka.sav" and "JyudanKekka.sav". Each has its one
+// reader and writer here; the computations (bas_IndiprofileKeisan, bas_RoadprofileKeisan)
+// and the ruled table (bas_JyudanWakuSeika) go through them.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+constexpr const char* kIndiprofileDataFile = "IndiprofileData.dat";
+constexpr const char* kKnownPointFile = "TS_JyuKititenData.dat";
+constexpr const char* kRoadprofileDataFile = "RoadprofileData.dat";
+constexpr const char* kIndiprofileKekkaFile = "IndiprofileKekka.sav";
+constexpr const char* kRoadprofileKekkaFile = "RoadprofileKekka.sav";
+constexpr const char* kJyudanKekkaFile = "JyudanKekka.sav";
+
+// ---- Text helpers of these layouts --------------------------------------------------------
+
+// `count` characters (not bytes) of a UTF-8 text from the 1-based character `first`.
+std::string characters(std::string_view utf8, int first, int count);
+// The text cut to `count` characters and padded with blanks to that many.
+std::string fitCharacters(std::string_view utf8, int count);
+// The text of a header line from its 7th character, trimmed ("作業名 ： " and "路線名 ： "
+// take six).
+std::string headerText(std::string_view line);
+// A name as the computations compare it: trimmed, then cut or padded to 10 CP932 bytes.
+std::string name10(std::string_view name);
+// A number as it is kept: magnitude below 0.0001 counts as absent.
+inline bool present(double value) { return value >= 0.0001 || value <= -0.0001; }
+
+// ---- IndiprofileData.dat ------------------------------------------------------------------
+
+constexpr const char* kIndiprofileBanner =
+    "       ※※  間接縦断測量 データ作成  ※※          [ IndiprofileData.dat ]";
+// The end line from its sixth character; the line number fills the first five.
+constexpr const char* kIndiprofileEndTail = ",,,,,,,,,,,,,,,*** DATA END ***,";
+
+struct IndiObservation {
+    std::string station;     // instrument point (器械点), trimmed
+    std::string target;      // sighted station (視準点), trimmed
+    std::string addedText;   // added distance as written, trimmed (blank when none)
+    double horizontal = 0;   // packed degrees-minutes-seconds
+    double zenith = 0;       // packed degrees-minutes-seconds
+    double targetHeight = 0;
+    double slope = 0;
+    std::string remark;      // stake height or change-point code, trimmed
+    // The blank row that closes an instrument station's group.
+    bool endsSetup() const { return station.empty() && !present(zenith) && slope < 0.0001; }
+};
+
+struct IndiRoute {
+    std::string name, date, model, number, observer;
+    std::string weather, wind, temperature, pressure, ppm;
+    // Both runs, in file order, the blank rows between groups included.
+    std::vector<IndiObservation> rows;
+};
+
+struct IndiprofileData {
+    std::string workName;
+    std::vector<IndiRoute> routes;
+    // Reading stopped at a route line with a blank route name (or found no route).
+    bool blankRoute = false;
+    // A fault met after the routes above were read whole (a bad number, a cut file): the
+    // routes before it are computed and then the fault is reported, as a reader going
+    // through the file line by line would.
+    std::optional<RuntimeError> fault;
+};
+
+// Reads the whole file; a missing file raises FileNotFound. Faults inside a route are
+// kept in `fault` (see above).
+IndiprofileData readIndiprofileData(const std::filesystem::path& siteFolder);
+// The same, raising the fault instead of keeping it.
+IndiprofileData readIndiprofileDataStrict(const std::filesystem::path& siteFolder);
+
+// Writes the file whole in the converter's layout: the separator line of the first route
+// is numbered 0 and every later line one more; a file without routes holds the banner,
+// the work-name line, a blank row numbered 0 and the end line.
+void writeIndiprofileData(const std::filesystem::path& siteFolder, const IndiprofileData& data);
+// Lines of the layout, each without its line end.
+std::string indiSeparatorLine(int lineNo);
+std::string indiBlankRow(int lineNo);
+std::string indiEndLine(int lineNo);
+bool isIndiEndLine(std::string_view line);
+// Before a hand-entry window adds blocks: the lines up to the first end line stay, the end
+// line and all after it go; a file without an end line is kept whole. True when a line
+// was dropped.
+bool removeIndiprofileEndLine(const std::filesystem::path& siteFolder);
+
+// ---- TS_JyuKititenData.dat ----------------------------------------------------------------
+
+constexpr const char* kKnownPointBanner =
+    "      ※※  間接縦断測量 既知点データ作成  ※※    [ TS_JyuKititenData.dat ]";
+constexpr int kMaxKnownPoints = 100;
+
+struct KnownPoint {
+    std::string name;    // trimmed
+    double height = 0;
+};
+
+// The points after the three header lines; a 101st point raises Subscript, a height that
+// is not a number TypeMismatch.
+std::vector<KnownPoint> readKnownPoints(const std::filesystem::path& siteFolder);
+// One entry per grid row as the window holds it: a name (trimmed when written) and the
+// height cell's text (may be empty). Rows stop at the first without a name; at most 100.
+struct KnownPointEntry {
+    std::string name;
+    std::string heightText;
+};
+void writeKnownPoints(const std::filesystem::path& siteFolder, const std::string& workName,
+                      const std::vector<KnownPointEntry>& entries);
+
+// ---- RoadprofileData.dat (read only here; written by the route levelling entry) --------------
+
+struct LevelReading {
+    std::string station;   // the 15-byte station field: name in bytes 1-13, code in 14-15
+    double distance = 0, back = 0, fore = 0;
+    std::string remark;    // 15 bytes
+    std::string name() const;   // bytes 1 to 13, trimmed
+    std::string code() const;   // bytes 14 and 15 (two characters, blanks kept)
+};
+
+struct LevelRun {
+    int flag = 0;           // 1 forward, 2 return
+    std::vector<LevelReading> rows;
+};
+
+struct LevelBlock {
+    int routeNo = 0;
+    std::string startName, endName;   // trimmed
+    double startHeight = 0, endHeight = 0;
+    std::vector<LevelRun> runs;       // as read: a run header with flag 0 ends the list
+    int lastFlag = 0;                 // the last run flag read
+};
+
+struct RoadprofileData {
+    std::string workName, routeName;
+    std::vector<LevelBlock> blocks;
+    std::optional<RuntimeError> fault;   // as in IndiprofileData
+};
+
+RoadprofileData readRoadprofileData(const std::filesystem::path& siteFolder);
+RoadprofileData readRoadprofileDataStrict(const std::filesystem::path& siteFolder);
+// The work name and the route name of the first three lines (the dialog shows them).
+struct DataHead {
+    std::string workName, routeName;
+};
+DataHead readDataHead(const std::filesystem::path& file);
+
+// ---- Result files ---------------------------------------------------------------------------
+
+// One row of "IndiprofileKekka.sav" / "RoadprofileKekka.sav": the four fields as written,
+// each followed by a comma. Blank fields are given as empty optionals.
+std::string kekkaSavRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
+                        std::optional<double> pile);
+// One row of "JyudanKekka.sav": five fields, no comma after the remark.
+std::string jyudanRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
+                      std::optional<double> pile, std::string_view remark);
+// The pile-head value of a .sav row: the mean when present, else the return height when
+// neither the mean nor the forward height is present, else the forward height.
+std::optional<double> chosenPile(double forward, double back, double mean);
+
+struct ProfileResultRow {
+    std::string name;
+    double added = 0, ground = 0, pile = 0;   // blank fields read as 0
+};
+struct ProfileResults {
+    std::string head;   // line 1: the route name or the work name
+    std::vector<ProfileResultRow> rows;
+};
+// "IndiprofileKekka.sav" or "RoadprofileKekka.sav" of the site; nothing when missing.
+std::optional<ProfileResults> readProfileResults(const std::filesystem::path& siteFolder, std::string_view fileName);
+
+// "JyudanKekka.sav" as the ruled table reads it: route headings and rows in file order.
+struct JyudanLine {
+    bool heading = false;     // a "路線名" line: `name` holds the whole heading
+    std::string name;         // station name (trimmed) or the heading
+    double added = 0, ground = 0, pile = 0;
+    std::string remark;
+};
+// At most 5000 rows (Subscript beyond); a number field that is not a number: TypeMismatch.
+std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::section

@@ -1,0 +1,132 @@
+// The known-point window of the indirect longitudinal program: its load, the file a write
+// gives (rows up to the first without a name, each line in its columns), the row buttons,
+// the cancel that writes nothing and a write that fails and keeps the rows.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "TempFolder.h"
+#include "frmTS_JyuKititenData.h"
+#include "section/ProfileFiles.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::indiprofile {
+namespace {
+
+using ::testing::ElementsAre;
+
+class KnownPointWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        site::gs().GenbaFolder = temp_.path().string() + "/";
+        site::gs().WorkName = "  縦断作業  ";
+        w_ = new frmTS_JyuKititenData();
+        w_->showModeless();
+    }
+    void TearDown() override
+    {
+        delete w_;
+        site::resetState();
+    }
+    void type(int row, const char* name, const char* height)
+    {
+        w_->SS1->enterText(1, row, name);
+        w_->SS1->enterText(2, row, height);
+    }
+    std::vector<std::string> written() const
+    {
+        return text::readLines(temp_.path() / section::kKnownPointFile);
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    frmTS_JyuKititenData* w_ = nullptr;
+};
+
+TEST_F(KnownPointWindowTest, LoadsWithTheTrimmedWorkNameAndTheFileName)
+{
+    EXPECT_EQ(w_->caption(), "間接縦断測量 既知点データ作成");
+    EXPECT_NEAR(w_->Left(), 6070, 15);
+    EXPECT_NEAR(w_->Top(), 2100, 15);
+    EXPECT_EQ(w_->Width(), 5325);
+    EXPECT_EQ(w_->Height(), 5850);
+    EXPECT_EQ(w_->txtSagyou->text().toStdString(), "縦断作業");
+    EXPECT_EQ(w_->txtFileName->text().toStdString(), "TS_JyuKititenData.dat");
+    EXPECT_FALSE(w_->txtSagyou->isEnabled());
+    EXPECT_FALSE(w_->txtFileName->isEnabled());
+    EXPECT_EQ(w_->SS1->MaxRows(), 100);
+}
+
+TEST_F(KnownPointWindowTest, WriteStopsAtTheFirstRowWithoutANameAndCloses)
+{
+    type(1, " BM1 ", "12.5");
+    type(2, "基準点五文", "");
+    type(4, "BM4", "3");
+    w_->cmdWrite->click();
+    EXPECT_THAT(written(), ElementsAre("      ※※  間接縦断測量 既知点データ作成  ※※    [ TS_JyuKititenData.dat ]",
+                                       "作業名 ： 縦断作業", "    0,",
+                                       "    1, BM1       ,    12.500,",
+                                       "    2, 基準点五文,          ,"));
+    EXPECT_EQ(site::gs().WorkName, "縦断作業");
+    EXPECT_FALSE(w_->isLoaded());
+    // What the computation reads back.
+    const auto points = section::readKnownPoints(temp_.path());
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].name, "BM1");
+    EXPECT_EQ(points[0].height, 12.5);
+}
+
+TEST_F(KnownPointWindowTest, HundredFilledRowsAreAllWritten)
+{
+    for (int r = 1; r <= 100; ++r)
+        type(r, ("K" + std::to_string(r)).c_str(), "1");
+    w_->cmdWrite->click();
+    const auto lines = written();
+    ASSERT_EQ(lines.size(), 103u);
+    EXPECT_EQ(lines.back(), "  100, K100      ,     1.000,");
+}
+
+TEST_F(KnownPointWindowTest, RowButtonsInsertDeleteAndClear)
+{
+    type(1, "A", "1");
+    type(2, "B", "2");
+    w_->SS1->SetActiveCell(1, 2);
+    w_->cmdTuika->click();
+    EXPECT_EQ(w_->SS1->GetText(1, 2), "");
+    EXPECT_EQ(w_->SS1->GetText(1, 3), "B");
+    w_->cmdOneClear->click();
+    EXPECT_EQ(w_->SS1->GetText(1, 2), "B");
+    w_->cmdAllClear->click();
+    EXPECT_EQ(w_->SS1->GetText(1, 1), "");
+    EXPECT_EQ(w_->SS1->GetText(2, 2), "");
+    EXPECT_EQ(w_->SS1->ActiveRow(), 1);
+}
+
+TEST_F(KnownPointWindowTest, CancelWritesNothing)
+{
+    type(1, "BM1", "1");
+    w_->cmdCAN->click();
+    EXPECT_FALSE(w_->isLoaded());
+    EXPECT_FALSE(text::findFile(temp_.path(), section::kKnownPointFile));
+}
+
+TEST_F(KnownPointWindowTest, AFailedWriteShowsTheErrorBoxAndKeepsTheRows)
+{
+    site::gs().GenbaFolder = (temp_.path() / "gone").string() + "/";
+    type(1, "BM1", "1");
+    dialogs_->expectMessage(ui::Answer::OK);
+    w_->cmdWrite->click();
+    EXPECT_TRUE(w_->isLoaded());
+    EXPECT_EQ(w_->SS1->GetText(1, 1), "BM1");
+}
+
+}  // namespace
+}  // namespace zv::indiprofile
