@@ -83,6 +83,7 @@
 #include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
+#include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineStakeBlock.h"
@@ -231,6 +232,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialBookGeodimeter", "Gd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_RadialobsData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
+        {"AreaRecords", "Area.sav", P::Site, [](F f) { parcel::readAreaRecords(f.site / parcel::AreaRecordFileName); }},
         {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
         {"IndexInterval", "Keikyoku_1.dat", P::Site, [](F f) { contour::readIndexInterval(f.site, 1); }},
         {"ContourSima", "Contour_1.sim", P::Site, [](F f) { contour::readContourSima(f.site, 1, contour::kDialectNumberFirst); }},
