@@ -1,11 +1,11 @@
-#include "bas_ContKessenRadialobs.h"
+#include "forms/bas_ContKessenRadialobs.h"
 
 #include "contour/BreakLineDensify.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 
-namespace zv::verazov::bas_ContKessenRadialobs {
+namespace zv::forms::bas_ContKessenRadialobs {
 
 void ContKessenRadialobs()
 {
@@ -33,4 +33,4 @@ void ContKessenRadialobsRead(std::vector<contour::SpotHeight>& table)
     }
 }
 
-}  // namespace zv::verazov::bas_ContKessenRadialobs
+}  // namespace zv::forms::bas_ContKessenRadialobs

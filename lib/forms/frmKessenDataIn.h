@@ -20,7 +20,7 @@ namespace zv::forms {
 class PointListPanel;
 }
 
-namespace zv::verazov {
+namespace zv::forms {
 
 class frmKessenDataIn : public ui::Form, public forms::PlotPickCallerWindow {
     Q_OBJECT
@@ -60,4 +60,4 @@ private:
 // Closes the plot window of the program and its measuring tools, if open.
 void unloadPlotWindows();
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

@@ -4,31 +4,40 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
-#include "VerazovFixture.h"
-#include "bas_ContKessenRadialobs.h"
-#include "bas_ContRadialobsDataRead.h"
+#include "forms/bas_ContKessenRadialobs.h"
+#include "forms/bas_ContRadialobsDataRead.h"
+#include "plot_site_fixture.h"
 #include "contour/BreakLineDensify.h"
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "ui/testing/ScriptedDialogs.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::VerazovTest;
+using testing::PlotSiteTest;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 
-using LoadersTest = VerazovTest;
+// A site of 1000 points, as the contour program's sites are.
+class LoadersTest : public PlotSiteTest {
+protected:
+    void SetUp() override
+    {
+        PlotSiteTest::SetUp();
+        site::gs().Trvmax = 1000;
+        writePoints({}, 0);
+    }
+};
 
 TEST_F(LoadersTest, SpotHeightsAndDensifiedPointsFillOneTable)
 {
-    writePoints({{1, "A", 0, 0, 10}, {2, "B", 8, 0, 12}, {3, "Z", 5, 5, 0}, {5, "E", 9, 9, 3}});
-    contour::writeSpotHeightRanges(siteFolder(), "w", {{"1", "3"}, {"5", "999"}});
-    contour::appendBreakLine(siteFolder(), 1, {{"1", "A"}, {"2", "B"}});
+    writePoints({{1, "A", 0, 0, 10, 1}, {2, "B", 8, 0, 12, 1}, {3, "Z", 5, 5, 0, 1}, {5, "E", 9, 9, 3, 1}}, 5);
+    contour::writeSpotHeightRanges(folder(), "w", {{"1", "3"}, {"5", "999"}});
+    contour::appendBreakLine(folder(), 1, {{"1", "A"}, {"2", "B"}});
     bas_ContKessenRadialobs::ContKessenRadialobs();
     EXPECT_EQ(site::gs().AbortFlag, 0);
 
@@ -54,7 +63,7 @@ TEST_F(LoadersTest, FailuresShowTheirBoxAndStopTheCaller)
         bas_ContRadialobsDataRead::ReadSpotHeights(table);
         EXPECT_EQ(site::gs().AbortFlag, 1);
     }
-    contour::writeSpotHeightRanges(siteFolder(), "w", {{"1", "3"}, {"5", "9"}});
+    contour::writeSpotHeightRanges(folder(), "w", {{"1", "3"}, {"5", "9"}});
     {
         // No registered point: one box per range, and the caller goes on.
         ScopedDialogs dialogs;
@@ -67,7 +76,7 @@ TEST_F(LoadersTest, FailuresShowTheirBoxAndStopTheCaller)
         // A densified file with more points than the table can take.
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号"));
-        putBytes(sitePath(contour::kDensifiedPointFile), "1,1,1\r\n2,2,2\r\n");
+        putBytes(folder() / contour::kDensifiedPointFile, "1,1,1\r\n2,2,2\r\n");
         std::vector<contour::SpotHeight> full(contour::kSpotHeightCapacity - 1);
         bas_ContKessenRadialobs::ContKessenRadialobsRead(full);
         EXPECT_EQ(site::gs().AbortFlag, 1);
@@ -75,4 +84,4 @@ TEST_F(LoadersTest, FailuresShowTheirBoxAndStopTheCaller)
 }
 
 }  // namespace
-}  // namespace zv::verazov
+}  // namespace zv::forms

@@ -1,4 +1,4 @@
-#include "StepMenu.h"
+#include "forms/StepMenu.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -9,7 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 
 StepButton makeStepButton(ui::Form* form, int index, std::string_view buttonName, std::string_view caption, int top)
 {
@@ -28,4 +28,4 @@ void markPanel(const std::vector<ui::Panel*>& panels, ui::Panel* marked, uint32_
         ui::setBackColor(marked, colour);
 }
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

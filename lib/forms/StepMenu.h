@@ -1,5 +1,6 @@
 #pragma once
-// The menus of the contour program are columns of large buttons, each on a framed panel.
+// The menus of the contour program and of its spot-height and break-line windows (which
+// other programs show too) are columns of large buttons, each on a framed panel.
 // Pressing a button marks its panel in the menu's colour and gives the other panels the
 // button face, so the last chosen step stays marked.
 #include <cstdint>
@@ -13,7 +14,7 @@ class Form;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::verazov {
+namespace zv::forms {
 
 inline constexpr uint32_t StepGreen = 0x00FF00;
 inline constexpr uint32_t StepCyan = 0xFFFF00;
@@ -29,4 +30,4 @@ StepButton makeStepButton(ui::Form* form, int index, std::string_view buttonName
 // The given panel `colour`, every other of `panels` the button face.
 void markPanel(const std::vector<ui::Panel*>& panels, ui::Panel* marked, uint32_t colour);
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

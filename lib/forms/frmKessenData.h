@@ -14,7 +14,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::verazov {
+namespace zv::forms {
 
 class frmKessenDataIn;
 
@@ -56,4 +56,4 @@ private:
     QPointer<frmKessenDataIn> in_;
 };
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

@@ -1,4 +1,4 @@
-#include "frmKessenDataIn.h"
+#include "forms/frmKessenDataIn.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 
 namespace {
 
@@ -176,4 +176,4 @@ void frmKessenDataIn::cmdEND_Click()
     unload();
 }
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

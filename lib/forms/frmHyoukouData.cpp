@@ -1,11 +1,11 @@
-#include "frmHyoukouData.h"
+#include "forms/frmHyoukouData.h"
 
 #include <QPushButton>
 
-#include "StepMenu.h"
+#include "forms/StepMenu.h"
 #include "contour/SpotHeightRanges.h"
 #include "forms/FixedChild.h"
-#include "frmHyoukouDataIn.h"
+#include "forms/frmHyoukouDataIn.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -14,7 +14,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 
 frmHyoukouData::frmHyoukouData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
@@ -91,4 +91,4 @@ void frmHyoukouData::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

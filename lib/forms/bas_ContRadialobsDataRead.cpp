@@ -1,4 +1,4 @@
-#include "bas_ContRadialobsDataRead.h"
+#include "forms/bas_ContRadialobsDataRead.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
 
-namespace zv::verazov::bas_ContRadialobsDataRead {
+namespace zv::forms::bas_ContRadialobsDataRead {
 
 namespace {
 
@@ -85,4 +85,4 @@ int32_t ReadSpotHeights(std::vector<contour::SpotHeight>& table)
     return static_cast<int32_t>(table.size());
 }
 
-}  // namespace zv::verazov::bas_ContRadialobsDataRead
+}  // namespace zv::forms::bas_ContRadialobsDataRead

@@ -1,13 +1,13 @@
-#include "frmKessenData.h"
+#include "forms/frmKessenData.h"
 
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "StepMenu.h"
+#include "forms/StepMenu.h"
 #include "contour/BreakLineFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "forms/frmGR_Kakuti.h"
-#include "frmKessenDataIn.h"
+#include "forms/frmKessenDataIn.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 
 frmKessenData::frmKessenData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
@@ -149,4 +149,4 @@ void frmKessenData::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zv::verazov
+}  // namespace zv::forms

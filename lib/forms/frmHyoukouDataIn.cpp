@@ -1,4 +1,4 @@
-#include "frmHyoukouDataIn.h"
+#include "forms/frmHyoukouDataIn.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 
-namespace zv::verazov {
+namespace zv::forms {
 
 namespace {
 constexpr int RangeRows = 20;
@@ -110,4 +110,4 @@ void frmHyoukouDataIn::cmdAllClear_Click()
 
 void frmHyoukouDataIn::cmdCAN_Click() { unload(); }
 
-}  // namespace zv::verazov
+}  // namespace zv::forms
