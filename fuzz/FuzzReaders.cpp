@@ -86,7 +86,9 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
+#include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/GenbaKanriFile.h"
@@ -215,6 +217,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ProfileHead", "RoadprofileKekka.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadProfileRouteName(1); }},
         {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { section::readStakePoints(f.site.string() + "/"); }},
         {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
+        {"AxialineSettings", "AxialineYouso.sav", P::Site, [](F f) { section::readAxialineSettings(f.site); }},
+        {"CurveBand", "RoadprofileYouso.sav", P::Site, [](F f) { section::readCurveBand(f.site); }},
         {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},

@@ -1,4 +1,4 @@
-#include "bas_AxialineKeisan.h"
+#include "section/bas_AxialineKeisan.h"
 
 #include <cmath>
 #include <filesystem>
@@ -20,7 +20,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::axialine::bas_AxialineKeisan {
+namespace zv::section::bas_AxialineKeisan {
 
 namespace {
 
@@ -880,4 +880,4 @@ Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, 
     return run.go();
 }
 
-}  // namespace zv::axialine::bas_AxialineKeisan
+}  // namespace zv::section::bas_AxialineKeisan

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "section/AxialineDataFile.h"
+#include "section/CurveBandFile.h"
 
-namespace zv::axialine::bas_AxialineKeisan {
+namespace zv::section::bas_AxialineKeisan {
 
 inline constexpr const char* kCentBook = "Cent.txt";
 inline constexpr const char* kTanTable = "CentYouso_Tan.txt";
 inline constexpr const char* kKroTable = "CentYouso_Kro.txt";
-inline constexpr const char* kBandFile = "RoadprofileYouso.sav";
+inline constexpr const char* kBandFile = kCurveBandFile;   // its lines: section/CurveBandFile.h
 
 struct Settings {
     double StationPitch = 20;       // metres between named stations
@@ -90,4 +91,4 @@ Elements ipElements(const section::AxialineIp& before, const section::AxialineIp
 // with two decimals in 5 ("  5- 3- 7.40").
 std::string FormatDms(int degrees, int minutes, double seconds);
 
-}  // namespace zv::axialine::bas_AxialineKeisan
+}  // namespace zv::section::bas_AxialineKeisan
