@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::forms::sub_Str_Scan {
+namespace zv::site::sub_Str_Scan {
 
 // Counts the name on by `step` into `result`. Only the first 15 characters are
 // searched for a digit (0 to 9); a name without one leaves `result` as it was, and
@@ -15,4 +15,4 @@ namespace zv::forms::sub_Str_Scan {
 // beyond the 32-bit range throws RuntimeError Overflow.
 void Str_Scan(std::string_view name, int16_t step, std::string& result);
 
-}  // namespace zv::forms::sub_Str_Scan
+}  // namespace zv::site::sub_Str_Scan

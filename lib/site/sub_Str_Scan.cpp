@@ -1,11 +1,11 @@
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 
 #include <vector>
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
-namespace zv::forms::sub_Str_Scan {
+namespace zv::site::sub_Str_Scan {
 
 namespace {
 
@@ -99,4 +99,4 @@ void Str_Scan(std::string_view name, int16_t step, std::string& result)
     result = prefix + counted(firstRun, step) + mid(after, 0, Window);
 }
 
-}  // namespace zv::forms::sub_Str_Scan
+}  // namespace zv::site::sub_Str_Scan
