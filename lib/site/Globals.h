@@ -110,6 +110,15 @@ struct ProgramState {
     zv::site::TrvRecord TrvRecord{};
     // The drawing programs: scale and drawing settings (lib/dxf loads and saves them).
     DrawingSettings Drawing;
+    // The section programs. SurveyKind: which survey the shared section windows work on
+    // (1 route cross-section, 2 river cross-section, 3 river sounding, 6 the river
+    // cross-section accuracy-control table); menus set it before they open those windows.
+    // ViewKind: what the section graphics show with it (1 longitudinal profile, 2 cross
+    // sections). CurveKind: which curve the shared curve window draws (1 section
+    // characteristics H-A, 2 reservoir capacity H-V, 3 dam sediment storage). 0 = none.
+    int16_t SurveyKind = 0;
+    int16_t ViewKind = 0;
+    int16_t CurveKind = 0;
 };
 
 ProgramState& gs();
