@@ -87,10 +87,13 @@
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
 #include "bas_IndiheightKeisan.h"
+#include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
 #include "section/ProfileFiles.h"
+#include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/GenbaKanriFile.h"
@@ -219,6 +222,8 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ProfileHead", "RoadprofileKekka.sav", P::Site, [](F) { section::bas_RD_RosenMei::ReadProfileRouteName(1); }},
         {"Stakecoords", "Stakecoords.sim", P::Site, [](F f) { section::readStakePoints(f.site.string() + "/"); }},
         {"Axialine", "Axialine.sav", P::Site, [](F f) { section::readAxialinePoints(f.site.string() + "/"); }},
+        {"AxialineSettings", "AxialineYouso.sav", P::Site, [](F f) { section::readAxialineSettings(f.site); }},
+        {"CurveBand", "RoadprofileYouso.sav", P::Site, [](F f) { section::readCurveBand(f.site); }},
         {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
         {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { section::readIndiprofileDataStrict(f.site); }},
         {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { section::readKnownPoints(f.site); }},
@@ -241,6 +246,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialBookGeodimeter", "Gd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_RadialobsData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
+        {"AreaRecords", "Area.sav", P::Site, [](F f) { parcel::readAreaRecords(f.site / parcel::AreaRecordFileName); }},
         {"ContourRun", "Verazov.sav", P::Site, [](F f) { contour::readContourRun(f.site); }},
         {"IndexInterval", "Keikyoku_1.dat", P::Site, [](F f) { contour::readIndexInterval(f.site, 1); }},
         {"ContourSima", "Contour_1.sim", P::Site, [](F f) { contour::readContourSima(f.site, 1, contour::kDialectNumberFirst); }},

@@ -1,6 +1,6 @@
 #include "contour/BreakLineFile.h"
 
-#include "calc/fun_Str_Format.h"
+#include "parcel/ParcelFileWriter.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -15,13 +15,10 @@ parcel::ParcelReader openBreakLineFile(const std::filesystem::path& siteFolder) 
 }
 
 std::vector<std::string> breakLineBlock(int lineNo, const std::vector<BreakLinePoint>& points) {
-    using calc::fun_Str_Format::Str_Format;
     const std::string no = std::to_string(lineNo);
-    std::vector<std::string> lines;
-    lines.push_back("D00," + Str_Format(no, 5, 1) + "," + Str_Format(no, 15, 0) + ",2,");
-    for (const auto& p : points) lines.push_back("B01," + Str_Format(p.number, 5, 1) + "," + Str_Format(p.name, 15, 0) + ",");
-    lines.push_back("D99,");
-    return lines;
+    parcel::ParcelBlock block{no, no, "2", "", {}};
+    for (const auto& p : points) block.points.push_back({p.number, p.name});
+    return parcel::parcelBlockLines(block);
 }
 
 void appendBreakLine(const std::filesystem::path& siteFolder, int lineNo, const std::vector<BreakLinePoint>& points) {

@@ -27,8 +27,8 @@ struct BreakLinePoint {
     std::string name;
 };
 
-// The block of one open line numbered `lineNo`: "D00," the number in 5 columns, "," the
-// number in 15 columns left-aligned, ",2,"; "B01," number "," name "," per point; "D99,".
+// The parcel block (parcel/ParcelFileWriter) of one open line numbered `lineNo`: the
+// number is its sequence number and its name, route type 2, no land category.
 std::vector<std::string> breakLineBlock(int lineNo, const std::vector<BreakLinePoint>& points);
 
 // Appends the block to the file of the site folder (created when missing).

@@ -10,6 +10,7 @@
 #include "controlforms/frmT_Syubo.h"
 #include "controlforms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
+#include "forms/FieldBookMenus.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"
 #include "forms/frmHT_Tuusin.h"
@@ -33,7 +34,7 @@ frmT_Data::frmT_Data(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), f
     setObjectName("frmT_Data");
     setCaption(kObservationTitle);
     setFont(ui::japaneseFont(9));
-    Combo1 = makeModelChooser(this);
+    Combo1 = forms::makeModelChooser(this);
     ui::makeLabel(this, "Label2", "（手入力）", {240, 4020, 2000, 255});
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
@@ -61,7 +62,7 @@ frmT_Data::~frmT_Data() { closeSteps(); }
 void frmT_Data::Form_Load()
 {
     Move(0, 0, 3600, 6480);
-    fillModelChooser(Combo1);
+    forms::fillModelChooser(Combo1);
 }
 
 void frmT_Data::Combo1_Click() { site::gs().HTModel = Combo1->currentText().toStdString(); }
@@ -82,14 +83,14 @@ void frmT_Data::HighlightPanel(int panel)
     closeSteps();
 }
 
-bool frmT_Data::modelChosen() { return checkModelChosen(Combo1, kObservationTitle); }
+bool frmT_Data::modelChosen() { return forms::checkModelChosen(Combo1, kObservationTitle); }
 
 void frmT_Data::cmdFcDatain_Click()
 {
     HighlightPanel(1);
     if (!modelChosen())
         return;
-    tuusin_ = openFieldBookImport(frame_, this, 2);
+    tuusin_ = forms::openFieldBookImport(frame_, this, 2);
 }
 
 void frmT_Data::cmdDataMi_Click()

@@ -8,6 +8,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "parcel/ParcelFile.h"
+#include "parcel/ParcelFileWriter.h"
 #include "text/RuntimeError.h"
 
 namespace zv::exchange {
@@ -177,11 +178,6 @@ SimaExportResult exportSima(const std::filesystem::path& target, site::TrvFile& 
     return result;
 }
 
-std::vector<std::string> parcelFileTitleLines(std::string_view workName)
-{
-    return {"         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： " + std::string(workName)};
-}
-
 namespace {
 
 // Names of the point-file records of a range, kept up to date as points are written, so
@@ -254,7 +250,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
     if (options.parcels) {
         parcels = std::make_unique<text::TextWriter>(parcelFile, text::TextWriter::Mode::Append);
         if (!options.parcelFileReady)
-            for (const auto& line : parcelFileTitleLines(options.workName))
+            for (const auto& line : parcel::parcelFileTitleLines(options.workName))
                 parcels->line(line);
     }
 
@@ -307,8 +303,8 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
                 flushBlock();
             inBlock = true;
             if (r.code == "D00")
-                block.push_back("D00," + number5(r.field(1)) + "," + name15(r.field(2)) + "," + r.field(3) + "," +
-                                r.field(4));
+                block.push_back(parcel::parcelStartLine(text::trimmed(r.field(1)), text::trimmed(r.field(2)),
+                                                        r.field(3), r.field(4)));
             else
                 block.push_back("F00," + number5(r.field(1)) + "," + name15(r.field(2)) + "," + name15(r.field(3)) +
                                 "," + r.field(4) + ",");
@@ -327,7 +323,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
                 }
                 continue;
             }
-            const std::string line = "B01," + Str_Format(std::to_string(no), 5, 1) + "," + name15(name) + ",";
+            const std::string line = parcel::boundaryPointLine(std::to_string(no), name);
             if (inBlock)
                 block.push_back(line);
             else

@@ -125,7 +125,4 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
                             const std::filesystem::path& parcelFile, const SimaImport& options,
                             const std::function<void()>& progress = {});
 
-// The two title lines a new parcel file starts with.
-std::vector<std::string> parcelFileTitleLines(std::string_view workName);
-
 }  // namespace zv::exchange

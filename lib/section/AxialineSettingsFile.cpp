@@ -1,5 +1,6 @@
 #include "section/AxialineSettingsFile.h"
 
+#include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -15,6 +16,19 @@ std::string axialineSettingsLine(const AxialineRunSettings& s)
 void writeAxialineSettings(const std::filesystem::path& siteFolder, const AxialineRunSettings& s)
 {
     text::atomicWriteLines(text::sitePath(siteFolder, kAxialineSettingsFile), {axialineSettingsLine(s)});
+}
+
+AxialineRunSettings readAxialineSettings(const std::filesystem::path& siteFolder)
+{
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kAxialineSettingsFile));
+    // Read as typed variables: a field that is no number is refused, not taken as 0.
+    AxialineRunSettings s;
+    s.stationPitch = site::itemToDouble(in.item());
+    s.calcPitch = site::itemToDouble(in.item());
+    s.calcRange = site::itemToInt(in.item());
+    s.stationPrefix = in.item();
+    s.firstPage = site::itemToInt(in.item());
+    return s;
 }
 
 double fitCalcPitch(std::string_view typed, double stationPitch)

@@ -23,6 +23,10 @@ struct AxialineRunSettings {
 std::string axialineSettingsLine(const AxialineRunSettings& s);
 // Replaces the site's settings file by the one line.
 void writeAxialineSettings(const std::filesystem::path& siteFolder, const AxialineRunSettings& s);
+// The site's settings as written. Throws RuntimeError: FileNotFound when the file is
+// missing, InputPastEnd when it holds fewer than five fields, TypeMismatch when a field
+// that must be a number is none (an empty one is 0).
+AxialineRunSettings readAxialineSettings(const std::filesystem::path& siteFolder);
 
 // The calculation pitch a run uses for the typed text: its leading number, no more than
 // the station pitch and no less than 0.5 (text that is no number runs as 0.5).

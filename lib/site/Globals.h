@@ -110,13 +110,17 @@ struct ProgramState {
     zv::site::TrvRecord TrvRecord{};
     // The drawing programs: scale and drawing settings (lib/dxf loads and saves them).
     DrawingSettings Drawing;
-
-    // The section programs: the kind of survey (1 route, 2 river, 3 river sounding) and
-    // the view a menu opens (1 longitudinal, 2 cross-section, 3 indirect longitudinal);
-    // the longitudinal computation dialog runs the direct computation for 1 and the
-    // indirect one for 3. Set by the menus, back to 0 when the program ends.
+    // The section programs. SurveyKind: which survey the shared section windows work on
+    // (1 route cross-section, 2 river cross-section, 3 river sounding, 6 the river
+    // cross-section accuracy-control table); menus set it before they open those windows.
+    // ViewKind: what the section graphics show with it (1 longitudinal profile, 2 cross
+    // sections, 3 indirect longitudinal profile); the longitudinal computation dialog runs
+    // the direct computation for 1 and the indirect one for 3. CurveKind: which curve the
+    // shared curve window draws (1 section characteristics H-A, 2 reservoir capacity H-V,
+    // 3 dam sediment storage). 0 = none; back to 0 when the program ends.
     int16_t SurveyKind = 0;
     int16_t ViewKind = 0;
+    int16_t CurveKind = 0;
 };
 
 ProgramState& gs();

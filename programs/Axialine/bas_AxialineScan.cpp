@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bas_AxialineKeisan.h"
+#include "section/bas_AxialineKeisan.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -31,7 +31,7 @@ bool isLabel(const std::string& line) { return !line.empty() && line[0] == '('; 
 void MakeCoordinateBook()
 {
     const std::filesystem::path folder = site::gs().GenbaFolder;
-    const std::filesystem::path cent = text::sitePath(folder, bas_AxialineKeisan::kCentBook);
+    const std::filesystem::path cent = text::sitePath(folder, section::bas_AxialineKeisan::kCentBook);
     try {
         const std::vector<std::string> in = text::readLines(cent);
         std::vector<std::string> out;

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "bas_AxialineKeisan.h"
+#include "section/bas_AxialineKeisan.h"
 #include "bas_AxialineScan.h"
 #include "calc/fun_Str_Format.h"
 #include "forms/frmG_Area.h"
@@ -34,7 +34,7 @@
 
 namespace zv::axialine {
 
-namespace K = bas_AxialineKeisan;
+namespace K = section::bas_AxialineKeisan;
 
 namespace {
 

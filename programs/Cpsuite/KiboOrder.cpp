@@ -1,6 +1,6 @@
 #include "KiboOrder.h"
 
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -21,7 +21,7 @@ OrderExpansion expandOrder(const std::vector<std::string>& positions) {
         std::string current = positions[p - 1];
         for (;;) {
             std::string next = current;
-            forms::sub_Str_Scan::Str_Scan(current, 1, next);
+            site::sub_Str_Scan::Str_Scan(current, 1, next);
             if (text::trimmed(next) == end) break;
             out.names.push_back(next);
             // The line numbers of the order file stop at 30000.

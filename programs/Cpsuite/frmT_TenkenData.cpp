@@ -7,6 +7,7 @@
 #include "control/bas_T_Syubo.h"
 #include "controlforms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
+#include "forms/FieldBookMenus.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"
 #include "site/Globals.h"
@@ -29,7 +30,7 @@ frmT_TenkenData::frmT_TenkenData(ui::MdiFrame* frame, QWidget* parent) : ui::For
     setObjectName("frmT_TenkenData");
     setCaption("点検測量観測データ作成");
     setFont(ui::japaneseFont(9));
-    Combo1 = controlforms::makeModelChooser(this);
+    Combo1 = forms::makeModelChooser(this);
     ui::makePanelButtons(this, SSPanel,
                          {{&cmdFcDatain, "cmdFcDatain", "観測生データ の取込", 840},
                           {&cmdDataMi, "cmdDataMi", "生データ の表示 ", 1380},
@@ -50,7 +51,7 @@ frmT_TenkenData::~frmT_TenkenData() { closeSteps(); }
 void frmT_TenkenData::Form_Load()
 {
     Move(0, 0, 3600, 4080);
-    controlforms::fillModelChooser(Combo1);
+    forms::fillModelChooser(Combo1);
 }
 
 void frmT_TenkenData::Combo1_Click()
@@ -80,15 +81,15 @@ void frmT_TenkenData::HighlightPanel(int panel)
 void frmT_TenkenData::cmdFcDatain_Click()
 {
     HighlightPanel(1);
-    if (!controlforms::checkModelChosen(Combo1, kTitle))
+    if (!forms::checkModelChosen(Combo1, kTitle))
         return;
-    tuusin_ = controlforms::openFieldBookImport(frame_, this, 3);
+    tuusin_ = forms::openFieldBookImport(frame_, this, 3);
 }
 
 void frmT_TenkenData::cmdDataMi_Click()
 {
     HighlightPanel(2);
-    if (!controlforms::checkModelChosen(Combo1, kTitle))
+    if (!forms::checkModelChosen(Combo1, kTitle))
         return;
     controlforms::showSiteFileQuietly(bs::rawInputFileName(2, site::gs().HTModel));
 }
@@ -101,7 +102,7 @@ void frmT_TenkenData::cmdSyubo_Click()
                    ui::Icon::Exclamation, ui::Buttons::OK, "点検測量簿の作成");
         return;
     }
-    if (!controlforms::checkModelChosen(Combo1, kTitle))
+    if (!forms::checkModelChosen(Combo1, kTitle))
         return;
     site::gs().SyuboMode = 2;
     auto* w = new controlforms::frmT_Syubo(frame_ ? nullptr : this);

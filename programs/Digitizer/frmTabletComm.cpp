@@ -14,7 +14,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "forms/FixedChild.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "frmDizi_toTrv.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -435,7 +435,7 @@ void frmTabletComm::suggestNext()
     const int last = store_.NextReadNo() - 1;
     const Reading& r = store_.entry(std::max(last, 0));
     if (last >= 1)
-        zv::forms::sub_Str_Scan::Str_Scan(zv::text::trimmed(r.Name), 1, nameSuggestion_);
+        zv::site::sub_Str_Scan::Str_Scan(zv::text::trimmed(r.Name), 1, nameSuggestion_);
     txtName->setText(zu::qs(zv::text::trimmed(nameSuggestion_)));
     txtH->setText(zu::qs(zv::text::plainNumber(r.H)));
 }

@@ -1,7 +1,7 @@
 #include "LevelDataEntry.h"
 
 #include "control/LevelDataFile.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 
 namespace zv::heightnet::LevelDataEntry {
@@ -97,7 +97,7 @@ RouteWrite routeLines(int kind, std::string_view routeName, const Rows& rows, in
         emptyRowMet = true;
     w.nextRouteName = name;
     if (emptyRowMet)
-        forms::sub_Str_Scan::Str_Scan(name, 1, w.nextRouteName);
+        site::sub_Str_Scan::Str_Scan(name, 1, w.nextRouteName);
     return w;
 }
 

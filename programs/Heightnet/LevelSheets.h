@@ -1,6 +1,6 @@
 #pragma once
 // The workbooks of a levelling survey: blank templates in the program folder that are
-// copied into the site folder and opened in the spreadsheet program.
+// copied into the site folder (site::copyTemplate) and opened in the spreadsheet program.
 #include <string>
 
 namespace zv::heightnet::LevelSheets {
@@ -14,11 +14,6 @@ inline constexpr const char* LevelCheckSheet = "Level_Tenken.pdf";
 
 // The template of the observation result table for 3 or 4 decimals.
 const char* resultTemplate(int decimals);
-
-// Copies the program-folder template to the site folder under `copyName`, replacing an
-// earlier copy. Throws zv::RuntimeError FileNotFound when the template is missing (the
-// site copy is then left as it was) and PathFileAccess when the copy fails.
-void copyTemplate(const std::string& templateName, const std::string& copyName);
 
 // Whether the site folder holds the file.
 bool siteHas(const std::string& name);

@@ -10,6 +10,7 @@
 #include "LevelSheets.h"
 #include "forms/FixedChild.h"
 #include "site/Globals.h"
+#include "site/SheetTemplate.h"
 #include "site/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -46,7 +47,7 @@ void frmLevelKansokuSeikaDa::Form_Load()
 void frmLevelKansokuSeikaDa::CopyResultTemplate()
 {
     try {
-        LevelSheets::copyTemplate(LevelSheets::resultTemplate(state_.LevelDecimals), LevelSheets::ResultCopy);
+        site::copyTemplate(LevelSheets::resultTemplate(state_.LevelDecimals), LevelSheets::ResultCopy);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         return;
@@ -128,7 +129,7 @@ void frmLevelKansokuSeika::cmdSinki_Click()
             return;
         // The copy replaces the old one only once the template is there.
         try {
-            LevelSheets::copyTemplate(LevelSheets::FieldBookTemplate, LevelSheets::FieldBookCopy);
+            site::copyTemplate(LevelSheets::FieldBookTemplate, LevelSheets::FieldBookCopy);
         } catch (...) {
             site::bas_GenbaKanri::ShowError();
             return;

@@ -1,8 +1,8 @@
 #pragma once
 // What the point-file program does to the site's point file, without any window: the
-// list lines, the checks and rounding of one typed point, its save, the one-point
-// delete, the slot window and the range delete and rename. The windows gather the
-// fields, call these and show what they return.
+// list lines, the checks and rounding of one typed point, its save and the slot window
+// (deletes and renames are site/PointFileEdits). The windows gather the fields, call
+// these and show what they return.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "site/PointFileEdits.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 
@@ -82,28 +83,15 @@ PreparedPoint preparePoint(const EntryFields& fields, int32_t capacity, int deci
 // registered ones. Returns the point file's last number afterwards.
 int32_t storePoint(site::TrvFile& file, const PreparedPoint& point);
 
-// Empties record d (1 .. capacity - 1) and lowers the header to the highest registered
-// number at or below it. Returns the last number afterwards.
-int32_t deletePoint(site::TrvFile& file, int32_t d);
-
 // The record as the entry fields show it: name trimmed, coordinates as plain decimal
 // text, the code; all empty for an empty record.
 EntryFields fieldsOf(const site::TrvRecord& record);
 
-// --- ranges -------------------------------------------------------------------------
-struct RangeResult {
-    bool nothingInRange = false;   // start above the last registered number: nothing done
-    int32_t lastNo = 0;            // the header afterwards
-};
-
-// Empties records s .. min(e, last) (s >= 1); when the range reached the last number,
-// the header drops to the highest registered number below s.
-RangeResult deleteRange(site::TrvFile& file, int32_t s, int32_t e);
-
-// The new name of a record when `prefix` (one character or empty) is put in front.
-std::string prefixedName(std::string_view prefix, std::string_view storedName);
-// Puts `prefix` in front of the names of records s .. min(e, last) (s >= 1), registered
-// or not; numbers, coordinates and codes stay, the header stays.
-RangeResult renameRange(site::TrvFile& file, std::string_view prefix, int32_t s, int32_t e);
+// --- deletes and renames: site/PointFileEdits ------------------------------------
+using site::deletePoint;
+using site::deleteRange;
+using site::prefixedName;
+using site::RangeResult;
+using site::renameRange;
 
 }  // namespace zv::pointregistry

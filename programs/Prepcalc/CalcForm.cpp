@@ -11,7 +11,7 @@
 #include "PrepcalcState.h"
 #include "bas_Z_PrepcalcKeisan.h"
 #include "bas_Z_PrepcalcTouroku.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -280,7 +280,7 @@ void CalcForm::cmdToroku_Click()
         return;
     }
     try {
-        forms::sub_Str_Scan::Str_Scan(written.back().Name, 1, state().NextPointName);
+        site::sub_Str_Scan::Str_Scan(written.back().Name, 1, state().NextPointName);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         g.AbortFlag = 0;

@@ -12,17 +12,6 @@ namespace zv::prepcalc::LineIntersections {
 
 bool noIntersection(const PlanePoint& p) { return std::fabs(p.X) + std::fabs(p.Y) < 1e-6; }
 
-double direction(const PlanePoint& a, const PlanePoint& b)
-{
-    return calc::sub_Gyaku::Gyaku(checked(b.X - a.X), checked(b.Y - a.Y)).T;
-}
-
-PlanePoint moved(const PlanePoint& p, double d, double t)
-{
-    const double r = calc::sub_Deg_Rad::Deg_Rad(t);
-    return {checked(p.X + d * std::cos(r)), checked(p.Y + d * std::sin(r))};
-}
-
 PlanePoint twoPointsTwoDirections(const PlanePoint& p1, double t1, const PlanePoint& p2, double t2)
 {
     return calc::sub_Kouten_2::Kouten_2(p1.X, p1.Y, t1, p2.X, p2.Y, t2);

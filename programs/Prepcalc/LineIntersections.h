@@ -7,6 +7,7 @@
 // Lines that do not meet (parallel or coincident) give (0, 0), as the underlying
 // intersection procedures do; noIntersection() tells such a result, and also a true
 // intersection within 1e-6 of the origin, which is reported the same way.
+#include "calc/PlaneConstructions.h"
 #include "calc/PlanePoint.h"
 
 namespace zv::prepcalc::LineIntersections {
@@ -28,9 +29,8 @@ PlanePoint parallelOffsets(const PlanePoint& p1, double w1, const PlanePoint& p2
 // The infinite line through p1 and p2 with the infinite line through p3 and p4.
 PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, const PlanePoint& p4);
 
-// The direction from a to b (0 for points closer than 1e-13 in |dX| + |dY|).
-double direction(const PlanePoint& a, const PlanePoint& b);
-// The point at distance d and direction t (degrees) from p.
-PlanePoint moved(const PlanePoint& p, double d, double t);
+// The direction from a to b and the point moved from p (calc/PlaneConstructions).
+using calc::PlaneConstructions::direction;
+using calc::PlaneConstructions::moved;
 
 }  // namespace zv::prepcalc::LineIntersections

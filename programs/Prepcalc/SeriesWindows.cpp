@@ -9,7 +9,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Hms.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
@@ -76,7 +76,7 @@ void SeriesForm::cmdToroku_Click()
         return;
     }
     try {
-        forms::sub_Str_Scan::Str_Scan(written.back().Name, 1, state().NextPointName);
+        site::sub_Str_Scan::Str_Scan(written.back().Name, 1, state().NextPointName);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         g.AbortFlag = 0;

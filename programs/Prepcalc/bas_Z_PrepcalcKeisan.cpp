@@ -13,7 +13,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
@@ -331,7 +331,7 @@ void ShowResultPoints(CalcFields& window, const PrepcalcState& state, double X1,
     window.setText("txtPNo2", std::to_string(last + 2));
     window.setText("txtPName1", state.NextPointName);
     std::string second;
-    forms::sub_Str_Scan::Str_Scan(window.text("txtPName1"), 1, second);
+    site::sub_Str_Scan::Str_Scan(window.text("txtPName1"), 1, second);
     window.setText("txtPName2", second);
     window.setFocusTo("txtPName1");
 }

@@ -10,7 +10,7 @@
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
@@ -316,7 +316,7 @@ Series Calculate(CalcFields& window, PrepcalcState& state)
     window.setText("txtPName", state.NextPointName);
     try {
         // A calculation not followed by a registration already moves the proposal on.
-        forms::sub_Str_Scan::Str_Scan(window.text("txtPName"), 1, state.NextPointName);
+        site::sub_Str_Scan::Str_Scan(window.text("txtPName"), 1, state.NextPointName);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         g.AbortFlag = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Registration of constructed points into the current site's point file, at the numbers
-// and under the names the calculation window shows. Single constructions are stored
+// and under the names the calculation window shows (through site/PointStore). Single constructions are stored
 // with code 12, point series and tangent points with code 11, always with height 0; a
 // blank name is replaced by the point number. The point file's last number is raised
 // to the highest number written and never lowered (the file's header is read again just
@@ -36,14 +36,6 @@ bool RegistersTwo(int kind);
 // Registers the window's result points by state.CalcKind; any other kind writes nothing.
 // Returns the points written, in order, as stored (their names included).
 std::vector<site::TrvRecord> Register(CalcFields& window, PrepcalcState& state);
-
-// Writes `record` at its number when that is not 0, keeps the last number and returns
-// the last number now stored. Raises RuntimeError on a fault.
-int32_t PutPoint(const site::TrvRecord& record);
-
-// The name stored for a typed name: leading and trailing blanks removed, cut to the 15
-// bytes of the point file; a blank name becomes the number as decimal text.
-std::string StoredName(std::string_view typed, int32_t number);
 
 }  // namespace bas_Z_PrepcalcTouroku
 

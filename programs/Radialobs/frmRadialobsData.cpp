@@ -7,6 +7,7 @@
 
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/RadialobsData.h"
+#include "forms/FieldBookMenus.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Tuusin.h"
 #include "frmRadialobsDataDa.h"
@@ -17,7 +18,6 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
@@ -43,10 +43,9 @@ frmRadialobsData::frmRadialobsData(RadialobsState& state, ui::MdiFrame* frame, Q
     setObjectName("frmRadialobsData");
     setCaption("放射観測点 データ作成");
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    Label1 = ui::makeLabel(this, "Label1", "（電子野帳）", {120, 60, 2500, 300});
+    Combo1 = forms::makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
+    Label1 = findChild<QLabel*>("Label1");
     Label1->setStyleSheet("color: blue;");
-    Combo1 = ui::makeCombo(this, "Combo1", {120, 420, 2595, 360});
-    Combo1->setPlaceholderText(ui::qs(fieldbook::kNoFieldBookModel));
     Label2 = ui::makeLabel(this, "Label2", "（手入力）", {120, 4020, 2500, 300});
     Label2->setStyleSheet("color: blue;");
     struct B {
@@ -96,11 +95,7 @@ frmRadialobsData::~frmRadialobsData() { closeSteps(); }
 void frmRadialobsData::Form_Load()
 {
     Move(3050, 1100, 2955, 7125);
-    site::gs().HTModel.clear();
-    Combo1->clear();
-    for (const auto& model : fieldbook::fieldBookModels())
-        Combo1->addItem(ui::qs(model));
-    Combo1->setCurrentIndex(-1);
+    forms::fillModelChooser(Combo1);
     const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
     for (int i = 1; i <= 8; ++i)
         ui::setBackColor(SSPanel[i], face);
@@ -131,13 +126,7 @@ void frmRadialobsData::MarkStep(int panel)
 
 bool frmRadialobsData::CheckModel()
 {
-    auto& g = site::gs();
-    if (!g.HTModel.empty())
-        return true;
-    ui::MsgBox("電子野帳の機種を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "観測データ作成");
-    Combo1->setFocus();
-    g.AbortFlag = 0;
-    return false;
+    return forms::checkModelChosen(Combo1, "観測データ作成");
 }
 
 void frmRadialobsData::cmdFcDatain_Click()
@@ -145,12 +134,9 @@ void frmRadialobsData::cmdFcDatain_Click()
     MarkStep(1);
     if (!CheckModel())
         return;
-    site::gs().HTDataKind = 4;
-    auto* w = new forms::frmHT_Tuusin(frame_, frame_ ? nullptr : this);
+    auto* w = forms::openFieldBookImport(frame_, this, 4);
     w->setDeleteOnUnload(true);
     tuusin_ = w;
-    forms::showFixedChild(frame_, w);
-    w->setLeft(Left() + 3020);
 }
 
 void frmRadialobsData::cmdDataMi_Click()

@@ -12,8 +12,8 @@
 
 #include "VerazovState.h"
 #include "VerazovWindows.h"
-#include "bas_ContKessenRadialobs.h"
-#include "bas_ContRadialobsDataRead.h"
+#include "forms/bas_ContKessenRadialobs.h"
+#include "forms/bas_ContRadialobsDataRead.h"
 #include "contour/ContourResultFiles.h"
 #include "forms/FixedChild.h"
 #include "site/Globals.h"
@@ -183,10 +183,10 @@ void ContourMethodWindow::cmdKeisan_Click()
     QApplication::processEvents();
 
     std::vector<contour::SpotHeight> table;
-    bas_ContRadialobsDataRead::ReadSpotHeights(table);
+    forms::bas_ContRadialobsDataRead::ReadSpotHeights(table);
     if (g.AbortFlag != 0)
         return;
-    bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
+    forms::bas_ContKessenRadialobs::ContKessenRadialobsRead(table);
     if (g.AbortFlag != 0)
         return;
     if (table.size() < 3)

@@ -7,7 +7,7 @@
 
 #include "forms/FixedChild.h"
 #include "frmContour.h"
-#include "frmKessenDataIn.h"
+#include "forms/frmKessenDataIn.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
@@ -27,7 +27,7 @@ MDIContour::MDIContour(QWidget* parent) : ui::MdiFrame(parent)
 MDIContour::~MDIContour()
 {
     // The windows of their own (entry, measuring tools) go with the program.
-    unloadPlotWindows();
+    forms::unloadPlotWindows();
     if (menu_ && !menu_->subWindow())
         delete menu_.data();
 }

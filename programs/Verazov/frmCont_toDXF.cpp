@@ -11,7 +11,7 @@
 
 #include "ContourDxfDialogs.h"
 #include "VerazovState.h"
-#include "bas_ContRadialobsDataRead.h"
+#include "forms/bas_ContRadialobsDataRead.h"
 #include "contour/BreakLineFile.h"
 #include "contour/ContourDrawingList.h"
 #include "contour/ContourDxfSettings.h"
@@ -149,7 +149,7 @@ void frmCont_toDXF::Form_Load()
     ProgressBar1->setVisible(false);
     cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, contour::kContourDrawingFile).has_value());
     // A failure is reported by the loader; the conversion works with what was loaded.
-    bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
+    forms::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
 }
 
 void frmCont_toDXF::paintSwatch(int index)

@@ -4,16 +4,16 @@
 #include <QPushButton>
 #include <vector>
 
-#include "StepMenu.h"
+#include "forms/StepMenu.h"
 #include "VerazovState.h"
 #include "VerazovWindows.h"
-#include "bas_ContKessenRadialobs.h"
+#include "forms/bas_ContKessenRadialobs.h"
 #include "contour/ContourRunFile.h"
 #include "contour/SpotHeightRanges.h"
 #include "forms/FixedChild.h"
-#include "frmHyoukouData.h"
-#include "frmKessenData.h"
-#include "frmKessenDataIn.h"
+#include "forms/frmHyoukouData.h"
+#include "forms/frmKessenData.h"
+#include "forms/frmKessenDataIn.h"
 #include "frmToukousen.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -26,6 +26,11 @@
 #include "ui/Twips.h"
 
 namespace zv::verazov {
+
+using forms::makeStepButton;
+using forms::markPanel;
+using forms::StepButton;
+using forms::StepGreen;
 
 frmContour::frmContour(VerazovState& state, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), state_(state), frame_(frame)
@@ -87,7 +92,7 @@ void frmContour::MarkStep(ui::Panel* panel)
     for (ui::Form* f : std::initializer_list<ui::Form*>{dxf_.data(), chooser_.data(), lines_.data(), spot_.data()})
         if (f)
             f->unload();
-    unloadPlotWindows();
+    forms::unloadPlotWindows();
     if (frame_) {
         // Closing one window may close (and delete) others: hold them by guarded pointers.
         std::vector<QPointer<ui::Form>> rest;
@@ -129,7 +134,7 @@ void frmContour::cmdContour_Click()
                    ui::Icon::Exclamation, ui::Buttons::OK, "等高線の作成");
         return;
     }
-    bas_ContKessenRadialobs::ContKessenRadialobs();
+    forms::bas_ContKessenRadialobs::ContKessenRadialobs();
     if (g.AbortFlag != 0)
         return;
     show(chooser_, new frmToukousen(state_, frame_));

@@ -14,10 +14,15 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zv::verazov {
-
+namespace zv::forms {
 class frmHyoukouData;
 class frmKessenData;
+}  // namespace zv::forms
+
+namespace zv::verazov {
+
+using forms::frmHyoukouData;
+using forms::frmKessenData;
 class frmToukousen;
 struct VerazovState;
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "VerazovState.h"
-#include "bas_ContRadialobsDataRead.h"
+#include "forms/bas_ContRadialobsDataRead.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "contour/BreakLineFile.h"
@@ -126,7 +126,7 @@ void frmGR_Contour::Form_Load()
     Check3->setChecked(true);
     Check4->setChecked(true);
     try {
-        bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
+        forms::bas_ContRadialobsDataRead::ReadSpotHeights(spots_);
         LoadContourPoints();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "StepMenu.h"
+#include "forms/StepMenu.h"
 #include "VerazovState.h"
 #include "VerazovWindows.h"
 #include "forms/FixedChild.h"
@@ -10,6 +10,11 @@
 #include "ui/MdiFrame.h"
 
 namespace zv::verazov {
+
+using forms::makeStepButton;
+using forms::markPanel;
+using forms::StepButton;
+using forms::StepCyan;
 
 frmToukousen::frmToukousen(VerazovState& state, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), state_(state), frame_(frame)

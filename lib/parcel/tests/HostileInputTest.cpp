@@ -6,6 +6,7 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -13,7 +14,9 @@
 namespace zv::parcel {
 namespace {
 
+using zv::testing_support::expectReadsOrRaises;
 using zv::testing_support::expectTextReaderSound;
+using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
 
 TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
@@ -35,6 +38,26 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
         }
         return summary;
     });
+}
+
+TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const std::string good = encodeAreaRecord({"一番", "宅地", 12.5, 1.25, -2.5}) +
+                             encodeAreaRecord({"2", "", 0, 0, 0}) + encodeAreaRecord({"", "", 0, 0, 0});
+    for (const auto& c : hostileCases(good)) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = expectReadsOrRaises(folder / AreaRecordFileName, c, [&] {
+            std::string summary;
+            for (const auto& r : readAreaRecords(folder / AreaRecordFileName))
+                summary += r.name + "/" + r.category + "/" + text::writeNumber(r.area) + ";";
+            return summary;
+        });
+        if (c.name == "unchanged") {
+            EXPECT_EQ(outcome.error, 0);
+            EXPECT_EQ(outcome.summary, "一番           /宅地           /12.5;2              /               /0;");
+        }
+    }
 }
 
 }  // namespace

@@ -180,6 +180,32 @@ TEST_F(AxialineSettingsFileTest, IsOneLineEndedByCrLf)
     EXPECT_EQ(testing_support::fileBytes(folder() / kAxialineSettingsFile), "100,20,1,STA,1,\r\n");
 }
 
+TEST_F(AxialineSettingsFileTest, ReadsBackWhatARunWroteAndRefusesADamagedFile)
+{
+    for (const AxialineRunSettings& w : {AxialineRunSettings{100, 20, 1, "STA", 1}, AxialineRunSettings{20, 0.5, 0, "NO.", 3}}) {
+        writeAxialineSettings(folder(), w);
+        const auto r = readAxialineSettings(folder());
+        EXPECT_EQ(r.stationPitch, w.stationPitch);
+        EXPECT_EQ(r.calcPitch, w.calcPitch);
+        EXPECT_EQ(r.calcRange, w.calcRange);
+        EXPECT_EQ(r.stationPrefix, w.stationPrefix);
+        EXPECT_EQ(r.firstPage, w.firstPage);
+    }
+    const struct {
+        const char* bytes;
+        int error;
+    } damaged[] = {{"", err::InputPastEnd},
+                   {"100,20,1,STA\r\n", err::InputPastEnd},
+                   {"x20,20,1,STA,1,\r\n", err::TypeMismatch},
+                   {"100,20,1,STA,99999,\r\n", err::Overflow}};
+    for (const auto& d : damaged) {
+        testing_support::putBytes(folder() / kAxialineSettingsFile, d.bytes);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), d.error) << d.bytes;
+    }
+    std::filesystem::remove(folder() / kAxialineSettingsFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), err::FileNotFound);
+}
+
 TEST(AxialineSettings, CalculationPitchIsHeldBetweenHalfAMetreAndTheStationPitch)
 {
     const struct {

@@ -12,7 +12,9 @@
 #include "TempFolder.h"
 #include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
+#include "section/CurveBandFile.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/StakecoordsFile.h"
@@ -94,6 +96,23 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary;
              for (const auto& p : readStakePoints(f.string() + "/"))
                  summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
+             return summary;
+         }},
+        {kAxialineSettingsFile, "100,20,1,STA,1,\r\n",
+         [f] {
+             const auto r = readAxialineSettings(f);
+             return text::writeNumber(r.stationPitch) + ";" + text::writeNumber(r.calcPitch) + ";" +
+                    std::to_string(r.calcRange) + ";" + r.stationPrefix + ";" + std::to_string(r.firstPage);
+         }},
+        {kCurveBandFile,
+         "1,\"IP.1\",120.5,\"IA=30- 0- 0\",-200,104.7,53.5,7\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n"
+         "2,\"IP.3\",512.25,\"IA=45-30- 5\",150,40,40,30.5,110.5,77.46,77.46\r\n",
+         [f] {
+             std::string summary;
+             for (const auto& e : readCurveBand(f))
+                 summary += std::to_string(e.kind) + "/" + e.name + "/" + text::writeNumber(e.chainage) + "/" +
+                            e.angleText + "/" + text::writeNumber(e.R) + "/" + text::writeNumber(e.CL) + "/" +
+                            text::writeNumber(e.A2) + ";";
              return summary;
          }},
     };

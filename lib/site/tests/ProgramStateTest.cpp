@@ -23,5 +23,16 @@ TEST(ProgramStateTest, ResetClearsTheControlPointRunValues)
     EXPECT_EQ(gs().TrvLisCaller, 0);
 }
 
+TEST(ProgramStateTest, ResetClearsTheSectionProgramKinds)
+{
+    gs().SurveyKind = 6;
+    gs().ViewKind = 2;
+    gs().CurveKind = 3;
+    resetState();
+    EXPECT_EQ(gs().SurveyKind, 0);
+    EXPECT_EQ(gs().ViewKind, 0);
+    EXPECT_EQ(gs().CurveKind, 0);
+}
+
 }  // namespace
 }  // namespace zv::site

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "bas_AxialineKeisan.h"
+#include "section/bas_AxialineKeisan.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
 #include "forms/AxialineDataBlock.h"
@@ -21,7 +21,7 @@
 
 namespace zv::axialine::tests {
 
-namespace keisan = bas_AxialineKeisan;
+namespace keisan = section::bas_AxialineKeisan;
 
 struct Ip {
     double x, y;

@@ -5,6 +5,7 @@
 
 #include "AxialineFixture.h"
 #include "TestFiles.h"
+#include "section/CurveBandFile.h"
 
 namespace zv::axialine::tests {
 namespace {
@@ -130,6 +131,33 @@ TEST_F(AxialineTest, CoordinateBookPagesAndTitles)
     writeData({{0, 0, 0}, {20, 0, 7}});
     ASSERT_FALSE(compute(20, 10, 0).aborted);
     EXPECT_EQ(lines(keisan::kCentBook)[3], std::string(44, ' ') + "　中  心  線  座  標  計  算  簿");
+}
+
+TEST_F(AxialineTest, CurveBandReadsBackThroughItsReader)
+{
+    // BP, a right-hand circle at IP.1 (IA 30 degrees), an angle point at IP.2 turning
+    // back left by 20 degrees, EP.
+    auto six = [](double v) { return calc::sub_Marume::Marume(v, 6); };
+    const double t = Pi / 6, u = Pi / 18;
+    const double x2 = six(1000 + 800 * std::cos(t)), y2 = six(800 * std::sin(t));
+    writeData({{0, 0, 0}, {1000, 0, 1, 0, 200}, {x2, y2, 6}, {six(x2 + 800 * std::cos(u)), six(y2 + 800 * std::sin(u)), 7}});
+    ASSERT_FALSE(compute().aborted);
+    const auto band = section::readCurveBand(folder());
+    ASSERT_EQ(band.size(), 2u);
+    const double TL = 200 * std::tan(Pi / 12), CL = 200 * Pi / 6;
+    EXPECT_EQ(band[0].kind, 1);
+    EXPECT_EQ(band[0].name, "IP.1");
+    EXPECT_NEAR(band[0].chainage, 1000 - TL + CL / 2, 1e-6);
+    EXPECT_EQ(band[0].angleText, "IA=30- 0- 0");
+    EXPECT_EQ(band[0].R, 200);
+    EXPECT_NEAR(band[0].CL, CL, 1e-6);
+    EXPECT_NEAR(band[0].TL, TL, 1e-6);
+    EXPECT_NEAR(band[0].SL, 200 * (1 / std::cos(Pi / 12) - 1), 1e-6);
+    EXPECT_EQ(band[1].kind, 6);
+    EXPECT_EQ(band[1].name, "IP.2");
+    EXPECT_NEAR(band[1].chainage, 1000 - TL + CL + 800 - TL, 1e-4);
+    EXPECT_EQ(band[1].angleText, "IA=20- 0- 0");
+    EXPECT_EQ(band[1].R, 0);
 }
 
 }  // namespace

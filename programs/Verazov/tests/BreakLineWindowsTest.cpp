@@ -14,8 +14,8 @@
 #include "forms/PlotGeometry.h"
 #include "forms/PointListPanel.h"
 #include "forms/frmGR_Kakuti.h"
-#include "frmKessenData.h"
-#include "frmKessenDataIn.h"
+#include "forms/frmKessenData.h"
+#include "forms/frmKessenDataIn.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -24,6 +24,7 @@
 namespace zv::verazov {
 namespace {
 
+using forms::frmKessenDataIn;
 using testing::VerazovTest;
 using ui::Answer;
 using ui::Icon;

@@ -8,8 +8,8 @@
 #include "TestFiles.h"
 #include "VerazovFixture.h"
 #include "contour/SpotHeightRanges.h"
-#include "frmHyoukouData.h"
-#include "frmHyoukouDataIn.h"
+#include "forms/frmHyoukouData.h"
+#include "forms/frmHyoukouDataIn.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -19,6 +19,7 @@
 namespace zv::verazov {
 namespace {
 
+using forms::frmHyoukouDataIn;
 using testing::VerazovTest;
 using ui::Answer;
 using ui::Icon;

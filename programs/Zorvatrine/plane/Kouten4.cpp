@@ -6,7 +6,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Kouten_4.h"
 #include "calc/sub_Marume.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -63,7 +63,7 @@ std::string NextName(const std::string& lastName10)
 {
     std::string next;
     if (!zv::text::trimmed(lastName10).empty())
-        zv::forms::sub_Str_Scan::Str_Scan(lastName10, 1, next);
+        zv::site::sub_Str_Scan::Str_Scan(lastName10, 1, next);
     return zv::text::trimmed(next);
 }
 

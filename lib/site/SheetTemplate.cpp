@@ -1,0 +1,21 @@
+#include "site/SheetTemplate.h"
+
+#include <filesystem>
+
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site {
+
+void copyTemplate(const std::string& templateName, const std::string& copyName)
+{
+    const auto& g = gs();
+    const auto from = text::findFile(g.ProgramFolder, templateName);
+    if (!from || !std::filesystem::is_regular_file(*from))
+        throw RuntimeError::of(err::FileNotFound);
+    text::atomicWrite(std::filesystem::path(g.GenbaFolder) / copyName, text::readBytes(*from));
+}
+
+}  // namespace zv::site
