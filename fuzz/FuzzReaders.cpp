@@ -82,6 +82,7 @@
 #include "bas_Touei_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
 #include "bas_bl_Utm_keisan.h"
+#include "EarthvolumeData.h"
 #include "bas_Level_CSVData.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
@@ -371,6 +372,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LatlonplaneData", "Latlonplane.dat", P::Site, [](F f) { forms::readLatlonplaneData(f.site / "Latlonplane.dat"); }},
         {"ZoneswitchData", "Zoneswitch.dat", P::Site, [](F f) { forms::readZoneswitchData(f.site / "Zoneswitch.dat"); }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
+        {"EarthvolumeData", "EarthvolumeData.dat", P::Site, [](F f) { earthvolume::readEntryData(f.site / "EarthvolumeData.dat"); }},
     };
     return readers;
 }
