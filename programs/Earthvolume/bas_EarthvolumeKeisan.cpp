@@ -218,7 +218,18 @@ private:
     text::TextWriter* out_;
 };
 
-// The rows of one work item over the stations read; false when the data stop early.
+void removeWorkFiles(const std::string& siteFolder)
+{
+    for (const char* f : kWorkFiles) {
+        try {
+            text::removeFile(siteFolder + f);
+        } catch (const RuntimeError&) {
+            // A work file that will not go is rewritten whole by the next run.
+        }
+    }
+}
+
+// The rows of one work item over the stations read, up to a data error.
 void computeItem(const EntryData& data, const std::string& item, int method, RowSink& sink)
 {
     Previous p;
@@ -319,11 +330,17 @@ RunResult EarthworkKeisan(const std::string& siteFolder, int method, const std::
     }
     if (book)
         book->close();
-    for (auto& w : work)
-        if (w)
-            w->close();
-    if (method == SimpleMethod)
+    if (method == SimpleMethod) {
+        try {
+            for (auto& w : work)
+                w->close();
+        } catch (const RuntimeError&) {
+            // The files written before the fault are of no use without the others.
+            removeWorkFiles(siteFolder);
+            throw;
+        }
         MakeSimpleBook(siteFolder);
+    }
     if (result.dataError) {
         for (const char* l : {"", "", "      ** データエラー **", ""})
             result.listLines.emplace_back(l);
@@ -475,14 +492,7 @@ void MakeSimpleBook(const std::string& siteFolder)
     // The work files go in every case, also when the book cannot be made.
     struct Cleanup {
         const std::string& folder;
-        ~Cleanup()
-        {
-            for (const char* f : kWorkFiles)
-                try {
-                    text::removeFile(folder + f);
-                } catch (const RuntimeError&) {
-                }
-        }
+        ~Cleanup() { removeWorkFiles(folder); }
     } cleanup{siteFolder};
     text::TextWriter out(siteFolder + kBook);
     out.line();

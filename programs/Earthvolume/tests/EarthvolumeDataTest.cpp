@@ -133,31 +133,18 @@ TEST_F(EarthvolumeDataFile, DamagedFilesReadOrRaise)
 
 TEST(EarthvolumeStations, ListFromTheCentrelineRecords)
 {
-    auto rec = [](int code, const std::string& name, double td, double r = 0, double a1 = 0, double l1 = 0,
-                  double a2 = 0, double l2 = 0) {
-        section::AxialineRecord x;
-        x.Code = static_cast<int16_t>(code);
-        x.STA = name;
-        x.TD = td;
-        x.R = r;
-        x.A1 = a1;
-        x.L1 = l1;
-        x.A2 = a2;
-        x.L2 = l2;
-        return x;
-    };
     const std::vector<section::AxialineRecord> records{
-        rec(0, "IP.1", 0),
-        rec(4, "", 0),                    // before any named point: no name
-        rec(5, "BP", 0),
-        rec(1, "NO.5", 100),
-        rec(3, "", 100),                  // width stakes are not listed
-        rec(2, "+10.00", 110),
-        rec(14, "KA-1", 120.004, 0, 60, 0),
-        rec(2, "+20.00", 120.004),        // the plus stake on the main point: not listed
-        rec(4, "", 125, -360, 60, 5),     // repeats the main point's name
-        rec(11, "BC", 130.456, -180.004, 60, 20, 55, 21),
-        rec(9, "EP", 150),
+        centrelineRecord(0, "IP.1", 0),
+        centrelineRecord(4, "", 0),                    // before any named point: no name
+        centrelineRecord(5, "BP", 0),
+        centrelineRecord(1, "NO.5", 100),
+        centrelineRecord(3, "", 100),                  // width stakes are not listed
+        centrelineRecord(2, "+10.00", 110),
+        centrelineRecord(14, "KA-1", 120.004, 0, 60, 0),
+        centrelineRecord(2, "+20.00", 120.004),        // the plus stake on the main point: not listed
+        centrelineRecord(4, "", 125, -360, 60, 5),     // repeats the main point's name
+        centrelineRecord(11, "BC", 130.456, -180.004, 60, 20, 55, 21),
+        centrelineRecord(9, "EP", 150),
     };
     const auto list = LoadCentrelinePoints(records);
     std::vector<std::string> names;

@@ -9,6 +9,7 @@
 #include "EarthvolumeData.h"
 #include "TempFolder.h"
 #include "bas_EarthvolumeKeisan.h"
+#include "section/AxialineResults.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -33,6 +34,22 @@ struct StationData {
 inline Entry area(const std::string& item, double value, double e = 0)
 {
     return {item, EntryKind::Area, {text::plainNumber(value), text::plainNumber(e)}};
+}
+
+// A record of the centreline results with the fields the station list uses.
+inline section::AxialineRecord centrelineRecord(int code, const std::string& name, double td, double r = 0,
+                                                double a1 = 0, double l1 = 0, double a2 = 0, double l2 = 0)
+{
+    section::AxialineRecord x;
+    x.Code = static_cast<int16_t>(code);
+    x.STA = name;
+    x.TD = td;
+    x.R = r;
+    x.A1 = a1;
+    x.L1 = l1;
+    x.A2 = a2;
+    x.L2 = l2;
+    return x;
 }
 
 // The lines one opening of the entry window writes for these stations, closed with Yes.

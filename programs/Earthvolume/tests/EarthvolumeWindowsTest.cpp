@@ -205,16 +205,6 @@ TEST_F(EarthvolumeWindows, EntryChecksNameWhatIsMissing)
 
 TEST_F(EarthvolumeWindows, StationsPickedFromTheCentreline)
 {
-    auto rec = [](int code, const char* name, double td, double r, double a, double l) {
-        section::AxialineRecord x;
-        x.Code = static_cast<int16_t>(code);
-        x.STA = name;
-        x.TD = td;
-        x.R = r;
-        x.A1 = a;
-        x.L1 = l;
-        return x;
-    };
     enterData([&](frmEarthvolumeData& f) {
         {
             // No computed centreline: the box stays unchecked.
@@ -225,8 +215,8 @@ TEST_F(EarthvolumeWindows, StationsPickedFromTheCentreline)
             EXPECT_FALSE(f.FrameRDdata->isVisibleTo(&f));
         }
         section::writeAxialineRecords(siteFolder().string() + "/",
-                                      {rec(5, "BP", 0, 0, 0, 0), rec(14, "KA-1", 12.345, -250, 80, 0),
-                                       rec(1, "NO.1", 20, -250, 80, 7.655)});
+                                      {centrelineRecord(5, "BP", 0), centrelineRecord(14, "KA-1", 12.345, -250, 80),
+                                       centrelineRecord(1, "NO.1", 20, -250, 80, 7.655)});
         f.Check1->click();
         ASSERT_TRUE(f.FrameRDdata->isVisibleTo(&f));
         ASSERT_EQ(f.List2->count(), 3);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "EarthvolumeFixture.h"
+#include "FaultInjection.h"
 #include "text/RuntimeError.h"
 
 namespace zv::earthvolume::tests {
@@ -221,6 +222,22 @@ TEST_F(EarthworkComputation, FaultsLeaveNoBookAndNoSuccess)
     EXPECT_EQ(run(K::CentroidMethod).listLines.size(), 53u);
     writeData({polygon(100)});
     EXPECT_FALSE(run(K::CentroidMethod).dataError);
+}
+
+TEST_F(EarthworkComputation, AFullDiskLeavesNoBookAndNoWorkFiles)
+{
+    writeData({{"NO.0", "0", "0.00", "0.00", "0.00", {area(kCut, 10), area("W  不陸整正", 7)}},
+               {"NO.1", "20", "0.00", "0.00", "0.00", {area(kCut, 14), area("W  不陸整正", 7)}}});
+    for (int method : {K::CentroidMethod, K::SimpleMethod}) {
+        SCOPED_TRACE(method);
+        {
+            testing_support::FileSizeLimit full(100);
+            EXPECT_THROW(run(method), RuntimeError);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder() / K::kBook));
+        for (const char* w : K::kWorkFiles)
+            EXPECT_FALSE(std::filesystem::exists(folder() / w)) << w;
+    }
 }
 
 TEST_F(EarthworkComputation, AFailedSimpleBookIsReportedNotListedAsDone)
