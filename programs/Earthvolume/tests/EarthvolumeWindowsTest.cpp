@@ -329,3 +329,30 @@ TEST_F(EarthvolumeWindows, ComputationListsItsRunAndTheBookOpensReadOnly)
 
 }  // namespace
 }  // namespace zv::earthvolume::tests
+
+namespace zv::earthvolume::tests {
+namespace {
+
+TEST_F(EarthvolumeWindows, ABookThatCannotBeWrittenShowsTheErrorBoxAndNoList)
+{
+    text::atomicWriteLines(siteFolder() / kDataFile, entryFile({{"NO.0", "0", "0.00", "0.00", "0.00", {area("C  機械掘削", 10)}},
+                                                                {"NO.1", "20", "0.00", "0.00", "0.00", {area("C  機械掘削", 14)}}}));
+    std::filesystem::create_directory(siteFolder() / K::kBook);
+    panel_->cmdKeisan->click();
+    frmEarthvolumeKeisan* k = panel_->computationWindow();
+    ASSERT_NE(k, nullptr);
+    for (QRadioButton* method : {k->Option1, k->Option2}) {
+        method->click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+        k->cmdKeisan->click();
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(k->resultList(), nullptr);
+        EXPECT_FALSE(k->ProgressBar1->isVisibleTo(k));
+    }
+    for (const char* w : K::kWorkFiles)
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / w)) << w;
+}
+
+}  // namespace
+}  // namespace zv::earthvolume::tests
