@@ -84,6 +84,7 @@
 #include "SimxformReport.h"
 #include "bas_SimAllList.h"
 #include "bas_bl_Utm_keisan.h"
+#include "EarthvolumeData.h"
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
 #include "bas_IndiheightKeisan.h"
@@ -402,6 +403,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              simxform::bas_SimAllList::readSimaLists(f.site / "data.sim", true, 3);
              simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
          }},
+        {"EarthvolumeData", "EarthvolumeData.dat", P::Site, [](F f) { earthvolume::readEntryData(f.site / "EarthvolumeData.dat"); }},
     };
     return readers;
 }

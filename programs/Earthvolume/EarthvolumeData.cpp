@@ -1,0 +1,319 @@
+#include "EarthvolumeData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/PlanePoint.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Jyuusin.h"
+#include "calc/sub_Marume.h"
+#include "calc/sub_Z_Area.h"
+#include "section/AxialineResults.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::earthvolume {
+
+namespace {
+
+using calc::fun_Str_Format::Str_Format;
+
+constexpr std::size_t kMaxItems = 50;
+constexpr std::size_t kMaxPolygonPoints = 100;
+
+char firstLetter(std::string_view name) { return name.empty() ? '\0' : name.front(); }
+
+std::string itemAt(const std::vector<std::string>& items, std::size_t i)
+{
+    return i < items.size() ? text::trimmed(items[i]) : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& workItemChoices()
+{
+    static const std::vector<std::string> choices{
+        "C  機械掘削", "C1 機械床堀", "C2 片切り掘削", "B  路床盛土", "B1 路体盛土", "B2 埋戻し", "T  基面整正",
+        "L  盛土法面整形", "L1 切土法面整形", "L2 ﾌﾞﾛｯｸ積裏法面整形", "", "W  不陸整正", "W1 棟上抑制層",
+        "W2 下層路盤工", "W3 上層路盤工", "W4 基層工", "W5 表層工", "W6 歩道不陸整正", "W7 歩道棟上抑制層",
+        "W8 歩道路盤工", "W9 歩道表層工", ""};
+    return choices;
+}
+
+EntryKind entryKindFor(std::string_view workItem, bool coordinates, EntryKind current)
+{
+    switch (firstLetter(workItem)) {
+    case 'C':
+    case 'B':
+        return coordinates ? EntryKind::Polygon : EntryKind::Area;
+    case 'T':
+    case 'W':
+        return coordinates ? EntryKind::TwoDistances : EntryKind::Width;
+    case 'L':
+        return coordinates ? EntryKind::TwoPoints : EntryKind::SlopeLength;
+    default:
+        // A name of no known category keeps the layout of the entry before it, and
+        // takes the area layout of its mode when there is none.
+        if (current != EntryKind::None && isCoordinateKind(current) == coordinates)
+            return current;
+        return coordinates ? EntryKind::Polygon : EntryKind::Area;
+    }
+}
+
+bool isCoordinateKind(EntryKind kind)
+{
+    return kind == EntryKind::Polygon || kind == EntryKind::TwoDistances || kind == EntryKind::TwoPoints;
+}
+
+namespace lines {
+
+std::string banner() { return "           ※※  土量計算データ作成  ※※       [ EarthvolumeData.dat ]"; }
+
+std::string workName(std::string_view name) { return "作業名 ： " + std::string(name); }
+
+std::string separator() { return std::string(75, '='); }
+
+std::string stationEnd() { return "K,          ,          ,,,"; }
+
+std::string station(std::string_view name, std::string_view td, std::string_view l, std::string_view r,
+                    std::string_view a)
+{
+    return "S,測点=," + Str_Format(name, 10, 0) + ",TD=," + Str_Format(td, 10, 0) + ",L=," + Str_Format(l, 10, 0) +
+           ",R=," + Str_Format(r, 10, 0) + ",A=," + Str_Format(a, 10, 0);
+}
+
+std::string blockHead(EntryKind kind, std::string_view workItem)
+{
+    const char* head = "K,　　距　離,　　標　高, ---, ";
+    if (kind == EntryKind::Area)
+        head = "K,　　断面積,　図心位置, ---, ";
+    else if (kind == EntryKind::Width)
+        head = "K,　　　幅　,　図心位置, ---, ";
+    else if (kind == EntryKind::SlopeLength)
+        head = "K,　　法　長,　図心位置, ---, ";
+    return head + Str_Format(text::trimmed(workItem), 30, 0) +
+           (isCoordinateKind(kind) ? " ,座標データ" : " ,数値データ");
+}
+
+std::string numbersLine(std::string_view value, std::string_view centroid)
+{
+    using calc::fun_Dbl_Format2::Dbl_Format2;
+    return "D," + Dbl_Format2(text::Val(value), 10, 2) + "," + Dbl_Format2(text::Val(centroid), 10, 2) + ",";
+}
+
+std::string cellsLine(std::string_view distance, std::string_view elevation)
+{
+    return "D," + Str_Format(distance, 10, 1) + "," + Str_Format(elevation, 10, 1) + ",";
+}
+
+std::string distanceLine(std::string_view distance)
+{
+    return "D," + calc::fun_Dbl_Format2::Dbl_Format2(text::Val(distance), 10, 2) + ",          ,";
+}
+
+std::string polygonEnd() { return "D,          ,          ,"; }
+
+std::vector<std::string> dataEnd() { return {stationEnd(), separator(), "S,,,,,,,,,,** DATA END **,"}; }
+
+}  // namespace lines
+
+std::vector<SectionPoint> ReadSectionPoints(const std::vector<std::pair<std::string, std::string>>& dLines)
+{
+    std::vector<SectionPoint> points;
+    for (const auto& [distance, elevation] : dLines) {
+        // The block's own end line closes the list; a surveyed point on the centreline
+        // at elevation 0 does not.
+        if (text::trimmed(distance).empty() && text::trimmed(elevation).empty())
+            break;
+        if (points.size() == kMaxPolygonPoints)
+            throw RuntimeError::of(err::Subscript);
+        points.push_back({text::Val(distance), text::Val(elevation)});
+    }
+    return points;
+}
+
+Section polygonSection(const std::vector<SectionPoint>& points)
+{
+    std::vector<calc::PlanePoint> closed;
+    for (const SectionPoint& p : points)
+        closed.push_back({p.distance, p.elevation});
+    Section s;
+    s.area = calc::sub_Z_Area::Z_Area(closed);
+    closed.push_back(closed.front());
+    s.e = calc::sub_Jyuusin::Jyuusin(closed).X;
+    return s;
+}
+
+namespace {
+
+// Value and centroid of a block from its D lines; false when the lines do not hold what
+// the block's kind needs.
+bool evaluateBlock(Block& b, const std::vector<std::pair<std::string, std::string>>& d)
+{
+    if (!b.coordinates) {
+        if (d.empty())
+            return false;
+        b.value = text::Val(d[0].first);
+        b.e = text::Val(d[0].second);
+        return true;
+    }
+    switch (firstLetter(b.name)) {
+    case 'C':
+    case 'B': {
+        const auto points = ReadSectionPoints(d);
+        if (points.size() < 3) {
+            b.absent = true;
+            return true;
+        }
+        const Section s = polygonSection(points);
+        b.value = s.area;
+        b.e = s.e;
+        return true;
+    }
+    case 'T':
+    case 'W': {
+        if (d.size() < 2)
+            return false;
+        const double s1 = text::Val(d[0].first), s2 = text::Val(d[1].first);
+        b.value = s2 - s1;
+        b.e = s1 + b.value / 2;
+        return true;
+    }
+    case 'L': {
+        if (d.size() < 2)
+            return false;
+        const double s1 = text::Val(d[0].first), h1 = text::Val(d[0].second);
+        const double s2 = text::Val(d[1].first), h2 = text::Val(d[1].second);
+        b.value = checked(std::sqrt((s2 - s1) * (s2 - s1) + (h2 - h1) * (h2 - h1)));
+        b.e = s1 + (s2 - s1) / 2;
+        return true;
+    }
+    default:
+        // A work item of no known category: its coordinates mean nothing here.
+        return true;
+    }
+}
+
+}  // namespace
+
+EntryData readEntryData(const std::filesystem::path& file)
+{
+    const std::vector<std::string> all = text::readLines(file);
+    std::vector<std::vector<std::string>> items;
+    items.reserve(all.size());
+    for (const std::string& l : all)
+        items.push_back(text::lineItems(l));
+
+    EntryData data;
+    // Work items in order of their first K line after the first station's S line.
+    for (std::size_t i = 4; i < items.size(); ++i) {
+        if (itemAt(items[i], 0) != "K")
+            continue;
+        const std::string name = itemAt(items[i], 4);
+        if (name.empty() || std::find(data.itemNames.begin(), data.itemNames.end(), name) != data.itemNames.end())
+            continue;
+        if (data.itemNames.size() == kMaxItems)
+            throw RuntimeError::of(err::Subscript);
+        data.itemNames.push_back(name);
+    }
+
+    auto lineAt = [&](std::size_t pos) -> const std::vector<std::string>& {
+        if (pos >= items.size())
+            throw RuntimeError::of(err::InputPastEnd);
+        return items[pos];
+    };
+    auto stop = [&](std::string station) {
+        data.dataError = true;
+        data.errorStation = std::move(station);
+        return data;
+    };
+    std::string lastName;
+    std::size_t pos = 2;  // banner and work name
+    for (;;) {
+        lineAt(pos++);    // the separator
+        const auto& s = lineAt(pos++);
+        if (itemAt(s, 0) != "S")
+            return stop(lastName);
+        const std::string name = itemAt(s, 2);
+        if (name.empty())
+            return data;
+        lastName = name;
+        Station st;
+        st.name = name;
+        st.TD = text::Val(itemAt(s, 4));
+        st.L = text::Val(itemAt(s, 6));
+        st.R = text::Val(itemAt(s, 8));
+        st.A = text::Val(itemAt(s, 10));
+        for (;;) {
+            const auto& k = lineAt(pos);
+            if (itemAt(k, 0) != "K") {
+                data.stations.push_back(std::move(st));
+                return stop(lastName);
+            }
+            ++pos;
+            Block b;
+            b.name = itemAt(k, 4);
+            if (b.name.empty()) {
+                st.closed = true;
+                break;
+            }
+            b.coordinates = itemAt(k, 5) == "座標データ";
+            std::vector<std::pair<std::string, std::string>> d;
+            while (pos < items.size() && itemAt(items[pos], 0) == "D") {
+                d.emplace_back(itemAt(items[pos], 1), itemAt(items[pos], 2));
+                ++pos;
+            }
+            if (!evaluateBlock(b, d)) {
+                data.stations.push_back(std::move(st));
+                return stop(lastName);
+            }
+            st.blocks.push_back(std::move(b));
+        }
+        data.stations.push_back(std::move(st));
+    }
+}
+
+std::vector<StationEntry> LoadCentrelinePoints(const std::vector<section::AxialineRecord>& records)
+{
+    using calc::sub_Marume::Marume;
+    enum class Naming { None, Station, MainPoint };
+    std::vector<StationEntry> list;
+    std::string base, plus, mainPoint;
+    Naming naming = Naming::None;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const section::AxialineRecord& r = records[i];
+        const int code = r.Code;
+        if (code == 0 || code == 3)
+            continue;
+        if (code == 1 || code == 5 || code == 9) {
+            base = text::trimmed(r.STA);
+            plus.clear();
+            naming = Naming::Station;
+        } else if (code == 2) {
+            // A plus stake on a main point is the main point itself.
+            if (i > 0 && std::fabs(r.TD - records[i - 1].TD) <= 0.0001 && records[i - 1].Code > 10) {
+                naming = Naming::MainPoint;
+                continue;
+            }
+            plus = text::trimmed(r.STA);
+            naming = Naming::Station;
+        } else if (code >= 11 && code <= 19) {
+            mainPoint = text::trimmed(r.STA);
+            plus.clear();
+            naming = Naming::MainPoint;
+        }
+        StationEntry e;
+        const std::string name =
+            naming == Naming::Station ? base + plus : naming == Naming::MainPoint ? mainPoint : std::string();
+        e.name = calc::fun_Str_Format::Str_Format(name, 10, 0);
+        e.TD = Marume(r.TD, 2);
+        e.A = Marume(std::fabs(r.A2) >= std::fabs(r.A1) ? r.A2 : r.A1, 2);
+        e.L = Marume(std::fabs(r.L2) >= std::fabs(r.L1) ? r.L2 : r.L1, 2);
+        e.R = Marume(std::fabs(r.R), 2);
+        list.push_back(e);
+    }
+    return list;
+}
+
+}  // namespace zv::earthvolume

@@ -1,0 +1,71 @@
+#pragma once
+// The earthwork computation by the average end area method: for every work item of
+// "EarthvolumeData.dat", the quantity between consecutive stations (volumes from areas,
+// areas from widths and slope lengths), with the distance on curves multiplied by the
+// centroid factor (method 1, book "Earthvolume.txt") or plain (method 2, the work files
+// "Earthvolume1.txt" to "Earthvolume3.txt" laid out by MakeSimpleBook into the same
+// book). No widgets: the result-list lines come back to the caller.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::text {
+class TextWriter;
+}
+
+namespace zv::earthvolume::bas_EarthvolumeKeisan {
+
+inline constexpr const char* kBook = "Earthvolume.txt";
+inline constexpr const char* kWorkFiles[3] = {"Earthvolume1.txt", "Earthvolume2.txt", "Earthvolume3.txt"};
+
+enum Method { CentroidMethod = 1, SimpleMethod = 2 };
+
+// (R - e')/R rounded to 2 decimals; 1 on a straight (|R| < 0.0001).
+double CentroidFactor(double R, double eMean);
+
+// "機械掘削 C  " from "C  機械掘削": the name from its third character on, trimmed, a
+// blank, and its first three characters.
+std::string displayName(std::string_view workItem);
+
+// One row of an item between two stations (or the total row, kind 6).
+struct BookRow {
+    int kind = 1;          // 1 plain, 2 straight to spiral, 3 straight to curve, 4 on a curve, 5 arc to spiral, 6 total
+    std::string station;
+    double dist = 0, L = 0, Lm = 0, R = 0, e = 0, eMean = 0, f = 0, cdist = 0, value = 0, avg = 0, vol = 0, A = 0;
+};
+
+// The book of the centroid method: pages of 21 rows, each item on pages of its own.
+class CentroidBook {
+public:
+    explicit CentroidBook(text::TextWriter& out) : out_(out) {}
+    void PrintBookHeader(std::string_view workItem);
+    // A data row with its paging, or the total row (kind 6) that ends the item's page.
+    void PrintBookRow(const BookRow& row, std::string_view workItem);
+    void PrintRowRule();
+    void PrintBlankRow();
+    void PrintPageEnd();
+
+private:
+    text::TextWriter& out_;
+    int rows_ = 0;
+};
+
+struct RunResult {
+    std::vector<std::string> listLines;  // for the result list
+    bool dataError = false;
+};
+
+// The run over the site's entry data file. `progress(c, n)` is called before item c of
+// n when there is more than one item. A data error ends the run with its lines in the
+// list (and, with method 2, the book made of what was computed); a run-time fault raises
+// RuntimeError and leaves the book unmade. Success is listed only once the book is
+// complete.
+RunResult EarthworkKeisan(const std::string& siteFolder, int method,
+                          const std::function<void(int, int)>& progress = {});
+
+// Lays the work files out as the book (three items side by side) and deletes them.
+void MakeSimpleBook(const std::string& siteFolder);
+
+}  // namespace zv::earthvolume::bas_EarthvolumeKeisan

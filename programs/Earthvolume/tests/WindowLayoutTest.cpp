@@ -1,0 +1,59 @@
+// Every window of the earthwork program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in earthvolumeWindows().
+#include <gtest/gtest.h>
+
+#include "EarthvolumeFixture.h"
+#include "InstalledSite.h"
+#include "MDIEarthvolume.h"
+#include "frmEarthvolume.h"
+#include "frmEarthvolumeData.h"
+#include "frmEarthvolumeKeisan.h"
+#include "site/bas_GenbaKanri.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::earthvolume::tests {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDIEarthvolume* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDIEarthvolume());
+    frame->showFrame();
+    return frame;
+}
+
+const std::vector<WindowEntry>& earthvolumeWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDIEarthvolume", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmEarthvolume", [](WindowHost& host) -> QWidget* { return start(host)->panel(); }},
+        {"frmEarthvolumeKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmEarthvolumeKeisan(frame));
+         }},
+        {"frmEarthvolumeData", [](WindowHost& host) -> QWidget* { return host.show(new frmEarthvolumeData()); }},
+    };
+    return windows;
+}
+
+class EarthvolumeWindowLayout : public testing_support::TempFolderTest,
+                                public ::testing::WithParamInterface<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(folder() / "inst", {"土量試験", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+    }
+    void TearDown() override { site::resetState(); }
+};
+
+TEST_P(EarthvolumeWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Earthvolume, EarthvolumeWindowLayout, ::testing::ValuesIn(earthvolumeWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::earthvolume::tests
