@@ -59,13 +59,12 @@ public:
     static SimaReader fromFile(const std::filesystem::path& file);
     static SimaReader fromText(std::string_view utf8);
     bool next(SimaRecord& record);
-    int line() const { return line_; }   // 1-based line of the last record read
 
 private:
     explicit SimaReader(std::string utf8);
     std::string text_;
     size_t pos_ = 0;
-    int line_ = 0;
+    int line_ = 0;   // 1-based line of the last record read
 };
 
 // What a SIMA file offers for import.

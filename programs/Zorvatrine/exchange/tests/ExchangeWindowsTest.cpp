@@ -69,6 +69,15 @@ protected:
             f.setLastNo(no);
         f.flush();
     }
+    // Chooses reading a SIMA file as the user does: the direction, its prompt, the file.
+    void chooseSimaToRead(frmTrv_toSima& w, const std::filesystem::path& in)
+    {
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+        w.Option2->setChecked(true);
+        w.Option2_Click();
+        w.Option4->setChecked(true);
+        w.Option4_Click();
+    }
     std::string textOf(const std::filesystem::path& p) { return zv::text::fromCp932(ts::fileBytes(p)); }
     std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
 
@@ -121,11 +130,7 @@ TEST_F(ExchangeWindowTest, SimaImportNumbersFromTheStartAndAsksBeforeOverwriting
                                        "A01,    3, P3             ,4,5,6,\r\nA99,\r\n"));
     frmTrv_toSima w;
     w.load();
-    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
-    w.Option2->setChecked(true);
-    w.Option2_Click();
-    w.Option4->setChecked(true);
-    w.Option4_Click();
+    chooseSimaToRead(w, in);
     EXPECT_EQ(w.Text1->text(), "3");
     EXPECT_EQ(w.Text2->text(), "7");
     EXPECT_EQ(w.Text3->text(), "101");
@@ -155,11 +160,7 @@ TEST_F(ExchangeWindowTest, SimaImportOfFilesFromOtherTools)
     ts::putBytes(in, "Z00,座標データ,\nA00,\nA01,1,境界1,1,2,3,\nA01,2,境界2,4,5,\nA99,");
     frmTrv_toSima w;
     w.load();
-    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
-    w.Option2->setChecked(true);
-    w.Option2_Click();
-    w.Option4->setChecked(true);
-    w.Option4_Click();
+    chooseSimaToRead(w, in);
     EXPECT_EQ(w.Text1->text(), "1");
     EXPECT_EQ(w.Text2->text(), "2");
     const int start = w.Text3->text().toInt();
