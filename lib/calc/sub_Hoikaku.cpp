@@ -1,6 +1,9 @@
 #include "calc/sub_Hoikaku.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <GeographicLib/Geodesic.hpp>
 
 #include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
@@ -9,7 +12,15 @@
 
 namespace zv::calc::sub_Hoikaku {
 
-Result Hoikaku(double B1, double L1, double B2, double L2)
+namespace {
+
+// Half the printed unit of the length (a millimetre) and of the azimuths (a hundredth of a
+// second): while the series agrees with the exact geodesic this closely, it is what is
+// printed, so results match the published tables digit for digit.
+constexpr double LengthTolerance = 0.0005;
+constexpr double AzimuthTolerance = 0.005 / 3600;
+
+Result series(double B1, double L1, double B2, double L2)
 {
     const double phiM = (B1 + B2) / 2;
     const sub_Bessel::Result radii = sub_Bessel::Bessel(phiM);
@@ -89,6 +100,48 @@ Result Hoikaku(double B1, double L1, double B2, double L2)
     if (r.A21 >= 360)
         r.A21 -= 360;
     return r;
+}
+
+const GeographicLib::Geodesic& grs80()
+{
+    static const GeographicLib::Geodesic g(6378137.0, 1 / 298.257222101);
+    return g;
+}
+
+double circle(double degrees)
+{
+    const double d = std::fmod(degrees, 360.0);
+    return d < 0 ? d + 360 : (d >= 360 ? d - 360 : d);
+}
+
+double azimuthGap(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+}  // namespace
+
+Result Hoikaku(double B1, double L1, double B2, double L2)
+{
+    if (!(std::fabs(B1) <= 90 && std::fabs(B2) <= 90 && std::isfinite(L1) && std::isfinite(L2)))
+        throw RuntimeError::of(err::InvalidCall);
+    double s12 = 0, azi1 = 0, azi2 = 0;
+    grs80().Inverse(B1, L1, B2, L2, s12, azi1, azi2);
+    Result exact;
+    exact.S = s12;
+    exact.A12 = circle(azi1);
+    exact.A21 = circle(azi2 + 180);
+    try {
+        const Result r = series(B1, L1, B2, L2);
+        if (std::fabs(r.S - exact.S) <= LengthTolerance
+            && (exact.S == 0
+                || (azimuthGap(r.A12, exact.A12) <= AzimuthTolerance && azimuthGap(r.A21, exact.A21) <= AzimuthTolerance)))
+            return r;
+    } catch (const RuntimeError&) {
+        // The series overflows near a pole: the exact geodesic stands.
+    }
+    return exact;
 }
 
 }  // namespace zv::calc::sub_Hoikaku

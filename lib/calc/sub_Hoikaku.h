@@ -1,6 +1,8 @@
 #pragma once
-// Geodesic distance and azimuths between two points on GRS80 (Gauss's mid-latitude
-// method in series): better than a millimetre up to 600 km.
+// Geodesic distance and azimuths between two points on GRS80. Gauss's mid-latitude method
+// in series gives them wherever it holds the printed millimetre and hundredth of a second
+// (all lines within Japan up to several hundred kilometres); beyond that (long lines, near
+// the poles, near antipodes) the exact geodesic is returned instead.
 
 namespace zv::calc::sub_Hoikaku {
 
@@ -10,7 +12,8 @@ struct Result {
     double A21 = 0;  // azimuth at point 2 towards point 1, degrees in [0, 360)
 };
 
-// B, L in degrees. Two equal points give S = 0, A12 = 0 and A21 = 180.
+// B, L in degrees. Two equal points give S = 0, A12 = 0 and A21 = 180. A latitude beyond
+// ±90° or a value that is not a number raises InvalidCall.
 Result Hoikaku(double B1, double L1, double B2, double L2);
 
 }  // namespace zv::calc::sub_Hoikaku

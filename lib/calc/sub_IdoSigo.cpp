@@ -1,8 +1,11 @@
 #include "calc/sub_IdoSigo.h"
 
+#include <array>
 #include <cmath>
 
+#include "calc/Numeric.h"
 #include "calc/sub_Bessel.h"
+#include "calc/sub_Genten.h"
 #include "text/RuntimeError.h"
 
 namespace zv::calc::sub_IdoSigo {
@@ -32,25 +35,58 @@ constexpr double Coefficients[9][9] = {
 
 }  // namespace
 
+const Series& series()
+{
+    static const Series s = [] {
+        const sub_Bessel::Result ellipsoid = sub_Bessel::Bessel(0);
+        const double e2 = ellipsoid.e2;
+        Series r;
+        r.scale = ellipsoid.a * (1 - e2);
+        for (int k = 0; k < 9; ++k) {
+            double coefficient = 0;
+            for (int j = 8; j >= 0; --j)
+                coefficient = coefficient * e2 + Coefficients[k][j];
+            if (k == 0)
+                r.A = coefficient;
+            else
+                r.b[k] = coefficient / (2 * k);
+        }
+        return r;
+    }();
+    return s;
+}
+
 double IdoSigo(double phi)
 {
-    const sub_Bessel::Result ellipsoid = sub_Bessel::Bessel(0);
-    const double e2 = ellipsoid.e2;
-
-    // S = a(1 - e^2) [A phi - (B/2) sin 2phi + (C/4) sin 4phi - ... + (I/16) sin 16phi]
-    double sum = 0;
-    for (int k = 0; k < 9; ++k) {
-        double coefficient = 0;
-        for (int j = 8; j >= 0; --j)
-            coefficient = coefficient * e2 + Coefficients[k][j];
-        if (k == 0) {
-            sum += coefficient * phi;
-        } else {
-            const double term = coefficient / (2 * k) * std::sin(2 * k * phi);
-            sum += (k % 2 == 1) ? -term : term;
-        }
+    // S = a(1 - e^2) [A phi - (B/2) sin 2phi + (C/4) sin 4phi - ... + (I/16) sin 16phi].
+    // The sines of the multiples come from one sine and cosine of 2phi by the recurrence
+    // sin((k+1)x) = 2 cos x sin kx - sin((k-1)x); the terms are added in order, so that
+    // the sum rounds as it always has.
+    const Series& s = series();
+    const double cos2 = std::cos(2 * phi);
+    double sinBefore = 0, sinK = std::sin(2 * phi);
+    double sum = s.A * phi;
+    for (int k = 1; k <= 8; ++k) {
+        const double term = s.b[k] * sinK;
+        sum += (k % 2 == 1) ? -term : term;
+        const double sinNext = 2 * cos2 * sinK - sinBefore;
+        sinBefore = sinK;
+        sinK = sinNext;
     }
-    return checked(ellipsoid.a * (1 - e2) * sum);
+    return checked(s.scale * sum);
+}
+
+double OriginArc(int system)
+{
+    static const auto arcs = [] {
+        std::array<double, 20> a{};
+        for (int k = 1; k <= 19; ++k)
+            a[static_cast<size_t>(k)] = IdoSigo(sub_Genten::Genten(k).phi0 / Rho);
+        return a;
+    }();
+    if (system >= 1 && system <= 19)
+        return arcs[static_cast<size_t>(system)];
+    return IdoSigo(sub_Genten::Genten(system).phi0 / Rho);
 }
 
 }  // namespace zv::calc::sub_IdoSigo

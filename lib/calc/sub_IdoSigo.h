@@ -7,4 +7,17 @@ namespace zv::calc::sub_IdoSigo {
 // in e^2 through e^16.
 double IdoSigo(double phi);
 
+// The arc to the origin latitude of a coordinate system (sub_Genten): for the plane
+// rectangular systems 1 to 19 worked out once and kept, as every projection needs it.
+double OriginArc(int system);
+
+// The coefficients of the series: IdoSigo(phi) = scale (A phi - b[1] sin 2phi + b[2]
+// sin 4phi - ... + b[8] sin 16phi), each summed in powers of e^2 once for the ellipsoid.
+struct Series {
+    double scale = 0;  // a (1 - e^2)
+    double A = 0;
+    double b[9] = {};  // b[0] unused
+};
+const Series& series();
+
 }  // namespace zv::calc::sub_IdoSigo

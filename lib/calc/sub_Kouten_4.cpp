@@ -41,6 +41,10 @@ bool Parallel(double X1, double Y1, double X2, double Y2, double X3, double Y3, 
     constexpr double Eps = 1e-14;
     const bool vertical12 = std::fabs(X2 - X1) < Eps;
     const bool vertical34 = std::fabs(X4 - X3) < Eps;
+    // Two equal points (a point picked twice) give no line at all: Kouten_4 would take
+    // them for a line of constant X and place an intersection on it.
+    if ((vertical12 && std::fabs(Y2 - Y1) < Eps) || (vertical34 && std::fabs(Y4 - Y3) < Eps))
+        return true;
     if (vertical12 || vertical34)
         return vertical12 && vertical34;
     return std::fabs((Y2 - Y1) / (X2 - X1) - (Y4 - Y3) / (X4 - X3)) < Eps;

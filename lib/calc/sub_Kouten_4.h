@@ -10,8 +10,9 @@ namespace zv::calc::sub_Kouten_4 {
 PlanePoint Kouten_4(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
                     double Y4);
 
-// True when Kouten_4 finds no intersection for these lines (two lines of constant X, or
-// slopes within 1e-14), so that a caller can tell it from a true intersection at (0, 0).
+// True when these lines have no intersection (two lines of constant X, slopes within
+// 1e-14, or a line whose two points are equal), so that a caller can tell it from a true
+// intersection at (0, 0) and refuse a line that is not one.
 bool Parallel(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4);
 
 }  // namespace zv::calc::sub_Kouten_4

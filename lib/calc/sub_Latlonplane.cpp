@@ -36,7 +36,7 @@ Result Latlonplane(int system, double B, double L)
                  l8 = l4 * l4;
     const double eta4 = eta2 * eta2;
 
-    r.X = m0 * (sub_IdoSigo::IdoSigo(phi) - sub_IdoSigo::IdoSigo(origin.phi0 / Rho)
+    r.X = m0 * (sub_IdoSigo::IdoSigo(phi) - sub_IdoSigo::OriginArc(system)
                 + N / 2 * c2 * t * l2
                 + N / 24 * c4 * t * (5 - t2 + 9 * eta2 + 4 * eta4) * l4
                 - N / 720 * c6 * t * (-61 + 58 * t2 - t4 - 270 * eta2 + 330 * t2 * eta2) * l6

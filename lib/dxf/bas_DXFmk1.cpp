@@ -260,6 +260,7 @@ private:
         g(1, text_);
         g(50, angle_);
         g(41, "0.8");
+        g(7, TextStyleName);
         g(100, "AcDbText");
         g(999, "\\m");
     }

@@ -22,6 +22,11 @@ inline constexpr const char* TemplateFileName = "DXFhed.sav";
 inline constexpr int MaxRows = 150000;
 // The handle of the first entity of every file (493E0 in the file).
 inline constexpr int64_t FirstHandle = 300000;
+// The text style of every TEXT, defined in the header with a font of Japanese glyphs
+// (MS Gothic). LibreCAD looks a text's font up by the style's name rather than by its
+// font, so the style is named after LibreCAD's Japanese stroke font kst32b; under the
+// default style STANDARD it would draw every Japanese character as a blank box.
+inline constexpr const char* TextStyleName = "KST32B";
 
 using Row = std::array<std::string, 5>;
 

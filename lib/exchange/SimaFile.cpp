@@ -1,5 +1,7 @@
 #include "exchange/SimaFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +11,7 @@
 #include "calc/sub_Marume.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
 namespace zv::exchange {
@@ -59,26 +62,48 @@ int simaFieldsAfterCode(std::string_view code)
 
 double SimaRecord::number(size_t i) const { return text::Val(field(i)); }
 
+SimaReader::SimaReader(std::string utf8) : text_(std::move(utf8))
+{
+    // An end-of-file mark left by old editors ends the data.
+    if (!text_.empty() && text_.back() == '\x1A')
+        text_.pop_back();
+}
+
 SimaReader SimaReader::fromFile(const std::filesystem::path& file)
 {
     if (!std::filesystem::is_regular_file(file))
         throw RuntimeError::of(err::FileNotFound);
-    return SimaReader(text::ItemReader::fromFile(file));
+    return SimaReader(text::fromCp932OrUtf8(text::readBytes(file)));
 }
 
-SimaReader SimaReader::fromText(std::string_view utf8) { return SimaReader(text::ItemReader::fromText(utf8)); }
+SimaReader SimaReader::fromText(std::string_view utf8) { return SimaReader(std::string(utf8)); }
 
 bool SimaReader::next(SimaRecord& record)
 {
-    while (!reader_.eof()) {
-        std::string code = reader_.item();
-        const int count = simaFieldsAfterCode(code);
+    while (pos_ < text_.size()) {
+        const size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+        const std::string_view line = std::string_view(text_).substr(pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < text_.size() && text_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+        ++line_;
+        std::vector<std::string> items = text::lineItems(line);
+        const int count = items.empty() ? -1 : simaFieldsAfterCode(items[0]);
         if (count < 0)
             continue;
-        record.code = std::move(code);
-        record.fields.clear();
-        for (int i = 0; i < count; ++i)
-            record.fields.push_back(reader_.item());
+        items.resize(static_cast<size_t>(count) + 1);
+        record.code = std::move(items[0]);
+        record.fields.assign(std::make_move_iterator(items.begin() + 1), std::make_move_iterator(items.end()));
+        const auto where = [&] { return "SIMA ファイル " + std::to_string(line_) + " 行目 " + record.code + "："; };
+        if (record.code == "A01" && (text::trimmed(record.field(3)).empty() || text::trimmed(record.field(4)).empty()))
+            throw RuntimeError(err::InputPastEnd, where() + "Ｘ座標またはＹ座標がありません。");
+        // Points and parcels are stored in CP932: a character it lacks would be stored as "?".
+        if (record.code == "A01" || record.code == "B01" || record.code == "D00" || record.code == "F00")
+            for (const auto& f : record.fields)
+                if (!text::fitsCp932(f))
+                    throw RuntimeError(err::TypeMismatch, where() + "「" + f + "」にはシフトJISで書けない文字があります。");
         return true;
     }
     return false;
@@ -235,6 +260,13 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
 {
     SimaImportResult result;
     auto reader = SimaReader::fromFile(source);
+    // A data error anywhere in the file stops the import before anything is written.
+    {
+        auto check = SimaReader::fromFile(source);
+        SimaRecord r;
+        while (check.next(r)) {
+        }
+    }
     const bool takePoints = options.points && options.pointCount >= 1;
     result.lastNo = points.lastNo();
 

@@ -9,9 +9,9 @@
 // one 70-byte A01 line per registered point, "A99,") and the parcel block ("Z00,／ 画地
 // データ ／," and the parcels and routes of the site's parcel file, renumbered from 1).
 //
-// Read item by item (the delimited items of text/LegacyText): an item that is a known
-// code takes the fixed number of items after it as its fields; any other item is passed
-// over alone, so comments, other kinds of records and stray items have no effect.
+// Read a record a line, the line split into the delimited items of text/LegacyText: a
+// line whose first item is a known code takes its fields from the items after it; any
+// other line is passed over, so comments and other kinds of records have no effect.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -45,8 +45,14 @@ struct SimaRecord {
     double number(size_t i) const;            // leading number of field i
 };
 
-// Reads the records one after the other. A record cut short by the end of the file
-// throws RuntimeError InputPastEnd (62).
+// Reads the records one after the other, each from its own line, so that a short line
+// never takes the next line's code for a field: fields missing at the end of a line are
+// blank (an A01 line without its height reads as height 0) and surplus items are passed
+// over. Lines end in CR LF, LF or CR, the last with or without its line break. Files from
+// other tools may be UTF-8: such a file is read as UTF-8 (see text::fromCp932OrUtf8).
+// Throws RuntimeError naming the line for an A01 line without its X or Y (InputPastEnd,
+// 62) and for a point or parcel record holding a character that CP932, and so the point
+// and parcel files, cannot store (TypeMismatch, 13).
 class SimaReader {
 public:
     // Throws RuntimeError FileNotFound (53) when the file is missing or not a file.
@@ -55,8 +61,10 @@ public:
     bool next(SimaRecord& record);
 
 private:
-    explicit SimaReader(text::ItemReader reader) : reader_(std::move(reader)) {}
-    text::ItemReader reader_;
+    explicit SimaReader(std::string utf8);
+    std::string text_;
+    size_t pos_ = 0;
+    int line_ = 0;   // 1-based line of the last record read
 };
 
 // What a SIMA file offers for import.
@@ -120,7 +128,8 @@ struct SimaImportResult {
 // counted. Reading stops where the next number would reach the capacity. A boundary
 // point is matched by name among the imported points (or, importing parcels alone or
 // without points, among all registered points), the last match winning; a parcel with a
-// name that matches no point is left out and its names reported. Throws RuntimeError.
+// name that matches no point is left out and its names reported. Throws RuntimeError;
+// a data error of the file (see SimaReader) is raised before anything is written.
 SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& points,
                             const std::filesystem::path& parcelFile, const SimaImport& options,
                             const std::function<void()>& progress = {});

@@ -79,6 +79,36 @@ size_t utf8Length(const unsigned char* s, size_t left)
     return n;
 }
 
+// Length of the well-formed UTF-8 character at the start of `s` (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF); 0 when it is not one.
+size_t wellFormedUtf8Length(const unsigned char* s, size_t left)
+{
+    const unsigned char c = s[0];
+    if (c < 0x80)
+        return 1;
+    size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (n > left || s[1] < low || s[1] > high)
+        return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (!isContinuation(s[i]))
+            return 0;
+    return n;
+}
+
 bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 // Converts `in` through iconv into `out` from `used` on, growing `out` as needed;
@@ -192,6 +222,42 @@ std::string fromCp932(std::string_view cp932)
                        // loses one byte so that the next character is read correctly.
                        return (left >= 2 && isLeadByte(p[0]) && isTrailByte(p[1])) ? size_t(2) : size_t(1);
                    });
+}
+
+bool fitsCp932(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return true;
+    bool fits = true;
+    auto runEnd = [](const unsigned char* p, size_t n, size_t j) {
+        while (j < n && p[j] >= 0x80)
+            ++j;
+        return j;
+    };
+    convert(toCp932Cd(), utf8, utf8.size(), runEnd,
+            [&fits](const unsigned char* p, size_t left, std::string& out, size_t& used) {
+                fits = false;
+                out[used++] = '?';
+                return utf8Length(p, left);
+            });
+    return fits;
+}
+
+std::string fromCp932OrUtf8(std::string_view bytes)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, Bom.size()) == Bom)
+        return std::string(bytes.substr(Bom.size()));
+    if (isAscii(bytes))
+        return std::string(bytes);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t n = wellFormedUtf8Length(p + i, bytes.size() - i);
+        if (n == 0)
+            return fromCp932(bytes);
+        i += n;
+    }
+    return std::string(bytes);
 }
 
 int JChrType(std::string_view cp932, int position)

@@ -11,6 +11,14 @@ namespace zv::text {
 std::string toCp932(std::string_view utf8);
 // CP932 -> UTF-8. A byte sequence that is not CP932 becomes U+FFFD.
 std::string fromCp932(std::string_view cp932);
+// True when every character of a UTF-8 text has a CP932 form (toCp932 writes no "?").
+bool fitsCp932(std::string_view utf8);
+// The text of a file another tool may have written in UTF-8: bytes that are valid UTF-8
+// and hold a character beyond ASCII (or begin with the UTF-8 byte-order mark, which is
+// dropped) are taken as UTF-8; anything else as CP932. Japanese CP932 text is not valid
+// UTF-8 (its lead bytes 0x81-0x9F and half-width katakana cannot open a UTF-8
+// character), so our own files read as before.
+std::string fromCp932OrUtf8(std::string_view bytes);
 
 // The class of the byte at a 1-based position of a CP932 text: 0 a single-byte
 // character, 1 the lead byte of a double-byte character, 2 its trail byte or a

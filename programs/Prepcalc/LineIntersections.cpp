@@ -40,6 +40,8 @@ PlanePoint parallelOffsets(const PlanePoint& p1, double w1, const PlanePoint& p2
 
 PlanePoint fourPoints(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, const PlanePoint& p4)
 {
+    if (calc::sub_Kouten_4::Parallel(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y))
+        return {};
     return calc::sub_Kouten_4::Kouten_4(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y);
 }
 

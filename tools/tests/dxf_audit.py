@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Runs the given test programs with ZV_DXF_AUDIT_DIR set, so that they keep every DXF
 file they write, then reads each kept file with ezdxf and runs its audit. Fails on a
-file ezdxf cannot read, on any audit error, and when no file was kept at all."""
+file ezdxf cannot read, on any audit error, on a text whose style names no font with
+Japanese glyphs (a CAD program would show its Japanese as "?"), and when no file was
+kept at all."""
 import os
 import shutil
 import subprocess
 import sys
+
+# Fonts with Japanese glyphs a text style may name.
+JAPANESE_FONTS = {"msgothic.ttc"}
 
 try:
     import ezdxf
@@ -39,7 +44,15 @@ def main():
         auditor = doc.audit()
         for error in auditor.errors:
             print(f"{name}: error {error.code}: {error.message}")
-        if auditor.has_errors:
+        bad_styles = set()
+        for text in doc.modelspace().query("TEXT"):
+            style = text.dxf.style
+            font = doc.styles.get(style).dxf.font.lower() if doc.styles.has_entry(style) else "(no such style)"
+            if font not in JAPANESE_FONTS:
+                bad_styles.add(f"{style}: {font}")
+        for bad in sorted(bad_styles):
+            print(f"{name}: text style without a Japanese font: {bad}")
+        if auditor.has_errors or bad_styles:
             failed += 1
         print(f"{name}: {len(doc.modelspace())} entities, {len(auditor.errors)} errors, {len(auditor.fixes)} fixes")
     if failed:

@@ -120,7 +120,9 @@ TEST(Kouten_4, ParallelTellsNoIntersectionFromOneAtTheOrigin)
                  {{1, 0, 1, 5, 3, 0, 3, 5, 0, 0}, true},      // both of constant X
                  {{1, 0, 1, 5, 0, 0, 4, 4, 0, 0}, false},     // one of constant X
                  {{-1, -1, 1, 1, -1, 1, 1, -1, 0, 0}, false}, // crossing at the origin
-                 {{0, 0, 10, 0, 0, 5, 10, 5, 0, 0}, true}};   // both of constant Y
+                 {{0, 0, 10, 0, 0, 5, 10, 5, 0, 0}, true},    // both of constant Y
+                 {{-35050, 12000, -35000, 12100, 5, 7, 5, 7, 0, 0}, true},   // 3 and 4 the same point
+                 {{5, 7, 5, 7, 0, 0, 10, 1, 0, 0}, true}};    // 1 and 2 the same point
     for (const auto& c : cases) {
         const auto& l = c.lines;
         EXPECT_EQ(calc::sub_Kouten_4::Parallel(l.X1, l.Y1, l.X2, l.Y2, l.X3, l.Y3, l.X4, l.Y4), c.parallel)

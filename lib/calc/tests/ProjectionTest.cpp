@@ -241,6 +241,35 @@ TEST(Hoikaku, WorkedExample)
     EXPECT_NEAR(r.A21, 229.154766, 0.5e-6);
 }
 
+// Lines beyond the series' range take the exact geodesic: long lines, lines near a pole
+// and nearly antipodal points, with their lengths and azimuths on GRS80 from Karney's
+// algorithm. Within its range the series stays.
+TEST(Hoikaku, LongLinesAreExact)
+{
+    struct Case {
+        double B1, L1, B2, L2, S, A12, A21;
+    } cases[] = {
+        {0, 0, 0.5, 179.5, 19936288.5788, 25.67187281, 334.32708553},
+        {80, 0, 85, 60, 965970.5442, 30.12865124, 269.75030722},
+        {70, 10, 79, 12, 1006128.0734, 2.43730461, 184.37053964},
+        {35, 135, 44, 145, 1316394.1213, 37.62725105, 224.01740672},
+        {24, 123, 45.5, 141.9, 2930628.5506, 30.85246809, 221.88501690},
+        {-60, -70, 50, 100, 18725659.6800, 146.38725049, 205.52105065},
+    };
+    for (const auto& c : cases) {
+        const auto r = calc::sub_Hoikaku::Hoikaku(c.B1, c.L1, c.B2, c.L2);
+        EXPECT_NEAR(r.S, c.S, 0.0005) << c.B1 << "," << c.L1 << " - " << c.B2 << "," << c.L2;
+        EXPECT_NEAR(r.A12, c.A12, 0.005 * ArcSecond) << c.B1 << "," << c.L1 << " - " << c.B2 << "," << c.L2;
+        EXPECT_NEAR(r.A21, c.A21, 0.005 * ArcSecond) << c.B1 << "," << c.L1 << " - " << c.B2 << "," << c.L2;
+    }
+    // Naha to Tokyo, 1557 km: the series holds the millimetre (0.41 mm short of the exact
+    // 1 557 351.48630) and is what the published tables give, so it is kept.
+    const auto japan = calc::sub_Hoikaku::Hoikaku(26.2, 127.7, 35.68, 139.76);
+    EXPECT_NEAR(japan.S, 1557351.48589, 0.00002);
+    for (double B : {90.5, -91.0, std::nan("")})
+        EXPECT_THROW(calc::sub_Hoikaku::Hoikaku(B, 139, 35, 139), zv::RuntimeError) << B;
+}
+
 TEST(Hoikaku, EqualPointsAndAMeridian)
 {
     auto r = calc::sub_Hoikaku::Hoikaku(35, 139, 35, 139);

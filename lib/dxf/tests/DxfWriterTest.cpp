@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DxfSiteFixture.h"
 #include "dxf/bas_DXFmk1.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -94,6 +96,26 @@ TEST_F(DxfWriterTest, AnEmptyListGivesTheTemplateAndTheClosingBlock)
     EXPECT_EQ(bytes("Empty.dxf").substr(bytes("Empty.dxf").size() - 10), "  0\r\nEOF\r\n");
     EXPECT_THAT(progress.calls, ElementsAre("finish"));
     testing_support::keepForAudit(site() / "Empty.dxf");
+}
+
+// Every text names the style KST32B, which the header defines; every style of the header
+// names MS Gothic, a font with Japanese glyphs, so that no CAD program falls back to a
+// font without them for the titles, tables and names of our drawings.
+TEST_F(DxfWriterTest, TextsUseAStyleWithAJapaneseFont)
+{
+    const auto header = templateLines();
+    std::map<std::string, std::string> fontOf;
+    std::string style;
+    for (size_t i = 0; i + 1 < header.size(); i += 2) {
+        if (header[i] == "  0")
+            style = header[i + 1] == "STYLE" ? "?" : "";
+        else if (!style.empty() && header[i] == "  2")
+            style = header[i + 1];
+        else if (!style.empty() && header[i] == "  3")
+            fontOf[style] = header[i + 1];
+    }
+    EXPECT_EQ(fontOf, (std::map<std::string, std::string>{{"KST32B", "msgothic.ttc"}, {"STANDARD", "msgothic.ttc"}}));
+    EXPECT_THAT(groups(entitiesOf({"M,基準点網図,0.002,0,0,", "1,2,,,,"}), "  7"), ElementsAre(TextStyleName));
 }
 
 TEST_F(DxfWriterTest, EveryKindOfPrimitiveBecomesItsEntities)

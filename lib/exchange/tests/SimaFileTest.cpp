@@ -1,5 +1,6 @@
 // The SIMA exchange file of points and parcels: the lines written, the record reader,
-// the scan, and export and import through a point file and a parcel file.
+// the scan, and export and import through a point file and a parcel file, including
+// files shaped as other tools write them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,9 +77,20 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Z00|comment|", "A01|5|P 5|1.5|2|3|", "D00|1|区画|1|田", "B01|5|P 5|",
                                               "D99|"}));
-    // A record cut short by the end of the file is a read past the end.
+    // A last line without its height, trailing comma and line break reads with a blank
+    // height; a line without its Y is a data error naming its line.
     auto cut = SimaReader::fromText("A01,1,P,1,2");
-    EXPECT_EQ(testing_support::errorNumberOf([&] { cut.next(r); }), err::InputPastEnd);
+    ASSERT_TRUE(cut.next(r));
+    EXPECT_EQ(r.fields, (std::vector<std::string>{"1", "P", "1", "2", "", ""}));
+    auto noY = SimaReader::fromText("A00,\nA01,1,P,1,\nA99,\n");
+    ASSERT_TRUE(noY.next(r));
+    try {
+        noY.next(r);
+        ADD_FAILURE() << "an A01 line without its Y was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::InputPastEnd);
+        EXPECT_EQ(e.description(), "SIMA ファイル 2 行目 A01：Ｘ座標またはＹ座標がありません。");
+    }
 }
 
 class SimaSiteTest : public ::testing::Test {
@@ -206,6 +218,89 @@ TEST_F(SimaSiteTest, ImportNumbersPointsFromStartAndLinksParcelsByName)
         if (r.tag == "B01") {
             EXPECT_GT(r.number(1), 0);
         }
+    }
+}
+
+// Files shaped as other tools write them: lines joined with CR LF and no final one, LF
+// line ends, UTF-8 with and without a byte-order mark, A01 lines without a height or
+// without the trailing comma. Every point arrives with its name and coordinates.
+TEST_F(SimaSiteTest, ImportsFilesOfOtherToolsWithoutLosingAPointOrAName)
+{
+    struct Case {
+        const char* shape;
+        std::string bytes;
+        double H1, H2;
+    } cases[] = {
+        {"no final line break", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\nA99,"), 3.5, 3},
+        {"UTF-8, LF", "A00,\nA01,1,境界1,-100.25,200.5,3.5,\nA01,2,境界2,1,2,3,\nA99,\n", 3.5, 3},
+        {"UTF-8 with its mark, no final line break",
+         "\xEF\xBB\xBFZ00,座標データ,\r\nA00,\r\nA01,1,境界1,-100.25,200.5,3.5,\r\nA01,2,境界2,1,2,3,\r\nA99,", 3.5, 3},
+        {"height missing", text::toCp932("A00,\r\nA01,1,境界1,-100.25,200.5,\r\nA01,2,境界2,1,2,3,\r\nA99,\r\n"), 0, 3},
+        {"no trailing commas", text::toCp932("A00\r\nA01,1,境界1,-100.25,200.5,3.5\r\nA01,2,境界2,1,2\r\nA99\r\n"), 3.5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        std::filesystem::remove(trvPath());
+        site::initialiseTrvFile(trvPath(), 20);
+        testing_support::putBytes(folder / "in.sim", c.bytes);
+        const auto scan = scanSimaFile(folder / "in.sim");
+        EXPECT_EQ(scan.pointCount, 2);
+        site::TrvFile f(trvPath(), 20);
+        SimaImport o;
+        o.first = 1;
+        o.last = 2;
+        o.pointCount = 2;
+        const auto res = importSima(folder / "in.sim", f, parcelPath(), o);
+        EXPECT_EQ(res.lastWritten, 2);
+        EXPECT_EQ(text::trimmed(f.read(1).Name), "境界1");
+        EXPECT_EQ(text::trimmed(f.read(2).Name), "境界2");
+        EXPECT_DOUBLE_EQ(f.read(1).X, -100.25);
+        EXPECT_DOUBLE_EQ(f.read(1).Y, 200.5);
+        EXPECT_DOUBLE_EQ(f.read(1).H, c.H1);
+        EXPECT_DOUBLE_EQ(f.read(2).X, 1);
+        EXPECT_DOUBLE_EQ(f.read(2).H, c.H2);
+    }
+}
+
+// A file the import cannot take whole is refused with its line named, before anything
+// is written.
+TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
+{
+    struct Case {
+        const char* shape;
+        std::string bytes;
+        int error;
+        const char* message;
+    } cases[] = {
+        {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", err::InputPastEnd,
+         "SIMA ファイル 3 行目 A01：Ｘ座標またはＹ座標がありません。"},
+        {"UTF-8 name beyond CP932", "A00,\nA01,1,境界1,1,2,3,\nA01,2,鷗2,1,2,3,\nA99,\n", err::TypeMismatch,
+         "SIMA ファイル 3 行目 A01：「鷗2」にはシフトJISで書けない文字があります。"},
+        {"UTF-8 boundary name beyond CP932", "A01,1,境界1,1,2,3,\nD00,1,区画,1,\nB01,1,𠮷1,\nD99,\n", err::TypeMismatch,
+         "SIMA ファイル 3 行目 B01：「𠮷1」にはシフトJISで書けない文字があります。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        testing_support::putBytes(folder / "in.sim", c.bytes);
+        const std::string before = testing_support::fileBytes(trvPath());
+        site::TrvFile f(trvPath(), 20);
+        SimaImport o;
+        o.parcels = true;
+        o.first = 1;
+        o.last = 3;
+        o.pointCount = 3;
+        try {
+            importSima(folder / "in.sim", f, parcelPath(), o);
+            ADD_FAILURE() << "imported";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_EQ(e.description(), c.message);
+        }
+        EXPECT_EQ(f.lastNo(), 0);
+        f.flush();
+        EXPECT_EQ(testing_support::fileBytes(trvPath()), before);
+        EXPECT_FALSE(std::filesystem::exists(parcelPath()));
+        EXPECT_EQ(testing_support::errorNumberOf([&] { scanSimaFile(folder / "in.sim"); }), c.error);
     }
 }
 

@@ -36,6 +36,34 @@ TEST(Cp932, CharacterWithoutCp932CodeBecomesQuestionMark)
     EXPECT_EQ(toCp932("€1"), "?1");
 }
 
+TEST(Cp932, FitsTellsWhetherEveryCharacterHasACode)
+{
+    EXPECT_TRUE(fitsCp932(""));
+    EXPECT_TRUE(fitsCp932("A01,境界1,ｶﾅ,㎜～①髙"));
+    EXPECT_FALSE(fitsCp932("鷗"));
+    EXPECT_FALSE(fitsCp932("境界𠮷"));
+    EXPECT_FALSE(fitsCp932("\xEF\xBF\xBD"));   // a replacement character stands for lost text
+}
+
+TEST(Cp932, ForeignFilesAreReadAsUtf8OnlyWhenTheyAreUtf8)
+{
+    const std::string japanese = "境界1,ﾃｽﾄ,点名Ａ,㎜";
+    struct Case {
+        const char* shape;
+        std::string bytes, text;
+    } cases[] = {
+        {"CP932", toCp932(japanese), japanese},
+        {"UTF-8", japanese, japanese},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + japanese, japanese},
+        {"ASCII", "A01,1,P,", "A01,1,P,"},
+        {"CP932 half-width katakana", toCp932("ｱｲｳ"), "ｱｲｳ"},
+        {"CP932 kanji led by a byte that opens a UTF-8 triple", toCp932("漾"), "漾"},
+        {"CP932 that is UTF-8 but for an overlong form", "\xE0\x80\x80", fromCp932("\xE0\x80\x80")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fromCp932OrUtf8(c.bytes), c.text) << c.shape;
+}
+
 TEST(Cp932, InvalidBytesBecomeReplacementCharacter)
 {
     EXPECT_EQ(fromCp932(std::string("A\x81")), "A\xEF\xBF\xBD");              // lead byte cut off at the end

@@ -50,6 +50,8 @@ TEST(LineIntersectionsTest, ConstructionsMeetWhereTheGeometrySaysOrReportNoInter
         {"four points with line 3-4 of constant X", [] { return LI::fourPoints({0, 0}, {10, 20}, {30, -7}, {30, 90}); },
          true, {30, 60}},
         {"four points on parallel lines", [] { return LI::fourPoints({0, 0}, {10, 10}, {0, 5}, {10, 15}); }, false, {}},
+        {"four points with 3 and 4 the same point make no line",
+         [] { return LI::fourPoints({0, 0}, {10, 10}, {30, -7}, {30, -7}); }, false, {}},
         {"a true intersection within 1e-6 of the origin counts as none",
          [] { return LI::fourPoints({-1, -1}, {1, 1}, {-1, 1}, {1, -1}); }, false, {}},
     };

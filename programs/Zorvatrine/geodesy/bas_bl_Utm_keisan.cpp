@@ -113,8 +113,8 @@ CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder)
         return DataProblem{"データ 不備",
                            "データの１行目に識別番号が入ってない。\n\nB L   →  UTM = 1\nUTM  →   B L = 2"};
     }
+    // The zone is the run's own: the site's system (AreaNo) stays as it was.
     const int zone = data.zone;
-    g.AreaNo = static_cast<int16_t>(zone);
     // A zone outside the window's range would be taken for a plane rectangular system
     // (1 to 19) or a western zone: a book headed UTM that is not.
     if (!zoneAccepted(zone)) {

@@ -49,7 +49,7 @@ struct Data {
 Data readDataFile(const std::filesystem::path& file);
 
 // Reads BL_UTM.dat of the site folder and writes BL_UTM.txt there anew (at most 13 points
-// a page); AreaNo takes the zone of the file. A direction other than 1 or 2, or a zone
+// a page); the site's system AreaNo is left as it was. A direction other than 1 or 2, or a zone
 // outside 31 to 60, returns its box and leaves a report of one empty line. A file that does
 // not parse raises RuntimeError before any point is printed.
 CalcOutcome BlUtmCalculation(const std::filesystem::path& siteFolder);

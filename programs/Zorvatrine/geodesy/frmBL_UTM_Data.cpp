@@ -87,7 +87,6 @@ void frmBL_UTM_Data::cmdWrite_Click()
     const std::string workName = takeWorkName();
     const double typed = zv::text::Val(txtZone->text().toStdString());
     const int zone = std::abs(typed) < 32768 ? zv::text::CInt(typed) : 0;
-    zv::site::gs().AreaNo = static_cast<int16_t>(zone);
     if (!bas_bl_Utm_keisan::zoneAccepted(zone)) {
         const DataProblem box = bas_bl_Utm_keisan::zoneProblem();
         zv::ui::MsgBox(box.text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, box.title);

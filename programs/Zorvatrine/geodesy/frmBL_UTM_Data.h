@@ -20,9 +20,10 @@ public:
     QTabWidget* SSTab;    // tab 0 "BL→UTM 変換データ" (SS1), tab 1 "ＵＴＭ→ＢＬ 変換データ" (SS2)
 
     void SSTab_Click();
-    // AreaNo := the zone typed; a zone outside 31 to 60 gets the "エラー" box, the focus
-    // goes back to the zone and nothing is written. Otherwise the block of the showing tab
-    // is appended (a file that cannot be written: the common error box, the window stays).
+    // A zone typed outside 31 to 60 gets the "エラー" box, the focus goes back to the zone
+    // and nothing is written. Otherwise the block of the showing tab is appended (a file
+    // that cannot be written: the common error box, the window stays). The zone never
+    // becomes the site's system AreaNo.
     void cmdWrite_Click() override;
 
 protected:

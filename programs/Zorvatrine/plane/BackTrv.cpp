@@ -46,6 +46,13 @@ struct Combination {
 
 Solved SolveTriangle(int sense, double Xo, double Yo, double c, double T, double a, double gamma, double b)
 {
+    // The clockwise angle at P exceeds 180° when the other point lies anticlockwise of the
+    // origin as seen from P (known points around P): the triangle's own angle at P is then
+    // the rest of the full turn, and P lies on the other side of the base.
+    if (gamma > 180) {
+        gamma = 360 - gamma;
+        sense = -sense;
+    }
     const double alpha = zv::calc::sub_ArcCos::ArcCos(divide(c * c + a * a - b * b, 2 * c * a)).degrees;
     const double beta = zv::calc::sub_ArcCos::ArcCos(divide(b * b + c * c - a * a, 2 * b * c)).degrees;
     const double w = alpha + beta + gamma - 180;

@@ -34,8 +34,9 @@ struct Result {
 // direction T in degrees), the distance a from the origin to P, the observed angle gamma
 // at P and the distance b from the other point to P. The angle at the origin from the
 // three lengths is corrected by a third of the triangle's closure; `sense` +1 turns it
-// clockwise from the base, -1 anticlockwise. Coordinates rounded to 3 decimals. A zero
-// length raises DivisionByZero.
+// clockwise from the base, -1 anticlockwise. An observed angle above 180° stands for the
+// interior angle 360° − gamma with the sense reversed. Coordinates rounded to 3 decimals.
+// A zero length raises DivisionByZero.
 struct Solved {
     double X = 0, Y = 0;
 };

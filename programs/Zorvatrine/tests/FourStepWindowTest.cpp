@@ -281,13 +281,18 @@ TEST_F(UtmFourStepWindow, CentralMeridianOfZone53ThroughTheWholeWindow)
     chooseSite("SiteA");
     frmFourStep* window = open(frame, "Z_BLUTM_Click", "frmBL_UTM");
     ASSERT_NE(window, nullptr);
+    // The zone belongs to the run: the site's plane rectangular system stays as it was for
+    // the programs that follow.
+    const int siteSystem = zv::site::gs().AreaNo;
+    ASSERT_NE(siteSystem, 53);
     enter(*window, "53", {{"P1", "35", "135"}});
-    EXPECT_EQ(zv::site::gs().AreaNo, 53);
+    EXPECT_EQ(zv::site::gs().AreaNo, siteSystem);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "BL_UTM変換", "**  計算 終了  **");
         window->cmdKeisan->click();
     }
+    EXPECT_EQ(zv::site::gs().AreaNo, siteSystem);
     const auto report = zv::text::readLines(site() / "BL_UTM.txt");
     ASSERT_GE(report.size(), 13u);
     EXPECT_THAT(report[11], HasSubstr("+ 0  0  0.0000"));

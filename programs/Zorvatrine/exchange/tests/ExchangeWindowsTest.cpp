@@ -69,6 +69,15 @@ protected:
             f.setLastNo(no);
         f.flush();
     }
+    // Chooses reading a SIMA file as the user does: the direction, its prompt, the file.
+    void chooseSimaToRead(frmTrv_toSima& w, const std::filesystem::path& in)
+    {
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+        w.Option2->setChecked(true);
+        w.Option2_Click();
+        w.Option4->setChecked(true);
+        w.Option4_Click();
+    }
     std::string textOf(const std::filesystem::path& p) { return zv::text::fromCp932(ts::fileBytes(p)); }
     std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
 
@@ -121,11 +130,7 @@ TEST_F(ExchangeWindowTest, SimaImportNumbersFromTheStartAndAsksBeforeOverwriting
                                        "A01,    3, P3             ,4,5,6,\r\nA99,\r\n"));
     frmTrv_toSima w;
     w.load();
-    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
-    w.Option2->setChecked(true);
-    w.Option2_Click();
-    w.Option4->setChecked(true);
-    w.Option4_Click();
+    chooseSimaToRead(w, in);
     EXPECT_EQ(w.Text1->text(), "3");
     EXPECT_EQ(w.Text2->text(), "7");
     EXPECT_EQ(w.Text3->text(), "101");
@@ -145,6 +150,38 @@ TEST_F(ExchangeWindowTest, SimaImportNumbersFromTheStartAndAsksBeforeOverwriting
     EXPECT_EQ(zs::gs().TrvLastNo, 102);
     EXPECT_EQ(zv::text::trimmed(f.read(101).Name), "P7");
     EXPECT_EQ(zv::text::trimmed(f.read(102).Name), "P3");
+}
+
+// A file another tool wrote in UTF-8 without its last line break arrives whole with its
+// names; a name CP932 cannot hold is refused by its line as soon as the file is chosen.
+TEST_F(ExchangeWindowTest, SimaImportOfFilesFromOtherTools)
+{
+    const auto in = root.path() / "in.sim";
+    ts::putBytes(in, "Z00,座標データ,\nA00,\nA01,1,境界1,1,2,3,\nA01,2,境界2,4,5,\nA99,");
+    frmTrv_toSima w;
+    w.load();
+    chooseSimaToRead(w, in);
+    EXPECT_EQ(w.Text1->text(), "1");
+    EXPECT_EQ(w.Text2->text(), "2");
+    const int start = w.Text3->text().toInt();
+    dialogs->expectMessage(Answer::OK, "SIMAデータ 変換", HasSubstr("番まで書き込まれました。"));
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    {
+        auto f = zs::TrvFile::openCurrent(false);
+        EXPECT_EQ(f.lastNo(), start + 1);
+        EXPECT_EQ(zv::text::trimmed(f.read(start).Name), "境界1");
+        EXPECT_EQ(zv::text::trimmed(f.read(start + 1).Name), "境界2");
+        EXPECT_DOUBLE_EQ(f.read(start + 1).Y, 5);
+    }
+
+    ts::putBytes(in, "A00,\nA01,1,境界3,1,2,3,\nA01,2,鷗4,4,5,6,\nA99,\n");
+    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("SIMA ファイル 3 行目 A01：「鷗4」にはシフトJISで書けない文字があります。"));
+    w.Option2_Click();
+    w.Option4_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), start + 1);
 }
 
 // Enter walks the number boxes the chosen direction uses: an export has no start number

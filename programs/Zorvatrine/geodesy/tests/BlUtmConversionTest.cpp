@@ -46,7 +46,7 @@ TEST(BlUtmDataFile, WritesHeadAndNamedRowsWithTheirGridNumbers)
 TEST_F(BlUtmConversion, PointOnTheCentralMeridianOfZone53)
 {
     const auto lines = run(1, 53, {{1, "P1", "35", "135"}});
-    EXPECT_EQ(zv::site::gs().AreaNo, 53);
+    EXPECT_EQ(zv::site::gs().AreaNo, 9);   // the site's system, not the zone
     // Meridian arc to 35° on GRS80 (integrated independently) times 0.9996.
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[11], std::string(25, ' ') + "P1        " + std::string(6, ' ') + " 35  0  0.0000" +

@@ -1,9 +1,13 @@
-// The resection: the sample's positions by both methods, the angle at P across north,
-// the hidden second point of the two-point method, and the window's boxes and keys.
+// The resection: the sample's positions by both methods, the angle at P across north, known
+// points all around P, the hidden second point of the two-point method, and the window's boxes and keys.
 #include <gmock/gmock.h>
 #include <QGroupBox>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +85,70 @@ TEST(BackTrv, DirectionsAcrossNorthAndExactTriangles)
     }
     // Side 3 -> 1 runs due north, so its reverse 1 -> 3 sums to exactly 360.
     EXPECT_NEAR(r.meanX, 0, 1e-9);
+}
+
+// Observations at P of known points at the given bearings (degrees clockwise from +X) and
+// distances, with the instrument's zero turned by `zero` degrees; directions as typed
+// (packed degrees, minutes, seconds).
+BackTrv::Input observedFrom(double Px, double Py, const double bearing[3], const double distance[3], double zero)
+{
+    const auto packed = [](double deg) {
+        deg = std::fmod(deg + 720, 360);
+        const double d = std::floor(deg);
+        const double m = std::floor((deg - d) * 60);
+        const double sec = ((deg - d) * 60 - m) * 60;
+        return d + m / 100 + sec / 10000;
+    };
+    BackTrv::Input in;
+    for (int k = 1; k <= 3; ++k) {
+        const double t = bearing[k - 1] * std::numbers::pi / 180;
+        in.X[k] = Px + distance[k - 1] * std::cos(t);
+        in.Y[k] = Py + distance[k - 1] * std::sin(t);
+        in.A[k] = packed(bearing[k - 1] - zero);
+        in.S[k] = distance[k - 1];
+    }
+    return in;
+}
+
+TEST(BackTrv, KnownPointsAroundPGiveP)
+{
+    // Angles at P above 180° between a pair of known points: each triangle is solved with
+    // its own interior angle, on the side of the base where P lies.
+    struct Case {
+        double bearing[3], distance[3], zero;
+    } cases[] = {
+        {{0, 120, 240}, {100, 100, 100}, 0},
+        {{0, 120, 240}, {100, 100, 100}, 37.5},
+        {{10, 200, 300}, {80, 450, 230}, 300},
+        {{350, 100, 185}, {600, 20, 310}, 90},
+        {{0, 179, 181}, {100, 100, 100}, 0},
+    };
+    for (const auto& c : cases) {
+        const auto in = observedFrom(-12345.678, 23456.789, c.bearing, c.distance, c.zero);
+        for (int method : {BackTrv::ThreePoint, BackTrv::TwoPoint}) {
+            const auto r = BackTrv::ComputeResection(in, method);
+            for (const auto& p : r.positions) {
+                EXPECT_NEAR(p.X, -12345.678, 0.001) << p.label << " bearing " << c.bearing[1] << " method " << method;
+                EXPECT_NEAR(p.Y, 23456.789, 0.001) << p.label << " bearing " << c.bearing[1] << " method " << method;
+            }
+        }
+    }
+    std::mt19937 random(80);
+    std::uniform_real_distribution<double> bearing(0, 360), distance(5, 600);
+    for (int i = 0; i < 2000; ++i) {
+        const double b[3] = {bearing(random), bearing(random), bearing(random)};
+        const double d[3] = {distance(random), distance(random), distance(random)};
+        const auto r = BackTrv::ComputeResection(observedFrom(1000, -2000, b, d, bearing(random)), BackTrv::ThreePoint);
+        // P on or next to the line through two known points leaves that triangle flat
+        // and its angles ill-determined; keep to triangles with room at P.
+        bool flat = false;
+        for (int j = 0; j < 3; ++j)
+            flat = flat || std::fabs(std::sin((b[j] - b[(j + 1) % 3]) * std::numbers::pi / 180)) < 0.05;
+        if (flat)
+            continue;
+        EXPECT_NEAR(r.meanX, 1000, 0.001) << i;
+        EXPECT_NEAR(r.meanY, -2000, 0.001) << i;
+    }
 }
 
 TEST(BackTrv, ZeroLengthIsAFault)

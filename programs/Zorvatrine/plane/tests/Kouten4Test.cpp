@@ -37,6 +37,8 @@ TEST(Kouten4, WhereTheLinesMeet)
         {0, 0, 1, 0, 0, 1, 1e6, 1.5, false, 0, 0},             // X at -2e6: beyond the limit
         {0, 0, 0, 1, 999999, 1, 999999, 2, false, 0, 0},       // both of constant X far out
         {0, 0, 1, 1, 999999, 0, 999999, 5, true, 999999, 999999},  // on the limit
+        {0, 0, 10, 10, 0, 10, 0, 10, false, 0, 0},             // one point picked twice
+        {4, 4, 4, 4, 0, 10, 10, 0, false, 0, 0},               // ... as the first line
     };
     for (const auto& c : cases) {
         const auto p = Kouten4::Intersect(at(c.x1, c.y1), at(c.x2, c.y2), at(c.x3, c.y3), at(c.x4, c.y4));
@@ -189,6 +191,18 @@ TEST_F(Kouten4Window, ParallelLinesShowTheBoxAndRegisterNothing)
     EXPECT_TRUE(stored(10).empty());
     EXPECT_EQ(lastNo(), 6);
     EXPECT_FALSE(exists(Kouten4::ReportName));
+}
+
+TEST_F(Kouten4Window, APointPickedTwiceIsNoLine)
+{
+    frm4Ten_Kouten w;
+    open(w);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
+    pickFour(w, 1, 2, 3, 3);
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(text(w.txtPX), "");
+    EXPECT_EQ(text(w.txtPNo), "");
 }
 
 TEST_F(Kouten4Window, ProposesFromTheFileAndNeverLowersItsLastNumber)
