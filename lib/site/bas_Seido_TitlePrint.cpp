@@ -31,7 +31,7 @@ void Seido_TitlePrint(text::TextWriter& file, const std::string& label, const st
     const GenbaInfo info = readGenbaInfo(gs().GenbaFolder);
     const auto era = readEraFile();
     if (!era)
-        throw RuntimeError::of(err::FileNotFound);
+        throw MissingSettingFile("S_Wareki.sav", "西暦 → 和暦（元号）換算");
 
     // The period items are stored right-aligned at their full width.
     const std::string fromMonth = calc::fun_Str_Format::Str_Format(info.PeriodFromMonth, 2, 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
 #include "bas_Level_HeikinSeika.h"
 #include "bas_Level_SeidoKanri.h"
 #include "control/LevelCheckFiles.h"
@@ -110,6 +111,30 @@ TEST_F(LevelResultTablesTest, MissingInputsWriteNoTable)
     writeChecks(2, 1);
     EXPECT_FALSE(bas_Level_SeidoKanri::WriteAccuracyTable(siteFolder()).written);
     EXPECT_FALSE(siteHas(bas_Level_SeidoKanri::kTableFile));
+}
+
+TEST_F(LevelResultTablesTest, WithoutTheEraFileTheAccuracyStepNamesIt)
+{
+    writeChecks(1, 5);
+    writeObservers(3);
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    std::filesystem::remove(programFolder() / "S_Wareki.sav");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "エラー",
+                               "設定ファイル S_Wareki.sav が有りません。\n\nZorvatrineメイン画面の「設定」「西暦 → "
+                               "和暦（元号）換算」で設定してください。");
+        panel.cmdSeido->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(siteHas(bas_Level_SeidoKanri::kTableFile));
+
+    site::writeEraFile({"令和", 2018});
+    ui::testing::ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
+    panel.cmdSeido->click();
+    EXPECT_TRUE(siteHas(bas_Level_SeidoKanri::kTableFile));
 }
 
 TEST(LevelSimpleTableCells, RoundClosuresHalfUpAndFloorLimits)
