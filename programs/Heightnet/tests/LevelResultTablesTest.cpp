@@ -220,6 +220,7 @@ TEST(LevelFiscalYear, MarchBelongsToTheYearBefore)
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0331, "平成", 1988), "平成16");
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0401, "平成", 1988), "平成17");
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2019.0101, "令和", 2018), "令和 0");
+    EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(0, "令和", 2018), "令和  ");   // an old file without its date
 }
 
 TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
@@ -241,10 +242,18 @@ TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
         const double old2 = c.decimals == 3 ? 10.0005 : 10.0;
         writeResults(sitePath(control::kLevelResultFile), 2005.0315, c.decimals, {{"A", h}, {"B", h2}, {"C", 12.0}});
         writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
-        const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
         ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
-        const auto lines = text::readLines(sitePath(kVariationTable));
+        auto lines = text::readLines(sitePath(kVariationTable));
         EXPECT_THAT(lines, Contains(HasSubstr("│(平成16年度)│(平成13年度)│"))) << c.decimals;
+        // An old file whose reference date is 0 leaves its year blank.
+        writeResults(sitePath(control::kLevelOldResultFile), 0, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
+        run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
+        EXPECT_THAT(text::readLines(sitePath(kVariationTable)), Contains(HasSubstr("│(平成16年度)│(平成  年度)│")));
+        writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
+        run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        lines = text::readLines(sitePath(kVariationTable));
         EXPECT_THAT(lines, Contains(HasSubstr(c.firstRow))) << c.decimals;
         EXPECT_THAT(lines, Contains(HasSubstr(c.secondRow))) << c.decimals;
         EXPECT_THAT(lines, Contains(HasSubstr(c.noOld))) << c.decimals;

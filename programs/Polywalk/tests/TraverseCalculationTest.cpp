@@ -375,6 +375,19 @@ TEST_F(TraverseCalculationTest, WithNoiseTheAdjustmentIsTheCompassRule) {
         EXPECT_NEAR(xy.at(name).Y, Y[k] - dY * travelled[k] / travelled.back(), 1e-6);
     }
     EXPECT_GT(std::hypot(dX, dY), 0.005);   // the noise made a misclosure to spread
+
+    // The closure ratio stands right-aligned in its field of 30 characters (a kanji counts
+    // one): "閉合比 = 1/n" after 17 − (digits − 5) blanks.
+    int ratioLines = 0;
+    for (const auto& l : report()) {
+        const size_t at = l.find("閉合比 = 1/");
+        if (at == std::string::npos) continue;
+        ++ratioLines;
+        const std::string field = l.substr(l.rfind(')') + 1);
+        const std::string digits = l.substr(at + std::string("閉合比 = 1/").size());
+        EXPECT_EQ(field, std::string(30 - 8 - digits.size(), ' ') + "閉合比 = 1/" + digits) << l;
+    }
+    EXPECT_EQ(ratioLines, 1);
 }
 
 TEST_F(TraverseCalculationTest, AClosedRouteEndsExactlyOnItsStart) {
