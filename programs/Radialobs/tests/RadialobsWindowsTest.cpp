@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "MDIRadialobs.h"
@@ -148,6 +150,37 @@ TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
     EXPECT_FALSE(entry.unload());
     dialogs->expectMessage(Answer::Yes, "放射観測点 データ作成", "放射観測点データ作成 を終了しますか ？");
     EXPECT_TRUE(entry.unload());
+}
+
+TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtItsFirstCell)
+{
+    frmRadialobsDataIn entry(state);
+    entry.showModeless();
+    entry.activateWindow();
+    const QFontMetrics fm(entry.SS1->font());
+    for (int col : {2, 3})
+        EXPECT_GE(entry.SS1->columnWidth(col - 1), fm.horizontalAdvance(QString("-999.9999")) + 8) << col;
+
+    // A row typed as a surveyor types it, each cell closed with Enter.
+    entry.txtKiten->setText("A");
+    entry.txtIh->setText("1.5");
+    entry.SS1->SetFocus();
+    entry.SS1->SetActiveCell(1, 1);
+    for (const char* cell : {"B", "314.0312", "-1.3", "1.5", "100"}) {
+        QTest::keyClicks(entry.SS1, cell);
+        QTest::keyClick(entry.SS1, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(entry.SS1->GetText(2, 1), "314.0312");
+    entry.cmdWrite->click();
+    QApplication::processEvents();
+    EXPECT_EQ(siteLines("Radialobs_Data.dat").size(), 7u);
+    EXPECT_EQ(entry.SS1->GetText(1, 1), "");
+    EXPECT_EQ(entry.SS1->ActiveRow(), 1);
+    EXPECT_EQ(entry.SS1->ActiveCol(), 1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    entry.unload();
 }
 
 TEST_F(RadialobsWindowsTest, AddingToAnEarlierFileCompletesItsLastLineAndNumbersFromZero)
