@@ -218,7 +218,7 @@ LevelData readLevelData(const std::filesystem::path& siteFolder)
             }
             if (std::exchange(titles, false))
                 continue;  // the column titles
-            auto items = text::ItemReader::fromText(line);
+            auto items = text::ItemReader::fromText(line + "\n");   // the line as it stood in the file
             r.sections.push_back(readSection(items));
             if (r.sections.size() >= 2 && r.sections.back().distance < 0.000001)
                 break;

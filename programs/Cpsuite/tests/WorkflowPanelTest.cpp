@@ -181,7 +181,8 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
         menu->cmdSeika->click();
     }
     EXPECT_EQ(modals.pending(), 0u);
-    EXPECT_THAT(lines("Kani_Seika_Keisen.txt"), ::testing::Contains(HasSubstr("令和 6年 5月 6日")));
+    EXPECT_FALSE(lines("Kani_Seika_Keisen.txt").empty());
+    EXPECT_THAT(lines("Seika_ST.txt"), ::testing::Contains(HasSubstr("2024年 5月 6日")));
 }
 
 TEST_F(WorkflowPanelTest, RegistrationFollowsTheAdjustmentKind)

@@ -191,8 +191,9 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     dialogs_->verifyAllUsed();
     ASSERT_TRUE(exists("Kani_Seika_Keisen.txt"));
     const auto table = text::readLines(siteFolder() / "Kani_Seika_Keisen.txt");
-    EXPECT_THAT(table, Contains(HasSubstr("令和 6年 5月 6日")));
-    EXPECT_THAT(table, Contains(HasSubstr("J")));
+    EXPECT_THAT(table, Contains(HasSubstr("J         ")));
+    // The S・T page is dated by the run.
+    EXPECT_THAT(text::readLines(siteFolder() / "Seika_ST.txt"), Contains(HasSubstr("2024年 5月 6日")));
 
     // A run stopped at its first question leaves the files of the good run: the table
     // step now refuses instead of making a table from them.
