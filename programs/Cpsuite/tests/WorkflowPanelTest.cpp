@@ -174,7 +174,7 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     menu->cmdZokuseiData->click();
     menu->cmdComment->click();
     ASSERT_NE(menu->commentWindow(), nullptr);
-    menu->commentWindow()->cmdCAN->click();
+    menu->commentWindow()->cmdKaisi->click();   // keeps the comments as shown
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");

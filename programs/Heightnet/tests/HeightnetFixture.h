@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,23 @@ inline W* openWindow(const char* name)
     return nullptr;
 }
 
+// The window of the given name and class that `step` shows: not one that an earlier test
+// left open, whose program state is gone.
+template <class W, class Step>
+inline W* windowShownBy(const char* name, Step step)
+{
+    std::set<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            before.insert(w);
+    step();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible() && !before.count(w))
+            if (auto* found = dynamic_cast<W*>(w))
+                return found;
+    return nullptr;
+}
+
 class HeightnetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,8 +108,7 @@ protected:
     {
         text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
         panel.cmdDataCheck->click();
-        panel.cmdKeisan->click();
-        auto* run = openWindow<frmLevelKeisan>("frmLevelKeisan");
+        auto* run = windowShownBy<frmLevelKeisan>("frmLevelKeisan", [&] { panel.cmdKeisan->click(); });
         ASSERT_NE(run, nullptr);
         QRadioButton* grades[] = {run->Option1, run->Option2, run->Option3, run->Option4, run->Option5};
         grades[grade - 1]->click();

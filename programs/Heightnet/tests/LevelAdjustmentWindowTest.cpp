@@ -142,8 +142,7 @@ TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsThe
     frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
     panel.showModeless();
     adjustOnThePanel(panel, 3);
-    panel.cmdSeika->click();
-    auto* results = openWindow<frmLevelHeikinSeika>("frmLevelHeikinSeika");
+    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
     ASSERT_NE(results, nullptr);
     {
         ScopedDialogs dialogs;
@@ -161,8 +160,7 @@ TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsThe
         dialogs->expectMessage(ui::Answer::OK, "水準網 データエラー", "「チェック結果」を参照してください。");
         panel.cmdDataCheck->click();
     }
-    panel.cmdKeisan->click();
-    auto* run = openWindow<frmLevelKeisan>("frmLevelKeisan");
+    auto* run = windowShownBy<frmLevelKeisan>("frmLevelKeisan", [&] { panel.cmdKeisan->click(); });
     ASSERT_NE(run, nullptr);
     {
         ScopedDialogs dialogs;
@@ -170,13 +168,13 @@ TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsThe
         run->cmdStart->click();
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(state.LevelCalcDate, 0);
     EXPECT_TRUE(siteHas("Level_Seika_New.dat"));
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
-        panel.cmdSeika->click();
+        EXPECT_EQ(windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); }), nullptr);
     }
-    EXPECT_EQ(openWindow<frmLevelHeikinSeika>("frmLevelHeikinSeika"), nullptr);
     EXPECT_EQ(text::readLines(sitePath("Level_Seika1.txt")), table);
 }
 

@@ -193,8 +193,7 @@ TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
     frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
     panel.showModeless();
     adjustOnThePanel(panel, 2);
-    panel.cmdSeika->click();
-    auto* results = openWindow<frmLevelHeikinSeika>("frmLevelHeikinSeika");
+    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
     ASSERT_NE(results, nullptr);
     shoot(results, "frmLevelHeikinSeika");
     {
