@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CpsuiteSteps.h"
 #include "MDICpsuite.h"
 #include "ProgramSiteFixture.h"
 #include "SimpleNetworkSample.h"
@@ -143,6 +144,12 @@ TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
     control::writeReducedObservations(siteFolder(), {a1});
     control::writeNetworkLines(siteFolder(), control::networkDataLines(testing_support::twoRouteSimpleNetwork("簡易網試験")));
     text::atomicWriteLines(std::filesystem::path(gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    // The program started as its main starts it, with the result-table menu among its steps.
+    frame.reset();
+    frame = std::make_unique<MDICpsuite>();
+    frame->setSteps(makeCpsuiteSteps(frame.get()));
+    frame->showFrame();
+    ASSERT_NE(frame->panel(), nullptr);
 
     panel().cmdHeikin->click();
     auto* chooser = dynamic_cast<frmT_Heikin*>(panel().stepWindow());
