@@ -22,6 +22,8 @@ struct EraSetting {
 std::optional<EraSetting> readEraFile();
 // The era name is written trimmed, in quotes; the offset bare.
 void writeEraFile(const EraSetting& era);
+// The era for a report that prints one: MissingSettingFile when the file is missing.
+EraSetting requireEraFile();
 
 // S_Kanrisya.sav: organisation and administrator, as typed.
 struct AdministratorSetting {

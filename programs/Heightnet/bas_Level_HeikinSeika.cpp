@@ -304,14 +304,12 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
         if (fresh.referenceDate < 0.0001)
             return run;
         const auto old = control::readLevelResults(text::sitePath(siteFolder, control::kLevelOldResultFile));
-        const auto era = site::readEraFile();
-        if (!era)
-            throw RuntimeError::of(err::FileNotFound);
+        const auto era = site::requireEraFile();
         text::TextWriter out(siteFolder / kVariationTable, text::TextWriter::Mode::Create);
         out.line();
         Table table(out, levelGrade, fresh.referenceDate, fresh.decimals,
-                    FiscalYearText(fresh.referenceDate, era->Nengou, era->Nensa),
-                    FiscalYearText(old.referenceDate, era->Nengou, era->Nensa));
+                    FiscalYearText(fresh.referenceDate, era.Nengou, era.Nensa),
+                    FiscalYearText(old.referenceDate, era.Nengou, era.Nensa));
         table.pageHeader();
         int previous = 0;
         std::string lastName;
