@@ -152,14 +152,9 @@ TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsThe
     const auto table = text::readLines(sitePath("Level_Seika1.txt"));
     ASSERT_FALSE(table.empty());
 
-    // The first route now ends on a point nobody knows: the run stops on its data error
-    // and leaves the result file of the good run behind.
+    // The first route now ends on a point nobody knows (changed outside the program): the
+    // run stops on its data error and leaves the result file of the good run behind.
     text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData("JX"));
-    {
-        ScopedDialogs dialogs;
-        dialogs->expectMessage(ui::Answer::OK, "水準網 データエラー", "「チェック結果」を参照してください。");
-        panel.cmdDataCheck->click();
-    }
     auto* run = windowShownBy<frmLevelKeisan>("frmLevelKeisan", [&] { panel.cmdKeisan->click(); });
     ASSERT_NE(run, nullptr);
     {
@@ -176,6 +171,15 @@ TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsThe
         EXPECT_EQ(windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); }), nullptr);
     }
     EXPECT_EQ(text::readLines(sitePath("Level_Seika1.txt")), table);
+
+    // After a good run again, a new data check closes the tables as well.
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
+    adjustOnThePanel(panel, 3);
+    EXPECT_GT(state.LevelCalcDate, 0);
+    panel.cmdDataCheck->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel.cmdSeika->click();
 }
 
 }  // namespace

@@ -207,6 +207,20 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     dialogs_->verifyAllUsed();
     EXPECT_EQ(panel().resultMenu(), nullptr);
     EXPECT_FALSE(exists("Kani_Seika_Keisen.txt"));
+
+    // After a good run again, new data close the tables as well.
+    runAdjustment();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "今までの平均データが失われます。");
+    modals_.expect<frmKaniData>([this](frmKaniData& editor) {
+        dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+        editor.cmdEnd->click();
+    });
+    panel().cmdDataSinki->click();
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel().cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel().resultMenu(), nullptr);
 }
 
 TEST_F(QuicknetStepsTest, ResultsListEntryOneWithoutDataWarnsAndKeepsTheOldListing)
