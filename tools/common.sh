@@ -47,30 +47,46 @@ build() {
 }
 
 # The program folder holds the executables, their libraries and the installation's
-# settings files; a new installation gets a site root and the suite's report viewer.
-# Each settings file is one CP932 line ended by CR LF; a value holding a comma is
-# quoted so that it reads back whole. The line is written beside the file and moved
-# over it, so that a value CP932 cannot hold leaves no empty or cut file behind.
+# settings files; a new installation gets a site root, the suite's report viewer and
+# the era of report dates. Each settings file is CP932 lines ended by CR LF, one value
+# a line; a value holding a comma is quoted so that it reads back whole. The lines are
+# written beside the file and moved over it, so that a value CP932 cannot hold leaves
+# no empty or cut file behind.
 write_setting() {
-  local file="$1" value="$2" temp
-  case "$value" in *,*) value="\"$value\"" ;; esac
+  local file="$1" value temp
+  shift
   temp="$(dirname "$file")/.$(basename "$file").$$"
-  if ! printf '%s\r\n' "$value" | iconv -f UTF-8 -t CP932 > "$temp"; then
-    rm -f "$temp"
-    echo "Cannot write $file: \"$2\" holds characters that CP932 cannot hold." >&2
-    return 1
-  fi
+  : > "$temp"
+  for value in "$@"; do
+    case "$value" in *,*) value="\"$value\"" ;; esac
+    if ! printf '%s\r\n' "$value" | iconv -f UTF-8 -t CP932 >> "$temp"; then
+      rm -f "$temp"
+      echo "Cannot write $file: \"$value\" holds characters that CP932 cannot hold." >&2
+      return 1
+    fi
+  done
   mv -f "$temp" "$file"
+}
+
+# The settings a first job needs that have a sound default, each written only when
+# missing (a reinstallation keeps what the user set): the site root, the report viewer,
+# and the era of report dates as the era window writes it (令和: era year = year - 2018).
+# The administrator and the geoid model have no default: the user sets them.
+install_default_settings() {
+  local dir="$1" root="${ZORV_SITE_ROOT:-$HOME/ZorvatrineSites/}"
+  if [ ! -f "$dir/DrivePath.sav" ]; then
+    mkdir -p "$root"
+    write_setting "$dir/DrivePath.sav" "$root"
+  fi
+  if [ ! -f "$dir/MifesPath.sav" ]; then
+    write_setting "$dir/MifesPath.sav" "$dir/Reportviewer"
+  fi
+  if [ ! -f "$dir/S_Wareki.sav" ]; then
+    write_setting "$dir/S_Wareki.sav" '"令和"' 2018
+  fi
 }
 
 install_program_folder() {
   cmake --install "$BUILD" --prefix "$PROGRAM_DIR" >/dev/null
-  local root="${ZORV_SITE_ROOT:-$HOME/ZorvatrineSites/}"
-  if [ ! -f "$PROGRAM_DIR/DrivePath.sav" ]; then
-    mkdir -p "$root"
-    write_setting "$PROGRAM_DIR/DrivePath.sav" "$root"
-  fi
-  if [ ! -f "$PROGRAM_DIR/MifesPath.sav" ]; then
-    write_setting "$PROGRAM_DIR/MifesPath.sav" "$PROGRAM_DIR/Reportviewer"
-  fi
+  install_default_settings "$PROGRAM_DIR"
 }

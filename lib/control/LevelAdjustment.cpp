@@ -133,11 +133,21 @@ private:
     }
     void listDataError(const std::string& name)
     {
+        list({"", "下記の測点は、既知点・交点データのいずれに", "も該当しません。", "又は、節点名が既知点名・交点名に使用されて",
+              "います。", "", "  路線名  　　　 測点名"},
+             "  " + routeName_ + "         " + name);
+    }
+    // Errors of other kinds than an unknown name, each under its own heading: the list's
+    // title is shown once above them all.
+    void list(const std::vector<const char*>& heading, const std::string& line)
+    {
         if (!dataError_)
-            r_.list.insert(r_.list.end(), {"", "        **  データエラーリスト  **", "", "下記の測点は、既知点・交点データのいずれに",
-                                           "も該当しません。", "又は、節点名が既知点名・交点名に使用されて", "います。", "",
-                                           "  路線名  　　　 測点名"});
-        r_.list.push_back("  " + routeName_ + "         " + name);
+            r_.list.insert(r_.list.end(), {"", "        **  データエラーリスト  **"});
+        if (heading_ != heading.at(1)) {
+            r_.list.insert(r_.list.end(), heading.begin(), heading.end());
+            heading_ = heading.at(1);
+        }
+        r_.list.push_back(line);
         dataError_ = true;
     }
     int observerIndex(const std::string& name)
@@ -189,6 +199,7 @@ private:
     std::vector<RouteRec> routes_;
     std::string routeName_;
     bool dataError_ = false;
+    std::string heading_;   // of the data errors listed last
     Solution sol_;
 
     // Second pass.
@@ -254,10 +265,17 @@ void Run::firstPass()
     const int titleIndent = mode_ == 1 ? 23 : mode_ == 2 ? 17 : 10;
     const int nameIndent = mode_ == 1 ? 41 : mode_ == 2 ? 33 : 22;
     const int latIndent = mode_ == 2 ? 36 : 33;
+    // A junction given twice would leave the second one out of every equation.
+    for (const auto& name : repeatedLevelJunctions(data_))
+        list({"", "下記の交点は、交点データに重複しています。", "", "  交点名"}, "  " + name);
     for (const auto& route : data_.routes) {
         if (routes_.size() == 2000)
             overflow("観測データ Over Flow  Max= 2000路線");
         routeName_ = calc::fun_Str_Format::Str_Format(route.name, 6, 0);
+        if (!levelRouteComplete(route)) {
+            list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
+            continue;
+        }
         if (counter > 40) {
             b.formFeed();
             inputHeader(b, counter);

@@ -1,6 +1,8 @@
 #include "control/LevelDataFile.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "calc/fun_Str_Format.h"
 #include "control/PointNames.h"
@@ -184,23 +186,67 @@ LevelData readLevelData(const std::filesystem::path& siteFolder)
     in.item();
     d.referenceDate = in.number();
     in.item();
+    // The routes, one record a line. A route line or the end line where a section should
+    // be cuts the route short there (it keeps the sections read so far, and the data check
+    // names it) and is read again as the next route's line.
+    std::optional<std::string> readAhead;
+    auto nextLine = [&] {
+        if (!readAhead)
+            return in.lineInput();
+        std::string l = std::move(*readAhead);
+        readAhead.reset();
+        return l;
+    };
+    auto startsARoute = [](const std::string& line) {
+        const auto items = text::lineItems(line);
+        return line.find(kEndMark) != std::string::npos || (items.size() >= 3 && text::trimmed(items[2]) == "路線");
+    };
     for (;;) {
         LevelRoute r;
-        in.item();
-        r.name = text::trimmed(in.item());
-        in.lineInput();
+        {
+            auto head = text::ItemReader::fromText(nextLine());
+            head.item();
+            r.name = head.eof() ? std::string() : text::trimmed(head.item());
+        }
         if (r.name.empty())
             break;
-        in.lineInput();  // column titles
-        r.sections.push_back(readSection(in));
-        for (;;) {
-            r.sections.push_back(readSection(in));
-            if (r.sections.back().distance < 0.000001)
+        for (bool titles = true; !in.eof();) {
+            std::string line = nextLine();
+            if (startsARoute(line)) {
+                readAhead = std::move(line);
+                break;
+            }
+            if (std::exchange(titles, false))
+                continue;  // the column titles
+            auto items = text::ItemReader::fromText(line + "\n");   // the line as it stood in the file
+            r.sections.push_back(readSection(items));
+            if (r.sections.size() >= 2 && r.sections.back().distance < 0.000001)
                 break;
         }
         d.routes.push_back(std::move(r));
     }
     return d;
+}
+
+bool levelRouteComplete(const LevelRoute& route)
+{
+    return route.sections.size() >= 2 && route.sections.back().distance < 0.000001;
+}
+
+std::vector<std::string> repeatedLevelJunctions(const LevelData& data)
+{
+    std::vector<std::string> repeated;
+    for (size_t i = 0; i < data.junctions.size(); ++i) {
+        const std::string name = text::trimmed(data.junctions[i].name);
+        bool earlier = false, listed = false;
+        for (size_t k = 0; k < i; ++k)
+            earlier = earlier || text::trimmed(data.junctions[k].name) == name;
+        for (const auto& n : repeated)
+            listed = listed || n == name;
+        if (earlier && !listed)
+            repeated.push_back(name);
+    }
+    return repeated;
 }
 
 double levelLatitudeDegrees(double ddmm)

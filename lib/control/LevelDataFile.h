@@ -96,8 +96,18 @@ struct LevelData {
 };
 
 // Reads the whole file. Throws RuntimeError FileNotFound when it is missing and
-// InputPastEnd when it ends before the end line (or inside a block).
+// InputPastEnd when it ends before the end line (or inside a block). A route cut short
+// by the next route's line or the end line keeps the sections it has (see
+// levelRouteComplete).
 LevelData readLevelData(const std::filesystem::path& siteFolder);
+
+// Whether the route has its start and its end point: at least two sections, the last
+// without a distance.
+bool levelRouteComplete(const LevelRoute& route);
+
+// The junction names (trimmed) that the junction block lists more than once, each once,
+// in the order of their second appearance.
+std::vector<std::string> repeatedLevelJunctions(const LevelData& data);
 
 // A latitude DDMM.m in decimal degrees, the minutes taken to whole tenths:
 // 3504.6 gives 35 + 46 / 600 = 35.0767.

@@ -4,6 +4,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -17,6 +18,12 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 
 std::string F(double v, int w, int d) { return text::trimmed(Dbl_Format(v, w, d)); }
 std::string F2(double v, int w, int d) { return text::trimmed(Dbl_Format2(v, w, d)); }
+// A value wider than its field takes the formatter's overflow form ("*.***"): cut to the
+// field it would read as another number (8888.888 in 7 columns as "8 888.8").
+std::string fitted(double v, int w, int d) {
+    const std::string whole = F(v, 40, d);
+    return text::displayWidth(whole) > w ? "*." + std::string(static_cast<size_t>(d), '*') : whole;
+}
 std::string I(int v) { return std::to_string(v); }
 
 // Items of a line, each followed by a comma.
@@ -57,7 +64,8 @@ ControlPointLine pointOf(const std::vector<std::string>& it) {
     p.Y = numberAt(it, 10);
     p.H = numberAt(it, 11);
     p.N = numberAt(it, 12);
-    p.hasGeoidHeight = !itemAt(it, 12).empty();
+    // Blank, or the overflow form of a height that did not fit: none to print.
+    p.hasGeoidHeight = !itemAt(it, 12).empty() && itemAt(it, 12).front() != '*';
     p.convergenceNegative = itemAt(it, 13) == "-";
     p.convergence = angleAt(it, 14);
     p.scale = numberAt(it, 17);
@@ -110,7 +118,7 @@ std::string formatHeadLine(const FormatHead& head) {
 
 std::string controlPointFormatLine(const ControlPointLine& p) {
     return joined({I(p.code), p.name, p.kind, I(p.latitude.D), I(p.latitude.M), F(p.latitude.S, 8, 4), I(p.longitude.D),
-                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), p.hasGeoidHeight ? F(p.N, 7, 3) : std::string(),
+                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), p.hasGeoidHeight ? fitted(p.N, 7, 3) : std::string(),
                    p.convergenceNegative ? "-" : "+", I(p.convergence.D), I(p.convergence.M), F(p.convergence.S, 7, 4),
                    F(p.scale, 10, 6)});
 }

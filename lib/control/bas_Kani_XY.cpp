@@ -1,5 +1,6 @@
 #include "control/bas_Kani_XY.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/fun_Dbl_Format.h"
@@ -175,8 +176,33 @@ private:
             routes_.push_back(r);
             work.push_back({r.label, first.name, last.name, r.n, r.bothKnown ? 1 : 0, r.L});
         }
+        listUnreachedJunctions();
         writeRouteWork(site_, work);
         return std::nullopt;
+    }
+
+    // A junction that no route starts or ends at (a route from it back to itself does not
+    // count) has no equation: named as a data error instead of a division by zero.
+    void listUnreachedJunctions() {
+        bool headed = false;
+        for (size_t j = 0; j < junctions_.size(); ++j) {
+            const int k = static_cast<int>(j);
+            const bool reached = std::any_of(routes_.begin(), routes_.end(), [k](const Route& r) {
+                return (r.start.junction && r.start.index == k) != (r.end.junction && r.end.index == k);
+            });
+            if (reached) continue;
+            if (!headed) {
+                if (!abort_) {
+                    if (hooks_.clearList) hooks_.clearList();
+                    add("");
+                    add("        **  データエラーリスト  **");
+                }
+                for (const char* l : {"", " 下記の交点は、どの路線にも結ばれていないため", "方向角・座標が定まりません。", ""})
+                    add(l);
+                headed = abort_ = true;
+            }
+            add("        交点データ " + junctions_[j].name);
+        }
     }
 
     std::optional<calc::sub_Matrix::Result> solve(const Eigen::VectorXd& P, const Eigen::VectorXd& W,

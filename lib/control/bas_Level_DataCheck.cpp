@@ -26,23 +26,38 @@ const Point* find(const std::vector<Point>& table, const std::string& name10)
     return nullptr;
 }
 
+using Heading = std::vector<const char*>;
+const Heading kUnknownPoint = {"", "下記の測点は、既知点・交点データのいずれに", "も該当しません。",
+                               "又は、節点名が既知点名・交点名に使用されて", "います。", "", "  路線名  　　　 測点名"};
+const Heading kRepeatedJunction = {"", "下記の交点は、交点データに重複しています。", "", "  交点名"};
+const Heading kUnfinishedRoute = {"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"};
+
 class Check {
 public:
     explicit Check(Result& r) : r_(r) {}
 
     void listError(const std::string& routeName, const std::string& name)
     {
-        if (flag_ == 0)
-            r_.lines.insert(r_.lines.end(), {"", "        **  データエラーリスト  **", "", "下記の測点は、既知点・交点データのいずれに",
-                                             "も該当しません。", "又は、節点名が既知点名・交点名に使用されて", "います。", "",
-                                             "  路線名  　　　 測点名"});
-        r_.lines.push_back("  " + routeName + "         " + name);
-        flag_ = 1;
+        list(kUnknownPoint, "  " + routeName + "         " + name);
     }
+    void listRepeatedJunction(const std::string& name) { list(kRepeatedJunction, "  " + name); }
+    void listUnfinishedRoute(const std::string& routeName) { list(kUnfinishedRoute, "  " + routeName); }
     int flag_ = 0;
 
 private:
+    // Each kind of error under its heading, the list's title once above them all.
+    void list(const Heading& heading, const std::string& line)
+    {
+        if (flag_ == 0)
+            r_.lines.insert(r_.lines.end(), {"", "        **  データエラーリスト  **"});
+        if (heading_ != &heading)
+            r_.lines.insert(r_.lines.end(), heading.begin(), heading.end());
+        heading_ = &heading;
+        r_.lines.push_back(line);
+        flag_ = 1;
+    }
     Result& r_;
+    const Heading* heading_ = nullptr;
 };
 
 void finish(Result& r)
@@ -97,6 +112,9 @@ Result CheckData(const std::filesystem::path& siteFolder)
     std::vector<LevelRouteSummary> summaries;
     std::vector<std::string> observers;
     Check check(r);
+    // A junction given twice would leave the second one out of every equation.
+    for (const auto& name : repeatedLevelJunctions(data))
+        check.listRepeatedJunction(name);
     try {
         size_t routeCount = 0;
         for (const auto& route : data.routes) {
@@ -108,6 +126,10 @@ Result CheckData(const std::filesystem::path& siteFolder)
             ++routeCount;
             const std::string routeName = calc::fun_Str_Format::Str_Format(route.name, 6, 0);
             const auto& rows = route.sections;
+            if (!levelRouteComplete(route)) {
+                check.listUnfinishedRoute(routeName);
+                continue;
+            }
             LevelRouteSummary s;
             s.route = routeName;
             s.start = levelName10(rows.front().pointName);

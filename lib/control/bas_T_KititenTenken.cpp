@@ -152,7 +152,7 @@ int KnownPointCheck(const std::filesystem::path& siteFolder, int areaNo) {
 
             const std::string line1 = text::Space(10) + Name10(station) + text::Space(1) + num(a->X, 12, 3) + text::Space(2) + num(a->Y, 12, 3) +
                                       text::Space(2) + h9(a->H) + text::Space(4) + num(ih, 6, 3) + text::Space(1) +
-                                      calc::sub_Str_Hms::Str_Hms(v) + text::Space(5) + num(row.targetHeight, 6, 3) + num(S, 9, 3);
+                                      calc::sub_Str_Hms::Str_Hms(v) + text::Space(5) + num(row.targetHeight, 6, 3) + text::Space(1) + num(S, 9, 3);
             const std::string line2 = text::Space(10) + Name10(row.sight) + text::Space(1) + num(b->X, 12, 3) + text::Space(2) + num(b->Y, 12, 3) +
                                       text::Space(2) + h9(b->H) + text::Space(1) + num(s0, 9, 3) + text::Space(2) + num(sc, 9, 3) + text::Space(2) + h9(hbc) +
                                       num(ds, 9, 3) + h9(dh);

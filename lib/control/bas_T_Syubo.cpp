@@ -309,8 +309,10 @@ void PrintStationHeader(const StationObservations& st, ConversionRun& run)
     if (run.SyuboMode == 1) {
         const std::string date = text::trimmed(st.ObsDate);
         const auto len = static_cast<long>(date.size());
-        const std::string year = len > 6 ? date.substr(0, static_cast<size_t>(len - 6)) : std::string();
-        const std::string month = len >= 5 ? date.substr(static_cast<size_t>(len - 5), 2) : std::string();
+        // "2026/11/20" (any separators) or, as some instruments record it, "20261120".
+        const bool compact = len == 8 && date.find_first_not_of("0123456789") == std::string::npos;
+        const std::string year = compact ? date.substr(0, 4) : len > 6 ? date.substr(0, static_cast<size_t>(len - 6)) : std::string();
+        const std::string month = compact ? date.substr(4, 2) : len >= 5 ? date.substr(static_cast<size_t>(len - 5), 2) : std::string();
         const std::string day = len >= 2 ? date.substr(static_cast<size_t>(len - 2)) : std::string();
         char yyyy[16];
         std::snprintf(yyyy, sizeof yyyy, "%04ld", static_cast<long>(text::CLng(text::Val(year))) % 10000);

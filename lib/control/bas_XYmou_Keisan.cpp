@@ -102,9 +102,10 @@ public:
             add("");
         }
         for (const UnknownName& u : formed.unknownNames) ListUnknownStation(u.section, u.name);
+        for (const auto& [from, to] : formed.zeroDistances) ListZeroDistance(from, to);
         if (formed.stop) return {1, formed.stop};
         eq_ = std::move(formed.equations);
-        if (eq_.observations.empty()) {
+        if (eq_.observations.empty() && !listed_) {
             add("     計算されませんでした。");
             return {1, std::nullopt};
         }
@@ -153,6 +154,19 @@ private:
                            : section == Section::Fixed  ? "        固定データ "
                                                         : "        測角データ ";
         add(head + routeName10(name));
+    }
+
+    void ListZeroDistance(const std::string& from, const std::string& to) {
+        if (!zeroListed_) {
+            if (!listed_) {
+                if (hooks_.clearList) hooks_.clearList();
+                add("");
+                add("        **  データエラーリスト  **");
+            }
+            for (const char* l : {"", " 下記の測距データは、距離が 0 です。", ""}) add(l);
+            listed_ = zeroListed_ = true;
+        }
+        add("        測距データ " + routeName10(from) + " " + routeName10(to));
     }
 
     RunResult dataError() {
@@ -475,6 +489,7 @@ private:
     Equations eq_;
     Solution sol_;
     bool listed_ = false;
+    bool zeroListed_ = false;
 };
 
 }  // namespace
@@ -518,7 +533,13 @@ ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
         return true;
     };
     for (const auto& d : data.distances) {
-        if (d.distance < kNoDistance) continue;
+        if (d.distance < kNoDistance) {
+            // A row naming both points is an observation whose distance is missing or 0:
+            // left out silently, the network would be adjusted without it.
+            const std::string from = text::trimmed(d.station), to = text::trimmed(d.sighted);
+            if (!from.empty() && !to.empty()) e.zeroDistances.emplace_back(from, to);
+            continue;
+        }
         if (!take({Section::Distance, text::trimmed(d.station), text::trimmed(d.sighted), d.distance})) return e;
         ++e.distances;
     }
@@ -582,6 +603,7 @@ Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
         f.stop = Stop{"エラー", "観測データ Over Flow  Max= 3000件"};
         return f;
     }
+    f.zeroDistances = std::move(list.zeroDistances);
     e.observations = std::move(list.observations);
     e.setStations = std::move(list.setStations);
     e.distances = list.distances;

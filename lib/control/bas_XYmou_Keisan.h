@@ -112,6 +112,7 @@ struct UnknownName {
 struct Formed {
     Equations equations;
     std::vector<UnknownName> unknownNames;   // equations are not complete when any
+    std::vector<std::pair<std::string, std::string>> zeroDistances;   // listed as data errors
     std::optional<Stop> stop;                // an overflow box: the run stops
 };
 
@@ -121,6 +122,9 @@ struct Formed {
 struct ObservationList {
     std::vector<Observation> observations;
     std::vector<std::string> setStations;   // station of each set
+    // Distance rows naming both points with a distance below 0.000001 m: data errors,
+    // never observations.
+    std::vector<std::pair<std::string, std::string>> zeroDistances;
     int distances = 0, fixed = 0, directions = 0;
     bool overflow = false;
 };

@@ -188,7 +188,10 @@ void frmGenmituKeisan::cmdStart_Click() {
                 geoid = RunRigorousGeoidHeights();
             }
             // Without geoid heights the run ends here; the geoid step has said why.
-            if (!geoid) return;
+            if (!geoid) {
+                g.CalcDate.clear();
+                return;
+            }
             completed = true;
             if (g.AreaNo != 0 && hasResultSheets(g.GradeCode)) completed = RunRigorousResultSheets(adjacent);
             if (height) completed = RunRigorousHeightAdjustment(*list_) && completed;
@@ -207,6 +210,10 @@ void frmGenmituKeisan::cmdStart_Click() {
     list_->showModeless();
     if (results && (g.SolutionMode == 11 || g.SolutionMode == 12)) StoreRigorousXY();
     g.AbortFlag = completed && g.AbortFlag == 0 ? 0 : 1;
+    // The result tables are made only from a run that ended well: after a stop the files
+    // may be those of an earlier run, on other data.
+    if (g.AbortFlag != 0)
+        g.CalcDate.clear();
 }
 
 void frmGenmituKeisan::cmdEnd_Click() {

@@ -115,6 +115,9 @@ void frmKaniKeisan::cmdStart_Click() {
     const std::filesystem::path site = g.GenbaFolder;
     g.GradeCode = Option4->isChecked() ? 3 : 4;
     const double date = packedDate();
+    // The result-table steps open only with the date of a run that ended well; a stopped
+    // run clears it below, so no table is made from the files of an earlier run.
+    g.CalcDate = text::writeNumber(date);
     g.WorkName = txtSagyou->text().toStdString();
     for (const char* report : kOldSimpleReports) {
         try {
@@ -158,6 +161,8 @@ void frmKaniKeisan::cmdStart_Click() {
             g.AbortFlag = 1;
         }
     }
+    if (g.AbortFlag != 0)
+        g.CalcDate.clear();
     try {
         control::bas_T_KaniData::RebuildEntryData(site);
     } catch (const RuntimeError& e) {

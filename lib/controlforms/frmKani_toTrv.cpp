@@ -1,5 +1,7 @@
 #include "controlforms/frmKani_toTrv.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +54,12 @@ void frmKani_toTrv::Form_Load() {
     }
     g.AreaNo = static_cast<int16_t>(points_.areaNo);
     g.GradeCode = static_cast<int16_t>(points_.gradeCode);
-    const int all = static_cast<int>(points_.points.size()), known = static_cast<int>(known_.size());
+    // The known points among the calculated ones: the known-point data may list more
+    // points than the routes use.
+    const int all = static_cast<int>(points_.points.size());
+    const int known = static_cast<int>(std::count_if(points_.points.begin(), points_.points.end(), [this](const auto& p) {
+        return std::find(known_.begin(), known_.end(), text::trimmed(p.name)) != known_.end();
+    }));
     Label1->setText(ui::qs("計 算 点 は " + std::to_string(all) + " 点"));
     Label3->setText(ui::qs("既知点：" + text::padLeft(std::to_string(known), 3) + "点"));
     Label4->setText(ui::qs("新  点：" + text::padLeft(std::to_string(all - known), 3) + "点"));

@@ -9,6 +9,7 @@
 
 #include "control/ObservationData.h"
 #include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -128,7 +129,15 @@ void frmT_Syubo::cmdKaisi_Click()
     } catch (const RuntimeError&) {
     }
     g.WorkName = txtSagyou->text().toStdString();
-    g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
+    try {
+        g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
+    } catch (const RuntimeError& e) {
+        // A page beyond the integer range: no run, and the choice is made afresh as after
+        // every run.
+        site::bas_GenbaKanri::ShowError(e);
+        unsetOptions();
+        return;
+    }
     g.HTModel = txtKisyu->text().toStdString();
     for (const char* name : {bs::kKnownPointHandbookFile, bs::kHandbookFile, bs::kCheckHandbookFile}) {
         try {

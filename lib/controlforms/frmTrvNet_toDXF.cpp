@@ -208,14 +208,12 @@ void frmTrvNet_toDXF::TrvNetSyogen()
     const auto adjustment = control::readAdjustmentKind(folder);
     if (!adjustment)
         throw RuntimeError::of(err::FileNotFound);
-    const auto era = site::readEraFile();
-    if (!era)
-        throw RuntimeError::of(err::FileNotFound);
+    const auto era = site::requireEraFile();
     const std::string startYear = bas_TrvNet_toDXF::characters(info.PeriodFromYear, 1, 4);
     std::string eraYear = "  ";
     if (!text::trimmed(startYear).empty())
-        eraYear = site::eraYearText(long(text::Val(startYear)) - era->Nensa);
-    txtNendo->setText(ui::qs(text::trimmed(era->Nengou) + " " + eraYear + " 年"));
+        eraYear = site::eraYearText(long(text::Val(startYear)) - era.Nensa);
+    txtNendo->setText(ui::qs(text::trimmed(era.Nengou) + " " + eraYear + " 年"));
     const auto fitted = [](const std::string& s) {
         return ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(s, 24, 0)));
     };

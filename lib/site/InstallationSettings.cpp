@@ -1,5 +1,6 @@
 #include "site/InstallationSettings.h"
 
+#include <utility>
 #include <vector>
 
 #include "site/Globals.h"
@@ -32,6 +33,20 @@ std::optional<text::ItemReader> openSetting(const char* name)
 }  // namespace
 
 std::filesystem::path programFile(const char* name) { return std::filesystem::path(gs().ProgramFolder) / name; }
+
+EraSetting requireEraFile()
+{
+    if (auto era = readEraFile())
+        return *era;
+    throw MissingSettingFile(EraFile, "西暦 → 和暦（元号）換算");
+}
+
+MissingSettingFile::MissingSettingFile(std::string file, const std::string& menuItem)
+    : RuntimeError(err::FileNotFound, "設定ファイル " + file + " が有りません。\n\nZorvatrineメイン画面の「設定」「" +
+                                          menuItem + "」で設定してください。"),
+      file_(std::move(file))
+{
+}
 
 std::string settingLine(const std::string& value)
 {

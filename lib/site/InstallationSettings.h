@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "text/RuntimeError.h"
+
 namespace zv::site {
 
 // S_Wareki.sav: the era name and the year offset (era year = western year - offset).
@@ -20,6 +22,8 @@ struct EraSetting {
 std::optional<EraSetting> readEraFile();
 // The era name is written trimmed, in quotes; the offset bare.
 void writeEraFile(const EraSetting& era);
+// The era for a report that prints one: MissingSettingFile when the file is missing.
+EraSetting requireEraFile();
 
 // S_Kanrisya.sav: organisation and administrator, as typed.
 struct AdministratorSetting {
@@ -56,5 +60,17 @@ std::string eraYearText(long eraYear);
 
 // The program-folder path of a settings file.
 std::filesystem::path programFile(const char* name);
+
+// A settings file of the program folder that a report needs and that is missing: a
+// FileNotFound whose description names the file and the menu item that writes it, so
+// that the step's message says what to set rather than guessing at other files.
+class MissingSettingFile : public RuntimeError {
+public:
+    MissingSettingFile(std::string file, const std::string& menuItem);
+    const std::string& file() const noexcept { return file_; }
+
+private:
+    std::string file_;
+};
 
 }  // namespace zv::site

@@ -29,17 +29,15 @@ void Seido_TitlePrint(text::TextWriter& file, const std::string& label, const st
                       const std::string& workAmount)
 {
     const GenbaInfo info = readGenbaInfo(gs().GenbaFolder);
-    const auto era = readEraFile();
-    if (!era)
-        throw RuntimeError::of(err::FileNotFound);
+    const auto era = requireEraFile();
 
     // The period items are stored right-aligned at their full width.
     const std::string fromMonth = calc::fun_Str_Format::Str_Format(info.PeriodFromMonth, 2, 1);
     const std::string fromDay = calc::fun_Str_Format::Str_Format(info.PeriodFromDay, 2, 1);
     const std::string toMonth = calc::fun_Str_Format::Str_Format(info.PeriodToMonth, 2, 1);
     const std::string toDay = calc::fun_Str_Format::Str_Format(info.PeriodToDay, 2, 1);
-    const std::string period = "  " + era->Nengou + eraYear(info.PeriodFromYear, era->Nensa) + "年" + fromMonth +
-                               "月" + fromDay + "日 ～ " + era->Nengou + eraYear(info.PeriodToYear, era->Nensa) +
+    const std::string period = "  " + era.Nengou + eraYear(info.PeriodFromYear, era.Nensa) + "年" + fromMonth +
+                               "月" + fromDay + "日 ～ " + era.Nengou + eraYear(info.PeriodToYear, era.Nensa) +
                                "年" + toMonth + "月" + toDay + "日  ";
     const std::string purposeField = label == "路線名" ? field(routeName, 34) : field(info.Purpose, 34);
 

@@ -17,6 +17,7 @@
 #include "control/RouteResultFiles.h"
 #include "control/bas_T_Syubo.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "site/sub_PagePrint.h"
 #include "text/Files.h"
@@ -561,6 +562,9 @@ void WriteAccuracyTables()
     g.AbortFlag = 0;
     try {
         writeAccuracyTables(g.GenbaFolder);
+    } catch (const site::MissingSettingFile& e) {
+        ui::MsgBox(e.description(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        g.AbortFlag = 1;
     } catch (const RuntimeError&) {
         ui::MsgBox("* 点検計算結果のファイルがありません。\n\n* 平均計算結果のファイルがありません。\n\n* その他\n\n\n"
                    "[ 各種計算 ]、[ 平均計算 ] からやり直してください。",

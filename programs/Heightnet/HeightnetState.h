@@ -9,8 +9,9 @@ struct HeightnetState {
     // 1 the field book, 2 the observation result table: which step button opened the
     // spreadsheet panel last.
     int SheetKind = 0;
-    // The packed calculation date yyyy.mmdd of the adjustment last started in this run;
-    // 0 until then, which keeps the mean-result step closed.
+    // The packed calculation date yyyy.mmdd of the adjustment last run in this session,
+    // when it ended well; 0 until then and after a stopped run, which keeps the
+    // mean-result step closed.
     double LevelCalcDate = 0;
     // The grade of the last adjustment or check-route calculation: 1 to 4 for 1級 to 4級,
     // 5 for 簡易水準測量.

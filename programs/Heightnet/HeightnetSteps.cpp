@@ -74,7 +74,8 @@ HeightnetSteps makeHeightnetSteps(ui::MdiFrame* frame, HeightnetState& state)
             state.LevelGrade = run.grade;
         g.AbortFlag = run.written ? 0 : 1;
         if (!run.written)
-            ui::MsgBox(bas_Level_SeidoKanri::failureText(), ui::Icon::Critical, ui::Buttons::OK, "エラー");
+            ui::MsgBox(run.missingSetting.empty() ? bas_Level_SeidoKanri::failureText() : run.missingSetting,
+                       ui::Icon::Critical, ui::Buttons::OK, "エラー");
     };
     steps.closeAll = [windows] {
         for (ui::Form* w : {static_cast<ui::Form*>(windows->checkRoutes.data()),

@@ -183,6 +183,10 @@ namespace bas_Level_HeikinSeika2 {
 
 std::string FiscalYearText(double packedDate, const std::string& eraName, int yearOffset)
 {
+    // A file without a reference date (0) has no year: the column is left for the hand,
+    // not headed with a negative era year.
+    if (packedDate < 0.0001)
+        return eraName + "  ";
     const auto d = calc::sub_Hr::Hr(packedDate);
     const int fiscal = d.M >= 1 && d.M <= 3 ? d.D - 1 : d.D;
     return eraName + Str_Format(std::to_string(fiscal - yearOffset), 2, 1);
@@ -300,14 +304,12 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
         if (fresh.referenceDate < 0.0001)
             return run;
         const auto old = control::readLevelResults(text::sitePath(siteFolder, control::kLevelOldResultFile));
-        const auto era = site::readEraFile();
-        if (!era)
-            throw RuntimeError::of(err::FileNotFound);
+        const auto era = site::requireEraFile();
         text::TextWriter out(siteFolder / kVariationTable, text::TextWriter::Mode::Create);
         out.line();
         Table table(out, levelGrade, fresh.referenceDate, fresh.decimals,
-                    FiscalYearText(fresh.referenceDate, era->Nengou, era->Nensa),
-                    FiscalYearText(old.referenceDate, era->Nengou, era->Nensa));
+                    FiscalYearText(fresh.referenceDate, era.Nengou, era.Nensa),
+                    FiscalYearText(old.referenceDate, era.Nengou, era.Nensa));
         table.pageHeader();
         int previous = 0;
         std::string lastName;

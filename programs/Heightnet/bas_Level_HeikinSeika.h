@@ -34,7 +34,8 @@ TableRun WriteMeanResultTable(const std::filesystem::path& siteFolder, int level
 namespace bas_Level_HeikinSeika2 {
 
 // The fiscal year of a packed date in the era of S_Wareki.sav (name, then the era year
-// right-aligned in 2): months 1 to 3 belong to the year before.
+// right-aligned in 2): months 1 to 3 belong to the year before. No date (0): the era
+// name and two blanks.
 std::string FiscalYearText(double packedDate, const std::string& eraName, int yearOffset);
 
 // Writes Level_Seika2.txt, or nothing when the new results carry no reference date.

@@ -8,6 +8,7 @@
 #include "calc/fun_Str_Format.h"
 #include "control/LevelResultFiles.h"
 #include "site/GenbaKanriFile.h"
+#include "site/InstallationSettings.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -240,6 +241,8 @@ Result WriteAccuracyTable(const std::filesystem::path& siteFolder)
         lowerBlock(out);
         out.close();
         result.written = true;
+    } catch (const site::MissingSettingFile& e) {
+        result.missingSetting = e.description();
     } catch (const RuntimeError&) {
         result.written = false;
     }

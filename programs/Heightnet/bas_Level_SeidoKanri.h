@@ -28,6 +28,9 @@ std::string simpleLimitCell(double limitMm);
 struct Result {
     int grade = 0;               // of record 1 of LevelTenken.sav (0 when not read)
     bool written = false;        // false: the caller shows failureText(), AbortFlag 1
+    // Not written because a settings file of the program folder is missing: the message
+    // naming it, which the caller shows instead of failureText().
+    std::string missingSetting;
 };
 
 // Writes the table of the grade found in LevelTenken.sav of `siteFolder` (the title

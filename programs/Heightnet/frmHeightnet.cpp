@@ -145,6 +145,8 @@ void frmHeightnet::cmdDataCheck_Click()
         text::removeFile(std::filesystem::path(site::gs().GenbaFolder) / "LevelHensa.sav");
     } catch (...) {
     }
+    // The data checked may not be those adjusted: the mean-result tables wait for a new run.
+    state_.LevelCalcDate = 0;
     if (steps_.dataCheck)
         steps_.dataCheck();
 }

@@ -162,6 +162,10 @@ void frmLevelKeisan::cmdStart_Click()
             g.AbortFlag = 1;
         }
     }
+    // A stopped run leaves the result file of an earlier run: the mean-result step must
+    // not make its table from that.
+    if (g.AbortFlag != 0)
+        state_.LevelCalcDate = 0;
     forms::showResultList(list_, frame_, run.list, 7245, 2100);
     if (list_)
         list_->setCaption("水準網平均計算");

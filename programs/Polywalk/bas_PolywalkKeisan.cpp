@@ -39,6 +39,13 @@ constexpr int kRowsPerPage = 18;
 std::string F(double v, int w, int d = 3) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string r(const std::string& s, int w) { return text::padLeft(s, w); }
 std::string r(long long n, int w) { return text::padLeft(std::to_string(n), w); }
+// Right-aligned in a field of `w` characters (a kanji counts one, as the report's column
+// of the closure ratio is laid out).
+std::string rChars(const std::string& s, int w) {
+    int n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return text::Space(w - n) + s;
+}
 // A whole number in 3 columns, cut to its first 3 characters when longer.
 std::string int3(int n) {
     std::string s = std::to_string(n);
@@ -419,7 +426,7 @@ void Calculation::closureLines(const Route& route, const RouteJudgement& j, doub
     if (settings_.TolerancesShown != 1) return;
     const Tolerances& t = settings_.tolerances;
     const std::string ratio =
-        r(j.ratio > 0 ? "閉合比 = 1/" + std::to_string(j.ratio) : std::string("閉合比 = 1/ ∞ "), 30);
+        rChars(j.ratio > 0 ? "閉合比 = 1/" + std::to_string(j.ratio) : std::string("閉合比 = 1/ ∞ "), 30);
     const std::string z3 = text::padRight("(1/" + std::to_string(t.Z3) + ")", 8);
     const Line& last = route.lines.back();
     const bool returns = last.name == route.start && last.next == route.back;

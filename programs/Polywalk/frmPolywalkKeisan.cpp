@@ -263,6 +263,9 @@ void frmPolywalkKeisan::cmdStart_Click() {
         g.AbortFlag = 1;
     }
     list_->addLines(lines);
+    // A stopped run leaves result files of its own first routes or of an earlier run:
+    // the result tables wait for a run that ends well.
+    if (box || g.AbortFlag != 0) g.CalcDate.clear();
     if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, bas_PolywalkKeisan::kTitle);
     list_->setLeft(9100);
     list_->setTop(5550);

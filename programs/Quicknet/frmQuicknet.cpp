@@ -123,6 +123,8 @@ void frmQuicknet::cmdDataSinki_Click()
             return;
         }
     }
+    // The results of an earlier run are not of the new data: the tables wait for a new run.
+    site::gs().CalcDate.clear();
     delete editor_.data();
     auto* editor = new frmKaniData();
     editor_ = editor;

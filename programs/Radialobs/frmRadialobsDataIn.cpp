@@ -55,7 +55,8 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     const char* headers[kColumns] = {"視準点名", "水平角", "高低角", "目標高", "斜距離", "メモ"};
     for (int c = 1; c <= kColumns; ++c)
         SS1->setColHeader(c, headers[c - 1]);
-    const double widths[kColumns] = {9, 7.5, 7.5, 6.5, 7.5, 9};
+    // The angle columns hold "-999.9999" whole: a cut "314.03…" reads as another angle.
+    const double widths[kColumns] = {9, 10, 10, 6.5, 7.5, 9};
     for (int c = 1; c <= kColumns; ++c)
         SS1->setColWidth(c, widths[c - 1]);
     SS1->setColWidth(0, 3.5);

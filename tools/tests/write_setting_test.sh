@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The settings files a new installation gets: one CP932 line ended by CR LF, and no file
+# The settings files a new installation gets: CP932 lines ended by CR LF, and no file
 # at all when the value cannot be written (a later run would take an empty file for a
 # setting and never write it again).
 source "$(dirname "$0")/../common.sh"
@@ -10,6 +10,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 expect_bytes() {  # file, expected bytes as a printf format
   local want got
+  [ -f "$1" ] || { fail "$1 is missing"; return; }
   want="$(printf "$2" | od -An -tx1)"
   got="$(od -An -tx1 < "$1")"
   [ "$want" = "$got" ] || fail "$1 holds$got, expected$want"
@@ -29,6 +30,24 @@ if (write_setting "$dir/DrivePath.sav" "/home/josé/") 2>/dev/null; then fail "a
 expect_bytes "$dir/DrivePath.sav" '/home/\x91\xaa\x97\xca/\x8c\xbb\x8f\xea/\r\n'
 leftovers="$(find "$dir" -name '.*' -type f)"
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
+
+# A new program folder: the site root, the report viewer and the era of report dates,
+# byte for byte as the settings windows write them.
+new="$dir/new"
+mkdir -p "$new"
+ZORV_SITE_ROOT="$new/sites/" install_default_settings "$new"
+expect_bytes "$new/DrivePath.sav" "$new/sites/\r\n"
+[ -d "$new/sites" ] || fail "the site root was not made"
+expect_bytes "$new/MifesPath.sav" "$new/Reportviewer\r\n"
+# "令和" in CP932, then the year offset: era year = western year - 2018.
+expect_bytes "$new/S_Wareki.sav" '"\x97\xdf\x98\x61"\r\n2018\r\n'
+# A reinstallation keeps every value the user set.
+printf '"\x95\xbd\x90\xac"\r\n1988\r\n' > "$new/S_Wareki.sav"
+printf '/srv/sites/\r\n' > "$new/DrivePath.sav"
+ZORV_SITE_ROOT="$new/other/" install_default_settings "$new"
+expect_bytes "$new/S_Wareki.sav" '"\x95\xbd\x90\xac"\r\n1988\r\n'
+expect_bytes "$new/DrivePath.sav" '/srv/sites/\r\n'
+[ -e "$new/other" ] && fail "a reinstallation made another site root"
 
 [ "$failures" -eq 0 ] && echo "write_setting: all passed"
 exit "$failures"

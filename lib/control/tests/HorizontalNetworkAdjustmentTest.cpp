@@ -296,6 +296,36 @@ TEST_F(RigorousRunTest, UnknownStationGivesTheDataErrorListAndWritesNothing) {
     EXPECT_FALSE(exists(kRigorousDeviationFile));
 }
 
+TEST_F(RigorousRunTest, AZeroDistanceIsADataErrorNamingItsTwoPoints) {
+    struct Case {
+        const char* name;
+        bool unknownToo;
+        std::vector<std::string> listed;
+    };
+    const std::vector<std::string> zeroHead = {"", " 下記の測距データは、距離が 0 です。", ""};
+    for (const Case& c : {Case{"alone", false, {"", "        **  データエラーリスト  **"}},
+                          Case{"after an unknown name", true,
+                               {"", "        **  データエラーリスト  **", "", " 下記の測点は、既知点・新点データのいずれにも",
+                                "該当しません。", "", "        測距データ ZZZ       "}}}) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        auto net = makeNetwork({});
+        net.data.distances.push_back({"N0001", "K001", 0});
+        net.data.distances.push_back({"", "", 0});   // an empty row is no observation
+        if (c.unknownToo) net.data.distances.push_back({"N0001", "ZZZ", 100});
+        const RunResult r = run(net.data);
+        EXPECT_EQ(r.abortFlag, 1);
+        ASSERT_TRUE(r.box);
+        EXPECT_EQ(r.box->title, "ＸＹ網 データエラー");
+        std::vector<std::string> expected = c.listed;
+        expected.insert(expected.end(), zeroHead.begin(), zeroHead.end());
+        expected.insert(expected.end(), {"        測距データ N0001      K001      ", "", " データを再チェックしてください。"});
+        EXPECT_EQ(lines, expected);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_FALSE(exists(kAdjustedPointFile));
+    }
+}
+
 TEST_F(RigorousRunTest, UndeterminedNetworksGiveTheDataErrorListNotANumber) {
     struct Case {
         const char* what;

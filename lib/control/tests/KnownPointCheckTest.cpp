@@ -48,6 +48,8 @@ TEST_F(KnownPointCheckTest, ChecksSightsBetweenKnownPointsOnly) {
 
     const auto report = text::readLines(folder() / kReportFile);
     ASSERT_EQ(report.size(), 1u + 9 + 2 * 3);
+    // The target height and a slope distance of four digits keep a blank between them.
+    EXPECT_EQ(report[10].substr(report[10].size() - 16), " 1.500 1 000.010");
     // System 0: Sc = S cos V = 1000.010, s0 = 1000.000; HBc = 10 + 1.5 - 1.5 + c(0.068).
     EXPECT_EQ(report[11], std::string(10, ' ') + "K2        " + "    1 000.000" + "         0.000" + "     10.020" +
                               " 1 000.000" + "  1 000.010" + "     10.068" + "    0.010" + "    0.048");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "TempFolder.h"
@@ -476,6 +477,59 @@ TEST_F(LevelAdjustmentTest, DataCheckListsMisnamedPointsAndSummarisesNoLaterRout
     EXPECT_FALSE(contains(r.lines, " R2     路線 チェック終了"));
     EXPECT_TRUE(contains(r.lines, " 観測データを再チェックしてください。"));
     EXPECT_TRUE(lines(kLevelSummaryFile).empty());
+}
+
+// Faults of the data that a reader cannot see from one line: each is named in the check's
+// data-error list (the routes checked before it keep their lines) and stops the
+// adjustment with the same list instead of a run-time error.
+TEST_F(LevelAdjustmentTest, EmptyRoutesAndRepeatedJunctionsAreNamedDataErrors)
+{
+    const std::vector<std::string> unfinished = {"", "下記の路線は、終点までの観測データがありません。", ""};
+    const std::vector<std::string> repeated = {"", "下記の交点は、交点データに重複しています。", ""};
+    struct Case {
+        const char* name;
+        std::function<void(Net&)> change;
+        std::vector<std::string> checked;             // routes the check passed
+        std::vector<std::string> heading, listed;
+    };
+    const std::vector<Case> cases = {
+        {"a route without sections between two",
+         [](Net& n) { n.routes.insert(n.routes.begin() + 1, Route{"E1", {}}); },
+         {" R1     路線 チェック終了"}, unfinished, {"  路線名", "  E1    "}},
+        {"the last route without sections", [](Net& n) { n.routes.push_back(Route{"E9", {}}); },
+         {" R1     路線 チェック終了", " R2     路線 チェック終了"}, unfinished, {"  路線名", "  E9    "}},
+        {"a route with its start line only",
+         [](Net& n) { n.routes.insert(n.routes.begin(), Route{"S1", {{"A", "1.000", "0.5000", "0.5000"}}}); },
+         {}, unfinished, {"  路線名", "  S1    "}},
+        {"a junction given twice", [](Net& n) { n.junctions.push_back({"J", "11.5000", ""}); }, {}, repeated,
+         {"  交点名", "  J"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Net net = oneJunction();
+        c.change(net);
+        writeLines(kLevelDataFile, dataLines(net));
+        const auto check = bas_Level_DataCheck::CheckData(folder());
+        EXPECT_FALSE(check.fault) << (check.fault ? check.fault->description() : "");
+        EXPECT_EQ(check.outcome, 1);
+        std::vector<std::string> expected = {"", " 試験網", ""};
+        expected.insert(expected.end(), c.checked.begin(), c.checked.end());
+        expected.insert(expected.end(), {"", "        **  データエラーリスト  **"});
+        expected.insert(expected.end(), c.heading.begin(), c.heading.end());
+        expected.insert(expected.end(), c.listed.begin(), c.listed.end());
+        expected.insert(expected.end(), {"", " 観測データを再チェックしてください。", ""});
+        EXPECT_EQ(check.lines, expected);
+        EXPECT_EQ(readLevelSummary(folder()).size(), c.checked.size());
+
+        rec = Recorder{};
+        const auto r = run(net);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_TRUE(rec.faults.empty());
+        ASSERT_EQ(rec.boxes.size(), 1u);
+        EXPECT_EQ(rec.boxes[0], "水準網 データエラー|「計算過程表示」を参照してください。");
+        EXPECT_TRUE(contains(r.list, c.listed.back()));
+        EXPECT_TRUE(rec.questions.empty());
+    }
 }
 
 TEST_F(LevelAdjustmentTest, DataCheckCarriesOldHeightDifferencesToTheReferenceDate)

@@ -66,6 +66,20 @@ TEST(ObservationHandbookTest, OneSetOfFourDirectionsStaysOnOnePage)
     EXPECT_EQ(run.dayLines, std::vector<std::string>{"S1,20261205,"});
 }
 
+TEST(ObservationHandbookTest, TheDayLineReadsDatesWithAndWithoutSeparators)
+{
+    for (const auto& [recorded, day] : std::vector<std::pair<std::string, std::string>>{
+             {"2026/11/20", "S1,20261120,"}, {"2026.11.20", "S1,20261120,"}, {"20261120", "S1,20261120,"},
+             {"26/11/20", "S1,00261120,"}}) {
+        SCOPED_TRACE(recorded);
+        StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
+        st.ObsDate = recorded;
+        ConversionRun run;
+        CompleteStation(st, run);
+        EXPECT_EQ(run.dayLines, std::vector<std::string>{day});
+    }
+}
+
 TEST(ObservationHandbookTest, ThreeSetsOfSevenDirectionsBreakBeforeSetThreeAndTheVerticalTable)
 {
     StationObservations st = regularStation("S1", {0, 20, 40, 60, 80, 100, 120}, 3);

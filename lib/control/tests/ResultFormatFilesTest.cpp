@@ -52,6 +52,28 @@ TEST(ResultFormatFilesTest, LinesCarryTheirItemsEachFollowedByAComma) {
     EXPECT_EQ(sightingFormatLine(s, 0), "1,P1,基準１,2,,123,4,6,1234.568,");
 }
 
+TEST(ResultFormatFilesTest, AGeoidHeightWiderThanItsFieldIsWrittenInTheOverflowFormNotCut) {
+    struct Case {
+        double N;
+        const char* item;
+        bool readsAsGeoidHeight;
+    };
+    testing_support::TempFolder temp;
+    for (const Case& c : {Case{38.1234, "38.123", true}, Case{-99.9994, "-99.999", true},
+                          Case{8888.888, "*.***", false}, Case{-100.5, "*.***", false}}) {
+        SCOPED_TRACE(c.N);
+        ControlPointLine p = knownPoint();
+        p.N = c.N;
+        const std::string line = controlPointFormatLine(p);
+        EXPECT_NE(line.find(",8888.888," + std::string(c.item) + ",-,"), std::string::npos) << line;
+        writeResultFormats(temp.path(), {{{9, 1, 1, "試験"}, {p}, {}}}, {{{9, 1, 1, "試験"}, {}, {}}}, 1);
+        const auto back = readControlPointFormat(temp.path());
+        ASSERT_EQ(back.size(), 1u);
+        ASSERT_EQ(back[0].known.size(), 1u);
+        EXPECT_EQ(back[0].known[0].hasGeoidHeight, c.readsAsGeoidHeight);
+    }
+}
+
 TEST(ResultFormatFilesTest, SectionsAreWrittenWithTheirClosingLinesAndReadBack) {
     testing_support::TempFolder temp;
     const auto f = temp.path();

@@ -250,6 +250,38 @@ TEST_F(SimpleHorizontalAdjustmentTest, MissingDirectionsAreAllListedAndLeaveTheR
     EXPECT_FALSE(exists(bas_Kani_XY::kReportFile));
 }
 
+TEST_F(SimpleHorizontalAdjustmentTest, AJunctionNoRouteReachesIsNamedNotDividedBy) {
+    const Lines head = {"", "        **  データエラーリスト  **"};
+    const Lines unreached = {"", " 下記の交点は、どの路線にも結ばれていないため", "方向角・座標が定まりません。", "",
+                             "        交点データ J2        "};
+    const Lines tail = {"", " データを再チェックしてください。"};
+    struct Case {
+        const char* name;
+        bool missingDirection;
+        Lines listed;
+    };
+    Lines alone = head;
+    alone.insert(alone.end(), unreached.begin(), unreached.end());
+    alone.insert(alone.end(), tail.begin(), tail.end());
+    Lines both = {"", "        **  データエラーリスト  **", "", " 下記の測点は、既知点 , 新点データのいずれにも", "該当しません。",
+                  "", "   路線     基 点       視 点", "     1      J           X         "};
+    both.insert(both.end(), unreached.begin(), unreached.end());
+    both.insert(both.end(), tail.begin(), tail.end());
+    for (const Case& c : {Case{"alone", false, alone}, Case{"after a missing direction", true, both}}) {
+        SCOPED_TRACE(c.name);
+        list_.clear();
+        SimpleNetworkData d = oneJunction();
+        d.junctions.push_back({"J2", "S", 90, 100, 100, 0});
+        if (c.missingDirection) d.routes[0].foreReference = "X";
+        const auto result = run(d);
+        EXPECT_EQ(result.abortFlag, 1);
+        EXPECT_EQ(result.box, (bas_Kani_XY::Stop{"簡易網 データエラー", "「計算過程表示」を参照してください。"}));
+        EXPECT_EQ(list_, c.listed);
+        EXPECT_TRUE(questions_.empty());
+        EXPECT_FALSE(exists(bas_Kani_XY::kReportFile));
+    }
+}
+
 TEST_F(SimpleHorizontalAdjustmentTest, ADeclinedQuestionOrALimitStopsBeforeAnyResult) {
     answer_ = false;
     EXPECT_EQ(run(oneJunction()), (bas_Kani_XY::RunResult{1, std::nullopt}));

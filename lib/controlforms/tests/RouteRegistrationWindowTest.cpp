@@ -116,14 +116,17 @@ TEST_F(RouteRegistrationWindowTest, TheCaptionAndTheCalculationFollowTheAdjustme
         EXPECT_EQ(frmKani_toTrv::captionOf(c.kind), c.caption);
         EXPECT_EQ(frmKani_toTrv::calculationOf(c.kind), c.calculation);
     }
-    // A traverse takes its known points from the known-point data file.
+    // A traverse takes its known points from the known-point data file; only those the
+    // routes hold count (K1 here, not K7, K8 and K9).
     gs().AdjustKind = 3;
     text::atomicWriteLines(temp_.path() / control::kKnownPointDataFile,
                            {"", "作業名 ： 登録", "    0,", "    0, Area =,  9", "    0,    m =,  1.000000", "    0,", "    0, 測点名",
-                            "1,K1        ,0,0,10,0,"});
+                            "1,K1        ,0,0,10,0,", "2,K7        ,5,5,10,0,", "3,K8        ,6,6,10,0,",
+                            "4,K9        ,7,7,10,0,"});
     auto& f = open();
     EXPECT_EQ(f.windowTitle().toStdString(), "トラバース測量 座標ﾌｧｲﾙ登録");
     EXPECT_EQ(f.Label3->text().toStdString(), "既知点：  1点");
+    EXPECT_EQ(f.Label4->text().toStdString(), "新  点：  4点");
 }
 
 TEST_F(RouteRegistrationWindowTest, MissingResultsSendTheUserBackToTheCalculation) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "SimpleNetworkSample.h"
 #include "TempFolder.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
@@ -23,22 +24,8 @@ using ::testing::HasSubstr;
 using site::gs;
 using Lines = std::vector<std::string>;
 
-// Two known points west of the junction J, each with a straight route of three 100 m legs
-// (four angles) closing on J's assumed direction with +10″ and −6″.
-control::SimpleNetworkData network() {
-    auto route = [](int number, const char* start, const char* back, const char* a, const char* b, double endAngle) {
-        control::NetworkRoute r{number, back, {}, "S"};
-        r.stations = {{start, 1.5, 180, 0, 100, 1.5, 0}, {a, 1.5, 180, 0, 100, 1.5, 0}, {b, 1.5, 180, 0, 100, 1.5, 0},
-                      {"J", 0, endAngle, 0, 0, 0, 0}};
-        return r;
-    };
-    control::SimpleNetworkData d;
-    d.workNameLine = control::simpleWorkNameLine("試験網");
-    d.knownPoints = {{"K1", "B1", 270, 0, -300, 0}, {"K2", "B2", 270, 0, -300, 0}};
-    d.junctions = {{"J", "S", 90, 0, 0, 0}};
-    d.routes = {route(1, "K1", "B1", "A1", "A2", 180.0010), route(2, "K2", "B2", "C1", "C2", 179.5954)};
-    return d;
-}
+// The two-route network of the test support, its known points without heights.
+control::SimpleNetworkData network() { return testing_support::twoRouteSimpleNetwork("試験網", 0, 0); }
 
 class SimpleAdjustmentRunTest : public ::testing::Test {
 protected:

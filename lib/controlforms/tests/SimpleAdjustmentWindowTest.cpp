@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "SimpleNetworkSample.h"
 #include "TempFolder.h"
 #include "control/ReducedObservations.h"
 #include "control/RouteResultFiles.h"
@@ -27,22 +28,7 @@ using ::testing::HasSubstr;
 using site::gs;
 using Lines = std::vector<std::string>;
 
-// Known points K1 (10.00 m) and K2 (10.06 m) west of the junction J (assumed 10.00 m),
-// each with a level route of three 100 m legs; the direction closures +10″ and −6″.
-control::SimpleNetworkData levelledNetwork() {
-    auto route = [](int number, const char* start, const char* back, const char* a, const char* b, double endAngle) {
-        control::NetworkRoute r{number, back, {}, "S"};
-        r.stations = {{start, 1.5, 180, 0, 100, 1.5, 0}, {a, 1.5, 180, 0, 100, 1.5, 0}, {b, 1.5, 180, 0, 100, 1.5, 0},
-                      {"J", 0, endAngle, 0, 0, 0, 0}};
-        return r;
-    };
-    control::SimpleNetworkData d;
-    d.workNameLine = control::simpleWorkNameLine("試験網");
-    d.knownPoints = {{"K1", "B1", 270, 0, -300, 10.0}, {"K2", "B2", 270, 0, -300, 10.06}};
-    d.junctions = {{"J", "S", 90, 0, 0, 10.0}};
-    d.routes = {route(1, "K1", "B1", "A1", "A2", 180.0010), route(2, "K2", "B2", "C1", "C2", 179.5954)};
-    return d;
-}
+control::SimpleNetworkData levelledNetwork() { return testing_support::twoRouteSimpleNetwork("試験網"); }
 
 class SimpleAdjustmentWindowTest : public ::testing::Test {
 protected:
@@ -103,9 +89,13 @@ TEST_F(SimpleAdjustmentWindowTest, WithoutAGradeOnlyTheWarningIsShown) {
 
 TEST_F(SimpleAdjustmentWindowTest, ACompleteRunRecordsTheKindStoresTheCoordinatesAndSaysSo) {
     form_->Option5->click();
+    form_->txtNen->setText("2026");
+    form_->txtTuki->setText("12");
+    form_->txtDay->setText("17");
     answerAll();
     form_->cmdStart_Click();
     EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NEAR(text::Val(gs().CalcDate), 2026.1217, 1e-9);   // opens the result tables
     EXPECT_EQ(gs().AdjustKind, 2);
     EXPECT_EQ(gs().GradeCode, 4);
     EXPECT_EQ(text::readLines(temp_.path() / "T_Toukyu.sav"), Lines{"2,4"});
@@ -127,6 +117,7 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     answerAll();
     form_->cmdStart_Click();
     ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_FALSE(gs().CalcDate.empty());
     control::ReducedObservation a1;
     a1.StationName = "A1";
     a1.StationX = 5;
@@ -136,6 +127,7 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     dialogs_->expectMessage(ui::Answer::No, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
     form_->cmdStart_Click();
     EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(gs().CalcDate.empty());   // no result table from the files of the first run
     const Lines list = listLines();
     EXPECT_EQ(std::find(list.begin(), list.end(), " 平均計算が正常終了しました。"), list.end());
     EXPECT_FALSE(exists("Kani_H.txt"));   // the old report went, no new one came

@@ -21,6 +21,7 @@ namespace {
 
 using control::StationObservations;
 using site::gs;
+using ::testing::HasSubstr;
 namespace bs = control::bas_T_Syubo;
 
 StationObservations station(const std::string& name)
@@ -107,6 +108,26 @@ TEST_F(SyuboWindowTest, NewRunConvertsAndLeavesOnlyAddedRuns)
     window_.Option2->click();
     EXPECT_TRUE(window_.cmdKaisi->isEnabled());
     EXPECT_EQ(window_.txtPage->text().toStdString(), "5");
+}
+
+TEST_F(SyuboWindowTest, EveryRunEndsWithNeitherChoiceMade)
+{
+    // A page no integer holds stops before the run; a data error stops the run.
+    window_.Option1->click();
+    window_.txtPage->setText("99999");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("6"));
+    window_.cmdKaisi_Click();
+    EXPECT_FALSE(window_.Option1->isChecked());
+    EXPECT_FALSE(window_.Option2->isChecked());
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+
+    stations_ = {"S1", "S2"};
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", HasSubstr("データエラー"));
+    window_.cmdKaisi_Click();
+    EXPECT_FALSE(window_.Option1->isChecked());
+    EXPECT_FALSE(window_.Option2->isChecked());
+    dialogs_->verifyAllUsed();
 }
 
 TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)

@@ -285,6 +285,7 @@ TEST_F(SeidoTableTest, WriterReportsAFailureInTheCommonErrorBoxAndSetsTheAbortFl
     dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("53"));
     bas_RD_SeidoKanri::WriteSeidoTable(std::string(34, ' '));
     EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_THAT(dialogs->records().at(0).text, ::testing::HasSubstr("S_Wareki.sav"));
     // The table of the earlier run stays whole, not the part written before the failure.
     EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei").size(), before.size());
     EXPECT_EQ(rawLines(siteFolder() / "RivsectionSeido.sei"), before);

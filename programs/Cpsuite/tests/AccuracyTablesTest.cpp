@@ -202,5 +202,15 @@ TEST_F(AccuracyTablesTest, MissingDeviationsGiveTheFailureBox)
     EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
 }
 
+TEST_F(AccuracyTablesTest, AMissingEraFileIsNamedNotGuessedAt)
+{
+    std::filesystem::remove(site::programFile("S_Wareki.sav"));
+    ui::testing::ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "エラー", HasSubstr("設定ファイル S_Wareki.sav が有りません。"));
+    bas_T_SeidoKanri::WriteAccuracyTables();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+}
+
 }  // namespace
 }  // namespace zv::cpsuite

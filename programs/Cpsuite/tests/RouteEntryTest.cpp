@@ -84,6 +84,10 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
     EXPECT_EQ(w.txtFileMei->text(), "T_KouteiData.dat");
     EXPECT_EQ(w.Combo1->count(), 4);
     EXPECT_EQ(w.Combo2->count(), 7);
+    // The grade names as the route files and books spell them, digits full-width.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.Combo1->itemText(i).toStdString(), std::string(std::vector<const char*>{"１", "２", "３", "４"}[i]) +
+                                                           "級 基準点測量");
     EXPECT_EQ(gs().PlotPickForm, 1);
     EXPECT_EQ(forms::plotPickFormCallers().find(1), &w);
 

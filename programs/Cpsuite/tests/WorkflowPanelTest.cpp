@@ -1,14 +1,25 @@
 // The total system's frame and workflow panel on an installed site: the flag file of a new
 // site, the plot button, the tests each step makes of the earlier steps, the end with its
 // question, and the results list with its listings, read-only books and report form.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "CpsuiteSteps.h"
 #include "MDICpsuite.h"
 #include "ProgramSiteFixture.h"
+#include "SimpleNetworkSample.h"
 #include "control/AdjustmentKindFile.h"
+#include "control/ReducedObservations.h"
+#include "control/SimpleNetworkFiles.h"
+#include "controlforms/frmKaniKeisan.h"
+#include "controlforms/frmT_Seika.h"
+#include "controlforms/frmT_SeikaComment.h"
+#include "controlforms/frmTrv_ZokuseiData.h"
 #include "control/StepFlags.h"
 #include "frmCpsuite.h"
 #include "frmT_Heikin.h"
@@ -119,6 +130,66 @@ TEST_F(WorkflowPanelTest, ResultTablesNeedAnAdjustmentOfThisRun)
     ScopedDialogs dialogs;
     dialogs->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
     panel().cmdSeika->click();
+}
+
+TEST_F(WorkflowPanelTest, TheSimpleAdjustmentLeadsToTheResultTables)
+{
+    // The site as the checks of an earlier session left it: their flags, the reduced
+    // observations and the simple network input built by the data menu (an arbitrary
+    // system, so the tables need no geoid model).
+    for (int step : {1, 2, 3, 5})
+        control::setStepFlag(siteFolder(), step);
+    control::ReducedObservation a1;
+    a1.StationName = "A1";
+    control::writeReducedObservations(siteFolder(), {a1});
+    control::writeNetworkLines(siteFolder(), control::networkDataLines(testing_support::twoRouteSimpleNetwork("簡易網試験")));
+    text::atomicWriteLines(std::filesystem::path(gs().ProgramFolder) / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    // The program started as its main starts it, with the result-table menu among its steps.
+    frame.reset();
+    frame = std::make_unique<MDICpsuite>();
+    frame->setSteps(makeCpsuiteSteps(frame.get()));
+    frame->showFrame();
+    ASSERT_NE(frame->panel(), nullptr);
+
+    panel().cmdHeikin->click();
+    auto* chooser = dynamic_cast<frmT_Heikin*>(panel().stepWindow());
+    ASSERT_NE(chooser, nullptr);
+    chooser->cmdKani->click();
+    ASSERT_NE(chooser->subMenu(), nullptr);
+    chooser->subMenu()->cmdkeisan->click();
+    controlforms::frmKaniKeisan* run = chooser->subMenu()->simpleRunForm();
+    ASSERT_NE(run, nullptr);
+    run->Option4->click();
+    run->txtNen->setText("2024");
+    run->txtTuki->setText("5");
+    run->txtDay->setText("6");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "簡易水平網平均計算", HasSubstr("計算を続ける ？"));
+        dialogs->expectMessage(ui::Answer::Yes, "簡易水平網 計算結果", HasSubstr("計算を続ける ？"));
+        dialogs->expectMessage(ui::Answer::Yes, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
+        run->cmdStart->click();
+    }
+    ASSERT_EQ(gs().AbortFlag, 0);
+
+    panel().cmdSeika->click();
+    auto* menu = frame->findChild<controlforms::frmT_Seika*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isLoaded());
+    ui::testing::ScopedModals modals;
+    modals.expect<controlforms::frmTrv_属性Data>([](controlforms::frmTrv_属性Data& w) { w.cmdWrite->click(); });
+    menu->cmdZokuseiData->click();
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();   // keeps the comments as shown
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+        menu->cmdSeika->click();
+    }
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_FALSE(lines("Kani_Seika_Keisen.txt").empty());
+    EXPECT_THAT(lines("Seika_ST.txt"), ::testing::Contains(HasSubstr("2024年 5月 6日")));
 }
 
 TEST_F(WorkflowPanelTest, RegistrationFollowsTheAdjustmentKind)

@@ -12,6 +12,7 @@
 #include "control/LevelDataFile.h"
 #include "control/LevelResultFiles.h"
 #include "frmHeightnet.h"
+#include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
 #include "site/frmKaniGosa.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -21,29 +22,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ui::testing::ScopedDialogs;
-
-// Known A 10 m and B 12 m, junction J assumed 11 m; A -> J 1.0100 m and J -> B 0.9800 m,
-// each over 1 km.
-std::vector<std::string> workedData(const std::string& endOfFirstRoute = "J")
-{
-    std::vector<std::string> l = control::levelBannerLines("水準試験");
-    l.push_back(control::levelPointLine(2, "A", "10.0000", ""));
-    l.push_back(control::levelPointLine(3, "B", "12.0000", ""));
-    l.push_back(control::levelJunctionHeader(4));
-    l.push_back(control::levelPointLine(5, "J", "11.0000", ""));
-    l.push_back(control::levelObservationHeader(6));
-    l.push_back(control::levelReferenceDateLine(7, ""));
-    l.push_back(control::levelRouteLine(8, "R1"));
-    l.push_back(control::levelColumnTitleLine(9));
-    l.push_back(control::levelSectionLine(10, {"", "A", "1.000", "1.0100", "1.0100", "", "", "", "", "観測A"}));
-    l.push_back(control::levelEndPointLine(11, endOfFirstRoute));
-    l.push_back(control::levelRouteLine(12, "R2"));
-    l.push_back(control::levelColumnTitleLine(13));
-    l.push_back(control::levelSectionLine(14, {"", "J", "1.000", "0.9800", "0.9800", "", "", "", "", "観測A"}));
-    l.push_back(control::levelEndPointLine(15, "B"));
-    l.push_back(control::levelEndLine(16));
-    return l;
-}
 
 // Pictures of the windows for a look, when ZV_SCREENSHOTS names a folder.
 void shoot(QWidget* w, const char* name)
@@ -57,7 +35,7 @@ protected:
     void SetUp() override
     {
         HeightnetTest::SetUp();
-        text::atomicWriteLines(sitePath(control::kLevelDataFile), workedData());
+        text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
         text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"試験測量株式会社", "測量太郎"});
     }
     QPointer<site::frmKaniGosa> list;
@@ -150,13 +128,58 @@ TEST_F(LevelAdjustmentWindowTest, DataCheckStepShowsItsFindingsAndWritesTheSumma
     EXPECT_EQ(control::readLevelSummary(siteFolder()).size(), 2u);
 
     // A misnamed end point: listed, the critical box, and the adjustment step still opens.
-    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedData("JX"));
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData("JX"));
     ScopedDialogs dialogs;
     dialogs->expectMessage(ui::Answer::OK, "水準網 データエラー", "「チェック結果」を参照してください。");
     panel.cmdDataCheck->click();
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     EXPECT_TRUE(siteHas("Level_Syukei.sav"));
     panel.cmdKeisan->click();
+}
+
+TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsTheLastTable)
+{
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    adjustOnThePanel(panel, 3);
+    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
+    ASSERT_NE(results, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+        results->cmdHeikinSeika->click();
+    }
+    const auto table = text::readLines(sitePath("Level_Seika1.txt"));
+    ASSERT_FALSE(table.empty());
+
+    // The first route now ends on a point nobody knows (changed outside the program): the
+    // run stops on its data error and leaves the result file of the good run behind.
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData("JX"));
+    auto* run = windowShownBy<frmLevelKeisan>("frmLevelKeisan", [&] { panel.cmdKeisan->click(); });
+    ASSERT_NE(run, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK);
+        run->cmdStart->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(state.LevelCalcDate, 0);
+    EXPECT_TRUE(siteHas("Level_Seika_New.dat"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+        EXPECT_EQ(windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); }), nullptr);
+    }
+    EXPECT_EQ(text::readLines(sitePath("Level_Seika1.txt")), table);
+
+    // After a good run again, a new data check closes the tables as well.
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
+    adjustOnThePanel(panel, 3);
+    EXPECT_GT(state.LevelCalcDate, 0);
+    panel.cmdDataCheck->click();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel.cmdSeika->click();
 }
 
 }  // namespace

@@ -43,16 +43,6 @@ void shoot(QWidget* w, const char* name)
         w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
-template <class W>
-W* openWindow(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            if (auto* found = dynamic_cast<W*>(w))
-                return found;
-    return nullptr;
-}
-
 class LevelCheckWindowsTest : public HeightnetTest {
 protected:
     void SetUp() override
@@ -199,13 +189,11 @@ void writeResults(const std::filesystem::path& site)
 
 TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
 {
-    writeResults(siteFolder());
-    state.LevelCalcDate = 2025.0115;
-    state.LevelGrade = 2;
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), workedLevelData());
     frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
     panel.showModeless();
-    panel.cmdSeika->click();
-    auto* results = openWindow<frmLevelHeikinSeika>("frmLevelHeikinSeika");
+    adjustOnThePanel(panel, 2);
+    auto* results = windowShownBy<frmLevelHeikinSeika>("frmLevelHeikinSeika", [&] { panel.cmdSeika->click(); });
     ASSERT_NE(results, nullptr);
     shoot(results, "frmLevelHeikinSeika");
     {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "HeightnetFixture.h"
+#include "HeightnetSteps.h"
 #include "bas_Level_HeikinSeika.h"
 #include "bas_Level_SeidoKanri.h"
 #include "control/LevelCheckFiles.h"
@@ -112,6 +113,30 @@ TEST_F(LevelResultTablesTest, MissingInputsWriteNoTable)
     EXPECT_FALSE(siteHas(bas_Level_SeidoKanri::kTableFile));
 }
 
+TEST_F(LevelResultTablesTest, WithoutTheEraFileTheAccuracyStepNamesIt)
+{
+    writeChecks(1, 5);
+    writeObservers(3);
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.showModeless();
+    std::filesystem::remove(programFolder() / "S_Wareki.sav");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "エラー",
+                               "設定ファイル S_Wareki.sav が有りません。\n\nZorvatrineメイン画面の「設定」「西暦 → "
+                               "和暦（元号）換算」で設定してください。");
+        panel.cmdSeido->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(siteHas(bas_Level_SeidoKanri::kTableFile));
+
+    site::writeEraFile({"令和", 2018});
+    ui::testing::ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "精度管理表作成", "**  作成 終了  **");
+    panel.cmdSeido->click();
+    EXPECT_TRUE(siteHas(bas_Level_SeidoKanri::kTableFile));
+}
+
 TEST(LevelSimpleTableCells, RoundClosuresHalfUpAndFloorLimits)
 {
     const struct {
@@ -195,6 +220,7 @@ TEST(LevelFiscalYear, MarchBelongsToTheYearBefore)
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0331, "平成", 1988), "平成16");
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2005.0401, "平成", 1988), "平成17");
     EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(2019.0101, "令和", 2018), "令和 0");
+    EXPECT_EQ(bas_Level_HeikinSeika2::FiscalYearText(0, "令和", 2018), "令和  ");   // an old file without its date
 }
 
 TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
@@ -216,10 +242,18 @@ TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
         const double old2 = c.decimals == 3 ? 10.0005 : 10.0;
         writeResults(sitePath(control::kLevelResultFile), 2005.0315, c.decimals, {{"A", h}, {"B", h2}, {"C", 12.0}});
         writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
-        const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
         ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
-        const auto lines = text::readLines(sitePath(kVariationTable));
+        auto lines = text::readLines(sitePath(kVariationTable));
         EXPECT_THAT(lines, Contains(HasSubstr("│(平成16年度)│(平成13年度)│"))) << c.decimals;
+        // An old file whose reference date is 0 leaves its year blank.
+        writeResults(sitePath(control::kLevelOldResultFile), 0, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
+        run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
+        EXPECT_THAT(text::readLines(sitePath(kVariationTable)), Contains(HasSubstr("│(平成16年度)│(平成  年度)│")));
+        writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", old1}, {"B", old2}, {"C", 0}});
+        run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+        lines = text::readLines(sitePath(kVariationTable));
         EXPECT_THAT(lines, Contains(HasSubstr(c.firstRow))) << c.decimals;
         EXPECT_THAT(lines, Contains(HasSubstr(c.secondRow))) << c.decimals;
         EXPECT_THAT(lines, Contains(HasSubstr(c.noOld))) << c.decimals;

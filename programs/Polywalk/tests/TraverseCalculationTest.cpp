@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,6 +21,8 @@
 #include "PolywalkSteps.h"
 #include "frmI_KekkaLis.h"
 #include "frmPolywalk.h"
+#include "frmPolywalkKeisan.h"
+#include "site/frmKaniGosa.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TraverseRouteFile.h"
@@ -371,6 +375,19 @@ TEST_F(TraverseCalculationTest, WithNoiseTheAdjustmentIsTheCompassRule) {
         EXPECT_NEAR(xy.at(name).Y, Y[k] - dY * travelled[k] / travelled.back(), 1e-6);
     }
     EXPECT_GT(std::hypot(dX, dY), 0.005);   // the noise made a misclosure to spread
+
+    // The closure ratio stands right-aligned in its field of 30 characters (a kanji counts
+    // one): "閉合比 = 1/n" after 17 − (digits − 5) blanks.
+    int ratioLines = 0;
+    for (const auto& l : report()) {
+        const size_t at = l.find("閉合比 = 1/");
+        if (at == std::string::npos) continue;
+        ++ratioLines;
+        const std::string field = l.substr(l.rfind(')') + 1);
+        const std::string digits = l.substr(at + std::string("閉合比 = 1/").size());
+        EXPECT_EQ(field, std::string(30 - 8 - digits.size(), ' ') + "閉合比 = 1/" + digits) << l;
+    }
+    EXPECT_EQ(ratioLines, 1);
 }
 
 TEST_F(TraverseCalculationTest, AClosedRouteEndsExactlyOnItsStart) {
@@ -476,12 +493,22 @@ TEST_F(TraverseCalculationTest, TheResultTableStepAndTheBooksListTakeTheRouteRes
     Synthetic s;
     connectingSite(s);
     site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
-    ASSERT_EQ(run(), std::nullopt);
     site::GenbaInfo info;
     info.Trvmax = 1000;
     info.WorkName = "試験";
     site::writeGenbaInfo(folder(), info);
-    gs().CalcDate = "2024.1205";   // as the settings window leaves it
+    {
+        // The calculation as its settings window starts it, which dates the result tables.
+        QPointer<site::frmKaniGosa> results;
+        frmPolywalkKeisan settingsWindow(results);
+        settingsWindow.showModeless();
+        settingsWindow.txtNen->setText("2024");
+        settingsWindow.txtTuki->setText("12");
+        settingsWindow.txtDay->setText("5");
+        settingsWindow.cmdStart->click();
+        ASSERT_EQ(gs().AbortFlag, 0);
+        delete results.data();
+    }
     gs().ViewerPath = "/usr/bin/viewer";
     ui::testing::ScopedDialogs dialogs;
     ui::testing::ScopedLauncher launcher;

@@ -164,6 +164,7 @@ TEST_F(TraverseSettingsTest, AMissingObservationShowsItsBoxAndLines) {
     EXPECT_EQ(std::vector<std::string>(shown.end() - 6, shown.end() - 3),
               (std::vector<std::string>{"  ** データエラー **", " 点検路線 1 の測点名 A 視準点名 P1 は、", " 観測データに有りません。"}));
     EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(gs().CalcDate.empty());   // the result tables wait for a run that ends well
     EXPECT_TRUE(form_->isLoaded());
 }
 

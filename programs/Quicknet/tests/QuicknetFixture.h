@@ -9,6 +9,7 @@
 
 #include "InstalledSite.h"
 #include "TempFolder.h"
+#include "SimpleNetworkSample.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"
@@ -47,6 +48,13 @@ protected:
              "   12, K1        ,", "   13,", "   14," + std::string(52, ' ') + ",*** DATA END ***,"});
     }
     std::vector<std::string> dataLines() const { return text::readLines(dataFile()); }
+    // The two-route network of the test support, with the administrator registered.
+    void writeAdjustableData() const
+    {
+        control::writeNetworkLines(siteFolder(), control::networkDataLines(testing_support::twoRouteSimpleNetwork("簡易網試験")));
+        text::atomicWriteLines(testing_support::installedProgramFolder(temp_.path()) / "S_Kanrisya.sav",
+                               {"\"測量社\"", "\"山田\""});
+    }
 
     testing_support::TempFolder temp_;
     ui::testing::ScopedDialogs dialogs_;

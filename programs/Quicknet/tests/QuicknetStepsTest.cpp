@@ -2,11 +2,14 @@
 // without the geoid model paths, the new-data confirmation, the refusals without data or
 // calculation date, the results list, and the point-file plot reached from the S・T data
 // window of the result tables.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "MDIQuicknet.h"
 #include "QuicknetFixture.h"
@@ -18,6 +21,8 @@
 #include "controlforms/frmGenmituSeika_Data.h"
 #include "controlforms/frmKaniKeisan.h"
 #include "controlforms/frmT_Seika.h"
+#include "controlforms/frmT_SeikaComment.h"
+#include "controlforms/frmTrv_ZokuseiData.h"
 #include "forms/frmGR_Kakuti.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
@@ -29,6 +34,7 @@
 namespace zv::quicknet::tests {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using site::gs;
 
@@ -53,6 +59,26 @@ protected:
         for (const auto& l : launcher_.recorder()->launches)
             files.push_back(l.arguments.empty() ? "" : std::filesystem::path(l.arguments.back()).filename().string());
         return files;
+    }
+
+    // 平均計算, grade 3, dated 2024-05-06, 計算開始: both questions of the horizontal step
+    // answered as given, the height step's question Yes.
+    void runAdjustment(ui::Answer horizontal = ui::Answer::Yes)
+    {
+        panel().cmdKeisan->click();
+        controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+        ASSERT_NE(run, nullptr);
+        run->Option4->click();
+        run->txtNen->setText("2024");
+        run->txtTuki->setText("5");
+        run->txtDay->setText("6");
+        dialogs_->expectMessage(horizontal, "簡易水平網平均計算", HasSubstr("計算を続ける ？"));
+        if (horizontal == ui::Answer::Yes) {
+            dialogs_->expectMessage(ui::Answer::Yes, "簡易水平網 計算結果", HasSubstr("計算を続ける ？"));
+            dialogs_->expectMessage(ui::Answer::Yes, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
+        }
+        run->cmdStart->click();
+        dialogs_->verifyAllUsed();
     }
 
     std::unique_ptr<MDIQuicknet> frame_;
@@ -141,6 +167,62 @@ TEST_F(QuicknetStepsTest, AdjustmentAndResultTablesRefuseWithoutDataOrCalculatio
     EXPECT_NE(panel().resultsList(), nullptr);
 }
 
+TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesThemAgain)
+{
+    writeAdjustableData();
+    start();
+    runAdjustment();
+    EXPECT_EQ(gs().AbortFlag, 0);
+
+    panel().cmdSeika->click();
+    controlforms::frmT_Seika* menu = panel().resultMenu();
+    ASSERT_NE(menu, nullptr);
+    modals_.expect<controlforms::frmTrv_属性Data>([](controlforms::frmTrv_属性Data& w) {
+        EXPECT_GT(w.PointCount(), 0);
+        w.cmdWrite->click();
+    });
+    menu->cmdZokuseiData->click();
+    EXPECT_EQ(modals_.pending(), 0u);
+    menu->cmdComment->click();
+    ASSERT_NE(menu->commentWindow(), nullptr);
+    menu->commentWindow()->cmdKaisi->click();   // keeps the comments as shown
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網 成果表作成", "**  成果表作成 終了  **");
+    menu->cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists("Kani_Seika_Keisen.txt"));
+    const auto table = text::readLines(siteFolder() / "Kani_Seika_Keisen.txt");
+    EXPECT_THAT(table, Contains(HasSubstr("J         ")));
+    // The S・T page is dated by the run.
+    EXPECT_THAT(text::readLines(siteFolder() / "Seika_ST.txt"), Contains(HasSubstr("2024年 5月 6日")));
+
+    // A run stopped at its first question leaves the result files of the good run (its
+    // start took the old tables away): the table step now refuses instead of making a
+    // table from them.
+    const auto results = text::readLines(siteFolder() / "Kani_XY.sav");
+    runAdjustment(ui::Answer::No);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(text::readLines(siteFolder() / "Kani_XY.sav"), results);
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel().cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel().resultMenu(), nullptr);
+    EXPECT_FALSE(exists("Kani_Seika_Keisen.txt"));
+
+    // After a good run again, new data close the tables as well.
+    runAdjustment();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "今までの平均データが失われます。");
+    modals_.expect<frmKaniData>([this](frmKaniData& editor) {
+        dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+        editor.cmdEnd->click();
+    });
+    panel().cmdDataSinki->click();
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel().cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel().resultMenu(), nullptr);
+}
+
 TEST_F(QuicknetStepsTest, ResultsListEntryOneWithoutDataWarnsAndKeepsTheOldListing)
 {
     start();
@@ -183,11 +265,15 @@ TEST_F(QuicknetStepsTest, ResultsListWritesTheListingAfreshAndOpensEachBook)
 }
 
 // The point-file plot opens from the S・T data window of the result tables when the
-// site's kind file holds a rigorous adjustment of grade 3.
+// site's kind file holds a rigorous adjustment of grade 3 (as the rigorous program leaves
+// it on the same site after this program's adjustment).
 class QuicknetPlotTest : public QuicknetStepsTest {
 protected:
     controlforms::frmGenmituSeika_Data& openStEntry()
     {
+        writeAdjustableData();
+        start();
+        runAdjustment();
         control::writeAdjustmentKind(siteFolder(), {1, 3});
         control::writeAttributeFile(siteFolder(), "簡易網試験", 9, {{"P1", "23:３級基準点", "", "0:地上", "2:その他", ""}},
                                     {});
@@ -196,9 +282,7 @@ protected:
         p.header = control::AdjustedPointHeader::of(9, 0, 1, 1, 3);
         p.known = {{"K1", "K1", 1000, 2000, 10, 40}};
         p.fresh = {{"P1", "P1", 1100, 2050, 11, 40}};
-        start();
         control::writeAdjustedPoints(siteFolder(), p);
-        gs().CalcDate = "2024.0506";
         panel().cmdSeika->click();
         controlforms::frmT_Seika* menu = panel().resultMenu();
         EXPECT_NE(menu, nullptr);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "MDIRadialobs.h"
@@ -148,6 +150,52 @@ TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
     EXPECT_FALSE(entry.unload());
     dialogs->expectMessage(Answer::Yes, "放射観測点 データ作成", "放射観測点データ作成 を終了しますか ？");
     EXPECT_TRUE(entry.unload());
+}
+
+TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtItsFirstCell)
+{
+    frmRadialobsDataIn entry(state);
+    entry.showModeless();
+    entry.activateWindow();
+    const QFontMetrics fm(entry.SS1->font());
+    for (int col : {2, 3})
+        EXPECT_GE(entry.SS1->columnWidth(col - 1), fm.horizontalAdvance(QString("-999.9999")) + 8) << col;
+
+    // A row typed as a surveyor types it, each cell closed with Enter.
+    entry.txtKiten->setText("A");
+    entry.txtIh->setText("1.5");
+    QApplication::setActiveWindow(&entry);
+    entry.SS1->SetFocus();
+    entry.SS1->SetActiveCell(1, 1);
+    for (const char* cell : {"B", "314.0312", "-1.3", "1.5", "100", "M1"}) {
+        for (const char* c = cell; *c; ++c) {
+            QTest::keyClick(QApplication::focusWidget(), *c);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(entry.SS1->ActiveRow(), 2);   // the row after the typed one
+    ASSERT_EQ(entry.SS1->GetText(2, 1), "314.0312");
+    QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(siteLines("Radialobs_Data.dat").size(), 8u);
+    EXPECT_EQ(entry.SS1->GetText(1, 1), "");
+    EXPECT_EQ(entry.SS1->ActiveRow(), 1);
+    EXPECT_EQ(entry.SS1->ActiveCol(), 1);
+    // The next station: its name and height, each closed with Enter, lead into the grid.
+    for (auto [box, text] : {std::pair<QLineEdit*, const char*>{entry.txtKiten, "C"}, {entry.txtIh, "1.4"}}) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), entry.SS1);
+    EXPECT_EQ(entry.SS1->ActiveRow(), 1);
+    EXPECT_EQ(entry.SS1->ActiveCol(), 1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    entry.unload();
 }
 
 TEST_F(RadialobsWindowsTest, AddingToAnEarlierFileCompletesItsLastLineAndNumbersFromZero)

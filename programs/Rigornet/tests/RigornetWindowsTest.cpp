@@ -13,6 +13,7 @@
 #include "InstalledSite.h"
 #include "MDIRigornet.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "control/AttributeDataFiles.h"
 #include "control/RigorousResultFiles.h"
 #include "control/bas_T_GenmituData.h"
@@ -386,6 +387,22 @@ TEST_F(RigornetTest, AJobFromTheEditorToTheRegistration)
     controlforms::frmGenmitu_toTrv* reg = panel.registrationWindow();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->Text1->text().toStdString(), "1");
+
+    // A second adjustment stopped at its first question keeps the results of the first,
+    // but the result tables are no longer made from them.
+    const auto adjusted = testing_support::fileBytes(siteFolder() / control::kAdjustedPointFile);
+    panel.cmdKeisan_Click();
+    run = panel.adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs_->expectMessage(ui::Answer::No, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kAdjustedPointFile), adjusted);
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
+    panel.cmdSeika_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(panel.resultMenu(), nullptr);
 }
 
 }  // namespace
