@@ -136,13 +136,17 @@ void ReportStepPanel::cmdKeisan_Click()
     if (site::gs().AbortFlag != 0)
         return;
     deleteFormerReport(texts_.reportFile);
-    if (calculation_())
+    if (calculation_() && finishedBox)
         ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, texts_.calcTitle);
 }
 
 void ReportStepPanel::cmdKekka_Click()
 {
     MarkStep(panels[3]);
+    if (resultsStep) {
+        resultsStep(*this);
+        return;
+    }
     try {
         text::setReadOnly(site::gs().GenbaFolder + texts_.reportFile, true);
     } catch (...) {

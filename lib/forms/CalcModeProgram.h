@@ -55,6 +55,12 @@ public:
     QPushButton* cmdKekka;        // "計算結果表示・出力"
     QPushButton* cmdEnd;          // "終了"
     std::vector<QPushButton*> extraButtons;
+    // Whether a calculation that ran to the end says "**  計算 終了  **" (a program whose
+    // calculation shows its own result list says it there).
+    bool finishedBox = true;
+    // What "計算結果表示・出力" does after the step is marked, in place of opening the report
+    // in the viewer (a program with a result window of its own).
+    std::function<void(ReportStepPanel&)> resultsStep;
 
     void cmdDataSinki_Click();
     void cmdDataSyuusei_Click();
