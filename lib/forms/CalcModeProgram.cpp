@@ -16,6 +16,7 @@
 #include "site/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
+#include "site/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -106,6 +107,23 @@ void ReportStepPanel::showStepWindow(ui::Form* made)
     made->setDeleteOnUnload(true);
     stepWindows_.emplace_back(made);
     showFixedChild(frame_, made);
+}
+
+site::frmKaniGosa* ReportStepPanel::showResultList(const std::string& caption, const std::vector<std::string>& lines)
+{
+    auto* list = new site::frmKaniGosa();
+    showStepWindow(list);
+    resultList_ = list;
+    list->setCaption(caption);
+    list->clearList();
+    list->addLines(lines);
+    list->Move(3050, 2100);
+    return list;
+}
+
+site::frmKaniGosa* ReportStepPanel::resultList() const
+{
+    return resultList_ && resultList_->isLoaded() ? resultList_.data() : nullptr;
 }
 
 void ReportStepPanel::cmdDataSinki_Click()
@@ -200,6 +218,8 @@ CalcModeFrame::~CalcModeFrame()
 }
 
 ReportStepPanel* CalcModeFrame::stepPanel() const { return panel_ && panel_->isLoaded() ? panel_.data() : nullptr; }
+
+site::frmKaniGosa* CalcModeFrame::resultList() const { return stepPanel() ? stepPanel()->resultList() : nullptr; }
 
 ui::Form* CalcModeFrame::singlePointWindow() const
 {

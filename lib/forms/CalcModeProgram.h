@@ -19,6 +19,9 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
+namespace zv::site {
+class frmKaniGosa;
+}
 
 namespace zv::forms {
 
@@ -74,6 +77,10 @@ public:
 
     // Shows a window of a step as a fixed child of the frame, held until it closes.
     void showStepWindow(ui::Form* made);
+    // Shows a calculation's lines in a fresh result list beside the panel (at 3050, 2100
+    // twips, under `caption`); the next step closes it.
+    site::frmKaniGosa* showResultList(const std::string& caption, const std::vector<std::string>& lines);
+    site::frmKaniGosa* resultList() const;
     ui::Form* entryWindow() const;
     ui::MdiFrame* frame() const { return frame_; }
 
@@ -85,6 +92,7 @@ private:
     std::vector<ExtraStep> extra_;
     QPointer<ui::Form> entry_;
     std::vector<QPointer<ui::Form>> stepWindows_;
+    QPointer<site::frmKaniGosa> resultList_;
 };
 
 struct CalcModeTexts {
@@ -112,6 +120,17 @@ public:
 
     ReportStepPanel* stepPanel() const;
     ui::Form* singlePointWindow() const;
+    // The step panel's result list, while it is open.
+    site::frmKaniGosa* resultList() const;
+    // The open child window of class W, if any.
+    template <class W>
+    W* childWindow() const
+    {
+        for (ui::Form* f : childForms())
+            if (auto* w = dynamic_cast<W*>(f); w && f->isLoaded())
+                return w;
+        return nullptr;
+    }
 
 protected:
     virtual ReportStepPanel* makeStepPanel() = 0;

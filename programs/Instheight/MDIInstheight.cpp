@@ -25,8 +25,6 @@ MDIInstheight::MDIInstheight(QWidget* parent)
     Toolbar1->setVisible(false);
 }
 
-site::frmKaniGosa* MDIInstheight::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
-
 forms::ReportStepPanel* MDIInstheight::makeStepPanel()
 {
     auto* panel = new forms::ReportStepPanel(
@@ -34,13 +32,14 @@ forms::ReportStepPanel* MDIInstheight::makeStepPanel()
         [](ui::MdiFrame* frame) -> ui::Form* { return new frmInstheightData(frame); },
         [this] {
             // The calculation itself starts from the options window.
-            stepPanel()->showStepWindow(
-                new frmInstheightKeisan([this](const std::vector<std::string>& lines) { showResultList(lines); },
-                                        [this] {
-                                            if (auto* list = resultList())
-                                                list->unload();
-                                        },
-                                        this));
+            auto show = [this](const std::vector<std::string>& lines) {
+                stepPanel()->showResultList("器高式レベル計算", lines);
+            };
+            auto close = [this] {
+                if (auto* list = resultList())
+                    list->unload();
+            };
+            stepPanel()->showStepWindow(new frmInstheightKeisan(show, close, this));
             return true;
         },
         {{"cmdSeika", "成果表表示・出力",
@@ -56,16 +55,5 @@ forms::ReportStepPanel* MDIInstheight::makeStepPanel()
 }
 
 ui::Form* MDIInstheight::makeSinglePointWindow() { return new frmInstheightKeisan2(this); }
-
-void MDIInstheight::showResultList(const std::vector<std::string>& lines)
-{
-    auto* list = new site::frmKaniGosa();
-    stepPanel()->showStepWindow(list);
-    list_ = list;
-    list->setCaption("器高式レベル計算");
-    list->clearList();
-    list->addLines(lines);
-    list->Move(3050, 2100);
-}
 
 }  // namespace zv::instheight

@@ -3,13 +3,7 @@
 // "計算書有り" (at start) shows the step panel frmInstheight over InstheightData.dat (entry
 // window frmInstheightData, options window frmInstheightKeisan, the field book and the
 // results table in the viewer); "計算書無し" the levelling grid frmInstheightKeisan2.
-#include <QPointer>
-
 #include "forms/CalcModeProgram.h"
-
-namespace zv::site {
-class frmKaniGosa;
-}
 
 namespace zv::instheight {
 
@@ -18,24 +12,10 @@ class MDIInstheight : public forms::CalcModeFrame {
 public:
     explicit MDIInstheight(QWidget* parent = nullptr);
     forms::ReportStepPanel* frmInstheight() const { return stepPanel(); }
-    // The open window of a step, of class W, if any.
-    template <class W>
-    W* stepWindow() const
-    {
-        for (ui::Form* f : childForms())
-            if (auto* w = dynamic_cast<W*>(f); w && f->isLoaded())
-                return w;
-        return nullptr;
-    }
-    site::frmKaniGosa* resultList() const;
 
 protected:
     forms::ReportStepPanel* makeStepPanel() override;
     ui::Form* makeSinglePointWindow() override;
-
-private:
-    void showResultList(const std::vector<std::string>& lines);
-    QPointer<site::frmKaniGosa> list_;
 };
 
 }  // namespace zv::instheight

@@ -7,7 +7,6 @@
 #include "frmVertical_Kekka.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
@@ -19,8 +18,6 @@ MDI_Vertical::MDI_Vertical(QWidget* parent) : forms::CalcModeFrame({"高低計�
 {
     setObjectName("MDI_Vertical");
 }
-
-site::frmKaniGosa* MDI_Vertical::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 forms::ReportStepPanel* MDI_Vertical::makeStepPanel()
 {
@@ -54,13 +51,7 @@ bool MDI_Vertical::calculate()
     }
     lines.emplace_back();
     lines.emplace_back(" 高低計算が正常終了しました。");
-    auto* list = new site::frmKaniGosa();
-    stepPanel()->showStepWindow(list);
-    list_ = list;
-    list->setCaption(K::kTitle);
-    list->clearList();
-    list->addLines(lines);
-    list->Move(3050, 2100);
+    stepPanel()->showResultList(K::kTitle, lines);
     return true;
 }
 

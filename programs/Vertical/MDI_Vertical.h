@@ -4,15 +4,10 @@
 // frmVertical_Data shared with the traverse program, the calculation with its result list,
 // the result form frmVertical_Kekka); "計算書無し" the interactive window frmVertical2.
 // The toolbar starts the point-file program.
-#include <QPointer>
 #include <string>
 #include <vector>
 
 #include "forms/CalcModeProgram.h"
-
-namespace zv::site {
-class frmKaniGosa;
-}
 
 namespace zv::vertical {
 
@@ -21,16 +16,6 @@ class MDI_Vertical : public forms::CalcModeFrame {
 public:
     explicit MDI_Vertical(QWidget* parent = nullptr);
     forms::ReportStepPanel* frmVertical() const { return stepPanel(); }
-    // The open window of a step, of class W, if any.
-    template <class W>
-    W* stepWindow() const
-    {
-        for (ui::Form* f : childForms())
-            if (auto* w = dynamic_cast<W*>(f); w && f->isLoaded())
-                return w;
-        return nullptr;
-    }
-    site::frmKaniGosa* resultList() const;
 
 protected:
     forms::ReportStepPanel* makeStepPanel() override;
@@ -38,7 +23,6 @@ protected:
 
 private:
     bool calculate();
-    QPointer<site::frmKaniGosa> list_;
 };
 
 }  // namespace zv::vertical

@@ -38,39 +38,35 @@ frmVertical2::frmVertical2(QWidget* parent) : ui::Form(parent)
 
     auto* input = makeFrame(this, "Frame1", "入力データ", {120, 600, 5500, 3500});
     auto* known = makeFrame(input, "Frame2", "既知点データ", {120, 270, 5260, 1440});
+    // Labels and their boxes, one under the other in a frame.
     struct Box {
-        QWidget* parent;
         const char* label;
         const char* labelName;
         QLineEdit** box;
         const char* name;
-        int top;
+    };
+    auto boxes = [](QWidget* parent, std::initializer_list<Box> list) {
+        int top = 270;
+        for (const Box& b : list) {
+            makeLabel(parent, b.labelName, b.label, {180, top + 40, 1200, 255});
+            *b.box = makeTextBox(parent, b.name, {1450, top, 1900, 315});
+            (*b.box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            top += 380;
+        }
     };
     auto* observed = makeFrame(input, "Frame3", "観測データ", {120, 1800, 5260, 1580});
-    for (const Box& b : {Box{known, "追加距離 =", "Label2", &txtTD0, "txtTD0", 270},
-                         Box{known, "標　高 =", "Label3", &txtH0, "txtH0", 650},
-                         Box{known, "器械高 =", "Label4", &txtI, "txtI", 1030},
-                         Box{observed, "高低角 =", "Label5", &txtV, "txtV", 270},
-                         Box{observed, "斜距離 =", "Label6", &txtD, "txtD", 650},
-                         Box{observed, "目標高 =", "Label7", &txtF, "txtF", 1030}}) {
-        makeLabel(b.parent, b.labelName, b.label, {180, b.top + 40, 1200, 255});
-        *b.box = makeTextBox(b.parent, b.name, {1450, b.top, 1900, 315});
-        (*b.box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    boxes(known, {{"追加距離 =", "Label2", &txtTD0, "txtTD0"}, {"標　高 =", "Label3", &txtH0, "txtH0"},
+                  {"器械高 =", "Label4", &txtI, "txtI"}});
+    boxes(observed, {{"高低角 =", "Label5", &txtV, "txtV"}, {"斜距離 =", "Label6", &txtD, "txtD"},
+                     {"目標高 =", "Label7", &txtF, "txtF"}});
     cmdKititenClear = makeButton(known, "cmdKititenClear", "クリア", {3800, 1000, 1200, 360});
     cmdClear = makeButton(observed, "cmdClear", "クリア", {3800, 1000, 1200, 360});
     makeLabel(observed, "Label8", "角度入力：（ 35°4′23″→ 35.0423 ）", {180, 1380, 4900, 200});
 
     auto* result = makeFrame(this, "Frame4", "計算結果", {120, 4200, 5500, 2200});
-    for (const Box& b : {Box{result, "水平距離 =", "Label9", &txtS, "txtS", 270},
-                         Box{result, "高低差 =", "Label10", &txtdH, "txtdH", 650},
-                         Box{result, "両　差 =", "Label11", &txtZ, "txtZ", 1030},
-                         Box{result, "追加距離 =", "Label12", &txtTD2, "txtTD2", 1410},
-                         Box{result, "標　高 =", "Label13", &txtH2, "txtH2", 1790}}) {
-        makeLabel(b.parent, b.labelName, b.label, {180, b.top + 40, 1200, 255});
-        *b.box = makeTextBox(b.parent, b.name, {1450, b.top, 1900, 315});
-        (*b.box)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    boxes(result, {{"水平距離 =", "Label9", &txtS, "txtS"}, {"高低差 =", "Label10", &txtdH, "txtdH"},
+                   {"両　差 =", "Label11", &txtZ, "txtZ"}, {"追加距離 =", "Label12", &txtTD2, "txtTD2"},
+                   {"標　高 =", "Label13", &txtH2, "txtH2"}});
     cmdNEXT = makeButton(result, "cmdNEXT", "次へ", {3800, 1300, 1200, 360});
     cmdEND = makeButton(result, "cmdEND", "終了", {3800, 1750, 1200, 360});
 

@@ -41,7 +41,7 @@ protected:
     frmInstheightData& openEntry()
     {
         frame->frmInstheight()->cmdDataSinki_Click();
-        auto* w = frame->stepWindow<frmInstheightData>();
+        auto* w = frame->childWindow<frmInstheightData>();
         EXPECT_NE(w, nullptr);
         return *w;
     }
@@ -142,6 +142,40 @@ TEST_F(InstheightProgram, EntryRefusesCommaAndQuoteAndClosingWithNothingLeavesNo
     EXPECT_FALSE(dataFileExists());
 }
 
+TEST_F(InstheightProgram, RowPickedFromTheListIsEnteredAgainAndARunHoldsAThousandRows)
+{
+    auto& w = openEntry();
+    typeRoute(w, "幹線", "BM1", "10", "BM2", "11");
+    typeRow(w, "BM1", "1.5", "");
+    typeRow(w, "P", "", "1.2");
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(w.List1->item(1)->text().toStdString(), "   2|P              |        |  1.200 |");
+    // Picking row 1 shows it again; stored, it replaces the row and the next new row follows.
+    w.List1_Click(0);
+    EXPECT_EQ(w.txtNo->text().toStdString(), "   1");
+    EXPECT_EQ(w.txtBs->text().toStdString(), "1.5");
+    typeRow(w, "BM1", "1.6", "", "再");
+    EXPECT_EQ(w.txtNo->text().toStdString(), "   3");
+    EXPECT_THAT(w.List1->item(0)->text().toStdString(), HasSubstr("1.600 |        |再"));
+
+    for (int r = 3; r < 1000; ++r)
+        typeRow(w, "", "", "0.5");
+    EXPECT_EQ(w.txtNo->text().toStdString(), "1000");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 1000点");
+    typeRow(w, "BM2", "", "1.0");
+    // The boxes stay; no 1001st row can be entered.
+    EXPECT_EQ(w.txtSTA->text().toStdString(), "BM2");
+    dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 1000点");
+    emit w.txtBikou->returnPressed();
+    w.cmdWrite_Click();
+    const auto file = lines(kDataFile);
+    ASSERT_EQ(file.size(), 3u + 5 + 1000 + 1);
+    EXPECT_EQ(file[8 + 999], " 1004, BM2            ,          ,     1.000,                ,");
+    dialogs->expectMessage(Answer::Yes, "観測データ作成");
+    w.cmdEnd_Click();
+}
+
 TEST_F(InstheightProgram, EntryChecksTheRouteBeforeWriting)
 {
     auto& w = openEntry();
@@ -182,7 +216,7 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
         // The next step closes the entry window, which asks first.
         frame->frmInstheight()->cmdKeisan_Click();
     }
-    auto* options = frame->stepWindow<frmInstheightKeisan>();
+    auto* options = frame->childWindow<frmInstheightKeisan>();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->txtSagyou->text().toStdString(), "水準作業");
     EXPECT_EQ(options->txtRosenMei->text().toStdString(), "幹線");
@@ -208,6 +242,10 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
     options->cmdKeisan_Click();
     EXPECT_THAT(frame->resultList()->lines(), ::testing::Contains("P                   0.006     ○"));
+    // "キャンセル" takes the result list with it.
+    options->cmdCAN_Click();
+    EXPECT_EQ(frame->resultList(), nullptr);
+    EXPECT_EQ(frame->childWindow<frmInstheightKeisan>(), nullptr);
 
     ScopedLauncher launcher;
     frame->frmInstheight()->cmdKekka_Click();
@@ -219,7 +257,6 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     // Both books are marked read-only, and the next calculation replaces them all the same.
     EXPECT_EQ(std::filesystem::status(siteFolder() / K::kResultsTable).permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
-    EXPECT_EQ(frame->resultList(), nullptr);
 }
 
 TEST_F(InstheightProgram, CalculationWithoutDataSaysSo)
@@ -227,7 +264,7 @@ TEST_F(InstheightProgram, CalculationWithoutDataSaysSo)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "器高式レベル計算", HasSubstr("データファイルがありません。"));
     frame->frmInstheight()->cmdKeisan_Click();
-    EXPECT_EQ(frame->stepWindow<frmInstheightKeisan>(), nullptr);
+    EXPECT_EQ(frame->childWindow<frmInstheightKeisan>(), nullptr);
 }
 
 TEST_F(InstheightProgram, LevellingGridWithTheSampleRun)

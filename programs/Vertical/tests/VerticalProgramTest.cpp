@@ -61,7 +61,7 @@ TEST_F(VerticalProgram, StartsWithTheStepPanel)
 TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
 {
     frame->frmVertical()->cmdDataSinki_Click();
-    auto* data = frame->stepWindow<controlforms::frmVertical_Data>();
+    auto* data = frame->childWindow<controlforms::frmVertical_Data>();
     ASSERT_NE(data, nullptr);
     data->txtRosenMei->setText("山道");
     data->txtBpTen->setText("A");
@@ -78,7 +78,7 @@ TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes, "高低計算データ作成", "高低計算データ作成 を終了しますか ？");
     frame->frmVertical()->cmdKeisan_Click();
-    EXPECT_EQ(frame->stepWindow<controlforms::frmVertical_Data>(), nullptr);
+    EXPECT_EQ(frame->childWindow<controlforms::frmVertical_Data>(), nullptr);
     auto* list = frame->resultList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->caption(), "高低計算");
@@ -89,7 +89,7 @@ TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
     // The result form opens the book (read-only) and the table in the viewer.
     frame->frmVertical()->cmdKekka_Click();
     EXPECT_EQ(frame->resultList(), nullptr);
-    auto* results = frame->stepWindow<frmVertical_Kekka>();
+    auto* results = frame->childWindow<frmVertical_Kekka>();
     ASSERT_NE(results, nullptr);
     ScopedLauncher launcher;
     results->cmdKekka_Click();
@@ -107,7 +107,7 @@ TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)
     // A second calculation replaces the read-only report.
     frame->frmVertical()->cmdKeisan_Click();
     EXPECT_NE(frame->resultList(), nullptr);
-    results = frame->stepWindow<frmVertical_Kekka>();
+    results = frame->childWindow<frmVertical_Kekka>();
     EXPECT_EQ(results, nullptr);
 }
 

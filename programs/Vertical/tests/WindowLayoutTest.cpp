@@ -35,7 +35,7 @@ const std::vector<WindowEntry>& verticalWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              frame->frmVertical()->cmdKekka_Click();
-             return frame->stepWindow<frmVertical_Kekka>();
+             return frame->childWindow<frmVertical_Kekka>();
          }},
         {"frmVertical2",
          [](WindowHost& host) -> QWidget* {
