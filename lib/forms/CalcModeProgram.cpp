@@ -153,7 +153,8 @@ void ReportStepPanel::cmdKeisan_Click()
     site::bas_GenbaKanri::CheckDataFile(texts_.dataFile, texts_.calcTitle);
     if (site::gs().AbortFlag != 0)
         return;
-    deleteFormerReport(texts_.reportFile);
+    if (removesFormerReport)
+        deleteFormerReport(texts_.reportFile);
     if (calculation_() && finishedBox)
         ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, texts_.calcTitle);
 }

@@ -319,6 +319,14 @@ void frmInstheightData::cmdWrite_Click()
             return;
         }
     }
+    // A route number that reads as 0 would end the calculation's reading of the file there,
+    // and every route after it would be left out without a word.
+    const double number = text::Val(textOf(txtRoban));
+    if (number < 1 || number != std::floor(number)) {
+        ui::MsgBox("路線番号を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        txtRoban->setFocus();
+        return;
+    }
     if (!writable(txtBpTen) || (closed && !writable(txtEpTen)))
         return;
     const bool forward = Option1->isChecked();

@@ -187,6 +187,16 @@ TEST_F(InstheightProgram, EntryChecksTheRouteBeforeWriting)
     w.txtBpH->setText("10");
     dialogs->expectMessage(Answer::OK, "観測データ作成", "到着点の点名を入力してください。");
     w.cmdWrite_Click();
+    // A route number that is no whole number above 0 would end the data where it stands.
+    w.txtEpTen->setText("BM2");
+    w.txtEpH->setText("11");
+    for (const char* number : {"0", "A1", "1.5"}) {
+        w.txtRoban->setText(number);
+        dialogs->expectMessage(Answer::OK, "観測データ作成", "路線番号を入力してください。");
+        w.cmdWrite_Click();
+    }
+    EXPECT_FALSE(dataFileExists());
+    w.txtRoban->setText("1");
     // An open route needs no arrival point.
     w.Option4->click();
     EXPECT_FALSE(w.txtEpTen->isVisible());
@@ -246,6 +256,11 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     options->cmdCAN_Click();
     EXPECT_EQ(frame->resultList(), nullptr);
     EXPECT_EQ(frame->childWindow<frmInstheightKeisan>(), nullptr);
+    // Opening the options again and cancelling leaves both books as they are.
+    frame->frmInstheight()->cmdKeisan_Click();
+    frame->childWindow<frmInstheightKeisan>()->cmdCAN_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kFieldBook));
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
 
     ScopedLauncher launcher;
     frame->frmInstheight()->cmdKekka_Click();
