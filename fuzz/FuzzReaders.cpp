@@ -75,6 +75,7 @@
 #include "bas_4Ten_Gyaku.h"
 #include "bas_MatrixKeisan.h"
 #include "HeronKeisan.h"
+#include "InstheightDataFile.h"
 #include "bas_BLH_XYZKeisan.h"
 #include "bas_CoordCnge.h"
 #include "bas_LineVector.h"
@@ -404,6 +405,14 @@ const std::vector<FuzzReader>& fuzzReaders()
              simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
          }},
         {"EarthvolumeData", "EarthvolumeData.dat", P::Site, [](F f) { earthvolume::readEntryData(f.site / "EarthvolumeData.dat"); }},
+        {"InstheightData", "InstheightData.dat", P::Site,
+         [](F f) {
+             instheight::LevelDataReader reader(f.site / "InstheightData.dat");
+             while (reader.nextRoute().number != 0)
+                 for (int run = 0; run < 2; ++run)
+                     if (const auto r = reader.nextRun(); r.kind == 0 || r.rows.empty())
+                         break;
+         }},
     };
     return readers;
 }

@@ -16,6 +16,7 @@
 #include "site/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
+#include "site/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
@@ -108,6 +109,23 @@ void ReportStepPanel::showStepWindow(ui::Form* made)
     showFixedChild(frame_, made);
 }
 
+site::frmKaniGosa* ReportStepPanel::showResultList(const std::string& caption, const std::vector<std::string>& lines)
+{
+    auto* list = new site::frmKaniGosa();
+    showStepWindow(list);
+    resultList_ = list;
+    list->setCaption(caption);
+    list->clearList();
+    list->addLines(lines);
+    list->Move(3050, 2100);
+    return list;
+}
+
+site::frmKaniGosa* ReportStepPanel::resultList() const
+{
+    return resultList_ && resultList_->isLoaded() ? resultList_.data() : nullptr;
+}
+
 void ReportStepPanel::cmdDataSinki_Click()
 {
     MarkStep(panels[0]);
@@ -135,14 +153,19 @@ void ReportStepPanel::cmdKeisan_Click()
     site::bas_GenbaKanri::CheckDataFile(texts_.dataFile, texts_.calcTitle);
     if (site::gs().AbortFlag != 0)
         return;
-    deleteFormerReport(texts_.reportFile);
-    if (calculation_())
+    if (removesFormerReport)
+        deleteFormerReport(texts_.reportFile);
+    if (calculation_() && finishedBox)
         ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, texts_.calcTitle);
 }
 
 void ReportStepPanel::cmdKekka_Click()
 {
     MarkStep(panels[3]);
+    if (resultsStep) {
+        resultsStep(*this);
+        return;
+    }
     try {
         text::setReadOnly(site::gs().GenbaFolder + texts_.reportFile, true);
     } catch (...) {
@@ -196,6 +219,8 @@ CalcModeFrame::~CalcModeFrame()
 }
 
 ReportStepPanel* CalcModeFrame::stepPanel() const { return panel_ && panel_->isLoaded() ? panel_.data() : nullptr; }
+
+site::frmKaniGosa* CalcModeFrame::resultList() const { return stepPanel() ? stepPanel()->resultList() : nullptr; }
 
 ui::Form* CalcModeFrame::singlePointWindow() const
 {

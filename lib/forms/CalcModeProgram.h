@@ -19,6 +19,9 @@ class QPushButton;
 namespace zv::ui {
 class Panel;
 }
+namespace zv::site {
+class frmKaniGosa;
+}
 
 namespace zv::forms {
 
@@ -55,6 +58,15 @@ public:
     QPushButton* cmdKekka;        // "計算結果表示・出力"
     QPushButton* cmdEnd;          // "終了"
     std::vector<QPushButton*> extraButtons;
+    // Whether a calculation that ran to the end says "**  計算 終了  **" (a program whose
+    // calculation shows its own result list says it there).
+    bool finishedBox = true;
+    // Whether the calculation step removes the former report before it runs (a program
+    // whose calculation step only opens a window of options leaves that to the window).
+    bool removesFormerReport = true;
+    // What "計算結果表示・出力" does after the step is marked, in place of opening the report
+    // in the viewer (a program with a result window of its own).
+    std::function<void(ReportStepPanel&)> resultsStep;
 
     void cmdDataSinki_Click();
     void cmdDataSyuusei_Click();
@@ -68,6 +80,10 @@ public:
 
     // Shows a window of a step as a fixed child of the frame, held until it closes.
     void showStepWindow(ui::Form* made);
+    // Shows a calculation's lines in a fresh result list beside the panel (at 3050, 2100
+    // twips, under `caption`); the next step closes it.
+    site::frmKaniGosa* showResultList(const std::string& caption, const std::vector<std::string>& lines);
+    site::frmKaniGosa* resultList() const;
     ui::Form* entryWindow() const;
     ui::MdiFrame* frame() const { return frame_; }
 
@@ -79,6 +95,7 @@ private:
     std::vector<ExtraStep> extra_;
     QPointer<ui::Form> entry_;
     std::vector<QPointer<ui::Form>> stepWindows_;
+    QPointer<site::frmKaniGosa> resultList_;
 };
 
 struct CalcModeTexts {
@@ -106,6 +123,17 @@ public:
 
     ReportStepPanel* stepPanel() const;
     ui::Form* singlePointWindow() const;
+    // The step panel's result list, while it is open.
+    site::frmKaniGosa* resultList() const;
+    // The open child window of class W, if any.
+    template <class W>
+    W* childWindow() const
+    {
+        for (ui::Form* f : childForms())
+            if (auto* w = dynamic_cast<W*>(f); w && f->isLoaded())
+                return w;
+        return nullptr;
+    }
 
 protected:
     virtual ReportStepPanel* makeStepPanel() = 0;

@@ -83,6 +83,8 @@ TEST(MainMenuTable, SiteGateAndActionsOfSampleItems)
         {"Z_BLH_XYZkeisan1_Click", true, ItemKind::Window, "frmBLH_XYZKeisan"},
         {"S_Genba_Click", false, ItemKind::Window, "frmS_GenbaFolder"},
         {"Version_Click", false, ItemKind::Window, "frmZorvatrineVersion"},
+        {"I_Vertical_Click", true, ItemKind::Program, "Vertical.exe"},
+        {"I_LevelKeisan_Click", true, ItemKind::Program, "Instheight.exe"},
     };
     for (const auto& c : cases) {
         const auto& item = itemOf(c.handler);

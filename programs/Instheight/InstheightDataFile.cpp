@@ -1,0 +1,139 @@
+#include "InstheightDataFile.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+namespace zv::instheight {
+
+namespace {
+
+std::string N(int n) { return text::padLeft(std::to_string(n), 5); }
+std::string name15(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 15, 0); }
+std::string sight(double v)
+{
+    return std::fabs(v) < kNoSight ? std::string(10, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 10, 3);
+}
+const std::string kDashes(66, '-');
+
+// An item of a numbered line, trimmed; a missing item reads as empty.
+std::string item(const std::vector<std::string>& items, size_t i)
+{
+    return i < items.size() ? text::trimmed(items[i]) : std::string();
+}
+double number(const std::vector<std::string>& items, size_t i) { return text::Val(item(items, i)); }
+
+}  // namespace
+
+std::string afterLabel(const std::string& line)
+{
+    // "作業名 ： " and "路線名 ： " are six characters.
+    size_t pos = 0;
+    for (int skipped = 0; skipped < 6 && pos < line.size(); ++skipped) {
+        ++pos;
+        while (pos < line.size() && (static_cast<unsigned char>(line[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return line.substr(pos);
+}
+
+namespace line {
+
+std::vector<std::string> titles(const std::string& workName, const std::string& routeName)
+{
+    return {"              ※※  器高式レベルデータ作成  ※※       [ InstheightData.dat ]", "作業名 ： " + workName,
+            "路線名 ： " + routeName};
+}
+
+std::string dashed(int n) { return N(n) + "," + kDashes + ",,"; }
+
+std::string route(int n, const std::string& routeNumber, const std::string& start, double startHeight)
+{
+    return N(n) + ",路線番号 =," + text::padLeft(routeNumber, 3) + ", 出発 =, " + name15(start) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(startHeight, 8, 3) + ",";
+}
+
+std::string arrival(int n, const std::optional<std::pair<std::string, double>>& point)
+{
+    return N(n) + ",                到着 =, " + (point ? name15(point->first) : std::string(15, ' ')) + "," +
+           (point ? calc::fun_Dbl_Format2::Dbl_Format2(point->second, 8, 3) : std::string(8, ' ')) + ",";
+}
+
+std::string numberOnly(int n) { return N(n) + ","; }
+
+std::string runHeader(int n, int kind)
+{
+    return N(n) + ", 測 点                  Bs         Fs   備 考          [ " + (kind == 1 ? "往路" : "復路") + " ]," +
+           std::to_string(kind) + ",";
+}
+
+std::string row(int n, const LevelRow& r)
+{
+    return N(n) + ", " + name15(r.station) + "," + sight(r.bs) + "," + sight(r.fs) + ", " + name15(r.remark) + ",";
+}
+
+std::string runEnd(int n) { return N(n) + ",                ,          ,          ,                ,"; }
+
+std::string closingRunEnd(int n) { return N(n) + ",                ,          ,          ,          ,                ,"; }
+
+std::string dataEnd(int n) { return N(n) + ",,,,,,,** DATA END **,"; }
+
+}  // namespace line
+
+bool writableText(const std::string& text) { return text.find_first_of(",\"") == std::string::npos; }
+
+LevelDataReader::LevelDataReader(const std::filesystem::path& file) : lines_(text::readLines(file))
+{
+    next();
+    next();
+    routeName_ = text::trimmed(afterLabel(next()));
+}
+
+const std::string& LevelDataReader::next()
+{
+    if (at_ >= lines_.size())
+        throw RuntimeError::of(err::InputPastEnd);
+    return lines_[at_++];
+}
+
+LevelRoute LevelDataReader::nextRoute()
+{
+    next();  // the dashed line
+    const auto head = text::lineItems(next());
+    LevelRoute route;
+    route.number = text::CInt(number(head, 2));
+    if (route.number == 0)
+        return route;
+    route.start = item(head, 4);
+    route.startHeight = number(head, 5);
+    const auto end = text::lineItems(next());
+    route.arrival = item(end, 2);
+    route.arrivalHeight = number(end, 3);
+    next();  // the line holding only its number
+    return route;
+}
+
+LevelRun LevelDataReader::nextRun()
+{
+    LevelRun run;
+    run.kind = text::CInt(number(text::lineItems(next()), 2));
+    if (run.kind == 0)
+        return run;
+    for (;;) {
+        const auto items = text::lineItems(next());
+        LevelRow r{item(items, 1), number(items, 2), number(items, 3), item(items, 4)};
+        if (std::fabs(r.bs + r.fs) < kNoSight)
+            return run;
+        if (static_cast<int>(run.rows.size()) == kMaxRows) {
+            run.overflow = true;
+            return run;
+        }
+        run.rows.push_back(std::move(r));
+    }
+}
+
+}  // namespace zv::instheight

@@ -1,0 +1,338 @@
+// The Instheight program as a surveyor clicks it: the step panel, the observation entry
+// into InstheightData.dat, the options window with its limit, the calculation with its
+// question and result list, the books in the viewer, and the levelling grid without books.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "InstheightDataFile.h"
+#include "MDIInstheight.h"
+#include "ProgramSiteFixture.h"
+#include "bas_InstheightKeisan.h"
+#include "frmInstheightData.h"
+#include "frmInstheightKeisan.h"
+#include "frmInstheightKeisan2.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::instheight {
+namespace {
+
+namespace K = bas_InstheightKeisan;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+class InstheightProgram : public testing_support::ProgramSiteFixture<MDIInstheight> {
+protected:
+    InstheightProgram() : ProgramSiteFixture(9, "水準作業") {}
+
+    frmInstheightData& openEntry()
+    {
+        frame->frmInstheight()->cmdDataSinki_Click();
+        auto* w = frame->childWindow<frmInstheightData>();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    // Types one row into the boxes and presses Enter in the remark box.
+    static void typeRow(frmInstheightData& w, const char* station, const char* bs, const char* fs, const char* remark = "")
+    {
+        w.txtSTA->setText(ui::qs(station));
+        w.txtBs->setText(ui::qs(bs));
+        w.txtFs->setText(ui::qs(fs));
+        w.txtBikou->setText(ui::qs(remark));
+        emit w.txtBikou->returnPressed();
+    }
+    static void typeRoute(frmInstheightData& w, const char* name, const char* start, const char* startH, const char* end,
+                          const char* endH)
+    {
+        w.txtRosenMei->setText(ui::qs(name));
+        w.txtBpTen->setText(ui::qs(start));
+        w.txtBpH->setText(ui::qs(startH));
+        w.txtEpTen->setText(ui::qs(end));
+        w.txtEpH->setText(ui::qs(endH));
+        emit w.txtEpH->returnPressed();
+    }
+    bool dataFileExists() const { return std::filesystem::exists(siteFolder() / kDataFile); }
+};
+
+TEST_F(InstheightProgram, StartsWithTheStepPanel)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "器高式レベル計算  " + siteFolder().string() + "/");
+    EXPECT_TRUE(frame->Ari->isChecked());
+    EXPECT_FALSE(frame->Nasi->isChecked());
+    EXPECT_FALSE(frame->Toolbar1->isVisible());
+    auto* panel = frame->frmInstheight();
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> captions;
+    for (ui::Panel* p : panel->panels)
+        for (auto* b : p->findChildren<QPushButton*>())
+            captions.push_back(b->text().toStdString());
+    EXPECT_THAT(captions, ElementsAre("データ 作成", "データ 修正・出力", "レ ベ ル  計 算", "観測手簿表示・出力",
+                                      "成果表表示・出力", "終了"));
+}
+
+TEST_F(InstheightProgram, FirstForwardRunWrittenAndClosed)
+{
+    auto& w = openEntry();
+    typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+    EXPECT_EQ(w.txtSTA->text().toStdString(), "BM1");
+    EXPECT_FALSE(w.txtFs->isVisible());
+    typeRow(w, "BM1", "1.5", "");
+    typeRow(w, "P", "", "1.2", "杭");
+    typeRow(w, "BM2", "", "1.0");
+    ScopedDialogs dialogs;
+    w.cmdWrite_Click();
+    EXPECT_TRUE(w.Option2->isChecked());
+    EXPECT_EQ(w.txtSTA->text().toStdString(), "BM2");
+    EXPECT_THAT(lines(kDataFile),
+                ElementsAre("              ※※  器高式レベルデータ作成  ※※       [ InstheightData.dat ]", "作業名 ： 水準作業",
+                            "路線名 ： 幹線",
+                            "    0,------------------------------------------------------------------,,",
+                            "    1,路線番号 =,  1, 出発 =, BM1            ,  10.000,",
+                            "    2,                到着 =, BM2            ,  11.003,", "    3,",
+                            "    4, 測 点                  Bs         Fs   備 考          [ 往路 ],1,",
+                            "    5, BM1            ,     1.500,          ,                ,",
+                            "    6, P              ,          ,     1.200, 杭             ,",
+                            "    7, BM2            ,          ,     1.000,                ,",
+                            "    8,                ,          ,          ,                ,"));
+    // Closing right after the forward run adds an empty return run before the end lines.
+    dialogs->expectMessage(Answer::Yes, "観測データ作成", "観測データ作成 を終了しますか ？");
+    w.cmdEnd_Click();
+    const auto file = lines(kDataFile);
+    ASSERT_EQ(file.size(), 16u);
+    EXPECT_THAT(std::vector<std::string>(file.end() - 4, file.end()),
+                ElementsAre("    9, 測 点                  Bs         Fs   備 考          [ 復路 ],2,",
+                            "   10,                ,          ,          ,          ,                ,",
+                            "   11,------------------------------------------------------------------,,",
+                            "   12,,,,,,,** DATA END **,"));
+}
+
+TEST_F(InstheightProgram, EntryRefusesCommaAndQuoteAndClosingWithNothingLeavesNoFile)
+{
+    auto& w = openEntry();
+    typeRoute(w, "幹線", "BM1", "10", "BM2", "11");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "観測データ作成", HasSubstr("「,」と「\"」は使えません"));
+    typeRow(w, "A,B", "1.5", "");
+    EXPECT_EQ(w.RowCounter, 1);
+    EXPECT_EQ(w.txtSTA->text().toStdString(), "A,B");
+    dialogs->expectMessage(Answer::OK, "観測データ作成", HasSubstr("使えません"));
+    typeRow(w, "A", "1.5", "", "\"x");
+    EXPECT_EQ(w.RowCounter, 1);
+
+    // Answered No, the window stays; Yes with nothing written leaves no file.
+    dialogs->expectMessage(Answer::No, "観測データ作成", "観測データ作成 を終了しますか ？");
+    w.cmdEnd_Click();
+    EXPECT_TRUE(w.isLoaded());
+    dialogs->expectMessage(Answer::Yes, "観測データ作成", "観測データ作成 を終了しますか ？");
+    w.cmdEnd_Click();
+    EXPECT_FALSE(dataFileExists());
+}
+
+TEST_F(InstheightProgram, RowPickedFromTheListIsEnteredAgainAndARunHoldsAThousandRows)
+{
+    auto& w = openEntry();
+    typeRoute(w, "幹線", "BM1", "10", "BM2", "11");
+    typeRow(w, "BM1", "1.5", "");
+    typeRow(w, "P", "", "1.2");
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(w.List1->item(1)->text().toStdString(), "   2|P              |        |  1.200 |");
+    // Picking row 1 shows it again; stored, it replaces the row and the next new row follows.
+    w.List1_Click(0);
+    EXPECT_EQ(w.txtNo->text().toStdString(), "   1");
+    EXPECT_EQ(w.txtBs->text().toStdString(), "1.5");
+    typeRow(w, "BM1", "1.6", "", "再");
+    EXPECT_EQ(w.txtNo->text().toStdString(), "   3");
+    EXPECT_THAT(w.List1->item(0)->text().toStdString(), HasSubstr("1.600 |        |再"));
+
+    for (int r = 3; r < 1000; ++r)
+        typeRow(w, "", "", "0.5");
+    EXPECT_EQ(w.txtNo->text().toStdString(), "1000");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 1000点");
+    typeRow(w, "BM2", "", "1.0");
+    // The boxes stay; no 1001st row can be entered.
+    EXPECT_EQ(w.txtSTA->text().toStdString(), "BM2");
+    dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 1000点");
+    emit w.txtBikou->returnPressed();
+    w.cmdWrite_Click();
+    const auto file = lines(kDataFile);
+    ASSERT_EQ(file.size(), 3u + 5 + 1000 + 1);
+    EXPECT_EQ(file[8 + 999], " 1004, BM2            ,          ,     1.000,                ,");
+    dialogs->expectMessage(Answer::Yes, "観測データ作成");
+    w.cmdEnd_Click();
+}
+
+TEST_F(InstheightProgram, EntryChecksTheRouteBeforeWriting)
+{
+    auto& w = openEntry();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "観測データ作成", "路線名を入力してください。");
+    w.cmdWrite_Click();
+    w.txtRosenMei->setText("幹線");
+    w.txtBpTen->setText("BM1");
+    w.txtBpH->setText("10");
+    dialogs->expectMessage(Answer::OK, "観測データ作成", "到着点の点名を入力してください。");
+    w.cmdWrite_Click();
+    // A route number that is no whole number above 0 would end the data where it stands.
+    w.txtEpTen->setText("BM2");
+    w.txtEpH->setText("11");
+    for (const char* number : {"0", "A1", "1.5"}) {
+        w.txtRoban->setText(number);
+        dialogs->expectMessage(Answer::OK, "観測データ作成", "路線番号を入力してください。");
+        w.cmdWrite_Click();
+    }
+    EXPECT_FALSE(dataFileExists());
+    w.txtRoban->setText("1");
+    // An open route needs no arrival point.
+    w.Option4->click();
+    EXPECT_FALSE(w.txtEpTen->isVisible());
+    w.cmdWrite_Click();
+    EXPECT_THAT(lines(kDataFile)[5], "    2,                到着 =,                ,        ,");
+    dialogs->expectMessage(Answer::Yes, "観測データ作成");
+    w.cmdEnd_Click();
+}
+
+TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "TP", "1.3", "0.8");
+        typeRow(w, "BM2", "", "1.0");
+        w.cmdWrite_Click();
+        typeRow(w, "BM2", "1.0", "");
+        typeRow(w, "P", "", "1.7092");
+        typeRow(w, "TP2", "0.9", "1.2");
+        typeRow(w, "BM1", "", "1.703");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        // The next step closes the entry window, which asks first.
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->txtSagyou->text().toStdString(), "水準作業");
+    EXPECT_EQ(options->txtRosenMei->text().toStdString(), "幹線");
+    EXPECT_FALSE(options->txtRosenMei->isEnabled());
+    EXPECT_EQ(options->txtSeigen->text().toStdString(), "5");
+    for (const auto& [typed, shown] : {std::pair{"4.5", "4"}, std::pair{"5.5", "6"}}) {
+        options->txtSeigen->setText(typed);
+        int key = 13;
+        options->txtSeigen_KeyPress(key);
+        EXPECT_EQ(key, 0);
+        EXPECT_EQ(options->txtSeigen->text().toStdString(), shown);
+    }
+    // P differs by 6.0 mm between the runs: × against 5, ○ against 6.
+    options->txtSeigen->setText("5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "器高式レベル計算", HasSubstr("往路の閉合差 = -0.003 m"));
+    options->cmdKeisan_Click();
+    auto* list = frame->resultList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->caption(), "器高式レベル計算");
+    EXPECT_THAT(list->lines(), ::testing::Contains("P                   0.006     ×"));
+    options->txtSeigen->setText("6");
+    dialogs->expectMessage(Answer::Yes, "器高式レベル計算");
+    options->cmdKeisan_Click();
+    EXPECT_THAT(frame->resultList()->lines(), ::testing::Contains("P                   0.006     ○"));
+    // "キャンセル" takes the result list with it.
+    options->cmdCAN_Click();
+    EXPECT_EQ(frame->resultList(), nullptr);
+    EXPECT_EQ(frame->childWindow<frmInstheightKeisan>(), nullptr);
+    // Opening the options again and cancelling leaves both books as they are.
+    frame->frmInstheight()->cmdKeisan_Click();
+    frame->childWindow<frmInstheightKeisan>()->cmdCAN_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kFieldBook));
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
+
+    ScopedLauncher launcher;
+    frame->frmInstheight()->cmdKekka_Click();
+    frame->frmInstheight()->extraStep_Click(0);
+    const auto& launches = launcher.recorder()->launches;
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0].arguments, std::vector<std::string>{(siteFolder() / K::kFieldBook).string()});
+    EXPECT_EQ(launches[1].arguments, std::vector<std::string>{(siteFolder() / K::kResultsTable).string()});
+    // Both books are marked read-only, and the next calculation replaces them all the same.
+    EXPECT_EQ(std::filesystem::status(siteFolder() / K::kResultsTable).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+TEST_F(InstheightProgram, CalculationWithoutDataSaysSo)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "器高式レベル計算", HasSubstr("データファイルがありません。"));
+    frame->frmInstheight()->cmdKeisan_Click();
+    EXPECT_EQ(frame->childWindow<frmInstheightKeisan>(), nullptr);
+}
+
+TEST_F(InstheightProgram, LevellingGridWithTheSampleRun)
+{
+    frame->Nasi_Click();
+    EXPECT_EQ(frame->frmInstheight(), nullptr);
+    auto* w = dynamic_cast<frmInstheightKeisan2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    ui::Grid* g = w->SS1;
+    EXPECT_EQ(g->GetText(1, 51), "BM.2");
+    w->cmdKeisan_Click();
+    // Seven setups: the six turning points and BM.2; −4 mm spread as +1, 0, +1, 0, +1, 0, +1.
+    std::vector<std::string> corrections;
+    for (int r = 1; r <= 51; ++r)
+        if (!g->GetText(5, r).empty())
+            corrections.push_back(g->GetText(5, r));
+    EXPECT_THAT(corrections, ElementsAre("1", "0", "1", "0", "1", "0", "1"));
+    EXPECT_EQ(g->GetText(6, 51), "1509.081");
+    EXPECT_EQ(g->GetText(4, 51), "");
+    EXPECT_EQ(g->GetText(4, 1), "1505.925");
+    // An intermediate sight: IH 1505.925 − 1.450.
+    EXPECT_EQ(g->GetText(6, 2), "1504.475");
+    EXPECT_EQ(g->GetText(4, 2), "");
+
+    // Without the end height the run is open: no corrections, 1504.689 + 4.388.
+    g->SetText(6, 51, "");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(g->GetText(6, 51), "1509.077");
+    for (int r = 1; r <= 51; ++r)
+        EXPECT_EQ(g->GetText(5, r), "") << r;
+
+    // Rows after the first row without sights are not read.
+    g->SetText(3, 30, "");
+    g->SetText(2, 29, "");
+    g->SetText(3, 29, "");
+    g->SetText(3, 40, "9.999");
+    const std::string before = g->GetText(6, 40);
+    w->cmdKeisan_Click();
+    EXPECT_EQ(g->GetText(6, 40), before);
+
+    // Without the start height nothing is computed.
+    w->cmdAllClear_Click();
+    EXPECT_EQ(g->GetText(1, 1), "");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "データエラー", "起点の真高を入力してください。");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(g->ActiveRow(), 1);
+    EXPECT_EQ(g->ActiveCol(), 6);
+
+    frame->Ari_Click();
+    EXPECT_EQ(frame->singlePointWindow(), nullptr);
+    EXPECT_NE(frame->frmInstheight(), nullptr);
+}
+
+}  // namespace
+}  // namespace zv::instheight
