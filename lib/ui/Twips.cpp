@@ -151,6 +151,20 @@ void makeTopmostToolWindow(QWidget* window) {
 }
 
 void SetWinPos(QWidget* window, int left, int top, int width, int height) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        // A window of a multi-document frame stays in its frame, in front of the other
+        // children: made a tool window of its own, it would leave an empty child behind.
+        if (!sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            const bool wasVisible = sub->isVisible();
+            sub->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            if (wasVisible) sub->show();
+        }
+        placeTwips(window, {left, top, width, height});
+        window->show();
+        sub->show();
+        sub->raise();
+        return;
+    }
     if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
         !window->testAttribute(Qt::WA_ShowWithoutActivating))
         makeTopmostToolWindow(window);
