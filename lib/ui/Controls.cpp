@@ -2,6 +2,7 @@
 #include "ui/EventHooks.h"
 
 #include "ui/Fonts.h"
+#include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/PictureBox.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QRegularExpression>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -58,11 +60,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::FocusIn:
-            for (auto& h : gotFocus) h();
+        case QEvent::FocusOut: {
+            auto& handlers = event->type() == QEvent::FocusIn ? gotFocus : lostFocus;
+            if (handlers.empty()) break;
+            // At a focus-out the application already names the control that takes the
+            // focus; at a focus-in the one that had it is gone from view.
+            const QWidget* other = event->type() == QEvent::FocusOut ? QApplication::focusWidget() : nullptr;
+            if (!focusMovesWithinForm(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event), other))
+                break;
+            for (auto& h : handlers) h();
             break;
-        case QEvent::FocusOut:
-            for (auto& h : lostFocus) h();
-            break;
+        }
         case QEvent::KeyPress: {
             if (keyPress.empty()) break;
             auto* key = static_cast<QKeyEvent*>(event);
@@ -318,6 +326,31 @@ void detachEventHooks(QWidget* window) {
             hooks->lostFocus.clear();
             hooks->keyPress.clear();
         }
+}
+
+namespace {
+
+// The form a control belongs to: its nearest enclosing form, else its window.
+const QWidget* formOf(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const Form*>(p) || p->isWindow()) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+bool focusMovesWithinForm(const QWidget* control, const QFocusEvent& event, const QWidget* other) {
+    switch (event.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return false;
+    default: break;
+    }
+    return !other || other == control || formOf(other) == formOf(control);
+}
+
+bool focusMovesWithinForm(const QWidget* control, const QWidget* now) {
+    return now && formOf(now) == formOf(control);
 }
 
 void onLostFocus(QWidget* control, std::function<void()> handler) {

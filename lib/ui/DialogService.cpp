@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace zv::ui {
 
@@ -146,7 +149,21 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string&
     }
     box->setDefaultButton(first);
     box->setEscapeButton(escape);
+    // A box sized for a short text would cut its title: the window manager elides what
+    // does not fit beside its icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidthNeeded(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
+}
+
+int titleWidthNeeded(const QString& title) {
+    // Title bars draw their text in a bold face of about the application's size; the
+    // window manager adds its icon, buttons and margins, about 120 pixels with the
+    // usual themes.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) * 6 / 5 + 120;
 }
 
 std::vector<std::string> buttonCaptions(Buttons buttons) {

@@ -2,6 +2,7 @@
 
 #include "text/Cp932.h"
 #include "ui/Controls.h"
+#include "ui/EventHooks.h"
 #include "ui/ShiftState.h"
 
 #include <QApplication>
@@ -498,7 +499,9 @@ void Grid::focusMoved(QWidget*, QWidget* now) {
     if (inside && !hasFocus_) {
         hasFocus_ = true;
         if (onGotFocus) onGotFocus();
-    } else if (!inside && hasFocus_) {
+    } else if (!inside && hasFocus_ && focusMovesWithinForm(this, now)) {
+        // Focus gone to a menu, a message box or another window comes back to the grid:
+        // only a move to another control of the same form leaves it.
         hasFocus_ = false;
         if (onLostFocus) onLostFocus();
     }

@@ -16,6 +16,8 @@ namespace zv::ui {
 // its first button is the default.
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
                                              Icon icon, Buttons buttons);
+// The width a window needs so that its title bar shows `title` whole, in pixels.
+int titleWidthNeeded(const QString& title);
 // The captions of a box's buttons as the user sees them (an access key without its
 // marker: "はい(Y)"), in the order of `buttons`' name: Abort, Retry, Ignore ...
 std::vector<std::string> buttonCaptions(Buttons buttons);

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::ui {
@@ -40,6 +43,8 @@ namespace {
 // once the window is shown, so until then the frame is taken from the style, and the
 // inside is set again when the real frame is known.
 const char* const FrameProperty = "zvFrameMargins";
+// The outer top-left a window was placed at, until the window system has placed its frame.
+const char* const OuterPosProperty = "zvOuterPos";
 
 bool hasSystemFrame(const QWidget* w) {
     return w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint) &&
@@ -65,7 +70,7 @@ QMargins appliedFrame(const QWidget* w) {
     return v.isValid() ? v.value<QMargins>() : QMargins();
 }
 
-// Keeps a window's outer size when the real frame turns out other than assumed.
+// Keeps a window's outer place and size when the real frame turns out other than assumed.
 class FrameKeeper : public QObject {
 public:
     explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
@@ -82,9 +87,13 @@ protected:
         switch (event->type()) {
         case QEvent::Show: {
             settle();
-            // Some window managers add their frame a moment after the window appears.
+            // Window managers add their frame a moment after the window appears, and the
+            // window system tells no event of it: look again until the frame is there.
             QPointer<FrameKeeper> self(this);
-            for (int ms : {50, 300}) QTimer::singleShot(ms, this, [self] { if (self) self->settle(); });
+            for (int ms = 25; ms <= 1000; ms += 25)
+                QTimer::singleShot(ms, this, [self, ms] {
+                    if (self && (ms % 100 == 0 || self->waitsForFrame())) self->settle();
+                });
             break;
         }
         case QEvent::Move:
@@ -95,23 +104,57 @@ protected:
     }
 
 private:
+    bool waitsForFrame() const { return window_ && window_->property(OuterPosProperty).isValid(); }
+
     void settle() {
         QWidget* w = window_;
         if (!w || !w->isWindow() || !w->isVisible() || !hasSystemFrame(w) || !w->property(FrameProperty).isValid())
             return;
         const QMargins real = currentFrame(w);
         const QMargins was = appliedFrame(w);
-        if (real == was) return;
-        w->setProperty(FrameProperty, QVariant::fromValue(real));
-        const QSize inside(w->width() + was.left() + was.right() - real.left() - real.right(),
-                           w->height() + was.top() + was.bottom() - real.top() - real.bottom());
-        if (w->minimumSize() == w->maximumSize())
-            w->setFixedSize(inside.expandedTo(QSize(1, 1)));  // a fixed border keeps its new size
-        else
-            w->resize(inside.expandedTo(QSize(1, 1)));
+        if (real != was) {
+            w->setProperty(FrameProperty, QVariant::fromValue(real));
+            const QSize inside(w->width() + was.left() + was.right() - real.left() - real.right(),
+                               w->height() + was.top() + was.bottom() - real.top() - real.bottom());
+            if (w->minimumSize() == w->maximumSize())
+                w->setFixedSize(inside.expandedTo(QSize(1, 1)));  // a fixed border keeps its new size
+            else
+                w->resize(inside.expandedTo(QSize(1, 1)));
+        }
+        placeOuter(w, real);
+    }
+
+    // Before the window system knew the frame, a place could only be given to the inside
+    // of the window; once the frame is there, the frame takes the place given (a title bar
+    // at the top of the screen, not above it), and the whole window is kept on the screen.
+    void placeOuter(QWidget* w, const QMargins& frame) {
+        const QVariant v = w->property(OuterPosProperty);
+        if (!v.isValid()) return;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            // Nothing draws a frame there: the place given is already the outer one.
+            w->setProperty(OuterPosProperty, QVariant());
+            return;
+        }
+        if (frame.isNull()) return;  // the window manager has not framed it yet
+        QPoint outer = v.toPoint();
+        const QSize whole = w->size().grownBy(frame);
+        if (QScreen* screen = w->screen()) {
+            const QRect room = screen->availableGeometry();
+            outer.setX(std::max(room.left(), std::min(outer.x(), room.right() + 1 - whole.width())));
+            outer.setY(std::max(room.top(), std::min(outer.y(), room.bottom() + 1 - whole.height())));
+        }
+        // The window manager may still place the window after its frame is known: ask
+        // again at the next look until the frame stands where it was placed.
+        if (w->frameGeometry().topLeft() != outer) {
+            steady_ = 0;
+            w->move(outer);
+        } else if (++steady_ >= 3) {
+            w->setProperty(OuterPosProperty, QVariant());
+        }
     }
 
     QPointer<QWidget> window_;
+    int steady_ = 0;  // looks in a row that found the frame in its place
 };
 
 }  // namespace
@@ -123,6 +166,7 @@ void placeTwips(QWidget* widget, const Twips& place) {
     if (hasSystemFrame(target)) {
         const QMargins frame = currentFrame(target);
         target->setProperty(FrameProperty, QVariant::fromValue(frame));
+        target->setProperty(OuterPosProperty, r.topLeft());
         FrameKeeper::ensure(target);
         target->resize(QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom())
                            .expandedTo(QSize(1, 1)));
@@ -151,6 +195,20 @@ void makeTopmostToolWindow(QWidget* window) {
 }
 
 void SetWinPos(QWidget* window, int left, int top, int width, int height) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        // A window of a multi-document frame stays in its frame, in front of the other
+        // children: made a tool window of its own, it would leave an empty child behind.
+        if (!sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            const bool wasVisible = sub->isVisible();
+            sub->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            if (wasVisible) sub->show();
+        }
+        placeTwips(window, {left, top, width, height});
+        window->show();
+        sub->show();
+        sub->raise();
+        return;
+    }
     if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
         !window->testAttribute(Qt::WA_ShowWithoutActivating))
         makeTopmostToolWindow(window);

@@ -88,7 +88,10 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     const int right = 120 + half + 120;
     const int rightWidth = width - 120 - right;
     const int listTop = listsTop + 270;
-    const int listHeight = height - 1260 - listTop;
+    // The bottom rows are placed from the inside of the window: its height less a title
+    // bar and borders as thick as any desktop draws them.
+    const int client = height - 510;
+    const int listHeight = client - 1260 - listTop;
     ui::makeLabel(this, "Label6", "入力データ", {120, listsTop, half, 225});
     List1 = ui::makeList(this, "List1", {120, listTop, half, listHeight});
     List1->setFont(ui::designFont("ＭＳ ゴシック", 9));
@@ -111,14 +114,14 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     Option[nameOrder] =
         ui::makeOption(fraSort, "Option" + std::to_string(nameOrder), "名前順", {120, 540, rightWidth - 240, 255});
 
-    Label2 = ui::makeLabel(this, "Label2", "＊ 点検路線ごとに書き込んでください。", {120, height - 1200, inner, 225});
+    Label2 = ui::makeLabel(this, "Label2", "＊ 点検路線ごとに書き込んでください。", {120, client - 1200, inner, 225});
     const int third = (inner - 240) / 3;
-    cmdMouzu = ui::makeButton(this, "cmdMouzu", "基準点網図", {120, height - 900, third, 375});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {240 + third, height - 900, third, 375});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {360 + 2 * third, height - 900, third, 375});
+    cmdMouzu = ui::makeButton(this, "cmdMouzu", "基準点網図", {120, client - 900, third, 375});
+    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {240 + third, client - 900, third, 375});
+    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {360 + 2 * third, client - 900, third, 375});
     const int halfButton = (inner - 120) / 2;
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, height - 480, halfButton, 375});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {240 + halfButton, height - 480, halfButton, 375});
+    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, client - 480, halfButton, 375});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {240 + halfButton, client - 480, halfButton, 375});
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });

@@ -47,7 +47,7 @@ frmT_1tenData::frmT_1tenData(QWidget* parent) : ui::Form(parent) {
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
 
-void frmT_1tenData::Form_Load() { Move(9090, 4660, 5205, 1755); }
+void frmT_1tenData::Form_Load() { Move(9090, 4660, 5205, 1845); }
 
 void frmT_1tenData::Text3_LostFocus() {
     // A negative direction is marked, not refused: it is passed on as typed.

@@ -117,7 +117,7 @@ int frmT_KaniData::plotPickTab() { return SSTab->currentIndex(); }
 
 void frmT_KaniData::Form_Load() {
     auto& g = site::gs();
-    ui::SetWinPos(this, 9100, 2100, 5775, 6360);
+    ui::SetWinPos(this, 9100, 2100, 5775, 6480);
     g.PlotOpen = 0;
     g.PlotPickForm = kPlotPickForm;
     plotReg_.set(forms::plotPickFormCallers(), kPlotPickForm, this);

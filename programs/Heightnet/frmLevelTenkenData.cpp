@@ -74,7 +74,7 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
 
 void frmLevelTenkenData::Form_Load()
 {
-    Move(6070, 2100, 4815, 7440);
+    Move(6070, 2100, 4815, 7530);
     headerWritten_ = false;
     Option[1]->setChecked(true);
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));

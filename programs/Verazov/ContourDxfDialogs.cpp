@@ -75,7 +75,7 @@ frmContColor::frmContColor(VerazovState& state, std::function<void(int, int32_t)
 void frmContColor::Form_Load()
 {
     setWidth(3060);
-    setHeight(6510);
+    setHeight(6630);
     for (int i = 0; i < 16; ++i)
         Picture1[i]->setBackColor(static_cast<uint32_t>(kPickerColours[i].colour));
 }

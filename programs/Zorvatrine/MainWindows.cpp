@@ -4,6 +4,7 @@
 #include "exchange/frmTrv_toCsv.h"
 #include "exchange/frmTrv_toSima.h"
 #include "exchange/frmTrv_toTrv.h"
+#include "forms/FixedChild.h"
 #include "forms/frmHT_Tuusin.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
@@ -71,12 +72,13 @@ void registerMainWindows(frmZorvatrine& frame)
                               std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
         frame.registerWindow(name, [make](frmZorvatrine& f) -> Form* {
             auto* menu = make();
-            menu->showChild = [&f](Form* w) { f.showChild(w); };
+            // The calculators and their sketches have fixed borders.
+            menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
             return menu;
         });
     frame.registerWindow("frmRD_CloKoutenMenu", [](frmZorvatrine& f) -> Form* {
         auto* menu = zorvatrine::route::makeCloKoutenMenu(&f);
-        menu->showChild = [&f](Form* w) { f.showChild(w); };
+        menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
         return menu;
     });
     frame.registerWindow("frmTrv_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toSima(); });

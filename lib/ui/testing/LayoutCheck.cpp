@@ -14,17 +14,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -32,8 +36,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +421,80 @@ void savePicture(const std::string& name, QWidget* window) {
 
 }  // namespace
 
+bool onRealDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+namespace {
+
+std::string rectText(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + "×" +
+           std::to_string(r.height());
+}
+
+// Waits until the window system shows the window with its frame, and the frame keeper
+// has given the window its outer size.
+void settle(QWidget* window) {
+    QWidget* top = window->window();
+    if (!QTest::qWaitForWindowExposed(top, 3000)) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000 && top->windowHandle() && top->windowHandle()->frameMargins().isNull() &&
+           !(top->windowFlags() & Qt::FramelessWindowHint))
+        QTest::qWait(10);
+    // The frame keeper moves the window's frame to its place once it sees the frame.
+    while (waited.elapsed() < 1500 && top->property("zvOuterPos").isValid()) QTest::qWait(10);
+    // The window system answers a move a moment later.
+    const QRect room = top->screen() ? top->screen()->availableGeometry() : QRect();
+    QElapsedTimer moved;
+    moved.start();
+    while (moved.elapsed() < 500 && room.isValid() && !room.contains(top->frameGeometry().topLeft())) QTest::qWait(10);
+    QTest::qWait(30);
+}
+
+}  // namespace
+
+std::vector<LayoutFinding> checkPlacement(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    QWidget* top = window->window();
+    const QRect outer = top->frameGeometry();
+    if (QScreen* screen = top->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (outer.top() < room.top() || outer.left() < room.left())
+            findings.push_back({"title bar", "lies off the screen: the window is at " + rectText(outer) +
+                                                 ", the screen's room " + rectText(room)});
+        else if (!room.contains(outer))
+            findings.push_back({"window", "reaches past the screen: the window is at " + rectText(outer) +
+                                              ", the screen's room " + rectText(room)});
+    }
+    auto* form = qobject_cast<Form*>(window);
+    if (QMdiSubWindow* sub = form ? form->subWindow() : nullptr) {
+        if (form->isWindow())
+            findings.push_back({"window", "floats outside its frame's child window \"" +
+                                              sub->windowTitle().toStdString() + "\""});
+        if (QMdiArea* area = sub->mdiArea()) {
+            const QRect client = area->viewport()->rect();
+            if (sub->geometry().top() < 0 || sub->geometry().left() < 0)
+                findings.push_back({"title bar", "lies outside the frame's client area: the child is at " +
+                                                     rectText(sub->geometry()) + ", the client area " + rectText(client)});
+            else if (!client.contains(sub->geometry()))
+                findings.push_back({"window", "reaches past the frame's client area: the child is at " +
+                                                  rectText(sub->geometry()) + ", the client area " + rectText(client)});
+        }
+    }
+    // No frame keeps a child window that lost its form to a floating window.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* frame = qobject_cast<MdiFrame*>(w);
+        if (!frame || !frame->isVisible()) continue;
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+            if (sub->isVisible() && (!sub->widget() || sub->widget()->isWindow()))
+                findings.push_back({"frame " + frame->windowTitle().toStdString(),
+                                    "holds an empty child window \"" + sub->windowTitle().toStdString() + "\""});
+    }
+    return findings;
+}
+
 void expectReadsWhole(const WindowEntry& entry) {
     // The font every program of the suite starts with.
     const QFont before = QApplication::font();
@@ -426,7 +506,14 @@ void expectReadsWhole(const WindowEntry& entry) {
             ADD_FAILURE() << entry.name << ": the window was not shown";
         } else {
             QApplication::processEvents();
-            const auto findings = checkLayout(window);
+            auto findings = checkLayout(window);
+            if (onRealDisplay()) {
+                // With a window manager the inside of a window is its outer size less the
+                // real frame; check it again once that frame is known, and its place.
+                settle(window);
+                findings = checkLayout(window);
+                for (auto& f : checkPlacement(window)) findings.push_back(std::move(f));
+            }
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);
             savePicture(entry.name, window);
         }

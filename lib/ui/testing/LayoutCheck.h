@@ -41,6 +41,12 @@ struct LayoutFinding {
 
 // Checks a shown window (a form, a frame, a top-level widget).
 std::vector<LayoutFinding> checkLayout(QWidget* window);
+// On a real display (a window manager draws the frames): the window and its title bar
+// lie on the screen, a child of a multi-document frame lies in its frame's client area
+// and in its own child window, and no frame holds an empty child window.
+std::vector<LayoutFinding> checkPlacement(QWidget* window);
+// Whether windows are shown on a real display rather than offscreen.
+bool onRealDisplay();
 // One finding a line: "<window>: <control>: <problem>".
 std::string describeFindings(const std::string& window, const std::vector<LayoutFinding>& findings);
 

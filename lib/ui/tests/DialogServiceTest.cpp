@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -264,6 +266,15 @@ TEST(QtDialogs, StandardButtonsReadInJapanese) {
     EXPECT_EQ(box->button(QMessageBox::Retry)->text(), QString("再試行(&R)"));
     EXPECT_EQ(box->button(QMessageBox::Ignore)->text(), QString("無視(&I)"));
     EXPECT_EQ(box->button(QMessageBox::Retry)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_R));
+}
+
+TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
+    for (const char* title : {"距離の計算", "平均データ作成", "標高の点検データ作成", "観測データ作成 ： 観測手簿変換"}) {
+        auto box = buildMessageBox(nullptr, title, "OK", Icon::Information, Buttons::OK);
+        box->show();
+        EXPECT_GE(box->width(), titleWidthNeeded(QString::fromUtf8(title))) << title;
+        EXPECT_GT(titleWidthNeeded(QString::fromUtf8(title)), QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(title)));
+    }
 }
 
 TEST(ScriptedDialogs, RecordsTheButtonCaptionsTheUserSees) {

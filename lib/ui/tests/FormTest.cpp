@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,6 +302,105 @@ TEST(ToolWindows, SetWinPosPlacesInTwipsKeepsOnTopAndAsksNotToActivate) {
     EXPECT_TRUE(tool.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(tool.pos(), QPoint(687, 73));
     EXPECT_EQ(tool.frameGeometry().size(), QSize(200, 100));
+}
+
+namespace {
+
+// A window that keeps itself in front of the others the way the entry windows do: its
+// load places it with SetWinPos.
+class FrontForm : public Form {
+public:
+    FrontForm() { setObjectName("frmFront"); setCaption("前面"); }
+
+protected:
+    void Form_Load() override { SetWinPos(this, 9100, 2100, 4500, 3000); }
+};
+
+}  // namespace
+
+TEST(ToolWindows, SetWinPosKeepsAFrameChildInItsFrameAndInFront) {
+    SampleFrame frame;
+    frame.resize(1000, 700);
+    frame.showFrame();
+    auto* other = new SampleForm;
+    other->setDeleteOnUnload(true);
+    frame.showChild(other);
+    auto* front = new FrontForm;
+    front->setDeleteOnUnload(true);
+    QMdiSubWindow* sub = frame.showChild(front);
+
+    // One window, in the frame: no empty child beside a floating window.
+    EXPECT_FALSE(front->isWindow());
+    EXPECT_EQ(front->parentWidget(), sub);
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(sub->geometry(), QRect(607, 140, 300, 200));
+    // Activating another child leaves it in front.
+    frame.mdiArea()->setActiveSubWindow(other->subWindow());
+    EXPECT_EQ(frame.mdiArea()->subWindowList(QMdiArea::StackingOrder).back(), sub);
+    // Its own close closes the one window.
+    QPointer<QMdiSubWindow> gone(sub);
+    EXPECT_TRUE(front->unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    frame.close();
+}
+
+namespace {
+
+// Counts the lost- and got-focus handler runs of the first of two boxes.
+struct FocusCounts {
+    SampleForm form;
+    QLineEdit* second = makeTextBox(&form, "txtSecond", {120, 1500, 2000, 315});
+    int lost = 0, got = 0;
+    FocusCounts() {
+        onLostFocus(form.txtName, [this] { ++lost; });
+        onGotFocus(form.txtName, [this] { ++got; });
+        form.showModeless();
+        QApplication::setActiveWindow(&form);
+        form.txtName->setFocus(Qt::TabFocusReason);
+        got = 0;
+    }
+};
+
+}  // namespace
+
+TEST(FocusHandlers, RunWhenTheFocusMovesInsideTheWindowOnly) {
+    FocusCounts f;
+    ASSERT_TRUE(f.form.txtName->hasFocus());
+
+    // A menu pops up and goes again.
+    QMenu menu;
+    menu.addAction("項目");
+    menu.popup(f.form.mapToGlobal(QPoint(10, 10)));
+    QApplication::processEvents();
+    menu.close();
+    QApplication::processEvents();
+    // The focus reasons of a menu bar, a pop-up and another window's activation.
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::MenuBarFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(f.form.txtName, &out);
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(f.form.txtName, &in);
+    }
+    // Another window is activated, then this one again.
+    SampleForm other;
+    other.showModeless();
+    QApplication::setActiveWindow(&other);
+    other.txtName->setFocus(Qt::MouseFocusReason);
+    QApplication::setActiveWindow(&f.form);
+    EXPECT_EQ(f.lost, 0);
+    EXPECT_EQ(f.got, 0);
+
+    // The user moves to the next field of the same window, and back.
+    f.second->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.lost, 1);
+    f.form.txtName->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f.got, 1);
 }
 
 TEST(ToolWindows, ProgressWindowShowsItsBarOnTop) {

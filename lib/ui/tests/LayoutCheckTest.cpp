@@ -4,11 +4,14 @@
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <gmock/gmock.h>
@@ -147,6 +150,35 @@ TEST_F(LayoutCheck, ACatalogueEntryFailsNamingTheWindowAndTheControl) {
                                 return host.show(f);
                             }};
     EXPECT_NONFATAL_FAILURE(expectReadsWhole(entry), "frmNarrow: lblNo: \"登録No\" needs");
+}
+
+TEST(WindowPlacement, NamesATitleBarOffTheScreenAndAnEmptyChildOfAFrame) {
+    Form offside;
+    offside.setCaption("観測データ作成");
+    offside.showModeless();
+    offside.move(-40, -30);
+    auto findings = checkPlacement(&offside);
+    ASSERT_EQ(findings.size(), 1u) << describeFindings("frmOffside", findings);
+    EXPECT_EQ(findings[0].control, "title bar");
+
+    MdiFrame frame;
+    frame.resize(700, 600);
+    frame.showFrame();
+    auto* inside = new Form;
+    inside->setDeleteOnUnload(true);
+    inside->Move(0, 0, 3000, 2000);
+    frame.showChild(inside);
+    EXPECT_TRUE(checkPlacement(inside).empty()) << describeFindings("frmInside", checkPlacement(inside));
+    // A child window whose form went to float on its own, and one pushed past the frame.
+    auto* shell = frame.mdiArea()->addSubWindow(new QWidget);
+    shell->setWindowTitle("点検測量");
+    shell->show();
+    shell->widget()->setParent(nullptr);
+    inside->subWindow()->move(-20, 10);
+    findings = checkPlacement(inside);
+    EXPECT_THAT(findings, ::testing::Contains(::testing::Field(&LayoutFinding::problem, HasSubstr("empty child window"))));
+    EXPECT_THAT(findings, ::testing::Contains(::testing::Field(&LayoutFinding::problem, HasSubstr("outside the frame's client area"))));
+    frame.mdiArea()->closeAllSubWindows();
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include "CpsuiteSteps.h"
 #include "MDICpsuite.h"
@@ -23,10 +28,13 @@
 #include "control/StepFlags.h"
 #include "frmCpsuite.h"
 #include "frmT_Heikin.h"
+#include "frmT_Koutei.h"
+#include "frmT_KouteiData.h"
 #include "frmT_KekkaLis.h"
 #include "frmT_Mokuzi.h"
 #include "site/ProgramSettings.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -111,6 +119,42 @@ TEST_F(WorkflowPanelTest, PlotButtonShowsOnlyWhenTheVerticalAnglesAreCorrected)
     again.showFrame();
     EXPECT_TRUE(again.plotButtonVisible());
     again.unload();
+}
+
+// The route entry of the height check keeps itself in front, as one window in the frame:
+// its end button closes that window and ends the route file once.
+TEST_F(WorkflowPanelTest, HeightCheckRouteEntryIsOneWindowInTheFrame)
+{
+    auto* menu = new frmT_Koutei(frame.get());
+    menu->setDeleteOnUnload(true);
+    frame->showChild(menu);
+    menu->cmdDataIn->click();
+    frmT_KouteiData* entry = nullptr;
+    for (ui::Form* f : frame->childForms())
+        if (auto* e = qobject_cast<frmT_KouteiData*>(f)) entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isWindow());
+    ASSERT_NE(entry->subWindow(), nullptr);
+    EXPECT_TRUE(entry->subWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) EXPECT_NE(sub->widget(), nullptr);
+
+    entry->Combo1->setEditText(ui::qs("３級 基準点測量"));
+    entry->Option[5]->click();
+    for (const char* name : {"K1", "P2", "K2"}) entry->AddRoutePoint(name);
+    entry->cmdWrite->click();
+    entry->cmdEnd->click();
+    EXPECT_FALSE(entry->isLoaded());
+    EXPECT_FALSE(entry->subWindow()->isVisible());
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) {
+        if (sub->isVisible()) {
+            EXPECT_EQ(qobject_cast<frmT_KouteiData*>(sub->widget()), nullptr);
+        }
+    }
+    const auto lines = text::readLines(siteFolder() / "T_KouteiData.dat");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("** DATA END **") != std::string::npos; }),
+              1);
+    menu->unload();
 }
 
 TEST_F(WorkflowPanelTest, CalculationsNameTheFirstMissingFile)

@@ -59,7 +59,7 @@ frmCoord_Te_Data::frmCoord_Te_Data(QWidget* parent) : EntryWindow(0, C::InputFil
 
 void frmCoord_Te_Data::Form_Load()
 {
-    Move(6070, 2100, 5750, 6270);
+    Move(6070, 2100, 5750, 6390);
     loadEntryFields();
     SSTab->setCurrentIndex(0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "MainFrameFixture.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using zv::ui::Answer;
+
+// A fixed border: a title, a system menu and a close box, no minimise or maximise button.
+void expectFixedBorder(zv::ui::Form* form)
+{
+    ASSERT_NE(form->subWindow(), nullptr);
+    const Qt::WindowFlags flags = form->subWindow()->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << form->caption();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << form->caption();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << form->caption();
+}
 using zv::ui::testing::ScopedDialogs;
 
 class RouteMenu : public zorvatrine::testing::MainFrameTest {};
@@ -30,9 +41,15 @@ TEST_F(RouteMenu, CalculatorsOpenFromTheRouteMenu)
     ASSERT_NE(menu->calculator(), nullptr);
     EXPECT_NE(menu->calculator()->subWindow(), nullptr);  // inside the main frame
     EXPECT_EQ(menu->calculator()->caption(), "任意点より中心線の直線に垂線を下ろす");
+    expectFixedBorder(menu->calculator());
+    expectFixedBorder(menu->sketch());
 
     click(frame, "R_Tyukan_Click");
-    EXPECT_NE(dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_TyukanMenu")), nullptr);
+    auto* points = dynamic_cast<zorvatrine::route::RouteKindMenu*>(frame.openWindow("frmRD_TyukanMenu"));
+    ASSERT_NE(points, nullptr);
+    points->cmdKurosoidoH->click();
+    expectFixedBorder(points->calculator());
+    expectFixedBorder(points->sketch());
 
     {
         ScopedDialogs dialogs;
@@ -56,8 +73,8 @@ TEST_F(RouteMenu, ClothoidCrossingsOpenInsideTheFrameWithoutASite)
     menu->cmdTankyoku->click();
     auto* calc = qobject_cast<zorvatrine::route::frmRD_CloKouten*>(menu->calculator());
     ASSERT_NE(calc, nullptr);
-    EXPECT_NE(calc->subWindow(), nullptr);
-    EXPECT_NE(menu->sketch()->subWindow(), nullptr);
+    expectFixedBorder(calc);
+    expectFixedBorder(menu->sketch());
     for (auto [box, text] : {std::pair{calc->txtKA1A, "100"}, {calc->txtKA1X, "0"}, {calc->txtKA1Y, "0"},
                              {calc->txtKA1T, "0"}, {calc->txtKA1R, "200"}, {calc->txtMX, "40"}, {calc->txtMY, "0"},
                              {calc->txtMR, "10"}})

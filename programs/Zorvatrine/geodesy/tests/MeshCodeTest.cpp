@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 
 #include "GeodesySiteFixture.h"
 #include "TestFiles.h"
@@ -122,6 +125,38 @@ TEST(MeshXY, CornersProjectedInSystem9)
 }
 
 class MeshWindows : public testing::GeodesySiteTest {};
+
+// The codes stay while the user looks at a menu or another window; they go when the
+// user moves to the latitude again to type another position.
+TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
+{
+    frmBL_Mesh w;
+    w.showModeless();
+    QApplication::setActiveWindow(&w);
+    w.txtB->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClicks(w.txtB, "35.4052449");
+    QTest::keyClick(w.txtB, Qt::Key_Return);
+    QTest::keyClicks(w.txtL, "139.4601650");
+    QTest::keyClick(w.txtL, Qt::Key_Return);
+    const auto codes = [&] { return textOf(w.txt1zi) + " - " + textOf(w.txt2zi) + " - " + textOf(w.txt3zi); };
+    ASSERT_EQ(codes(), "5339 - 46 - 11");
+
+    QMenu menu;
+    menu.addAction(QString::fromUtf8("一般測量"));
+    menu.popup(w.mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(codes(), "5339 - 46 - 11");
+    frmBL_Mesh other;
+    other.showModeless();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(codes(), "5339 - 46 - 11");
+
+    w.txtL->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(codes(), " -  - ");
+}
 
 TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
 {
