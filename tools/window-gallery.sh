@@ -3,13 +3,21 @@
 # a folder, with an index page (index.html) showing them side by side with their names,
 # captions and sizes, so that a reviewer looks at all windows at once.
 #
-#   tools/window-gallery.sh [folder]        (default: build/gallery)
+#   tools/window-gallery.sh [--wm] [folder]        (default: build/gallery)
+#
+# With --wm the windows are drawn on an X server under a window manager (Xvfb and openbox),
+# each picture taken from the screen with its real frame, title bar and place.
 #
 # The windows are those of the layout check's catalogues (ui/testing/LayoutCheck.h): the
 # script builds the suite, then runs each test program's layout cases with ZV_GALLERY_DIR
 # set. A window the check finds fault with still gets its picture; the faults are listed
 # on the page.
 source "$(dirname "$0")/common.sh"
+WM=""
+if [ "${1:-}" = "--wm" ]; then
+  WM="$ROOT/tools/with-window-manager.sh"
+  shift
+fi
 OUT="${1:-$BUILD/gallery}"
 build
 mkdir -p "$OUT"
@@ -17,11 +25,12 @@ OUT="$(cd "$OUT" && pwd)"
 rm -f "$OUT"/*.png "$OUT"/*.txt "$OUT"/index.html "$OUT"/findings.log
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ZV_GALLERY_DIR="$OUT"
+[ -n "$WM" ] && unset QT_QPA_PLATFORM
 # Qt notes a missing runtime folder on every start; the note is no layout finding.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 for test in "$BUILD"/tests/*; do
   [ -x "$test" ] && [ -f "$test" ] || continue
-  "$test" --gtest_filter='*WindowLayout*' --gtest_brief=1 >>"$OUT/findings.log" 2>&1 || true
+  $WM "$test" --gtest_filter='*WindowLayout*' --gtest_brief=1 >>"$OUT/findings.log" 2>&1 || true
 done
 
 html() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }

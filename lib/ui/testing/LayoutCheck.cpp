@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -396,6 +397,11 @@ std::string entryName(const ::testing::TestParamInfo<WindowEntry>& info) {
     return name;
 }
 
+bool onRealDisplay() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 namespace {
 
 // What a reviewer sees of a window: a child with its frame's title bar, a top-level window
@@ -410,7 +416,15 @@ void savePicture(const std::string& name, QWidget* window) {
     // A window in several catalogues keeps its first picture: the programs' catalogues
     // run first and show it as the surveyor meets it.
     if (QFile::exists(file)) return;
-    if (!shown->grab().save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
+    // On a real display the picture is taken from the screen: the window manager's frame
+    // and title bar, where it placed the window.
+    QPixmap picture = shown->grab();
+    if (onRealDisplay() && shown->window()->screen()) {
+        const QRect outer = shown->isWindow() ? shown->frameGeometry()
+                                              : QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+        picture = shown->window()->screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
+    }
+    if (!picture.save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
     // The caption and the size in twips, for the index page.
     QFile about(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromStdString(name) + ".txt");
     if (about.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -421,10 +435,6 @@ void savePicture(const std::string& name, QWidget* window) {
 
 }  // namespace
 
-bool onRealDisplay() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
 
 namespace {
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs a command on a fresh X server (Xvfb) with a window manager (openbox), as on a
+# surveyor's desktop: DISPLAY names the server and Qt draws on it (QT_QPA_PLATFORM=xcb).
+#
+#   tools/with-window-manager.sh <command> [arguments...]
+#
+# Exits 77, saying why, where no X server or window manager can start; otherwise with the
+# command's own exit status.
+set -uo pipefail
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (Debian packages xvfb and openbox)"
+    exit 77
+  fi
+done
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "SKIPPED: the X server did not start:"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is running once it names itself on the root window.
+for _ in $(seq 100); do
+  if command -v xprop >/dev/null; then
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  else
+    sleep 1 && break
+  fi
+  kill -0 "${pids[1]}" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "${pids[1]}" 2>/dev/null; then
+  echo "SKIPPED: the window manager did not start:"
+  cat "$work/openbox.log"
+  exit 77
+fi
+
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+"$@"
