@@ -81,6 +81,7 @@
 #include "bas_SA_Keisan.h"
 #include "bas_Touei_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "bas_FreewalkKeisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
@@ -383,6 +384,8 @@ const std::vector<FuzzReader>& fuzzReaders()
              indiheight::bas_IndiheightKeisan::ComputeLevelling(f.site, 10, hooks);
          }},
         {"ZoneswitchResults", "Zoneswitch.csv", P::Site, [](F f) { zoneswitch::bas_Zoneswitch_keisan::readResults(f.site / "Zoneswitch.csv"); }},
+        // The whole open traverse run over the routes the reader gives.
+        {"FreewalkData", "FreewalkData.dat", P::Site, [](F f) { freewalk::bas_FreewalkKeisan::CalculateDataFile(f.site); }},
     };
     return readers;
 }

@@ -50,6 +50,19 @@ public:
     // frame around the plot and nothing more, so it ends with it).
     void setEndClosesFrame(QWidget* frame) { endClosesFrame_ = frame; }
 
+    // A setting of the window: where a point's labels start, in picture units from the
+    // centre of its mark, with the window maximised ([0]) and not ([1]).
+    struct LabelPlacement {
+        double nameX[2] = {60, 100}, nameY[2] = {-30, -70};
+        double heightX[2] = {60, 100};
+        double heightYBelowName[2] = {40, 80};  // "点名表示" ticked
+        double heightYAlone[2] = {-30, -70};    // "点名表示" not ticked
+    };
+    void setLabelPlacement(const LabelPlacement& placement) { labels_ = placement; }
+    // A setting of the window: the distance tool keeps its running total unrounded and
+    // its total box cannot be typed into.
+    void setExactDistanceTotal(bool exact) { exactTotal_ = exact; }
+
     // Controls.
     QWidget* Toolbar0;
     QToolButton* Toolbar1;   // "全体表示"
@@ -125,6 +138,8 @@ private:
     QPointer<frmG_Kyori> kyori_;
     QPointer<frmG_Area> area_;
     QPointer<QWidget> endClosesFrame_;
+    LabelPlacement labels_;
+    bool exactTotal_ = false;
 };
 
 }  // namespace zv::forms
