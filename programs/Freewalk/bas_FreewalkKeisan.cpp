@@ -15,6 +15,7 @@
 #include "control/RouteResultFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

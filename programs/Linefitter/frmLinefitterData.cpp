@@ -37,14 +37,14 @@ frmLinefitterData::frmLinefitterData(QWidget* parent) : ui::Form(parent)
     setCaption("回帰直線の計算");
     setFont(japaneseFont(9));
 
-    fraKeta = makeFrame(this, "fraKeta", "計算桁数", {120, 60, 2400, 660});
-    makeLabel(fraKeta, "Label1", "小数点以下 ：", {120, 300, 1140, 240});
-    Option3 = makeOption(fraKeta, "Option3", "３桁", {1260, 270, 570, 270});
-    Option6 = makeOption(fraKeta, "Option6", "６桁", {1830, 270, 540, 270});
+    fraKeta = makeFrame(this, "fraKeta", "計算桁数", {120, 60, 2580, 660});
+    makeLabel(fraKeta, "Label1", "小数点以下 ：", {120, 300, 1080, 240});
+    Option3 = makeOption(fraKeta, "Option3", "３桁", {1200, 270, 660, 270});
+    Option6 = makeOption(fraKeta, "Option6", "６桁", {1860, 270, 660, 270});
     auto* keta = new QButtonGroup(this);
     keta->addButton(Option3);
     keta->addButton(Option6);
-    cmdList = makeButton(this, "cmdList", "ファイルリスト", {2640, 180, 1500, 420});
+    cmdList = makeButton(this, "cmdList", "ファイルリスト", {2760, 180, 1440, 420});
     makeLabel(this, "Label2", "登録済み", {4260, 90, 900, 240});
     txtMax = makeTextBox(this, "txtMax", {4260, 360, 900, 285});
     txtMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -14,6 +14,7 @@
 #include "control/RouteResultFiles.h"
 #include "forms/FreewalkDataFile.h"
 #include "site/Globals.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::freewalk {

@@ -143,7 +143,9 @@ TEST_F(LinefitterProgram, DataCalculationPlotAndReport)
         const forms::PicturePoint p = forms::toPicture(plot->map, plot->orientation, X, Y);
         plot->Picture1_MouseDown(1, 0, p.x, p.y);
         plot->Picture1_MouseUp(1, 0, p.x, p.y);
-        if (X == 1.0004) EXPECT_EQ(kyori->txtS->text().toStdString(), "      2.237");
+        if (X == 1.0004) {
+            EXPECT_EQ(kyori->txtS->text().toStdString(), "      2.237");
+        }
     }
     EXPECT_EQ(kyori->txtTS->text().toStdString(), "      4.474");
 
