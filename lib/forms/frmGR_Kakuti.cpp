@@ -20,6 +20,7 @@
 #include "forms/bas_PointplotterZukaku.h"
 #include "forms/frmG_Area.h"
 #include "forms/frmG_Kyori.h"
+#include "ui/MdiFrame.h"
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -127,6 +128,22 @@ frmGR_Kakuti::~frmGR_Kakuti() {
 }
 
 frmGR_Kakuti* frmGR_Kakuti::current() { return currentPlot; }
+
+QPointer<frmGR_Kakuti> frmGR_Kakuti::openIn(ui::MdiFrame* frame, int left, int top,
+                                            const std::function<void(frmGR_Kakuti&)>& settings) {
+    QPointer<frmGR_Kakuti> plot = new frmGR_Kakuti(frame);
+    plot->setDeleteOnUnload(true);
+    if (settings) settings(*plot);
+    if (frame)
+        frame->showChild(plot);
+    else
+        plot->showModeless();
+    if (plot && plot->isLoaded()) {
+        plot->setLeft(left);
+        plot->setTop(top);
+    }
+    return plot;
+}
 
 bool frmGR_Kakuti::maximised() const { return container()->isMaximized(); }
 

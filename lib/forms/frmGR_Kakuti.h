@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "forms/PlotData.h"
@@ -31,6 +32,7 @@ class QToolButton;
 class QWidget;
 
 namespace zv::ui {
+class MdiFrame;
 class PictureBox;
 }
 
@@ -45,6 +47,12 @@ public:
     // The plot window that exists, if any (there is one at a time); the tool windows
     // and the data windows that erase the pick line reach it through this.
     static frmGR_Kakuti* current();
+
+    // Makes a plot window, gives it a program's settings, shows it in `frame` (or on its
+    // own without one) and places it at (left, top) twips once it has loaded. Returns the
+    // window, which deletes itself when unloaded (a load that fails unloads it at once).
+    static QPointer<frmGR_Kakuti> openIn(ui::MdiFrame* frame, int left, int top,
+                                         const std::function<void(frmGR_Kakuti&)>& settings = {});
 
     // A setting of the window: "ＣＡＮ" also closes this frame (the point plotter is a
     // frame around the plot and nothing more, so it ends with it).

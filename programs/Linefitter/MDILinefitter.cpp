@@ -53,31 +53,26 @@ frmLinefitter::frmLinefitter(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
 {
     setObjectName("frmLinefitter");
     setCaption(kCaption);
-    struct Step {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        void (frmLinefitter::*click)();
-    };
-    const Step steps[] = {
-        {&cmdData, "cmdData", "データ 作成", &frmLinefitter::cmdData_Click},
-        {&cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力", &frmLinefitter::cmdDataSyuusei_Click},
-        {&cmdKeisan, "cmdKeisan", "回帰直線の計算", &frmLinefitter::cmdKeisan_Click},
-        {&cmdGR, "cmdGR", "結果グラフィックス", &frmLinefitter::cmdGR_Click},
-        {&cmdKekka, "cmdKekka", "計算結果表示・出力", &frmLinefitter::cmdKekka_Click},
-        {&cmdEnd, "cmdEnd", "終了", &frmLinefitter::cmdEND_Click},
-    };
+    ui::Panel* SSPanel[7];
+    auto top = [](int step) { return 60 + (step - 1) * kStepPitch; };
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdData, "cmdData", "データ 作成", top(1)},
+                          {&cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力", top(2)},
+                          {&cmdKeisan, "cmdKeisan", "回帰直線の計算", top(3)},
+                          {&cmdGR, "cmdGR", "結果グラフィックス", top(4)},
+                          {&cmdKekka, "cmdKekka", "計算結果表示・出力", top(5)},
+                          {&cmdEnd, "cmdEnd", "終了", top(6)}},
+                         60, 2700, 615, 75);
+    panels.assign(SSPanel + 1, SSPanel + 7);
     const QFont font = ui::designFont("ＭＳ Ｐゴシック", 11.25);
-    int index = 1;
-    for (const Step& s : steps) {
-        const int top = 60 + (index - 1) * kStepPitch;
-        ui::Panel* panel = ui::makePanel(this, "SSPanel" + std::to_string(index), {60, top, 2700, 615});
-        *s.button = ui::makeButton(panel, s.name, s.caption, {75, 75, 2550, 465});
-        (*s.button)->setFont(font);
-        connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
-        panels.push_back(panel);
-        ++index;
-    }
+    for (QPushButton* b : {cmdData, cmdDataSyuusei, cmdKeisan, cmdGR, cmdKekka, cmdEnd})
+        b->setFont(font);
+    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
+    connect(cmdDataSyuusei, &QPushButton::clicked, this, [this] { cmdDataSyuusei_Click(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdGR, &QPushButton::clicked, this, [this] { cmdGR_Click(); });
+    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 frmLinefitter::~frmLinefitter()
@@ -149,19 +144,10 @@ void frmLinefitter::cmdGR_Click()
 {
     MarkStep(panels[3]);
     site::gs().PlotMode = 15;
-    auto* plot = new forms::frmGR_Kakuti(frame_);
-    plot->setDeleteOnUnload(true);
-    plot->setLabelPlacement(regressionLabels());
-    plot->setExactDistanceTotal(true);
-    plot_ = plot;
-    if (frame_)
-        frame_->showChild(plot);
-    else
-        plot->showModeless();
-    if (plot_ && plot_->isLoaded()) {
-        plot_->setLeft(3050);
-        plot_->setTop(1100);
-    }
+    plot_ = forms::frmGR_Kakuti::openIn(frame_, 3050, 1100, [](forms::frmGR_Kakuti& plot) {
+        plot.setLabelPlacement(regressionLabels());
+        plot.setExactDistanceTotal(true);
+    });
 }
 
 void frmLinefitter::cmdKekka_Click()
