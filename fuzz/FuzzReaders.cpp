@@ -84,6 +84,7 @@
 #include "bas_Zoneswitch_keisan.h"
 #include "SimxformReport.h"
 #include "bas_SimAllList.h"
+#include "bas_FreewalkKeisan.h"
 #include "bas_bl_Utm_keisan.h"
 #include "EarthvolumeData.h"
 #include "bas_Level_CSVData.h"
@@ -413,6 +414,8 @@ const std::vector<FuzzReader>& fuzzReaders()
                      if (const auto r = reader.nextRun(); r.kind == 0 || r.rows.empty())
                          break;
          }},
+        // The whole open traverse run over the routes the reader gives.
+        {"FreewalkData", "FreewalkData.dat", P::Site, [](F f) { freewalk::bas_FreewalkKeisan::CalculateDataFile(f.site); }},
     };
     return readers;
 }

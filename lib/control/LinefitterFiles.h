@@ -31,4 +31,18 @@ struct FittedLine {
 // The four numbers of the line file. Throws FileNotFound or InputPastEnd.
 FittedLine readFittedLine(const std::filesystem::path& siteFolder);
 
+// A chosen point of the data editor.
+struct LinefitterPoint {
+    int32_t pointNumber = 0;
+    std::string name;  // as the point file holds it
+};
+// The data file's lines: the banner, "作業名 ： " and the work name, the column titles,
+// then per point the sequence number (5 columns), ",", the point number (7), ", ", the
+// name (15 columns), ",".
+std::vector<std::string> linefitterDataLines(const std::string& workName, const std::vector<LinefitterPoint>& points);
+// Rewrite each file whole (atomically). Throw RuntimeError.
+void writeLinefitterData(const std::filesystem::path& siteFolder, const std::string& workName,
+                         const std::vector<LinefitterPoint>& points);
+void writeFittedLine(const std::filesystem::path& siteFolder, const FittedLine& line);
+
 }  // namespace zv::control

@@ -57,6 +57,12 @@ std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path&
     return names;
 }
 
+void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts) {
+    std::vector<std::string> lines;
+    for (const OpenTraverseStart& s : starts) lines.push_back(text::writeItems({s.name, s.X, s.Y}));
+    text::atomicWriteLines(text::sitePath(siteFolder, kOpenTraverseKnownFile), lines);
+}
+
 std::vector<std::string> routeKnownNames(const std::filesystem::path& siteFolder, int kind) {
     std::vector<std::string> names;
     if (kind == kSimpleNetworkKind) {

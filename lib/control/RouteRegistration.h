@@ -37,6 +37,16 @@ RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder)
 // Throws RuntimeError FileNotFound when missing.
 std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path& siteFolder);
 
+// One line of "OpenKititen.sav": the start point of an open traverse route, its name as
+// the entry file holds it, quoted, then X and Y.
+struct OpenTraverseStart {
+    std::string name;
+    double X = 0, Y = 0;
+};
+// Rewrites the file whole (atomically), one line per route in route order (a point that
+// starts two routes is written twice). Throws RuntimeError.
+void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts);
+
 // The known-point names of a kind: the known points of "KaniData.dat" (2, at most 100),
 // the rows of "T_KititenData.dat" (3) or "OpenKititen.sav" (4); none for another kind.
 // Throws RuntimeError as the readers.

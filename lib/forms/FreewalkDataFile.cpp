@@ -7,6 +7,8 @@
 #include "forms/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "site/ItemParsing.h"
 
 namespace zv::forms::freewalk_data {
 
@@ -84,5 +86,69 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
 }
 
 std::string EndLine(int number) { return lineNumber(number) + ",,,,,** Data End **"; }
+
+namespace {
+
+// The items of one line, the row number first; a line short of items reads empty ones.
+class Line {
+public:
+    explicit Line(std::string text) : items_(text::lineItems(text)) {}
+    std::string item(size_t i) const { return i < items_.size() ? text::trimmed(items_[i]) : std::string(); }
+    double number(size_t i) const { return site::itemToDouble(item(i)); }
+
+private:
+    std::vector<std::string> items_;
+};
+
+// Reads one route into `route`; returns the stop, if any, of that route.
+Stop readRoute(text::ItemReader& in, Route& route)
+{
+    const Line back(in.lineInput());
+    route.backName = back.item(1);
+    route.backFirst = back.number(2);
+    if (!back.item(3).empty()) route.backY = back.number(3);
+    const Line start(in.lineInput());
+    route.startName = start.item(1);
+    route.X1 = start.number(2);
+    route.Y1 = start.number(3);
+    route.startRead = true;
+    in.lineInput();  // column titles
+    for (int n = 1;; ++n) {
+        if (n > MaxRows) return Stop::RowLimit;
+        const Line row(in.lineInput());
+        route.rows.push_back({row.item(1), row.number(2), row.number(3)});
+        if (n == 1 && row.item(1) != route.startName) return Stop::StartName;
+        if (!(route.rows.back().angle >= 0.0001)) break;
+    }
+    in.lineInput();  // closing line
+    route.complete = true;
+    return Stop::None;
+}
+
+}  // namespace
+
+Data ReadRoutes(const std::filesystem::path& file)
+{
+    auto in = text::ItemReader::fromFile(file);
+    Data data;
+    in.lineInput();  // banner
+    in.lineInput();  // work name
+    data.areaNo = site::itemToInt(Line(in.lineInput()).item(2));
+    try {
+        for (;;) {  // a file without its end line runs past its end
+            const Line head(in.lineInput());
+            const std::int16_t number = site::itemToInt(head.item(2));
+            if (number == 0) break;
+            data.routes.push_back({});
+            data.routes.back().number = number;
+            data.stop = readRoute(in, data.routes.back());
+            if (data.stop != Stop::None) return data;
+        }
+    } catch (const RuntimeError& e) {
+        data.stop = Stop::Broken;
+        data.errorNumber = e.number();
+    }
+    return data;
+}
 
 }  // namespace zv::forms::freewalk_data

@@ -4,6 +4,8 @@
 // entry window closes. Every line after the header carries the running line number,
 // which goes on from block to block. The builders take the texts of the window's boxes
 // and grid and return lines without line ends.
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +55,49 @@ std::vector<std::string> RouteBlock(int route, const KnownPoints& known, const s
 
 // The end line: the number in 5 columns and ",,,,,** Data End **".
 std::string EndLine(int number);
+
+// ---- Reading the file back (the open traverse calculation) ----
+
+// One observation row: the station's name as read, the included angle (packed
+// degree-minute-second; below 0.0001 marks the route's end point) and the distance (m).
+struct RouteRow {
+    std::string name;
+    double angle = 0, distance = 0;
+};
+
+// One route block as read.
+struct Route {
+    std::int16_t number = 0;
+    std::string backName;
+    double backFirst = 0;             // the packed direction angle, or X0 of the backsight
+    std::optional<double> backY;      // Y0 when the backsight is given by coordinates
+    std::string startName;
+    double X1 = 0, Y1 = 0;
+    bool startRead = false;           // the start line was read
+    std::vector<RouteRow> rows;       // the start row first; the end row last when complete
+    bool complete = false;            // the end row was found
+};
+
+// Why reading stopped before the end line.
+enum class Stop {
+    None,
+    RowLimit,   // the 100 rows of the last route all carry an angle
+    StartName,  // the first row of the last route does not name its start point
+    Broken,     // the file ended inside a block or held an item that is not a number
+};
+
+inline constexpr int MaxRows = 100;  // of one route, its end row included
+
+struct Data {
+    std::int16_t areaNo = 0;          // the coordinate system of the third line
+    std::vector<Route> routes;        // in file order; when `stop` is set the last one is where it stopped
+    Stop stop = Stop::None;
+    int errorNumber = 0;              // the run-time error of a Broken file
+};
+
+// Reads every route up to the end line (a route number that is empty or 0). A file that
+// is missing or ends before its system line raises RuntimeError; a fault after that is
+// reported in `stop`, so that the routes before it can still be computed.
+Data ReadRoutes(const std::filesystem::path& file);
 
 }  // namespace zv::forms::freewalk_data

@@ -20,6 +20,7 @@
 #include "forms/bas_PointplotterZukaku.h"
 #include "forms/frmG_Area.h"
 #include "forms/frmG_Kyori.h"
+#include "ui/MdiFrame.h"
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -127,6 +128,22 @@ frmGR_Kakuti::~frmGR_Kakuti() {
 }
 
 frmGR_Kakuti* frmGR_Kakuti::current() { return currentPlot; }
+
+QPointer<frmGR_Kakuti> frmGR_Kakuti::openIn(ui::MdiFrame* frame, int left, int top,
+                                            const std::function<void(frmGR_Kakuti&)>& settings) {
+    QPointer<frmGR_Kakuti> plot = new frmGR_Kakuti(frame);
+    plot->setDeleteOnUnload(true);
+    if (settings) settings(*plot);
+    if (frame)
+        frame->showChild(plot);
+    else
+        plot->showModeless();
+    if (plot && plot->isLoaded()) {
+        plot->setLeft(left);
+        plot->setTop(top);
+    }
+    return plot;
+}
 
 bool frmGR_Kakuti::maximised() const { return container()->isMaximized(); }
 
@@ -241,9 +258,8 @@ void frmGR_Kakuti::Redraw(PlotExtent& v) {
 }
 
 void frmGR_Kakuti::drawMarks() {
-    const bool max = maximised();
-    const double nameDx = max ? 60 : 100;
-    const double nameDy = max ? -30 : -70;
+    const int m = maximised() ? 0 : 1;
+    const bool max = m == 0;
     for (const PlotEntry& e : data.entries) {
         const PicturePoint p = toPicture(map, orientation, e.X, e.Y);
         Picture1->setFillColor(kWhite);
@@ -264,14 +280,14 @@ void frmGR_Kakuti::drawMarks() {
         Picture1->Circle(p.x, p.y, radius, outline);
         if (Check1->isChecked()) {
             Picture1->setForeColor(kBlue);
-            Picture1->setCurrentX(p.x + nameDx);
-            Picture1->setCurrentY(p.y + nameDy);
+            Picture1->setCurrentX(p.x + labels_.nameX[m]);
+            Picture1->setCurrentY(p.y + labels_.nameY[m]);
             Picture1->Print(text::trimmed(e.name));
         }
         if (Check2->isChecked() && std::abs(e.H) > 0.000001) {
             Picture1->setForeColor(kHeightBrown);
-            Picture1->setCurrentX(p.x + nameDx);
-            Picture1->setCurrentY(Check1->isChecked() ? p.y + (max ? 40 : 80) : p.y + nameDy);
+            Picture1->setCurrentX(p.x + labels_.heightX[m]);
+            Picture1->setCurrentY(p.y + (Check1->isChecked() ? labels_.heightYBelowName[m] : labels_.heightYAlone[m]));
             Picture1->Print(text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(e.H, 9, 2)));
         }
     }
@@ -409,6 +425,7 @@ void frmGR_Kakuti::Toolbar5_ButtonClick() {
 void frmGR_Kakuti::Toolbar6_ButtonClick() {
     if (area_) area_->unload();
     if (!kyori_) kyori_ = new frmG_Kyori(this);
+    kyori_->setExactTotal(exactTotal_);
     kyori_->showModeless();
 }
 

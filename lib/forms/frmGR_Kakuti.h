@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "forms/PlotData.h"
@@ -31,6 +32,7 @@ class QToolButton;
 class QWidget;
 
 namespace zv::ui {
+class MdiFrame;
 class PictureBox;
 }
 
@@ -46,9 +48,28 @@ public:
     // and the data windows that erase the pick line reach it through this.
     static frmGR_Kakuti* current();
 
+    // Makes a plot window, gives it a program's settings, shows it in `frame` (or on its
+    // own without one) and places it at (left, top) twips once it has loaded. Returns the
+    // window, which deletes itself when unloaded (a load that fails unloads it at once).
+    static QPointer<frmGR_Kakuti> openIn(ui::MdiFrame* frame, int left, int top,
+                                         const std::function<void(frmGR_Kakuti&)>& settings = {});
+
     // A setting of the window: "ＣＡＮ" also closes this frame (the point plotter is a
     // frame around the plot and nothing more, so it ends with it).
     void setEndClosesFrame(QWidget* frame) { endClosesFrame_ = frame; }
+
+    // A setting of the window: where a point's labels start, in picture units from the
+    // centre of its mark, with the window maximised ([0]) and not ([1]).
+    struct LabelPlacement {
+        double nameX[2] = {60, 100}, nameY[2] = {-30, -70};
+        double heightX[2] = {60, 100};
+        double heightYBelowName[2] = {40, 80};  // "点名表示" ticked
+        double heightYAlone[2] = {-30, -70};    // "点名表示" not ticked
+    };
+    void setLabelPlacement(const LabelPlacement& placement) { labels_ = placement; }
+    // A setting of the window: the distance tool keeps its running total unrounded and
+    // its total box cannot be typed into.
+    void setExactDistanceTotal(bool exact) { exactTotal_ = exact; }
 
     // Controls.
     QWidget* Toolbar0;
@@ -125,6 +146,8 @@ private:
     QPointer<frmG_Kyori> kyori_;
     QPointer<frmG_Area> area_;
     QPointer<QWidget> endClosesFrame_;
+    LabelPlacement labels_;
+    bool exactTotal_ = false;
 };
 
 }  // namespace zv::forms

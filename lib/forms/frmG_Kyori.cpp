@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "calc/fun_Dbl_Format2.h"
 #include "forms/PlotMeasure.h"
 #include "forms/ToolWindow.h"
 #include "forms/bas_Kakuti.h"
@@ -40,6 +41,7 @@ void frmG_Kyori::Form_Load() {
     Keta_3_Click();
     txtT->setEnabled(false);
     txtS->setEnabled(false);
+    txtTS->setEnabled(!exactTotal_);
 }
 
 void frmG_Kyori::ClearBoxes() {
@@ -64,7 +66,11 @@ void frmG_Kyori::cmdEnd_Click() {
 
 void frmG_Kyori::showSegment(double dX, double dY) {
     auto& g = site::gs();
-    const DistanceTexts t = measureSegment(dX, dY, g.CoordDecimals, txtTS->text().toStdString());
+    DistanceTexts t = measureSegment(dX, dY, g.CoordDecimals, exactTotal_ ? std::string() : txtTS->text().toStdString());
+    if (exactTotal_) {
+        t.totalValue += g.DistanceTotal;
+        t.total = calc::fun_Dbl_Format2::Dbl_Format2(t.totalValue, 11, g.CoordDecimals);
+    }
     g.DistanceTotal = t.totalValue;
     txtT->setText(ui::qs(t.angle));
     txtS->setText(ui::qs(t.distance));

@@ -30,12 +30,17 @@ public:
     // boxes with CoordDecimals and adds the distance to the number that txtTS shows
     // (DistanceTotal). The plot's pick handling calls it.
     void showSegment(double dX, double dY);
+    // A setting of the plot window: the total is DistanceTotal itself, raised by every
+    // unrounded segment (the figures shown do not feed back into it), and its box is
+    // disabled like the other two.
+    void setExactTotal(bool exact) { exactTotal_ = exact; }
 
 protected:
     void Form_Load() override;
 
 private:
     void ClearBoxes();
+    bool exactTotal_ = false;
 };
 
 // The distance tool's own measuring state: 0 the next pick starts a chain, 1 measuring.

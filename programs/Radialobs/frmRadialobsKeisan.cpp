@@ -230,17 +230,7 @@ void frmRadialobsKeisan::cmdKekka_Click()
 {
     site::gs().PlotMode = 13;
     closePlot();
-    auto* plot = new forms::frmGR_Kakuti(frame_);
-    plot->setDeleteOnUnload(true);
-    plot_ = plot;
-    if (frame_)
-        frame_->showChild(plot);
-    else
-        plot->showModeless();
-    if (plot_ && plot_->isLoaded()) {
-        plot_->setLeft(3050);
-        plot_->setTop(1100);
-    }
+    plot_ = forms::frmGR_Kakuti::openIn(frame_, 3050, 1100);
 }
 
 void frmRadialobsKeisan::closePlot()
