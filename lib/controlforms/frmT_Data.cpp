@@ -61,7 +61,8 @@ frmT_Data::~frmT_Data() { closeSteps(); }
 
 void frmT_Data::Form_Load()
 {
-    Move(0, 0, 3600, 6480);
+    // Beside the workflow panel, as every step window of the panel.
+    Move(3050, 1100, 3600, 6480);
     forms::fillModelChooser(Combo1);
 }
 

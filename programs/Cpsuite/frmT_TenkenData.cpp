@@ -50,7 +50,8 @@ frmT_TenkenData::~frmT_TenkenData() { closeSteps(); }
 
 void frmT_TenkenData::Form_Load()
 {
-    Move(0, 0, 3600, 4080);
+    // Beside the workflow panel, as every step window of the panel.
+    Move(3050, 1100, 3600, 4080);
     forms::fillModelChooser(Combo1);
 }
 

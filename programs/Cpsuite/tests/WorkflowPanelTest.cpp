@@ -121,6 +121,19 @@ TEST_F(WorkflowPanelTest, PlotButtonShowsOnlyWhenTheVerticalAnglesAreCorrected)
     again.unload();
 }
 
+// The observation and check-survey menus open beside the workflow panel, not over it.
+TEST_F(WorkflowPanelTest, StepMenusOpenBesideThePanel)
+{
+    for (QPushButton* step : {panel().cmdKansoku, panel().cmdTenken}) {
+        step->click();
+        QWidget* menu = nullptr;
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+            if (sub->isVisible() && sub->widget() != &panel()) menu = sub;
+        ASSERT_NE(menu, nullptr) << step->text().toStdString();
+        EXPECT_GE(menu->x(), panel().container()->geometry().right()) << step->text().toStdString();
+    }
+}
+
 // The route entry of the height check keeps itself in front, as one window in the frame:
 // its end button closes that window and ends the route file once.
 TEST_F(WorkflowPanelTest, HeightCheckRouteEntryIsOneWindowInTheFrame)
