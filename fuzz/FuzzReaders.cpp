@@ -402,6 +402,12 @@ const std::vector<FuzzReader>& fuzzReaders()
              simxform::bas_SimAllList::readSimaLists(f.site / "data.sim", true, 3);
              simxform::readSimaPoints(f.site / "data.sim", simxform::SimaScope::Batch);
          }},
+        {"AreaParcels", "Parcelmaker.dat", P::Site, [](F f) {
+             auto reader = parcel::ParcelReader::fromFile(f.site / "Parcelmaker.dat");
+             parcel::AreaParcel p;
+             while (parcel::nextAreaParcel(reader, p) && p.fault == parcel::AreaParcel::Fault::None) {
+             }
+         }},
     };
     return readers;
 }
