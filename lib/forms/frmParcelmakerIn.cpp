@@ -11,14 +11,13 @@
 #include <filesystem>
 
 #include "calc/fun_Str_Format.h"
-#include "forms/PlotPicking.h"
+#include "forms/PickedPointList.h"
 #include "forms/PointListPanel.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmGR_Kakuti.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/ParcelFileWriter.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -31,11 +30,9 @@ namespace zv::forms {
 
 namespace {
 
-// Slots 1 to 501 hold a parcel; from the 500th point on every addition is warned of.
+// Slots 1 to 501 hold a parcel (a break line stops at 500).
 constexpr int LastSlot = 501;
-constexpr int WarnFrom = 500;
 constexpr int ParcelPlotMode = 11;
-constexpr const char* OverFlow = "画地点 Over Flow Max=500点";
 
 void eraseParcelPickLine()
 {
@@ -96,11 +93,7 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
 
     fraPoints = ui::makeFrame(this, "fraPoints", "座標ファイル", {2880, 60, 6780, 4770});
     points = new PointListPanel(fraPoints, 120, 270, 3240);
-    points->fixedDecimals = 3;
-    for (QWidget* w : std::initializer_list<QWidget*>{points->lblDecimals, points->Opt3, points->Opt6, points->txtMax,
-                                                      points->lblMax, points->lblTrvmax, points->Label3, points->Label4})
-        w->setVisible(false);
-    points->onPick = [this](int32_t number) { AddPoint(number); };
+    picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
 
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8340, 4890, 1320, 420});
 
@@ -109,6 +102,7 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
     for (const char* c : landCategories())
         Combo1->addItem(ui::qs(c));
     ui::onGotFocus(txtKakutiMei, [this] { ui::selectAll(txtKakutiMei); });
+    ui::onGotFocus(Combo1->lineEdit(), [this] { ui::selectAll(Combo1->lineEdit()); });
     ui::onLostFocus(txtKakutiMei, [this] { txtKakutiMei_LostFocus(); });
     ui::onKeyPress(txtKakutiMei, [this](int& key) {
         if (key == 13) {
@@ -130,15 +124,7 @@ void frmParcelmakerIn::Form_Load()
     ClearParcel();
     clearRouteType();
     ParcelSeq = 1;
-    points->ProgressBar1->setVisible(false);
-    points->cmdSort->setVisible(false);
-    points->fraSort->setVisible(false);
-    points->Option8->setChecked(true);
-    points->showRegistrationOrder();
-    points->List1->clear();
-    points->List2->clear();
-    for (const char* line : {"", "", "", "", "", "「ファイルリスト」を", "", "  クリックしてください。"})
-        points->List1->addItem(ui::qs(line));
+    picked_points::openPanel(*points);
     for (const char* line :
          {"", "", "", "", "画地ﾃﾞｰﾀを作成します。", "", "座標リスト及び", "", "展開図の中から", "", "点名を選んでください。"})
         List3->addItem(ui::qs(line));
@@ -165,46 +151,9 @@ void frmParcelmakerIn::ClearEntry()
     Combo1->setEditText(QString());
 }
 
-void frmParcelmakerIn::ClearPoints()
-{
-    auto& g = site::gs();
-    g.InputRow = 1;
-    for (size_t i = 1; i <= LastSlot; ++i) {
-        g.AreaPickList[i].clear();
-        g.AreaPickNames[i].clear();
-    }
-    List3->clear();
-}
+void frmParcelmakerIn::ClearPoints() { picked_points::clearSlots(List3); }
 
-void frmParcelmakerIn::AddPoint(int32_t number)
-{
-    auto& g = site::gs();
-    try {
-        site::TrvRecord record;
-        {
-            site::TrvFile file = site::TrvFile::openCurrent(false);
-            record = file.read(number);
-        }
-        if (record.empty()) {
-            ui::MsgBox("登録されていません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-            return;
-        }
-        // A full parcel takes no more points: the 502nd is refused with the warning.
-        if (g.InputRow > LastSlot || g.InputRow < 0) {
-            ui::MsgBox(OverFlow, ui::Icon::Critical, ui::Buttons::OK, "エラー");
-            return;
-        }
-        // The list keeps the point file's whole name (the plot hands over its 10 characters).
-        const PickHandOver h = pickListPoint(g, number, record.Name, LastSlot);
-        for (const auto& fill : h.lists)
-            if (fill.list == 3)
-                ui::setLines(List3, fill.lines);
-        if (g.InputRow > WarnFrom)
-            ui::MsgBox(OverFlow, ui::Icon::Critical, ui::Buttons::OK, "エラー");
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
+void frmParcelmakerIn::AddPoint(int32_t number) { picked_points::addListedPoint(number, LastSlot, List3); }
 
 void frmParcelmakerIn::cmdWrite_Click()
 {
