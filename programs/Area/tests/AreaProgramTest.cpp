@@ -12,6 +12,7 @@
 
 #include "MDIArea.h"
 #include "ProgramSiteFixture.h"
+#include "SitePoints.h"
 #include "forms/PlotGeometry.h"
 #include "forms/PointListPanel.h"
 #include "forms/bas_ZArea_Keisan.h"
@@ -24,7 +25,6 @@
 #include "frmAreaKeisan2.h"
 #include "parcel/AreaRecords.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -45,27 +45,12 @@ class AreaProgram : public testing_support::ProgramSiteFixture<MDIArea> {
 protected:
     AreaProgram() : ProgramSiteFixture(9, "面積作業") {}
 
-    // Points 1 to 10: a square 5, 8, 9 ... and others around it; 6 is left empty.
+    // Points 1 to 10 with 6 left empty; 5, 8, 9 and 10 are the corners of a 10 m square.
     void registerPoints()
     {
-        site::TrvFile trv(siteFolder() / site::TrvFileName, site::gs().Trvmax);
-        const struct {
-            int no;
-            const char* name;
-            double X, Y;
-        } points[] = {{1, "A1", -50, -50}, {2, "A2", 50, 50}, {3, "A3", 30, -40}, {4, "A4", -30, 40},
-                      {5, "K5", 0, 0},     {7, "A7", 20, 20}, {8, "K8", 0, 10},   {9, "K9", 10, 10},
-                      {10, "K10_長い点名", 10, 0}};
-        for (const auto& p : points) {
-            site::TrvRecord r;
-            r.Name = p.name;
-            r.X = p.X;
-            r.Y = p.Y;
-            r.Code = 0;
-            trv.write(p.no, r);
-        }
-        trv.setLastNo(10);
-        trv.flush();
+        testing_support::putSitePoints({{1, "A1", -50, -50}, {2, "A2", 50, 50}, {3, "A3", 30, -40}, {4, "A4", -30, 40},
+                                        {5, "K5", 0, 0}, {7, "A7", 20, 20}, {8, "K8", 0, 10}, {9, "K9", 10, 10},
+                                        {10, "K10", 10, 0}});
     }
     frmAreaKeisan& stepPanel()
     {

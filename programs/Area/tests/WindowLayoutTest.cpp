@@ -11,7 +11,7 @@
 #include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
+#include "SitePoints.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::area {
@@ -38,18 +38,7 @@ MDIArea* withSteps(WindowHost& host)
 }
 
 // The plot beside the entry window needs a registered point to draw.
-void registerOnePoint()
-{
-    site::TrvFile trv(site::trvFilePath(site::gs().GenbaFolder), site::gs().Trvmax);
-    site::TrvRecord r;
-    r.Name = "P1";
-    r.X = 10;
-    r.Y = 20;
-    r.Code = 0;
-    trv.write(1, r);
-    trv.setLastNo(1);
-    trv.flush();
-}
+void registerOnePoint() { testing_support::putSitePoints({{1, "P1", 10, 20}}); }
 
 const std::vector<WindowEntry>& areaWindows()
 {

@@ -11,13 +11,13 @@
 
 #include "MDIKakuti.h"
 #include "ProgramSiteFixture.h"
+#include "SitePoints.h"
 #include "TestFiles.h"
 #include "forms/PointListPanel.h"
 #include "forms/frmGR_Kakuti.h"
 #include "forms/frmParcelmaker.h"
 #include "forms/frmParcelmakerIn.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::parcelmaker {
@@ -35,17 +35,10 @@ protected:
 
     void registerPoints(int count)
     {
-        site::TrvFile trv(siteFolder() / site::TrvFileName, site::gs().Trvmax);
-        for (int i = 1; i <= count; ++i) {
-            site::TrvRecord r;
-            r.Name = "T" + std::to_string(i);
-            r.X = i * 10.0;
-            r.Y = (i % 2) * 7.0;
-            r.Code = 0;
-            trv.write(i, r);
-        }
-        trv.setLastNo(count);
-        trv.flush();
+        std::vector<testing_support::SitePoint> points;
+        for (int i = 1; i <= count; ++i)
+            points.push_back({i, "T" + std::to_string(i), i * 10.0, (i % 2) * 7.0});
+        testing_support::putSitePoints(points);
     }
     forms::frmParcelmaker& menu() { return *frame->parcelMenu(); }
     forms::frmParcelmakerIn& entry()
