@@ -265,6 +265,16 @@ TEST_F(AreaProgram, DataErrorIsShownWithTheResultList)
     EXPECT_THAT(frame->resultList()->lines(), Contains(std::string(14, ' ') + "座標 File に登録されていません。"));
 }
 
+TEST_F(AreaProgram, QuickGridFromTheMenuLeavesTheStepsWindowsOpen)
+{
+    stepPanel().cmdData_Click();
+    ASSERT_NE(frame->parcelMenu(), nullptr);
+    frame->Nasi_Click();
+    EXPECT_EQ(frame->stepPanel(), nullptr);
+    EXPECT_NE(frame->quickGrid(), nullptr);
+    EXPECT_NE(frame->parcelMenu(), nullptr);
+}
+
 TEST_F(AreaProgram, StepEndClosesTheProgram)
 {
     stepPanel().cmdEnd_Click();
