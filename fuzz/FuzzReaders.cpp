@@ -416,6 +416,12 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         // The whole open traverse run over the routes the reader gives.
         {"FreewalkData", "FreewalkData.dat", P::Site, [](F f) { freewalk::bas_FreewalkKeisan::CalculateDataFile(f.site); }},
+        {"AreaParcels", "Parcelmaker.dat", P::Site, [](F f) {
+             auto reader = parcel::ParcelReader::fromFile(f.site / "Parcelmaker.dat");
+             parcel::AreaParcel p;
+             while (parcel::nextAreaParcel(reader, p) && p.fault == parcel::AreaParcel::Fault::None) {
+             }
+         }},
     };
     return readers;
 }

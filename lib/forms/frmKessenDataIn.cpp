@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "contour/BreakLineFile.h"
-#include "forms/PlotPicking.h"
+#include "forms/PickedPointList.h"
 #include "forms/PointListPanel.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmGR_Kakuti.h"
 #include "site/Globals.h"
-#include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -55,11 +54,7 @@ frmKessenDataIn::frmKessenDataIn(QWidget* parent) : ui::Form(parent)
 
     fraPoints = ui::makeFrame(this, "fraPoints", "座標ファイル", {2880, 60, 6780, 4200});
     points = new forms::PointListPanel(fraPoints, 120, 270, 2700);
-    points->fixedDecimals = 3;
-    for (QWidget* w : std::initializer_list<QWidget*>{points->lblDecimals, points->Opt3, points->Opt6, points->txtMax,
-                                                      points->lblMax, points->lblTrvmax, points->Label3, points->Label4})
-        w->setVisible(false);
-    points->onPick = [this](int32_t number) { AddPoint(number); };
+    picked_points::setUpPanel(*points, [this](int32_t number) { AddPoint(number); });
 
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8340, 4320, 1320, 420});
 
@@ -76,15 +71,7 @@ void frmKessenDataIn::Form_Load()
     plotReg_.set(forms::plotModeCallers(), PlotMode, this);
     NextLineNo = 1;
     ClearLine();
-    points->ProgressBar1->setVisible(false);
-    points->cmdSort->setVisible(false);
-    points->fraSort->setVisible(false);
-    points->Option8->setChecked(true);
-    points->showRegistrationOrder();
-    points->List1->clear();
-    points->List2->clear();
-    for (const char* line : {"", "", "", "", "", "「ファイルリスト」を", "", "  クリックしてください。"})
-        points->List1->addItem(ui::qs(line));
+    picked_points::openPanel(*points);
     for (const char* line : {"", "", "", "地物等の結線データを", "", "作成します。", "", "座標点展開図又は", "",
                              "座標リストの中から", "", "点名を選んでください。"})
         List3->addItem(ui::qs(line));
@@ -92,52 +79,9 @@ void frmKessenDataIn::Form_Load()
 
 void frmKessenDataIn::Form_Unload(bool&) { plotReg_.clear(); }
 
-void frmKessenDataIn::showLine(const std::vector<std::string>& lines)
-{
-    List3->clear();
-    for (const auto& line : lines)
-        List3->addItem(ui::qs(line));
-}
+void frmKessenDataIn::ClearLine() { picked_points::clearSlots(List3); }
 
-void frmKessenDataIn::ClearLine()
-{
-    auto& g = site::gs();
-    g.InputRow = 1;
-    for (size_t i = 1; i <= 501; ++i) {
-        g.AreaPickList[i].clear();
-        g.AreaPickNames[i].clear();
-    }
-    List3->clear();
-}
-
-void frmKessenDataIn::AddPoint(int32_t number)
-{
-    auto& g = site::gs();
-    try {
-        site::TrvRecord record;
-        {
-            site::TrvFile file = site::TrvFile::openCurrent(false);
-            record = file.read(number);
-        }
-        if (record.empty()) {
-            ui::MsgBox("登録されていません。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-            return;
-        }
-        if (g.InputRow > LastPoint || g.InputRow < 1) {
-            ui::MsgBox("画地点 Over Flow Max=500点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-            return;
-        }
-        // The list keeps the point file's whole name (the plot hands over its 10 characters).
-        const forms::PickHandOver h = forms::pickListPoint(g, number, record.Name, LastPoint);
-        for (const auto& fill : h.lists)
-            if (fill.list == 3)
-                showLine(fill.lines);
-        if (g.InputRow > LastPoint)
-            ui::MsgBox("画地点 Over Flow Max=500点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
+void frmKessenDataIn::AddPoint(int32_t number) { picked_points::addListedPoint(number, LastPoint, List3); }
 
 void frmKessenDataIn::cmdWrite_Click()
 {

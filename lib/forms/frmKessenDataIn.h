@@ -53,7 +53,6 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    void showLine(const std::vector<std::string>& lines);
     forms::CallerRegistration<forms::PlotPickCallerWindow> plotReg_;
 };
 

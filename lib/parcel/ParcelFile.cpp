@@ -50,6 +50,44 @@ bool ParcelReader::next(ParcelRecord& record)
     }
 }
 
+bool nextAreaParcel(ParcelReader& reader, AreaParcel& parcel)
+{
+    ParcelRecord record;
+    do {
+        if (!reader.next(record))
+            return false;
+    } while (record.tag != "D00");
+    parcel = AreaParcel{};
+    parcel.name = record.text(2);
+    parcel.routeType = text::CInt(record.number(3));
+    parcel.category = record.text(4);
+    for (;;) {
+        bool more = false;
+        try {
+            more = reader.next(record);
+        } catch (const RuntimeError& e) {
+            // A "B01" cut short by the end of the file: the block has no end either.
+            if (e.number() != err::InputPastEnd)
+                throw;
+        }
+        if (!more) {
+            parcel.fault = AreaParcel::Fault::Order;
+            return true;
+        }
+        if (record.tag == "D99")
+            return true;
+        if (record.tag != "B01") {
+            parcel.fault = AreaParcel::Fault::Order;
+            return true;
+        }
+        if (static_cast<int>(parcel.points.size()) >= MaxAreaPoints) {
+            parcel.fault = AreaParcel::Fault::Overflow;
+            return true;
+        }
+        parcel.points.push_back(text::CLng(record.number(1)));
+    }
+}
+
 std::filesystem::path parcelFilePath(const std::filesystem::path& folder)
 {
     return text::sitePath(folder, ParcelFileName);

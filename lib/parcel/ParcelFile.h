@@ -9,6 +9,7 @@
 //   "D99" 1   end of a parcel             "F99" 1   end of a route
 // A parcel is a "D00" record, one "B01" per boundary point and a "D99"; title and
 // work-name records may stand before the blocks. The file may be missing (no parcels).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -49,6 +50,26 @@ private:
     explicit ParcelReader(text::ItemReader reader) : reader_(std::move(reader)) {}
     text::ItemReader reader_;
 };
+
+// One parcel block as the area calculation takes it: the "D00" record and the point
+// numbers of its "B01" records. A block that breaks off says why: more than
+// MaxAreaPoints points, or something other than "D99" after its points (another record,
+// or the end of the file).
+inline constexpr int MaxAreaPoints = 1000;
+struct AreaParcel {
+    enum class Fault { None, Overflow, Order };
+    std::string name;         // as read (without trailing blanks)
+    std::string category;
+    int routeType = 0;        // 1 closed, 2 open
+    std::vector<int32_t> points;
+    Fault fault = Fault::None;
+};
+
+// The next parcel block; false when no "D00" record is left. Records outside a block
+// (titles, routes) are passed over. After a block with a fault the reader stands
+// somewhere inside the block: a caller stops there. A "D00" record cut short raises
+// RuntimeError InputPastEnd as the reader does.
+bool nextAreaParcel(ParcelReader& reader, AreaParcel& parcel);
 
 // The parcel file of a site folder (ending with "/"), found in any case.
 std::filesystem::path parcelFilePath(const std::filesystem::path& folder);

@@ -40,6 +40,30 @@ TEST(ParcelHostileInputTest, ReaderReadsOrRaisesOnDamagedFiles)
     });
 }
 
+TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const std::string good = text::toCp932("         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n作業名 ： 作業\r\n"
+                                           "D00,    1,一番           ,1,宅地\r\nB01,    1,P1             ,\r\n"
+                                           "B01,    2,P2             ,\r\nB01,    3,P3             ,\r\nD99,\r\n"
+                                           "D00,    2,二番           ,2,\r\nB01,    4,P4             ,\r\nD99,\r\n");
+    expectTextReaderSound(folder / ParcelFileName, good, [&] {
+        auto reader = ParcelReader::fromFile(parcelFilePath(folder.path().string() + "/"));
+        AreaParcel p;
+        std::string summary;
+        while (nextAreaParcel(reader, p)) {
+            summary += p.name + "/" + p.category + "/" + std::to_string(p.routeType) + "/" +
+                       std::to_string(static_cast<int>(p.fault));
+            for (int32_t n : p.points)
+                summary += "," + std::to_string(n);
+            summary += ";";
+            if (p.fault != AreaParcel::Fault::None)
+                break;
+        }
+        return summary;
+    });
+}
+
 TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
 {
     TempFolder folder;

@@ -75,3 +75,59 @@ TEST(ParcelReaderTest, EmptyFileHasNoRecords)
 
 }  // namespace
 }  // namespace zv::parcel
+
+namespace zv::parcel {
+namespace {
+
+TEST(AreaParcelTest, BlocksWithTheirPointsPassingOverTitlesAndRoutes)
+{
+    auto reader = ParcelReader::fromText("         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]\r\n作業名 ： 現場\r\n"
+                                         "F00,1,2,路線,4,5\r\nB01,    7,P7             ,\r\nF99,\r\n"
+                                         "D00,    1,一番           ,1,宅地\r\nB01,    5,P5             ,\r\n"
+                                         "B01,   12,P12            ,\r\nD99,\r\n"
+                                         "D00,    2,二番           ,2,\r\nD99,\r\n");
+    AreaParcel p;
+    ASSERT_TRUE(nextAreaParcel(reader, p));
+    EXPECT_EQ(p.name, "一番");
+    EXPECT_EQ(p.category, "宅地");
+    EXPECT_EQ(p.routeType, 1);
+    EXPECT_EQ(p.points, (std::vector<int32_t>{5, 12}));
+    EXPECT_EQ(p.fault, AreaParcel::Fault::None);
+    ASSERT_TRUE(nextAreaParcel(reader, p));
+    EXPECT_EQ(p.name, "二番");
+    EXPECT_EQ(p.routeType, 2);
+    EXPECT_TRUE(p.points.empty());
+    EXPECT_FALSE(nextAreaParcel(reader, p));
+}
+
+TEST(AreaParcelTest, ABlockBreaksOffAtAnythingButItsEnd)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        AreaParcel::Fault fault;
+        size_t points;
+    };
+    std::string thousand = "D00,1,A,1,\r\n";
+    for (int i = 0; i < MaxAreaPoints; ++i)
+        thousand += "B01,1,P,\r\n";
+    const Case cases[] = {
+        {"next parcel instead of D99", "D00,1,A,1,\r\nB01,1,P,\r\nD00,2,B,1,\r\nD99,\r\n", AreaParcel::Fault::Order, 1},
+        {"route end instead of D99", "D00,1,A,2,\r\nB01,1,P,\r\nF99,\r\n", AreaParcel::Fault::Order, 1},
+        {"end of file", "D00,1,A,1,\r\nB01,1,P,\r\n", AreaParcel::Fault::Order, 1},
+        {"point cut short by the end of file", "D00,1,A,1,\r\nB01,1", AreaParcel::Fault::Order, 0},
+        {"1000 points", thousand + "D99,\r\n", AreaParcel::Fault::None, 1000},
+        {"1001 points", thousand + "B01,1,P,\r\nD99,\r\n", AreaParcel::Fault::Overflow, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto reader = ParcelReader::fromText(c.text);
+        AreaParcel p;
+        ASSERT_TRUE(nextAreaParcel(reader, p));
+        EXPECT_EQ(p.fault, c.fault);
+        EXPECT_EQ(p.points.size(), c.points);
+    }
+}
+
+}  // namespace
+}  // namespace zv::parcel

@@ -1,0 +1,41 @@
+#pragma once
+// The coordinate area calculation of the parcel programs (Area, and the land readjustment
+// program that holds the same settings window): every closed parcel of the site's parcel
+// file, its corners read from the point file and rounded to the millimetre, gives
+//   Area.txt       the calculation book: per corner the included angle, the direction
+//                  and length of the side to the next corner and the shoelace term;
+//                  perimeter, double area, area and registered area (truncated to 0.01)
+//   AreaKekka.txt  the summary: one line per parcel and the totals
+//   Area.sav       one record per parcel with its area and centroid, then a record with
+//                  a blank name
+// and the lines of the result list. Open parcels are passed over.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zv::forms::bas_ZArea_Keisan {
+
+inline constexpr const char* BookFileName = "Area.txt";
+inline constexpr const char* SummaryFileName = "AreaKekka.txt";
+inline constexpr const char* Title = "座標面積計算";
+
+struct Run {
+    std::vector<std::string> resultLines;   // for the result list
+    bool dataError = false;                 // stopped at a parcel: see the result lines
+};
+
+// `roundSides`: 0 truncates side lengths to the millimetre, any other value rounds them.
+// The book's pages are numbered from the program's PageNo (which goes on from page to
+// page); a PageNo of 0 prints "Page" without numbers. A data error (more than 1000
+// points, a block not closed by "D99", a corner not registered in the point file) stops
+// the run there: the books keep the parcels before it, Area.sav gets its end record after
+// them, AbortFlag := 1. Any other fault raises RuntimeError after the same tidying.
+Run Calculate(int16_t roundSides);
+
+// Side lengths truncated to the millimetre, as the survey rules want them; a length that
+// only floating point puts a hair below a millimetre step keeps that step.
+double TruncateMillimetres(double length);
+// The registered area: truncated to 0.01 m² in the same way.
+double RegisteredArea(double area);
+
+}  // namespace zv::forms::bas_ZArea_Keisan

@@ -1,0 +1,57 @@
+#pragma once
+// "座標面積計算": the settings of the coordinate area calculation (side lengths truncated
+// or rounded at the fourth decimal, book pages numbered from a page or not at all) and
+// its start, "計算開始", which replaces the books and shows the result list beside the
+// window.
+#include <QPointer>
+
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zv::ui {
+class MdiFrame;
+}
+namespace zv::site {
+class frmKaniGosa;
+}
+
+namespace zv::forms {
+
+class frmAreaKeisanPage : public ui::Form {
+    Q_OBJECT
+public:
+    // `resultList` is the program's result window, made here on first use.
+    frmAreaKeisanPage(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;        // "辺　長"
+    QLabel* Label1;           // "少数点以下第４位を"
+    QRadioButton* Option3;    // "切り捨て （作業規程）"
+    QRadioButton* Option4;    // "四捨五入"
+    QGroupBox* Frame2;        // "計算書"
+    QRadioButton* Option1;    // pages numbered from txtPage
+    QLineEdit* txtPage;
+    QLabel* Label2;           // "ページからページを付す", after txtPage
+    QRadioButton* Option2;    // "ページを付さない"
+    QPushButton* cmdKeisan;   // "計算開始"
+    QPushButton* cmdEnd;      // "終了"
+
+    void Option1_Click();
+    void Option2_Click();
+    void Option4_Click();
+    void cmdKeisan_Click();
+    void cmdEnd_Click();
+
+protected:
+    void Form_Load() override;
+
+private:
+    QPointer<site::frmKaniGosa>& resultList_;
+    ui::MdiFrame* frame_;
+};
+
+}  // namespace zv::forms

@@ -1,0 +1,293 @@
+// The Area program as a surveyor runs it: the chooser, the quick area grid, and the step
+// panel with the parcel data menu, parcel entry by list and plot picks, the calculation
+// and its books.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "MDIArea.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "forms/PlotGeometry.h"
+#include "forms/PointListPanel.h"
+#include "forms/bas_ZArea_Keisan.h"
+#include "forms/frmAreaKeisanPage.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmParcelmaker.h"
+#include "forms/frmParcelmakerIn.h"
+#include "frmArea計算.h"
+#include "frmAreaKeisan.h"
+#include "frmAreaKeisan2.h"
+#include "parcel/AreaRecords.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::area {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+const std::string kBanner = std::string(9, ' ') + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]";
+
+class AreaProgram : public testing_support::ProgramSiteFixture<MDIArea> {
+protected:
+    AreaProgram() : ProgramSiteFixture(9, "面積作業") {}
+
+    // Points 1 to 10 with 6 left empty; 5, 8, 9 and 10 are the corners of a 10 m square.
+    void registerPoints()
+    {
+        testing_support::putSitePoints({{1, "A1", -50, -50}, {2, "A2", 50, 50}, {3, "A3", 30, -40}, {4, "A4", -30, 40},
+                                        {5, "K5", 0, 0}, {7, "A7", 20, 20}, {8, "K8", 0, 10}, {9, "K9", 10, 10},
+                                        {10, "K10", 10, 0}});
+    }
+    frmAreaKeisan& stepPanel()
+    {
+        frame->chooser()->cmdAri_Click();
+        EXPECT_NE(frame->stepPanel(), nullptr);
+        return *frame->stepPanel();
+    }
+    // From the step panel: data, "新 規 作 成", the entry window with the plot.
+    forms::frmParcelmakerIn& newParcels()
+    {
+        stepPanel().cmdData_Click();
+        forms::frmParcelmaker* menu = frame->parcelMenu();
+        EXPECT_NE(menu, nullptr);
+        menu->cmdSinki_Click();
+        EXPECT_EQ(frame->parcelMenu(), nullptr);
+        EXPECT_NE(menu->entryWindow(), nullptr);
+        return *menu->entryWindow();
+    }
+    void pick(int pointNo)
+    {
+        forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+        ASSERT_NE(plot, nullptr);
+        const auto& e = plot->data.entries.at(static_cast<size_t>(pointNo - 1));
+        const forms::PicturePoint p = forms::toPicture(plot->map, plot->orientation, e.X, e.Y);
+        plot->Picture1_MouseMove(0, 0, p.x, p.y);
+        plot->Picture1_MouseDown(1, 0, p.x, p.y);
+        plot->Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    static std::vector<std::string> listLines(const QListWidget* list)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(list->item(i)->text().toStdString());
+        return out;
+    }
+};
+
+TEST_F(AreaProgram, StartsWithTheChooser)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "座標面積計算  " + siteFolder().string() + "/");
+    ASSERT_NE(frame->chooser(), nullptr);
+    EXPECT_EQ(frame->chooser()->caption(), "座標面積計算");
+    EXPECT_EQ(frame->stepPanel(), nullptr);
+    EXPECT_EQ(frame->quickGrid(), nullptr);
+}
+
+TEST_F(AreaProgram, QuickGridShowsTheAreaUntilTheGridIsCleared)
+{
+    frame->chooser()->cmdNasi_Click();
+    EXPECT_EQ(frame->chooser(), nullptr);
+    frmAreaKeisan2* grid = frame->quickGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->txtArea->isVisible());
+    const char* rows[][3] = {{"1", "0", "0"}, {"2", "0", "10"}, {"3", "10", "10"}, {"4", "10", "0"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid->SS1->SetText(c + 1, r + 1, rows[r][c]);
+    grid->cmdAreaKeisan_Click();
+    EXPECT_TRUE(grid->txtArea->isVisible());
+    EXPECT_EQ(grid->txtArea->text().toStdString(), "         100.0000000 ㎡");
+    // An edit leaves the result as it was until "面積" is pressed again.
+    grid->SS1->SetText(3, 4, "20");
+    EXPECT_EQ(grid->txtArea->text().toStdString(), "         100.0000000 ㎡");
+    grid->cmdAllClear_Click();
+    EXPECT_FALSE(grid->txtArea->isVisible());
+    EXPECT_EQ(grid->SS1->GetText(2, 2), "");
+    // "計算書付き" from the menu closes the grid and shows the step panel.
+    frame->Ari_Click();
+    EXPECT_EQ(frame->quickGrid(), nullptr);
+    EXPECT_NE(frame->stepPanel(), nullptr);
+}
+
+TEST_F(AreaProgram, CalculationNeedsTheParcelFile)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "座標面積計算", "データファイルがありません。\n\n「データ作成」 からやり直してください。");
+    stepPanel().cmdKeisan_Click();
+    EXPECT_EQ(frame->settingsWindow(), nullptr);
+}
+
+TEST_F(AreaProgram, ParcelPickedInThePlotThenComputedAndShown)
+{
+    registerPoints();
+    ScopedDialogs dialogs;
+    ScopedLauncher launcher;
+    forms::frmParcelmakerIn& in = newParcels();
+    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(site::gs().PlotMode, 11);
+    EXPECT_TRUE(plot->maximised());
+
+    in.txtKakutiMei->setText("一番");
+    in.txtKakutiMei_LostFocus();
+    in.Combo1->setCurrentText("宅地");
+    in.Option1->setChecked(true);
+    for (int p : {5, 8, 9, 5})
+        pick(p);
+    EXPECT_THAT(listLines(in.List3), ElementsAre("    5|K5             ", "    8|K8             ",
+                                                 "    9|K9             ", "    5|K5             "));
+    in.cmdWrite_Click();
+    EXPECT_EQ(site::gs().InputRow, 1);
+    EXPECT_FALSE(in.Option1->isChecked());
+    EXPECT_EQ(in.txtKakutiMei->text().toStdString(), "");
+
+    EXPECT_THAT(lines("Parcelmaker.dat"),
+                ElementsAre(kBanner, "作業名 ： 面積作業", "D00,    1,一番           ,1,宅地",
+                            "B01,    5,K5             ,", "B01,    8,K8             ,", "B01,    9,K9             ,",
+                            "D99,"));
+
+    // "終了" brings the menu back with the count of closed parcels.
+    in.cmdEnd_Click();
+    EXPECT_FALSE(plot->isLoaded());
+    forms::frmParcelmaker* menu = frame->parcelMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->txtClosed->text().toStdString(), "1");
+    EXPECT_EQ(menu->txtOpen->text().toStdString(), "0");
+    EXPECT_EQ(menu->txtWorkName->text().toStdString(), "面積作業");
+
+    frame->stepPanel()->cmdKeisan_Click();
+    EXPECT_EQ(frame->parcelMenu(), nullptr);
+    forms::frmAreaKeisanPage* settings = frame->settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->Option1->isChecked());
+    EXPECT_TRUE(settings->Option3->isChecked());
+    EXPECT_EQ(settings->txtPage->text().toStdString(), "1");
+    settings->cmdKeisan_Click();
+    site::frmKaniGosa* results = frame->resultList();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->caption(), "座標面積計算");
+    EXPECT_THAT(results->lines(), Contains(" 計算が正常に終了しました。"));
+    EXPECT_THAT(results->lines(), Contains(HasSubstr("一番")));
+    const auto recs = parcel::readAreaRecords(siteFolder() / parcel::AreaRecordFileName);
+    ASSERT_EQ(recs.size(), 1u);
+    EXPECT_DOUBLE_EQ(recs[0].area, 50.0);
+
+    // The book is made read-only and handed to the viewer.
+    frame->stepPanel()->cmdKekka_Click();
+    EXPECT_EQ(frame->settingsWindow(), nullptr);
+    EXPECT_EQ(frame->resultList(), nullptr);
+    const auto perms = std::filesystem::status(siteFolder() / "Area.txt").permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments, Contains(HasSubstr("Area.txt")));
+
+    // The next run replaces the read-only book.
+    frame->stepPanel()->cmdKeisan_Click();
+    frame->settingsWindow()->Option4->setChecked(true);
+    frame->settingsWindow()->cmdKeisan_Click();
+    EXPECT_THAT(lines("Area.txt"), Contains(HasSubstr("面 積      50.0000000")));
+}
+
+TEST_F(AreaProgram, AddingToAMissingFileStartsItWithItsTitles)
+{
+    registerPoints();
+    ScopedDialogs dialogs;
+    stepPanel().cmdData_Click();
+    frame->parcelMenu()->cmdTuika_Click();
+    forms::frmParcelmakerIn* in = frame->parcelEntry();
+    ASSERT_NE(in, nullptr);
+    in->txtKakutiMei->setText("二番");
+    in->Combo1->setCurrentText("  畑 ");
+    in->Option2->setChecked(true);
+    in->points->cmdList_Click();
+    // Registration order: 1, 2, 3, 4, 5, 7, ... (the empty record 6 is not listed).
+    for (int row : {4, 6}) {
+        in->points->List1->setCurrentRow(row);
+        in->points->List1_Click();
+    }
+    dialogs->expectMessage(Answer::OK, "エラー", "登録されていません。");
+    in->AddPoint(6);
+    EXPECT_THAT(listLines(in->List3), ElementsAre("    5|K5             ", "    8|K8             "));
+    in->cmdWrite_Click();
+    // The calculation passes over the first two lines unread: without them this parcel
+    // would lose its start.
+    EXPECT_THAT(lines("Parcelmaker.dat"),
+                ElementsAre(kBanner, "作業名 ： 面積作業", "D00,    1,二番           ,2,畑",
+                            "B01,    5,K5             ,", "B01,    8,K8             ,", "D99,"));
+}
+
+TEST_F(AreaProgram, AParcelHoldsFiveHundredAndOnePointsWithAWarningFromTheFiveHundredth)
+{
+    registerPoints();
+    ScopedDialogs dialogs;
+    forms::frmParcelmakerIn& in = newParcels();
+    for (int i = 1; i <= 499; ++i)
+        in.AddPoint(1 + i % 5);
+    EXPECT_TRUE(dialogs->records().empty());
+    for (int i = 0; i < 3; ++i)
+        dialogs->expectMessage(Answer::OK, "エラー", "画地点 Over Flow Max=500点");
+    in.AddPoint(7);
+    in.AddPoint(8);
+    EXPECT_EQ(site::gs().InputRow, 502);
+    in.AddPoint(9);   // refused: no slot is left
+    EXPECT_EQ(site::gs().InputRow, 502);
+    EXPECT_EQ(site::gs().AreaPickList[501], "    8");
+    EXPECT_EQ(listLines(in.List3).back(), "    8|K8             ");
+}
+
+TEST_F(AreaProgram, DataErrorIsShownWithTheResultList)
+{
+    registerPoints();
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,空き           ,1,", "B01,    5,K5             ,",
+                                 "B01,    6,               ,", "B01,    9,K9             ,", "D99,"});
+    ScopedDialogs dialogs;
+    stepPanel().cmdKeisan_Click();
+    dialogs->expectMessage(Answer::OK, "座標面積計算", "データエラー 計算結果を参照してください。");
+    frame->settingsWindow()->cmdKeisan_Click();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    ASSERT_NE(frame->resultList(), nullptr);
+    EXPECT_THAT(frame->resultList()->lines(), Contains("空き 登録No[ 6 ]は"));
+    EXPECT_THAT(frame->resultList()->lines(), Contains(std::string(14, ' ') + "座標 File に登録されていません。"));
+}
+
+TEST_F(AreaProgram, QuickGridFromTheMenuLeavesTheStepsWindowsOpen)
+{
+    stepPanel().cmdData_Click();
+    ASSERT_NE(frame->parcelMenu(), nullptr);
+    frame->Nasi_Click();
+    EXPECT_EQ(frame->stepPanel(), nullptr);
+    EXPECT_NE(frame->quickGrid(), nullptr);
+    EXPECT_NE(frame->parcelMenu(), nullptr);
+}
+
+TEST_F(AreaProgram, StepEndClosesTheProgram)
+{
+    stepPanel().cmdEnd_Click();
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+TEST_F(AreaProgram, ToolbarStartsThePointFileProgram)
+{
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("Pointregistry"));
+    frame->Toolbar1_ButtonClick();
+}
+
+}  // namespace
+}  // namespace zv::area

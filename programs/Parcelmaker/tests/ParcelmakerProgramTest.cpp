@@ -1,0 +1,158 @@
+// The Parcelmaker program as a surveyor runs it: the parcel data menu at start, a new
+// parcel set, parcels written from the point list, and the menu counting them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "MDIKakuti.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "TestFiles.h"
+#include "forms/PointListPanel.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmParcelmaker.h"
+#include "forms/frmParcelmakerIn.h"
+#include "site/Globals.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::parcelmaker {
+namespace {
+
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+const std::string kBanner = std::string(9, ' ') + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]";
+
+class ParcelmakerProgram : public testing_support::ProgramSiteFixture<MDIKakuti> {
+protected:
+    ParcelmakerProgram() : ProgramSiteFixture(9, "画地作業") {}
+
+    void registerPoints(int count)
+    {
+        std::vector<testing_support::SitePoint> points;
+        for (int i = 1; i <= count; ++i)
+            points.push_back({i, "T" + std::to_string(i), i * 10.0, (i % 2) * 7.0});
+        testing_support::putSitePoints(points);
+    }
+    forms::frmParcelmaker& menu() { return *frame->parcelMenu(); }
+    forms::frmParcelmakerIn& entry()
+    {
+        EXPECT_NE(menu().entryWindow(), nullptr);
+        return *menu().entryWindow();
+    }
+    // Adds points by clicking their lines in the point list (registration order).
+    void listPick(const std::vector<int>& points)
+    {
+        entry().points->cmdList_Click();
+        for (int p : points) {
+            entry().points->List1->setCurrentRow(p - 1);
+            entry().points->List1_Click();
+        }
+    }
+    void write(const std::string& name, const std::string& category, bool closed, const std::vector<int>& points)
+    {
+        entry().txtKakutiMei->setText(QString::fromStdString(name));
+        entry().txtKakutiMei_LostFocus();
+        entry().Combo1->setCurrentText(QString::fromStdString(category));
+        (closed ? entry().Option1 : entry().Option2)->setChecked(true);
+        listPick(points);
+        entry().cmdWrite_Click();
+    }
+};
+
+TEST_F(ParcelmakerProgram, StartsWithTheMenu)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "画地データ作成  " + siteFolder().string() + "/");
+    ASSERT_NE(frame->parcelMenu(), nullptr);
+    EXPECT_TRUE(menu().isLoaded());
+    EXPECT_EQ(menu().caption(), "画地データ作成");
+    EXPECT_EQ(menu().txtWorkName->text().toStdString(), "画地作業");
+    EXPECT_EQ(menu().txtFileName->text().toStdString(), "Parcelmaker.dat");
+    EXPECT_EQ(menu().txtClosed->text().toStdString(), "0");
+    menu().cmdEnd_Click();
+    EXPECT_TRUE(frame->isLoaded());
+}
+
+TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)
+{
+    registerPoints(9);
+    ScopedDialogs dialogs;
+    menu().cmdSinki_Click();
+    EXPECT_FALSE(menu().isLoaded());
+    ASSERT_NE(forms::frmGR_Kakuti::current(), nullptr);
+    write("abc", " 田 ", true, {1, 2, 3, 4, 1});
+    write("五文字の名", "[残地]", false, {1, 2, 3, 1});
+    write("空", "", true, {});
+    write("一点", "", true, {7});
+
+    // After a write neither route type is chosen: the next parcel needs its own.
+    dialogs->expectMessage(Answer::OK, "入力データ", "路線の種類を選択してください。");
+    entry().txtKakutiMei->setText("名");
+    entry().cmdWrite_Click();
+    dialogs->expectMessage(Answer::OK, "入力データ", "画地名を入力してください。");
+    entry().txtKakutiMei->setText("   ");
+    entry().txtKakutiMei_LostFocus();
+    EXPECT_EQ(entry().txtKakutiMei->text().toStdString(), "");
+    entry().Option1->setChecked(true);
+    entry().cmdWrite_Click();
+
+    EXPECT_THAT(lines("Parcelmaker.dat"),
+                ElementsAre(kBanner, "作業名 ： 画地作業", "D00,    1,abc            ,1,田",
+                            "B01,    1,T1             ,", "B01,    2,T2             ,", "B01,    3,T3             ,",
+                            "B01,    4,T4             ,", "D99,", "D00,    2,五文字の名     ,2,[残地]",
+                            "B01,    1,T1             ,", "B01,    2,T2             ,", "B01,    3,T3             ,",
+                            "D99,", "D00,    3,空             ,1,", "D99,", "D00,    4,一点           ,1,", "D99,"));
+
+    // Back at the menu the parcels are counted; opening the entry again numbers anew.
+    forms::frmGR_Kakuti* plot = forms::frmGR_Kakuti::current();
+    entry().cmdEnd_Click();
+    EXPECT_FALSE(plot->isLoaded());
+    ASSERT_TRUE(menu().isLoaded());
+    EXPECT_EQ(menu().txtClosed->text().toStdString(), "3");
+    EXPECT_EQ(menu().txtOpen->text().toStdString(), "1");
+    menu().cmdTuika_Click();
+    write("次", "", true, {5, 6, 7});
+    EXPECT_EQ(lines("Parcelmaker.dat").at(17), "D00,    1,次             ,1,");
+}
+
+TEST_F(ParcelmakerProgram, NewSetAsksBeforeTheOldParcelsGo)
+{
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 画地作業", "D00,    1,古い           ,1,", "D99,"});
+    registerPoints(1);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, "画地データ作成", "今までの画地データが失われます。");
+    menu().cmdSinki_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
+    EXPECT_EQ(menu().entryWindow(), nullptr);
+    dialogs->expectMessage(Answer::OK, "画地データ作成", "今までの画地データが失われます。");
+    menu().cmdSinki_Click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat"));
+    EXPECT_NE(menu().entryWindow(), nullptr);
+}
+
+TEST_F(ParcelmakerProgram, OpeningTheMenuEndsTheFilesLastLine)
+{
+    // A file from another tool without its last line break: the next block must still
+    // start on a line of its own.
+    testing_support::putBytes(siteFolder() / "Parcelmaker.dat", text::toCp932(kBanner + "\r\n作業名 ： 画地作業\nD00,    1,古い           ,2,\r\nD99,"));
+    registerPoints(3);
+    menu().cmdEnd_Click();
+    frame->parcelMenu()->showMenu();
+    EXPECT_EQ(menu().txtOpen->text().toStdString(), "1");
+    menu().cmdTuika_Click();
+    write("新", "", true, {1, 2, 3});
+    const auto all = lines("Parcelmaker.dat");
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_EQ(all[3], "D99,");
+    EXPECT_EQ(all[4], "D00,    1,新             ,1,");
+}
+
+}  // namespace
+}  // namespace zv::parcelmaker

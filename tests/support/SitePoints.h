@@ -1,0 +1,38 @@
+#pragma once
+// Registered points put into the current site's point file (gs().GenbaFolder, capacity
+// gs().Trvmax), as the point-file program would have left them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+
+namespace zv::testing_support {
+
+struct SitePoint {
+    int no;
+    std::string name;
+    double X, Y;
+};
+
+// Writes each point with code 0 and height 0; the last registered number becomes the
+// highest number given.
+inline void putSitePoints(const std::vector<SitePoint>& points)
+{
+    site::TrvFile trv(site::trvFilePath(site::gs().GenbaFolder), site::gs().Trvmax);
+    int last = 0;
+    for (const auto& p : points) {
+        site::TrvRecord r;
+        r.Name = p.name;
+        r.X = p.X;
+        r.Y = p.Y;
+        r.Code = 0;
+        trv.write(p.no, r);
+        last = std::max(last, p.no);
+    }
+    trv.setLastNo(last);
+    trv.flush();
+}
+
+}  // namespace zv::testing_support
