@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "HostileFiles.h"
 #include "PointauditFixture.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
@@ -147,6 +148,22 @@ TEST_F(ComparisonTableFile, MissingOrCutRecordsAreRuntimeFaults)
             EXPECT_EQ(e.number(), c.error) << (c.bytes ? c.bytes : "missing");
         }
     }
+}
+
+TEST_F(ComparisonTableFile, DamagedRecordsFilesReadOrRaise)
+{
+    const std::string good = text::toCp932(
+        "20,-100,60,100\r\n\"P\",\"S\",\"P\",522.949,522.96,-.011,.02,0,0,0,22.74,22,.74\r\n"
+        "\"P\",\"S\",\"Q\",300.03,300.03,0,.02,90.0027777777778,90,10,5,5.01,-.01\r\n");
+    testing_support::expectTextReaderSound(sitePath(bas_KitiTrv_Keisan::kRecordFile), good, [&] {
+        const auto r = T::readCheckRecords(sitePath(bas_KitiTrv_Keisan::kRecordFile));
+        std::string s = std::to_string(r.S1) + "," + std::to_string(r.S2) + "," + std::to_string(r.A) + "," +
+                        std::to_string(r.V);
+        for (const auto& c : r.records)
+            s += "|" + c.station + ">" + c.target + "," + std::to_string(c.Sm) + "," + std::to_string(c.dA);
+        T::ComparisonTableLines(r);
+        return s;
+    });
 }
 
 }  // namespace
