@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
+#include "controlforms/bas_T_KititenKeisan.h"
+#include "forms/CorrectionProgram.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
@@ -64,17 +66,6 @@ void roundOnEnter(QLineEdit* box, std::function<QWidget*()> next)
         if (QWidget* w = next())
             w->setFocus();
     });
-}
-
-void removeSiteFile(const char* name)
-{
-    try {
-        if (auto f = text::findFile(site::gs().GenbaFolder, name)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-    }
 }
 
 }  // namespace
@@ -235,7 +226,7 @@ void frmKitiTrv_Keisan::cmdKeisan_Click()
     if (!s)
         return;
     for (const char* f : {K::kCheckBookFile, K::kComputedBookFile, "KitiTrv_Hikakuhyo.txt"})
-        removeSiteFile(f);
+        controlforms::bas_T_KititenKeisan::removeReportQuietly(f);
 
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -249,19 +240,12 @@ void frmKitiTrv_Keisan::cmdKeisan_Click()
         site::bas_GenbaKanri::ShowError(e);
     }
     if (g.AbortFlag != 0) {
-        removeSiteFile(K::kCheckBookFile);
-        removeSiteFile(K::kComputedBookFile);
+        controlforms::bas_T_KititenKeisan::removeReportQuietly(K::kCheckBookFile);
+        controlforms::bas_T_KititenKeisan::removeReportQuietly(K::kComputedBookFile);
     }
 
-    if (!gosa_)
-        gosa_ = new site::frmKaniGosa(frame_);
-    gosa_->load();
-    gosa_->clearList();
-    gosa_->addLines(lines);
+    forms::showResultList(gosa_, frame_, lines, 8000, 2100);
     gosa_->setCaption(K::kTitle);
-    gosa_->setLeft(8000);
-    gosa_->setTop(2100);
-    gosa_->showModeless();
 }
 
 void frmKitiTrv_Keisan::cmdCAN_Click()

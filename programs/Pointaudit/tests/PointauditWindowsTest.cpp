@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAction>
 #include <QRadioButton>
+#include <fstream>
 
 #include "MDI_Pointaudit.h"
 #include "PointauditFixture.h"
@@ -281,6 +283,21 @@ TEST_F(PointauditWindowsTest, TableWithoutACalculationShowsTheErrorBoxAndOpensNo
     panel->resultsList()->List1_Click(5);
     EXPECT_TRUE(launcher.recorder()->launches.empty());
     EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+TEST_F(PointauditWindowsTest, ToolbarStartsThePointFileProgram)
+{
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("Pointregistry.exe"));
+        frame.Toolbar2_ButtonClick();
+    }
+    const auto program = siteFolder().parent_path().parent_path() / "program" / "Pointregistry";
+    std::ofstream(program) << "#!/bin/sh\n";
+    ScopedLauncher launcher;
+    frame.Toolbar2->trigger();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, program.string());
 }
 
 TEST_F(PointauditWindowsTest, EndClosesTheProgram)
