@@ -73,6 +73,8 @@
 #include "TraverseRouteFile.h"
 #include "PolywalkHeigousa.h"
 #include "bas_4Ten_Gyaku.h"
+#include "bas_KitiTrv_Hikakuhyo.h"
+#include "bas_KitiTrv_Keisan.h"
 #include "bas_MatrixKeisan.h"
 #include "HeronKeisan.h"
 #include "InstheightDataFile.h"
@@ -421,6 +423,18 @@ const std::vector<FuzzReader>& fuzzReaders()
              parcel::AreaParcel p;
              while (parcel::nextAreaParcel(reader, p) && p.fault == parcel::AreaParcel::Fault::None) {
              }
+        {"CheckRecords", "KitiTrv.sav", P::Site, [](F f) {
+             pointaudit::bas_KitiTrv_Hikakuhyo::ComparisonTableLines(
+                 pointaudit::bas_KitiTrv_Hikakuhyo::readCheckRecords(f.site / "KitiTrv.sav"));
+         }},
+        {"KnownPointCheckRun", "KitiTrv_Data.dat", P::Site, [](F f) {
+             // The whole check over the observations, with three points registered.
+             site::initialiseTrvFile(site::trvFilePath(f.site), PointCapacity);
+             auto trv = site::TrvFile::openCurrent();
+             site::registerPoints(trv, 1, {{1, "S", 0, 0, 35, 1}, {2, "P", 522.9077, 0, 57, 1}, {3, "Q", 0, 300, 40, 1}});
+             trv.flush();
+             std::vector<std::string> list;
+             pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
          }},
     };
     return readers;

@@ -1,0 +1,30 @@
+#include "bas_KansokuNamaDataHyouzi.h"
+
+#include "controlforms/ObservationMenus.h"
+#include "fieldbook/FieldBookNames.h"
+#include "forms/FieldBookMenus.h"
+#include "site/Globals.h"
+
+namespace zv::pointaudit::bas_KansokuNamaDataHyouzi {
+
+namespace {
+// Set-of-angles data of the known-point check.
+constexpr int kKnownPointCheckKind = 1;
+}  // namespace
+
+bool CheckModelChosen(QComboBox* combo) { return forms::checkModelChosen(combo, "観測データ作成"); }
+
+std::optional<std::string> rawDataFileName(const std::string& model)
+{
+    return fieldbook::recordFileName(kKnownPointCheckKind, model);
+}
+
+void ShowRawData(QComboBox* combo)
+{
+    if (!CheckModelChosen(combo))
+        return;
+    if (const auto name = rawDataFileName(site::gs().HTModel))
+        controlforms::showSiteFileQuietly(*name);
+}
+
+}  // namespace zv::pointaudit::bas_KansokuNamaDataHyouzi

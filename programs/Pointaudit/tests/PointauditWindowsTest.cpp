@@ -1,0 +1,312 @@
+// The existing-point check driven as a user clicks it: the frame and its step panel, the
+// model check before the field-book steps, the settings window and its run, the results
+// list and the comparison table.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QAction>
+#include <QRadioButton>
+#include <fstream>
+
+#include "MDI_Pointaudit.h"
+#include "PointauditFixture.h"
+#include "bas_KansokuNamaDataHyouzi.h"
+#include "bas_KitiTrv_Hikakuhyo.h"
+#include "bas_KitiTrv_Keisan.h"
+#include "controlforms/frmT_Syubo.h"
+#include "forms/frmHT_Tuusin.h"
+#include "frmKitiTrv_Keisan.h"
+#include "frmKitiTrv_KekkaLis.h"
+#include "frmPointaudit.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::pointaudit::testing {
+namespace {
+
+namespace K = bas_KitiTrv_Keisan;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+class PointauditWindowsTest : public PointauditTest {
+protected:
+    void SetUp() override
+    {
+        PointauditTest::SetUp();
+        registerPoints({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}});
+        frame.showFrame();
+        ASSERT_TRUE(frame.isLoaded());
+        panel = frame.stepPanel();
+        ASSERT_NE(panel, nullptr);
+    }
+    void chooseModel(const std::string& model)
+    {
+        panel->Combo1->setCurrentText(QString::fromStdString(model));
+        panel->Combo1_Click();
+    }
+    void observe(const std::string& second = "Q")
+    {
+        writeObservations({{"S",
+                            "1.450",
+                            {{"P", "0.0000", "2.3015", "1.600", "523.456"},
+                             {second, "90.0010", "0.0000", "1.450", "300.0335"}}}});
+    }
+    frmKitiTrv_Keisan* openSettings()
+    {
+        panel->cmd_Keisan->click();
+        return panel->settingsWindow();
+    }
+    std::vector<std::string> listLines(QListWidget* list)
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines.push_back(list->item(i)->text().toStdString());
+        return lines;
+    }
+    bool writable(const std::string& name) const
+    {
+        using std::filesystem::perms;
+        return (std::filesystem::status(sitePath(name)).permissions() & perms::owner_write) != perms::none;
+    }
+
+    MDI_Pointaudit frame;
+    frmPointaudit* panel = nullptr;
+};
+
+TEST_F(PointauditWindowsTest, FrameStartsOnTheCurrentSiteWithTheModelsInOrder)
+{
+    EXPECT_EQ(frame.caption(), "既設基準点 点検観測  " + site::gs().GenbaFolder);
+    EXPECT_EQ(panel->caption(), "既設基準点 点検観測");
+    std::vector<std::string> models;
+    for (int i = 0; i < panel->Combo1->count(); ++i)
+        models.push_back(panel->Combo1->itemText(i).toStdString());
+    EXPECT_EQ(models, (std::vector<std::string>{"標準ﾌｫｰﾏｯﾄ(APA)", "ﾄﾌﾟｺﾝ Fc-5", "ﾄﾌﾟｺﾝ Fc-7", "ﾄﾌﾟｺﾝ GTS-6",
+                                                "ﾄﾌﾟｺﾝ GTS-700", "ｿｷｱ SDR7(SDR3P)", "ｿｷｱ POWER SET(SD_format)",
+                                                "ﾆｺﾝ GF-300", "ｼﾞｵｼﾞﾒｰﾀｰ 600"}));
+    EXPECT_TRUE(site::gs().HTModel.empty());
+}
+
+TEST_F(PointauditWindowsTest, RawDataFileOfEveryModel)
+{
+    const std::pair<const char*, const char*> table[] = {
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_KitiTrvData.dat"},    {"ﾄﾌﾟｺﾝ Fc-5", "Fc_KitiTrvData.dat"},
+        {"ﾄﾌﾟｺﾝ Fc-7", "Fc_KitiTrvData.dat"},         {"ﾄﾌﾟｺﾝ GTS-6", "Fc_KitiTrvData.dat"},
+        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_KitiTrvData.dat"},      {"ｿｷｱ SDR7(SDR3P)", "Sk_KitiTrvData.dat"},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_KitiTrvData.dat"}, {"ﾆｺﾝ GF-300", "Zv_KitiTrvData.dat"},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KitiTrvData.dat"}};
+    for (const auto& [model, file] : table)
+        EXPECT_EQ(bas_KansokuNamaDataHyouzi::rawDataFileName(model).value_or(""), file) << model;
+
+    chooseModel("ﾆｺﾝ GF-300");
+    ScopedLauncher launcher;
+    panel->cmdDataMi->click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("Zv_KitiTrvData.dat"));
+}
+
+TEST_F(PointauditWindowsTest, FieldBookStepsNeedAModelAndCloseEachOther)
+{
+    for (QPushButton* step : {panel->cmdFcDatain, panel->cmdDataMi, panel->cmdSyubo}) {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "観測データ作成", "電子野帳の機種を選択してください。");
+        step->click();
+        EXPECT_EQ(panel->importWindow(), nullptr);
+        EXPECT_EQ(panel->handbookWindow(), nullptr);
+        EXPECT_EQ(site::gs().AbortFlag, 0);
+    }
+    chooseModel("標準ﾌｫｰﾏｯﾄ(APA)");
+    panel->cmdFcDatain->click();
+    ASSERT_NE(panel->importWindow(), nullptr);
+    EXPECT_EQ(site::gs().HTDataKind, 1);
+    EXPECT_EQ(ui::backColor(panel->SSPanel[1]), 0xFFFF00u);
+
+    site::gs().SyuboMode = 2;   // left by nothing in this program: the step sets its own mode
+    panel->cmdSyubo->click();
+    EXPECT_EQ(panel->importWindow(), nullptr);
+    ASSERT_NE(panel->handbookWindow(), nullptr);
+    EXPECT_EQ(site::gs().SyuboMode, 0);
+    EXPECT_EQ(ui::backColor(panel->SSPanel[3]), 0xFFFF00u);
+    EXPECT_NE(ui::backColor(panel->SSPanel[1]), 0xFFFF00u);
+}
+
+TEST_F(PointauditWindowsTest, CalculationNeedsTheObservationFile)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "点検比較表の作成",
+                           "観測データファイルがありません。\n\n「点検手簿の作成」 からやり直してください。");
+    EXPECT_EQ(openSettings(), nullptr);
+    EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+}
+
+TEST_F(PointauditWindowsTest, SettingsFromTheirBoxes)
+{
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtArea->text().toStdString(), "9");
+    auto s = w->settings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(std::make_tuple(s->S1, s->S2, s->A, s->V), std::make_tuple(20, -100, 60, 100));
+    w->Option2->click();
+    w->Check3->click();
+    w->txtHm->setText("12.3");
+    w->txtA->setText("30.5");   // halves go to the even number
+    s = w->settings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(std::make_tuple(s->S1, s->S2, s->A, s->V), std::make_tuple(-100, 5000, 30, -100));
+    EXPECT_DOUBLE_EQ(s->Hm, 12.3);
+    EXPECT_FALSE(w->txtS1->isEnabled());
+    EXPECT_FALSE(w->txtV->isEnabled());
+}
+
+TEST_F(PointauditWindowsTest, SiteWithoutASystemTakesNoMeanHeights)
+{
+    install(0);
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->txtHm->isEnabled());
+    EXPECT_FALSE(w->txtGeoid->isEnabled());
+    w->txtHm->setText("50");
+    const auto s = w->settings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Hm, 0);
+    EXPECT_EQ(s->N, 0);
+}
+
+TEST_F(PointauditWindowsTest, ATooLargeToleranceIsRefusedBeforeAnythingIsDeleted)
+{
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    for (QLineEdit* box : {w->txtS1, w->txtA, w->txtV}) {
+        const QString old = box->text();
+        box->setText("40000");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "既設基準点 点検観測の計算", HasSubstr("許容値が大きすぎます"));
+        w->cmdKeisan->click();
+        EXPECT_FALSE(siteHas(K::kRecordFile));
+        EXPECT_EQ(w->resultList(), nullptr);
+        box->setText(old);
+    }
+}
+
+TEST_F(PointauditWindowsTest, RunResultListTableAndReadOnlyBooks)
+{
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    w->txtGeoid->setText("36.5");
+    w->Check3->click();   // height check off
+    w->cmdKeisan->click();
+    ASSERT_NE(w->resultList(), nullptr);
+    EXPECT_EQ(w->resultList()->caption(), "既設基準点 点検観測");
+    EXPECT_THAT(w->resultList()->lines(), Contains("S          P         -0.011   0         ◯ "));
+    EXPECT_THAT(w->resultList()->lines(), Contains(" 正常に計算されました。"));
+    EXPECT_TRUE(siteHas(K::kCheckBookFile));
+    EXPECT_TRUE(siteHas(K::kComputedBookFile));
+
+    panel->cmdKekka->click();
+    EXPECT_EQ(panel->settingsWindow(), nullptr);   // another step closes the settings and their list
+    auto* list = panel->resultsList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(listLines(list->List1), frmKitiTrv_KekkaLis::entries());
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "点検比較表の出力", HasSubstr("印刷のﾎﾟｲﾝﾄ・ｻｲｽﾞを「８」"));
+    list->List1_Click(5);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("KitiTrv_Hikakuhyo.txt"));
+    EXPECT_FALSE(writable(K::kCheckBookFile));
+    EXPECT_FALSE(writable(K::kComputedBookFile));
+    EXPECT_TRUE(writable(control::kKnownPointCheckDataFile));
+    EXPECT_TRUE(writable(bas_KitiTrv_Hikakuhyo::kTableFile));
+
+    // A second run replaces the read-only books.
+    w = openSettings();
+    ASSERT_NE(w, nullptr);
+    w->cmdKeisan->click();
+    EXPECT_TRUE(writable(K::kCheckBookFile));
+    EXPECT_FALSE(siteHas(bas_KitiTrv_Hikakuhyo::kTableFile));
+}
+
+TEST_F(PointauditWindowsTest, AnUnregisteredPointFailsTheRunAndRemovesTheBooks)
+{
+    observe("X");
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "既設基準点 点検観測", "点検観測 計算エラー 計算結果を参照してください。");
+        w->cmdKeisan->click();
+        EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    }
+    ASSERT_NE(w->resultList(), nullptr);
+    EXPECT_THAT(w->resultList()->lines(), Contains(" 測点[ X ]座標 File 未登録"));
+    EXPECT_FALSE(siteHas(K::kCheckBookFile));
+    EXPECT_FALSE(siteHas(K::kComputedBookFile));
+
+    // The failed run does not hold back the next step.
+    chooseModel("標準ﾌｫｰﾏｯﾄ(APA)");
+    panel->cmdFcDatain->click();
+    EXPECT_NE(panel->importWindow(), nullptr);
+
+    // The table of the records written before the stop.
+    panel->cmdKekka->click();
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "点検比較表の出力");
+    panel->resultsList()->List1_Click(5);
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+    const auto table = siteLines(bas_KitiTrv_Hikakuhyo::kTableFile);
+    EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                            [](const std::string& l) { return l.find("┃ P          ← S") != std::string::npos; }),
+              1);
+}
+
+TEST_F(PointauditWindowsTest, TableWithoutACalculationShowsTheErrorBoxAndOpensNothing)
+{
+    panel->cmdKekka->click();
+    ScopedLauncher launcher;
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("53"));
+    panel->resultsList()->List1_Click(5);
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+TEST_F(PointauditWindowsTest, ToolbarStartsThePointFileProgram)
+{
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("Pointregistry.exe"));
+        frame.Toolbar2_ButtonClick();
+    }
+    const auto program = siteFolder().parent_path().parent_path() / "program" / "Pointregistry";
+    std::ofstream(program) << "#!/bin/sh\n";
+    ScopedLauncher launcher;
+    frame.Toolbar2->trigger();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, program.string());
+}
+
+TEST_F(PointauditWindowsTest, EndClosesTheProgram)
+{
+    chooseModel("標準ﾌｫｰﾏｯﾄ(APA)");
+    panel->cmdFcDatain->click();
+    panel->cmdEnd->click();
+    EXPECT_FALSE(frame.isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::pointaudit::testing

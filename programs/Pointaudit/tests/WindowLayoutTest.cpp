@@ -1,0 +1,52 @@
+// Every window of the existing-point check reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in pointauditWindows().
+#include <gtest/gtest.h>
+
+#include "MDI_Pointaudit.h"
+#include "PointauditFixture.h"
+#include "frmKitiTrv_Keisan.h"
+#include "frmKitiTrv_KekkaLis.h"
+#include "frmPointaudit.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::pointaudit {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDI_Pointaudit* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDI_Pointaudit());
+    frame->showFrame();
+    return frame;
+}
+
+const std::vector<WindowEntry>& pointauditWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDI_Pointaudit", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmPointaudit", [](WindowHost& host) -> QWidget* { return start(host)->stepPanel(); }},
+        {"frmKitiTrv_Keisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmKitiTrv_Keisan(frame));
+         }},
+        {"frmKitiTrv_KekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmKitiTrv_KekkaLis(frame->stepPanel()->Combo1));
+         }},
+    };
+    return windows;
+}
+
+class PointauditWindowLayout : public testing::PointauditTest, public ::testing::WithParamInterface<WindowEntry> {};
+
+TEST_P(PointauditWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Pointaudit, PointauditWindowLayout, ::testing::ValuesIn(pointauditWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::pointaudit
