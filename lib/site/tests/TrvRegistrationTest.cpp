@@ -8,6 +8,7 @@
 #include "FaultInjection.h"
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site {
@@ -107,22 +108,22 @@ TEST_F(TrvRegistrationTest, AKillAtAnyMomentLeavesEveryWrittenRecordCountedByThe
         trv.setLastNo(oldLast);
     };
     prepare();
-    const std::string before = readBytes(file());
+    const std::string before = text::readBytes(file());
     const auto registerAll = [&] {
         TrvFile trv(file(), capacity);
         registerPoints(trv, first, records);
     };
     const auto whole = testing_support::durationOf(registerAll);
-    const std::string after = readBytes(file());
+    const std::string after = text::readBytes(file());
     ASSERT_EQ(after.size(), before.size());
 
     std::mt19937 random(81);
     int partWay = 0;
     for (int trial = 0; trial < 40; ++trial) {
-        prepare();
+        testing_support::putBytes(file(), before);
         const std::chrono::microseconds at(std::uniform_int_distribution<long>(0, whole.count())(random));
         testing_support::killedPartWay(registerAll, at);
-        const std::string now = readBytes(file());
+        const std::string now = text::readBytes(file());
         ASSERT_EQ(now.size(), before.size()) << trial;
         const int32_t last = TrvFile(file(), capacity, false).lastNo();
         ASSERT_GE(last, oldLast) << trial;
