@@ -86,22 +86,10 @@ struct TrvFile::Impl {
 
     std::string readRecordBytes(int32_t record)
     {
-        std::string bytes(TrvRecordLength, '\0');
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, offsetOf(record) + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw RuntimeError::of(err::PathFileAccess);
-            if (n == 0)
-                throw RuntimeError::of(err::InputPastEnd);
-            got += static_cast<size_t>(n);
-        }
-        return bytes;
+        return readExisting(offsetOf(record), offsetOf(record) + TrvRecordLength);
     }
 
-    // The bytes from `from` to `to`, which lie within the file.
+    // The bytes from `from` to `to`; reading past the end of the file throws InputPastEnd.
     std::string readExisting(off_t from, off_t to)
     {
         std::string bytes(static_cast<size_t>(to - from), '\0');
