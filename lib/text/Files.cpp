@@ -222,13 +222,18 @@ void removeFile(const fs::path& file)
         }
         if (S_ISDIR(st.st_mode))
             continue;
-        // Only a regular file gets its write bit; a link keeps its target's mode.
-        const bool madeWritable = S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR) &&
-                                  ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+        // Removing a file asks nothing of its own mode here: a read-only file is removed
+        // as it is. Only a folder shared from a system that refuses to delete read-only
+        // files sees the write bit, and gets the mark back when the delete still fails.
+        if (detail::unlinkFile(twin.c_str()) == 0 || errno == ENOENT)
+            continue;
+        const bool refusedReadOnly = (errno == EACCES || errno == EPERM) && S_ISREG(st.st_mode) &&
+                                     !(st.st_mode & S_IWUSR) &&
+                                     ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+        if (!refusedReadOnly)
+            fail();
         if (detail::unlinkFile(twin.c_str()) != 0 && errno != ENOENT) {
-            // The file stays: so does its read-only mark.
-            if (madeWritable)
-                ::fchmodat(AT_FDCWD, twin.c_str(), st.st_mode & 07777, 0);
+            ::fchmodat(AT_FDCWD, twin.c_str(), st.st_mode & 07777, 0);
             fail();
         }
     }

@@ -34,10 +34,10 @@ void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::
 // Only a regular file is changed: a link (whatever it leads to), a FIFO or a device
 // throws RuntimeError PathFileAccess and nothing changes.
 void setReadOnly(const std::filesystem::path& file, bool readOnly);
-// Deletes a file if present, making it writable first; a missing file is ignored. The
+// Deletes a file if present, a read-only one too; a missing file is ignored. The
 // file goes under every spelling of its name (its case twins too); a folder of that
 // name is left alone, and a link goes as the link alone, its target untouched. A
-// failure throws RuntimeError PathFileAccess and gives the file its old mode back.
+// failure throws RuntimeError PathFileAccess and leaves the file and its mode as they were.
 void removeFile(const std::filesystem::path& file);
 
 // Whether links in the last place of a path are followed when a file is opened.
