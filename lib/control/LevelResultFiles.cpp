@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -46,7 +47,7 @@ void writeLevelSummary(const std::filesystem::path& siteFolder, const std::vecto
 std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& siteFolder)
 {
     std::vector<LevelRouteSummary> out;
-    for (const auto& line : text::readLines(text::sitePath(siteFolder, kLevelSummaryFile))) {
+    for (const auto& line : text::readTextLines(text::sitePath(siteFolder, kLevelSummaryFile))) {
         if (line.empty())
             continue;
         auto in = text::ItemReader::fromText(line);

@@ -78,7 +78,8 @@ void writeReducedObservations(const std::filesystem::path& siteFolder,
     std::string bytes;
     bytes.reserve(records.size() * kReducedObservationRecordLength);
     for (const auto& r : records) bytes += encodeReducedObservation(r);
-    writeRecordsAt(siteFolder, 1, bytes);
+    // The whole set replaces the file: a shorter set leaves no stale records behind it.
+    text::atomicWrite(text::sitePath(siteFolder, kReducedObservationFile), bytes);
 }
 
 void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,

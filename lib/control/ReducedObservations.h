@@ -47,10 +47,9 @@ ReducedObservation decodeReducedObservation(std::string_view record);
 // (a character is never split), numbers little-endian binary64, the mark 1 byte.
 std::string encodeReducedObservation(const ReducedObservation& record);
 
-// Writes `records` as records 1, 2, ... of the file in place: the file is created when
-// missing and never shortened, so records beyond those written keep their contents
-// (the reductions delete the file before they build it anew). Throws RuntimeError
-// PathFileAccess when the file cannot be opened or written.
+// Writes `records` as the whole file, records 1, 2, ...: the new file replaces the old
+// one at once (a failure leaves the old file). Throws RuntimeError DiskFull on a full
+// disk, PathFileAccess when the file cannot be written.
 void writeReducedObservations(const std::filesystem::path& siteFolder,
                               const std::vector<ReducedObservation>& records);
 // Rewrites the one record `recordNo` (from 1) in place; the steps that fill their own

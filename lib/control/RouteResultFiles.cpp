@@ -8,6 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -22,7 +23,7 @@ std::vector<std::vector<std::string>> itemLines(const std::filesystem::path& sit
     const auto file = text::findFile(siteFolder, name);
     if (!file) throw RuntimeError::of(err::FileNotFound);
     std::vector<std::vector<std::string>> out;
-    for (const auto& line : text::readLines(*file))
+    for (const auto& line : text::readTextLines(*file))
         if (line.find_first_not_of(' ') != std::string::npos) out.push_back(text::lineItems(line));
     return out;
 }

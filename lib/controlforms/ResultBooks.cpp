@@ -52,14 +52,8 @@ void showDataListing(const std::string& dataFile, const std::string& listing, co
         ui::MsgBox("「" + title + "」 は存在しませんでした。", ui::Icon::Exclamation, ui::Buttons::OK, title);
         return;
     }
-    try {
-        if (auto f = text::findFile(site::siteFolder(), listing)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-        // The writer replaces it or says why it cannot.
-    }
+    // A listing that cannot go is replaced by the writer, or the writer says why it cannot.
+    site::bas_GenbaKanri::RemoveSiteFile(listing);
     showFreshListing(listing, writer);
 }
 

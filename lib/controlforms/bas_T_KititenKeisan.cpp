@@ -84,15 +84,7 @@ void showRecentPicks(QListWidget* list, int shown) {
         list->addItem(ui::qs(g.PlotPickStations[row][1]));
 }
 
-void removeReportQuietly(const std::string& name) {
-    try {
-        if (auto file = text::findFile(site::gs().GenbaFolder, name)) {
-            text::setReadOnly(*file, false);
-            text::removeFile(*file);
-        }
-    } catch (const RuntimeError&) {
-    }
-}
+void removeReportQuietly(const std::string& name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
 void showReport(const std::string& name) {
     try {

@@ -6,6 +6,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::exchange {
 
@@ -58,7 +59,16 @@ std::vector<std::string> readCsvLines(const std::filesystem::path& file)
 {
     if (std::filesystem::is_directory(file))
         throw RuntimeError::of(err::FileNotFound);
-    return csvLines(text::fromCp932(text::readBytes(file)));
+    std::string utf8 = text::fromCp932(text::readBytes(file));
+    if (utf8.ends_with('\x1A'))
+        utf8.pop_back();   // the end-of-file mark of old editors
+    auto lines = csvLines(utf8);
+    // A file that is not text (a binary file picked by mistake) would register its bytes
+    // as point names.
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (const std::string why = text::notText(lines[i]); !why.empty())
+            throw text::badLine(file.filename().string(), i + 1, why);
+    return lines;
 }
 
 int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, int32_t first, int32_t last,
@@ -80,7 +90,7 @@ int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, in
 }
 
 std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, int32_t first, int32_t capacity,
-                                        bool withHeight, int decimals)
+                                        bool withHeight, int decimals, std::string_view fileName)
 {
     std::vector<site::TrvRecord> records;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -88,6 +98,14 @@ std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, i
         if (no >= capacity)
             break;
         const auto f = SplitCsvLine(lines[i]);
+        // Val reads "NaN" and "Inf" as 0: a point at the origin nobody measured.
+        std::string_view rest = lines[i];
+        for (int field = 1; field <= (withHeight ? 4 : 3) && !rest.empty(); ++field) {
+            const size_t comma = rest.find(',');
+            if (field > 1 && text::spellsNonFinite(rest.substr(0, comma)))
+                throw text::badLine(fileName, i + 1, "（座標が数値ではありません）");
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
         site::TrvRecord r;
         r.No = static_cast<int32_t>(no);
         const std::string name = text::trimmed(f.name);

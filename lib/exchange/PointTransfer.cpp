@@ -28,6 +28,7 @@ int32_t transferPoints(site::TrvFile& from, int32_t first, int32_t last, site::T
                        const std::function<void()>& progress)
 {
     const int32_t before = to.lastNo();
+    int32_t counted = before;
     int32_t j = target;
     auto raiseLast = [&] {
         if (j - 1 > before)
@@ -43,6 +44,12 @@ int32_t transferPoints(site::TrvFile& from, int32_t first, int32_t last, site::T
                 continue;
             if (j >= to.capacity())
                 break;
+            // The header counts the point before its record is written: a kill between
+            // the two leaves an empty slot counted, never a point past the last number.
+            if (j > counted) {
+                to.setLastNo(j);
+                counted = j;
+            }
             to.write(j, r);
             ++j;
         }

@@ -13,6 +13,7 @@
 #include "parcel/ParcelFileWriter.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::exchange {
 
@@ -60,7 +61,15 @@ int simaFieldsAfterCode(std::string_view code)
     return -1;
 }
 
-double SimaRecord::number(size_t i) const { return text::Val(field(i)); }
+double SimaRecord::number(size_t i) const
+{
+    // Val would read these as 0: a point at the origin nobody measured.
+    if (text::spellsNonFinite(field(i)))
+        throw RuntimeError(err::TypeMismatch, code + "," + (fields.empty() ? "" : text::trimmed(fields[0])) + " の " +
+                                                  std::to_string(i) + " 番目の項目 「" + text::trimmed(field(i)) +
+                                                  "」 は数値ではありません。");
+    return text::Val(field(i));
+}
 
 SimaReader::SimaReader(std::string utf8) : text_(std::move(utf8))
 {

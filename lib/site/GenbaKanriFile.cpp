@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::site {
 
@@ -25,6 +26,9 @@ GenbaInfo readGenbaInfo(const std::filesystem::path& folder, int items)
     const auto file = genbaKanriPath(folder);
     if (!std::filesystem::is_regular_file(file))
         throw RuntimeError::of(err::FileNotFound);
+    // One short item a line: a line that is not text, or one far longer than any item
+    // the site window takes, is a damaged file, not a site whose items run into each other.
+    text::readTextLines(file, 1024);
     auto reader = text::ItemReader::fromFile(file);
     items = std::clamp(items, 0, GenbaInfoItems);
 

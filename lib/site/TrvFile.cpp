@@ -86,16 +86,20 @@ struct TrvFile::Impl {
 
     std::string readRecordBytes(int32_t record)
     {
-        std::string bytes(TrvRecordLength, '\0');
+        return readExisting(offsetOf(record), offsetOf(record) + TrvRecordLength);
+    }
+
+    // The bytes from `from` to `to`; reading past the end of the file throws InputPastEnd.
+    std::string readExisting(off_t from, off_t to)
+    {
+        std::string bytes(static_cast<size_t>(to - from), '\0');
         size_t got = 0;
         while (got < bytes.size()) {
-            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, offsetOf(record) + static_cast<off_t>(got));
+            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, from + static_cast<off_t>(got));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0)
-                throw RuntimeError::of(err::PathFileAccess);
-            if (n == 0)
-                throw RuntimeError::of(err::InputPastEnd);
+            if (n <= 0)
+                throw RuntimeError::of(n == 0 ? err::InputPastEnd : err::PathFileAccess);
             got += static_cast<size_t>(n);
         }
         return bytes;
@@ -123,13 +127,14 @@ struct TrvFile::Impl {
         const off_t before = fileSize();
         bool ok = fillUpTo(offset) && writeAll(offset, bytes);
         if (!ok) {
+            const int failure = errno;
             // A full disk takes part of what lies past the old end: the file goes back to
             // whole records, as it was, instead of ending in a cut one.
             if (end > before && ::ftruncate(fd, before) == 0)
                 knownSize = before;
             else
                 knownSize = -1;
-            throw RuntimeError::of(err::PathFileAccess);
+            text::throwWriteError(failure);
         }
         knownSize = std::max(knownSize, end);
     }
@@ -251,12 +256,12 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
         throw badRecordNumber();
     if (records.empty())
         return file.lastNo();
-    for (int64_t i = 0; i < count; ++i)
-        file.write(first + static_cast<int32_t>(i), records[static_cast<size_t>(i)]);
-    file.flush();
+    TrvFile::Impl& impl = *file.impl_;
+    if (!impl.writable)
+        throw RuntimeError::of(err::PathFileAccess);
+
     // Another program (or window) may have registered higher numbers since this handle
-    // was opened: read the header now, not before the records were written.
-    const int32_t highest = first + static_cast<int32_t>(count) - 1;
+    // was opened: the header is read now, and the last number never goes down.
     int32_t last = 0;
     try {
         last = file.lastNo();
@@ -264,9 +269,42 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
         if (e.number() != err::InputPastEnd)
             throw;
     }
-    if (highest > last) {
-        file.setLastNo(highest);
-        last = highest;
+
+    // What a failed write must put back: the slots, the header and a record cut at the
+    // file's end (which a write past the end makes whole), as far as the file reaches.
+    const off_t sizeBefore = impl.fileSize();
+    const off_t cutRecord = sizeBefore / TrvRecordLength * TrvRecordLength;
+    const std::pair<off_t, off_t> saved[] = {
+        {offsetOf(first), offsetOf(first + static_cast<int32_t>(count))},
+        {offsetOf(impl.capacity), offsetOf(impl.capacity) + TrvRecordLength},
+        {cutRecord, cutRecord + TrvRecordLength},
+    };
+    std::vector<std::pair<off_t, std::string>> undo;
+    for (const auto& [from, to] : saved)
+        if (from < sizeBefore)
+            undo.emplace_back(from, impl.readExisting(from, std::min(to, sizeBefore)));
+
+    try {
+        for (int64_t i = 0; i < count; ++i) {
+            const int32_t no = first + static_cast<int32_t>(i);
+            // The header counts a point before its record is written: a kill between the
+            // two leaves an empty slot counted, never a point the programs do not see
+            // and the next registration would overwrite.
+            if (no > last) {
+                file.setLastNo(no);
+                last = no;
+            }
+            file.write(no, records[static_cast<size_t>(i)]);
+        }
+    } catch (const RuntimeError&) {
+        // A full disk part way through: the file goes back to what it was.
+        for (const auto& [at, bytes] : undo)
+            impl.writeAll(at, bytes);
+        if (impl.fileSize() > sizeBefore && ::ftruncate(impl.fd, sizeBefore) != 0)
+            impl.knownSize = -1;
+        else
+            impl.knownSize = std::min(impl.knownSize, sizeBefore);
+        throw;
     }
     file.flush();
     return last;

@@ -86,15 +86,19 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    friend int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
 };
 
 // Registers `records` as points first, first + 1, ... (each stored under its slot
 // number) and raises the header's last number to the highest of them. Everything is
 // checked before the first write: a start below 1 or records running past the last
 // usable number (capacity - 1) throw BadRecordNumber (63) and leave the file as it was.
-// The header is read again just before it is written, so a higher last number that
-// another handle wrote meanwhile is kept: the last number never goes down. Returns the
-// last number now in the header. An empty `records` writes nothing.
+// The header is read when the registration starts, so a higher last number that
+// another handle wrote meanwhile is kept: the last number never goes down. It is raised
+// point by point, each time before the point's record is written, so that a kill at any
+// moment leaves no record above it. A failed write (a full disk throws DiskFull) puts
+// back the records and header it changed and the file's old length. Returns the last
+// number now in the header. An empty `records` writes nothing.
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
 
 // The registered points (records that are not empty) numbered `from` to `to`, clipped to

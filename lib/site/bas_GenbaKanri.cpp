@@ -128,7 +128,6 @@ void RemoveSiteFile(const std::string& fileName)
 {
     try {
         if (const auto file = text::findFile(gs().GenbaFolder, fileName)) {
-            text::setReadOnly(*file, false);
             text::removeFile(*file);
         }
     } catch (const RuntimeError&) {

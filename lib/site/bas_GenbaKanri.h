@@ -49,8 +49,8 @@ void OpenInViewer(const std::string& fileName);
 // "表示エラー": no viewer is chosen. Leaves AbortFlag alone.
 void ShowViewerMissing();
 
-// Deletes the site file GenbaFolder & fileName, made writable first. A missing file, or
-// one that will not go, is left as it is without a message.
+// Deletes the site file GenbaFolder & fileName, read-only or not. A missing file, or one
+// that will not go, is left as it is (its read-only mark too) without a message.
 void RemoveSiteFile(const std::string& fileName);
 
 }  // namespace zv::site::bas_GenbaKanri

@@ -99,17 +99,29 @@ fs::path sitePath(const fs::path& folder, std::string_view name)
     return folder / fs::path(std::string(name));
 }
 
-void atomicWrite(const fs::path& file, std::string_view bytes)
+namespace {
+
+// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
+// file keeps its own).
+void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
 {
     fs::path temp;
     int fd = openTemporary(file, temp);
     if (fd < 0)
-        fail();
-    bool ok = detail::writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0) {
+        throwWriteError(errno);
+    bool ok = detail::writeAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
-        fail();
+        throwWriteError(failure);
     }
     syncFolder(file.parent_path());
     // The file now exists under the writer's spelling; an old twin spelled otherwise
@@ -124,6 +136,49 @@ void atomicWrite(const fs::path& file, std::string_view bytes)
             fs::remove(twin, ec);
         }
     }
+}
+
+}  // namespace
+
+void atomicWrite(const fs::path& file, std::string_view bytes) { replaceWhole(file, bytes, nullptr); }
+
+void atomicAppend(const fs::path& file, std::string_view bytes)
+{
+    // Only the site's own file is added to: a link may lead to any file of the user's,
+    // and a file that may not be written is not replaced either.
+    std::string whole;
+    mode_t mode = 0;
+    const int fd = openRegularFile(file, O_RDWR, Links::Refuse);
+    if (fd < 0 && errno != ENOENT)
+        fail();
+    if (fd >= 0 && bytes.empty()) {
+        ::close(fd);
+        return;
+    }
+    if (fd >= 0) {
+        struct stat st {};
+        bool ok = ::fstat(fd, &st) == 0;
+        mode = st.st_mode & 07777;
+        char buf[65536];
+        for (off_t at = 0; ok;) {
+            const ssize_t n = ::pread(fd, buf, sizeof buf, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            whole.append(buf, static_cast<size_t>(n));
+            at += n;
+        }
+        ::close(fd);
+        if (!ok)
+            fail();
+    }
+    whole += bytes;
+    // The old text and the new go to a new file that replaces the old one: a kill or a
+    // full disk part way through leaves the old file, never one ending in a cut line.
+    replaceWhole(file, whole, fd >= 0 ? &mode : nullptr);
 }
 
 void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
@@ -167,13 +222,18 @@ void removeFile(const fs::path& file)
         }
         if (S_ISDIR(st.st_mode))
             continue;
-        // Only a regular file gets its write bit; a link keeps its target's mode.
-        const bool madeWritable = S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR) &&
-                                  ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+        // Removing a file asks nothing of its own mode here: a read-only file is removed
+        // as it is. Only a folder shared from a system that refuses to delete read-only
+        // files sees the write bit, and gets the mark back when the delete still fails.
+        if (detail::unlinkFile(twin.c_str()) == 0 || errno == ENOENT)
+            continue;
+        const bool refusedReadOnly = (errno == EACCES || errno == EPERM) && S_ISREG(st.st_mode) &&
+                                     !(st.st_mode & S_IWUSR) &&
+                                     ::fchmodat(AT_FDCWD, twin.c_str(), (st.st_mode & 07777) | S_IWUSR, 0) == 0;
+        if (!refusedReadOnly)
+            fail();
         if (detail::unlinkFile(twin.c_str()) != 0 && errno != ENOENT) {
-            // The file stays: so does its read-only mark.
-            if (madeWritable)
-                ::fchmodat(AT_FDCWD, twin.c_str(), st.st_mode & 07777, 0);
+            ::fchmodat(AT_FDCWD, twin.c_str(), st.st_mode & 07777, 0);
             fail();
         }
     }
@@ -204,6 +264,13 @@ void throwOpenError()
 {
     if (errno == ENOENT || errno == ENOTDIR)
         throw RuntimeError::of(err::FileNotFound);
+    fail();
+}
+
+void throwWriteError(int errnoOfWrite)
+{
+    if (errnoOfWrite == ENOSPC || errnoOfWrite == EFBIG || errnoOfWrite == EDQUOT)
+        throw RuntimeError::of(err::DiskFull);
     fail();
 }
 

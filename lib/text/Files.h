@@ -19,8 +19,14 @@ std::filesystem::path sitePath(const std::filesystem::path& folder, std::string_
 // "." and the file's name), flushes it to disk and renames it over `file`; then any
 // differently-cased twin is removed. On failure (also a missing folder, or a folder in
 // the file's place) the old file and its twins stay whole, the temporary file is removed
-// and a RuntimeError PathFileAccess is thrown. A read-only file is replaced as well.
+// and a RuntimeError is thrown (DiskFull for a full disk, else PathFileAccess). A
+// read-only file is replaced as well.
 void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
+// Adds the bytes to the end of `file` (created when missing) all at once: the old text
+// with the new is written as atomicWrite writes, keeping the file's mode. A link, a FIFO
+// or a file that cannot be written throws PathFileAccess and nothing changes; a full
+// disk throws DiskFull.
+void atomicAppend(const std::filesystem::path& file, std::string_view bytes);
 // atomicWrite of CP932 lines, each ended by CR LF.
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
 
@@ -28,10 +34,10 @@ void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::
 // Only a regular file is changed: a link (whatever it leads to), a FIFO or a device
 // throws RuntimeError PathFileAccess and nothing changes.
 void setReadOnly(const std::filesystem::path& file, bool readOnly);
-// Deletes a file if present, making it writable first; a missing file is ignored. The
+// Deletes a file if present, a read-only one too; a missing file is ignored. The
 // file goes under every spelling of its name (its case twins too); a folder of that
 // name is left alone, and a link goes as the link alone, its target untouched. A
-// failure throws RuntimeError PathFileAccess and gives the file its old mode back.
+// failure throws RuntimeError PathFileAccess and leaves the file and its mode as they were.
 void removeFile(const std::filesystem::path& file);
 
 // Whether links in the last place of a path are followed when a file is opened.
@@ -44,6 +50,10 @@ int openRegularFile(const std::filesystem::path& file, int flags, Links links);
 // The RuntimeError of a failed openRegularFile: FileNotFound for a missing file or
 // folder, PathFileAccess otherwise.
 [[noreturn]] void throwOpenError();
+
+// The RuntimeError of a failed write with its errno: DiskFull when the disk (or the
+// user's quota, or the size a file may reach) is used up, PathFileAccess otherwise.
+[[noreturn]] void throwWriteError(int errnoOfWrite);
 
 // The hidden name of a temporary beside `name` ("." name "." pid "." ... ".tmp"), as the
 // whole-file writer and the making of a site use them.

@@ -143,21 +143,7 @@ void TextWriter::close()
         atomicWrite(impl_->file, impl_->bytes);
         return;
     }
-    const fs::path path = existingSpelling(impl_->file);
-    // Only the site's own file is added to: a link may lead to any file of the user's.
-    int fd = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
-    if (fd < 0)
-        throw RuntimeError::of(err::PathFileAccess);
-    struct stat st {};
-    const bool sized = ::fstat(fd, &st) == 0;
-    bool ok = sized && detail::writeAll(fd, impl_->bytes) && ::fsync(fd) == 0;
-    // A full disk takes part of the text: the file goes back to its old length rather
-    // than keep a cut line.
-    if (!ok && sized && ::ftruncate(fd, st.st_size) == 0)
-        ::fsync(fd);
-    ok = (::close(fd) == 0) && ok;
-    if (!ok)
-        throw RuntimeError::of(err::PathFileAccess);
+    atomicAppend(existingSpelling(impl_->file), impl_->bytes);
 }
 
 // ---------------------------------------------------------------------------------

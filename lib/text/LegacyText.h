@@ -27,7 +27,8 @@ std::string readBytes(const std::filesystem::path& file);
 
 // Writes CP932 lines ended by CR LF. Create replaces the file, Append adds to its end.
 // The text is collected and written at close(): Create replaces the file atomically
-// (atomicWrite), Append adds to the existing file (or its case twin). A missing folder
+// (atomicWrite), Append adds to the existing file (or its case twin) all at once
+// (atomicAppend: a kill or a full disk leaves the file without any of it). A missing folder
 // is reported at construction (PathNotFound). When close() was not called the destructor
 // still writes what was collected, except when an error is unwinding through a Create
 // writer: a file rewritten whole keeps its old content rather than half a new one (an

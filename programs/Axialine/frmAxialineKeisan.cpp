@@ -40,16 +40,7 @@ namespace {
 
 constexpr const char* kTitle = "中心線・幅杭座標計算";
 
-void removeEvenReadOnly(const char* name)
-{
-    try {
-        if (auto f = text::findFile(site::gs().GenbaFolder, name)) {
-            text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-    }
-}
+void removeEvenReadOnly(const char* name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
 }  // namespace
 

@@ -43,17 +43,9 @@ const char* const kStepReports[] = {control::bas_T_Koudo::kReportFile, control::
 constexpr const char* kLaterStepTitle = "水平位置の点検計算";
 
 
-// A file of the site deleted (a report made writable first); a missing file is the
-// ordinary case and nothing else stops the step.
-void removeCalculationFile(const std::string& name, bool report) {
-    try {
-        if (const auto file = text::findFile(site::siteFolder(), name)) {
-            if (report) text::setReadOnly(*file, false);
-            text::removeFile(*file);
-        }
-    } catch (const RuntimeError&) {
-    }
-}
+// A file of the site deleted (a read-only report too: one that cannot go keeps its
+// mark); a missing file is the ordinary case and nothing else stops the step.
+void removeCalculationFile(const std::string& name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
 // Shows the box a step returned and the step's flag; a run-time fault gets the common box.
 template <class Step>
@@ -142,8 +134,8 @@ void frmT_KakusyuKeisan::cmdKoudo_Click() {
     HighlightPanel(1);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
-    for (const char* name : kLaterResults) removeCalculationFile(name, false);
-    for (const char* name : kStepReports) removeCalculationFile(name, true);
+    for (const char* name : kLaterResults) removeCalculationFile(name);
+    for (const char* name : kStepReports) removeCalculationFile(name);
     if (showPlotButton)
         showPlotButton(false);
     try {
@@ -216,7 +208,7 @@ void frmT_KakusyuKeisan::cmdKyori_Click() {
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-    removeCalculationFile(control::bas_T_Kyori::kReportFile, true);
+    removeCalculationFile(control::bas_T_Kyori::kReportFile);
     g.AbortFlag = 0;
     std::optional<std::string> box;
     try {

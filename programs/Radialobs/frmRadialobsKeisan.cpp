@@ -39,17 +39,7 @@ namespace K = bas_Radialobs_Keisan;
 
 namespace {
 
-void removeQuietly(const char* name, bool writable)
-{
-    try {
-        if (auto f = text::findFile(site::gs().GenbaFolder, name)) {
-            if (writable)
-                text::setReadOnly(*f, false);
-            text::removeFile(*f);
-        }
-    } catch (const RuntimeError&) {
-    }
-}
+void removeQuietly(const char* name) { site::bas_GenbaKanri::RemoveSiteFile(name); }
 
 }  // namespace
 
@@ -178,7 +168,7 @@ void frmRadialobsKeisan::cmdKaisi_Click()
     auto& g = site::gs();
     // Every run starts from fresh books (the list of outputs leaves them read-only).
     for (const char* book : {K::kCheckBookFile, K::kDistanceBookFile, K::kCalculationBookFile})
-        removeQuietly(book, true);
+        removeQuietly(book);
     K::RunSettings settings;
     settings.title = BookTitle_;
     const double page = text::Val(txtPage->text().toStdString());
@@ -222,7 +212,7 @@ void frmRadialobsKeisan::cmdKaisi_Click()
         List1->addItem(ui::qs(line));
     // A run that stopped leaves no results that could be registered or plotted.
     if (g.AbortFlag == 1)
-        removeQuietly(fieldbook::kRadialobsResultFile, false);
+        removeQuietly(fieldbook::kRadialobsResultFile);
     Label5->setVisible(true);
 }
 

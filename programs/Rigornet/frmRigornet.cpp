@@ -197,14 +197,8 @@ void frmRigornet::cmdEnd_Click()
     SelectStep(7);
     // The adjusted points go with the program: a later run could otherwise register the
     // results of an adjustment whose date it does not know.
-    try {
-        if (const auto file = text::findFile(panelSite(), control::kAdjustedPointFile)) {
-            text::setReadOnly(*file, false);
-            text::removeFile(*file);
-        }
-    } catch (const RuntimeError&) {
-        // A result file that cannot go stays; the program ends all the same.
-    }
+    // A result file that cannot go stays; the program ends all the same.
+    site::bas_GenbaKanri::RemoveSiteFile(control::kAdjustedPointFile);
     unload();
 }
 

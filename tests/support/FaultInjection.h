@@ -1,12 +1,19 @@
 #pragma once
-// Faults a test brings about on purpose: a disk that fills up, and a record of a folder
-// tree (bytes, modes and link targets) to show that an operation changed nothing there.
+// Faults a test brings about on purpose: a disk that fills up, a program killed part way
+// through, and a record of a folder tree (bytes, modes and link targets) to show that an
+// operation changed nothing there.
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestFiles.h"
 
@@ -36,6 +43,49 @@ private:
     struct rlimit saved_ {};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Runs `work` in a child process and kills it (SIGKILL, as a power cut or kill -9 would)
+// `after` it was started, or sooner, as soon as `sooner` (asked every few microseconds)
+// says so. True when the kill came before the work was done; false when the child
+// finished first.
+inline bool killedPartWay(const std::function<void()>& work, std::chrono::microseconds after,
+                          const std::function<bool()>& sooner = {})
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            work();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    if (child < 0)
+        return false;
+    int status = 0;
+    if (sooner) {
+        const auto deadline = std::chrono::steady_clock::now() + after;
+        while (std::chrono::steady_clock::now() < deadline && !sooner()) {
+            if (::waitpid(child, &status, WNOHANG) == child)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(10));
+        }
+    } else {
+        std::this_thread::sleep_for(after);
+    }
+    ::kill(child, SIGKILL);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// How long `work` takes here, to choose the moments of the kills.
+inline std::chrono::microseconds durationOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
 
 // Every entry under `folder` (not following links) with its mode and its bytes or link
 // target, for comparing a tree before and after.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <ostream>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -29,10 +31,23 @@ struct HostileCase {
     bool folder = false;     // a folder stands where the file should be
 };
 
+// A binary file picked by mistake: 64 KB of bytes of every value, the same each run.
+inline std::string binaryGarbage()
+{
+    std::string bytes(1 << 16, '\0');
+    uint32_t seed = 81;
+    for (char& c : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
 // `good`, a well-formed file of the reader's format with CR LF line ends, as it stands
 // (first), then the usual damage done to it: empty, cut in the middle, every digit a letter, a lone lead byte (at the
 // end and before the first line end), LF-only and CR-only line ends, an extremely long
-// first line of digits and of text, and a folder in the file's place.
+// first line of digits and of text, binary garbage, numbers spelled "NaN" and "-Inf", and
+// a folder in the file's place.
 inline std::vector<HostileCase> hostileCases(const std::string& good)
 {
     auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
@@ -49,6 +64,25 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
     leadInside.insert(firstEnd == std::string::npos ? leadInside.size() : firstEnd, "\x82");
     const std::string longDigits(300000, '7');
     const std::string longText(1 << 20, 'A');
+    // Every number with a decimal point spelled as a C library would print a non-finite
+    // one (Val reads these as 0).
+    auto numbersAs = [&](const std::string& word) {
+        std::string out;
+        for (size_t i = 0; i < good.size();) {
+            size_t end = i;
+            while (end < good.size() && ((good[end] >= '0' && good[end] <= '9') || good[end] == '.'))
+                ++end;
+            const std::string_view run(good.data() + i, end - i);
+            if (end > i && run.find('.') != std::string_view::npos) {
+                out += word;
+                i = end;
+            } else {
+                out += end > i ? std::string(run) : std::string(1, good[i]);
+                i = end > i ? end : i + 1;
+            }
+        }
+        return out;
+    };
     return {
         {"unchanged", good},
         {"empty", ""},
@@ -65,6 +99,9 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
         {"long number in quotes", "\"" + longDigits + "\"\r\n" + good},
         {"only line ends", "\r\n\r\n\r\n"},
         {"end-of-file mark", good + "\x1A"},
+        {"binary garbage", binaryGarbage()},
+        {"NaN for numbers", numbersAs("NaN")},
+        {"Inf for numbers", numbersAs("-Inf")},
         {"folder", "", true},
     };
 }

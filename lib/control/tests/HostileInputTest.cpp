@@ -2,6 +2,7 @@
 // raises RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "HostileFiles.h"
@@ -37,6 +38,7 @@
 #include "control/bas_T_Syubo.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::control {
 namespace {
@@ -565,6 +567,46 @@ TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
         for (const auto& e : readPageList(f / kRecordBookPageList)) s += std::to_string(e.page) + "/" + e.name + ";";
         return s;
     });
+}
+
+// Route files with lines ended by CR alone read as one long line: 1 route of 300, or
+// none. They are refused with a message naming the file and line, and nothing is written.
+TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsAreRefusedByLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    std::string summary;
+    for (int route = 1; route <= 300; ++route)
+        summary += "\"R" + std::to_string(route) + "\",\"A\",\"J\",1,1.01,0,-1E-05,0\r\n";
+    const std::string coordinates = crlf({"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,2000,150.25,45.5",
+                                          "\"K2        \",1106.25,2186.25,0,0"});
+    struct Case {
+        const char* file;
+        std::string good;
+        std::function<size_t()> routes;
+        size_t goodRoutes;
+    };
+    const Case cases[] = {
+        {kLevelSummaryFile, summary, [&] { return readLevelSummary(f).size(); }, 300},
+        {kRouteCoordinateFile, coordinates, [&] { return readRouteCoordinates(f).routes.size(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::putBytes(f / c.file, c.good);
+        EXPECT_EQ(c.routes(), c.goodRoutes);
+        std::string crOnly = c.good;
+        std::erase(crOnly, '\n');
+        const auto outcome = expectReadsOrRaises(f / c.file, {"CR line ends", crOnly}, [&] {
+            try {
+                return std::to_string(c.routes());
+            } catch (const RuntimeError& e) {
+                EXPECT_NE(e.description().find(std::string(c.file) + " の 1 行目"), std::string::npos)
+                    << e.description();
+                throw;
+            }
+        });
+        EXPECT_EQ(outcome.error, err::TypeMismatch);
+    }
 }
 
 }  // namespace

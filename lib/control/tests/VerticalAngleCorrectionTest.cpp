@@ -57,7 +57,7 @@ TEST_F(ReducedObservationWriterTest, EveryFieldLiesAtItsOffset) {
     EXPECT_EQ(encodeReducedObservation(blankMark)[164], ' ');
 }
 
-TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedAndUpdatesKeepTheRest) {
+TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedUpdatesKeepTheRestAndASetIsTheWholeFile) {
     ReducedObservation a = everyFieldSet(), b = everyFieldSet();
     b.StationName = "P2";
     b.Mark = " ";
@@ -65,10 +65,9 @@ TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedAndUpdatesKe
     const std::string first = text::readBytes(folder() / kReducedObservationFile);
     ASSERT_EQ(first.size(), 3u * 165);
 
-    // Rewriting one record or fewer records changes nothing else and never shortens.
+    // Rewriting one record changes nothing else.
     b.StationX = -123.25;
     writeReducedObservation(folder(), 2, b);
-    writeReducedObservations(folder(), {a});
     const auto back = readReducedObservations(folder());
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(encodeReducedObservation(back[0]), first.substr(0, 165));
@@ -76,6 +75,9 @@ TEST_F(ReducedObservationWriterTest, WrittenRecordsReadBackUnchangedAndUpdatesKe
     EXPECT_EQ(back[1].StationName, "P2        ");
     EXPECT_EQ(encodeReducedObservation(back[2]), first.substr(330, 165));
     EXPECT_THROW(writeReducedObservation(folder(), 0, b), RuntimeError);
+    // A shorter set is the whole file: no record of the old set stays behind it.
+    writeReducedObservations(folder(), {a});
+    EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), first.substr(0, 165));
 }
 
 TEST_F(ReducedObservationWriterTest, AFolderInThePlaceOfTheFileIsAFault) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,14 +155,13 @@ protected:
                 out.push_back({rows[i][1], rows[i][2], rows[i][4], text::Val(rows[i + 1][1]), text::Val(rows[i + 1][0])});
         return out;
     }
-    const ListText* textOf(const std::string& s) const
+    // A copy: a pointer into the list would dangle once the next call reads it again.
+    std::optional<ListText> textOf(const std::string& s) const
     {
-        static std::vector<ListText> all;
-        all = texts();
-        for (const auto& t : all)
+        for (const auto& t : texts())
             if (t.text == s)
-                return &t;
-        return nullptr;
+                return t;
+        return std::nullopt;
     }
 
     testing_support::TempFolder temp_;

@@ -243,8 +243,8 @@ TEST_F(SheetItemsTest, CompactLayoutPlacesTheTableOnTheInnerFrame)
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.text);
-        const auto* found = textOf(e.text);
-        ASSERT_NE(found, nullptr);
+        const auto found = textOf(e.text);
+        ASSERT_TRUE(found);
         EXPECT_EQ(found->layer, e.layer);
         EXPECT_EQ(found->height, e.height);
         EXPECT_NEAR(found->X, e.X, 1e-9);
@@ -272,8 +272,8 @@ TEST_F(SheetItemsTest, EveryOtherPaperTakesTheLargeLayout)
         ASSERT_EQ(rules.size(), 6u);
         EXPECT_NEAR(rules[0][0].first, b + 15, 1e-9);
         EXPECT_NEAR(rules[0][0].second, 5 - 105, 1e-9);
-        EXPECT_EQ(textOf("作 業 年 度")->height, "0.0045");
-        EXPECT_NEAR(textOf("北町地区")->Y, 5 - 2.1 * 4, 1e-9);
+        EXPECT_EQ(textOf("作 業 年 度").value().height, "0.0045");
+        EXPECT_NEAR(textOf("北町地区").value().Y, 5 - 2.1 * 4, 1e-9);
     }
 }
 
@@ -288,25 +288,25 @@ TEST_F(SheetItemsTest, ZoneAndBodiesTakeTheirPlacesByLength)
         text::removeFile(dxf::bas_DXFmk1::listPath());
         site::gs().AreaNo = int16_t(c.zone);
         write({"令和 6 年", "", "", "北海道開発局札幌開発建設部", "株式会社北町測量設計事務所測量部第二課"});
-        const auto* zone = textOf(c.zoneText);
-        ASSERT_NE(zone, nullptr) << c.zone;
+        const auto zone = textOf(c.zoneText);
+        ASSERT_TRUE(zone) << c.zone;
         EXPECT_NEAR(zone->Y, 5 + c.zoneY, 1e-9);
     }
     // Ten to eighteen characters: two lines of nine; beyond eighteen the rest is dropped.
-    const auto* first = textOf("北海道開発局札幌開");
-    const auto* second = textOf("発建設部");
+    const auto first = textOf("北海道開発局札幌開");
+    const auto second = textOf("発建設部");
     ASSERT_TRUE(first && second);
     EXPECT_NEAR(first->X, b + 15.7, 1e-9);
     EXPECT_NEAR(second->X, b + 11.3, 1e-9);
-    ASSERT_NE(textOf("株式会社北町測量設"), nullptr);
-    ASSERT_NE(textOf("計事務所測量部第二"), nullptr);
-    EXPECT_NEAR(textOf("計事務所測量部第二")->Y, 5 + 20, 1e-9);
+    ASSERT_TRUE(textOf("株式会社北町測量設"));
+    ASSERT_TRUE(textOf("計事務所測量部第二"));
+    EXPECT_NEAR(textOf("計事務所測量部第二").value().Y, 5 + 20, 1e-9);
 }
 
 TEST_F(SheetItemsTest, ACommaTypedIntoATextStaysInItsField)
 {
     write({"令和 6 年", "3級基準点", "北町,南町", "北町", "測量"});
-    ASSERT_NE(textOf("北町，南町"), nullptr);
+    ASSERT_TRUE(textOf("北町，南町"));
     dxf::bas_DXFmk1::Progress none;
     EXPECT_NO_THROW(dxf::bas_DXFmk1::entityLines(dxf::bas_DXFmk1::readList(dxf::bas_DXFmk1::listPath()), none));
 }

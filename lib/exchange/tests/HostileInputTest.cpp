@@ -2,6 +2,8 @@
 // RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "HostileFiles.h"
@@ -11,6 +13,7 @@
 #include "exchange/SimaFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::exchange {
 namespace {
@@ -70,6 +73,62 @@ TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)
         }
         return summary;
     });
+}
+
+// Outside files the legacy readers took silently: each is refused with a message that
+// names the file (or record) and the line, and nothing is written.
+TEST(ExchangeHostileInputTest, NonFiniteNumbersAndBinaryFilesAreRefusedByLine)
+{
+    TempFolder folder;
+    const auto csv = [&](const std::filesystem::path& file) {
+        csvRecords(readCsvLines(file), 1, 99999, true, 3, file.filename().string());
+        return std::string();
+    };
+    const auto sima = [&](const std::filesystem::path& file) {
+        auto reader = SimaReader::fromFile(file);
+        SimaRecord r;
+        while (reader.next(r))
+            if (r.code == "A01")
+                for (size_t i = 3; i <= 5; ++i)
+                    r.number(i);
+        return std::string();
+    };
+    const std::string binary = testing_support::binaryGarbage();
+    const std::string simaHead = "A00,\r\nA01,    1, A              ,          1.000,          2.000,     3.000,\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::function<std::string(const std::filesystem::path&)> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"p.csv", binary, csv, "p.csv の 1 行目"},
+        {"p.csv", "K1,1.5,2.5,3.5,\r\nK2,NaN,2.5,3.5,\r\n", csv, "p.csv の 2 行目"},
+        {"p.csv", "K1,1.5,2.5,3.5,\r\nK2,1.5,2.5,3.5,\r\nK3,1.5, -inf,3.5,\r\n", csv, "p.csv の 3 行目"},
+        {"p.csv", "K1,1.5,2.5,Infinity,\r\n", csv, "p.csv の 1 行目"},
+        {"d.sim", simaHead + "A01,    2, B              ,            NaN,          2.000,     3.000,\r\n", sima,
+         "A01,2 の 3 番目"},
+        {"d.sim", simaHead + "A01,    7, B              ,          1.000,          2.000,       inf,\r\n", sima,
+         "A01,7 の 5 番目"},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder / c.name;
+        SCOPED_TRACE(std::string(c.name) + " / " + c.message);
+        testing_support::putBytes(file, c.bytes);
+        try {
+            c.read(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_NE(e.description().find(c.message), std::string::npos) << e.description();
+        }
+    }
+    // The names and numbers of an ordinary file still read, a name "Inf" among them.
+    testing_support::putBytes(folder / "p.csv", "Inf,1.5,2.5,3.5,\r\nNaN,-1,2,0,\r\n");
+    const auto records = csvRecords(readCsvLines(folder / "p.csv"), 1, 99999, true, 3, "p.csv");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Name, "Inf");
+    EXPECT_EQ(records[1].X, -1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Result numeric data to points, and the transfer of points between two sites.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "calc/sub_Latlonplane.h"
@@ -149,6 +152,41 @@ TEST_F(PointTransferTest, AnErrorStillRaisesTheLastNumberOverWhatWasWritten)
     // Record 50 lies beyond the sending capacity: the read fails after three copies.
     EXPECT_EQ(testing_support::errorNumberOf([&] { transferPoints(from, 1, 50, to, 20); }), site::BadRecordNumber);
     EXPECT_EQ(to.lastNo(), 22);
+}
+
+// A copy killed at any moment leaves no copied record above the receiving last number.
+TEST_F(PointTransferTest, AKilledCopyLeavesEveryCopiedRecordCounted)
+{
+    constexpr int32_t capacity = 12000;
+    const auto send = makeSite("A", capacity);
+    const auto receive = makeSite("B", capacity);
+    {
+        site::TrvFile f(site::trvFilePath(send), capacity);
+        for (int32_t i = 1; i < capacity - 100; ++i)
+            f.write(i, point("S" + std::to_string(i)));
+        f.setLastNo(capacity - 101);
+    }
+    const auto target = site::trvFilePath(receive);
+    const std::string before = text::readBytes(target);
+    const auto copy = [&] {
+        site::TrvFile from(site::trvFilePath(send), capacity, false);
+        site::TrvFile to(target, capacity);
+        transferPoints(from, 1, capacity - 101, to, 50);
+    };
+    const auto whole = testing_support::durationOf(copy);
+    std::mt19937 random(81);
+    for (int trial = 0; trial < 20; ++trial) {
+        testing_support::putBytes(target, before);
+        testing_support::killedPartWay(
+            copy, std::chrono::microseconds(std::uniform_int_distribution<long>(0, whole.count())(random)));
+        const std::string now = text::readBytes(target);
+        const int32_t last = site::TrvFile(target, capacity, false).lastNo();
+        for (int32_t no = last + 1; no < capacity; ++no) {
+            const size_t at = static_cast<size_t>(no - 1) * site::TrvRecordLength;
+            ASSERT_EQ(now.compare(at, site::TrvRecordLength, before, at, site::TrvRecordLength), 0)
+                << "trial " << trial << " slot " << no << " last " << last;
+        }
+    }
 }
 
 TEST_F(PointTransferTest, AFolderThatIsNoSiteRaises)

@@ -142,5 +142,44 @@ TEST_F(HostileInputTest, PointFileReadersReadOrRaiseOnDamagedFiles)
     }
 }
 
+// A site identity file whose first line runs to 10 MB would shift every item into the
+// next one (a system number of 5000 that calculations then use): it is refused, naming
+// the file and the line, and nothing is written.
+TEST_F(HostileInputTest, SiteIdentityFileWithAnOverlongOrBinaryLineIsRefusedByLine)
+{
+    GenbaInfo info;
+    info.CreationDate = "2024/01/02";
+    info.Trvmax = 5000;
+    info.AreaNo = 9;
+    const std::string good = crlfLines(genbaInfoLines(info));
+    info.WorkName = "作\x01業";   // line 5
+    const std::string withControl = crlfLines(genbaInfoLines(info));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"first line of 10 MB", std::string(10 << 20, 'A') + "\r\n" + good, "GenbaKanri.sav の 1 行目"},
+        {"binary garbage", testing_support::binaryGarbage(), "GenbaKanri.sav の "},
+        {"a control character in the work name", withControl, "GenbaKanri.sav の 5 行目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string description;
+        const auto outcome = expectReadsOrRaises(siteFolder() / GenbaKanriFileName, {c.what, c.bytes}, [&] {
+            try {
+                const auto read = readGenbaInfo(siteFolder().string() + "/");
+                return std::to_string(read.Trvmax) + "/" + std::to_string(read.AreaNo);
+            } catch (const RuntimeError& e) {
+                description = e.description();
+                throw;
+            }
+        });
+        EXPECT_EQ(outcome.error, err::TypeMismatch) << outcome.summary;
+        EXPECT_NE(description.find(c.line), std::string::npos) << description;
+    }
+}
+
 }  // namespace
 }  // namespace zv::site

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
 #include "site/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_FileAppend.h"
 #include "site/sub_FileNot_Kill.h"
 #include "site/sub_FileTyusyutu.h"
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site {
@@ -46,6 +51,36 @@ TEST_F(SiteFileHelpersTest, FileNotKillOfAMissingFileIsARunTimeError)
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), err::FileNotFound);
+    }
+}
+
+// A read-only result book goes in any spelling; one that will not go (a folder the user
+// may not change) stays as it was, its read-only mark with it.
+TEST_F(SiteFileHelpersTest, RemoveSiteFileKeepsTheMarkOfABookThatWillNotGo)
+{
+    struct Case {
+        const char* onDisk;
+        bool deleteFails;
+    };
+    for (const Case c : {Case{"Seika.txt", true}, Case{"SEIKA.TXT", true}, Case{"Seika.txt", false}, Case{"seika.TXT", false}}) {
+        SCOPED_TRACE(c.onDisk);
+        const auto book = siteFolder() / c.onDisk;
+        writeBytes(book, "report");
+        text::setReadOnly(book, true);
+        const auto mode = std::filesystem::status(book).permissions();
+        if (c.deleteFails)
+            text::detail::unlinkFile = +[](const char*) {
+                errno = EACCES;
+                return -1;
+            };
+        bas_GenbaKanri::RemoveSiteFile("Seika.txt");
+        text::detail::unlinkFile = ::unlink;
+        ASSERT_EQ(std::filesystem::exists(book), c.deleteFails);
+        if (c.deleteFails) {
+            EXPECT_EQ(std::filesystem::status(book).permissions(), mode);
+            EXPECT_EQ(readBytes(book), "report");
+            std::filesystem::remove(book);
+        }
     }
 }
 

@@ -281,8 +281,8 @@ TEST_F(TrvFileTest, WritePastTheEndCutShortByAFullDiskLeavesTheOldLength)
     point.Name = "P500";
     {
         testing_support::FileSizeLimit limit(8192);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.write(500, point); }), err::PathFileAccess);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.setLastNo(500); }), err::PathFileAccess);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.write(500, point); }), err::DiskFull);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { trv.setLastNo(500); }), err::DiskFull);
     }
     EXPECT_EQ(readBytes(file()), old);
     trv.write(41, point);   // the handle goes on with the file as it is

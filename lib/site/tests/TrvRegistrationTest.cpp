@@ -2,10 +2,13 @@
 // the checks made before anything is written.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::site {
@@ -85,6 +88,96 @@ TEST_F(TrvRegistrationTest, BadStartOrRunPastTheCapacityIsRefusedBeforeAnyWrite)
     EXPECT_EQ(readBytes(file()), before);
     // The last usable slot itself is fine.
     EXPECT_EQ(registerPoints(trv, 8, {point("Y8", 1), point("Y9", 2)}), 9);
+}
+
+// A registration killed at any moment: the old points stay, every record written is
+// counted by the header, and each slot holds its old record or its new one.
+TEST_F(TrvRegistrationTest, AKillAtAnyMomentLeavesEveryWrittenRecordCountedByTheHeader)
+{
+    constexpr int32_t capacity = 20000;
+    constexpr int32_t oldLast = 100;
+    constexpr int32_t first = oldLast + 1;
+    std::vector<TrvRecord> records;
+    for (int32_t no = first; no < capacity; ++no)
+        records.push_back(point("N", no));
+    const auto prepare = [&] {
+        initialiseTrvFile(file(), capacity);
+        TrvFile trv(file(), capacity);
+        for (int32_t no = 1; no <= oldLast; ++no)
+            trv.write(no, point("OLD", -no));
+        trv.setLastNo(oldLast);
+    };
+    prepare();
+    const std::string before = text::readBytes(file());
+    const auto registerAll = [&] {
+        TrvFile trv(file(), capacity);
+        registerPoints(trv, first, records);
+    };
+    const auto whole = testing_support::durationOf(registerAll);
+    const std::string after = text::readBytes(file());
+    ASSERT_EQ(after.size(), before.size());
+
+    std::mt19937 random(81);
+    int partWay = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        testing_support::putBytes(file(), before);
+        const std::chrono::microseconds at(std::uniform_int_distribution<long>(0, whole.count())(random));
+        testing_support::killedPartWay(registerAll, at);
+        const std::string now = text::readBytes(file());
+        ASSERT_EQ(now.size(), before.size()) << trial;
+        const int32_t last = TrvFile(file(), capacity, false).lastNo();
+        ASSERT_GE(last, oldLast) << trial;
+        ASSERT_LE(last, capacity - 1) << trial;
+        if (last > oldLast && last < capacity - 1)
+            ++partWay;
+        for (int32_t no = 1; no < capacity; ++no) {
+            const size_t at45 = static_cast<size_t>(no - 1) * TrvRecordLength;
+            const std::string slot = now.substr(at45, TrvRecordLength);
+            const bool old = slot == before.substr(at45, TrvRecordLength);
+            const bool fresh = slot == after.substr(at45, TrvRecordLength);
+            ASSERT_TRUE(old || (fresh && no <= last)) << "trial " << trial << " slot " << no << " last " << last;
+        }
+    }
+    // The kills fell part way through, not only before or after the registration.
+    EXPECT_GT(partWay, 0);
+}
+
+// A full disk part way through: the file is left as it was, and the error says so.
+TEST_F(TrvRegistrationTest, AFullDiskLeavesTheFileAsItWas)
+{
+    constexpr int32_t capacity = 2000;
+    struct Case {
+        const char* what;
+        int32_t lastBefore;
+        int32_t first;
+        int32_t count;
+        int cutAt;    // bytes a file may reach
+    };
+    const Case cases[] = {
+        {"new points raising the header", 100, 101, 1500, 40000},
+        {"points below the last number, cut in a record", 1900, 50, 1500, 30002},
+        {"a point file cut short, grown by the registration", 10, 11, 100, 50000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        initialiseTrvFile(file(), capacity);
+        {
+            TrvFile trv(file(), capacity);
+            for (int32_t no = 1; no <= 20; ++no)
+                trv.write(no, point("OLD", no));
+            trv.setLastNo(c.lastBefore);
+        }
+        if (c.lastBefore == 10)
+            std::filesystem::resize_file(file(), 45 * 30 + 20);
+        const std::string before = readBytes(file());
+        const std::vector<TrvRecord> records(static_cast<size_t>(c.count), point("NEW", 7));
+        TrvFile trv(file(), capacity);
+        {
+            testing_support::FileSizeLimit limit(static_cast<rlim_t>(c.cutAt));
+            EXPECT_EQ(testing_support::errorNumberOf([&] { registerPoints(trv, c.first, records); }), err::DiskFull);
+        }
+        EXPECT_EQ(readBytes(file()), before);
+    }
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(Files, WriteFailingHalfwayKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(number, err::DiskFull);
     EXPECT_EQ(fileBytes(file), old);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Kekka.sav"}));
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -290,8 +291,44 @@ TEST(TextWriter, AppendCutShortByAFullDiskLeavesTheOldLength)
             w.close();
         });
     }
-    EXPECT_EQ(number, err::PathFileAccess);
+    EXPECT_EQ(number, err::DiskFull);
     EXPECT_EQ(fileBytes(file), old);
+}
+
+// A large append killed at any moment: the file holds the old text or the old and all
+// the new, never a part of it ending mid-line.
+TEST(TextWriter, AKilledAppendIsWholeOrAbsent)
+{
+    TempFolder dir;
+    const auto file = dir / "TrvList.txt";
+    const std::string old = "old first line\r\n";
+    std::string added;
+    for (int i = 0; i < 60000; ++i)
+        added += "  " + std::to_string(i) + ",POINT,-12345.678,67890.123,12.345\r\n";
+    const auto append = [&] {
+        TextWriter w(file, TextWriter::Mode::Append);
+        w.text(added);
+        w.close();
+    };
+    putBytes(file, old);
+    const auto whole = testing_support::durationOf(append);
+    ASSERT_EQ(fileBytes(file), old + added);
+    // Half the kills fall at random moments, half as soon as the file shows a change.
+    const auto changed = [&] {
+        std::error_code ec;
+        return std::filesystem::file_size(file, ec) != old.size();
+    };
+    std::mt19937 random(81);
+    for (int trial = 0; trial < 20; ++trial) {
+        putBytes(file, old);
+        const std::chrono::microseconds at(std::uniform_int_distribution<long>(0, whole.count())(random));
+        if (trial % 2 == 0)
+            testing_support::killedPartWay(append, at);
+        else
+            testing_support::killedPartWay(append, whole, changed);
+        const std::string now = fileBytes(file);
+        ASSERT_TRUE(now == old || now == old + added) << "trial " << trial << ": " << now.size() << " bytes";
+    }
 }
 
 TEST(TextWriter, AppendNeverWritesThroughALink)

@@ -358,7 +358,7 @@ void frmTrv_toCsv::cmdKaisi_Click()
         } else {
             auto file = zs::TrvFile::openCurrent();
             const auto records = zv::exchange::csvRecords(zv::exchange::readCsvLines(SourcePath), first, g.Trvmax,
-                                                          withHeight, g.CoordDecimals);
+                                                          withHeight, g.CoordDecimals, fileNameOf(SourcePath));
             g.TrvLastNo = zs::registerPoints(file, first, records);
             file.flush();
             if (static_cast<int32_t>(records.size()) < PointCount) {

@@ -10,8 +10,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -291,6 +294,49 @@ TEST_F(ExchangeWindowTest, CsvExportThenImportIntoAnEmptySite)
     EXPECT_DOUBLE_EQ(f.read(1).H, 12.345);
     EXPECT_EQ(zv::text::trimmed(f.read(2).Name), "K3");
     EXPECT_DOUBLE_EQ(f.read(2).Y, 2.5);
+}
+
+// A file that is not point data, and a full disk: the import says which file and line
+// (or that the disk is full), and the point file stays as it was.
+TEST_F(ExchangeWindowTest, CsvImportRefusesWhatItCannotRegisterAndWritesNothing)
+{
+    registerAt(1, point("OLD", 1, 2, 3));
+    const auto csv = (root.path() / "p.csv").string();
+    const auto trv = zs::trvFilePath(zs::gs().GenbaFolder);
+    const std::string before = ts::fileBytes(trv);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool refusedWhenPicked;
+        rlim_t diskFullAt;   // 0: room enough
+        const char* message;
+    };
+    const Case cases[] = {
+        {"binary garbage", ts::binaryGarbage(), true, 0, "p.csv の "},
+        {"a coordinate NaN", "K1,1.5,2.5,3.5,\r\nK2,NaN,2.5,3.5,\r\n", false, 0, "p.csv の 2 行目"},
+        {"a full disk", "K1,1.5,2.5,3.5,\r\n", false, 1000, "ディスクの空き容量が不足しています。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::putBytes(csv, c.bytes);
+        zs::gs().TrvLastNo = 1;
+        frmTrv_toCsv w;
+        w.load();
+        dialogs->expectMessage(Answer::OK, "CSV形式（カンマ区切り） → 座標データ 変換").expectOpenFile(csv);
+        if (c.refusedWhenPicked)
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.message));
+        w.Option5->setChecked(true);
+        w.Option5_Click();
+        if (!c.refusedWhenPicked) {
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr(c.message));
+            std::optional<ts::FileSizeLimit> limit;
+            if (c.diskFullAt > 0)
+                limit.emplace(c.diskFullAt);
+            w.cmdKaisi_Click();
+        }
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(ts::fileBytes(trv), before);
+    }
 }
 
 TEST_F(ExchangeWindowTest, ResultNumericDataRegistersTheSitesSystemOnly)
