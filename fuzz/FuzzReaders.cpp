@@ -423,6 +423,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              parcel::AreaParcel p;
              while (parcel::nextAreaParcel(reader, p) && p.fault == parcel::AreaParcel::Fault::None) {
              }
+         }},
         {"CheckRecords", "KitiTrv.sav", P::Site, [](F f) {
              pointaudit::bas_KitiTrv_Hikakuhyo::ComparisonTableLines(
                  pointaudit::bas_KitiTrv_Hikakuhyo::readCheckRecords(f.site / "KitiTrv.sav"));
