@@ -8,6 +8,8 @@
 
 #include "controlforms/DrawingDetailFields.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -21,22 +23,7 @@ namespace {
 
 using namespace detail_fields;
 
-struct Paper {
-    const char* name;
-    int width, height;
-};
-constexpr Paper kPapers[] = {{"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841},
-                             {"A2横", 594, 420},  {"A2縦", 420, 594},  {"A3横", 420, 297}, {"A3縦", 297, 420},
-                             {"A4横", 297, 210},  {"A4縦", 210, 297}};
-constexpr const char* kGiven = "指定ｻｲｽﾞ";
-
-const Paper* namedPaper(const std::string& name)
-{
-    for (const auto& p : kPapers)
-        if (name == p.name)
-            return &p;
-    return nullptr;
-}
+namespace ys = dxf::bas_Yousi_DXF_Const;
 
 QFrame* line(QWidget* parent, const char* name, const ui::Twips& at, bool vertical)
 {
@@ -83,8 +70,8 @@ frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
     txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 2100, 1800, 390});
 
-    for (const char* s : {kGiven, "A0横", "A0縦", "A1横", "A1縦", "A2横", "A2縦", "A3横", "A3縦", "A4横", "A4縦"})
-        Combo1->addItem(ui::qs(s));
+    for (const auto& s : ys::sheetSizes())
+        Combo1->addItem(ui::qs(s.name));
     // The margins a window opened with the inner frame off offers when it is turned on.
     txtL->setText("20");
     txtUe->setText("10");
@@ -107,7 +94,7 @@ void frmTrvWakuSyousai::Form_Load()
     txtYousiTate->setText(QString::number(p.Height));
     txtYousiYoko->setText(QString::number(p.Width));
     // A named paper has its own size; only a given size is typed.
-    const bool given = !namedPaper(p.PaperName);
+    const bool given = !ys::sheetSize(p.PaperName);
     txtYousiTate->setEnabled(given);
     txtYousiYoko->setEnabled(given);
     if (p.InnerFrame == 1) {
@@ -144,21 +131,10 @@ void frmTrvWakuSyousai::WakuAri_OFF()
 
 void frmTrvWakuSyousai::Combo1_Click()
 {
-    const std::string name = Combo1->currentText().toStdString();
-    if (name == kGiven) {
-        txtYousiTate->setEnabled(true);
-        txtYousiYoko->setEnabled(true);
-        txtYousiTate->clear();
-        txtYousiYoko->clear();
-        txtYousiTate->setFocus();
-    } else if (const Paper* p = namedPaper(name)) {
-        txtYousiTate->setEnabled(false);
-        txtYousiYoko->setEnabled(false);
-        txtYousiTate->setText(QString::number(p->height));
-        txtYousiYoko->setText(QString::number(p->width));
-        if (site::gs().Drawing.Paper.InnerFrame == 1)
-            txtL->setFocus();
-    }
+    if (forms::showSheetSize(Combo1->currentText().toStdString(), txtYousiTate, txtYousiYoko) ==
+            forms::SheetPick::Named &&
+        site::gs().Drawing.Paper.InnerFrame == 1)
+        txtL->setFocus();
 }
 
 void frmTrvWakuSyousai::cmdWakuAri_Click()

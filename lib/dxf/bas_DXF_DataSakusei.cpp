@@ -307,9 +307,7 @@ void WriteMesh(double Xmin, double Ymin, double Xmax, double Ymax)
         lastX = X;
         lastY = Y;
     }
-    // No node (too many for the grid file): no label either, rather than one at 0, 0.
-    if (!first)
-        bas_DXF_Const::WriteMeshValueText(list, c, lastX, lastY);
+    bas_DXF_Const::WriteMeshValueText(list, c, lastX, lastY);
     list.close();
 }
 

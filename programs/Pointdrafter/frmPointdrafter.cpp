@@ -18,6 +18,7 @@
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "forms/DxfBarProgress.h"
 #include "forms/bas_TrvAllList.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -44,22 +45,6 @@ const char* const kCaptions[] = {"      用　紙 ：", "    メッシュ ：", 
 const char* const kScales[] = {"   1/50", "  1/100", "  1/200", "  1/250", "  1/500",
                                " 1/1000", " 1/2000", " 1/2500", " 1/5000", "1/10000"};
 constexpr const char* kNoPoints = "座標が登録されていません。";
-
-class BarProgress : public dxf::bas_DXFmk1::Progress {
-public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void start(int minimum, int maximum) override
-    {
-        bar_->setRange(minimum, maximum);
-        bar_->setValue(minimum);
-        bar_->show();
-    }
-    void value(int v) override { bar_->setValue(v); }
-    void finish() override { bar_->hide(); }
-
-private:
-    QProgressBar* bar_;
-};
 
 int32_t& colourOf(int item)
 {
@@ -342,7 +327,7 @@ void frmPointdrafter::cmdHenkanKaisi_Click()
         items.marks = Check[2]->isChecked();
         items.names = Check[3]->isChecked();
         items.heights = Check[4]->isChecked();
-        BarProgress progress(ProgressBar1);
+        forms::DxfBarProgress progress(ProgressBar1);
         outcome = run::Convert(lines(List2), Combo1->currentText().toStdString(), items, progress);
     }
     if (outcome == run::Outcome::ScaleRefused)
