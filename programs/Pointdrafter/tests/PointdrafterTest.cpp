@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAction>
 #include <QPushButton>
 
 #include "DxfAudit.h"
@@ -22,6 +23,7 @@
 #include "forms/bas_TrvAllList.h"
 #include "frmPointdrafter.h"
 #include "site/Globals.h"
+#include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -316,6 +318,29 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     dialogs_->expectMessage(Answer::OK, run::Title);
     w.cmdHenkanKaisi->click();
     EXPECT_NE(dxfText().find("\n12.\r\n"), std::string::npos);
+}
+
+TEST_F(PointdrafterTest, TheDrawingOpensInTheCadProgramAndTheToolbarStartsThePointFileProgram)
+{
+    ui::testing::ScopedLauncher launcher;
+    site::writeAutoCADPath("/usr/bin/librecad");
+    auto& w = start();
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    choose(w, {2});
+    dialogs_->expectMessage(Answer::OK, run::Title);
+    w.cmdHenkanKaisi->click();
+    ASSERT_TRUE(w.cmdAutoCAD->isEnabled());
+    const std::string drawing = (site() / run::OutputFile).string();
+    dialogs_->expectOpenFile(drawing);
+    w.cmdAutoCAD->click();
+    testing_support::putBytes(fs::path(site::gs().ProgramFolder) / "Pointregistry", "#!/bin/sh\n");
+    frame_->Toolbar1->trigger();
+    dialogs_->verifyAllUsed();
+    const auto& launches = launcher.recorder()->launches;
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0].program, "/usr/bin/librecad");
+    EXPECT_EQ(launches[0].arguments, Lines{drawing});
+    EXPECT_EQ(fs::path(launches[1].program).filename(), "Pointregistry");
 }
 
 TEST_F(PointdrafterTest, ResetListsTheRegisteredPointsOnly)
