@@ -25,15 +25,6 @@ using namespace detail_fields;
 
 namespace ys = dxf::bas_Yousi_DXF_Const;
 
-QFrame* line(QWidget* parent, const char* name, const ui::Twips& at, bool vertical)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    ui::placeTwips(f, at);
-    return f;
-}
-
 }  // namespace
 
 frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
@@ -43,40 +34,11 @@ frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
     setFont(ui::japaneseFont(9));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Frame1 = ui::makeFrame(this, "Frame1", "用紙サイズ", {120, 60, 2160, 1440});
-    Combo1 = ui::makeCombo(Frame1, "Combo1", {180, 300, 1800, 330}, false);
-    ui::makeLabel(Frame1, "lblTate", "高さ ：", {180, 765, 720, 255});
-    txtYousiTate = ui::makeTextBox(Frame1, "txtYousiTate", {900, 720, 720, 315});
-    ui::makeLabel(Frame1, "lblTateTani", "㎜", {1680, 765, 300, 255});
-    ui::makeLabel(Frame1, "lblYoko", "幅 ：", {180, 1125, 720, 255});
-    txtYousiYoko = ui::makeTextBox(Frame1, "txtYousiYoko", {900, 1080, 720, 315});
-    ui::makeLabel(Frame1, "lblYokoTani", "㎜", {1680, 1125, 300, 255});
-
-    cmdWakuAri = ui::makeButton(this, "cmdWakuAri", "内枠有り", {2460, 60, 1260, 360});
-    txtUe = ui::makeTextBox(this, "txtUe", {3180, 510, 570, 300});
-    txtL = ui::makeTextBox(this, "txtL", {2400, 1170, 570, 300});
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setFrameShape(QFrame::Box);
-    ui::placeTwips(Picture1, {3030, 870, 870, 900});
-    LineUe = line(Picture1, "LineUe", {120, 105, 630, 30}, false);
-    LineSita = line(Picture1, "LineSita", {120, 750, 630, 30}, false);
-    LineL = line(Picture1, "LineL", {105, 120, 30, 645}, true);
-    LineR = line(Picture1, "LineR", {735, 120, 30, 645}, true);
-    txtR = ui::makeTextBox(this, "txtR", {3960, 1170, 570, 300});
-    txtSita = ui::makeTextBox(this, "txtSita", {3180, 1830, 570, 300});
+    static_cast<forms::SheetControls&>(*this) = forms::makeSheetControls(this);
 
     ui::makeLabel(this, "lblHoui", "方位拡大率 ：", {120, 1695, 1200, 255});
     txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 2100, 1800, 390});
-
-    for (const auto& s : ys::sheetSizes())
-        Combo1->addItem(ui::qs(s.name));
-    // The margins a window opened with the inner frame off offers when it is turned on.
-    txtL->setText("20");
-    txtUe->setText("10");
-    txtR->setText("10");
-    txtSita->setText("10");
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(cmdWakuAri, &QPushButton::clicked, this, [this] { cmdWakuAri_Click(); });

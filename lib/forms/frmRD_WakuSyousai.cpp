@@ -57,6 +57,41 @@ SheetPick showSheetSize(const std::string& entry, QLineEdit* height, QLineEdit* 
     return SheetPick::Named;
 }
 
+SheetControls makeSheetControls(QWidget* form)
+{
+    SheetControls c{};
+    c.Frame1 = ui::makeFrame(form, "Frame1", "用紙サイズ", {120, 60, 2160, 1440});
+    c.Combo1 = ui::makeCombo(c.Frame1, "Combo1", {180, 300, 1800, 330}, false);
+    ui::makeLabel(c.Frame1, "lblTate", "高さ ：", {180, 765, 720, 255});
+    c.txtYousiTate = ui::makeTextBox(c.Frame1, "txtYousiTate", {900, 720, 720, 315});
+    ui::makeLabel(c.Frame1, "lblTateTani", "㎜", {1680, 765, 300, 255});
+    ui::makeLabel(c.Frame1, "lblYoko", "幅 ：", {180, 1125, 720, 255});
+    c.txtYousiYoko = ui::makeTextBox(c.Frame1, "txtYousiYoko", {900, 1080, 720, 315});
+    ui::makeLabel(c.Frame1, "lblYokoTani", "㎜", {1680, 1125, 300, 255});
+    for (const auto& s : ys::sheetSizes())
+        c.Combo1->addItem(ui::qs(s.name));
+
+    c.cmdWakuAri = ui::makeButton(form, "cmdWakuAri", kOn, {2460, 60, 1260, 360});
+    c.txtUe = ui::makeTextBox(form, "txtUe", {3180, 510, 570, 300});
+    c.txtL = ui::makeTextBox(form, "txtL", {2400, 1170, 570, 300});
+    c.Picture1 = new QFrame(form);
+    c.Picture1->setObjectName("Picture1");
+    c.Picture1->setFrameShape(QFrame::Box);
+    ui::placeTwips(c.Picture1, {3030, 870, 870, 900});
+    c.LineUe = innerLine(c.Picture1, "LineUe", {120, 105, 630, 30}, false);
+    c.LineSita = innerLine(c.Picture1, "LineSita", {120, 750, 630, 30}, false);
+    c.LineL = innerLine(c.Picture1, "LineL", {105, 120, 30, 645}, true);
+    c.LineR = innerLine(c.Picture1, "LineR", {735, 120, 30, 645}, true);
+    c.txtR = ui::makeTextBox(form, "txtR", {3960, 1170, 570, 300});
+    c.txtSita = ui::makeTextBox(form, "txtSita", {3180, 1830, 570, 300});
+    // Shown only when a window opened with the inner frame off has it switched on.
+    c.txtL->setText("20");
+    c.txtUe->setText("10");
+    c.txtR->setText("10");
+    c.txtSita->setText("10");
+    return c;
+}
+
 frmRD_WakuSyousai::frmRD_WakuSyousai(const std::string& objectName, const std::string& caption,
                                      std::function<void(const std::string&)> confirmed, QWidget* parent)
     : ui::Form(parent), confirmed_(std::move(confirmed))
@@ -66,35 +101,8 @@ frmRD_WakuSyousai::frmRD_WakuSyousai(const std::string& objectName, const std::s
     setFont(ui::japaneseFont(9));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Frame1 = ui::makeFrame(this, "Frame1", "用紙サイズ", {120, 60, 2160, 1440});
-    Combo1 = ui::makeCombo(Frame1, "Combo1", {180, 300, 1800, 330}, false);
-    ui::makeLabel(Frame1, "Label1", "高さ ：", {180, 765, 720, 255});
-    txtYousiTate = ui::makeTextBox(Frame1, "txtYousiTate", {900, 720, 720, 315});
-    ui::makeLabel(Frame1, "Label2", "㎜", {1680, 765, 300, 255});
-    ui::makeLabel(Frame1, "Label3", "幅 ：", {180, 1125, 720, 255});
-    txtYousiYoko = ui::makeTextBox(Frame1, "txtYousiYoko", {900, 1080, 720, 315});
-    ui::makeLabel(Frame1, "Label4", "㎜", {1680, 1125, 300, 255});
-
-    cmdWakuAri = ui::makeButton(this, "cmdWakuAri", kOn, {2460, 60, 1260, 360});
-    txtUe = ui::makeTextBox(this, "txtUe", {3180, 510, 570, 300});
-    txtL = ui::makeTextBox(this, "txtL", {2400, 1170, 570, 300});
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setFrameShape(QFrame::Box);
-    ui::placeTwips(Picture1, {3030, 870, 870, 900});
-    LineUe = innerLine(Picture1, "LineUe", {120, 105, 630, 30}, false);
-    LineSita = innerLine(Picture1, "LineSita", {120, 750, 630, 30}, false);
-    LineL = innerLine(Picture1, "LineL", {105, 120, 30, 645}, true);
-    LineR = innerLine(Picture1, "LineR", {735, 120, 30, 645}, true);
-    txtR = ui::makeTextBox(this, "txtR", {3960, 1170, 570, 300});
-    txtSita = ui::makeTextBox(this, "txtSita", {3180, 1830, 570, 300});
+    static_cast<SheetControls&>(*this) = makeSheetControls(this);
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 1740, 1800, 390});
-
-    // Shown only when a window opened with the inner frame off has it switched on.
-    txtL->setText("20");
-    txtUe->setText("10");
-    txtR->setText("10");
-    txtSita->setText("10");
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(cmdWakuAri, &QPushButton::clicked, this, [this] { cmdWakuAri_Click(); });
@@ -116,9 +124,6 @@ frmRD_WakuSyousai::frmRD_WakuSyousai(const std::string& objectName, const std::s
 void frmRD_WakuSyousai::Form_Load()
 {
     Move(1000, 1100, 4900, 3090);
-    Combo1->clear();
-    for (const auto& s : ys::sheetSizes())
-        Combo1->addItem(ui::qs(s.name));
     const auto& sheet = site::gs().Drawing.Sheet;
     Combo1->setCurrentIndex(Combo1->findText(ui::qs(sheet.SheetName)));
     Combo1->setEditText(ui::qs(sheet.SheetName));

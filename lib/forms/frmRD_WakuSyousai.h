@@ -23,17 +23,15 @@ namespace zv::forms {
 enum class SheetPick { Custom, Named, Other };
 SheetPick showSheetSize(const std::string& entry, QLineEdit* height, QLineEdit* width);
 
-class frmRD_WakuSyousai : public ui::Form {
-    Q_OBJECT
-public:
-    // `confirmed` gets the summary ("A1横  594㎜ × 841㎜") after OK has saved the sheet.
-    frmRD_WakuSyousai(const std::string& objectName, const std::string& caption,
-                      std::function<void(const std::string&)> confirmed, QWidget* parent = nullptr);
-
-    QGroupBox* Frame1;   // "用紙サイズ"
+// The controls every sheet window places alike: the frame "用紙サイズ" with the size list
+// (filled) and the height and width boxes, the inner-frame button, and the small picture
+// of the sheet with its four thick inner lines and the margin boxes at its sides (which
+// start at 20 left and 10 elsewhere).
+struct SheetControls {
+    QGroupBox* Frame1;
     QComboBox* Combo1;
-    QLineEdit* txtYousiTate;   // height, mm
-    QLineEdit* txtYousiYoko;   // width, mm
+    QLineEdit* txtYousiTate;
+    QLineEdit* txtYousiYoko;
     QPushButton* cmdWakuAri;
     QFrame* Picture1;
     QFrame* LineUe;
@@ -44,6 +42,16 @@ public:
     QLineEdit* txtL;
     QLineEdit* txtR;
     QLineEdit* txtSita;
+};
+SheetControls makeSheetControls(QWidget* form);
+
+class frmRD_WakuSyousai : public ui::Form, public SheetControls {
+    Q_OBJECT
+public:
+    // `confirmed` gets the summary ("A1横  594㎜ × 841㎜") after OK has saved the sheet.
+    frmRD_WakuSyousai(const std::string& objectName, const std::string& caption,
+                      std::function<void(const std::string&)> confirmed, QWidget* parent = nullptr);
+
     QPushButton* cmdEND;
 
     void InnerFrameOn();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "calc/fun_Dbl_Format.h"
+#include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -37,17 +38,6 @@ void enterTo(QWidget* from, QWidget* next)
 
 }  // namespace
 
-const std::array<PickerColour, 16>& pickerColours()
-{
-    static const std::array<PickerColour, 16> colours = {{
-        {"黒 ：", 0x000000}, {"赤 ：", 0x0000FF}, {"緑 ：", 0x00FF00}, {"青 ：", 0xFF0000},
-        {"黄 ：", 0x00FFFF}, {"マゼンタ ：", 0xFF00FF}, {"シアン ：", 0xFFFF00}, {"白 ：", 0xFFFFFF},
-        {"牡丹 ：", 0x8000C0}, {"茶 ：", 0x4080C0}, {"橙 ：", 0x0080FF}, {"薄緑 ：", 0x80C080},
-        {"明青 ：", 0xFF8000}, {"青紫 ：", 0xFF4080}, {"明灰 ：", 0xC0C0C0}, {"暗灰 ：", 0x808080},
-    }};
-    return colours;
-}
-
 // ---- colour window ----------------------------------------------------------------
 
 frmTrvColor::frmTrvColor(std::function<void(int32_t)> picked, QWidget* parent)
@@ -59,7 +49,7 @@ frmTrvColor::frmTrvColor(std::function<void(int32_t)> picked, QWidget* parent)
     for (int i = 0; i < 16; ++i) {
         const int top = 240 + i * 330;
         lblColor[size_t(i)] =
-            ui::makeLabel(this, ui::arrayName("lblColor", i), pickerColours()[size_t(i)].label, {120, top + 30, 1400, 255});
+            ui::makeLabel(this, ui::arrayName("lblColor", i), dxf::bas_DXF_Const::pickerColours()[size_t(i)].label, {120, top + 30, 1400, 255});
         lblColor[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Picture1[size_t(i)] = ui::makePicture(this, ui::arrayName("Picture1", i), {1620, top, 900, 285});
         Picture1[size_t(i)]->onClick = [this, i] { Picture1_Click(i); };
@@ -73,13 +63,13 @@ void frmTrvColor::Form_Load()
     setHeight(6510);
     setWidth(3060);
     for (int i = 0; i < 16; ++i)
-        Picture1[size_t(i)]->setBackColor(uint32_t(pickerColours()[size_t(i)].colour));
+        Picture1[size_t(i)]->setBackColor(uint32_t(dxf::bas_DXF_Const::pickerColours()[size_t(i)].colour));
 }
 
 void frmTrvColor::Picture1_Click(int index)
 {
     if (picked_)
-        picked_(pickerColours().at(size_t(index)).colour);
+        picked_(dxf::bas_DXF_Const::pickerColours().at(size_t(index)).colour);
     unload();
 }
 

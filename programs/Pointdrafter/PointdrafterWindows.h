@@ -18,13 +18,6 @@ class PictureBox;
 
 namespace zv::pointdrafter {
 
-struct PickerColour {
-    const char* label;
-    int32_t colour;   // 0x00BBGGRR
-};
-// The sixteen colours of the colour window, top to bottom.
-const std::array<PickerColour, 16>& pickerColours();
-
 // "色の設定": a click on a swatch hands its colour to `picked` and closes; "CAN" closes.
 class frmTrvColor : public ui::Form {
     Q_OBJECT
