@@ -52,6 +52,7 @@
 #include "exchange/SimaFile.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
@@ -371,6 +372,14 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"DrawingLines", "Trv_KessenSettei.sav", P::Site, [](F f) {
              site::LineSettings s;
              dxf::bas_Pointdrafter::readLine(f.site / dxf::bas_Pointdrafter::LineFileName, s);
+         }},
+        {"DrawingHeights", "Trv_HyoukouSettei.sav", P::Site, [](F f) {
+             site::HeightSettings s;
+             dxf::bas_Pointdrafter::readHeight(f.site / dxf::bas_Pointdrafter::HeightFileName, s);
+         }},
+        {"DrawingSheet", "RD_WakuSettei.sav", P::Site, [](F f) {
+             site::SheetSettings s;
+             dxf::bas_Yousi_DXF_Const::readSheet(f.site / dxf::bas_Yousi_DXF_Const::SheetFileName, s);
          }},
         {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
         {"MatrixData", "MatrixData.dat", P::Site, [](F f) { ::zorvatrine::plane::bas_MatrixKeisan::ReadDataFile(f.site); }},

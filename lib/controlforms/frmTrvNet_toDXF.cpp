@@ -20,6 +20,7 @@
 #include "dxf/bas_DXF_DataSakusei.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "forms/DxfBarProgress.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -43,23 +44,6 @@ namespace sheet = dxf::bas_DXF_DataSakusei;
 
 const char* const kCaptions[] = {"", "      用　紙 ：", "    メッシュ ：", "      マーク ：", "     測点名 ：", "      結　線 ："};
 const char* const kScales[] = {"  1/100", "  1/200", "  1/250", "  1/500", " 1/1000", " 1/2000", " 1/2500", " 1/5000", "1/10000"};
-
-// The DXF writer drives the window's progress bar, shown only while it writes.
-class BarProgress : public dxf::bas_DXFmk1::Progress {
-public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void start(int minimum, int maximum) override
-    {
-        bar_->setRange(minimum, maximum);
-        bar_->setValue(minimum);
-        bar_->show();
-    }
-    void value(int v) override { bar_->setValue(v); }
-    void finish() override { bar_->hide(); }
-
-private:
-    QProgressBar* bar_;
-};
 
 // Enter moves the focus to `next` and is swallowed.
 void enterTo(QWidget* from, QWidget* next)
@@ -379,7 +363,7 @@ void frmTrvNet_toDXF::cmdStart_Click()
                                      {text(txtNendo), text(txtSyurui), text(txtTiku), text(txtKeikaku),
                                       text(txtKaisya)});
                 if (g.AbortFlag == 0) {
-                    BarProgress progress(ProgressBar1);
+                    forms::DxfBarProgress progress(ProgressBar1);
                     dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
                 } else {
                     // Half a diagram is not written over the last whole one.

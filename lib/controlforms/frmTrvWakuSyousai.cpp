@@ -8,6 +8,8 @@
 
 #include "controlforms/DrawingDetailFields.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -21,31 +23,7 @@ namespace {
 
 using namespace detail_fields;
 
-struct Paper {
-    const char* name;
-    int width, height;
-};
-constexpr Paper kPapers[] = {{"A0横", 1189, 841}, {"A0縦", 841, 1189}, {"A1横", 841, 594}, {"A1縦", 594, 841},
-                             {"A2横", 594, 420},  {"A2縦", 420, 594},  {"A3横", 420, 297}, {"A3縦", 297, 420},
-                             {"A4横", 297, 210},  {"A4縦", 210, 297}};
-constexpr const char* kGiven = "指定ｻｲｽﾞ";
-
-const Paper* namedPaper(const std::string& name)
-{
-    for (const auto& p : kPapers)
-        if (name == p.name)
-            return &p;
-    return nullptr;
-}
-
-QFrame* line(QWidget* parent, const char* name, const ui::Twips& at, bool vertical)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    ui::placeTwips(f, at);
-    return f;
-}
+namespace ys = dxf::bas_Yousi_DXF_Const;
 
 }  // namespace
 
@@ -56,40 +34,11 @@ frmTrvWakuSyousai::frmTrvWakuSyousai(QWidget* parent) : ui::Form(parent)
     setFont(ui::japaneseFont(9));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Frame1 = ui::makeFrame(this, "Frame1", "用紙サイズ", {120, 60, 2160, 1440});
-    Combo1 = ui::makeCombo(Frame1, "Combo1", {180, 300, 1800, 330}, false);
-    ui::makeLabel(Frame1, "lblTate", "高さ ：", {180, 765, 720, 255});
-    txtYousiTate = ui::makeTextBox(Frame1, "txtYousiTate", {900, 720, 720, 315});
-    ui::makeLabel(Frame1, "lblTateTani", "㎜", {1680, 765, 300, 255});
-    ui::makeLabel(Frame1, "lblYoko", "幅 ：", {180, 1125, 720, 255});
-    txtYousiYoko = ui::makeTextBox(Frame1, "txtYousiYoko", {900, 1080, 720, 315});
-    ui::makeLabel(Frame1, "lblYokoTani", "㎜", {1680, 1125, 300, 255});
-
-    cmdWakuAri = ui::makeButton(this, "cmdWakuAri", "内枠有り", {2460, 60, 1260, 360});
-    txtUe = ui::makeTextBox(this, "txtUe", {3180, 510, 570, 300});
-    txtL = ui::makeTextBox(this, "txtL", {2400, 1170, 570, 300});
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setFrameShape(QFrame::Box);
-    ui::placeTwips(Picture1, {3030, 870, 870, 900});
-    LineUe = line(Picture1, "LineUe", {120, 105, 630, 30}, false);
-    LineSita = line(Picture1, "LineSita", {120, 750, 630, 30}, false);
-    LineL = line(Picture1, "LineL", {105, 120, 30, 645}, true);
-    LineR = line(Picture1, "LineR", {735, 120, 30, 645}, true);
-    txtR = ui::makeTextBox(this, "txtR", {3960, 1170, 570, 300});
-    txtSita = ui::makeTextBox(this, "txtSita", {3180, 1830, 570, 300});
+    static_cast<forms::SheetControls&>(*this) = forms::makeSheetControls(this);
 
     ui::makeLabel(this, "lblHoui", "方位拡大率 ：", {120, 1695, 1200, 255});
     txtHouiKakudai = ui::makeTextBox(this, "txtHouiKakudai", {1320, 1650, 600, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "OK", {120, 2100, 1800, 390});
-
-    for (const char* s : {kGiven, "A0横", "A0縦", "A1横", "A1縦", "A2横", "A2縦", "A3横", "A3縦", "A4横", "A4縦"})
-        Combo1->addItem(ui::qs(s));
-    // The margins a window opened with the inner frame off offers when it is turned on.
-    txtL->setText("20");
-    txtUe->setText("10");
-    txtR->setText("10");
-    txtSita->setText("10");
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
     connect(cmdWakuAri, &QPushButton::clicked, this, [this] { cmdWakuAri_Click(); });
@@ -107,7 +56,7 @@ void frmTrvWakuSyousai::Form_Load()
     txtYousiTate->setText(QString::number(p.Height));
     txtYousiYoko->setText(QString::number(p.Width));
     // A named paper has its own size; only a given size is typed.
-    const bool given = !namedPaper(p.PaperName);
+    const bool given = !ys::sheetSize(p.PaperName);
     txtYousiTate->setEnabled(given);
     txtYousiYoko->setEnabled(given);
     if (p.InnerFrame == 1) {
@@ -144,21 +93,10 @@ void frmTrvWakuSyousai::WakuAri_OFF()
 
 void frmTrvWakuSyousai::Combo1_Click()
 {
-    const std::string name = Combo1->currentText().toStdString();
-    if (name == kGiven) {
-        txtYousiTate->setEnabled(true);
-        txtYousiYoko->setEnabled(true);
-        txtYousiTate->clear();
-        txtYousiYoko->clear();
-        txtYousiTate->setFocus();
-    } else if (const Paper* p = namedPaper(name)) {
-        txtYousiTate->setEnabled(false);
-        txtYousiYoko->setEnabled(false);
-        txtYousiTate->setText(QString::number(p->height));
-        txtYousiYoko->setText(QString::number(p->width));
-        if (site::gs().Drawing.Paper.InnerFrame == 1)
-            txtL->setFocus();
-    }
+    if (forms::showSheetSize(Combo1->currentText().toStdString(), txtYousiTate, txtYousiYoko) ==
+            forms::SheetPick::Named &&
+        site::gs().Drawing.Paper.InnerFrame == 1)
+        txtL->setFocus();
 }
 
 void frmTrvWakuSyousai::cmdWakuAri_Click()

@@ -2,6 +2,7 @@
 // "用紙 詳細設定": the paper of the network diagram (a named size or a given height and
 // width), the inner frame with its four margins and the north-arrow enlargement. OK
 // takes the fields into the drawing settings and saves "Trv_WakuSettei.sav".
+#include "forms/frmRD_WakuSyousai.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -13,25 +14,11 @@ class QPushButton;
 
 namespace zv::controlforms {
 
-class frmTrvWakuSyousai : public ui::Form {
+class frmTrvWakuSyousai : public ui::Form, public forms::SheetControls {
     Q_OBJECT
 public:
     explicit frmTrvWakuSyousai(QWidget* parent = nullptr);
 
-    QGroupBox* Frame1;   // "用紙サイズ"
-    QComboBox* Combo1;
-    QLineEdit* txtYousiTate;   // height, mm
-    QLineEdit* txtYousiYoko;   // width, mm
-    QPushButton* cmdWakuAri;
-    QFrame* Picture1;          // the sheet with its inner frame
-    QFrame* LineL;
-    QFrame* LineUe;
-    QFrame* LineR;
-    QFrame* LineSita;
-    QLineEdit* txtL;
-    QLineEdit* txtUe;
-    QLineEdit* txtR;
-    QLineEdit* txtSita;
     QLineEdit* txtHouiKakudai;
     QPushButton* cmdEND;
 

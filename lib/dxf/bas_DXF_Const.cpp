@@ -104,4 +104,15 @@ void WriteMeshValueText(text::TextWriter& list, int colourNumber, double X, doub
     list.line(text::plainNumber(checked(Y + d2)) + "," + text::plainNumber(checked(X + d1)) + ",," + c + ",,");
 }
 
+const std::array<PickerColour, 16>& pickerColours()
+{
+    static const std::array<PickerColour, 16> colours{{
+        {"黒 ：", 0x000000}, {"赤 ：", 0x0000FF}, {"緑 ：", 0x00FF00}, {"青 ：", 0xFF0000},
+        {"黄 ：", 0x00FFFF}, {"マゼンタ ：", 0xFF00FF}, {"シアン ：", 0xFFFF00}, {"白 ：", 0xFFFFFF},
+        {"牡丹 ：", 0x8000C0}, {"茶 ：", 0x4080C0}, {"橙 ：", 0x0080FF}, {"薄緑 ：", 0x80C080},
+        {"明青 ：", 0xFF8000}, {"青紫 ：", 0xFF4080}, {"明灰 ：", 0xC0C0C0}, {"暗灰 ：", 0x808080},
+    }};
+    return colours;
+}
+
 }  // namespace zv::dxf::bas_DXF_Const

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing scale with its site file "ScaleSettei.sav", the colour numbers of the
 // primitive list, and the value labels of a grid drawn without a sheet frame.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,14 @@ void SaveScale();
 void ColorToAci(int32_t colour, int& aci);
 // The colour number of a colour: 0 for a colour outside the table.
 int colorNumber(int32_t colour);
+
+// The sixteen colours the drawing programs' colour windows offer, top to bottom, with
+// their labels.
+struct PickerColour {
+    const char* label;
+    int32_t colour;   // 0x00BBGGRR
+};
+const std::array<PickerColour, 16>& pickerColours();
 
 // Appends to the open list the labels "X=<integer part of X>" east of the node and
 // "Y=<integer part of Y>" north of it, reading upwards; X north and Y east in metres.

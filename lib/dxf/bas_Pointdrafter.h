@@ -1,7 +1,8 @@
 #pragma once
-// The five drawing-settings files of the site folder: paper, grid, marks, point names
-// and sight lines, one value a line. Loading a missing file writes it with the defaults;
-// loading never reports (a value that cannot be read keeps its default); saving writes
+// The drawing-settings files of the site folder: paper, grid, marks, point names, sight
+// lines (network diagram) and heights (point drawing), one value a line. Loading a
+// missing file gives the defaults and, unless told to keep it missing, writes it; loading
+// never reports (a value that cannot be read keeps its default); saving writes
 // the whole file anew and passes a failure to the caller as RuntimeError.
 #include <filesystem>
 #include <string>
@@ -16,6 +17,11 @@ inline constexpr const char* MeshFileName = "Trv_MeshSettei.sav";
 inline constexpr const char* MarkFileName = "Trv_MarkSettei.sav";
 inline constexpr const char* NameFileName = "Trv_SokutenSettei.sav";
 inline constexpr const char* LineFileName = "Trv_KessenSettei.sav";
+inline constexpr const char* HeightFileName = "Trv_HyoukouSettei.sav";
+
+// What loading does with a file that does not exist: the network diagram writes it with
+// its defaults; the point drawing leaves it missing until its first run or OK.
+enum class Missing { Write, Keep };
 
 // The lines of each file for the values given.
 std::vector<std::string> paperLines(const site::PaperSettings& s);
@@ -23,6 +29,7 @@ std::vector<std::string> meshLines(const site::MeshSettings& s);
 std::vector<std::string> markLines(const site::MarkSettings& s);
 std::vector<std::string> nameLines(const site::NameSettings& s);
 std::vector<std::string> lineLines(const site::LineSettings& s);
+std::vector<std::string> heightLines(const site::HeightSettings& s);
 
 // Reads a file over the values given: a value whose line is missing or unreadable keeps
 // what it had. Raises RuntimeError only when the file cannot be read at all.
@@ -31,18 +38,21 @@ void readMesh(const std::filesystem::path& file, site::MeshSettings& s);
 void readMark(const std::filesystem::path& file, site::MarkSettings& s);
 void readName(const std::filesystem::path& file, site::NameSettings& s);
 void readLine(const std::filesystem::path& file, site::LineSettings& s);
+void readHeight(const std::filesystem::path& file, site::HeightSettings& s);
 
 // Between gs().Drawing and the files of the site folder.
-void LoadPaperSettings();
+void LoadPaperSettings(Missing missing = Missing::Write);
 void SavePaperSettings();
-void LoadMeshSettings();
+void LoadMeshSettings(Missing missing = Missing::Write);
 void SaveMeshSettings();
-void LoadMarkSettings();
+void LoadMarkSettings(Missing missing = Missing::Write);
 void SaveMarkSettings();
-void LoadNameSettings();
+void LoadNameSettings(Missing missing = Missing::Write);
 void SaveNameSettings();
-void LoadLineSettings();
+void LoadLineSettings(Missing missing = Missing::Write);
 void SaveLineSettings();
+void LoadHeightSettings(Missing missing = Missing::Write);
+void SaveHeightSettings();
 
 // The complaint about a value a drawing cannot be made with, empty when there is none:
 // a scale of 0 or less, a paper height or width of 0 or less while the sheet frame is

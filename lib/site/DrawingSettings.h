@@ -1,6 +1,6 @@
 #pragma once
 // The drawing settings every drawing program keeps in memory while it runs: the scale of
-// the drawing and the paper, grid, mark, point-name and sight-line settings. lib/dxf
+// the drawing and the paper, grid, mark, point-name, sight-line, height and sheet settings. lib/dxf
 // reads and writes them as the site's settings files; the drawing steps read them while
 // they draw. Colours are 0x00BBGGRR values.
 #include <cstdint>
@@ -55,12 +55,24 @@ struct LineSettings {
     int32_t Color = 0;
 };
 
-// Heights beside the point names: set by each drawing program before it draws points,
-// never stored in a settings file.
+// Heights beside the point names. The point drawing program keeps them in its own file;
+// the network diagram switches them off before it draws its points.
 struct HeightSettings {
-    int16_t DrawFlag = 0;
-    int16_t Decimals = 3;
-    int32_t Color = 0;
+    int16_t DrawFlag = 1;
+    double TextHeight = 1.5;              // mm
+    double Distance = 0.5;                // mm from the mark
+    int16_t Decimals = 2;
+    int32_t Color = 0x4080C0;
+};
+
+// The sheet of the section drawings (river, longitudinal and route cross-sections):
+// millimetres on paper, height up and width across.
+struct SheetSettings {
+    std::string SheetName = "A1横";
+    int16_t SheetHeight = 594;
+    int16_t SheetWidth = 841;
+    int16_t InnerFrame = 1;
+    int16_t MarginLeft = 15, MarginTop = 15, MarginRight = 15, MarginBottom = 15;
 };
 
 struct DrawingSettings {
@@ -71,6 +83,7 @@ struct DrawingSettings {
     NameSettings Name;
     LineSettings Line;
     HeightSettings Height;
+    SheetSettings Sheet;
 };
 
 }  // namespace zv::site

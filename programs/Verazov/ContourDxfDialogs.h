@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "dxf/bas_DXF_Const.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -24,11 +25,8 @@ namespace zv::verazov {
 struct VerazovState;
 
 // The 16 colours of the picker, top to bottom, with their labels.
-struct PickerColour {
-    const char* label;
-    int32_t colour;
-};
-extern const std::array<PickerColour, 16> kPickerColours;
+using PickerColour = dxf::bas_DXF_Const::PickerColour;
+extern const std::array<PickerColour, 16>& kPickerColours;
 
 class frmContColor : public ui::Form {
     Q_OBJECT

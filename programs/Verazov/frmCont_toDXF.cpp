@@ -18,6 +18,7 @@
 #include "contour/ContourResultFiles.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
+#include "forms/DxfBarProgress.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_AutoCADFile_Open.h"
@@ -50,23 +51,6 @@ constexpr BoxLook kBoxLooks[5] = {
     {"  地物結線 ：", 1350, "  地物結線 ： 変換しない"},
     {"      マーク ：", 1350, "      マーク ： 変換しない"},
     {"      標  高 ：", 1350, "      標  高 ： 変換しない"},
-};
-
-// The writer's progress on the window's bar.
-class BarProgress : public dxf::bas_DXFmk1::Progress {
-public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void start(int minimum, int maximum) override
-    {
-        bar_->setRange(minimum, maximum);
-        bar_->setValue(minimum);
-        bar_->setVisible(true);
-    }
-    void value(int v) override { bar_->setValue(v); }
-    void finish() override { bar_->setVisible(false); }
-
-private:
-    QProgressBar* bar_;
 };
 
 }  // namespace
@@ -263,7 +247,7 @@ void frmCont_toDXF::cmdHenkan_Click()
         }
         if (g.AbortFlag != 0)
             return;
-        BarProgress progress(ProgressBar1);
+        forms::DxfBarProgress progress(ProgressBar1);
         dxf::bas_DXFmk1::WriteDxf(contour::kContourDrawingFile, progress);
     }
     if (g.AbortFlag != 0)

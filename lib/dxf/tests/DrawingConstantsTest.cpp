@@ -30,6 +30,17 @@ TEST(ColourNumbers, TheTableAndColoursOutsideIt)
     EXPECT_EQ(colorNumber(0x0000FE), 0);
 }
 
+TEST(ColourNumbers, EveryPickerColourHasItsNumber)
+{
+    // Top to bottom: black, red, green, blue, yellow, magenta, cyan, white, peony, brown,
+    // orange, light green, light blue, blue-violet, light grey, dark grey.
+    const int expected[16] = {0, 1, 3, 5, 2, 6, 4, 7, 222, 242, 30, 82, 161, 181, 9, 253};
+    for (size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(colorNumber(pickerColours()[i].colour), expected[i]) << pickerColours()[i].label;
+    EXPECT_STREQ(pickerColours()[9].label, "茶 ：");
+    EXPECT_EQ(pickerColours()[9].colour, 0x4080C0);
+}
+
 TEST_F(DrawingConstantsTest, ScaleFileRoundTrip)
 {
     site::gs().Drawing.ScaleDenominator = 777;

@@ -5,6 +5,7 @@
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
 #include "text/Cp932.h"
 
 namespace zv::dxf {
@@ -79,6 +80,17 @@ TEST(HostileDrawingFiles, SettingsFiles)
         site::LineSettings s;
         readLine(folder / LineFileName, s);
         return summary(lineLines(s));
+    });
+    expectTextReaderSound(folder / HeightFileName, join(heightLines({})), [&] {
+        site::HeightSettings s;
+        readHeight(folder / HeightFileName, s);
+        return summary(heightLines(s));
+    });
+    namespace ys = bas_Yousi_DXF_Const;
+    expectTextReaderSound(folder / ys::SheetFileName, join(ys::sheetLines({})), [&] {
+        site::SheetSettings s;
+        ys::readSheet(folder / ys::SheetFileName, s);
+        return summary(ys::sheetLines(s));
     });
 }
 

@@ -244,7 +244,7 @@ TEST_F(SheetElementsTest, GridWithoutNodesLabelsTheOrigin)
 TEST_F(SheetElementsTest, PointsWithMarksNamesAndHeights)
 {
     auto& d = site::gs().Drawing;
-    d.Height = {1, 3, 0x0000FF};
+    d.Height = {.DrawFlag = 1, .Decimals = 3, .Color = 0x0000FF};
     d.Mark.NewInner = 0;
     WritePoints({{"T1", "*", 1000, 2000, 12.345}, {"T2", " * ", 1100, 2100, 0.00008}, {"N1", "", 1050, 2050, -3.5}});
     EXPECT_EQ(site::gs().AbortFlag, 0);
@@ -275,7 +275,7 @@ TEST_F(SheetElementsTest, AWholeSheetBecomesADrawing)
     auto& d = site::gs().Drawing;
     d.Paper.FrameColor = 0;
     d.Mesh.Color = 0x808080;
-    d.Height = {1, 2, 0x0000FF};
+    d.Height = {.DrawFlag = 1, .Decimals = 2, .Color = 0x0000FF};
     WriteFrame(990, 1980, 1307, 2220, 1000, 2000, 1297, 2210);
     double ox = 0, oy = 0;
     PaperSize(ox, oy);

@@ -2,6 +2,7 @@
 // with one line in sharedWindows().
 #include <gtest/gtest.h>
 
+#include "forms/frmRD_WakuSyousai.h"
 #include "forms/frmAxialineData.h"
 #include "forms/frmCrustdrift_Data.h"
 #include "forms/frmFreewalk_Data.h"
@@ -73,6 +74,10 @@ const std::vector<WindowEntry>& sharedWindows()
              return host.own(frmT_TrvLis::showFor(owner, 7000));
          }},
         {"frmHT_Tuusin", [](WindowHost& host) -> QWidget* { return host.show(new frmHT_Tuusin()); }},
+        {"frmRD_WakuSyousai",
+         [](WindowHost& host) -> QWidget* {
+             return host.show(new frmRD_WakuSyousai("frmRD_OuWakuSyousai", "横断図用紙 詳細設定", {}));
+         }},
         {"frmHT_Data", entryWindow<frmHT_Data>},
         {"frmT_NamaDataLis", entryWindow<frmT_NamaDataLis>},
         {"frmRadialobsNamaDataLis",

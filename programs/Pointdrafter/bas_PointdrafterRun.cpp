@@ -1,0 +1,166 @@
+#include "bas_PointdrafterRun.h"
+
+#include <algorithm>
+
+#include "dxf/bas_DXF_Const.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
+
+namespace zv::pointdrafter::bas_PointdrafterRun {
+
+namespace {
+
+namespace sheet = dxf::bas_DXF_DataSakusei;
+
+// Display columns first .. last (from 1) of a CP932 line, back as UTF-8. The list lines
+// are built from whole characters, so a field never starts inside one.
+std::string columns(const std::string& cp932, size_t first, size_t last)
+{
+    if (cp932.size() < first)
+        return {};
+    return text::fromCp932(cp932.substr(first - 1, last - first + 1));
+}
+
+// The leading number of a field: digit-group blanks skipped, reading stops at "|".
+double number(const std::string& cp932, size_t first, size_t last)
+{
+    return checked(text::Val(columns(cp932, first, last)));
+}
+
+}  // namespace
+
+ChosenPoint readChosenLine(const std::string& line)
+{
+    ChosenPoint c;
+    const std::string bytes = text::toCp932(line);
+    c.point.name = text::trimmed(columns(bytes, 7, 21));
+    if (c.point.name.empty())
+        return c;
+    c.isPoint = true;
+    c.point.kind = "*";
+    c.point.X = number(bytes, 23, 37);
+    c.point.Y = number(bytes, 39, 53);
+    c.point.H = number(bytes, 55, 66);
+    return c;
+}
+
+ChosenPoints readChosenLines(const std::vector<std::string>& lines)
+{
+    ChosenPoints chosen;
+    for (const auto& line : lines) {
+        const ChosenPoint c = readChosenLine(line);
+        if (!c.isPoint)
+            continue;
+        if (chosen.points.size() >= size_t(MaxPoints))
+            throw RuntimeError::of(err::Subscript);
+        const auto& p = c.point;
+        if (chosen.points.empty()) {
+            chosen.minX = chosen.maxX = p.X;
+            chosen.minY = chosen.maxY = p.Y;
+        }
+        chosen.minX = std::min(chosen.minX, p.X);
+        chosen.maxX = std::max(chosen.maxX, p.X);
+        chosen.minY = std::min(chosen.minY, p.Y);
+        chosen.maxY = std::max(chosen.maxY, p.Y);
+        chosen.points.push_back(p);
+    }
+    return chosen;
+}
+
+SheetRectangles sheetRectangles(const ChosenPoints& chosen)
+{
+    const auto& d = site::gs().Drawing;
+    const double N = d.ScaleDenominator;
+    const auto& paper = d.Paper;
+    const double Xc = (chosen.minX + chosen.maxX) / 2, Yc = (chosen.minY + chosen.maxY) / 2;
+    SheetRectangles r{};
+    r.X1 = Xc - paper.Height * N / 2000;
+    r.X2 = Xc + paper.Height * N / 2000;
+    r.Y1 = Yc - paper.Width * N / 2000;
+    r.Y2 = Yc + paper.Width * N / 2000;
+    const bool inner = paper.InnerFrame == 1;
+    r.iX1 = r.X1 + (inner ? paper.MarginBottom * N / 1000 : 0);
+    r.iY1 = r.Y1 + (inner ? paper.MarginLeft * N / 1000 : 0);
+    r.iX2 = r.X2 - (inner ? paper.MarginTop * N / 1000 : 0);
+    r.iY2 = r.Y2 - (inner ? paper.MarginRight * N / 1000 : 0);
+    return r;
+}
+
+Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& scaleText, const Items& items,
+                dxf::bas_DXFmk1::Progress& progress)
+{
+    auto& g = site::gs();
+    auto& d = g.Drawing;
+    g.AbortFlag = 0;
+    d.Paper.DrawFlag = items.sheet ? 1 : 0;
+    d.Mesh.DrawFlag = items.grid ? 1 : 0;
+    d.Mark.DrawFlag = items.marks ? 1 : 0;
+    d.Name.DrawFlag = items.names ? 1 : 0;
+    d.Height.DrawFlag = items.heights ? 1 : 0;
+    try {
+        const ChosenPoints chosen = readChosenLines(chosenLines);
+        const auto refuse = [&](const char* message) {
+            ui::MsgBox(message, ui::Icon::Exclamation, ui::Buttons::OK, Title);
+            g.AbortFlag = 1;
+        };
+        if (text::trimmed(scaleText).empty()) {
+            refuse(NoScale);
+            return Outcome::ScaleRefused;
+        }
+        if (chosen.points.empty()) {
+            refuse(NoPoint);
+            return Outcome::Refused;
+        }
+        if (!(items.sheet || items.grid || items.marks || items.names || items.heights)) {
+            refuse(NoItem);
+            return Outcome::Refused;
+        }
+        if (!dxf::bas_Pointdrafter::CheckDrawingValues())
+            return Outcome::Refused;
+
+        // The settings are stored by a run that starts, not by one that was refused.
+        dxf::bas_DXF_Const::SaveScale();
+        dxf::bas_Pointdrafter::SavePaperSettings();
+        dxf::bas_Pointdrafter::SaveMeshSettings();
+        dxf::bas_Pointdrafter::SaveMarkSettings();
+        dxf::bas_Pointdrafter::SaveNameSettings();
+        dxf::bas_Pointdrafter::SaveHeightSettings();
+
+        const SheetRectangles r = sheetRectangles(chosen);
+        const double u = d.ScaleDenominator / 1000.0;
+        dxf::bas_DXFmk1::DeleteList();
+        // A step that fails shows its error box and sets AbortFlag; the flag is read
+        // before the writer clears it, so a drawing with a missing part is never written.
+        if (items.sheet) {
+            sheet::WriteFrame(r.X1, r.Y1, r.X2, r.Y2, r.iX1, r.iY1, r.iX2, r.iY2);
+            double a = 0, b = 0;
+            sheet::PaperSize(a, b);
+            // PaperSize gives metres per unit of the denominator.
+            sheet::WriteNorthArrow(r.iX2 - a * 1000 * u, r.iY2 - b * 1000 * u, 0);
+        }
+        if (items.grid) {
+            if (items.sheet)
+                sheet::ComputeMesh(r.iX1, r.iY1, r.iX2, r.iY2);
+            else
+                sheet::WriteMesh(chosen.minX, chosen.minY, chosen.maxX, chosen.maxY);
+        }
+        sheet::WritePoints(chosen.points);
+        if (g.AbortFlag != 0) {
+            dxf::bas_DXFmk1::DeleteList();
+            return Outcome::Failed;
+        }
+        dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
+        return g.AbortFlag == 0 ? Outcome::Drawn : Outcome::Failed;
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 1;
+        return Outcome::Failed;
+    }
+}
+
+}  // namespace zv::pointdrafter::bas_PointdrafterRun

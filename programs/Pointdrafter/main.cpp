@@ -1,0 +1,17 @@
+// The point drawing program: chosen points of the current site drawn as a DXF file.
+#include <QApplication>
+
+#include "ui/Application.h"
+
+#include "MDIPointdrafter.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Pointdrafter"));
+    zv::pointdrafter::MDIPointdrafter frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}

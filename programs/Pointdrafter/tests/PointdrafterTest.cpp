@@ -1,0 +1,394 @@
+// The point drawing program as a surveyor uses it: started on a site, points chosen,
+// items and settings set, the drawing run and its refusals, and the drawing read back
+// by the audit's outside DXF reader.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QAction>
+#include <QPushButton>
+
+#include "DxfAudit.h"
+#include "InstalledSite.h"
+#include "MDIPointdrafter.h"
+#include "PointdrafterWindows.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "bas_PointdrafterRun.h"
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "forms/bas_TrvAllList.h"
+#include "frmPointdrafter.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "site/TrvFile.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::pointdrafter {
+namespace {
+
+namespace run = bas_PointdrafterRun;
+namespace fs = std::filesystem;
+using ui::Answer;
+using Lines = std::vector<std::string>;
+
+const char* const kSettingsFiles[] = {"ScaleSettei.sav", "Trv_WakuSettei.sav", "Trv_MeshSettei.sav",
+                                      "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav", "Trv_HyoukouSettei.sav"};
+
+struct Point {
+    std::string name;
+    double X, Y, H;
+};
+
+// A site whose point file holds the points given (an empty name: an empty record),
+// with the DXF header in the program folder; the program is started on it.
+class PointdrafterTest : public ::testing::Test {
+protected:
+    void SetUp() override { install({{"T1", 1000, 2000, 12.345}, {"", 0, 0, 0}, {"測点ＡＢ", 1100, 2050, 0}}); }
+    void TearDown() override
+    {
+        frame_.reset();
+        site::resetState();
+    }
+
+    void install(const std::vector<Point>& points)
+    {
+        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
+        fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
+        site::TrvFile file(site() / site::TrvFileName, 1000);
+        int32_t n = 0;
+        for (const auto& p : points) {
+            ++n;
+            if (p.name.empty())
+                continue;
+            site::TrvRecord r;
+            r.Name = p.name;
+            r.X = p.X;
+            r.Y = p.Y;
+            r.H = p.H;
+            r.Code = 1;
+            file.write(n, r);
+        }
+        file.setLastNo(n);
+    }
+    frmPointdrafter& start()
+    {
+        const std::string programFolder = site::gs().ProgramFolder;
+        site::resetState();
+        site::gs().ProgramFolder = programFolder;
+        frame_ = std::make_unique<MDIPointdrafter>();
+        frame_->showFrame();
+        EXPECT_NE(frame_->drawingWindow(), nullptr);
+        return *frame_->drawingWindow();
+    }
+    fs::path site() const { return testing_support::installedSiteFolder(temp_.path()); }
+    bool exists(const std::string& name) const { return text::findFile(site(), name).has_value(); }
+    // The entities of the drawing (the header's layer table names every layer).
+    std::string dxfText() const
+    {
+        const std::string all = text::fromCp932(testing_support::fileBytes(site() / run::OutputFile));
+        const auto entities = all.find("ENTITIES");
+        EXPECT_NE(entities, std::string::npos);
+        return entities == std::string::npos ? all : all.substr(entities);
+    }
+
+    // Selects the lines of the first list at the rows given and moves them over.
+    static void choose(frmPointdrafter& w, std::initializer_list<int> rows)
+    {
+        w.List1->clearSelection();
+        for (int r : rows)
+            w.List1->item(r)->setSelected(true);
+        w.cmdSentaku[0]->click();
+    }
+    static void pickScale(frmPointdrafter& w, const char* entry)
+    {
+        w.Combo1->setCurrentIndex(w.Combo1->findText(ui::qs(entry)));
+        w.Combo1_Click();
+    }
+
+    ui::testing::ScopedDialogs dialogs_;
+    std::unique_ptr<MDIPointdrafter> frame_;
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+TEST(ChosenLineTest, FieldsAreReadByDisplayColumns)
+{
+    using calc::fun_Dbl_Format::Dbl_Format;
+    using calc::fun_Str_Format::Str_Format;
+    site::TrvRecord p;
+    p.Name = "測点ＡＢ12";
+    p.X = 3812345.678;
+    p.Y = -12345.5;
+    p.H = 1234.25;
+    p.Code = 3;
+    const std::string grouped = Str_Format("12", 5, 1) + "|" + Str_Format(p.Name, 15, 0) + "|" +
+                                Dbl_Format(p.X, 15, 3) + "|" + Dbl_Format(p.Y, 15, 3) + "|" + Dbl_Format(p.H, 12, 3);
+    struct Case {
+        std::string line;
+        bool isPoint;
+    };
+    const std::vector<Case> cases = {
+        {grouped, true},
+        {forms::bas_TrvAllList::List1Line(12, p, 3), true},
+        {"    2|               |          0.000|          0.000|       0.000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto read = run::readChosenLine(c.line);
+        ASSERT_EQ(read.isPoint, c.isPoint);
+        if (!c.isPoint)
+            continue;
+        EXPECT_EQ(read.point.name, "測点ＡＢ12");
+        EXPECT_EQ(read.point.kind, "*");
+        EXPECT_DOUBLE_EQ(read.point.X, 3812345.678);
+        EXPECT_DOUBLE_EQ(read.point.Y, -12345.5);
+        EXPECT_DOUBLE_EQ(read.point.H, 1234.25);
+    }
+}
+
+TEST(ChosenLineTest, TheSheetIsCentredOnTheTrueExtent)
+{
+    site::resetState();
+    auto& d = site::gs().Drawing;
+    d.ScaleDenominator = 1000;
+    const Lines lines = {"    1|A              | 3 812 000.000|    -20 000.000|       0.000",
+                         "    2|B              | 3 812 100.000|    -19 900.000|       0.000"};
+    const auto chosen = run::readChosenLines(lines);
+    const auto r = run::sheetRectangles(chosen);
+    // A4縦 297 x 210 mm at 1/1000, margins 20 left and 10 elsewhere.
+    EXPECT_DOUBLE_EQ(r.X1, 3812050 - 148.5);
+    EXPECT_DOUBLE_EQ(r.X2, 3812050 + 148.5);
+    EXPECT_DOUBLE_EQ(r.Y1, -19950 - 105);
+    EXPECT_DOUBLE_EQ(r.iY1, -19950 - 105 + 20);
+    EXPECT_DOUBLE_EQ(r.iX2, 3812050 + 148.5 - 10);
+    d.Paper.InnerFrame = 0;
+    EXPECT_DOUBLE_EQ(run::sheetRectangles(chosen).iY1, r.Y1);
+
+    const Lines tooMany(run::MaxPoints + 1, lines[0]);
+    EXPECT_THROW(run::readChosenLines(tooMany), RuntimeError);
+    site::resetState();
+}
+
+TEST_F(PointdrafterTest, RefusedRunsStoreNothing)
+{
+    auto& w = start();
+    // The empty record is listed too; the window opens with the defaults and no file.
+    ASSERT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/2000");
+    for (const char* f : kSettingsFiles)
+        EXPECT_FALSE(exists(f)) << f;
+
+    dialogs_->expectMessage(Answer::OK, run::Title, run::NoPoint);
+    w.cmdHenkanKaisi->click();
+    // Only the empty record chosen: still no point.
+    choose(w, {1});
+    ASSERT_EQ(w.List2->count(), 1);
+    dialogs_->expectMessage(Answer::OK, run::Title, run::NoPoint);
+    w.cmdHenkanKaisi->click();
+
+    choose(w, {0});
+    for (QCheckBox* box : w.Check)
+        if (box->isChecked())
+            box->click();
+    EXPECT_EQ(w.Check[4]->text().toStdString(), "      標　高 ： 変換しない");
+    dialogs_->expectMessage(Answer::OK, run::Title, run::NoItem);
+    w.cmdHenkanKaisi->click();
+
+    w.Check[2]->click();
+    w.Combo1->setEditText("");
+    dialogs_->expectMessage(Answer::OK, run::Title, run::NoScale);
+    w.cmdHenkanKaisi->click();
+
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    for (const char* f : kSettingsFiles)
+        EXPECT_FALSE(exists(f)) << f;
+    EXPECT_FALSE(exists(run::OutputFile));
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
+{
+    auto& w = start();
+    choose(w, {0});
+    pickScale(w, " 1/2000");
+    dialogs_->expectMessage(Answer::OK, run::Title,
+                            "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(run::OutputFile));
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+    EXPECT_FALSE(exists("dxfmk1.csv"));
+    for (const char* f : kSettingsFiles)
+        EXPECT_TRUE(exists(f)) << f;
+    EXPECT_EQ(text::readLines(site() / "Trv_HyoukouSettei.sav"), (Lines{" 1 ", " 1.5 ", " .5 ", " 2 ", " 4227264 "}));
+    const std::string dxf = dxfText();
+    for (const char* layer : {"S-SUV-SRVR マーク１", "S-SUV-HTXT 測点名", "S-SUV-HTXT 標高", "S-SUV-TTL 用紙枠",
+                              "S-SUV-TTL 方位"})
+        EXPECT_NE(dxf.find(layer), std::string::npos) << layer;
+    EXPECT_NE(dxf.find("\nT1\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\n12.35\r\n"), std::string::npos);
+    testing_support::keepForAudit(site() / run::OutputFile);
+    // The side file of the points holds the point as it is.
+    EXPECT_EQ(text::readLines(site() / "DXF_Zahyouti.sim").at(3), "A01,1,1,1000,2000,12.345,");
+}
+
+TEST_F(PointdrafterTest, SheetOffAndGridOnDrawsCrossesOverThePoints)
+{
+    auto& w = start();
+    choose(w, {0, 2});
+    w.Check[0]->click();   // no sheet
+    w.Check[1]->click();   // grid
+    pickScale(w, " 1/1000");
+    dialogs_->expectMessage(Answer::OK, run::Title);
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    const std::string dxf = dxfText();
+    EXPECT_EQ(dxf.find("S-SUV-TTL 用紙枠"), std::string::npos);
+    EXPECT_NE(dxf.find("S-SUV-TTL メッシュ"), std::string::npos);
+    // The point of height 0 has no height text; the other has one.
+    EXPECT_NE(dxf.find("\n12.35\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("測点ＡＢ"), std::string::npos);
+    testing_support::keepForAudit(site() / run::OutputFile);
+    EXPECT_EQ(text::readLines(site() / "ScaleSettei.sav"), (Lines{" 1000 "}));
+}
+
+TEST_F(PointdrafterTest, AFailedDrawingStepLeavesNoDrawing)
+{
+    auto& w = start();
+    choose(w, {0});
+    // The points' side file cannot be written: the point step fails after the list.
+    fs::create_directories(site() / "DXF_Zahyouti.sim");
+    dialogs_->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("ｴﾗｰ"));
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_FALSE(exists(run::OutputFile));
+    EXPECT_FALSE(exists("dxfmk1.csv"));
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
+{
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvColor>([](frmTrvColor& c) {
+        EXPECT_EQ(c.lblColor[9]->text().toStdString(), "茶 ：");
+        c.Picture1[9]->onClick();
+    });
+    w.Picture1[2]->onClick();
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownColor, 0x4080C0);
+    EXPECT_EQ(w.Picture1[2]->BackColor(), 0x4080C0u);
+
+    modals.expect<frmTrvMarkSyousai_1>([](frmTrvMarkSyousai_1& m) {
+        m.Combo1->setCurrentIndex(1);
+        m.Combo1_Click();
+        EXPECT_FALSE(m.txtNaikei->isVisibleTo(&m));
+        m.Combo1->setCurrentIndex(0);
+        m.Combo1_Click();
+        m.txtNaikei->setText("0.5");
+        m.txtGaikei->setText("3");
+        m.cmdEND->click();
+    });
+    w.cmdPointSyousai->click();
+    modals.expect<frmTrvHyoukouSyousai>([](frmTrvHyoukouSyousai& h) {
+        EXPECT_EQ(h.txtMoziSize->text().toStdString(), "1.5");
+        h.txtMoziSize->setText("2.5");
+        h.Combo1->setEditText("0");
+        h.cmdEND->click();
+    });
+    w.cmdHyoukouSyousai->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(text::readLines(site() / "Trv_MarkSettei.sav"),
+              (Lines{" 1 ", " ◎", " 4227264 ", " .5 ", " 3 ", " ○", " 0 ", " .1 ", " 1.5 "}));
+    EXPECT_EQ(text::readLines(site() / "Trv_HyoukouSettei.sav"), (Lines{" 1 ", " 2.5 ", " .5 ", " 0 ", " 4227264 "}));
+
+    // Heights with no decimals end with the point.
+    choose(w, {0});
+    dialogs_->expectMessage(Answer::OK, run::Title);
+    w.cmdHenkanKaisi->click();
+    EXPECT_NE(dxfText().find("\n12.\r\n"), std::string::npos);
+}
+
+TEST_F(PointdrafterTest, TheDrawingOpensInTheCadProgramAndTheToolbarStartsThePointFileProgram)
+{
+    ui::testing::ScopedLauncher launcher;
+    site::writeAutoCADPath("/usr/bin/librecad");
+    auto& w = start();
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    choose(w, {2});
+    dialogs_->expectMessage(Answer::OK, run::Title);
+    w.cmdHenkanKaisi->click();
+    ASSERT_TRUE(w.cmdAutoCAD->isEnabled());
+    const std::string drawing = (site() / run::OutputFile).string();
+    dialogs_->expectOpenFile(drawing);
+    w.cmdAutoCAD->click();
+    testing_support::putBytes(fs::path(site::gs().ProgramFolder) / "Pointregistry", "#!/bin/sh\n");
+    frame_->Toolbar1->trigger();
+    dialogs_->verifyAllUsed();
+    const auto& launches = launcher.recorder()->launches;
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0].program, "/usr/bin/librecad");
+    EXPECT_EQ(launches[0].arguments, Lines{drawing});
+    EXPECT_EQ(fs::path(launches[1].program).filename(), "Pointregistry");
+}
+
+TEST_F(PointdrafterTest, ResetListsTheRegisteredPointsOnly)
+{
+    auto& w = start();
+    choose(w, {0});
+    w.cmdCAN->click();
+    EXPECT_EQ(w.List2->count(), 0);
+    ASSERT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(run::readChosenLine(w.List1->item(1)->text().toStdString()).point.name, "測点ＡＢ");
+}
+
+TEST_F(PointdrafterTest, AnEmptyPointFileShowsItsMessageLine)
+{
+    install({});
+    auto& w = start();
+    ASSERT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(w.List1->item(0)->text().toStdString(), "座標が登録されていません。");
+    w.List1->selectAll();
+    w.cmdSentaku[0]->click();
+    EXPECT_EQ(w.List2->count(), 0);
+}
+
+// Every window of the program reads whole.
+const std::vector<ui::testing::WindowEntry>& pointdrafterWindows()
+{
+    using ui::testing::WindowHost;
+    static const std::vector<ui::testing::WindowEntry> windows{
+        {"frmPointdrafter",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new MDIPointdrafter());
+             frame->showFrame();
+             return frame->drawingWindow();
+         }},
+        {"frmTrvColor", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvColor({})); }},
+        {"frmTrvHyoukouSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvHyoukouSyousai()); }},
+        {"frmTrvMarkSyousai_1", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_1()); }},
+    };
+    return windows;
+}
+
+class PointdrafterLayout : public PointdrafterTest, public ::testing::WithParamInterface<ui::testing::WindowEntry> {
+};
+
+TEST_P(PointdrafterLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Pointdrafter, PointdrafterLayout, ::testing::ValuesIn(pointdrafterWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::pointdrafter
