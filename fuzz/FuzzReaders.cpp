@@ -94,6 +94,7 @@
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
 #include "section/ProfileFiles.h"
+#include "section/bas_RoadsectionDataFile.h"
 #include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
@@ -258,6 +259,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SectionBookTopcon", "Fc_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_KOdnData.dat"); }},
         {"SectionBookSdr7", "Sk_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_KOdnData.dat"); }},
         {"SectionBookSdFormat", "Sd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_KOdnData.dat"); }},
+        {"SectionHandFile", "RivsectionData_T.dat", P::Site, [](F f) { section::bas_RoadsectionDataFile::readHandHeader(f.site / "RivsectionData_T.dat"); }},
         {"SectionBookGeodimeter", "Gd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_KOdnData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},

@@ -213,6 +213,14 @@ std::string handRow(std::string_view tag, const std::string (&cells)[5])
            rightChars(cells[2], 10) + "," + rightChars(cells[3], 10) + ", " + fitCharacters(cells[4], 9) + ",";
 }
 
+HandFileHeader readHandHeader(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    if (lines.size() < 3)
+        throw RuntimeError::of(err::InputPastEnd);
+    return {characters(lines[1], 7, 1 << 20), characters(lines[2], 7, 1 << 20)};
+}
+
 void CutAtEndLine(const std::filesystem::path& file)
 {
     const auto found = text::findFile(file.parent_path(), file.filename().string());

@@ -87,6 +87,14 @@ std::string handTr4(const std::string& instrumentPoint, const std::string& instr
 // A row of a hand-typed block: tag and the five cells as the grid shows them.
 std::string handRow(std::string_view tag, const std::string (&cells)[5]);
 
+// The work name and the river or route name of a hand-typed file: its second and third
+// lines from their seventh character. RuntimeError when the file is missing or holds
+// fewer than three lines.
+struct HandFileHeader {
+    std::string workName, routeName;
+};
+HandFileHeader readHandHeader(const std::filesystem::path& file);
+
 // Cuts the file before its first line whose first three characters are "End"; nothing
 // when the file is missing. The file is replaced whole.
 void CutAtEndLine(const std::filesystem::path& file);
