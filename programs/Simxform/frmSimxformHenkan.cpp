@@ -11,7 +11,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Marume.h"
 #include "forms/FixedChild.h"
-#include "forms/sub_Str_Scan.h"
+#include "site/sub_Str_Scan.h"
 #include "frmIkkatuHenkan.h"
 #include "frmZahyoList.h"
 #include "site/Globals.h"
@@ -434,7 +434,7 @@ void frmSimxformHenkan::cmdToroku_Click()
     ClearEntry();
     txtPNo->setText(QString::number(number + 1));
     try {
-        forms::sub_Str_Scan::Str_Scan(name, 1, nextPointName_);
+        site::sub_Str_Scan::Str_Scan(name, 1, nextPointName_);
     } catch (const RuntimeError&) {
         // A number too long to count on leaves the proposal as it was.
     }
