@@ -68,28 +68,18 @@ frmRivsectionData::frmRivsectionData(ui::MdiFrame* frame, QWidget* parent) : ui:
     Label1->setStyleSheet("color: blue;");
     Label2 = ui::makeLabel(this, "Label2", "（手入力）", {120, 3420, 2500, 300});
     Label2->setStyleSheet("color: blue;");
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        int top;
-    };
-    const B buttons[] = {{&cmdFcDatain, "cmdFcDatain", "観測生データの取込", 900},
-                         {&cmdDataMi, "cmdDataMi", "観測生データの表示 ", 1500},
-                         {&cmdSyubo, "cmdSyubo", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの作成", 2100},
-                         {&cmdDataFileMi, "cmdDataFileMi", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 2700},
-                         {&cmdDataFileIn, "cmdDataFileIn", "観測ﾃﾞｰﾀﾌｧｲﾙの新規作成", 3780},
-                         {&cmdDataAppend, "cmdDataAppend", "観測ﾃﾞｰﾀﾌｧｲﾙの追加作成", 4380},
-                         {&cmdDataFileMi2, "cmdDataFileMi2", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 4980},
-                         {&cmdEnd, "cmdEnd", "終了", 5880}};
-    SSPanel[0] = nullptr;
-    for (int i = 0; i < 8; ++i) {
-        const bool end = i == 7;
-        SSPanel[i + 1] = ui::makePanel(this, "SSPanel" + std::to_string(i + 1),
-                                       end ? ui::Twips{600, buttons[i].top, 1530, 570} : ui::Twips{60, buttons[i].top, 2730, 570});
-        *buttons[i].button = ui::makeButton(SSPanel[i + 1], buttons[i].name, buttons[i].caption,
-                                            end ? ui::Twips{60, 60, 1410, 450} : ui::Twips{60, 60, 2610, 450});
-    }
+    ui::makePanelButtons(this, SSPanel,
+                         {{&cmdFcDatain, "cmdFcDatain", "観測生データの取込", 900},
+                          {&cmdDataMi, "cmdDataMi", "観測生データの表示 ", 1500},
+                          {&cmdSyubo, "cmdSyubo", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの作成", 2100},
+                          {&cmdDataFileMi, "cmdDataFileMi", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 2700},
+                          {&cmdDataFileIn, "cmdDataFileIn", "観測ﾃﾞｰﾀﾌｧｲﾙの新規作成", 3780},
+                          {&cmdDataAppend, "cmdDataAppend", "観測ﾃﾞｰﾀﾌｧｲﾙの追加作成", 4380},
+                          {&cmdDataFileMi2, "cmdDataFileMi2", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 4980}},
+                         60, 2730, 570, 60);
+    // The end button sits smaller, centred under the steps.
+    SSPanel[8] = ui::makePanel(this, "SSPanel8", {600, 5880, 1530, 570});
+    cmdEnd = ui::makeButton(SSPanel[8], "cmdEnd", "終了", {60, 60, 1410, 450});
     cmdDataFileIn->setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
     cmdDataAppend->setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
