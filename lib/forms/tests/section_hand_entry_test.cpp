@@ -218,6 +218,26 @@ TEST_F(HandEntryTest, AnAddOnAMissingFileStillWritesTheHeaderLines)
     EXPECT_EQ(lines()[1], "作業名 ： 河川測量");
 }
 
+TEST_F(HandEntryTest, RouteKindWritesItsOwnFileTitleAndNameLine)
+{
+    auto& w = open(1, 0);
+    EXPECT_EQ(w.txtFileName->text().toStdString(), "RoadsectionData_T.dat");
+    EXPECT_EQ(w.lblRosen->text().toStdString(), "路線名 ：");
+    w.txtRosenMei->setPlainText("国道一号");
+    station("No.0+20", true);
+    w.txtKiten->setText("C");
+    row(w.SS1, 1, {"L1", "1.500", "91.0000", "4.000", "GR"});
+    w.cmdWrite_Click();
+    dialogs_->expectMessage(Answer::Yes, "横断データ作成", "横断データ作成を終了しますか ？");
+    EXPECT_TRUE(w.unload());
+    const auto l = lines("RoadsectionData_T.dat");
+    ASSERT_EQ(l.size(), 11u);
+    EXPECT_EQ(l[0], "       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]");
+    EXPECT_EQ(l[2], "路線名 ： 国道一号");
+    EXPECT_EQ(l[8], "TrL, L1           ,     1.500,   91.0000,     4.000, GR       ,");
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
 TEST_F(HandEntryTest, CodePicksOfBothKinds)
 {
     struct Case {
