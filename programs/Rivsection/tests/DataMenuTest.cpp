@@ -118,6 +118,20 @@ TEST_F(DataMenuTest, AddingCutsTheFileBeforeItsFirstEndLine)
     EXPECT_EQ(text::readLines(file("RivsectionData_T.dat")).back(), "End,,,,,,,,*** DATA END ***");
 }
 
+TEST_F(DataMenuTest, UsersFilesOfWorkFileNamesAreLeftAlone)
+{
+    putBytes(file("Data.txt"), "user data\r\n");
+    putBytes(file("a.txt"), "user a\r\n");
+    putBytes(file("RivsectionData_T.dat"), "t\r\nw\r\nr\r\nEnd\r\n");
+    menu_->cmdDataAppend->click();
+    choose("標準ﾌｫｰﾏｯﾄ(APA)");
+    putBytes(file("Zv_KOdnData.dat"), "");
+    dialogs_->expectMessage(Answer::Yes);   // the entry's close question
+    menu_->cmdSyubo->click();
+    EXPECT_EQ(fileBytes(file("Data.txt")), "user data\r\n");
+    EXPECT_EQ(fileBytes(file("a.txt")), "user a\r\n");
+}
+
 TEST_F(DataMenuTest, NewHandFileAsksBeforeItIsLost)
 {
     // No file: the entry opens at once.
