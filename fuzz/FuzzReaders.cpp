@@ -56,6 +56,7 @@
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
+#include "fieldbook/SectionFieldBook.h"
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
@@ -99,6 +100,7 @@
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
 #include "section/ProfileFiles.h"
+#include "section/bas_RoadsectionDataFile.h"
 #include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
@@ -154,6 +156,15 @@ void readFieldBook(const char* model, const std::filesystem::path& file)
 void readRadialFieldBook(const char* model, const std::filesystem::path& file)
 {
     fieldbook::readRadialRawFile(model, file, [](fieldbook::RadialFieldStation&) {});
+}
+
+// A raw cross-section field book through the grammar of its model.
+void readSectionFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::SectionFieldValues v;
+    const fieldbook::SectionFieldSink sink{[](const fieldbook::SectionFieldValues&) {},
+                                           [](const fieldbook::SectionShot&) {}};
+    fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink);
 }
 
 }  // namespace
@@ -250,6 +261,12 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RadialBookSdFormat", "Sd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_RadialobsData.dat"); }},
         {"RadialBookPages", "Radialobs_SyuboPage.sav", P::Site, [](F f) { radialobs::bas_Radialobs_Syubo::readPageFile(f.site); }},
         {"RadialBookGeodimeter", "Gd_RadialobsData.dat", P::Site, [](F f) { readRadialFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_RadialobsData.dat"); }},
+        {"SectionBookApa", "Zv_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_KOdnData.dat"); }},
+        {"SectionBookTopcon", "Fc_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_KOdnData.dat"); }},
+        {"SectionBookSdr7", "Sk_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_KOdnData.dat"); }},
+        {"SectionBookSdFormat", "Sd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_KOdnData.dat"); }},
+        {"SectionHandFile", "RivsectionData_T.dat", P::Site, [](F f) { section::bas_RoadsectionDataFile::readHandHeader(f.site / "RivsectionData_T.dat"); }},
+        {"SectionBookGeodimeter", "Gd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_KOdnData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},
         {"AreaRecords", "Area.sav", P::Site, [](F f) { parcel::readAreaRecords(f.site / parcel::AreaRecordFileName); }},

@@ -121,6 +121,10 @@ struct ProgramState {
     int16_t SurveyKind = 0;
     int16_t ViewKind = 0;
     int16_t CurveKind = 0;
+    // The cross-section hand entry: 0 while the hand-typed observation file still needs
+    // its title, work-name and name lines, 1 once they are there. The data menu sets it
+    // before it opens the entry window, which sets 1 with its first write.
+    int16_t HeaderWritten = 0;
 };
 
 ProgramState& gs();

@@ -12,6 +12,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/RadialobsResults.h"
+#include "fieldbook/SectionFieldBook.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
@@ -136,6 +137,49 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
                                text::writeNumber(st.sight(i).distance1) + ",";
                 summary += ";";
             });
+            return summary;
+        });
+    }
+}
+
+TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles)
+{
+    using testing::at;
+    using testing::lines;
+    TempFolder folder;
+    const std::string d27 = at(at(at(at(at("D27", 12, "A1      "), 27, "  1.600"), 37, " 45.0000"), 48, " 90.0000"), 59,
+                               "  12.345");
+    const struct {
+        const char* model;
+        const char* file;
+        std::string good;
+    } readers[] = {
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_KOdnData.dat",
+         lines({"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,", "E,",
+                "F,A1,CO,1.600,,45.0000,90.0000,12.345,"})},
+        {"ﾄﾌﾟｺﾝ Fc-5", "Fc_KOdnData.dat",
+         lines({"!!No.1", "!!2026/04/01", "t)1013", "!*`K1", "!,`1.5", "t'x", "!.`A1", " ? 00012345 0950423 0450000",
+                "!/`1.6", "!-`CO", "!.`X", "!?45.0000", "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"})},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_KOdnData.dat",
+         lines({at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"), d27})},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_KOdnData.dat",
+         lines({"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10", "D00TP,a,b,c,d",
+                "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"})},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KOdnData.dat",
+         lines({"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10",
+                "93=", "5=A1", "7=45.0000", "9=12.345", "93="})},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.model);
+        const auto file = folder / r.file;
+        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+            std::string summary;
+            SectionFieldValues v;
+            const SectionFieldSink sink{[&](const SectionFieldValues& h) { summary += "[" + h.station + "]"; },
+                                        [&](const SectionShot& s) {
+                                            summary += s.targetName + ":" + s.horizontalText + ":" + s.distanceText + ";";
+                                        }};
+            sectionReaderFor(r.model)(text::readBytes(file), v, sink);
             return summary;
         });
     }

@@ -17,6 +17,7 @@
 #include "forms/frmPatch_Data.h"
 #include "forms/frmRadialobs_toTrv.h"
 #include "forms/frmRoadprofileKeisan.h"
+#include "forms/frmRoadsectionDataIn.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "forms/frmT_TrvLis.h"
@@ -107,6 +108,16 @@ const std::vector<WindowEntry>& sharedWindows()
              site::gs().ViewKind = 1;
              static QPointer<site::frmKaniGosa> list;
              return host.show(new frmRoadprofileKeisan(list));
+         }},
+        {"frmRoadsectionDataIn",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().SurveyKind = 2;
+             return host.show(new frmRoadsectionDataIn());
+         }},
+        {"frmRoadsectionDataIn_route",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().SurveyKind = 1;
+             return host.show(new frmRoadsectionDataIn());
          }},
     };
     return windows;

@@ -19,6 +19,7 @@
 #include "section/ResultHeads.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
+#include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
@@ -63,6 +64,13 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     const std::vector<Reader> readers = {
         {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }},
         {"K_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(2); }},
+        {"RivsectionData_T.dat",
+         text::toCp932("       ※※  河川横断データ作成  ※※       [ RivsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nTrE,-----\r\nLeE,-----\r\nEnd,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto h = bas_RoadsectionDataFile::readHandHeader(f / "RivsectionData_T.dat");
+             return h.workName + ";" + h.routeName;
+         }},
         {"RivsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(2); }},
         {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }},
         {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }},

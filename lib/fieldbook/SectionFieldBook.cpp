@@ -1,0 +1,484 @@
+#include "fieldbook/SectionFieldBook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::fieldbook {
+
+using bas_DensiyatyouData::TextAfterBackquote;
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+namespace {
+
+constexpr double kNone = 0.0001;
+
+std::string right10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 1); }
+
+// A shot from the working record with the usual measurement texts.
+SectionShot shotOf(const SectionFieldValues& v)
+{
+    SectionShot s;
+    s.instrumentPoint = v.instrumentPoint;
+    s.instrumentHeight = v.instrumentHeight;
+    s.instrumentCode = v.instrumentCode;
+    s.targetName = v.targetName;
+    s.horizontalText = Dbl_Format2(v.horizontal, 10, 4);
+    s.verticalText = Dbl_Format2(v.vertical, 10, 4);
+    s.distanceText = Dbl_Format2(v.distance, 10, 3);
+    s.targetHeight = v.targetHeight;
+    s.code = v.targetCode;
+    return s;
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "95" and "0423" give "95.0423"; the minutes and seconds must be four digits.
+std::string packedText(const std::string& degreesField, const std::string& minutesSeconds)
+{
+    if (minutesSeconds.size() != 4 || !allDigits(minutesSeconds))
+        recordError();
+    return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
+}
+
+// ---------------------------------------------------------------------------------
+// Topcon: one record a line, the first two characters its tag.
+
+class TopconSection {
+public:
+    TopconSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    {
+    }
+
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+                                        [this](const std::string& line) { return record(line); });
+    }
+
+private:
+    static std::string tagged(const std::string& line) { return TextAfterBackquote(columnsFrom(line, 3)); }
+
+    std::optional<std::string> record(const std::string& line)
+    {
+        const std::string tag = columns(line, 1, 2);
+        const std::string value = columnsFrom(line, 3);
+        auto& v = v_;
+        if (tag == "!!") {
+            v.station = value;
+            v.date = columnsFrom(in_.lineInput(), 3);
+        } else if (tag == "!%")
+            v.number = value;
+        else if (tag == "!&")
+            v.observer = value;
+        else if (tag == "!#")
+            v.weather = value;
+        else if (tag == "!$")
+            v.wind = value;
+        else if (tag == "t(")
+            v.temperature = value;
+        else if (tag == "t)") {
+            v.pressure = value;
+            v.pressureUnit = pressureUnitOf(value);
+        } else if (tag == "tu")
+            v.ppm = value;
+        else if (tag == "!*")
+            v.instrumentPoint = TextAfterBackquote(value);
+        else if (tag == "!,")
+            v.instrumentHeight = number(TextAfterBackquote(value));
+        else if (tag == "!+")
+            v.instrumentCode = TextAfterBackquote(value);
+        else if (tag == "t'")
+            sink_.stationHeader(v);
+        else if (tag == "!.") {
+            v.targetName = TextAfterBackquote(value);
+            return measurement();
+        }
+        return std::nullopt;
+    }
+
+    // The record after a target name. A line of neither measurement form is a data
+    // error: writing the shot would give it the measurement of the shot before, and a
+    // station header in that place would be lost.
+    std::optional<std::string> measurement()
+    {
+        auto& v = v_;
+        const std::string line = in_.lineInput();
+        const std::string tag = columns(line, 1, 2);
+        if (tag == " ?") {
+            const std::string metres = columns(line, 4, 8), millimetres = columns(line, 9, 11);
+            if (millimetres.size() != 3 || !allDigits(millimetres))
+                recordError();
+            const std::string distance = std::to_string(integerOf(metres)) + "." + millimetres;
+            const std::string vertical = packedText(columns(line, 13, 15), columns(line, 16, 19));
+            const std::string horizontal = packedText(columns(line, 21, 23), columns(line, 24, 27));
+            v.distance = number(distance);
+            v.vertical = number(vertical);
+            v.horizontal = number(horizontal);
+            for (int k = 0; k < 2; ++k) {
+                const std::string next = in_.lineInput();
+                const std::string t = columns(next, 1, 2);
+                if (t == "!/")
+                    v.targetHeight = number(tagged(next));
+                else if (t == "!-")
+                    v.targetCode = tagged(next);
+                else
+                    return next;   // the measurement is dropped; the line starts afresh
+            }
+            SectionShot s = shotOf(v);
+            s.distanceText = right10(distance + " ");
+            s.verticalText = right10(vertical);
+            s.horizontalText = right10(horizontal);
+            sink_.shot(s);
+        } else if (tag == "!?") {
+            // The five values stand on this line and the four after it.
+            v.horizontal = number(columnsFrom(line, 3));
+            v.vertical = number(columnsFrom(in_.lineInput(), 3));
+            v.distance = number(columnsFrom(in_.lineInput(), 3));
+            v.targetHeight = number(TextAfterBackquote(columnsFrom(in_.lineInput(), 3)));
+            const std::string code = TextAfterBackquote(columnsFrom(in_.lineInput(), 3));
+            if (columns(code, 1, 1) == "P") {
+                double step = 0, offset = 0;
+                SplitStation(code, step, offset);
+                SectionShot s = shotOf(v);
+                s.targetName = "P";
+                s.targetHeight = step;
+                s.verticalText = Dbl_Format2(offset, 9, 3) + " ";
+                s.distanceText = std::string(10, ' ');
+                s.code.clear();
+                sink_.shot(s);
+            } else {
+                v.targetCode = code;
+                sink_.shot(shotOf(v));
+            }
+        } else {
+            recordError();
+        }
+        return std::nullopt;
+    }
+
+    text::ItemReader in_;
+    SectionFieldValues& v_;
+    const SectionFieldSink& sink_;
+};
+
+// ---------------------------------------------------------------------------------
+// Sokkia SDR: fixed columns, the record code the first three characters.
+
+void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    const std::string lead = columns(line, 1, 2);
+    if (lead != "D2" && lead != "J0" && lead != "K0")
+        return;
+    const std::string rec = columns(line, 1, 3);
+    if (rec == "K01") {
+        v.instrumentPoint = columns(line, 12, 19);
+        v.instrumentHeight = number(columns(line, 26, 33));
+    } else if (rec == "K02") {
+        v.model = columns("ｿｷｱ" + columns(line, 12, 19), 1, 10);
+        v.number = columns(line, 23, 31);
+    } else if (rec == "K04") {
+        v.date = columns(line, 12, 19);
+        v.observer = columns(line, 23, 30);
+    } else if (rec == "K05") {
+        v.weather = columns(line, 12, 19);
+        v.wind = columns(line, 23, 30);
+        v.temperature = text::trimmed(columns(line, 40, 44));
+        v.pressure = text::trimmed(columns(line, 51, 55));
+        v.pressureUnit = 1;
+        v.ppm = text::trimmed(columns(line, 62, 66));
+    } else if (rec == "K08") {
+        v.station = columns(line, 12, 21);
+    } else if (rec == "K09") {
+        sink.stationHeader(v);
+    } else if (rec == "D27") {
+        v.targetName = columns(line, 12, 19);
+        v.targetHeight = number(columns(line, 27, 33));
+        v.horizontal = number(columns(line, 37, 44));
+        v.vertical = number(columns(line, 48, 55));
+        v.distance = number(columns(line, 59, 66));
+        v.targetCode = columns(line, 68, 76);
+        const double sum = std::fabs(v.horizontal) + std::fabs(v.vertical) + std::fabs(v.distance);
+        if (sum >= kNone && std::fabs(v.distance) >= kNone)
+            sink.shot(shotOf(v));
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Sokkia SD format: items across lines; a known name is followed by its items.
+
+void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    detail::FieldStream in(raw);
+    auto items = [&in](int count) {
+        std::vector<std::string> f(1);
+        for (int i = 1; i <= count; ++i)
+            f.push_back(in.item());
+        return f;
+    };
+    bool dateArmed = false;
+    while (!in.eof()) {
+        const std::string name = in.item();
+        if (name == "A00NM") {
+            const auto f = items(6);
+            const std::string c = columns(f[5], 3, 3);
+            if (!allDigits(c))
+                recordError();
+            v.pressureUnit = c == "1" ? 0 : 1;
+        } else if (name == "B20NM") {
+            const auto f = items(3);
+            v.model = columns("ｿｷｱ" + f[2], 1, 10);
+            v.number = f[3];
+            dateArmed = true;
+        } else if (name == "C00TP") {
+            const auto f = items(6);
+            v.instrumentPoint = f[1];
+            v.instrumentHeight = number(f[5]);
+            v.station = f[6];
+        } else if (name == "C10NM") {
+            const auto f = items(4);
+            v.pressure = f[1];
+            v.pressureUnit = pressureUnitOf(f[1]);
+            v.temperature = f[2];
+            v.ppm = f[4];
+        } else if (name == "G00TS") {
+            if (dateArmed) {
+                const auto f = items(3);
+                v.date = columns(f[1], 1, 8);
+                dateArmed = false;
+            }
+        } else if (name == "C20NM") {
+            const auto f = items(3);
+            v.weather = detail::weatherName(integerOf(f[1]), true);
+            v.wind = detail::windName(integerOf(f[2]));
+            v.observer = f[3];
+        } else if (name == "D00TP") {
+            items(4);
+            sink.stationHeader(v);
+        } else if (name == "E00TP") {
+            const auto f = items(9);
+            v.instrumentPoint = f[1];
+            v.targetName = f[2];
+            v.horizontal = number(f[4]);
+            v.vertical = number(f[5]);
+            v.distance = number(f[6]);
+            v.targetHeight = number(f[7]);
+            v.targetCode = f[8];
+            if (std::fabs(v.distance) >= kNone)
+                sink.shot(shotOf(v));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Comma records (APA standard format, Nikon): the first field the record letter.
+
+void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    text::ItemReader in = detail::openRaw(raw);
+    bas_DensiyatyouData::CommaSlots f{};
+    while (!in.eof()) {
+        bas_DensiyatyouData::SplitCommaFields(in.lineInput(), f);
+        const std::string& letter = f[1];
+        if (letter == "B") {
+            v.station = f[2];
+            v.model = calc::fun_Str_Format::Str_Format(text::trimmed(f[3]), 10, 0);
+            v.number = f[4];
+            v.observer = f[5];
+            v.date = f[6];
+        } else if (letter == "C") {
+            v.weather = detail::weatherName(integerOf(f[2]), false);
+            v.wind = detail::windName(integerOf(f[3]));
+            v.temperature = f[4];
+            v.pressure = f[5];
+            v.ppm = f[6];
+            v.pressureUnit = requiredInteger(f[7]);
+        } else if (letter == "D") {
+            v.instrumentPoint = f[2];
+            v.instrumentCode = f[3];
+            v.instrumentHeight = number(f[4]);
+        } else if (letter == "E") {
+            sink.stationHeader(v);
+        } else if (letter == "F") {
+            v.targetName = f[2];
+            v.targetCode = f[3];
+            v.targetHeight = number(f[4]);
+            v.horizontal = number(f[6]);
+            v.vertical = number(f[7]);
+            v.distance = number(f[8]);
+            sink.shot(shotOf(v));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Label records (Geodimeter): "label=value" lines.
+
+class LabelSection {
+public:
+    LabelSection(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    {
+    }
+
+    void run()
+    {
+        while (!in_.eof()) {
+            next();
+            record();
+        }
+    }
+
+private:
+    void next()
+    {
+        std::string line = in_.lineInput();
+        bas_DensiyatyouData::SplitLabelValue(line, label_, value_);
+    }
+
+    void record()
+    {
+        auto& v = v_;
+        const std::string& value = value_;
+        switch (label_) {
+        case 54: v.station = value; break;
+        case 99: v.model = value; break;
+        case 55: v.number = value; break;
+        case 53: v.observer = value; break;
+        case 51: v.date = detail::geodimeterDate(value); break;
+        case 94:
+            for (int i = 1; i <= 4; ++i)
+                if (value == std::to_string(i))
+                    v.weather = detail::weatherName(i, false);
+            break;
+        case 95:
+            for (int i = 1; i <= 5; ++i)
+                if (value == std::to_string(i))
+                    v.wind = detail::windName(i);
+            break;
+        case 56: v.temperature = value; break;
+        case 74: v.pressure = detail::geodimeterPressure(value); break;
+        case 30: v.ppm = value; break;
+        case 96:
+            v.pressureUnit = integerOf(value);
+            sink_.stationHeader(v);
+            break;
+        case 2: v.instrumentPoint = value; break;
+        case 3: v.instrumentHeight = number(value); break;
+        case 91: count_ = integerOf(columns(value, 5, 7)); break;
+        case 52: observations(); break;
+        default: break;
+        }
+    }
+
+    // An observation set: the first observation is the backsight and is not written.
+    void observations()
+    {
+        auto& v = v_;
+        next();
+        if (label_ != 52)
+            return;
+        for (int k = 1; k <= count_; ++k) {
+            v.distance = 0;
+            for (int n = 0; n < 10; ++n) {
+                next();
+                if (label_ == 93)
+                    break;
+                switch (label_) {
+                case 5: v.targetName = value_; break;
+                case 4: v.targetCode = value_; break;
+                case 6: v.targetHeight = number(value_); break;
+                case 7: v.horizontal = number(value_); break;
+                case 8: v.vertical = number(value_); break;
+                case 9: v.distance = number(value_); break;
+                default: break;
+                }
+            }
+            if (k == 1)
+                continue;
+            SectionShot s = shotOf(v);
+            if (text::trimmed(v.targetName) == "P") {
+                s.verticalText = Dbl_Format2(v.targetHeight, 10, 4);
+                s.distanceText = std::string(10, ' ');
+                s.targetHeight = number(v.targetCode);
+                s.code.clear();
+            }
+            sink_.shot(s);
+        }
+    }
+
+    text::ItemReader in_;
+    SectionFieldValues& v_;
+    const SectionFieldSink& sink_;
+    int16_t label_ = 0;
+    std::string value_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+void SplitStation(std::string_view code, double& stepNumber, double& offset)
+{
+    const size_t at = code.find_last_of("-+");
+    if (at == std::string_view::npos)
+        recordError();
+    const std::string head(code.substr(0, at));
+    stepNumber = number(columnsFrom(head, 2));
+    offset = number(code.substr(at));
+}
+
+void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    TopconSection(raw, v, sink).run();
+}
+
+void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    text::ItemReader in = detail::openRaw(raw);
+    while (!in.eof())
+        sdrRecord(in.lineInput(), v, sink);
+}
+
+void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    sdRecords(raw, v, sink);
+}
+
+void readSectionComma(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    commaRecords(raw, v, sink);
+}
+
+void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+{
+    LabelSection(raw, v, sink).run();
+}
+
+SectionReader sectionReaderFor(std::string_view model)
+{
+    if (isTopconModel(model))
+        return readSectionTopcon;
+    if (model == "ｿｷｱ SDR7(SDR3P)")
+        return readSectionSdr;
+    if (model == "ｿｷｱ POWER SET(SD_format)")
+        return readSectionSdFormat;
+    if (model == "標準ﾌｫｰﾏｯﾄ(APA)" || model == "ﾆｺﾝ GF-300")
+        return readSectionComma;
+    if (model == "ｼﾞｵｼﾞﾒｰﾀｰ 600")
+        return readSectionLabels;
+    return {};
+}
+
+}  // namespace zv::fieldbook
