@@ -108,7 +108,8 @@ frmTrvHyoukouSyousai::frmTrvHyoukouSyousai(QWidget* parent) : ui::Form(parent)
 
 void frmTrvHyoukouSyousai::Form_Load()
 {
-    setHeight(1840);
+    // Tall enough that the OK button shows inside a window manager's frame.
+    setHeight(1980);
     setWidth(3040);
     Combo1->clear();
     for (const char* item : {"0", "1", "2", "3"})
@@ -187,7 +188,8 @@ void frmTrvMarkSyousai_1::showInner(bool on)
 
 void frmTrvMarkSyousai_1::Form_Load()
 {
-    setHeight(1770);
+    // Tall enough that the OK button shows inside a window manager's frame.
+    setHeight(1980);
     setWidth(2460);
     Combo1->clear();
     Combo1->addItem(ui::qs(" ◎"));

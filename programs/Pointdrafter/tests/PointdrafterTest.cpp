@@ -382,12 +382,12 @@ const std::vector<ui::testing::WindowEntry>& pointdrafterWindows()
     return windows;
 }
 
-class PointdrafterLayout : public PointdrafterTest, public ::testing::WithParamInterface<ui::testing::WindowEntry> {
+class PointdrafterWindowLayout : public PointdrafterTest, public ::testing::WithParamInterface<ui::testing::WindowEntry> {
 };
 
-TEST_P(PointdrafterLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+TEST_P(PointdrafterWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Pointdrafter, PointdrafterLayout, ::testing::ValuesIn(pointdrafterWindows()),
+INSTANTIATE_TEST_SUITE_P(Pointdrafter, PointdrafterWindowLayout, ::testing::ValuesIn(pointdrafterWindows()),
                          ui::testing::entryName);
 
 }  // namespace
