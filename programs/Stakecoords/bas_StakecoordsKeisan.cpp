@@ -57,9 +57,9 @@ private:
         }
         return false;
     }
-    void stop(const std::string& text)
+    void stop(const std::string& text, const std::string& title = "エラー")
     {
-        out_.boxes.push_back({"エラー", text, false, std::nullopt});
+        out_.boxes.push_back({title, text, false, std::nullopt});
         throw PartStop{};
     }
     void WritePointRecords(const std::vector<Point>& points);
@@ -147,7 +147,7 @@ void Calculation::ComputeProfilePoints()
         chainages.push_back(j.td);
     const auto recalc = section::bas_AxialineKeisan::AxialineRecalc(settings, chainages);
     if (recalc.error)
-        stop(recalc.error->text);
+        stop(recalc.error->text, recalc.error->title);
     if (recalc.aborted)
         throw PartStop{};
 

@@ -41,7 +41,8 @@ struct Outcome {
 // The checks before anything is written; the box of the first that fails.
 std::optional<Box> CheckInputs(const std::filesystem::path& siteFolder, const Options& options);
 
-// The whole calculation (after the checks): rewrites "Stakecoords.sim" with the head, the
+// The whole calculation (after the checks) on the current site (`siteFolder` is its
+// folder, GenbaFolder): rewrites "Stakecoords.sim" with the head, the
 // points and, when nothing failed, "A99,". A failing longitudinal part keeps the abort
 // flag up even when the sections go through.
 Outcome Calculate(const std::filesystem::path& siteFolder, const std::string& workName, const Options& options);

@@ -431,6 +431,33 @@ TEST_F(RouteSectionComputation, OffLineInstrumentSides)
     }
 }
 
+// A long block goes on over a new page once 49 lines are counted: form feed, page head,
+// the station's short line and the column head again.
+TEST_F(RouteSectionComputation, FieldBookBreaksTheLongBlockOverPages)
+{
+    profile({{"NO.1", 20, 10, 10.15}});
+    HandFile file;
+    file.station("Xy", "NO.1").row("Xy3", "C", "", "", "");
+    for (int i = 1; i <= 50; ++i)
+        file.row("XyL", std::to_string(i).c_str(), ("-" + std::to_string(i) + ".000").c_str(), "9.000", "");
+    file.write(site_);
+    ASSERT_EQ(compute().abort, 0);
+    std::vector<std::string> pages(1);
+    for (const auto& line : text::readLines(site_ / bas_RoadsectionKeisan::kSyuboFile)) {
+        if (line == "\f")
+            pages.emplace_back();
+        else
+            pages.back() += line + "\n";
+    }
+    ASSERT_EQ(pages.size(), 3u);   // two pages and what follows the closing form feed
+    EXPECT_EQ(pages[2], "");
+    EXPECT_NE(pages[0].find(std::string(16, ' ') + "43 "), std::string::npos);
+    EXPECT_EQ(pages[0].find(std::string(16, ' ') + "44 "), std::string::npos);
+    EXPECT_EQ(pages[1].rfind(std::string(100, ' ') + "Page   2\n\n", 0), 0u);
+    EXPECT_NE(pages[1].find("測点名 [ NO.1          ]\n\n" + std::string(16, ' ') + "地  点"), std::string::npos);
+    EXPECT_NE(pages[1].find(std::string(16, ' ') + "44 "), std::string::npos);
+}
+
 // Levelling: distance and height turning points, a direction pile closed by its ground
 // and head readings, and a later set-up on that pile.
 TEST_F(RouteSectionComputation, LevellingTurningPointsAndDirectionPile)
