@@ -13,6 +13,7 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/bas_RD_RosenMei.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
@@ -64,6 +65,7 @@ TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
             EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
         }
         EXPECT_EQ(w.SS1->GetText(1, 1), "ABCDEFGHIJKL");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
         w.txtKasenMei->setPlainText(QStringLiteral("  一級河川　多摩川  "));
         w.cmdWrite->click();
     });
