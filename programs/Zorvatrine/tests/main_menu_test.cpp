@@ -98,7 +98,9 @@ TEST(MainMenuTable, SiteGateAndActionsOfSampleItems)
     EXPECT_EQ(itemOf("R_HabakuiTenkan_Click").tenkanKind, 2);
     EXPECT_THAT(itemOf("R_HabakuiTenkan_Click").closeFirst, ElementsAre("frmKyoukaiTenkan", "frmRD_SeidoKanri"));
     EXPECT_EQ(itemOf("Y_KyoukaiTenkan_Click").tenkanKind, 1);
-    EXPECT_TRUE(itemOf("Y_KyoukaiTenkan_Click").closeFirst.empty());
+    // Every kind closes an open panel first, so that the panel on screen is always the
+    // one of the kind the menu set.
+    EXPECT_THAT(itemOf("Y_KyoukaiTenkan_Click").closeFirst, ElementsAre("frmKyoukaiTenkan", "frmRD_SeidoKanri"));
     EXPECT_EQ(itemOf("K_toGrand_Click").tenkanKind, 2);
     EXPECT_EQ(itemOf("RD_toGrand_Click").tenkanKind, 1);
 }
