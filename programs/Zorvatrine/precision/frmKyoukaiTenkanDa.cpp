@@ -29,11 +29,11 @@ frmKyoukaiTenkanDa::frmKyoukaiTenkanDa(QWidget* parent) : zv::ui::Form(parent)
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);
     Label2 = zv::ui::makeLabel(this, "Label2", "が存在しています。", {3900, 810, 2000, 255});
-    Frame1 = zv::ui::makeFrame(this, "Frame1", "データの作成方法", {240, 1140, 4095, 1215});
+    Frame1 = zv::ui::makeFrame(this, "Frame1", "データの作成方法", {240, 1140, 4215, 1215});
     Option1 = zv::ui::makeOption(Frame1, "Option1", "新規作成", {240, 300, 1215, 315});
-    Label3 = zv::ui::makeLabel(Frame1, "Label3", "既存のデータは書き換えられます。", {1500, 330, 2500, 255});
+    Label3 = zv::ui::makeLabel(Frame1, "Label3", "既存のデータは書き換えられます。", {1380, 330, 2760, 255});
     Option2 = zv::ui::makeOption(Frame1, "Option2", "追加作成", {240, 780, 1215, 315});
-    Label4 = zv::ui::makeLabel(Frame1, "Label4", "既存のデータに追加されます。", {1500, 810, 2500, 255});
+    Label4 = zv::ui::makeLabel(Frame1, "Label4", "既存のデータに追加されます。", {1380, 810, 2760, 255});
     cmdEND = zv::ui::makeButton(this, "cmdEND", "キャンセル", {4560, 1800, 1335, 495});
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });

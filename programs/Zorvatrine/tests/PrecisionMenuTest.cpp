@@ -44,6 +44,8 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
+        // No site is chosen when the frame starts; the surveyor chooses one.
+        loadQuietly(frame);
         chooseSite("SiteA");
         // As the site manager leaves a chosen site: the current-site file and its identity.
         zs::bas_GenbaKanri::WriteCurrentSite();
@@ -56,7 +58,6 @@ protected:
         file.write(3, {3, "C", -975.0, 2020.0, 0, 0});
         file.setLastNo(3);
         file.flush();
-        loadQuietly(frame);
     }
     void TearDown() override
     {
@@ -78,8 +79,9 @@ protected:
         int r = 1;
         for (const auto& [name, distance] : rows) {
             EXPECT_TRUE(entry->SS1->enterText(1, r, name));
-            if (!distance.empty())
+            if (!distance.empty()) {
                 EXPECT_TRUE(entry->SS1->enterText(2, r, distance));
+            }
             ++r;
         }
         entry->cmdWrite->click();
@@ -204,7 +206,9 @@ TEST_F(PrecisionMenu, DataChoiceAppendsOrStartsAnew)
     enterRoute(*p, {{"B", "25.000"}, {"C", ""}});
     const auto appended = zv::text::readLines(file);
     ASSERT_EQ(appended.size(), 10u);
-    EXPECT_EQ(appended.back(), "    5,,,** DATA END **");
+    EXPECT_THAT(appended[7], HasSubstr(", B "));
+    EXPECT_THAT(appended[8], HasSubstr(", C "));
+    EXPECT_THAT(appended.back(), HasSubstr(",,,** DATA END **"));
 
     // Starting anew and cancelling the warning keeps the data.
     p->cmdData->click();

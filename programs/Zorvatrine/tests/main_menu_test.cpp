@@ -156,7 +156,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frm成果数値_toTrv", "frmTrv_toTrv",
                                          "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge",
                                          "frm4Ten_Kouten", "frmAxialineSetti", "frmTrvKukei", "frmBackTrv",
-                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron"};
+                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron",
+                                         "frmKyoukaiTenkan", "frmRD_SeidoKanri", "frmSeidoKanri_Lis",
+                                         "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

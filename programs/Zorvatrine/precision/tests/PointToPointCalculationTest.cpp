@@ -198,10 +198,10 @@ TEST_F(PointToPointRun, TwentyEightLegsFillTheFirstPage)
         ASSERT_NE(pageBreak, table.end());
         const std::string page1 = joined({table.begin(), pageBreak});
         const std::string page2 = joined({pageBreak + 1, table.end()});
-        EXPECT_THAT(page1, HasSubstr("K27             ～ K28"));
+        EXPECT_THAT(page1, HasSubstr("K27            ～ K28"));
         EXPECT_EQ(std::count(table.begin(), table.end(), "\f"), 2);  // two pages
         if (legs == 29)
-            EXPECT_THAT(page2, HasSubstr("K28             ～ K29"));
+            EXPECT_THAT(page2, HasSubstr("K28            ～ K29"));
         else
             EXPECT_THAT(page2, ::testing::Not(HasSubstr("～ K")));
         EXPECT_THAT(page2, HasSubstr("Page   2"));

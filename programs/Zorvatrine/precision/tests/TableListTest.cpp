@@ -28,6 +28,8 @@ protected:
     {
         PrecisionSiteTest::SetUp();
         zs::writeExcelPath("/usr/bin/localc");
+        // As the program's start-up check leaves it from MifesPath.sav.
+        zs::gs().ViewerPath = "/usr/bin/true";
     }
     void installTemplate(const char* name)
     {
