@@ -11,6 +11,7 @@
 #include "site/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 
 namespace zorvatrine::precision {
 
@@ -55,6 +56,8 @@ frmSeidoKanri_Lis::frmSeidoKanri_Lis(zv::ui::MdiFrame* frame, QWidget* parent) :
     setCaption("精度管理表");
     Label1 = zv::ui::makeLabel(this, "Label1", "表示・出力", {240, 120, 1500, 255});
     List1 = zv::ui::makeList(this, "List1", {240, 420, 3975, 2835});
+    // Fixed pitch: the numbers of the entries stand in one column.
+    List1->setFont(zv::ui::designFont("ＭＳ ゴシック", 9.75));
     for (const ListEntry& e : kEntries)
         List1->addItem(zv::ui::qs(e.text));
     cmdEnd = zv::ui::makeButton(this, "cmdEnd", "終了", {1560, 3375, 1335, 495});

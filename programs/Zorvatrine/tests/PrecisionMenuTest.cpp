@@ -269,6 +269,15 @@ TEST_F(PrecisionMenu, RouteTablesAreCreatedBlankWithTheirName)
     }
     EXPECT_EQ(table->nameWindow(), nullptr);
     EXPECT_EQ(zv::text::readBytes(sei), before);
+    // Agreeing, then cancelling the name window, keeps it too: only a new table replaces it.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "横断測量 精度管理表作成", HasSubstr("よろしいですか ？"));
+        table->cmdSakusei->click();
+    }
+    ASSERT_NE(table->nameWindow(), nullptr);
+    table->nameWindow()->cmdCAN->click();
+    EXPECT_EQ(zv::text::readBytes(sei), before);
 
     route->cmdZyuudan->click();
     ASSERT_NE(route->tablePanel(), nullptr);
