@@ -231,6 +231,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              control::geoid::ReadModel(f.site / "geoid.isg", grid);
          }},
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
+        {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { forms::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
         {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
         {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
