@@ -57,6 +57,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/SectionFieldBook.h"
+#include "fieldbook/ProfileFieldBook.h"
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
@@ -101,6 +102,7 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
+#include "section/bas_IndiprofileDataFile.h"
 #include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
@@ -165,6 +167,15 @@ void readSectionFieldBook(const char* model, const std::filesystem::path& file)
     const fieldbook::SectionFieldSink sink{[](const fieldbook::SectionFieldValues&) {},
                                            [](const fieldbook::SectionShot&) {}};
     fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink);
+}
+
+// A raw indirect longitudinal field book through the grammar of its model.
+void readProfileFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::ProfileFieldValues v;
+    const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
+                                           [](const fieldbook::ProfileFieldValues&) {}};
+    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink);
 }
 
 }  // namespace
@@ -462,6 +473,13 @@ const std::vector<FuzzReader>& fuzzReaders()
              trv.flush();
              std::vector<std::string> list;
              pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
+         }},
+        {"ProfileBookApa", "Zv_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSJData.dat"); }},
+        {"ProfileBookTopcon", "Fc_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSJData.dat"); }},
+        {"ProfileBookSdr7", "Sk_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TSJData.dat"); }},
+        {"ProfileBookSdFormat", "Sd_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSJData.dat"); }},
+        {"ProfileConversion", "Fc_TSJData.dat", P::Site, [](F f) {
+             section::bas_IndiprofileDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
          }},
     };
     return readers;

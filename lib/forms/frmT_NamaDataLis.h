@@ -23,7 +23,8 @@ class frmT_NamaDataLis : public ui::Form {
 public:
     // Traverse: the control-point total system's list (main observation or check survey).
     // TraverseProgram: the traverse program's list (its one observation, eight models).
-    enum class Kind { Traverse, Radial, TraverseProgram };
+    // Indiprofile: the indirect longitudinal program's list (eight models).
+    enum class Kind { Traverse, Radial, TraverseProgram, Indiprofile };
     explicit frmT_NamaDataLis(QWidget* parent = nullptr);
     explicit frmT_NamaDataLis(Kind kind, QWidget* parent = nullptr);
 
