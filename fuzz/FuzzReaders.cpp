@@ -95,6 +95,7 @@
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
 #include "bas_IndiheightKeisan.h"
+#include "bas_IndiheightDataFile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
@@ -176,6 +177,15 @@ void readProfileFieldBook(const char* model, const std::filesystem::path& file)
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
     fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink);
+}
+
+// A raw indirect levelling field book through the grammar of its model.
+void readLevelFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::ProfileFieldValues v;
+    const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
+                                           [](const fieldbook::ProfileFieldValues&) {}};
+    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink);
 }
 
 }  // namespace
@@ -480,6 +490,13 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ProfileBookSdFormat", "Sd_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSJData.dat"); }},
         {"ProfileConversion", "Fc_TSJData.dat", P::Site, [](F f) {
              section::bas_IndiprofileDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
+         }},
+        {"LevelBookApa", "Zv_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSLData.dat"); }},
+        {"LevelBookTopcon", "Fc_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSLData.dat"); }},
+        {"LevelBookSdr7", "Sk_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TSLData.dat"); }},
+        {"LevelBookSdFormat", "Sd_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSLData.dat"); }},
+        {"LevelConversion", "Fc_TSLData.dat", P::Site, [](F f) {
+             indiheight::bas_IndiheightDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
          }},
     };
     return readers;

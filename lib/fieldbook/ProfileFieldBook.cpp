@@ -192,7 +192,9 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
 // ---------------------------------------------------------------------------------
 // Sokkia SD format: items across lines; a known tag is followed by its items.
 
-void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+// `dateEndsOnTag`: the levelling books' date record may end on the tag that follows it
+// (its third item is then taken as that tag).
+void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag)
 {
     detail::FieldStream in(raw);
     auto items = [&in](int count) {
@@ -202,8 +204,10 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
         return f;
     };
     bool dateExpected = false;
-    while (!in.eof()) {
-        const std::string tag = in.item();
+    std::string pendingTag;
+    while (!pendingTag.empty() || !in.eof()) {
+        const std::string tag = pendingTag.empty() ? in.item() : pendingTag;
+        pendingTag.clear();
         if (tag == "A00NM") {
             const auto f = items(6);
             const std::string unit = columns(f[5], 3, 3);
@@ -219,8 +223,11 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             dateExpected = true;
         } else if (tag == "G00TS") {
             if (dateExpected) {
-                v.date = columns(items(3)[1], 1, 8);
+                const auto f = items(3);
+                v.date = columns(f[1], 1, 8);
                 dateExpected = false;
+                if (dateEndsOnTag && (f[3] == "C20NM" || f[3] == "D00TP" || f[3] == "E00TP"))
+                    pendingTag = f[3];
             }
         } else if (tag == "C20NM") {
             const auto f = items(3);
@@ -306,7 +313,12 @@ void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFi
 
 void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
 {
-    profileSdRecords(raw, v, sink);
+    profileSdRecords(raw, v, sink, false);
+}
+
+void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    profileSdRecords(raw, v, sink, true);
 }
 
 void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
@@ -325,6 +337,13 @@ ProfileReader profileReaderFor(std::string_view model)
     if (model == "ﾆｺﾝ GF-300" || model == "標準ﾌｫｰﾏｯﾄ(APA)")
         return readProfileComma;
     return {};
+}
+
+ProfileReader levellingReaderFor(std::string_view model)
+{
+    if (model == "ｿｷｱ POWER SET(SD_format)")
+        return readLevellingSdFormat;
+    return profileReaderFor(model);
 }
 
 }  // namespace zv::fieldbook

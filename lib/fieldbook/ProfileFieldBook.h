@@ -1,6 +1,6 @@
 #pragma once
-// The raw field books of the indirect longitudinal survey (total-station sights along a
-// route) and their grammars. One working record holds the latest value of every item;
+// The raw field books of the indirect longitudinal survey and of the indirect levelling
+// (total-station sights along a route) and their grammars. One working record holds the latest value of every item;
 // a record overwrites only the values it carries, so a route header and a sight are
 // written from whatever is current. Each grammar runs over the whole raw text (CP932
 // bytes) and hands every route-header record and every kept sight to the caller. A
@@ -37,9 +37,15 @@ using ProfileReader = std::function<void(std::string_view raw, ProfileFieldValue
 // one (the Geodimeter 600 records no indirect longitudinal data) or another text.
 ProfileReader profileReaderFor(std::string_view model);
 
+// The grammar of the indirect levelling books of a model: the same records (a stake or
+// code is read and not written), except that the SD format's date record may end on the
+// tag that follows it.
+ProfileReader levellingReaderFor(std::string_view model);
+
 void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
 void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
 void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
 void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
+void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
 
 }  // namespace zv::fieldbook

@@ -21,6 +21,8 @@ namespace {
 constexpr int kTraverseObservation = 2;
 // The indirect longitudinal data.
 constexpr int kIndiprofileData = 5;
+// The indirect levelling data.
+constexpr int kIndiheightData = 8;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ frmT_NamaDataLis::frmT_NamaDataLis(Kind kind, QWidget* parent) : ui::Form(parent
     setObjectName(kind == Kind::Radial            ? "frmRadialobsNamaDataLis"
                   : kind == Kind::TraverseProgram ? "frmI_NamaDataLis"
                   : kind == Kind::Indiprofile     ? "frmIndiprofileNamaDataLis"
+                  : kind == Kind::Indiheight      ? "frmIndiheightNamaDataLis"
                                                   : "frmT_NamaDataLis");
     setCaption(kind == Kind::TraverseProgram ? "観測生データリスト" : "生データリスト");
     Combo1 = ui::makeCombo(this, "Combo1", {180, 180, 2715, 300});
@@ -64,7 +67,8 @@ void frmT_NamaDataLis::Form_Load()
     Combo1->clear();
     const bool eightModels = kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile;
     for (const auto& model : eightModels ? traverseModels() : fieldBookModels())
-        Combo1->addItem(ui::qs(model));
+        if (kind_ != Kind::Indiheight || model != "ｼﾞｵｼﾞﾒｰﾀｰ 600")
+            Combo1->addItem(ui::qs(model));
     Combo1->setCurrentIndex(-1);
     clearOptions();
 }
@@ -83,7 +87,7 @@ void frmT_NamaDataLis::Combo1_Click()
     if (Combo1->currentIndex() < 0)
         return;
     chosenModel() = Combo1->currentText().toStdString();
-    if (kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile) {
+    if (kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile || kind_ == Kind::Indiheight) {
         ShowRawFile();
         return;
     }
@@ -140,9 +144,10 @@ void frmT_NamaDataLis::ShowRawFile()
             site::bas_GenbaKanri::OpenInViewer(*name);
         return;
     }
-    if (kind_ == Kind::Indiprofile) {
-        // The raw longitudinal data as received (the block file of a Topcon model).
-        if (const auto name = rawDataFileName(kIndiprofileData, g.HTModel))
+    if (kind_ == Kind::Indiprofile || kind_ == Kind::Indiheight) {
+        // The raw longitudinal or levelling data as received (the block file of a Topcon
+        // model).
+        if (const auto name = rawDataFileName(kind_ == Kind::Indiprofile ? kIndiprofileData : kIndiheightData, g.HTModel))
             site::bas_GenbaKanri::OpenInViewer(*name);
         return;
     }

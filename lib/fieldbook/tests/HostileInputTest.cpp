@@ -186,7 +186,7 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
     }
 }
 
-TEST(FieldbookHostileInputTest, ProfileFieldBookReadersReadOrRaiseOnDamagedFiles)
+TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOnDamagedFiles)
 {
     using testing::at;
     using testing::lines;
@@ -209,6 +209,9 @@ TEST(FieldbookHostileInputTest, ProfileFieldBookReadersReadOrRaiseOnDamagedFiles
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
                 "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"})},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TSLData.dat",
+         lines({"A00NM,a,b,c,d,001,f", "B00NM,A", "B20NM,x,SET5,S1", "G00TS,20240105xx,b,D00TP,a,b,c,d",
+                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"})},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -221,7 +224,9 @@ TEST(FieldbookHostileInputTest, ProfileFieldBookReadersReadOrRaiseOnDamagedFiles
                                             summary += s.station + ">" + s.target + ":" + s.horizontalText + ":" +
                                                        s.distanceText + ";";
                                         }};
-            profileReaderFor(r.model)(text::readBytes(file), v, sink);
+            // The levelling books (".._TSL..") have their own reading of the SD date record.
+            const bool levelling = std::string(r.file).find("TSL") != std::string::npos;
+            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink);
             return summary;
         });
     }
