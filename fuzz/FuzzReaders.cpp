@@ -57,6 +57,7 @@
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/SectionFieldBook.h"
+#include "fieldbook/ProfileFieldBook.h"
 #include "bas_Radialobs_Syubo.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/CorrectionRun.h"
@@ -94,6 +95,7 @@
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
 #include "bas_IndiheightKeisan.h"
+#include "bas_IndiheightDataFile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "section/AxialineResults.h"
@@ -104,6 +106,7 @@
 #include "section/bas_K_DataRead.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
+#include "section/bas_IndiprofileDataFile.h"
 #include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/RoadsectionResults.h"
@@ -170,6 +173,24 @@ void readSectionFieldBook(const char* model, const std::filesystem::path& file)
     const fieldbook::SectionFieldSink sink{[](const fieldbook::SectionFieldValues&) {},
                                            [](const fieldbook::SectionShot&) {}};
     fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink);
+}
+
+// A raw indirect longitudinal field book through the grammar of its model.
+void readProfileFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::ProfileFieldValues v;
+    const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
+                                           [](const fieldbook::ProfileFieldValues&) {}};
+    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink);
+}
+
+// A raw indirect levelling field book through the grammar of its model.
+void readLevelFieldBook(const char* model, const std::filesystem::path& file)
+{
+    fieldbook::ProfileFieldValues v;
+    const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
+                                           [](const fieldbook::ProfileFieldValues&) {}};
+    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink);
 }
 
 }  // namespace
@@ -483,6 +504,20 @@ const std::vector<FuzzReader>& fuzzReaders()
                      if (l.kind == "TrL")
                          for (size_t i = 1; i <= 3; ++i)
                              o->number(l, i);
+         }},
+        {"ProfileBookApa", "Zv_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSJData.dat"); }},
+        {"ProfileBookTopcon", "Fc_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSJData.dat"); }},
+        {"ProfileBookSdr7", "Sk_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TSJData.dat"); }},
+        {"ProfileBookSdFormat", "Sd_TSJData.dat", P::Site, [](F f) { readProfileFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSJData.dat"); }},
+        {"ProfileConversion", "Fc_TSJData.dat", P::Site, [](F f) {
+             section::bas_IndiprofileDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
+         }},
+        {"LevelBookApa", "Zv_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("標準ﾌｫｰﾏｯﾄ(APA)", f.site / "Zv_TSLData.dat"); }},
+        {"LevelBookTopcon", "Fc_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ﾄﾌﾟｺﾝ Fc-5", f.site / "Fc_TSLData.dat"); }},
+        {"LevelBookSdr7", "Sk_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_TSLData.dat"); }},
+        {"LevelBookSdFormat", "Sd_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSLData.dat"); }},
+        {"LevelConversion", "Fc_TSLData.dat", P::Site, [](F f) {
+             indiheight::bas_IndiheightDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
          }},
     };
     return readers;

@@ -19,6 +19,10 @@ namespace {
 
 // The traverse program's one kind of raw data: the traverse observation.
 constexpr int kTraverseObservation = 2;
+// The indirect longitudinal data.
+constexpr int kIndiprofileData = 5;
+// The indirect levelling data.
+constexpr int kIndiheightData = 8;
 
 }  // namespace
 
@@ -37,6 +41,8 @@ frmT_NamaDataLis::frmT_NamaDataLis(Kind kind, QWidget* parent) : ui::Form(parent
     const bool choiceOfObservation = kind == Kind::Traverse;
     setObjectName(kind == Kind::Radial            ? "frmRadialobsNamaDataLis"
                   : kind == Kind::TraverseProgram ? "frmI_NamaDataLis"
+                  : kind == Kind::Indiprofile     ? "frmIndiprofileNamaDataLis"
+                  : kind == Kind::Indiheight      ? "frmIndiheightNamaDataLis"
                                                   : "frmT_NamaDataLis");
     setCaption(kind == Kind::TraverseProgram ? "観測生データリスト" : "生データリスト");
     Combo1 = ui::makeCombo(this, "Combo1", {180, 180, 2715, 300});
@@ -59,8 +65,10 @@ void frmT_NamaDataLis::Form_Load()
     Move(7680, 1100, 3075, kind_ == Kind::Traverse ? 2880 : kind_ == Kind::Radial ? 1710 : 1530);
     chosenModel().clear();
     Combo1->clear();
-    for (const auto& model : kind_ == Kind::TraverseProgram ? traverseModels() : fieldBookModels())
-        Combo1->addItem(ui::qs(model));
+    const bool eightModels = kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile;
+    for (const auto& model : eightModels ? traverseModels() : fieldBookModels())
+        if (kind_ != Kind::Indiheight || model != "ｼﾞｵｼﾞﾒｰﾀｰ 600")
+            Combo1->addItem(ui::qs(model));
     Combo1->setCurrentIndex(-1);
     clearOptions();
 }
@@ -79,7 +87,7 @@ void frmT_NamaDataLis::Combo1_Click()
     if (Combo1->currentIndex() < 0)
         return;
     chosenModel() = Combo1->currentText().toStdString();
-    if (kind_ == Kind::TraverseProgram) {
+    if (kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile || kind_ == Kind::Indiheight) {
         ShowRawFile();
         return;
     }
@@ -113,7 +121,7 @@ void frmT_NamaDataLis::CheckModel()
     const std::string& model = chosenModel();
     if (model.find_first_not_of(' ') == std::string::npos) {
         ui::MsgBox("電子野帳の機種を選択してください。",
-                   kind_ == Kind::TraverseProgram ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK, "エラー");
+                   kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile ? ui::Icon::Critical : ui::Icon::Exclamation, ui::Buttons::OK, "エラー");
         g.AbortFlag = 1;
         clearOptions();
     }
@@ -133,6 +141,13 @@ void frmT_NamaDataLis::ShowRawFile()
         if (std::find(models.begin(), models.end(), g.NamaModel) == models.end())
             return;
         if (const auto name = rawDataFileName(kTraverseObservation, g.NamaModel))
+            site::bas_GenbaKanri::OpenInViewer(*name);
+        return;
+    }
+    if (kind_ == Kind::Indiprofile || kind_ == Kind::Indiheight) {
+        // The raw longitudinal or levelling data as received (the block file of a Topcon
+        // model).
+        if (const auto name = rawDataFileName(kind_ == Kind::Indiprofile ? kIndiprofileData : kIndiheightData, g.HTModel))
             site::bas_GenbaKanri::OpenInViewer(*name);
         return;
     }

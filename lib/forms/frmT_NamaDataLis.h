@@ -23,7 +23,9 @@ class frmT_NamaDataLis : public ui::Form {
 public:
     // Traverse: the control-point total system's list (main observation or check survey).
     // TraverseProgram: the traverse program's list (its one observation, eight models).
-    enum class Kind { Traverse, Radial, TraverseProgram };
+    // Indiprofile: the indirect longitudinal program's list (eight models).
+    // Indiheight: the indirect levelling program's list (the models but the Geodimeter).
+    enum class Kind { Traverse, Radial, TraverseProgram, Indiprofile, Indiheight };
     explicit frmT_NamaDataLis(QWidget* parent = nullptr);
     explicit frmT_NamaDataLis(Kind kind, QWidget* parent = nullptr);
 

@@ -126,6 +126,54 @@ std::string indiBlankRow(int lineNo)
 
 std::string indiEndLine(int lineNo) { return number5(lineNo) + kIndiprofileEndTail; }
 
+namespace {
+
+// Right-aligned in `width` characters; a longer text keeps its first `width`.
+std::string rightCharacters(std::string_view s, int width)
+{
+    const std::string cut = characters(s, 1, width);
+    int n = 0;
+    for (size_t p = 0; p < cut.size(); p += charLength(static_cast<unsigned char>(cut[p])))
+        ++n;
+    return text::Space(width - n) + cut;
+}
+
+}  // namespace
+
+std::string indiRouteLine(int lineNo, const IndiHeaderTexts& h, IndiLayout layout)
+{
+    const std::string model = layout == IndiLayout::Conversion ? column(h.model, 10) : fitCharacters(h.model, 10);
+    return number5(lineNo) + ", " + fitCharacters(h.route, 10) + ", " + fitCharacters(h.date, 10) + "   ," + model + "," +
+           fitCharacters(h.number, 10) + "," + column(h.observer, 10) + ",";
+}
+
+std::string indiWeatherLine(int lineNo, const IndiHeaderTexts& h, IndiLayout layout)
+{
+    const bool conversion = layout == IndiLayout::Conversion;
+    const std::string temperature = text::trimmed(h.temperature) + (conversion ? " ℃" : "℃");
+    const std::string pressure = text::trimmed(h.pressure) + " " + h.pressureUnit;
+    return number5(lineNo) + ", " + column(h.weather, 10) + ", " + column(h.wind, 10) + "   ," + column(temperature, 10) +
+           "," + (conversion ? fitCharacters(pressure, 10) : column(pressure, 10)) + "," + fitCharacters(h.ppm, 10) + ",";
+}
+
+std::string indiTitleLine(int lineNo, IndiLayout layout)
+{
+    return number5(lineNo) + (layout == IndiLayout::Conversion
+                                  ? ", 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,    斜距離,杭高or記号,"
+                                  : ", 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,   斜距離 ,杭高or記号,");
+}
+
+std::string indiObservationRow(int lineNo, const IndiRowTexts& r, IndiLayout layout)
+{
+    const bool conversion = layout == IndiLayout::Conversion;
+    auto num = [](const std::string& s) { return rightCharacters(text::trimmed(s), 10); };
+    const std::string station = conversion ? fitCharacters(r.station, 10) : column(text::trimmed(r.station), 10);
+    const std::string target = conversion ? fitCharacters(r.target, 13) : column(text::trimmed(r.target), 13);
+    const std::string stake = conversion ? fitCharacters(r.stake, 9) : column(text::trimmed(r.stake), 9);
+    return number5(lineNo) + ", " + station + ", " + target + "," + num(r.added) + "," + num(r.horizontal) + "," +
+           num(r.vertical) + "," + num(r.targetHeight) + "," + num(r.slope) + ", " + stake + ",";
+}
+
 bool isIndiEndLine(std::string_view line) { return line.size() >= 5 && line.substr(5) == kIndiprofileEndTail; }
 
 namespace {

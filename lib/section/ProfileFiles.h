@@ -89,6 +89,23 @@ std::string indiSeparatorLine(int lineNo);
 std::string indiBlankRow(int lineNo);
 std::string indiEndLine(int lineNo);
 bool isIndiEndLine(std::string_view line);
+// The lines of a route block as its two writers make them: the field-book conversion
+// fits its texts by characters and labels the temperature " ℃", the hand entry fits the
+// model by characters and the station, target and stake by display columns, labels the
+// temperature "℃" and titles the slope distance "   斜距離 ".
+enum class IndiLayout { Conversion, HandEntry };
+struct IndiHeaderTexts {
+    std::string route, date, model, number, observer;
+    std::string weather, wind, temperature, pressure, pressureUnit, ppm;   // unit "mmHg" or "hPa"
+};
+struct IndiRowTexts {
+    std::string station, target, added, horizontal, vertical, targetHeight, slope, stake;
+};
+std::string indiRouteLine(int lineNo, const IndiHeaderTexts& h, IndiLayout layout);
+std::string indiWeatherLine(int lineNo, const IndiHeaderTexts& h, IndiLayout layout);
+std::string indiTitleLine(int lineNo, IndiLayout layout);
+// The number items are the texts given, trimmed and right-aligned in 10 characters.
+std::string indiObservationRow(int lineNo, const IndiRowTexts& r, IndiLayout layout);
 // Before a hand-entry window adds blocks: the lines up to the first end line stay, the end
 // line and all after it go; a file without an end line is kept whole. True when a line
 // was dropped.

@@ -6,6 +6,7 @@
 #include "controlforms/bas_TrvNet_toDXF.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -72,7 +73,52 @@ std::string observationRow(int lineNo, std::string_view instrument, std::string_
 
 std::string blankRowLine(int lineNo) { return observationRow(lineNo, "", "", "", "", "", ""); }
 
+std::string convertedHeaderRow(int lineNo, std::string_view route, std::string_view date, std::string_view model,
+                               std::string_view instrumentNo, std::string_view observer)
+{
+    return number5(lineNo) + ", " + fitChars(route, 10) + ", " + fitChars(date, 10) + "," + w10(model) + "," +
+           fitChars(instrumentNo, 10) + "," + w10(observer) + ",";
+}
+
+std::string convertedWeatherRow(int lineNo, std::string_view weather, std::string_view wind,
+                                std::string_view temperature, int pressureUnit, std::string_view pressure,
+                                std::string_view ppm)
+{
+    const std::string t = text::trimmed(std::string(temperature)) + " ℃";
+    const std::string p = text::trimmed(std::string(pressure)) + (pressureUnit == 0 ? " mmHg" : " hPa");
+    return number5(lineNo) + ", " + w10(weather) + ", " + w10(wind) + "," + w10(t) + "," + fitChars(p, 10) + "," +
+           fitChars(ppm, 10) + ",";
+}
+
+std::string convertedObservationRow(int lineNo, std::string_view instrument, std::string_view target,
+                                    std::string_view horizontal, std::string_view vertical, std::string_view targetHeight,
+                                    std::string_view distance)
+{
+    auto number = [](std::string_view s) { return right10(text::trimmed(std::string(s))); };
+    return number5(lineNo) + ", " + fitChars(instrument, 10) + ", " + w10(target) + "," + number(horizontal) + "," +
+           number(vertical) + "," + number(targetHeight) + "," + number(distance) + ",";
+}
+
 std::string endLine(int lineNo) { return number5(lineNo) + ",,,,,,,,,,,,,,,*** DATA END ***,"; }
+
+bool isEndLine(std::string_view line)
+{
+    return line.size() >= 5 && line.substr(5) == ",,,,,,,,,,,,,,,*** DATA END ***,";
+}
+
+void removeEndLine(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file))
+        return;
+    std::vector<std::string> lines = text::readLines(file);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (isEndLine(lines[i])) {
+            lines.resize(i);
+            break;
+        }
+    }
+    text::atomicWriteLines(file, lines);
+}
 
 bool ObservationRow::isBlankRow() const
 {

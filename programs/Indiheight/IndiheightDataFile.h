@@ -40,7 +40,25 @@ std::string columnTitleRow(int lineNo);
 std::string observationRow(int lineNo, std::string_view instrument, std::string_view target, std::string_view horizontal,
                            std::string_view vertical, std::string_view targetHeight, std::string_view distance);
 std::string blankRowLine(int lineNo);
+// The rows as the field-book conversion writes them: the model and the observer in 10
+// display columns, the temperature with " ℃", the pressure with its unit cut to 10
+// characters, the instrument point in 10 characters (so a row with a double-byte name is
+// longer than the entry window's), the target in 10 display columns; the angle and
+// distance texts trimmed and right-aligned in 10.
+std::string convertedHeaderRow(int lineNo, std::string_view route, std::string_view date, std::string_view model,
+                               std::string_view instrumentNo, std::string_view observer);
+std::string convertedWeatherRow(int lineNo, std::string_view weather, std::string_view wind,
+                                std::string_view temperature, int pressureUnit, std::string_view pressure,
+                                std::string_view ppm);
+std::string convertedObservationRow(int lineNo, std::string_view instrument, std::string_view target,
+                                    std::string_view horizontal, std::string_view vertical, std::string_view targetHeight,
+                                    std::string_view distance);
 std::string endLine(int lineNo);
+bool isEndLine(std::string_view line);
+// Before the entry window adds routes: the lines up to the first end line stay, the end
+// line and every line after it go; a file without an end line is kept whole; nothing
+// when the file is missing. The file is replaced whole.
+void removeEndLine(const std::filesystem::path& file);
 
 struct RouteHeader {
     std::string route, date, model, instrumentNo, observer;  // as read (blanks around removed)

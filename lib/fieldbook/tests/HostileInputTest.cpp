@@ -13,6 +13,7 @@
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/RadialobsResults.h"
 #include "fieldbook/SectionFieldBook.h"
+#include "fieldbook/ProfileFieldBook.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
@@ -180,6 +181,52 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
                                             summary += s.targetName + ":" + s.horizontalText + ":" + s.distanceText + ";";
                                         }};
             sectionReaderFor(r.model)(text::readBytes(file), v, sink);
+            return summary;
+        });
+    }
+}
+
+TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOnDamagedFiles)
+{
+    using testing::at;
+    using testing::lines;
+    TempFolder folder;
+    const std::string d27 = at(at(at(at(at(at("D27", 12, "No.0    "), 27, "  1.500"), 37, "123.4530"), 48, " 90.1020"),
+                                  59, "  10.000"),
+                               68, "0.30");
+    const struct {
+        const char* model;
+        const char* file;
+        std::string good;
+    } readers[] = {
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TSJData.dat",
+         lines({"B,R1,GF-300,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,0.30,1.5,,10.0,90.0,25.0,"})},
+        {"ﾄﾌﾟｺﾝ Fc-5", "Fc_TSJData.dat",
+         lines({"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0", " ?+00123456+0901020+1234530", "!/`1.5",
+                "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"})},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_TSJData.dat",
+         lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
+         lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
+                "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"})},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TSLData.dat",
+         lines({"A00NM,a,b,c,d,001,f", "B00NM,A", "B20NM,x,SET5,S1", "G00TS,20240105xx,b,D00TP,a,b,c,d",
+                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"})},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.model);
+        const auto file = folder / r.file;
+        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+            std::string summary;
+            ProfileFieldValues v;
+            const ProfileFieldSink sink{[&](const ProfileFieldValues& h) { summary += "[" + h.route + "]"; },
+                                        [&](const ProfileFieldValues& s) {
+                                            summary += s.station + ">" + s.target + ":" + s.horizontalText + ":" +
+                                                       s.distanceText + ";";
+                                        }};
+            // The levelling books (".._TSL..") have their own reading of the SD date record.
+            const bool levelling = std::string(r.file).find("TSL") != std::string::npos;
+            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink);
             return summary;
         });
     }

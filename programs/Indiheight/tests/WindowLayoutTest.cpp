@@ -5,7 +5,12 @@
 #include <QPointer>
 
 #include "IndiheightFixture.h"
+#include "forms/frmT_NamaDataLis.h"
+#include "frmIndiheight.h"
+#include "frmIndiheightData.h"
+#include "frmIndiheightDataIn.h"
 #include "frmIndiheightKeisan.h"
+#include "frmIndiheightKekkaLis.h"
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
 #include "site/frmKaniGosa.h"
@@ -27,6 +32,13 @@ const std::vector<WindowEntry>& indiheightWindows()
         {"frmIndiheightKititen", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititen); }},
         {"frmIndiheightKititenData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititenData); }},
+        {"frmIndiheight", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheight(nullptr)); }},
+        {"frmIndiheightData", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightData(nullptr)); }},
+        {"frmIndiheightDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightDataIn()); }},
+        {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKekkaLis()); }},
+        {"frmIndiheightNamaDataLis", [](WindowHost& host) -> QWidget* {
+             return host.show(new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiheight));
+         }},
     };
     return windows;
 }

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "MDIIndiprofile.h"
+#include "forms/frmT_NamaDataLis.h"
+#include "frmIndiprofile.h"
+#include "frmIndiprofileData.h"
+#include "frmIndiprofileDataIn.h"
+#include "frmTS_JyuKekkaLis.h"
+#include "frmTS_JyuKititen.h"
 #include "frmTS_JyuKititenData.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
@@ -17,6 +24,14 @@ const std::vector<WindowEntry>& indiprofileWindows()
 {
     static const std::vector<WindowEntry> windows{
         {"frmTS_JyuKititenData", [](WindowHost& host) -> QWidget* { return host.show(new frmTS_JyuKititenData()); }},
+        {"frmIndiprofile", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiprofile(nullptr)); }},
+        {"frmTS_JyuKititen", [](WindowHost& host) -> QWidget* { return host.show(new frmTS_JyuKititen()); }},
+        {"frmIndiprofileData", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiprofileData(nullptr)); }},
+        {"frmIndiprofileDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiprofileDataIn()); }},
+        {"frmTS_JyuKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmTS_JyuKekkaLis()); }},
+        {"frmIndiprofileNamaDataLis", [](WindowHost& host) -> QWidget* {
+             return host.show(new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiprofile));
+         }},
     };
     return windows;
 }

@@ -1,0 +1,349 @@
+#include "fieldbook/ProfileFieldBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "fieldbook/FieldBookNames.h"
+#include "fieldbook/FieldBookReaders.h"
+#include "fieldbook/ReaderSupport.h"
+#include "fieldbook/bas_DensiyatyouData.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::fieldbook {
+
+using bas_DensiyatyouData::TextAfterBackquote;
+
+namespace {
+
+// A slope distance below this is no measurement: the record adds no sight.
+constexpr double kNoDistance = 0.0001;
+
+// The measurement texts of a sight read as numbers: angles with their digit grouping,
+// the distance in plain digits.
+void setProfileMeasurement(ProfileFieldValues& v, double horizontal, double vertical, double distance)
+{
+    v.horizontalText = calc::fun_Dbl_Format::Dbl_Format(horizontal, 10, 4);
+    v.verticalText = calc::fun_Dbl_Format::Dbl_Format(vertical, 10, 4);
+    v.distanceText = calc::fun_Dbl_Format2::Dbl_Format2(distance, 10, 3);
+}
+
+// Hands the sight over when its slope distance is a measurement.
+void keptProfileSight(ProfileFieldValues& v, double horizontal, double vertical, double distance, const ProfileFieldSink& sink)
+{
+    if (std::fabs(distance) < kNoDistance)
+        return;
+    setProfileMeasurement(v, horizontal, vertical, distance);
+    sink.sight(v);
+}
+
+bool digitsOnly(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string rightIn10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 1); }
+
+// The integer part of a Topcon field and its fixed digits after the point: "00123" and
+// "456" give "123.456". The fixed digits must all be there: a cut or garbled field would
+// otherwise be read as another number.
+std::string topconNumber(const std::string& whole, const std::string& fraction, size_t digits)
+{
+    if (fraction.size() != digits || !digitsOnly(fraction) || !digitsOnly(text::trimmed(whole)))
+        recordError();
+    return std::to_string(integerOf(whole)) + "." + fraction;
+}
+
+// ---------------------------------------------------------------------------------
+// Topcon: one record a line, the first two characters its code.
+
+class TopconProfile {
+public:
+    TopconProfile(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+        : in_(detail::openRaw(raw)), v_(v), sink_(sink)
+    {
+    }
+
+    void run()
+    {
+        detail::recordLoop<std::string>([this] { return ended_ || in_.eof(); }, [this] { return in_.lineInput(); },
+                                        [this](const std::string& line) { return record(line); });
+    }
+
+private:
+    static std::string tagged(const std::string& line) { return TextAfterBackquote(columnsFrom(line, 3)); }
+
+    std::optional<std::string> record(const std::string& line)
+    {
+        const std::string code = columns(line, 1, 2);
+        const std::string value = columnsFrom(line, 3);
+        auto& v = v_;
+        if (code == "!!") {
+            v.route = value;
+            // The date line belongs to the route record, whatever its code.
+            v.date = columnsFrom(in_.lineInput(), 3);
+        } else if (code == "!%")
+            v.number = value;
+        else if (code == "!&")
+            v.observer = value;
+        else if (code == "!#")
+            v.weather = value;
+        else if (code == "!$")
+            v.wind = value;
+        else if (code == "t(")
+            v.temperature = value;
+        else if (code == "t)") {
+            v.pressure = value;
+            v.pressureUnit = pressureUnitOf(value);
+        } else if (code == "tu")
+            v.ppm = value;
+        else if (code == "!*")
+            v.station = TextAfterBackquote(value);
+        else if (code == "t'")
+            sink_.routeHeader(v);
+        else if (code == "!.") {
+            v.target = TextAfterBackquote(value);
+            return sight();
+        }
+        return std::nullopt;
+    }
+
+    // The measurement after a target record, then at most two lines of target height and
+    // stake. A target without its measurement is a data error: its row would carry the
+    // angles and distance of the sight before.
+    std::optional<std::string> sight()
+    {
+        auto& v = v_;
+        const std::string line = in_.lineInput();
+        if (columns(line, 1, 2) != " ?")
+            recordError();
+        v.distanceText = rightIn10(topconNumber(columns(line, 4, 8), columns(line, 9, 11), 3));
+        v.verticalText = rightIn10(topconNumber(columns(line, 13, 15), columns(line, 16, 19), 4));
+        v.horizontalText = rightIn10(topconNumber(columns(line, 21, 23), columns(line, 24, 27), 4));
+        for (int k = 0; k < 2; ++k) {
+            if (in_.eof()) {
+                // The raw text ends with this sight: it is written and the run ends.
+                sink_.sight(v);
+                ended_ = true;
+                return std::nullopt;
+            }
+            const std::string next = in_.lineInput();
+            const std::string code = columns(next, 1, 2);
+            if (code == "!/")
+                v.targetHeight = number(tagged(next));
+            else if (code == "!-")
+                v.stake = tagged(next);
+            else {
+                sink_.sight(v);
+                return next;   // a record in its own right
+            }
+        }
+        sink_.sight(v);
+        return std::nullopt;
+    }
+
+    text::ItemReader in_;
+    ProfileFieldValues& v_;
+    const ProfileFieldSink& sink_;
+    bool ended_ = false;
+};
+
+// ---------------------------------------------------------------------------------
+// Sokkia SDR: fixed columns, the record code the first three characters.
+
+void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    const std::string lead = columns(line, 1, 2);
+    if (lead != "D2" && lead != "J0" && lead != "K0")
+        return;
+    const std::string rec = columns(line, 1, 3);
+    if (rec == "J01") {
+        v.route = columns(line, 12, 19);
+    } else if (rec == "K01") {
+        v.station = columns(line, 12, 19);
+    } else if (rec == "K02") {
+        v.model = columns("ｿｷｱ" + columns(line, 12, 19), 1, 10);
+        v.number = columns(line, 23, 31);
+    } else if (rec == "K04") {
+        v.date = columns(line, 12, 19);
+        v.observer = columns(line, 23, 30);
+    } else if (rec == "K05") {
+        v.weather = columns(line, 12, 19);
+        v.wind = columns(line, 23, 30);
+        v.temperature = text::trimmed(columns(line, 40, 44));
+        v.pressure = text::trimmed(columns(line, 51, 55));
+        v.ppm = text::trimmed(columns(line, 62, 66));
+        v.pressureUnit = 1;   // the SDR records its pressure in hPa
+    } else if (rec == "K09") {
+        sink.routeHeader(v);
+    } else if (rec == "D27") {
+        v.target = columns(line, 12, 19);
+        v.targetHeight = number(columns(line, 27, 33));
+        v.stake = columns(line, 68, 76);
+        keptProfileSight(v, number(columns(line, 37, 44)), number(columns(line, 48, 55)), number(columns(line, 59, 66)), sink);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Sokkia SD format: items across lines; a known tag is followed by its items.
+
+// `dateEndsOnTag`: the levelling books' date record may end on the tag that follows it
+// (its third item is then taken as that tag).
+void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag)
+{
+    detail::FieldStream in(raw);
+    auto items = [&in](int count) {
+        std::vector<std::string> f(1);
+        for (int i = 1; i <= count; ++i)
+            f.push_back(in.item());
+        return f;
+    };
+    bool dateExpected = false;
+    std::string pendingTag;
+    while (!pendingTag.empty() || !in.eof()) {
+        const std::string tag = pendingTag.empty() ? in.item() : pendingTag;
+        pendingTag.clear();
+        if (tag == "A00NM") {
+            const auto f = items(6);
+            const std::string unit = columns(f[5], 3, 3);
+            if (!digitsOnly(unit))
+                recordError();
+            v.pressureUnit = unit == "1" ? 0 : 3;
+        } else if (tag == "B00NM") {
+            v.route = items(1)[1];
+        } else if (tag == "B20NM") {
+            const auto f = items(3);
+            v.model = columns("ｿｷｱ" + f[2], 1, 10);
+            v.number = f[3];
+            dateExpected = true;
+        } else if (tag == "G00TS") {
+            if (dateExpected) {
+                const auto f = items(3);
+                v.date = columns(f[1], 1, 8);
+                dateExpected = false;
+                if (dateEndsOnTag && (f[3] == "C20NM" || f[3] == "D00TP" || f[3] == "E00TP"))
+                    pendingTag = f[3];
+            }
+        } else if (tag == "C20NM") {
+            const auto f = items(3);
+            v.weather = detail::weatherName(integerOf(f[1]), true);
+            v.wind = detail::windName(integerOf(f[2]));
+            v.observer = f[3];
+        } else if (tag == "C10NM") {
+            const auto f = items(4);
+            v.pressure = f[1];
+            v.temperature = f[2];
+            v.ppm = f[4];
+            v.pressureUnit = pressureUnitOf(f[1]);
+        } else if (tag == "C00TP") {
+            v.station = items(6)[1];
+        } else if (tag == "D00TP") {
+            items(4);
+            sink.routeHeader(v);
+        } else if (tag == "E00TP") {
+            const auto f = items(9);
+            v.station = f[1];
+            v.target = f[2];
+            v.targetHeight = number(f[7]);
+            v.stake = f[8];
+            keptProfileSight(v, number(f[4]), number(f[5]), number(f[6]), sink);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Comma records (APA standard format, Nikon): the first field the record kind.
+
+void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    text::ItemReader in = detail::openRaw(raw);
+    bas_DensiyatyouData::CommaSlots f{};
+    while (!in.eof()) {
+        bas_DensiyatyouData::SplitCommaFields(in.lineInput(), f);
+        const std::string kind = f[1];
+        // A following line without a complete field is not taken for the same kind again.
+        f[1].clear();
+        if (kind == "B") {
+            v.route = f[2];
+            v.model = f[3];
+            v.number = f[4];
+            v.observer = f[5];
+            v.date = f[6];
+        } else if (kind == "C") {
+            v.weather = detail::weatherName(integerOf(f[2]), false);
+            v.wind = detail::windName(integerOf(f[3]));
+            v.temperature = f[4];
+            v.pressure = f[5];
+            v.ppm = f[6];
+            v.pressureUnit = requiredInteger(f[7]);
+        } else if (kind == "D") {
+            v.station = f[2];
+        } else if (kind == "E") {
+            sink.routeHeader(v);
+        } else if (kind == "F") {
+            v.target = f[2];
+            v.stake = f[3];
+            v.targetHeight = number(f[4]);
+            keptProfileSight(v, number(f[6]), number(f[7]), number(f[8]), sink);
+        }
+    }
+}
+
+}  // namespace
+
+void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    TopconProfile(raw, v, sink).run();
+}
+
+void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    text::ItemReader in = detail::openRaw(raw);
+    detail::recordLoop<std::string>([&in] { return in.eof(); }, [&in] { return in.lineInput(); },
+                                    [&](const std::string& line) -> std::optional<std::string> {
+                                        profileSdrRecord(line, v, sink);
+                                        return std::nullopt;
+                                    });
+}
+
+void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    profileSdRecords(raw, v, sink, false);
+}
+
+void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    profileSdRecords(raw, v, sink, true);
+}
+
+void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+{
+    profileCommaRecords(raw, v, sink);
+}
+
+ProfileReader profileReaderFor(std::string_view model)
+{
+    if (isTopconModel(model))
+        return readProfileTopcon;
+    if (model == "ｿｷｱ SDR7(SDR3P)")
+        return readProfileSdr;
+    if (model == "ｿｷｱ POWER SET(SD_format)")
+        return readProfileSdFormat;
+    if (model == "ﾆｺﾝ GF-300" || model == "標準ﾌｫｰﾏｯﾄ(APA)")
+        return readProfileComma;
+    return {};
+}
+
+ProfileReader levellingReaderFor(std::string_view model)
+{
+    if (model == "ｿｷｱ POWER SET(SD_format)")
+        return readLevellingSdFormat;
+    return profileReaderFor(model);
+}
+
+}  // namespace zv::fieldbook

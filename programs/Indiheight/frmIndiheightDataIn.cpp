@@ -1,0 +1,305 @@
+#include "frmIndiheightDataIn.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "IndiheightDataFile.h"
+#include "calc/fun_Str_Format.h"
+#include "fieldbook/RecordText.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/sub_FileAppend.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/Grid.h"
+
+namespace zv::indiheight {
+
+namespace {
+
+constexpr const char* kWriteTitle = "間接水準データ";
+constexpr const char* kCloseTitle = "間接水準データ作成";
+
+const std::vector<std::string> kWeathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
+                                            "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
+const std::vector<std::string> kWinds = {"無風", "軟風", "和風", "疾風", "強風"};
+
+const char* const kGuide[] = {"・ 路線名は半角１０文字以内。",
+                              "・ 路線は往路・復路の順に続けて入力してください。",
+                              "・ 路線の起・終点は必ず既知点であること。",
+                              "・ 器械点名は１度入力すれば以下、省略可",
+                              "・ 器械点の変わり目は１行空けてください。",
+                              "・ １視準点で望遠鏡正・反の順にデータを入力してください。（反の視準点名は省略可）",
+                              "・ 角度入力例 （ 35°4′23″ → 35.0423 ）",
+                              "・ 路線毎に 「書き込み」 してください。"};
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+QLabel* label(QWidget* parent, const std::string& name, const std::string& caption, const ui::Twips& at)
+{
+    QLabel* l = ui::makeLabel(parent, name, caption, at);
+    l->setStyleSheet("background-color: #C0FFFF;");
+    return l;
+}
+
+std::filesystem::path dataPath() { return text::sitePath(site::gs().GenbaFolder, kDataFile); }
+
+}  // namespace
+
+frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmIndiheightDataIn");
+    setCaption(Caption);
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 9));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    ui::Panel* panel2 = ui::makePanel(this, "SSPanel2", {60, 60, 7680, 420});
+    label(panel2, "Label1", "作業名", {60, 60, 700, 300});
+    txtSagyou = ui::makeTextBox(panel2, "txtSagyou", {780, 60, 3500, 300});
+    label(panel2, "Label2", "作成ファイル名", {4380, 60, 1300, 300});
+    txtFileName = ui::makeTextBox(panel2, "txtFileName", {5700, 60, 1900, 300});
+
+    ui::Panel* panel3 = ui::makePanel(this, "SSPanel3", {60, 540, 7680, 1590});
+    label(panel3, "Label3", "路線名：", {60, 60, 800, 300});
+    txtRosen = ui::makeTextBox(panel3, "txtRosen", {880, 60, 1300, 300});
+    label(panel3, "Label4", "年月日：", {2280, 60, 800, 300});
+    txtDate = ui::makeTextBox(panel3, "txtDate", {3100, 60, 1300, 300});
+    label(panel3, "Label5", "機 種：", {4500, 60, 800, 300});
+    txtKisyu = ui::makeTextBox(panel3, "txtKisyu", {5320, 60, 1300, 300});
+    label(panel3, "Label6", "器械番号：", {60, 450, 1000, 300});
+    txtKikai = ui::makeTextBox(panel3, "txtKikai", {1080, 450, 1100, 300});
+    label(panel3, "Label7", "観測者：", {2280, 450, 800, 300});
+    txtName = ui::makeTextBox(panel3, "txtName", {3100, 450, 1300, 300});
+    label(panel3, "Label8", "天 候：", {4500, 450, 800, 300});
+    Combo1 = ui::makeCombo(panel3, "Combo1", {5320, 450, 1100, 300}, false);
+    label(panel3, "Label9", "風 力：", {60, 840, 800, 300});
+    Combo2 = ui::makeCombo(panel3, "Combo2", {880, 840, 1000, 300}, false);
+    label(panel3, "Label10", "温 度：", {1960, 840, 700, 300});
+    txtOndo = ui::makeTextBox(panel3, "txtOndo", {2680, 840, 600, 300});
+    ui::makeLabel(panel3, "Label11", "℃", {3300, 840, 240, 300});
+    label(panel3, "Label12", "気 圧：", {3600, 840, 700, 300});
+    txtKiatu = ui::makeTextBox(panel3, "txtKiatu", {4320, 840, 700, 300});
+    Combo4 = ui::makeCombo(panel3, "Combo4", {5040, 840, 1020, 300});
+    label(panel3, "Label13", "気象補正値：", {60, 1230, 1200, 300});
+    txtPPM = ui::makeTextBox(panel3, "txtPPM", {1280, 1230, 600, 300});
+    ui::makeLabel(panel3, "Label14", "ppm", {1900, 1230, 420, 300});
+
+    SSTab1 = ui::makeTabs(this, "SSTab1", {60, 2190, 7680, 4170}, {"データ入力", "入力方法参照"});
+    SS1 = ui::makeGrid(ui::tabPage(SSTab1, 0), "SS1", {60, 60, 7500, 3630}, 6, kRows);
+    const char* heads[6] = {"器械点", "視準点", "水平角", "鉛直角", "視準高", "斜距離"};
+    const double widths[6] = {10, 10, 9, 9, 8, 10};
+    for (int c = 1; c <= 6; ++c) {
+        SS1->setColHeader(c, heads[c - 1]);
+        SS1->setColWidth(c, widths[c - 1]);
+    }
+    SS1->setColWidth(0, 4);
+    SS1->setTextCell(1, 10);
+    SS1->setTextCell(2, 10);
+    SS1->setNumberCell(3, 4, -999, 999);
+    SS1->setNumberCell(4, 4, -999, 999);
+    SS1->setNumberCell(5, 3, -99.999, 99.999);
+    SS1->setNumberCell(6, 3, -9999.999, 9999.999);
+    QWidget* guide = ui::tabPage(SSTab1, 1);
+    int y = 120;
+    int n = 0;
+    for (const char* line : kGuide) {
+        QLabel* l = ui::makeLabel(guide, "lblGuide" + std::to_string(n++), line, {120, y, 7300, 270});
+        l->setStyleSheet("color: blue;");
+        y += 360;
+    }
+
+    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {60, 6480, 1200, 420});
+    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1380, 6480, 1200, 420});
+    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {2700, 6480, 1200, 420});
+    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {4020, 6480, 1200, 420});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {6540, 6480, 1200, 420});
+
+    connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
+    connect(cmdTuika, &QPushButton::clicked, this, [this] { cmdTuika_Click(); });
+    connect(cmdOneClear, &QPushButton::clicked, this, [this] { cmdOneClear_Click(); });
+    connect(cmdAllClear, &QPushButton::clicked, this, [this] { ClearAllRows(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+
+    // Enter moves along the header; the date, model, number and observer first take their
+    // ten-column form.
+    ui::enterMovesTo(txtSagyou, txtRosen);
+    ui::enterMovesTo(txtRosen, txtDate);
+    const std::pair<QLineEdit*, QWidget*> fitted[] = {
+        {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
+    for (auto [box, next] : fitted) {
+        ui::onKeyPress(box, [box, next](int& key) {
+            if (key != 13)
+                return;
+            key = 0;
+            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
+            next->setFocus();
+        });
+    }
+    ui::enterMovesTo(Combo1, Combo2);
+    ui::enterMovesTo(Combo2, txtOndo);
+    ui::enterMovesTo(txtOndo, txtKiatu);
+    ui::enterMovesTo(txtKiatu, txtPPM);
+    ui::enterMovesTo(txtPPM, SS1);
+}
+
+void frmIndiheightDataIn::Form_Load()
+{
+    Move(3050, 2100, 7900, 7650);
+    auto& g = site::gs();
+    readExistingFile();
+    LineNo = 0;
+    txtSagyou->setText(ui::qs(g.WorkName));
+    txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
+    Combo1->clear();
+    for (const auto& w : kWeathers)
+        Combo1->addItem(ui::qs(w));
+    Combo1->setEditText("晴");
+    Combo2->clear();
+    for (const auto& w : kWinds)
+        Combo2->addItem(ui::qs(w));
+    Combo2->setEditText("軟風");
+    Combo4->clear();
+    Combo4->addItem("mmHg");
+    Combo4->addItem("hPa");
+    Combo4->setCurrentIndex(0);
+    txtFileName->setText(kDataFile);
+    txtFileName->setEnabled(false);
+}
+
+// An existing file gives the work name, and ends with a line end before routes follow.
+void frmIndiheightDataIn::readExistingFile()
+{
+    auto& g = site::gs();
+    if (!std::filesystem::exists(dataPath()))
+        return;
+    try {
+        const auto lines = text::readLines(dataPath());
+        if (lines.size() < 2)
+            throw RuntimeError::of(err::InputPastEnd);
+        g.WorkName = fieldbook::columnsFrom(lines[1], 7);   // the text after "作業名 ： "
+        site::sub_FileAppend::FileAppend(kDataFile);
+    } catch (const RuntimeError& e) {
+        // The next write starts with the banner and the work-name line.
+        site::bas_GenbaKanri::ShowError(e);
+        g.HeaderWritten = 0;
+    }
+}
+
+// The lines of one write. Rows without a slope distance between observed rows give one
+// blank row (the change of set-up); every row up to the last observed one is written, so
+// nothing typed below a gap is lost, and the block always ends with its blank row.
+std::vector<std::string> frmIndiheightDataIn::blockLines(int& next)
+{
+    auto& g = site::gs();
+    std::vector<std::string> out;
+    if (g.HeaderWritten == 0) {
+        out.push_back(bannerLine());
+        out.push_back(workNameLine(textOf(txtSagyou)));
+    }
+    out.push_back(routeStartLine(next++, 7));
+    out.push_back(headerRow(next++, textOf(txtRosen), textOf(txtDate), textOf(txtKisyu), textOf(txtKikai),
+                            textOf(txtName)));
+    out.push_back(weatherRow(next++, Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                             text::trimmed(textOf(txtOndo)) + "℃",
+                             text::trimmed(textOf(txtKiatu)) + " " + Combo4->currentText().toStdString(),
+                             textOf(txtPPM)));
+    out.push_back(columnTitleRow(next++));
+    auto observed = [this](int row) { return !text::trimmed(SS1->GetText(6, row)).empty(); };
+    int last = 0;
+    for (int row = 1; row <= kRows; ++row)
+        if (observed(row))
+            last = row;
+    bool blankBefore = false;
+    for (int row = 1; row <= last; ++row) {
+        if (!observed(row)) {
+            if (!blankBefore)
+                out.push_back(blankRowLine(next++));
+            blankBefore = true;
+            continue;
+        }
+        out.push_back(observationRow(next++, text::trimmed(SS1->GetText(1, row)), text::trimmed(SS1->GetText(2, row)),
+                                     SS1->GetText(3, row), SS1->GetText(4, row), SS1->GetText(5, row),
+                                     SS1->GetText(6, row)));
+        blankBefore = false;
+    }
+    out.push_back(blankRowLine(next++));
+    return out;
+}
+
+void frmIndiheightDataIn::cmdWrite_Click()
+{
+    if (text::trimmed(textOf(txtRosen)).empty()) {
+        ui::MsgBox("路線名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, kWriteTitle);
+        txtRosen->setFocus();
+        return;
+    }
+    auto& g = site::gs();
+    int next = LineNo;
+    const std::vector<std::string> lines = blockLines(next);
+    try {
+        text::TextWriter w(dataPath(), text::TextWriter::Mode::Append);
+        for (const auto& l : lines)
+            w.line(l);
+        w.close();
+    } catch (const RuntimeError& e) {
+        // Nothing counts as written: the grid keeps the route for another try.
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    if (g.HeaderWritten == 0) {
+        g.WorkName = textOf(txtSagyou);
+        g.HeaderWritten = 1;
+    }
+    LineNo = next;
+    ClearAllRows();
+    txtRosen->clear();
+    txtRosen->setFocus();
+}
+
+void frmIndiheightDataIn::Form_Unload(bool& cancel)
+{
+    if (ui::MsgBox("間接水準データ作成 を終了しますか ？", ui::Icon::Question, ui::Buttons::YesNo, kCloseTitle) !=
+        ui::Answer::Yes) {
+        cancel = true;
+        return;
+    }
+    try {
+        text::TextWriter w(dataPath(), text::TextWriter::Mode::Append);
+        w.line(endLine(LineNo));
+        w.close();
+        // A file of nothing but its banner, work-name and end lines (or the end line
+        // alone) goes.
+        if (text::readLines(dataPath()).size() < 5)
+            text::removeFile(dataPath());
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmIndiheightDataIn::cmdEnd_Click() { unload(); }
+
+void frmIndiheightDataIn::cmdTuika_Click() { SS1->InsertRows(std::max(1, SS1->ActiveRow()), 1); }
+
+void frmIndiheightDataIn::cmdOneClear_Click() { SS1->DeleteRows(std::max(1, SS1->ActiveRow()), 1); }
+
+void frmIndiheightDataIn::ClearAllRows()
+{
+    SS1->ClearRange(1, 1, 6, kRows);
+    SS1->SetFocus();
+    GoToFirstCell();
+}
+
+void frmIndiheightDataIn::GoToFirstCell() { SS1->SetActiveCell(1, 1); }
+
+}  // namespace zv::indiheight

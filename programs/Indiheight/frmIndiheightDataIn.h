@@ -1,0 +1,75 @@
+#pragma once
+// "間接水準測量データ作成": the hand entry of indirect levelling observations. Route by
+// route the user types the header and the face-left and face-right rows of the forward
+// and return runs into the grid and writes them: each write appends one route block to
+// "IndiheightData.dat" and clears the grid; closing the window (answer yes) appends the
+// end line.
+//
+// The opening menu sets HeaderWritten (0: the next write starts the file with its banner
+// and work-name lines, 1: they are there). The window numbers its lines from 0 each time
+// it opens.
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace zv::ui {
+class Grid;
+}
+
+namespace zv::indiheight {
+
+class frmIndiheightDataIn : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmIndiheightDataIn(QWidget* parent = nullptr);
+
+    static constexpr const char* Caption = "間接水準測量データ作成";
+    static constexpr int kRows = 400;
+
+    QLineEdit* txtSagyou;
+    QLineEdit* txtFileName;
+    QLineEdit* txtRosen;
+    QLineEdit* txtDate;
+    QLineEdit* txtKisyu;
+    QLineEdit* txtKikai;
+    QLineEdit* txtName;
+    QComboBox* Combo1;   // weather
+    QComboBox* Combo2;   // wind
+    QLineEdit* txtOndo;
+    QLineEdit* txtKiatu;
+    QComboBox* Combo4;   // pressure unit
+    QLineEdit* txtPPM;
+    QTabWidget* SSTab1;
+    ui::Grid* SS1;
+    QPushButton* cmdWrite;
+    QPushButton* cmdTuika;
+    QPushButton* cmdOneClear;
+    QPushButton* cmdAllClear;
+    QPushButton* cmdEnd;
+
+    // The number the next written line carries.
+    int LineNo = 0;
+
+    void cmdWrite_Click();
+    void cmdTuika_Click();
+    void cmdOneClear_Click();
+    void cmdEnd_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void ClearAllRows();
+    void GoToFirstCell();
+    void readExistingFile();
+    std::vector<std::string> blockLines(int& next);
+};
+
+}  // namespace zv::indiheight

@@ -1,0 +1,225 @@
+// The indirect levelling program clicked as a user does: the frame and its step panel
+// with the data-file checks of the computation, the observation-data menu (model before
+// anything is lost, conversion into the list, append that starts a missing file), the
+// hand entry (set-ups, rows below a gap, 74-byte rows, Enter, the close that leaves no
+// empty file) and the results list with its read-only books.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "IndiheightBooks.h"
+#include "IndiheightDataFile.h"
+#include "IndiheightKititenFile.h"
+#include "MDIIndiheight.h"
+#include "ProgramSiteFixture.h"
+#include "forms/frmT_NamaDataLis.h"
+#include "frmIndiheight.h"
+#include "frmIndiheightData.h"
+#include "frmIndiheightDataIn.h"
+#include "frmIndiheightKekkaLis.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "text/Cp932.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::indiheight::program_tests {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+const std::string kMenu = "間接水準データ作成";
+using bas_IndiheightKeisan::kKekkaCsv;
+using bas_IndiheightKeisan::kKeisanFile;
+using bas_IndiheightKeisan::kSeikaFile;
+using bas_IndiheightKeisan::kSyuboFile;
+
+class IndiheightProgram : public testing_support::ProgramSiteFixture<MDIIndiheight> {
+protected:
+    IndiheightProgram() : ProgramSiteFixture(9, "水準作業") {}
+
+    frmIndiheight& panel()
+    {
+        EXPECT_NE(frame->menu(), nullptr);
+        return *frame->menu();
+    }
+    frmIndiheightData& dataMenu()
+    {
+        panel().cmdData->click();
+        EXPECT_NE(panel().dataMenu(), nullptr);
+        return *panel().dataMenu();
+    }
+    // The append button on a site without observation file: the window starts a new file.
+    frmIndiheightDataIn& entry()
+    {
+        frmIndiheightData& menu = dataMenu();
+        menu.cmdDataAppend->click();
+        EXPECT_NE(menu.entryWindow(), nullptr);
+        return *menu.entryWindow();
+    }
+    void observe(frmIndiheightDataIn& w, int row, const std::string& instrument, const std::string& target)
+    {
+        ASSERT_TRUE(w.SS1->enterText(1, row, instrument));
+        ASSERT_TRUE(w.SS1->enterText(2, row, target));
+        ASSERT_TRUE(w.SS1->enterText(3, row, "35.0423"));
+        ASSERT_TRUE(w.SS1->enterText(4, row, "90"));
+        ASSERT_TRUE(w.SS1->enterText(5, row, "1.5"));
+        ASSERT_TRUE(w.SS1->enterText(6, row, "25.25"));
+    }
+    void close(frmIndiheightDataIn& w)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "間接水準データ作成", "間接水準データ作成 を終了しますか ？");
+        w.cmdEnd->click();
+    }
+    bool siteHas(const std::string& name) const { return std::filesystem::exists(siteFolder() / name); }
+    bool writable(const std::string& name) const
+    {
+        using std::filesystem::perms;
+        return (std::filesystem::status(siteFolder() / name).permissions() & perms::owner_write) != perms::none;
+    }
+};
+
+TEST_F(IndiheightProgram, ComputationNeedsTheObservationFileFirst)
+{
+    EXPECT_EQ(frame->caption(), "間接水準測量  " + site::gs().GenbaFolder);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "間接水準計算",
+                           "観測データファイルが有りません。\n\n「観測データ作成」からやり直してください。");
+    panel().cmdKeisan->click();
+    EXPECT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(panel().computation(), nullptr);
+    EXPECT_EQ(ui::backColor(panel().SSPanel[3]), 0x00FF00u);
+
+    putLines(kDataFile, {bannerLine(), workNameLine("水準作業"), endLine(0)});
+    dialogs->expectMessage(Answer::OK, "間接水準計算",
+                           "既知点データファイルが有りません。\n\n「既知点データ作成」からやり直してください。");
+    panel().cmdKeisan->click();
+    EXPECT_EQ(panel().computation(), nullptr);
+    putLines(kKititenFile, {"a", "b", "    0,"});
+    panel().cmdKeisan->click();
+    EXPECT_NE(panel().computation(), nullptr);
+    panel().cmdData->click();   // another step closes it
+    EXPECT_EQ(panel().computation(), nullptr);
+}
+
+TEST_F(IndiheightProgram, ConversionChecksTheModelBeforeTheOldFileGoes)
+{
+    putLines(kDataFile, {bannerLine(), workNameLine("旧"), "old"});
+    putLines("Zv_TSLData.dat", {"B,A,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,T1,", "E,",
+                                "F,BM1,,1.5,,10.0,90.0,25.0,"});
+    frmIndiheightData& menu = dataMenu();
+    EXPECT_EQ(menu.Combo1->count(), 8);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, kMenu, "電子野帳の機種を選択してください。");
+    menu.cmdSyubo->click();
+    EXPECT_EQ(lines(kDataFile).back(), "old");
+
+    menu.Combo1->setCurrentIndex(menu.Combo1->findText("標準ﾌｫｰﾏｯﾄ(APA)"));
+    menu.Combo1_Click();
+    dialogs->expectMessage(Answer::OK, kMenu, "今までの 間接水準データが失われます。");
+    menu.cmdSyubo->click();
+    const auto written = lines(kDataFile);
+    ASSERT_EQ(written.size(), 9u);
+    EXPECT_EQ(written[6], "    4, T1        , BM1       ,   10.0000,   90.0000,     1.500,    25.000,");
+    ASSERT_NE(menu.resultList(), nullptr);
+    EXPECT_EQ(menu.resultList()->caption(), kMenu);
+    EXPECT_THAT(menu.resultList()->lines(), Contains(" 観測データファイル作成が正常終了しました。"));
+}
+
+TEST_F(IndiheightProgram, EntryWritesSetupsAndKeepsRowsBelowAGap)
+{
+    frmIndiheightDataIn& w = entry();
+    EXPECT_EQ(site::gs().HeaderWritten, 0);   // no file to add to: it is started
+    w.txtRosen->setText("R1");
+    for (int row : {1, 2, 3, 4, 6, 7, 8, 9, 12})
+        observe(w, row, row == 1 ? "器械点一二" : "", row == 12 ? "目標点あいうえ" : "BM" + std::to_string(row));
+    w.cmdWrite->click();
+    const auto all = lines(kDataFile);
+    ASSERT_EQ(all.size(), 2u + 4u + 4u + 1u + 4u + 1u + 1u + 1u);
+    EXPECT_EQ(all[0], bannerLine());
+    EXPECT_EQ(all[2], "    0,,,,,,,");
+    EXPECT_EQ(all[6], "    4, 器械点一二, BM1       ,   35.0423,   90.0000,     1.500,    25.250,");
+    EXPECT_EQ(all[10], blankRowLine(8));
+    EXPECT_EQ(all[15], blankRowLine(13));   // rows 10 and 11: one blank row, and row 12 is kept
+    EXPECT_EQ(all[17], blankRowLine(15));
+    for (size_t i = 6; i < all.size(); ++i)
+        EXPECT_EQ(text::toCp932(all[i]).size(), 74u) << all[i];
+    EXPECT_EQ(w.SS1->GetText(6, 1), "");
+    EXPECT_TRUE(w.txtRosen->text().isEmpty());
+
+    w.txtDate->setText("2024/1/5");
+    w.txtDate->setFocus();
+    QTest::keyClick(w.txtDate, Qt::Key_Return);
+    EXPECT_EQ(w.txtDate->text().toStdString(), "2024/1/5  ");
+    close(w);
+    EXPECT_EQ(lines(kDataFile).back(), endLine(16));
+}
+
+TEST_F(IndiheightProgram, NewEntryClosedWithoutAWriteLeavesNoFile)
+{
+    frmIndiheightData& menu = dataMenu();
+    ScopedModals modals;
+    modals.expect<frmIndiheightDataIn>([this](frmIndiheightDataIn& w) {
+        EXPECT_EQ(site::gs().HeaderWritten, 0);
+        close(w);
+    });
+    menu.cmdDataFileIn->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_FALSE(siteHas(kDataFile));
+}
+
+TEST_F(IndiheightProgram, AppendTakesTheEndLineOffAndPutsItBack)
+{
+    putLines(kDataFile, {bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1), endLine(2), "tail"});
+    frmIndiheightData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    EXPECT_THAT(lines(kDataFile), ElementsAre(bannerLine(), workNameLine("旧作業"), routeStartLine(0, 7), blankRowLine(1)));
+    ASSERT_NE(menu.entryWindow(), nullptr);
+    EXPECT_EQ(site::gs().WorkName, "旧作業");
+    close(*menu.entryWindow());
+    EXPECT_EQ(lines(kDataFile).back(), endLine(0));
+}
+
+TEST_F(IndiheightProgram, ResultsListMarksOnlyTheThreeBooksReadOnly)
+{
+    for (const char* name : {kSyuboFile, kKeisanFile, kSeikaFile, kKekkaCsv, kDataFile, kKititenFile})
+        putLines(name, {"x"});
+    panel().cmdKekka->click();
+    frmIndiheightKekkaLis* list = panel().resultsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->List1->count(), 7);
+    ScopedLauncher launcher;
+    list->List1_Click(6);
+    for (const char* name : {kSyuboFile, kKeisanFile, kSeikaFile})
+        EXPECT_FALSE(writable(name)) << name;
+    for (const char* name : {kKekkaCsv, kDataFile, kKititenFile})
+        EXPECT_TRUE(writable(name)) << name;
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / kKekkaCsv).string());
+    list->List1_Click(0);
+    forms::frmT_NamaDataLis* raw = list->rawDataList();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->objectName().toStdString(), "frmIndiheightNamaDataLis");
+    raw->Combo1->setCurrentIndex(1);   // a Topcon model: the block file as captured
+    raw->Combo1_Click();
+    EXPECT_EQ(launcher.recorder()->launches.back().arguments.back(), (siteFolder() / "FcTSLData.dat").string());
+    panel().cmdEnd->click();
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::indiheight::program_tests

@@ -1,0 +1,189 @@
+// The observation-data menu of the indirect longitudinal program, clicked as a user does
+// from the step panel: the model chosen before anything is lost, the conversion with its
+// list and its data error, the model without a grammar, and the append step that takes
+// the end line off (or starts a file that is not there).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "IndiprofileFixture.h"
+#include "forms/frmHT_Tuusin.h"
+#include "frmIndiprofileDataIn.h"
+#include "section/ProfileFiles.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::indiprofile::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+const std::string kCaption = "間接縦断データ作成";
+
+class DataMenuTest : public IndiprofileProgram {
+protected:
+    void choose(frmIndiprofileData& menu, const std::string& model)
+    {
+        menu.Combo1->setCurrentIndex(menu.Combo1->findText(QString::fromStdString(model)));
+        menu.Combo1_Click();
+    }
+    void putOldFile() { putLines(section::kIndiprofileDataFile, {section::kIndiprofileBanner, "作業名 ： 旧", "old"}); }
+};
+
+TEST_F(DataMenuTest, ConversionWithoutAModelLosesNothing)
+{
+    putOldFile();
+    frmIndiprofileData& menu = dataMenu();
+    EXPECT_EQ(menu.caption(), kCaption);
+    EXPECT_EQ(site::gs().HTModel, "");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, kCaption, "電子野帳の機種を選択してください。");
+    menu.cmdSyubo->click();
+    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(ui::backColor(menu.SSPanel[3]), 0xFFFF00u);
+}
+
+TEST_F(DataMenuTest, CancelKeepsTheOldFileAndOkConvertsIntoTheList)
+{
+    putOldFile();
+    putLines("Zv_TSJData.dat", {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,",
+                                "F,No.0,,1.5,,10.0,90.0,25.0,"});
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, kCaption, "今までの 間接縦断データが失われます。");
+    menu.cmdSyubo->click();
+    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(menu.resultList(), nullptr);
+
+    dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
+    menu.cmdSyubo->click();
+    ScopedLauncher launcher;
+    const auto written = lines(section::kIndiprofileDataFile);
+    ASSERT_EQ(written.size(), 9u);
+    EXPECT_EQ(written[6], "    4, BM1       , No.0         ,          ,   10.0000,   90.0000,     1.500,    25.000,          ,");
+    site::frmKaniGosa* list = menu.resultList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->caption(), kCaption);
+    EXPECT_EQ(list->Label1->text().toStdString(), "観測データファイル");
+    EXPECT_THAT(list->lines(), Contains("             [ BM1         No.0          ]"));
+    EXPECT_THAT(list->lines(), Contains(" 観測データファイル作成が正常終了しました。"));
+    menu.cmdDataFileMi->click();   // another step closes the list
+    EXPECT_EQ(menu.resultList(), nullptr);
+}
+
+TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)
+{
+    putLines("Fc_TSJData.dat", {"!!No.1", "!!2024/01/05", "!*`BM1", "t'", "!.`No.0", "!/`1.5"});
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "ﾄﾌﾟｺﾝ Fc-5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "観測データファイル作成", "測 点： BM1  データエラー 観測結果を参照してください。");
+    menu.cmdSyubo->click();
+    ASSERT_NE(menu.resultList(), nullptr);
+    EXPECT_THAT(menu.resultList()->lines(), Contains(" 「観測生データ」をチェックしてください。"));
+    EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
+}
+
+TEST_F(DataMenuTest, GeodimeterIsRefusedBeforeTheOldFileGoes)
+{
+    putOldFile();
+    putLines("Gd_TSJData.dat", {"54=No.1"});
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "ｼﾞｵｼﾞﾒｰﾀｰ 600");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, kCaption, ::testing::HasSubstr("変換できません"));
+    menu.cmdSyubo->click();
+    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "old");
+    EXPECT_EQ(menu.resultList(), nullptr);
+    // Its raw file is still shown.
+    ScopedLauncher launcher;
+    menu.cmdDataMi->click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), (siteFolder() / "Gd_TSJData.dat").string());
+}
+
+TEST_F(DataMenuTest, ChoosingAnotherModelClosesTheImportWindow)
+{
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "ﾄﾌﾟｺﾝ Fc-5");
+    menu.cmdFcDatain->click();
+    ASSERT_NE(menu.importWindow(), nullptr);
+    EXPECT_EQ(site::gs().HTDataKind, 5);
+    ScopedLauncher launcher;
+    menu.cmdDataFileMi->click();
+    EXPECT_EQ(menu.importWindow(), nullptr);
+}
+
+TEST_F(DataMenuTest, AppendTakesTheEndLineAndWhatFollowsOff)
+{
+    putLines(section::kIndiprofileDataFile,
+             {section::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,", "    1" + std::string(",,,,,,,,,,,,,,,*** DATA END ***,"), "tail"});
+    frmIndiprofileData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    EXPECT_THAT(lines(section::kIndiprofileDataFile),
+                ElementsAre(section::kIndiprofileBanner, "作業名 ： 旧作業", "    0,,,,,,,,,"));
+    EXPECT_EQ(site::gs().HeaderWritten, 1);
+    frmIndiprofileDataIn* entry = menu.entryWindow();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(site::gs().WorkName, "旧作業");
+    // Closing before a write puts the end line back, numbered 0.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+    entry->cmdEnd->click();
+    EXPECT_EQ(lines(section::kIndiprofileDataFile).back(), "    0,,,,,,,,,,,,,,,*** DATA END ***,");
+}
+
+TEST_F(DataMenuTest, AppendWithoutAFileStartsOneWithItsBanner)
+{
+    frmIndiprofileData& menu = dataMenu();
+    menu.cmdDataAppend->click();
+    EXPECT_EQ(site::gs().HeaderWritten, 0);
+    frmIndiprofileDataIn* entry = menu.entryWindow();
+    ASSERT_NE(entry, nullptr);
+    entry->txtRosen->setText("R1");
+    entry->cmdWrite->click();
+    const auto written = lines(section::kIndiprofileDataFile);
+    ASSERT_GE(written.size(), 3u);
+    EXPECT_EQ(written[0], section::kIndiprofileBanner);
+    EXPECT_EQ(written[1], "作業名 ： 縦断作業");
+    EXPECT_EQ(written[2], "    0,,,,,,,,,");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+    entry->cmdEnd->click();
+}
+
+TEST_F(DataMenuTest, NewFileAsksBeforeTheOldFileGoesAndOpensTheEntryModally)
+{
+    putOldFile();
+    frmIndiprofileData& menu = dataMenu();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, kCaption, "今までの 「編集済み」 間接縦断データが失われます。");
+    menu.cmdDataFileIn->click();
+    EXPECT_TRUE(siteHas(section::kIndiprofileDataFile));
+
+    ScopedModals modals;
+    modals.expect<frmIndiprofileDataIn>([&](frmIndiprofileDataIn& entry) {
+        EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+        dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+        entry.cmdEnd->click();
+    });
+    dialogs->expectMessage(Answer::OK, kCaption, "今までの 「編集済み」 間接縦断データが失われます。");
+    menu.cmdDataFileIn->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    // Closed before a write: the end line alone was not kept.
+    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+}
+
+}  // namespace
+}  // namespace zv::indiprofile::testing

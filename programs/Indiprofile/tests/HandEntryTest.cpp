@@ -1,0 +1,196 @@
+// The hand entry of indirect longitudinal observations, opened from the data menu as a
+// user opens it: the numbering of a new file, the blank rows between station groups, the
+// rows kept below a gap, the full grid closed by its blank row, the keys and the code
+// list, the refused write without a route name and the close that leaves no empty file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "IndiprofileFixture.h"
+#include "frmIndiprofileDataIn.h"
+#include "section/ProfileFiles.h"
+#include "site/Globals.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::indiprofile::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+const std::string kBlank = ",           ,              ,          ,          ,          ,          ,          ,          ,";
+
+class HandEntryTest : public IndiprofileProgram {
+protected:
+    // The append button on a site without observation file: the window starts a new file
+    // and stays open (modeless) for the test to drive.
+    frmIndiprofileDataIn& entry()
+    {
+        frmIndiprofileData& menu = dataMenu();
+        menu.cmdDataAppend->click();
+        EXPECT_NE(menu.entryWindow(), nullptr);
+        return *menu.entryWindow();
+    }
+    void sight(frmIndiprofileDataIn& w, int row, const std::string& station, const std::string& target)
+    {
+        ASSERT_TRUE(w.SS1->enterText(1, row, station));
+        ASSERT_TRUE(w.SS1->enterText(2, row, target));
+        ASSERT_TRUE(w.SS1->enterText(4, row, "35.0423"));
+        ASSERT_TRUE(w.SS1->enterText(5, row, "90.1"));
+        ASSERT_TRUE(w.SS1->enterText(6, row, "1.5"));
+        ASSERT_TRUE(w.SS1->enterText(7, row, "25.25"));
+    }
+    void close(frmIndiprofileDataIn& w)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+        w.cmdEnd->click();
+    }
+    // The line numbers and the first item after them, for the shape of a block.
+    std::vector<std::string> shape()
+    {
+        std::vector<std::string> s;
+        const auto all = lines(section::kIndiprofileDataFile);
+        for (size_t i = 2; i < all.size(); ++i)
+            s.push_back(all[i].substr(0, 5) + (all[i].substr(5) == kBlank ? " blank" : all[i].substr(5, 4) == ",,,," ? " sep" : " row"));
+        return s;
+    }
+};
+
+TEST_F(HandEntryTest, FirstWriteNumbersTheNewFileFromItsSeparator)
+{
+    frmIndiprofileDataIn& w = entry();
+    EXPECT_EQ(w.caption(), "間接縦断測量データ作成");
+    w.txtRosen->setText("No.1");
+    w.txtDate->setText("2024/01/05");
+    w.txtKisyu->setText("GTS-700");
+    w.txtName->setText("山田");
+    w.txtOndo->setText("20");
+    w.txtKiatu->setText("1013");
+    w.Combo4->setCurrentIndex(1);
+    sight(w, 1, "BM1", "No.0");
+    ASSERT_TRUE(w.SS1->enterText(3, 1, "0"));
+    ASSERT_TRUE(w.SS1->enterText(8, 1, "1.25"));
+    w.cmdWrite->click();
+    const auto written = lines(section::kIndiprofileDataFile);
+    ASSERT_EQ(written.size(), 8u);
+    EXPECT_EQ(written[0], section::kIndiprofileBanner);
+    EXPECT_EQ(written[1], "作業名 ： 縦断作業");
+    EXPECT_EQ(written[2], "    0,,,,,,,,,");
+    EXPECT_EQ(written[3], "    1, No.1      , 2024/01/05   ,GTS-700   ,          ,山田      ,");
+    EXPECT_EQ(written[4], "    2, 晴        , 軟風         ,20℃      ,1013 hPa  ,          ,");
+    EXPECT_EQ(written[5], "    3, 器械点    , 視準点       ,  追加距離,    水平角,    鉛直角,    目標高,   斜距離 ,杭高or記号,");
+    EXPECT_EQ(written[6], "    4, BM1       , No.0         ,     0.000,   35.0423,   90.1000,     1.500,    25.250, 1.25     ,");
+    EXPECT_EQ(written[7], "    5" + kBlank);
+    // The grid and the route name are empty; the rest of the header stays.
+    EXPECT_EQ(w.SS1->GetText(2, 1), "");
+    EXPECT_TRUE(w.txtRosen->text().isEmpty());
+    EXPECT_EQ(w.txtName->text().toStdString(), "山田");
+    EXPECT_EQ(site::gs().HeaderWritten, 1);
+
+    // A second write continues the numbers; the close ends the file after it.
+    w.txtRosen->setText("No.2");
+    w.cmdWrite->click();
+    close(w);
+    const auto all = lines(section::kIndiprofileDataFile);
+    EXPECT_EQ(all[8], "    6,,,,,,,,,");
+    EXPECT_EQ(all.back(), "   11,,,,,,,,,,,,,,,*** DATA END ***,");
+    const auto data = section::readIndiprofileDataStrict(siteFolder());
+    ASSERT_EQ(data.routes.size(), 2u);
+    EXPECT_EQ(data.routes[0].rows[0].addedText, "0.000");
+}
+
+TEST_F(HandEntryTest, GapsBetweenSightsGiveOneBlankRowAndNothingBelowIsLost)
+{
+    frmIndiprofileDataIn& w = entry();
+    w.txtRosen->setText("R");
+    for (int row : {1, 2, 3, 5, 6})
+        sight(w, row, row == 1 ? "A" : "", "T" + std::to_string(row));
+    // Two empty rows between the forward and the return run.
+    for (int row : {9, 10})
+        sight(w, row, row == 9 ? "B" : "", "U" + std::to_string(row));
+    w.cmdWrite->click();
+    EXPECT_THAT(shape(), ElementsAre("    0 sep", "    1 row", "    2 row", "    3 row", "    4 row", "    5 row",
+                                     "    6 row", "    7 blank", "    8 row", "    9 row", "   10 blank", "   11 row",
+                                     "   12 row", "   13 blank"));
+    close(w);
+}
+
+TEST_F(HandEntryTest, WriteWithoutSightsGivesTheHeaderAndOneBlankRow)
+{
+    frmIndiprofileDataIn& w = entry();
+    w.txtRosen->setText("R");
+    ASSERT_TRUE(w.SS1->enterText(1, 1, "A"));   // a station but no target
+    w.cmdWrite->click();
+    EXPECT_THAT(shape(), ElementsAre("    0 sep", "    1 row", "    2 row", "    3 row", "    4 blank"));
+    close(w);
+}
+
+TEST_F(HandEntryTest, FullGridEndsWithItsClosingBlankRow)
+{
+    frmIndiprofileDataIn& w = entry();
+    w.txtRosen->setText("R");
+    for (int row = 1; row <= frmIndiprofileDataIn::kRows; ++row)
+        ASSERT_TRUE(w.SS1->enterText(2, row, "T" + std::to_string(row)));
+    w.cmdWrite->click();
+    const auto all = lines(section::kIndiprofileDataFile);
+    ASSERT_EQ(all.size(), 2u + 4u + 400u + 1u);
+    EXPECT_EQ(all.back(), "  404" + kBlank);
+    close(w);
+}
+
+TEST_F(HandEntryTest, WriteWithoutARouteNameKeepsTheGrid)
+{
+    frmIndiprofileDataIn& w = entry();
+    sight(w, 1, "A", "T1");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "間接縦断データ", "路線名を入力してください。");
+    w.cmdWrite->click();
+    EXPECT_EQ(w.SS1->GetText(2, 1), "T1");
+    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+    close(w);
+    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+}
+
+TEST_F(HandEntryTest, EnterFitsTheObserverAndTheCodeListFillsColumnEight)
+{
+    frmIndiprofileDataIn& w = entry();
+    w.txtName->setText("ABCDEFGHIJKL");
+    w.txtName->setFocus();
+    QTest::keyClick(w.txtName, Qt::Key_Return);
+    EXPECT_EQ(w.txtName->text().toStdString(), "ABCDEFGHIJ");
+    w.txtDate->setText("2024/1/5");
+    QTest::keyClick(w.txtDate, Qt::Key_Return);
+    EXPECT_EQ(w.txtDate->text().toStdString(), "2024/1/5  ");
+
+    w.SS1->SetActiveCell(2, 3);
+    const int guardRail = w.Combo3->findText("GR0.8:ｶﾞｰﾄﾞﾚｰﾙ H=0.8");
+    ASSERT_EQ(guardRail, 19);
+    w.Combo3_Click(guardRail);
+    EXPECT_EQ(w.SS1->GetText(8, 3), "GR");
+    w.Combo3_Click(18);   // the empty entry
+    EXPECT_EQ(w.SS1->GetText(8, 3), "  ");
+    close(w);
+}
+
+TEST_F(HandEntryTest, AnsweringNoKeepsTheWindowAndItsRows)
+{
+    frmIndiprofileDataIn& w = entry();
+    sight(w, 1, "A", "T1");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::No, "間接縦断データ作成", "間接縦断データ作成 を終了しますか ？");
+    w.cmdEnd->click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.SS1->GetText(2, 1), "T1");
+    close(w);
+    EXPECT_FALSE(siteHas(section::kIndiprofileDataFile));
+}
+
+}  // namespace
+}  // namespace zv::indiprofile::testing
