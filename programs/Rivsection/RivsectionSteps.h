@@ -24,13 +24,10 @@ struct RivsectionSteps {
     std::function<void()> closeAll;
 
     // The results list: the water-edge pile table writer (AbortFlag 1 when it failed and
-    // said so), the results-table writer (kind 0 plain, 1 with pitch values; the file name
-    // in the site folder; AbortFlag 1 when it failed and said so), and the accuracy-control
-    // table panel with its closing.
+    // said so) and the results-table writer (kind 0 plain, 1 with pitch values; the file
+    // name in the site folder; AbortFlag 1 when it failed and said so).
     std::function<void()> waterEdgeTable;
     std::function<void(int kind, const std::string& fileName)> resultsTable;
-    std::function<void(ui::MdiFrame* frame)> accuracyPanel;
-    std::function<void()> closeAccuracyPanel;
 };
 
 // The steps built so far.

@@ -6,6 +6,8 @@
 
 #include "controlforms/ResultBooks.h"
 #include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
+#include "forms/frmRD_SeidoSakusei.h"
 #include "frmRivsectionSeika.h"
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
@@ -65,11 +67,18 @@ frmRivsectionKekkaLis::~frmRivsectionKekkaLis()
 {
     if (seika_ && !seika_->subWindow())
         delete seika_.data();
+    if (accuracy_ && !accuracy_->subWindow())
+        delete accuracy_.data();
 }
 
 frmRivsectionSeika* frmRivsectionKekkaLis::tableDialog() const
 {
     return seika_ && seika_->isLoaded() ? seika_.data() : nullptr;
+}
+
+forms::frmRD_SeidoSakusei* frmRivsectionKekkaLis::accuracyPanel() const
+{
+    return accuracy_ && accuracy_->isLoaded() ? accuracy_.data() : nullptr;
 }
 
 void frmRivsectionKekkaLis::Form_Load()
@@ -78,9 +87,8 @@ void frmRivsectionKekkaLis::Form_Load()
     List1->clear();
     for (const auto& e : entries())
         List1->addItem(ui::qs(e));
-    // The entries whose table or panel comes with a later step cannot be chosen yet.
+    // The entries whose table comes with a later step cannot be chosen yet.
     const std::pair<int, bool> wired[] = {{WaterEdge, bool(steps_.waterEdgeTable)},
-                                          {AccuracyTable, bool(steps_.accuracyPanel)},
                                           {ResultsTable, bool(steps_.resultsTable)}};
     for (auto [index, on] : wired)
         if (!on)
@@ -93,8 +101,8 @@ void frmRivsectionKekkaLis::CloseSubWindows()
 {
     if (seika_ && seika_->isLoaded())
         seika_->unload();
-    if (steps_.closeAccuracyPanel)
-        steps_.closeAccuracyPanel();
+    // The panel closes its name window with it.
+    forms::closeSubWindow(accuracy_);
 }
 
 void frmRivsectionKekkaLis::List1_Click(int index)
@@ -122,12 +130,16 @@ void frmRivsectionKekkaLis::List1_Click(int index)
         case SoundingBook: OpenInViewer("K_SinsenKeisan.txt"); break;
         case SoundingResults: OpenInViewer("K_SinsenKekka.sav"); break;
         case SoundingAccuracy: OpenInViewer("K_SinsenSeido.sei"); break;
-        case AccuracyTable:
-            if (steps_.accuracyPanel) {
-                site::gs().SurveyKind = 6;
-                steps_.accuracyPanel(frame_);
-            }
+        case AccuracyTable: {
+            // The panel takes its table kind at loading: 6 is the river cross-section table.
+            site::gs().SurveyKind = 6;
+            site::gs().TenkanKind = 6;
+            delete accuracy_.data();
+            accuracy_ = new forms::frmRD_SeidoSakusei(frame_);
+            forms::showSubWindow(frame_, accuracy_);
+            accuracy_->Move(7700, 1100);
             break;
+        }
         case SectionResults: OpenInViewer(section::kSectionResultFile); break;
         case ProfileResults:
             ui::MsgBox(std::string("河川縦断結果ファイル 「出力」 上の注意\n\n") + kPrintHint, ui::Icon::Exclamation,

@@ -2,8 +2,8 @@
 // "河川横断測量": the list of the outputs of the river cross-section program. A click opens
 // the entry's output: the two reference documents in the PDF viewer, the data files,
 // books and tables in the report viewer, the water-edge pile table after it is built,
-// the accuracy-control table panel and the results-table dialog. Entries whose writer
-// or panel is not part of the program yet are shown disabled.
+// the river accuracy-control table panel and the results-table dialog. Entries whose
+// writer is not part of the program yet are shown disabled.
 #include <QPointer>
 #include <string>
 #include <vector>
@@ -17,6 +17,9 @@ class QPushButton;
 
 namespace zv::ui {
 class MdiFrame;
+}
+namespace zv::forms {
+class frmRD_SeidoSakusei;
 }
 
 namespace zv::rivsection {
@@ -47,6 +50,8 @@ public:
 
     // The results-table dialog while it is open (nullptr otherwise).
     frmRivsectionSeika* tableDialog() const;
+    // The accuracy-control table panel while it is open (nullptr otherwise).
+    forms::frmRD_SeidoSakusei* accuracyPanel() const;
 
 protected:
     void Form_Load() override;
@@ -58,6 +63,7 @@ private:
     ui::MdiFrame* frame_;
     RivsectionSteps steps_;
     QPointer<frmRivsectionSeika> seika_;
+    QPointer<forms::frmRD_SeidoSakusei> accuracy_;
 };
 
 }  // namespace zv::rivsection

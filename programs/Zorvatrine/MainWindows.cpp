@@ -6,6 +6,7 @@
 #include "exchange/frmTrv_toTrv.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Tuusin.h"
+#include "forms/frmRD_SeidoKanri.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmBLH_XYZkeisan2.h"
@@ -29,7 +30,6 @@
 #include "plane/frmTrvKukei.h"
 #include "plane/frmTrv_toRadialobsData.h"
 #include "precision/frmKyoukaiTenkan.h"
-#include "precision/frmRD_SeidoKanri.h"
 #include "precision/frmSeidoKanri_Lis.h"
 #include "precision/frmTikei_SeidoKanri.h"
 #include "route/frmRD_CloKouten.h"
@@ -109,7 +109,7 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zorvatrine::geodesy::frmCoordCnge(&f); });
     frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
     frame.registerWindow("frmKyoukaiTenkan", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmKyoukaiTenkan(&f); });
-    frame.registerWindow("frmRD_SeidoKanri", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmRD_SeidoKanri(&f); });
+    frame.registerWindow("frmRD_SeidoKanri", [](frmZorvatrine& f) -> Form* { return new zv::forms::frmRD_SeidoKanri(&f); });
     frame.registerWindow("frmSeidoKanri_Lis", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmSeidoKanri_Lis(&f); });
     frame.registerWindow("frmTikei_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmTikei_SeidoKanri(); });
     frame.registerWindow("frmYoutiZu_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmYoutiZu_SeidoKanri(); });

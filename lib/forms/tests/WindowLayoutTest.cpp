@@ -15,6 +15,9 @@
 #include "forms/frmKyoukaiTenkanData.h"
 #include "forms/frmLatlonplane_Data.h"
 #include "forms/frmPatch_Data.h"
+#include "forms/frmRD_SeidoKanri.h"
+#include "forms/frmRD_SeidoRosenMei.h"
+#include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmRadialobs_toTrv.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "forms/frmRoadsectionDataIn.h"
@@ -144,6 +147,30 @@ protected:
 TEST_P(SharedWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Shared, SharedWindowLayout, ::testing::ValuesIn(sharedWindows()), ui::testing::entryName);
+
+// The route and river accuracy-control table windows, the table panel and its name
+// window in each of their kinds (1 longitudinal, 2 cross-section, 6 river).
+template <class W>
+WindowEntry tableWindowOfKind(const std::string& name, int kind)
+{
+    return {name + "_" + std::to_string(kind), [kind](WindowHost& host) -> QWidget* {
+                site::gs().TenkanKind = static_cast<int16_t>(kind);
+                return host.show(new W());
+            }};
+}
+
+std::vector<WindowEntry> precisionTableWindows()
+{
+    std::vector<WindowEntry> windows{{"frmRD_SeidoKanri", entryWindow<frmRD_SeidoKanri>}};
+    for (int kind : {1, 2, 6}) {
+        windows.push_back(tableWindowOfKind<frmRD_SeidoSakusei>("frmRD_SeidoSakusei", kind));
+        windows.push_back(tableWindowOfKind<frmRD_SeidoRosenMei>("frmRD_SeidoRosenMei", kind));
+    }
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(PrecisionTables, SharedWindowLayout, ::testing::ValuesIn(precisionTableWindows()),
+                         ui::testing::entryName);
 
 }  // namespace
 }  // namespace zv::forms

@@ -1,18 +1,26 @@
 // The results list of the river cross-section program and its results-table dialog: the
 // entries, the documents of the program folder, the hints, the entries that wait for their
-// writers, and the table written from the chosen first page.
+// writers, the river accuracy-control table panel, and the table written from the chosen
+// first page.
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
+#include <QTest>
 
 #include "RivsectionFixture.h"
 #include "frmRivsectionKekkaLis.h"
+#include "forms/frmRD_SeidoRosenMei.h"
+#include "forms/frmRD_SeidoSakusei.h"
 #include "frmRivsectionSeika.h"
+#include "section/bas_RD_RosenMei.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
+#include "text/Cp932.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::rivsection::tests {
@@ -20,7 +28,16 @@ namespace {
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
+using ::testing::HasSubstr;
 using ui::testing::ScopedLauncher;
+
+// Clicks entry `index` of the list with the mouse, as the user does.
+void clickEntry(QListWidget* list, int index)
+{
+    QListWidgetItem* item = list->item(index);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
 
 TEST_F(RivsectionTest, ResultsListOpensEachEntry)
 {
@@ -33,10 +50,11 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
     ASSERT_EQ(list->List1->count(), 17);
     EXPECT_EQ(list->List1->item(1)->text().toStdString(), " 2.JACIC_Formatに必要なコード");
     EXPECT_EQ(list->List1->item(16)->text().toStdString(), "17.成　果　表");
-    // The water-edge table, the accuracy-control panel and the results table come later.
-    for (int i : {7, 12, 16})
+    // The water-edge table and the results table come later.
+    for (int i : {7, 16})
         EXPECT_EQ(list->List1->item(i)->flags(), Qt::NoItemFlags) << i;
-    EXPECT_TRUE(list->List1->item(13)->flags() & Qt::ItemIsEnabled);
+    for (int i : {12, 13})
+        EXPECT_TRUE(list->List1->item(i)->flags() & Qt::ItemIsEnabled) << i;
 
     list->List1_Click(0);
     list->List1_Click(1);
@@ -64,6 +82,67 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
                                                 s + "K_HeikinKasyou.txt"}));
     // The field book is a finished document: the viewer must not change it.
     EXPECT_TRUE(readOnly("RivsectionSyubo.txt"));
+}
+
+TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)
+{
+    ScopedLauncher launcher;
+    // The table's date line needs the era setting of the installation.
+    site::writeEraFile({"令和", 2018});
+    section::bas_RD_RosenMei::WriteRouteName(2, "一級河川 荒川");
+    const std::string nameFile = testing_support::fileBytes(sitePath("K_RosenMei.sav"));
+    panel()->cmdKekka->click();
+    frmRivsectionKekkaLis* list = panel()->resultsList();
+    ASSERT_NE(list, nullptr);
+    clickEntry(list->List1, 12);
+    forms::frmRD_SeidoSakusei* table = list->accuracyPanel();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(site::gs().SurveyKind, 6);
+    EXPECT_EQ(table->kind(), 6);
+    EXPECT_EQ(table->caption(), "河川横断測量");
+    // Twips land on whole pixels.
+    EXPECT_NEAR(table->Left(), 7700, 15);
+    EXPECT_NEAR(table->Top(), 1100, 15);
+
+    // No table yet: the name window opens without a question, with the river's name.
+    table->cmdSakusei->click();
+    forms::frmRD_SeidoRosenMei* name = table->nameWindow();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->caption(), "河川横断測量 精度管理表作成");
+    EXPECT_EQ(name->lblRosen->text().toStdString(), "河川名 ：");
+    EXPECT_EQ(name->txtRosenMei->toPlainText().trimmed().toStdString(), "一級河川 荒川");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "精度管理表", "精度管理表作成 終了");
+        name->cmdStart->click();
+    }
+    ASSERT_TRUE(siteHas("RivsectionSeido.sei"));
+    EXPECT_THAT(testing_support::fileBytes(sitePath("RivsectionSeido.sei")), HasSubstr(text::toCp932("一級河川 荒川")));
+    // Only the river table is written; the name file is only read.
+    EXPECT_FALSE(siteHas("RoadsectionSeido.sei"));
+    EXPECT_FALSE(siteHas("RoadprofileSeido.sei"));
+    EXPECT_EQ(testing_support::fileBytes(sitePath("K_RosenMei.sav")), nameFile);
+
+    // Showing it: the printing hints, then the viewer on the river table.
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "精度管理表", HasSubstr("A4横"));
+        table->cmdHyouzi->click();
+    }
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "RivsectionSeido.sei");
+
+    // Another entry closes the panel and its name window.
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断測量 精度管理表作成", HasSubstr("よろしいですか ？"));
+        table->cmdSakusei->click();
+    }
+    ASSERT_NE(list->accuracyPanel()->nameWindow(), nullptr);
+    QPointer<forms::frmRD_SeidoRosenMei> open = list->accuracyPanel()->nameWindow();
+    clickEntry(list->List1, 13);
+    EXPECT_EQ(list->accuracyPanel(), nullptr);
+    EXPECT_TRUE(!open || !open->isLoaded());
 }
 
 // A results list whose results-table writer is given.

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "StepPanels.h"
+#include "forms/StepPanels.h"
 #include "TenkanKinds.h"
 #include "forms/frmKyoukaiTenkanData.h"
 #include "frmKyoukaiTenkanDa.h"
@@ -15,6 +15,11 @@
 #include "ui/Controls.h"
 
 namespace zorvatrine::precision {
+
+using zv::forms::closeSubWindow;
+using zv::forms::markStep;
+using zv::forms::showSubWindow;
+using zv::forms::StepGreen;
 
 namespace {
 

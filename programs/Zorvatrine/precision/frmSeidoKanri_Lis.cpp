@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "SheetTables.h"
-#include "StepPanels.h"
+#include "forms/StepPanels.h"
 #include "frmTikei_SeidoKanri.h"
 #include "site/Globals.h"
 #include "site/bas_ExcelFile_Open.h"
@@ -14,6 +14,9 @@
 #include "ui/Fonts.h"
 
 namespace zorvatrine::precision {
+
+using zv::forms::closeSubWindow;
+using zv::forms::showSubWindow;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "StepPanels.h"
+#include "forms/StepPanels.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/OutsideProgramOpen.h"
@@ -15,6 +15,9 @@
 #include "ui/DialogService.h"
 
 namespace zorvatrine::precision {
+
+using zv::forms::markStep;
+using zv::forms::StepGreen;
 
 namespace {
 

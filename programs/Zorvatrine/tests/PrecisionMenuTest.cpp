@@ -12,13 +12,13 @@
 
 #include "MainFrameFixture.h"
 #include "forms/frmKyoukaiTenkanData.h"
+#include "forms/frmRD_SeidoKanri.h"
+#include "forms/frmRD_SeidoRosenMei.h"
+#include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmT_TrvLis.h"
 #include "precision/frmKyoukaiTenkan.h"
 #include "precision/frmKyoukaiTenkanDa.h"
 #include "precision/frmKyoukaiTenkanKeisan.h"
-#include "precision/frmRD_SeidoKanri.h"
-#include "precision/frmRD_SeidoRosenMei.h"
-#include "precision/frmRD_SeidoSakusei.h"
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
@@ -240,7 +240,7 @@ TEST_F(PrecisionMenu, RouteTablesAreCreatedBlankWithTheirName)
     ASSERT_NE(panel(), nullptr);
     click(frame, "R_ZyuOudan_Seido_Click");
     EXPECT_EQ(panel(), nullptr);  // the kind belongs to one panel at a time
-    auto* route = dynamic_cast<pr::frmRD_SeidoKanri*>(frame.openWindow("frmRD_SeidoKanri"));
+    auto* route = dynamic_cast<zv::forms::frmRD_SeidoKanri*>(frame.openWindow("frmRD_SeidoKanri"));
     ASSERT_NE(route, nullptr);
     route->cmdOudan->click();
     auto* table = route->tablePanel();

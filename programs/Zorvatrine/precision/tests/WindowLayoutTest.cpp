@@ -1,7 +1,7 @@
 // The precision windows that the main frame does not register read whole
 // (ui/testing/LayoutCheck.h): the data choice and calculation windows of each kind, the
-// table panel and name window of the route and river tables, the quality-evaluation
-// window and the result list as a calculation fills it. A new window joins with one line.
+// quality-evaluation window and the result list as a calculation fills it. A new window joins with one line.
+// The route and river table panels are shared windows and read whole with them.
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
@@ -9,8 +9,6 @@
 #include "PrecisionSite.h"
 #include "frmKyoukaiTenkanDa.h"
 #include "frmKyoukaiTenkanKeisan.h"
-#include "frmRD_SeidoRosenMei.h"
-#include "frmRD_SeidoSakusei.h"
 #include "frmTikei_SeidoKanri.h"
 #include "site/ProgramSettings.h"
 #include "ui/testing/LayoutCheck.h"
@@ -36,10 +34,6 @@ std::vector<WindowEntry> precisionWindows()
     for (int kind = 1; kind <= 5; ++kind) {
         windows.push_back(ofKind<frmKyoukaiTenkanDa>("frmKyoukaiTenkanDa", kind));
         windows.push_back(ofKind<frmKyoukaiTenkanKeisan>("frmKyoukaiTenkanKeisan", kind));
-    }
-    for (int kind : {1, 2, 6}) {
-        windows.push_back(ofKind<frmRD_SeidoSakusei>("frmRD_SeidoSakusei", kind));
-        windows.push_back(ofKind<frmRD_SeidoRosenMei>("frmRD_SeidoRosenMei", kind));
     }
     windows.push_back({"frmHinsituHyoukaHyo", [](WindowHost& host) -> QWidget* {
                            zv::site::writeExcelPath("/usr/bin/localc");

@@ -1,4 +1,4 @@
-#include "StepPanels.h"
+#include "forms/StepPanels.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -8,7 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
-namespace zorvatrine::precision {
+namespace zv::forms {
 
 void markStep(std::initializer_list<zv::ui::Panel*> panels, zv::ui::Panel* chosen, uint32_t mark)
 {
@@ -33,4 +33,4 @@ bool closeSubWindow(zv::ui::Form* window)
     return window->unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::forms

@@ -12,7 +12,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
-namespace zorvatrine::precision {
+namespace zv::forms {
 
 class frmRD_SeidoSakusei;
 
@@ -46,4 +46,4 @@ private:
     QPointer<frmRD_SeidoSakusei> table_;
 };
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::forms

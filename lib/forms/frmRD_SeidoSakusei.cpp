@@ -1,9 +1,9 @@
-#include "frmRD_SeidoSakusei.h"
+#include "forms/frmRD_SeidoSakusei.h"
 
 #include <QPushButton>
 
-#include "StepPanels.h"
-#include "frmRD_SeidoRosenMei.h"
+#include "forms/StepPanels.h"
+#include "forms/frmRD_SeidoRosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RD_SeidoKanri.h"
@@ -11,7 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::precision {
+namespace zv::forms {
 
 namespace {
 
@@ -114,4 +114,4 @@ void frmRD_SeidoSakusei::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::forms

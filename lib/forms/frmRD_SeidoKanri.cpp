@@ -1,13 +1,13 @@
-#include "frmRD_SeidoKanri.h"
+#include "forms/frmRD_SeidoKanri.h"
 
 #include <QPushButton>
 
-#include "StepPanels.h"
-#include "frmRD_SeidoSakusei.h"
+#include "forms/StepPanels.h"
+#include "forms/frmRD_SeidoSakusei.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 
-namespace zorvatrine::precision {
+namespace zv::forms {
 
 frmRD_SeidoKanri::frmRD_SeidoKanri(zv::ui::MdiFrame* frame, QWidget* parent) : zv::ui::Form(parent), frame_(frame)
 {
@@ -73,4 +73,4 @@ void frmRD_SeidoKanri::cmdEnd_Click()
     unload();
 }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::forms

@@ -1,4 +1,4 @@
-#include "frmRD_SeidoRosenMei.h"
+#include "forms/frmRD_SeidoRosenMei.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
-namespace zorvatrine::precision {
+namespace zv::forms {
 
 namespace {
 
@@ -89,4 +89,4 @@ void frmRD_SeidoRosenMei::cmdStart_Click()
 
 void frmRD_SeidoRosenMei::cmdCAN_Click() { unload(); }
 
-}  // namespace zorvatrine::precision
+}  // namespace zv::forms
