@@ -96,6 +96,7 @@
 #include "bas_IndiheightKeisan.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
+#include "parcel/LineFiles.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
@@ -462,6 +463,11 @@ const std::vector<FuzzReader>& fuzzReaders()
              trv.flush();
              std::vector<std::string> list;
              pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
+         }},
+        // The land readjustment line files: routes as the main window draws them.
+        {"LineFiles", "L_TikukaiKessenData.dat", P::Site, [](F f) {
+             auto reader = parcel::openLineFile(f.site, 11);
+             forms::readLinkRoutes(reader);
          }},
     };
     return readers;
