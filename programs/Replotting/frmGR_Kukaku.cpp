@@ -14,7 +14,10 @@
 
 #include "forms/bas_Mesh_Sakusei.h"
 #include "forms/frmAreaKeisanPage.h"
+#include "CornerSetWindow.h"
+#include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
+#include "frmL_TSumikiri.h"
 #include "frmL_Kyori.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -81,11 +84,11 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", {});
     keisan->addSeparator();
     QMenu* gaiku = menu(keisan, "街区点の計算");
-    K_TyokuSumikiri = item(gaiku, "K_TyokuSumikiri", "直線部　隅切計算", {});
+    K_TyokuSumikiri = item(gaiku, "K_TyokuSumikiri", "直線部　隅切計算", [this] { K_TyokuSumikiri_Click(); });
     gaiku->addSeparator();
-    K_Kyoku = item(gaiku, "K_Kyoku", "曲線部　ﾋﾟｯﾁ計算", {});
-    K_EnTyoku = item(gaiku, "K_EnTyoku", "円と直線　隅切計算", {});
-    K_EnEn = item(gaiku, "K_EnEn", "円と円　隅切計算", {});
+    K_Kyoku = item(gaiku, "K_Kyoku", "曲線部　ﾋﾟｯﾁ計算", [this] { K_Kyoku_Click(); });
+    K_EnTyoku = item(gaiku, "K_EnTyoku", "円と直線　隅切計算", [this] { K_EnTyoku_Click(); });
+    K_EnEn = item(gaiku, "K_EnEn", "円と円　隅切計算", [this] { K_EnEn_Click(); });
     QMenu* bunkatsu = menu(keisan, "面積分割計算");
     K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", {});
     K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", {});
@@ -166,6 +169,10 @@ frmGR_Kukaku::~frmGR_Kukaku()
     // The calculation windows are windows of their own; they go with the program.
     delete lineEntry_.data();
     delete kyori_.data();
+    delete tSumikiri_.data();
+    delete gaikuKyoku_.data();
+    delete enTyoku_.data();
+    delete enEn_.data();
     delete areaSettings_.data();
     delete areaResults_.data();
 }
@@ -190,6 +197,10 @@ void frmGR_Kukaku::showFrame() { showModeless(); }
 
 frmL_KessenDataIn* frmGR_Kukaku::lineEntry() const { return ifLoaded(lineEntry_); }
 frmL_Kyori* frmGR_Kukaku::distanceWindow() const { return ifLoaded(kyori_); }
+frmL_TSumikiri* frmGR_Kukaku::straightCornerWindow() const { return ifLoaded(tSumikiri_); }
+frmL_GaikuKyoku* frmGR_Kukaku::curvePitchWindow() const { return ifLoaded(gaikuKyoku_); }
+frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyoku_); }
+frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
 forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
 site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
@@ -197,7 +208,11 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
 {
     switch (plotTool) {
     case 100: return lineEntry();
+    case 113: return straightCornerWindow();
+    case 114: return curvePitchWindow();
     case 115: return distanceWindow();
+    case 117: return straightCurveWindow();
+    case 118: return twoCurveWindow();
     default: return nullptr;
     }
 }
@@ -276,8 +291,12 @@ void frmGR_Kukaku::CloseCalcWindows()
     auto close = [](ui::Form* w) {
         if (w && w->isLoaded()) w->unload();
     };
+    close(tSumikiri_.data());
     close(lineEntry_.data());
+    close(gaikuKyoku_.data());
     close(kyori_.data());
+    close(enTyoku_.data());
+    close(enEn_.data());
     close(areaSettings_.data());
     close(areaResults_.data());
     // A window closed here takes no more picks.
@@ -311,6 +330,10 @@ void frmGR_Kukaku::Pointregistry_Click() { startProgram("Pointregistry.exe"); }
 void frmGR_Kukaku::K_Tikukai_Click() { startProgram("Radialobs.exe"); }
 void frmGR_Kukaku::K_Prepcalc_Click() { startProgram("Prepcalc.exe"); }
 void frmGR_Kukaku::K_Kyori_Click() { showCalcWindow(kyori_); }
+void frmGR_Kukaku::K_TyokuSumikiri_Click() { showCalcWindow(tSumikiri_); }
+void frmGR_Kukaku::K_Kyoku_Click() { showCalcWindow(gaikuKyoku_); }
+void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
+void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
 
 void frmGR_Kukaku::K_AreaSyusei_Click()
 {

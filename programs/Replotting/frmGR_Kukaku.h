@@ -37,8 +37,12 @@ class frmAreaKeisanPage;
 
 namespace zv::replotting {
 
+class frmL_EnEn;
+class frmL_EnTyoku;
+class frmL_GaikuKyoku;
 class frmL_KessenDataIn;
 class frmL_Kyori;
+class frmL_TSumikiri;
 
 class frmGR_Kukaku : public ui::Form {
     Q_OBJECT
@@ -116,6 +120,10 @@ public:
     // The calculation windows while they are open (nullptr otherwise).
     frmL_KessenDataIn* lineEntry() const;
     frmL_Kyori* distanceWindow() const;
+    frmL_TSumikiri* straightCornerWindow() const;
+    frmL_GaikuKyoku* curvePitchWindow() const;
+    frmL_EnTyoku* straightCurveWindow() const;
+    frmL_EnEn* twoCurveWindow() const;
     forms::frmAreaKeisanPage* areaSettings() const;
     site::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
@@ -126,6 +134,10 @@ public:
     void K_Tikukai_Click();
     void K_Prepcalc_Click();
     void K_Kyori_Click();
+    void K_TyokuSumikiri_Click();
+    void K_Kyoku_Click();
+    void K_EnTyoku_Click();
+    void K_EnEn_Click();
     void K_AreaSyusei_Click();
     void K_AreaKeisan_Click();
     void K_AreaKeisanSyo_Click();
@@ -182,6 +194,10 @@ private:
     bool closing_ = false;     // the end question was answered Yes
     QPointer<frmL_KessenDataIn> lineEntry_;
     QPointer<frmL_Kyori> kyori_;
+    QPointer<frmL_TSumikiri> tSumikiri_;
+    QPointer<frmL_GaikuKyoku> gaikuKyoku_;
+    QPointer<frmL_EnTyoku> enTyoku_;
+    QPointer<frmL_EnEn> enEn_;
     QPointer<forms::frmAreaKeisanPage> areaSettings_;
     QPointer<site::frmKaniGosa> areaResults_;
 };

@@ -8,7 +8,10 @@
 #include "SitePoints.h"
 #include "TempFolder.h"
 #include "frmGR_Kukaku.h"
+#include "CornerSetWindow.h"
+#include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
+#include "frmL_TSumikiri.h"
 #include "frmL_Kyori.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/LineFiles.h"
@@ -62,6 +65,30 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_Kyori->trigger();
              return window->distanceWindow();
+         }},
+        {"frmL_TSumikiri",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TyokuSumikiri->trigger();
+             return window->straightCornerWindow();
+         }},
+        {"frmL_GaikuKyoku",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_Kyoku->trigger();
+             return window->curvePitchWindow();
+         }},
+        {"frmL_EnTyoku",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_EnTyoku->trigger();
+             return window->straightCurveWindow();
+         }},
+        {"frmL_EnEn",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_EnEn->trigger();
+             return window->twoCurveWindow();
          }},
     };
     return windows;
