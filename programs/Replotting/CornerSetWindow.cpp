@@ -105,7 +105,6 @@ void CornerSetWindow::ClearInputs()
     List1->clear();
     txtPNo->clear();
     txtPName->clear();
-    computed_ = false;
 }
 
 void CornerSetWindow::cmdClear_Click()
@@ -161,7 +160,7 @@ void CornerSetWindow::cmdToroku_Click()
 {
     auto& g = site::gs();
     const int32_t first = text::CLng(text::Val(txtPNo->text().toStdString()));
-    // Nothing calculated (or the window cleared since): there are no points to register.
+    // Nothing calculated yet (or the last calculation failed): there are no points to register.
     if (first < 1 || !computed_) return;
     g.AbortFlag = 0;
     const auto written = bas_L_PrepcalcTouroku::RegisterSeries(

@@ -182,6 +182,10 @@ TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
     const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
                                {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
     for (const auto& v : values) w->box(v[0])->setText(v[1]);
+    // Before any calculation there are no points to register.
+    w->txtPNo->setText("200");
+    w->cmdToroku_Click();
+    EXPECT_TRUE(stored(200).empty());
     w->cmdKeisan_Click();
     ASSERT_EQ(w->List1->count(), 18);
     EXPECT_EQ(w->List1->item(17)->text().toStdString(), " 4-2      52.238172      96.183893");
@@ -198,10 +202,6 @@ TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
     EXPECT_TRUE(stored(114).empty());
     EXPECT_EQ(main().NextPointName, "K14");
     EXPECT_EQ(w->List1->count(), 0);
-    // Nothing calculated since the registration cleared the window: nothing to register.
-    w->txtPNo->setText("200");
-    w->cmdToroku_Click();
-    EXPECT_TRUE(stored(200).empty());
 }
 
 TEST_F(BlockPointWindows, StraightAndCurvedRoadCheckTheirInputsInOrder)

@@ -95,6 +95,9 @@ TEST(BlockPointsTest, CurvePitchKeepsThePolygonWithinTheTolerance)
     EXPECT_EQ(staggered.n, 18);
     EXPECT_EQ(staggered.points.size(), 63u);
     EXPECT_EQ(staggered.lines.back(), "63点計算されました。");
+    EXPECT_EQ(staggered.lines.at(1), "IA =   90° 0′ 0.000000″");
+    EXPECT_EQ(staggered.lines.at(2), " R =  100.000000");
+    EXPECT_EQ(staggered.lines.at(3), "TL =  100.000000");
     const CurvePitch same = curvePitch({-200, 0}, {0, 0}, {0, 200}, 100, 6, 5, false);
     EXPECT_EQ(same.points.size(), 64u);
     EXPECT_THAT(same.lines, ::testing::Contains("外側街区点座標"));
