@@ -152,6 +152,14 @@ TEST_F(PickRouting, DivisionCornersGoToRowsFromTwo)
     EXPECT_EQ(g.AreaPickList[2], "17   ");
     EXPECT_EQ(g.AreaPickList[3], "4    ");
     EXPECT_EQ(g.InputRow, 3);
+    // The table ends at row 501: a 501st corner is refused with a message of its own.
+    g.InputRow = 501;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "点数 Over Flow Max=500点");
+        route(9, "P");
+    }
+    EXPECT_EQ(g.InputRow, 501);
 }
 
 TEST_F(PickRouting, MeasuringToolsAndNoWindowTakeNoRoutedPicks)

@@ -211,6 +211,28 @@ TEST_F(ReplottingProgram, LineEntryWritesThePickedRouteAndThePlotDrawsIt)
     EXPECT_EQ(lines("L_TyuusinKessenData.dat").at(0), "D00,    1,1              ,2,");
 }
 
+TEST_F(ReplottingProgram, ARouteThatCannotBeWrittenStaysPicked)
+{
+    testing_support::putSitePoints({{1, "A", 10, 10}, {2, "B", 50, 60}});
+    main().cmdHyouzi_Click();
+    main().kes_Gaiku->trigger();
+    // Something that is not a file stands where the block-line file goes.
+    std::filesystem::create_directory(siteFolder() / "L_GaikuKessenData.dat");
+    pick(1);
+    pick(2);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+        main().lineEntry()->cmdWrite_Click();
+    }
+    EXPECT_EQ(main().lineEntry()->List2->count(), 2);
+    EXPECT_EQ(site::gs().InputRow, 3);
+    // Once the obstacle is gone the same route is written, numbered 1.
+    std::filesystem::remove(siteFolder() / "L_GaikuKessenData.dat");
+    main().lineEntry()->cmdWrite_Click();
+    EXPECT_EQ(lines("L_GaikuKessenData.dat").at(0), "D00,    1,1              ,2,");
+}
+
 TEST_F(ReplottingProgram, TwoPointsInThePickBoxHandOnTheLowerNumberEvenWhenFarther)
 {
     testing_support::putSitePoints(
