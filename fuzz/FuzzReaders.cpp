@@ -98,6 +98,7 @@
 #include "bas_IndiheightDataFile.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
+#include "parcel/LineFiles.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
@@ -518,6 +519,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LevelBookSdFormat", "Sd_TSLData.dat", P::Site, [](F f) { readLevelFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_TSLData.dat"); }},
         {"LevelConversion", "Fc_TSLData.dat", P::Site, [](F f) {
              indiheight::bas_IndiheightDataFile::ConvertFieldBook(f.site, "ﾄﾌﾟｺﾝ Fc-5", "作業");
+         }},
+        // The land readjustment line files: routes as the main window draws them.
+        {"LineFiles", "L_TikukaiKessenData.dat", P::Site, [](F f) {
+             auto reader = parcel::openLineFile(f.site, 11);
+             forms::readLinkRoutes(reader);
          }},
     };
     return readers;

@@ -54,7 +54,7 @@ frmAreaKeisanPage::frmAreaKeisanPage(QPointer<site::frmKaniGosa>& resultList, ui
 
 void frmAreaKeisanPage::Form_Load()
 {
-    Move(3050, 1100, 4440, 3825);
+    Move(place_.left, place_.top, 4440, 3825);
     Option1->setChecked(true);
     Option3->setChecked(true);
     txtPage->setEnabled(true);
@@ -89,7 +89,7 @@ void frmAreaKeisanPage::cmdKeisan_Click()
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    showResultList(resultList_, frame_, run.resultLines, 7580, 2100);
+    showResultList(resultList_, frame_, run.resultLines, resultPlace_.left, resultPlace_.top);
     resultList_->setCaption(K::Title);
     if (run.dataError)
         ui::MsgBox("データエラー 計算結果を参照してください。", ui::Icon::Critical, ui::Buttons::OK, K::Title);

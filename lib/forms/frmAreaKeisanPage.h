@@ -40,6 +40,17 @@ public:
     QPushButton* cmdKeisan;   // "計算開始"
     QPushButton* cmdEnd;      // "終了"
 
+    // A setting of the window: where it opens and where its result list opens (twips);
+    // by default at (3050, 1100) with the list at (7580, 2100).
+    struct Placement {
+        int left = 3050, top = 1100;
+    };
+    void setPlacement(Placement window, Placement resultList)
+    {
+        place_ = window;
+        resultPlace_ = resultList;
+    }
+
     void Option1_Click();
     void Option2_Click();
     void Option4_Click();
@@ -52,6 +63,8 @@ protected:
 private:
     QPointer<site::frmKaniGosa>& resultList_;
     ui::MdiFrame* frame_;
+    Placement place_;
+    Placement resultPlace_{7580, 2100};
 };
 
 }  // namespace zv::forms

@@ -7,6 +7,7 @@
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "parcel/AreaRecords.h"
+#include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -82,6 +83,24 @@ TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
             EXPECT_EQ(outcome.summary, "一番           /宅地           /12.5;2              /               /0;");
         }
     }
+}
+
+TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
+{
+    TempFolder folder;
+    const std::string good = text::toCp932("D00,    1,1              ,2,\r\nB01,    3,境界一         ,\r\n"
+                                           "B01,    7,B              ,\r\nD99,\r\n");
+    expectTextReaderSound(folder / lineFileName(12), good, [&] {
+        auto reader = openLineFile(folder.path(), 12);
+        ParcelRecord record;
+        std::string summary;
+        while (reader.next(record)) {
+            summary += record.tag;
+            for (size_t i = 1; i <= record.items.size(); ++i) summary += "," + record.text(i);
+            summary += ";";
+        }
+        return summary;
+    });
 }
 
 }  // namespace

@@ -1,0 +1,457 @@
+#include "frmGR_Kukaku.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+#include "forms/bas_Mesh_Sakusei.h"
+#include "forms/frmAreaKeisanPage.h"
+#include "CornerSetWindow.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_KessenDataIn.h"
+#include "frmL_TSumikiri.h"
+#include "frmL_Kyori.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_RunEXE.h"
+#include "site/bas_SyokiSettei.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/PictureBox.h"
+#include "ui/WaitCursor.h"
+
+namespace zv::replotting {
+
+namespace {
+
+QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setText(ui::qs(glyph));
+    b->setToolTip(ui::qs(tip));
+    ui::placeTwips(b, {left, 15, 435, 390});
+    return b;
+}
+
+template <class W>
+W* ifLoaded(const QPointer<W>& w)
+{
+    return w && w->isLoaded() ? w.data() : nullptr;
+}
+
+void removeMeshFile()
+{
+    try {
+        text::removeFile(text::sitePath(site::gs().GenbaFolder, forms::bas_Mesh_Sakusei::MeshFileName));
+    } catch (const RuntimeError&) {
+        // A grid file that cannot be removed is not reported.
+    }
+}
+
+}  // namespace
+
+frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmGR_Kukaku");
+    setCaption("区画整理");
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
+    QMenu* zahyo = menu(nullptr, "座標ファイル(&Z)");
+    Pointregistry = item(zahyo, "Pointregistry", "座標データの登録・リスト・削除・検索", [this] { Pointregistry_Click(); });
+
+    QMenu* keisan = menu(nullptr, "計算(&K)");
+    K_Tikukai = item(keisan, "K_Tikukai", "地区界測量", [this] { K_Tikukai_Click(); });
+    keisan->addSeparator();
+    K_Prepcalc = item(keisan, "K_Prepcalc", "準備計算", [this] { K_Prepcalc_Click(); });
+    K_Kyori = item(keisan, "K_Kyori", "距離測定", [this] { K_Kyori_Click(); });
+    K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", {});
+    keisan->addSeparator();
+    QMenu* gaiku = menu(keisan, "街区点の計算");
+    K_TyokuSumikiri = item(gaiku, "K_TyokuSumikiri", "直線部　隅切計算", [this] { K_TyokuSumikiri_Click(); });
+    gaiku->addSeparator();
+    K_Kyoku = item(gaiku, "K_Kyoku", "曲線部　ﾋﾟｯﾁ計算", [this] { K_Kyoku_Click(); });
+    K_EnTyoku = item(gaiku, "K_EnTyoku", "円と直線　隅切計算", [this] { K_EnTyoku_Click(); });
+    K_EnEn = item(gaiku, "K_EnEn", "円と円　隅切計算", [this] { K_EnEn_Click(); });
+    QMenu* bunkatsu = menu(keisan, "面積分割計算");
+    K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", {});
+    K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", {});
+    K_TaiheiBun = item(bunkatsu, "K_TaiheiBun", "対辺に平行分割", {});
+    K_TeitenBun = item(bunkatsu, "K_TeitenBun", "定点を通る分割", {});
+    bunkatsu->addSeparator();
+    K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", {});
+    keisan->addSeparator();
+    QMenu* menseki = menu(keisan, "座標面積計算");
+    K_AreaData = item(menseki, "K_AreaData", "データ作成", {});
+    K_AreaSyusei = item(menseki, "K_AreaSyusei", "データ修正", [this] { K_AreaSyusei_Click(); });
+    menseki->addSeparator();
+    K_AreaKeisan = item(menseki, "K_AreaKeisan", "面積計算", [this] { K_AreaKeisan_Click(); });
+    menseki->addSeparator();
+    K_AreaKeisanSyo = item(menseki, "K_AreaKeisanSyo", "面積計算書", [this] { K_AreaKeisanSyo_Click(); });
+    K_AreaSyukei = item(menseki, "K_AreaSyukei", "面積集計表", [this] { K_AreaSyukei_Click(); });
+
+    QMenu* hensyu = menu(nullptr, "編集(&E)");
+    QMenu* kessen = menu(hensyu, "結線");
+    Kes_Tikukai = item(kessen, "Kes_Tikukai", "地区界", [this] { Kes_Click(11); });
+    Kes_Tyuusin = item(kessen, "Kes_Tyuusin", "中心線", [this] { Kes_Click(12); });
+    kes_Gaiku = item(kessen, "kes_Gaiku", "街区線", [this] { Kes_Click(13); });
+    Kes_Kakuti = item(kessen, "Kes_Kakuti", "画地線", [this] { Kes_Click(14); });
+    hensyu->addSeparator();
+    E_TenHeiko = item(hensyu, "E_TenHeiko", "点名変更", {});
+    E_TenDel = item(hensyu, "E_TenDel", "点の削除", {});
+
+    Toolbar0 = new QWidget(this);
+    Toolbar0->setObjectName("Toolbar0");
+    Toolbar5 = toolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = toolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = toolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar2->setCheckable(true);
+    Toolbar3 = toolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = toolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar6 = toolButton(Toolbar0, "Toolbar6", "座", "座標ファイル", 3300);
+    Toolbar7 = toolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
+    Toolbar8 = toolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
+    Toolbar9 = toolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
+    Toolbar9->setEnabled(false);   // the area window is not part of this program yet
+
+    Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5500});
+    Picture1->setBackColor(ui::vbWhite);
+    Picture1->setForeColor(ui::vbBlue);
+    Picture1->setFontName("ＭＳ Ｐゴシック");
+    Picture1->setFontSize(8.25);
+    lbl_X = ui::makeLabel(this, "lbl_X", "", {120, 6000, 1800, 255});
+    lbl_Y = ui::makeLabel(this, "lbl_Y", "", {120, 6220, 1800, 255});
+    for (QLabel* l : {lbl_X, lbl_Y}) {
+        ui::setForeColor(l, ui::vbBlue);
+        l->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
+    }
+    Combo1 = ui::makeCombo(this, "Combo1", {1920, 6050, 1500, 300}, false);
+    Check1 = ui::makeCheck(this, "Check1", "点名表示", {3900, 5950, 1800, 255});
+    Check2 = ui::makeCheck(this, "Check2", "面積表示", {3900, 6200, 1800, 255});
+    cmdHyouzi = ui::makeButton(this, "cmdHyouzi", "表示", {5800, 6000, 1000, 375});
+    cmdEND = ui::makeButton(this, "cmdEND", "終了", {7800, 6000, 1000, 375});
+
+    connect(Toolbar1, &QToolButton::clicked, this, [this] { Toolbar1_ButtonClick(); });
+    connect(Toolbar2, &QToolButton::clicked, this, [this] { Toolbar2_ButtonClick(); });
+    connect(Toolbar3, &QToolButton::clicked, this, [this] { Toolbar3_ButtonClick(); });
+    connect(Toolbar4, &QToolButton::clicked, this, [this] { Toolbar4_ButtonClick(); });
+    connect(Toolbar5, &QToolButton::clicked, this, [this] { Toolbar5_ButtonClick(); });
+    connect(Toolbar6, &QToolButton::clicked, this, [this] { Toolbar6_ButtonClick(); });
+    connect(Toolbar7, &QToolButton::clicked, this, [this] { Toolbar7_ButtonClick(); });
+    connect(Toolbar8, &QToolButton::clicked, this, [this] { Toolbar8_ButtonClick(); });
+    connect(Toolbar9, &QToolButton::clicked, this, [this] { Toolbar9_ButtonClick(); });
+    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    connect(cmdHyouzi, &QPushButton::clicked, this, [this] { cmdHyouzi_Click(); });
+    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    Picture1->onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1->onMouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
+    Picture1->onMouseUp = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
+}
+
+frmGR_Kukaku::~frmGR_Kukaku()
+{
+    // The calculation windows are windows of their own; they go with the program.
+    delete lineEntry_.data();
+    delete kyori_.data();
+    delete tSumikiri_.data();
+    delete gaikuKyoku_.data();
+    delete enTyoku_.data();
+    delete enEn_.data();
+    delete areaSettings_.data();
+    delete areaResults_.data();
+}
+
+QMenu* frmGR_Kukaku::menu(QMenu* parent, const char* caption)
+{
+    return parent ? parent->addMenu(ui::qs(caption)) : menuBar->addMenu(ui::qs(caption));
+}
+
+QAction* frmGR_Kukaku::item(QMenu* menu, const char* name, const char* caption, std::function<void()> handler)
+{
+    QAction* a = menu->addAction(ui::qs(caption));
+    a->setObjectName(name);
+    if (handler)
+        connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    else
+        a->setEnabled(false);   // its calculation window is not part of this program yet
+    return a;
+}
+
+void frmGR_Kukaku::showFrame() { showModeless(); }
+
+frmL_KessenDataIn* frmGR_Kukaku::lineEntry() const { return ifLoaded(lineEntry_); }
+frmL_Kyori* frmGR_Kukaku::distanceWindow() const { return ifLoaded(kyori_); }
+frmL_TSumikiri* frmGR_Kukaku::straightCornerWindow() const { return ifLoaded(tSumikiri_); }
+frmL_GaikuKyoku* frmGR_Kukaku::curvePitchWindow() const { return ifLoaded(gaikuKyoku_); }
+frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyoku_); }
+frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
+forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
+site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
+
+ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
+{
+    switch (plotTool) {
+    case 100: return lineEntry();
+    case 113: return straightCornerWindow();
+    case 114: return curvePitchWindow();
+    case 115: return distanceWindow();
+    case 117: return straightCurveWindow();
+    case 118: return twoCurveWindow();
+    default: return nullptr;
+    }
+}
+
+void frmGR_Kukaku::Form_Load()
+{
+    auto& g = site::gs();
+    Move(3050, 2100, 9050, 7100);
+    site::bas_SyokiSettei::SyokiSettei(this);
+    if (g.AbortFlag != 0) {
+        unload();
+        return;
+    }
+    site::bas_GenbaKanri::ReadCurrentSite();
+    if (g.AbortFlag != 0) {
+        unload();
+        return;
+    }
+    started_ = true;
+    setCaption("区画整理  " + g.GenbaFolder);
+    setBackColor(ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    AxisMode = 2;
+    g.PlotTool = 0;
+    PlotReady = 0;
+    g.InputRow = 1;
+    g.PickLineShown = 0;
+    Check1->setChecked(true);
+    Check2->setChecked(false);
+    Combo1->clear();
+    for (const char* it : {"0m", "10m", "20m", "25m", "50m", "100m", "200m", "250m", "500m", "1000m"})
+        Combo1->addItem(ui::qs(it));
+    Combo1->setEditText(ui::qs("方眼ピッチ"));
+}
+
+void frmGR_Kukaku::Form_Unload(bool& cancel)
+{
+    if (!started_ || closing_) return;   // a failed start ends without the question
+    if (ui::MsgBox("区画整理 を終了しますか ？", ui::Icon::Question, ui::Buttons::YesNo, "Zorvatrine") !=
+        ui::Answer::Yes) {
+        cancel = true;
+        return;
+    }
+    closing_ = true;
+    removeMeshFile();
+    CloseCalcWindows();
+}
+
+void frmGR_Kukaku::Form_Resize()
+{
+    const int menuH = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuH);
+    const int top = ui::pixelsToTwips(menuH);
+    const int W = ui::pixelsToTwips(width());
+    const int H = ui::pixelsToTwips(height()) - top;
+    // A window too small for the layout keeps its controls where they were.
+    if (W - 50 <= 0 || H - 1100 <= 0) return;
+    auto place = [top](QWidget* w, int left, int t, int width, int height) {
+        ui::placeTwips(w, {left, top + t, width, height});
+    };
+    const ui::Twips x = ui::twipsOf(lbl_X), y = ui::twipsOf(lbl_Y), c = ui::twipsOf(Combo1);
+    const ui::Twips e = ui::twipsOf(cmdEND), h = ui::twipsOf(cmdHyouzi);
+    const ui::Twips c1 = ui::twipsOf(Check1), c2 = ui::twipsOf(Check2);
+    place(Toolbar0, 0, 0, W, 420);
+    place(Picture1, 0, 430, W - 50, H - 1100);
+    place(lbl_X, x.left, H - 500, 1800, x.height);
+    place(lbl_Y, y.left, H - 300, 1800, y.height);
+    place(Combo1, x.left + 1800, H - 450, c.width, c.height);
+    place(cmdEND, W - 1200, H - 500, e.width, e.height);
+    place(cmdHyouzi, W - 1200 - 2000, H - 500, h.width, h.height);
+    place(Check1, W - 1200 - 2000 - 2000, H - 600, c1.width, c1.height);
+    place(Check2, W - 1200 - 2000 - 2000, H - 350, c2.width, c2.height);
+}
+
+void frmGR_Kukaku::CloseCalcWindows()
+{
+    auto close = [](ui::Form* w) {
+        if (w && w->isLoaded()) w->unload();
+    };
+    close(tSumikiri_.data());
+    close(lineEntry_.data());
+    close(gaikuKyoku_.data());
+    close(kyori_.data());
+    close(enTyoku_.data());
+    close(enEn_.data());
+    close(areaSettings_.data());
+    close(areaResults_.data());
+    // A window closed here takes no more picks.
+    site::gs().PlotTool = 0;
+    site::gs().InputRow = 1;
+}
+
+template <class W>
+W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot)
+{
+    CloseCalcWindows();
+    if (!slot) {
+        slot = new W(*this, this);
+        // However the window goes (its end button, its close box), picks stop going to it.
+        connect(slot.data(), &ui::Form::unloaded, this, [] {
+            site::gs().PlotTool = 0;
+            site::gs().InputRow = 1;
+        });
+    }
+    slot->showModeless();
+    return slot.data();
+}
+
+void frmGR_Kukaku::startProgram(const char* exe)
+{
+    CloseCalcWindows();
+    site::bas_RunEXE::RunEXE(exe);
+}
+
+void frmGR_Kukaku::Pointregistry_Click() { startProgram("Pointregistry.exe"); }
+void frmGR_Kukaku::K_Tikukai_Click() { startProgram("Radialobs.exe"); }
+void frmGR_Kukaku::K_Prepcalc_Click() { startProgram("Prepcalc.exe"); }
+void frmGR_Kukaku::K_Kyori_Click() { showCalcWindow(kyori_); }
+void frmGR_Kukaku::K_TyokuSumikiri_Click() { showCalcWindow(tSumikiri_); }
+void frmGR_Kukaku::K_Kyoku_Click() { showCalcWindow(gaikuKyoku_); }
+void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
+void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
+
+void frmGR_Kukaku::K_AreaSyusei_Click()
+{
+    CloseCalcWindows();
+    site::bas_GenbaKanri::OpenInViewer("Parcelmaker.dat");
+}
+
+void frmGR_Kukaku::K_AreaKeisan_Click()
+{
+    CloseCalcWindows();
+    if (!areaSettings_) {
+        areaSettings_ = new forms::frmAreaKeisanPage(areaResults_, nullptr, this);
+        areaSettings_->setWindowFlag(Qt::Window);
+        areaSettings_->setPlacement({12200, 2100}, {7000, 2100});
+    }
+    areaSettings_->showModeless();
+}
+
+void frmGR_Kukaku::openReadOnlyInViewer(const char* fileName)
+{
+    CloseCalcWindows();
+    try {
+        const auto file = text::findFile(site::gs().GenbaFolder, fileName);
+        if (file) text::setReadOnly(*file, true);
+        site::bas_GenbaKanri::OpenInViewer(file ? file->filename().string() : std::string(fileName));
+    } catch (const RuntimeError&) {
+        // A book that cannot be marked or opened is not reported here.
+    }
+}
+
+void frmGR_Kukaku::K_AreaKeisanSyo_Click() { openReadOnlyInViewer("Area.txt"); }
+void frmGR_Kukaku::K_AreaSyukei_Click() { openReadOnlyInViewer("AreaKekka.txt"); }
+
+void frmGR_Kukaku::Kes_Click(int16_t kind)
+{
+    LineKind = kind;
+    showCalcWindow(lineEntry_);
+}
+
+void frmGR_Kukaku::Toolbar5_ButtonClick()
+{
+    AxisMode = AxisMode == 1 ? 2 : 1;
+    erasePickLine();
+    LoadPoints();
+    if (FitAll()) PlotReady = 1;
+}
+
+void frmGR_Kukaku::Toolbar1_ButtonClick()
+{
+    erasePickLine();
+    LoadPoints();
+    if (FitAll()) PlotReady = 1;
+}
+
+void frmGR_Kukaku::Toolbar2_ButtonClick()
+{
+    ZoomTool = 1;
+    Toolbar2->setChecked(true);
+}
+
+void frmGR_Kukaku::zoomBy(double outward)
+{
+    try {
+        ZoomTool = 2;
+        const double eX = 0.15 * std::abs(view.xMax - view.xMin);
+        const double eY = 0.15 * std::abs(view.yMax - view.yMin);
+        view.xMin -= outward * eX;
+        view.yMin -= outward * eY;
+        view.xMax += outward * eX;
+        view.yMax += outward * eY;
+        Redraw(view);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmGR_Kukaku::Toolbar3_ButtonClick() { zoomBy(-1); }
+void frmGR_Kukaku::Toolbar4_ButtonClick() { zoomBy(1); }
+void frmGR_Kukaku::Toolbar6_ButtonClick() { startProgram("Pointregistry.exe"); }
+void frmGR_Kukaku::Toolbar7_ButtonClick() { startProgram("Prepcalc.exe"); }
+void frmGR_Kukaku::Toolbar8_ButtonClick() { showCalcWindow(kyori_); }
+void frmGR_Kukaku::Toolbar9_ButtonClick() { CloseCalcWindows(); }
+
+void frmGR_Kukaku::cmdHyouzi_Click()
+{
+    try {
+        erasePickLine();
+        LoadPoints();
+        // The first press fits the view to the points; later ones keep the view.
+        if (PlotReady == 0) {
+            if (FitAll()) PlotReady = 1;
+        } else {
+            Redraw(view);
+        }
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmGR_Kukaku::Combo1_Click()
+{
+    try {
+        ui::WaitCursor wait;
+        std::string it = Combo1->currentText().toStdString();
+        if (!it.empty()) it.pop_back();   // the "m"
+        const int16_t pitch = text::CInt(text::Val(it));
+        forms::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
+        Redraw(view);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmGR_Kukaku::cmdEND_Click()
+{
+    removeMeshFile();
+    CloseCalcWindows();
+    unload();
+}
+
+}  // namespace zv::replotting

@@ -1,0 +1,324 @@
+// The block-point windows as a surveyor runs them from the main window: the centre-line
+// points picked in the plot, the widths and lengths typed, the points calculated and
+// registered into the point file from a start number with names counted on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "CornerSetWindow.h"
+#include "InstalledSite.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "forms/PlotGeometry.h"
+#include "frmGR_Kukaku.h"
+#include "frmL_GaikuKyoku.h"
+#include "frmL_TSumikiri.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::replotting {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+std::string shownText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
+
+site::TrvRecord stored(int no)
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    return file.read(no);
+}
+
+int32_t storedLastNo()
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    return file.lastNo();
+}
+
+// Picks and typing in the main window and its calculation windows.
+template <class Base>
+class BlockPointSteps : public Base {
+protected:
+    using Base::Base;
+    frmGR_Kukaku& main() { return *window(); }
+    virtual frmGR_Kukaku* window() = 0;
+    void pick(int no)
+    {
+        const auto& e = main().points.at(static_cast<size_t>(no - 1));
+        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        main().Picture1_MouseMove(0, 0, p.x, p.y);
+        main().Picture1_MouseDown(1, 0, p.x, p.y);
+        main().Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+};
+
+class BlockPointWindows : public BlockPointSteps<testing_support::ProgramSiteFixture<frmGR_Kukaku>> {
+protected:
+    BlockPointWindows() : BlockPointSteps(9, "区画整理作業") {}
+    frmGR_Kukaku* window() override { return frame.get(); }
+};
+
+TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}, {30, "Z", 1200, 1200}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 113);
+    pick(2);   // centre point 1
+    pick(1);   // centre vertex
+    pick(3);   // centre point 2
+    EXPECT_EQ(w->txtName2->text().toStdString(), "V");
+    w->txtW1->setText("5");
+    w->txtL->setText("3");
+    w->txtW2->setText("4");
+    w->txtW2_Enter();
+    EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
+    EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
+    EXPECT_EQ(shownText(w->txtPX2), "1 004.000000");
+    EXPECT_EQ(shownText(w->txtPY2), "1 007.121320");
+    EXPECT_EQ(w->txtPNo1->text().toStdString(), "31");
+    EXPECT_EQ(w->txtPNo2->text().toStdString(), "32");
+
+    // The user renumbers the second point to 40 and names the first.
+    w->txtPName1->setText("K1");
+    w->txtPNo2->setText("40");
+    w->txtPName2->setText("K2");
+    w->cmdToroku_Click();
+    const site::TrvRecord k1 = stored(31), k2 = stored(40);
+    EXPECT_EQ(k1.Name.substr(0, 2), "K1");
+    EXPECT_DOUBLE_EQ(k1.X, 1006.12132);
+    EXPECT_EQ(k1.Code, 12);
+    EXPECT_EQ(k1.H, 0);
+    EXPECT_DOUBLE_EQ(k2.Y, 1007.12132);
+    EXPECT_EQ(storedLastNo(), 40);   // raised from 30 in the header record
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "K3");
+    EXPECT_TRUE(w->txtNo1->text().isEmpty());
+
+    // No cut: the corner alone, and the second point's boxes stay empty.
+    pick(2);
+    pick(1);
+    pick(3);
+    w->txtW1->setText("5");
+    w->txtL->setText("0");
+    w->txtW2->setText("4");
+    w->txtW2_Enter();
+    EXPECT_EQ(shownText(w->txtPX1), "1 004.000000");
+    EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
+    EXPECT_TRUE(w->txtPNo2->text().isEmpty());
+    EXPECT_TRUE(w->txtPX2->text().isEmpty());
+    w->cmdToroku_Click();
+    EXPECT_DOUBLE_EQ(stored(41).X, 1004);
+    EXPECT_TRUE(stored(42).empty());
+
+    // Closed by its close box: picks no longer reach it.
+    w->close();
+    EXPECT_EQ(site::gs().PlotTool, 0);
+}
+
+TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 900, 1000}, {4, "C", 1050, 1100}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    pick(2);
+    pick(1);
+    w->txtW1->setText("5");
+    w->txtW2->setText("4");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "中心点２を展開図から選んでください。");
+        w->txtW2_Enter();
+    }
+    pick(3);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", ::testing::HasSubstr("一直線上"));
+        w->txtW2_Enter();
+    }
+    EXPECT_TRUE(w->txtPX1->text().isEmpty());
+}
+
+TEST_F(BlockPointWindows, FiveDigitCoordinatesShowTheirGroupsAndRegisterWithoutThem)
+{
+    testing_support::putSitePoints({{1, "V", 12341.678901, 100}, {2, "A", 12441.678901, 100},
+                                    {3, "B", 12341.678901, 200}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    pick(2);
+    pick(1);
+    pick(3);
+    w->txtW1->setText("5");
+    w->txtL->setText("0");
+    w->txtW2->setText("4");
+    w->txtW2_Enter();
+    EXPECT_EQ(w->txtPX1->text().toStdString(), "   12 345.678901");
+    w->cmdToroku_Click();
+    EXPECT_NEAR(stored(4).X, 12345.678901, 1e-9);
+    EXPECT_NEAR(stored(4).Y, 105, 1e-9);
+}
+
+TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
+{
+    testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "S", -50, -50}, {4, "N", 200, 200}});
+    main().cmdHyouzi_Click();
+    main().K_EnEn->trigger();
+    frmL_EnEn* w = main().twoCurveWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 118);
+    pick(1);
+    pick(2);
+    const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
+                               {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
+    for (const auto& v : values) w->box(v[0])->setText(v[1]);
+    // Before any calculation there are no points to register.
+    w->txtPNo->setText("200");
+    w->cmdToroku_Click();
+    EXPECT_TRUE(stored(200).empty());
+    w->cmdKeisan_Click();
+    ASSERT_EQ(w->List1->count(), 18);
+    EXPECT_EQ(w->List1->item(17)->text().toStdString(), " 4-2      52.238172      96.183893");
+    EXPECT_EQ(w->txtPNo->text().toStdString(), "5");
+    w->txtPNo->setText("101");
+    w->txtPName->setText("K1");
+    w->cmdToroku_Click();
+    for (int i = 0; i < 13; ++i) {
+        const site::TrvRecord r = stored(101 + i);
+        EXPECT_EQ(text::trimmed(r.Name), "K" + std::to_string(i + 1));
+        EXPECT_EQ(r.Code, 12);
+    }
+    EXPECT_NEAR(stored(113).X, 52.238172, 1e-9);
+    EXPECT_TRUE(stored(114).empty());
+    EXPECT_EQ(main().NextPointName, "K14");
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
+TEST_F(BlockPointWindows, StraightAndCurvedRoadCheckTheirInputsInOrder)
+{
+    testing_support::putSitePoints({{1, "P1", 0, 0}, {2, "P2", 0, 200}, {3, "P3", 90, 100}, {4, "N", 200, 300}, {5, "S", -50, -50}});
+    main().cmdHyouzi_Click();
+    main().K_EnTyoku->trigger();
+    frmL_EnTyoku* w = main().straightCurveWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "円の中心（Ｐ３）を展開図から選んでください。");
+        w->cmdKeisan_Click();
+    }
+    pick(3);
+    const char* values[][2] = {{"txtR", "120"}, {"txtW1", "8"}, {"txtW2", "10"}, {"txtL1", "3"}, {"txtL2", "4"},
+                               {"txtL4", "6"}};
+    for (const auto& v : values) w->box(v[0])->setText(v[1]);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "隅切長（Ｌ３）を入力してください。");
+        w->cmdKeisan_Click();
+    }
+    w->box("txtL3")->setText("5");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(w->List1->item(1)->text().toStdString(), "   0       0.000000     179.372539");
+}
+
+TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNothing)
+{
+    testing_support::putSitePoints({{1, "A", -200, 1}, {2, "IP", 1, 1}, {3, "B", 1, 200}, {4, "C", -195.9615506, 35.7296355},
+                                    {5, "S", -300, -100}});
+    main().cmdHyouzi_Click();
+    main().K_Kyoku->trigger();
+    frmL_GaikuKyoku* w = main().curvePitchWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_EQ(w->txtKakusa->text().toStdString(), "5");
+    pick(1);
+    pick(2);
+    pick(3);
+    w->txtR->setText("100");
+    w->txtW->setText("6");
+    w->txtW_Enter();
+    EXPECT_EQ(w->List1->item(w->List1->count() - 1)->text().toStdString(), "63点計算されました。");
+    EXPECT_EQ(w->txtPNo->text().toStdString(), "6");
+    w->txtPNo->setText("100");
+    w->txtPName->setText("C1");
+    w->cmdToroku_Click();
+    EXPECT_EQ(text::trimmed(stored(162).Name), "C63");
+    EXPECT_EQ(main().NextPointName, "C64");
+
+    // A tolerance so small that the points pass 3000: the calculation stops, and "登録"
+    // then writes nothing, neither these points nor the earlier ones.
+    pick(1);
+    pick(2);
+    pick(4);
+    w->txtKakusa->setText("0.0101");
+    w->txtR->setText("100");
+    w->txtW->setText("6");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "計算点数をオーバーしました。　　Max = 3000点");
+        w->txtW_Enter();
+    }
+    w->txtPNo->setText("500");
+    w->cmdToroku_Click();
+    EXPECT_TRUE(stored(500).empty());
+}
+
+class SmallPointFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"区画", 9, 110, true});
+        window_ = std::make_unique<frmGR_Kukaku>();
+        window_->showFrame();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        site::resetState();
+    }
+    testing_support::TempFolder temp_;
+    std::unique_ptr<frmGR_Kukaku> window_;
+};
+
+class SmallPointFileSteps : public BlockPointSteps<SmallPointFile> {
+protected:
+    frmGR_Kukaku* window() override { return window_.get(); }
+};
+
+TEST_F(SmallPointFileSteps, RegistrationStopsAtTheCapacityOfThePointFile)
+{
+    testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}, {3, "S", -50, -50}, {4, "N", 200, 200}});
+    main().cmdHyouzi_Click();
+    main().K_EnEn->trigger();
+    frmL_EnEn* w = main().twoCurveWindow();
+    pick(1);
+    pick(2);
+    const char* values[][2] = {{"txtR1", "100"}, {"txtR2", "80"}, {"txtW1", "12"}, {"txtW2", "10"},
+                               {"txtL1", "3"},   {"txtL2", "4"},   {"txtL3", "5"},   {"txtL4", "6"}};
+    for (const auto& v : values) w->box(v[0])->setText(v[1]);
+    w->cmdKeisan_Click();
+    w->txtPNo->setText("101");
+    w->txtPName->setText("K1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標ファイル", "登録点数をオーバーしました。 Max = 109");
+        w->cmdToroku_Click();
+    }
+    EXPECT_EQ(text::trimmed(stored(109).Name), "K9");
+    EXPECT_EQ(storedLastNo(), 109);
+    EXPECT_EQ(w->List1->count(), 18);   // the window keeps its points
+}
+
+}  // namespace
+}  // namespace zv::replotting
