@@ -9,6 +9,7 @@
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
 #include "text/Files.h"
+#include "text/RuntimeError.h"
 
 namespace zv::section {
 namespace {
