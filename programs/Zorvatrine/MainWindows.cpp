@@ -1,5 +1,6 @@
 #include "MainWindows.h"
 
+#include "exchange/frmRD_toGrand.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
 #include "exchange/frmTrv_toCsv.h"
 #include "exchange/frmTrv_toSima.h"
@@ -90,6 +91,7 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
     frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
     frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
+    frame.registerWindow("frmRD_toGrand", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmRD_toGrand(); });
     frame.registerWindow("frmRDJyuOudan_toSima", [](frmZorvatrine& f) -> Form* {
         auto* window = new zv::forms::frmRDJyuOudan_toSima();
         window->showChild = [&f](Form* companion) { f.showChild(companion); };

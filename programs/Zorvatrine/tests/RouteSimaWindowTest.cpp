@@ -6,7 +6,9 @@
 #include <QRadioButton>
 
 #include "MainFrameFixture.h"
+#include "exchange/frmRD_toGrand.h"
 #include "forms/frmRDJyuOudan_toSima.h"
+#include "section/RoadTextFile.h"
 #include "section/ProfileFiles.h"
 #include "section/RoadsectionResults.h"
 #include "site/Globals.h"
@@ -142,6 +144,92 @@ TEST_F(RouteSimaWindow, MissingResultsStopTheExportWithoutAFile)
     }
     EXPECT_FALSE(exists(sim));
     EXPECT_FALSE(w->cmdKekka->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class RoadTextWindow : public zorvatrine::testing::MainFrameTest {
+protected:
+    std::filesystem::path site() const { return sites() / "SiteA"; }
+};
+
+TEST_F(RoadTextWindow, RouteExportKeepsItsKindWhenTheRiverItemIsChosen)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    zv::text::atomicWriteLines(site() / zv::section::kRoadprofileKekkaFile,
+                               {"路線A,", zv::section::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
+                                zv::section::kekkaSavRow("NO.1", 12.34567, 10.0, 10.5)});
+    click(frame, "RD_toGrand_Click");
+    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "縦・横断データ→GRAND 変換");
+    EXPECT_TRUE(w->Option3->isVisibleTo(w));
+    EXPECT_FALSE(w->lblCome->isVisibleTo(w));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "変換の範囲を選択してください。");
+        w->cmdStart->click();
+    }
+    EXPECT_FALSE(exists(site() / zv::section::kRoadTextFile));
+
+    // The river item shows the same window; its kind stays that of the route.
+    click(frame, "K_toGrand_Click");
+    EXPECT_EQ(frame.openWindow("frmRD_toGrand"), w);
+    EXPECT_EQ(w->caption(), "縦・横断データ→GRAND 変換");
+    w->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦・横断データ→SEIKO(GRAND)形式　変換終了");
+        w->cmdStart->click();
+    }
+    EXPECT_TRUE(w->cmdList->isEnabled());
+    const auto lines = zv::text::readLines(site() / zv::section::kRoadTextFile);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "01NO.1           10.0000   10.5000     12.3460");
+
+    // A failed export (no sections file) leaves the result button as the option left it.
+    w->Option2->click();
+    EXPECT_FALSE(w->cmdList->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("RoadsectionKekka.sav"));
+        w->cmdStart->click();
+    }
+    EXPECT_FALSE(w->cmdList->isEnabled());
+    w->cmdEnd->click();
+    EXPECT_EQ(frame.openWindow("frmRD_toGrand"), nullptr);
+}
+
+TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    std::vector<std::string> rows = {"本川,", "titles,"};
+    for (int i = 1; i <= 5001; ++i)
+        rows.push_back(std::to_string(i) + "K,0," + std::to_string(i) + ",0,0,0,0,0,0,10.5,0,0,0,0,0,0,");
+    zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav", rows);
+    click(frame, "K_toGrand_Click");
+    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "河川縦・横断データ→GRAND 変換");
+    EXPECT_FALSE(w->Option3->isVisibleTo(w));
+    EXPECT_TRUE(w->lblCome->isVisibleTo(w));
+    w->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦断 Data Over Flow   MAX = 5000点");
+        w->cmdStart->click();
+    }
+    EXPECT_EQ(zv::text::readLines(site() / zv::section::kRoadTextFile), std::vector<std::string>{"ROAD-1 Text file Ver.1"});
+    EXPECT_FALSE(w->cmdList->isEnabled());
 }
 
 }  // namespace
