@@ -109,6 +109,8 @@
 #include "section/RoadsectionResults.h"
 #include "section/SectionObservationFile.h"
 #include "section/bas_RD_RosenMei.h"
+#include "section/ResultHeads.h"
+#include "section/RouteSimaConversion.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -483,6 +485,10 @@ const std::vector<FuzzReader>& fuzzReaders()
                      if (l.kind == "TrL")
                          for (size_t i = 1; i <= 3; ++i)
                              o->number(l, i);
+         }},
+        {"RiverProfileRows", "K_JyudanKekka.sav", P::Site, [](F f) { section::readRiverProfileRows(f.site); }},
+        {"RouteSimaImport", "route.sim", P::Site, [](F f) {
+             section::importRouteSima(f.site, f.site / "route.sim", section::kSimaBoth);
          }},
     };
     return readers;

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "section/ProfileFiles.h"
+#include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
 #include "section/RouteSimaConversion.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -194,6 +197,39 @@ TEST_F(RouteSimaConversionTest, MissingSourceReplacesNothing)
               err::FileNotFound);
     EXPECT_EQ(testing_support::fileBytes(folder() / kRoadprofileKekkaFile), before);
     EXPECT_FALSE(std::filesystem::exists(folder() / kRoadsectionKekkaFile));
+}
+
+}  // namespace
+}  // namespace zv::section
+
+namespace zv::section {
+namespace {
+
+// A SIMA file from another tool, damaged in the usual ways: the import reads it or raises,
+// and writes only into the site folder, never beside the source.
+TEST(RouteSimaHostile, ImportReadsOrRaises)
+{
+    TempFolder source, site;
+    const std::string good = text::toCp932("G00,02,工事,\r\nH00,,路線,\r\nH01,NO.1,20.000,12.350,12.800,1,\r\nH99,\r\n"
+                             "I00,,路線,\r\nI01,NO.1,20.000,12.350,12.800,\r\nI02,GL,-5.000,12.000,\r\nI99,\r\n");
+    testing_support::expectTextReaderSound(source.path() / "route.sim", good, [&] {
+        importRouteSima(site.path(), source.path() / "route.sim", kSimaBoth);
+        return testing_support::fileBytes(site.path() / kRoadprofileKekkaFile) +
+               testing_support::fileBytes(site.path() / kRoadsectionKekkaFile);
+    });
+}
+
+TEST(RiverProfileRowsHostile, ReadsOrRaises)
+{
+    TempFolder site;
+    const std::string good = text::toCp932("本川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
+                                           "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n");
+    testing_support::expectTextReaderSound(site.path() / "K_JyudanKekka.sav", good, [&] {
+        std::string summary;
+        for (const auto& r : readRiverProfileRows(site.path()))
+            summary += r.marker + "/" + text::writeNumber(r.thalwegAdded) + "/" + text::writeNumber(r.lowestBed) + ";";
+        return summary;
+    });
 }
 
 }  // namespace
