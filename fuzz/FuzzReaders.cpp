@@ -113,6 +113,8 @@
 #include "section/RoadsectionResults.h"
 #include "section/SectionObservationFile.h"
 #include "section/bas_RD_RosenMei.h"
+#include "section/ResultHeads.h"
+#include "section/RouteSimaConversion.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -524,6 +526,10 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LineFiles", "L_TikukaiKessenData.dat", P::Site, [](F f) {
              auto reader = parcel::openLineFile(f.site, 11);
              forms::readLinkRoutes(reader);
+         }},
+        {"RiverProfileRows", "K_JyudanKekka.sav", P::Site, [](F f) { section::readRiverProfileRows(f.site); }},
+        {"RouteSimaImport", "route.sim", P::Site, [](F f) {
+             section::importRouteSima(f.site, f.site / "route.sim", section::kSimaBoth);
          }},
     };
     return readers;

@@ -63,6 +63,15 @@ int simaFieldsAfterCode(std::string_view code)
         return 4;
     if (code == "F00")
         return 5;
+    // The longitudinal and cross-section records (SimaSectionRecords.h).
+    if (code == "H00" || code == "I00")
+        return 2;
+    if (code == "H01" || code == "I01")
+        return 4;
+    if (code == "I02")
+        return 3;
+    if (code == "H99" || code == "I99")
+        return 0;
     return -1;
 }
 

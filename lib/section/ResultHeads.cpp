@@ -1,8 +1,11 @@
 #include "section/ResultHeads.h"
 
+#include "section/RivsectionKekkaFile.h"
 #include "section/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -37,6 +40,29 @@ std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path&
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder)
 {
     return readRoadsectionRouteItem(siteFolder);
+}
+
+std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder)
+{
+    constexpr const char* kFile = "K_JyudanKekka.sav";
+    const auto file = text::findFile(siteFolder, kFile);
+    if (!file)
+        throw RuntimeError(err::FileNotFound, std::string(kFile) + " がありません。");
+    const auto lines = text::readLines(*file);
+    std::vector<RiverProfileRow> rows;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (text::trimmed(lines[i]).empty())
+            continue;
+        const auto items = commaItems(lines[i]);
+        const auto where = [&] { return std::string(kFile) + " " + std::to_string(i + 1) + " 行目："; };
+        if (items.size() < 10)
+            throw RuntimeError(err::InputPastEnd, where() + "項目が足りません。");
+        for (size_t c : {2u, 9u})
+            if (text::spellsNonFinite(items[c]))
+                throw RuntimeError(err::TypeMismatch, where() + "「" + text::trimmed(items[c]) + "」は数値ではありません。");
+        rows.push_back({text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9])});
+    }
+    return rows;
 }
 
 }  // namespace zv::section

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv::section {
 
@@ -17,5 +18,15 @@ std::optional<std::string> readRiverProfileName(const std::filesystem::path& sit
 std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder);
 // Route cross-section results "RoadsectionKekka.sav": the route name.
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder);
+
+// The rows of "K_JyudanKekka.sav" after its name and column-title lines, the columns the
+// exchange programs use: marker name (1), thalweg added distance (3), lowest bed (10).
+// Missing file: FileNotFound; a row of fewer than ten items or a column that is not a
+// number: a RuntimeError naming the line.
+struct RiverProfileRow {
+    std::string marker;   // trimmed
+    double thalwegAdded = 0, lowestBed = 0;
+};
+std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section

@@ -1,10 +1,12 @@
 #include "MainWindows.h"
 
+#include "exchange/frmRD_toGrand.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
 #include "exchange/frmTrv_toCsv.h"
 #include "exchange/frmTrv_toSima.h"
 #include "exchange/frmTrv_toTrv.h"
 #include "forms/FixedChild.h"
+#include "forms/frmRDJyuOudan_toSima.h"
 #include "forms/frmHT_Tuusin.h"
 #include "forms/frmRD_SeidoKanri.h"
 #include "frmZorvatrine.h"
@@ -89,6 +91,12 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmTrv_toCsv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toCsv(); });
     frame.registerWindow("frm成果数値_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frm成果数値_toTrv(); });
     frame.registerWindow("frmTrv_toTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmTrv_toTrv(); });
+    frame.registerWindow("frmRD_toGrand", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmRD_toGrand(); });
+    frame.registerWindow("frmRDJyuOudan_toSima", [](frmZorvatrine& f) -> Form* {
+        auto* window = new zv::forms::frmRDJyuOudan_toSima();
+        window->showChild = [&f](Form* companion) { f.showChild(companion); };
+        return window;
+    });
     frame.registerWindow("frmRD_YousoData", [](frmZorvatrine& f) -> Form* {
         auto* window = new zorvatrine::route::frmRD_YousoData();
         window->showChild = [&f](Form* table) { f.showChild(table); };

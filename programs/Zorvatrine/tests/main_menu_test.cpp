@@ -158,7 +158,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frm4Ten_Kouten", "frmAxialineSetti", "frmTrvKukei", "frmBackTrv",
                                          "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron",
                                          "frmKyoukaiTenkan", "frmRD_SeidoKanri", "frmSeidoKanri_Lis",
-                                         "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri"};
+                                         "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri",
+                                         "frmRD_toGrand", "frmRDJyuOudan_toSima"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -1,0 +1,104 @@
+// The H and I records of longitudinal and cross-section SIMA files: their bytes in both
+// layouts and how SimaReader gives them back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/SimaFile.h"
+#include "exchange/SimaSectionRecords.h"
+#include "text/Cp932.h"
+
+namespace zv::exchange {
+namespace {
+
+size_t bytes(const std::string& line) { return text::toCp932(line).size(); }
+
+TEST(SimaSectionRecordsTest, RouteLinesHoldTheirFieldsAtFixedBytes)
+{
+    const auto R = SimaSectionLayout::Route;
+    struct Case {
+        std::string line, expected;
+        size_t size;
+    };
+    const std::vector<Case> cases = {
+        {simaH01Line(R, "NO.1", 20.0, 12.35, 12.8, 1),
+         "H01,NO.1           ,      20.000,    12.350,    12.800,1,", 57},
+        {simaH01Line(R, "", 25.5, -1.5, std::nullopt, 2), "H01,               ,      25.500,    -1.500,          ,2,", 57},
+        // A full-width name that would cross the last column leaves a blank there.
+        {simaH01Line(R, "あいうえおかきく", 0, 0, std::nullopt, 1),
+         "H01,あいうえおかき ,       0.000,     0.000,          ,1,", 57},
+        {simaI01Line(R, "NO.2", 40.0, 10.0, 0.0), "I01,NO.2           ,      40.000,    10.000,     0.000,", 55},
+        {simaI02Line(R, "中心杭", 0.0, 10.25), "I02,中心杭         ,       0.000,    10.250,", 44},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.line, c.expected);
+        EXPECT_EQ(bytes(c.line), c.size) << c.line;
+    }
+    EXPECT_EQ(simaH00Line("路線A"), "H00,,路線A,");
+    EXPECT_EQ(simaI00Line(""), "I00,,,");
+}
+
+TEST(SimaSectionRecordsTest, RiverLayoutHasTenColumnNames)
+{
+    const auto V = SimaSectionLayout::River;
+    const std::string h01 = simaH01Line(V, "1K", 100.0, std::nullopt, std::nullopt, 1);
+    EXPECT_EQ(h01, "H01,1K        ,     100.000,          ,          ,1,");
+    EXPECT_EQ(bytes(h01), 52u);
+    EXPECT_EQ(bytes(simaI01Line(V, "1K", 1, 2, 3)), 50u);
+    EXPECT_EQ(simaI02Line(V, "", -3.5, 2.0), "I02,          ,      -3.500,     2.000,");
+    EXPECT_EQ(simaRiverProfileComment("本川"), "Z00,/ 河川縦断 本川 /,");
+}
+
+TEST(SimaSectionRecordsTest, PileIsGroundHeadAndGroundAgain)
+{
+    const auto lines = simaPileLines(SimaSectionLayout::Route, "GL", 2.5, 10.0, simaRoutePileName(2.5), 10.6, "");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "I02,GL             ,       2.500,    10.000,");
+    EXPECT_EQ(lines[1], "I02,方向杭         ,       2.500,    10.600,");
+    EXPECT_EQ(lines[2], "I02,               ,       2.500,    10.000,");
+    EXPECT_STREQ(simaRoutePileName(0.00009), SimaCentrePile);
+    EXPECT_STREQ(simaRoutePileName(-0.0001), SimaDirectionPile);
+}
+
+TEST(SimaSectionRecordsTest, ReaderGivesTheWrittenFieldsBack)
+{
+    std::string file;
+    for (const auto& l : simaHeaderLines(SimaSectionKind, SimaSectionKindCode, "工事"))
+        file += l + "\r\n";
+    EXPECT_EQ(file.substr(0, file.find('\r')), "Z00,／ Zorvatrine 縦・横断 Sima_Format ／,");
+    const std::vector<std::string> lines = {
+        SimaRouteProfileComment, simaH00Line("路線"),
+        simaH01Line(SimaSectionLayout::Route, "NO.0", 0, 0, std::nullopt, 1), SimaH99Line,
+        simaI00Line(""), simaI01Line(SimaSectionLayout::Route, "NO.1", 20, 10, 10.5),
+        simaI02Line(SimaSectionLayout::Route, "中心杭", 0, 10.5), SimaI99Line};
+    for (const auto& l : lines)
+        file += l + "\n";
+    file += "I02,X,1.5";   // short last line without its break
+    auto reader = SimaReader::fromText(file);
+    SimaRecord r;
+    std::vector<std::string> codes;
+    while (reader.next(r)) {
+        codes.push_back(r.code);
+        if (r.code == "H00") {
+            EXPECT_EQ(r.field(2), "路線");
+        }
+        if (r.code == "H01") {
+            EXPECT_EQ(r.field(1), "NO.0");
+            EXPECT_EQ(r.field(4), "");
+        }
+        if (r.code == "I01") {
+            EXPECT_DOUBLE_EQ(r.number(2), 20.0);
+            EXPECT_DOUBLE_EQ(r.number(4), 10.5);
+        }
+        if (r.code == "I02" && r.field(1) == "X") {
+            EXPECT_DOUBLE_EQ(r.number(2), 1.5);
+            EXPECT_EQ(r.field(3), "");
+        }
+    }
+    const std::vector<std::string> expected = {"Z00", "G00", "Z00", "H00", "H01", "H99", "I00", "I01", "I02", "I99", "I02"};
+    EXPECT_EQ(codes, expected);
+}
+
+}  // namespace
+}  // namespace zv::exchange

@@ -1,0 +1,235 @@
+// The route longitudinal and cross-section SIMA conversion window, reached from the route
+// menu: an export to a chosen file, then the import of that file with profiles only.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "MainFrameFixture.h"
+#include "exchange/frmRD_toGrand.h"
+#include "forms/frmRDJyuOudan_toSima.h"
+#include "section/RoadTextFile.h"
+#include "section/ProfileFiles.h"
+#include "section/RoadsectionResults.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace {
+
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class RouteSimaWindow : public zorvatrine::testing::MainFrameTest {
+protected:
+    std::filesystem::path site() const { return sites() / "SiteA"; }
+    // The site as the site manager leaves it, with its work name.
+    void chooseRouteSite()
+    {
+        chooseSite("SiteA");
+        zv::site::gs().WorkName = "作業 SiteA";
+    }
+    void writeResults()
+    {
+        zv::text::atomicWriteLines(site() / zv::section::kRoadprofileKekkaFile,
+                                   {"路線A,", zv::section::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
+                                    zv::section::kekkaSavRow("NO.1", 20.0, 12.0, 12.5)});
+        zv::text::atomicWriteLines(site() / zv::section::kRoadsectionKekkaFile,
+                                   {"路線A,", zv::section::roadsectionStationLine("NO.1", 20.0, 12.0, 12.5),
+                                    zv::section::roadsectionPointLine(0.0, 12.0, 12.5, ""),
+                                    zv::section::kRoadsectionStationEnd, zv::section::kRoadsectionEndLine});
+    }
+};
+
+TEST_F(RouteSimaWindow, ExportThenImportProfilesOnly)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseRouteSite();
+    writeResults();
+    click(frame, "RD_toSima_Click");
+    auto* w = dynamic_cast<zv::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtSagyou->text().toStdString(), "作業 SiteA");
+    EXPECT_FALSE(w->cmdKekka->isEnabled());
+
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "変換方法を選択してください。");
+        w->cmdHenkan->click();
+    }
+    const std::string sim = (site() / "route.sim").string();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "縦・横断データ → SIMAデータ 変換", ::testing::HasSubstr("SIMAデータの書き込み場所"));
+        dialogs->expectSaveFile(sim);
+        w->Option1->click();
+    }
+    EXPECT_EQ(w->txtRosenMei->text().toStdString(), "路線A");
+    EXPECT_EQ(w->txtFileMei->text().toStdString(), "route.sim");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "変換の範囲を選択してください。");
+        w->cmdHenkan->click();
+    }
+    w->Option5->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "縦・横断データ ←→ SIMAデータ 変換", "**  変換 終了  **");
+        w->cmdHenkan->click();
+    }
+    EXPECT_TRUE(w->cmdKekka->isEnabled());
+    const auto lines = zv::text::readLines(sim);
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "Z00,／ Zorvatrine 縦・横断 Sima_Format ／,");
+    EXPECT_EQ(lines[5], "H01,NO.0           ,       0.000,     0.000,          ,1,");
+    EXPECT_EQ(lines.back(), "I99,");
+
+    // The file back, profiles only: the sections stay as they were.
+    const std::string sectionsBefore = zv::testing_support::fileBytes(site() / zv::section::kRoadsectionKekkaFile);
+    std::filesystem::remove(site() / zv::section::kRoadprofileKekkaFile);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", "SIMAデータのファイル名を指定してください。");
+        dialogs->expectOpenFile(sim);
+        w->Option2->click();
+    }
+    EXPECT_FALSE(w->cmdKekka->isEnabled());
+    w->Option3->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "SIMAデータ → 縦・横断データ 変換", ::testing::HasSubstr("書き換えられます"));
+        w->cmdHenkan->click();
+    }
+    EXPECT_FALSE(exists(site() / zv::section::kRoadprofileKekkaFile));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "SIMAデータ → 縦・横断データ 変換", ::testing::HasSubstr("書き換えられます"));
+        dialogs->expectMessage(Answer::OK, "縦・横断データ ←→ SIMAデータ 変換", "**  変換 終了  **");
+        w->cmdHenkan->click();
+    }
+    const auto profile = zv::section::readProfileResults(site(), zv::section::kRoadprofileKekkaFile);
+    ASSERT_TRUE(profile);
+    ASSERT_EQ(profile->rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(profile->rows[1].pile, 12.5);
+    EXPECT_EQ(zv::testing_support::fileBytes(site() / zv::section::kRoadsectionKekkaFile), sectionsBefore);
+
+    w->cmdKekka->click();   // after an import: the companion window
+    ASSERT_NE(w->kekkaWindow(), nullptr);
+    EXPECT_EQ(w->kekkaWindow()->caption(), "CSV計算書の表示");
+    w->cmdCAN->click();
+    EXPECT_EQ(frame.openWindow("frmRDJyuOudan_toSima"), nullptr);
+}
+
+TEST_F(RouteSimaWindow, MissingResultsStopTheExportWithoutAFile)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseRouteSite();
+    click(frame, "RD_toSima_Click");
+    auto* w = dynamic_cast<zv::forms::frmRDJyuOudan_toSima*>(frame.openWindow("frmRDJyuOudan_toSima"));
+    ASSERT_NE(w, nullptr);
+    const std::string sim = (site() / "none.sim").string();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK);
+        dialogs->expectSaveFile(sim);
+        w->Option1->click();
+    }
+    w->Option4->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "変換する「縦・横断データ」がありません。\n\n変換を中止します。");
+        w->cmdHenkan->click();
+    }
+    EXPECT_FALSE(exists(sim));
+    EXPECT_FALSE(w->cmdKekka->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using zv::ui::Answer;
+using zv::ui::testing::ScopedDialogs;
+
+class RoadTextWindow : public zorvatrine::testing::MainFrameTest {
+protected:
+    std::filesystem::path site() const { return sites() / "SiteA"; }
+};
+
+TEST_F(RoadTextWindow, RouteExportKeepsItsKindWhenTheRiverItemIsChosen)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    zv::text::atomicWriteLines(site() / zv::section::kRoadprofileKekkaFile,
+                               {"路線A,", zv::section::kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt),
+                                zv::section::kekkaSavRow("NO.1", 12.34567, 10.0, 10.5)});
+    click(frame, "RD_toGrand_Click");
+    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "縦・横断データ→GRAND 変換");
+    EXPECT_TRUE(w->Option3->isVisibleTo(w));
+    EXPECT_FALSE(w->lblCome->isVisibleTo(w));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "変換の範囲を選択してください。");
+        w->cmdStart->click();
+    }
+    EXPECT_FALSE(exists(site() / zv::section::kRoadTextFile));
+
+    // The river item shows the same window; its kind stays that of the route.
+    click(frame, "K_toGrand_Click");
+    EXPECT_EQ(frame.openWindow("frmRD_toGrand"), w);
+    EXPECT_EQ(w->caption(), "縦・横断データ→GRAND 変換");
+    w->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦・横断データ→SEIKO(GRAND)形式　変換終了");
+        w->cmdStart->click();
+    }
+    EXPECT_TRUE(w->cmdList->isEnabled());
+    const auto lines = zv::text::readLines(site() / zv::section::kRoadTextFile);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "01NO.1           10.0000   10.5000     12.3460");
+
+    // A failed export (no sections file) leaves the result button as the option left it.
+    w->Option2->click();
+    EXPECT_FALSE(w->cmdList->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("RoadsectionKekka.sav"));
+        w->cmdStart->click();
+    }
+    EXPECT_FALSE(w->cmdList->isEnabled());
+    w->cmdEnd->click();
+    EXPECT_EQ(frame.openWindow("frmRD_toGrand"), nullptr);
+}
+
+TEST_F(RoadTextWindow, RiverWindowOffersNoBothLayoutAndReportsOverflow)
+{
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    std::vector<std::string> rows = {"本川,", "titles,"};
+    for (int i = 1; i <= 5001; ++i)
+        rows.push_back(std::to_string(i) + "K,0," + std::to_string(i) + ",0,0,0,0,0,0,10.5,0,0,0,0,0,0,");
+    zv::text::atomicWriteLines(site() / "K_JyudanKekka.sav", rows);
+    click(frame, "K_toGrand_Click");
+    auto* w = dynamic_cast<zorvatrine::exchange::frmRD_toGrand*>(frame.openWindow("frmRD_toGrand"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "河川縦・横断データ→GRAND 変換");
+    EXPECT_FALSE(w->Option3->isVisibleTo(w));
+    EXPECT_TRUE(w->lblCome->isVisibleTo(w));
+    w->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Zorvatrine", "縦断 Data Over Flow   MAX = 5000点");
+        w->cmdStart->click();
+    }
+    EXPECT_EQ(zv::text::readLines(site() / zv::section::kRoadTextFile), std::vector<std::string>{"ROAD-1 Text file Ver.1"});
+    EXPECT_FALSE(w->cmdList->isEnabled());
+}
+
+}  // namespace
