@@ -1,5 +1,6 @@
 #include "section/ResultHeads.h"
 
+#include "section/RivsectionKekka.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -20,7 +21,7 @@ std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, st
 
 std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
 {
-    return firstItem(siteFolder, "RivsectionKekka.sav");
+    return RivsectionKekka::ReadRiverName(siteFolder);
 }
 
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
