@@ -118,6 +118,7 @@
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
+#include "bas_RivsectionKeisan.h"
 
 namespace zv::fuzz {
 
@@ -462,6 +463,19 @@ const std::vector<FuzzReader>& fuzzReaders()
              trv.flush();
              std::vector<std::string> list;
              pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
+         }},
+        {"SectionCalculation", "RivsectionData_T.dat", P::Site, [](F f) {
+             rivsection::bas_RivsectionKeisan::Request r;
+             r.riverName = "川";
+             for (const char* name : {"No.1", "No.2", "X1"}) {
+                 rivsection::bas_RivsectionKeisan::Marker m;
+                 m.name = name;
+                 m.LeftCrossDist = 25;
+                 m.LeftPileHeight = 10.35;
+                 m.PileSpacing = 50;
+                 r.markers.push_back(m);
+             }
+             rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
          }},
     };
     return readers;
