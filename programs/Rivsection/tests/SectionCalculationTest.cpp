@@ -190,6 +190,19 @@ TEST_F(SectionCalculationTest, MarkersWithoutObservationsAndStationsWithoutLeftP
     EXPECT_THAT(lines(kSeidoFile), Contains(std::string(20, ' ') + "No.2      観測データに左岸杭無し　計算中止"));
 }
 
+TEST_F(SectionCalculationTest, RightPileNotObservedLeavesTheMeasuredColumnsMissing)
+{
+    Lines blocks = trStation("No.1");
+    blocks.erase(blocks.begin() + 6);   // no right-bank pile
+    observations(df::kRiverHandFile, blocks);
+    const auto out = run({marker("No.1")});
+    ASSERT_EQ(out.abort, 0);
+    EXPECT_EQ(lines(kSeidoFile)[7], std::string(12, ' ') + "No.1      " + "  " + "  50.000" + "   " + "    --- " + " " +
+                                        "    --- " + " " + "   0.100" + "      " + "  10.400" + "      " + "   ---  " +
+                                        "  " + "    --- " + " " + "   0.055");
+    EXPECT_THAT(out.list, Contains(" No.1          ---        ---      "));
+}
+
 TEST_F(SectionCalculationTest, ConvertedFileIsSearchedFirst)
 {
     observations(df::kRiverFile, trStation("No.1", "2024/01/01"));
