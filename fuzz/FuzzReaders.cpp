@@ -103,6 +103,8 @@
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/CurveBandFile.h"
 #include "section/StakecoordsFile.h"
+#include "section/RoadsectionResults.h"
+#include "section/SectionObservationFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -463,6 +465,14 @@ const std::vector<FuzzReader>& fuzzReaders()
              trv.flush();
              std::vector<std::string> list;
              pointaudit::bas_KitiTrv_Keisan::CheckCalculation(f.site, {0, 36.5, -100, 5000, 60, 100}, list);
+         }},
+        {"RoadsectionKekka", "RoadsectionKekka.sav", P::Site, [](F f) { section::readRoadsectionResults(f.site); }},
+        {"RoadsectionData", "RoadsectionData.dat", P::Site, [](F f) {
+             if (const auto o = section::readObservationFile(f.site, "RoadsectionData.dat"))
+                 for (const auto& l : o->lines)
+                     if (l.kind == "TrL")
+                         for (size_t i = 1; i <= 3; ++i)
+                             o->number(l, i);
          }},
         {"SectionCalculation", "RivsectionData_T.dat", P::Site, [](F f) {
              rivsection::bas_RivsectionKeisan::Request r;

@@ -40,8 +40,13 @@ std::string simaSystemComment(int areaNo) { return "Z00,／ 第 " + std::to_stri
 
 std::string simaPointLine(int32_t number, const site::TrvRecord& record)
 {
-    return "A01," + Str_Format(std::to_string(number), 5, 1) + ", " + Str_Format(record.Name, 15, 0) + "," +
-           Dbl_Format2(record.X, 15, 3) + "," + Dbl_Format2(record.Y, 15, 3) + "," + Dbl_Format2(record.H, 10, 3) + ",";
+    return simaPointLine(number, record.Name, record.X, record.Y, record.H, SimaPointWidths{});
+}
+
+std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w)
+{
+    return "A01," + Str_Format(std::to_string(number), w.number, 1) + "," + w.nameLead + Str_Format(name, w.name, 0) +
+           "," + Dbl_Format2(X, w.xy, 3) + "," + Dbl_Format2(Y, w.xy, 3) + "," + Dbl_Format2(H, w.h, 3) + ",";
 }
 
 int simaFieldsAfterCode(std::string_view code)

@@ -34,6 +34,14 @@ std::string simaSystemComment(int areaNo);
 // The A01 line of a point: exactly 70 bytes (number 5-9, name 12-26, X 28-42, Y 44-58,
 // H 60-69, 3 decimals each).
 std::string simaPointLine(int32_t number, const site::TrvRecord& record);
+// An A01 line in the widths a file asks for: the number right-aligned, the name
+// left-aligned (cut after its last whole character), X, Y and H with 3 decimals, each
+// field led by `lead` after its comma and the line closed by a comma.
+struct SimaPointWidths {
+    int number = 5, name = 15, xy = 15, h = 10;
+    const char* nameLead = " ";   // what stands between the number's comma and the name
+};
+std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w);
 
 // Number of fields after a known code; -1 for any other item.
 int simaFieldsAfterCode(std::string_view code);

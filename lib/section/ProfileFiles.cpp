@@ -397,8 +397,10 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
         return std::nullopt;
     const auto lines = text::readLines(*file);
     ProfileResults results;
-    if (!lines.empty())
+    if (!lines.empty()) {
         results.head = text::trimmed(items(lines[0], 1)[0]);
+        results.line1 = lines[0];
+    }
     for (size_t i = 1; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
             continue;

@@ -173,6 +173,7 @@ struct ProfileResultRow {
 };
 struct ProfileResults {
     std::string head;   // line 1: the route name or the work name
+    std::string line1;  // line 1 as it stands
     std::vector<ProfileResultRow> rows;
 };
 // "IndiprofileKekka.sav" or "RoadprofileKekka.sav" of the site; nothing when missing.

@@ -1,6 +1,7 @@
 #include "section/ResultHeads.h"
 
 #include "section/RivsectionKekka.h"
+#include "section/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -36,7 +37,7 @@ std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path&
 
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder)
 {
-    return firstItem(siteFolder, "RoadsectionKekka.sav");
+    return readRoadsectionRouteItem(siteFolder);
 }
 
 }  // namespace zv::section

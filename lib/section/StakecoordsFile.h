@@ -4,6 +4,7 @@
 // and the closing "A99" line. Its existence tells that the calculation has run.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::section {
@@ -15,6 +16,15 @@ struct StakePoint {
     std::string name;
     double X = 0, Y = 0, H = 0;
 };
+
+// The head lines: "G00,01,<work name>,", the title comment and "A00,".
+std::vector<std::string> stakecoordsHeadLines(std::string_view workName);
+// A point line: number (5), name (15 columns), X and Y (12, 3 decimals), H (9, 3 decimals).
+std::string stakecoordsPointLine(int number, std::string_view name, double X, double Y, double H);
+// The closing line, written only after a calculation that went through.
+inline constexpr const char* kStakecoordsEndLine = "A99,";
+// Replaces the site's file by these lines (written whole).
+void writeStakecoordsFile(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
 
 // The points of every line whose first item is "A01", in file order; every other line
 // is skipped. FileNotFound when missing; InputPastEnd when an "A01" line is short.

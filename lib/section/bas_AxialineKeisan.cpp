@@ -232,6 +232,12 @@ public:
         : st_(st), ask_(ask), progress_(progress), folder_(site::gs().GenbaFolder)
     {
     }
+    // The recomputation at the given chainages, in their order, in place of the stakes.
+    Run(const Settings& st, const std::vector<double>& chainages)
+        : st_(st), ask_(noQuestion_), progress_(noProgress_), folder_(site::gs().GenbaFolder), recalc_(true),
+          chainages_(chainages)
+    {
+    }
 
     Outcome go();
 
@@ -239,7 +245,18 @@ private:
     // --- files ---------------------------------------------------------------
     void openFiles();
     void closeFiles();
-    std::unique_ptr<text::TextWriter> cent_, tan_, kro_, band_;
+    // A book of the run; the recomputation for the point-coordinate program keeps none,
+    // and its lines then go nowhere.
+    struct Book {
+        std::unique_ptr<text::TextWriter> w;
+        void line(std::string_view s = {})
+        {
+            if (w)
+                w->line(s);
+        }
+    };
+    Book cent_, tan_, kro_, band_;
+    bool opened_ = false;
 
     // --- book ----------------------------------------------------------------
     void bookHeader();
@@ -247,11 +264,11 @@ private:
     void swapNote();
     void centLine(const std::string& s = {}, bool counts = false)
     {
-        cent_->line(s);
+        cent_.line(s);
         if (counts)
             ++lines_;
     }
-    void label(const std::string& name) { cent_->line("(" + atLeast(name, 7) + ")"); }
+    void label(const std::string& name) { cent_.line("(" + atLeast(name, 7) + ")"); }
     std::string dirText() const { return FormatDms(D_, M_, Sec_); }
     std::string valueColumns() const
     {
@@ -281,9 +298,14 @@ private:
     bool isStake(double td) const;
 
     const Settings& st_;
+    const OverlapQuestion noQuestion_;
+    const Progress noProgress_;
     const OverlapQuestion& ask_;
     const Progress& progress_;
     std::filesystem::path folder_;
+    bool recalc_ = false;
+    bool recalcDone_ = false;
+    std::vector<double> chainages_;
     section::AxialineDataFile data_;
     std::vector<section::AxialineStake> stakes_;  // with the end sentinel
     std::vector<AxialineRecord> records_;
@@ -309,58 +331,66 @@ void Run::openFiles()
 {
     using text::TextWriter;
     auto open = [&](const char* name) { return std::make_unique<TextWriter>(text::sitePath(folder_, name)); };
-    cent_ = open(kCentBook);
-    tan_ = open(kTanTable);
-    kro_ = open(kKroTable);
-    band_ = open(kBandFile);
+    opened_ = true;
+    if (recalc_)
+        return;
+    cent_.w = open(kCentBook);
+    tan_.w = open(kTanTable);
+    kro_.w = open(kKroTable);
+    band_.w = open(kBandFile);
 }
 
 void Run::closeFiles()
 {
-    if (!cent_)
+    if (!opened_)
         return;  // the data file could not be read: nothing was opened
     // Every file keeps what was written, also when the run stopped.
-    for (auto* w : {cent_.get(), tan_.get(), kro_.get(), band_.get()})
-        if (w)
-            w->close();
-    section::writeAxialineRecords(folder_, records_);
+    for (auto* b : {&cent_, &tan_, &kro_, &band_})
+        if (b->w)
+            b->w->close();
+    // The recomputation replaces the result file only when it went through: every other
+    // program goes on reading the centreline it had.
+    if (!recalc_ || recalcDone_)
+        section::writeAxialineRecords(folder_, records_);
 }
 
 void Run::bookHeader()
 {
-    site::sub_PageSokutiPrint::PageSokutiPrint(*cent_);
+    if (!cent_.w)
+        return;
+    site::sub_PageSokutiPrint::PageSokutiPrint(*cent_.w);
     if (st_.CalcRange == 0)
-        cent_->line(text::Space(44) + "　中  心  線  座  標  計  算  簿");
+        cent_.line(text::Space(44) + "　中  心  線  座  標  計  算  簿");
     else
-        cent_->line(text::Space(42) + "中  心  線（ 幅 杭 ）座  標  計  算  簿");
-    cent_->line();
-    cent_->line(text::Space(11) + data_.routeLine);
-    cent_->line();
-    cent_->line("           測   点                 単距離      追加距離               座 標 値               接線方向角");
-    cent_->line("           ( STA )                 ( L )        ( TD )         ( X )           ( Y )           ( A )");
+        cent_.line(text::Space(42) + "中  心  線（ 幅 杭 ）座  標  計  算  簿");
+    cent_.line();
+    cent_.line(text::Space(11) + data_.routeLine);
+    cent_.line();
+    cent_.line("           測   点                 単距離      追加距離               座 標 値               接線方向角");
+    cent_.line("           ( STA )                 ( L )        ( TD )         ( X )           ( Y )           ( A )");
     lines_ = 0;
 }
 
 void Run::swapNote()
 {
     if (rightLabel_ == "(L)") {
-        cent_->line();
-        cent_->line(text::Space(46) + "* 幅杭は(L)(R)が入れ替えています。");
+        cent_.line();
+        cent_.line(text::Space(46) + "* 幅杭は(L)(R)が入れ替えています。");
     }
 }
 
 void Run::pageBreak()
 {
     swapNote();
-    cent_->line("\f");
+    cent_.line("\f");
     bookHeader();
 }
 
 void Run::tanRow(const std::string& no, const std::string& ia, const std::string& r, const std::string& tl,
                  const std::string& cl, const std::string& sl, double X, double Y)
 {
-    tan_->line("     ┠──┼──────┼────┼────┼────┼────┼───────┼───────┨");
-    tan_->line("     ┃" + no + " │" + ia + "│" + r + "│ " + tl + "│ " + cl + "│ " + sl + "│ " + F(X, 13, 4) + "│ " +
+    tan_.line("     ┠──┼──────┼────┼────┼────┼────┼───────┼───────┨");
+    tan_.line("     ┃" + no + " │" + ia + "│" + r + "│ " + tl + "│ " + cl + "│ " + sl + "│ " + F(X, 13, 4) + "│ " +
                F(Y, 13, 4) + "┃");
 }
 
@@ -370,25 +400,25 @@ void Run::elementRow(int kind, int ipNo, double td, const Elements* e, double X,
     const std::string none7 = text::Space(7);
     switch (kind) {
     case 1:
-        tan_->line(text::Space(5) + data_.routeLine);
-        tan_->line(site::gs().AreaNo != 0 ? text::Space(88) + "世界測地系" : std::string());
-        tan_->line("     ┏━━┯━━━━━━┯━━━━┯━━━━┯━━━━┯━━━━┯━━━━━━━┯━━━━━━━┓");
-        tan_->line("     ┃IPNo│     IA     │    R   │    TL  │    CL  │    SL  │    X 座標    │    Y 座標    ┃");
+        tan_.line(text::Space(5) + data_.routeLine);
+        tan_.line(site::gs().AreaNo != 0 ? text::Space(88) + "世界測地系" : std::string());
+        tan_.line("     ┏━━┯━━━━━━┯━━━━┯━━━━┯━━━━┯━━━━┯━━━━━━━┯━━━━━━━┓");
+        tan_.line("     ┃IPNo│     IA     │    R   │    TL  │    CL  │    SL  │    X 座標    │    Y 座標    ┃");
         tanRow(" BP", "TD=" + F2(td, 9, 4), text::Space(8), none7, none7, none7, X, Y);
         break;
     case 2:
         tanRow(rightIn(num(ipNo), 3), " " + calc::sub_Str_Hms::Str_Hms(e->IAdeg) + " ", F2(e->R, 8, 3),
                F(e->TL1, 7, 3), F(e->CL, 7, 3), F(e->SL, 7, 3), X, Y);
-        band_->line(text::writeItems({1, "IP." + num(ipNo), td, bandAngle(e->IAdeg), e->s * e->R, e->CL, e->TL1, e->SL}));
+        band_.line(text::writeItems({1, "IP." + num(ipNo), td, bandAngle(e->IAdeg), e->s * e->R, e->CL, e->TL1, e->SL}));
         break;
     case 3:
         tanRow(rightIn(num(ipNo), 3), " " + calc::sub_Str_Hms::Str_Hms(e->IAdeg) + " ", "  折れ点", none7, none7, none7,
                X, Y);
-        band_->line(text::writeItems({6, "IP." + num(ipNo), td, bandAngle(e->IAdeg), 0}));
+        band_.line(text::writeItems({6, "IP." + num(ipNo), td, bandAngle(e->IAdeg), 0}));
         break;
     case 4:
         tanRow(" EP", "TD=" + F2(td, 9, 4), text::Space(8), none7, none7, none7, X, Y);
-        tan_->line("     ┗━━┷━━━━━━┷━━━━┷━━━━┷━━━━┷━━━━┷━━━━━━━┷━━━━━━━┛");
+        tan_.line("     ┗━━┷━━━━━━┷━━━━┷━━━━┷━━━━┷━━━━┷━━━━━━━┷━━━━━━━┛");
         break;
     }
 }
@@ -397,26 +427,26 @@ void Run::clothoidBlock(int n, const Elements& e, const AxialineIp& ip, double t
 {
     const std::string no = rightIn(num(n), 3);
     auto v = [](double x) { return F2(x, 8, 3); };
-    kro_->line("     ┏━━┯━━━━━━━━━┳━━┯━━━━┯━━━━┓");
-    kro_->line("     ┃IPNo│       " + no + "        ┃  y │" + v(e.y1) + "│" + v(e.y2) + "┃");
-    kro_->line("     ┠──┼────┬────╂──┼────┴────┨");
-    kro_->line("     ┃ KNo│ " + no + "-1" + "  │ " + no + "-2" + "  ┃ Lc │    " + v(e.Lc) + "      ┃");
-    kro_->line("     ┠──┼────┴────╂──┼─────────┨");
-    kro_->line("     ┃ IA │   " + kroAngle(e.IAdeg) + "  ┃ CL │    " + v(e.CL) + "      ┃");
-    kro_->line("     ┠──┼─────────╂──┼────┬────┨");
-    kro_->line("     ┃  R │     " + v(e.R) + "     ┃ Tc │" + v(e.TL1) + "│" + v(e.TL2) + "┃");
-    kro_->line("     ┠──┼────┬────╂──┼────┼────┨");
-    kro_->line("     ┃  L │" + v(e.L1) + "│" + v(e.L2) + "┃ S0 │" + v(e.S01) + "│" + v(e.S02) + "┃");
-    kro_->line("     ┠──┼────┼────╂──┼────┴────┨");
-    kro_->line("     ┃ dR │" + v(e.dR1) + "│" + v(e.dR2) + "┃  W │    " + v(e.W) + "      ┃");
-    kro_->line("     ┠──┼────┼────╂──┼────┬────┨");
-    kro_->line("     ┃ Xm │" + v(e.Xm1) + "│" + v(e.Xm2) + "┃  A │" + v(e.A1) + "│" + v(e.A2) + "┃");
-    kro_->line("     ┠──┼────┼────╂──┼────┼────┨");
-    kro_->line("     ┃  x │" + v(e.x1) + "│" + v(e.x2) + "┃    │        │        ┃");
-    kro_->line("     ┠──┼────┴────╂──┼────┴────┨");
-    kro_->line("     ┃ Ｘ │   " + F(ip.X, 12, 4) + "   ┃ Ｙ │   " + F(ip.Y, 12, 4) + "   ┃");
-    kro_->line("     ┗━━┷━━━━━━━━━┻━━┷━━━━━━━━━┛");
-    band_->line(text::writeItems({2, "IP." + num(n), tdMid, bandAngle(e.IAdeg), e.s * e.R, e.L1, e.L2, e.Lc, e.CL,
+    kro_.line("     ┏━━┯━━━━━━━━━┳━━┯━━━━┯━━━━┓");
+    kro_.line("     ┃IPNo│       " + no + "        ┃  y │" + v(e.y1) + "│" + v(e.y2) + "┃");
+    kro_.line("     ┠──┼────┬────╂──┼────┴────┨");
+    kro_.line("     ┃ KNo│ " + no + "-1" + "  │ " + no + "-2" + "  ┃ Lc │    " + v(e.Lc) + "      ┃");
+    kro_.line("     ┠──┼────┴────╂──┼─────────┨");
+    kro_.line("     ┃ IA │   " + kroAngle(e.IAdeg) + "  ┃ CL │    " + v(e.CL) + "      ┃");
+    kro_.line("     ┠──┼─────────╂──┼────┬────┨");
+    kro_.line("     ┃  R │     " + v(e.R) + "     ┃ Tc │" + v(e.TL1) + "│" + v(e.TL2) + "┃");
+    kro_.line("     ┠──┼────┬────╂──┼────┼────┨");
+    kro_.line("     ┃  L │" + v(e.L1) + "│" + v(e.L2) + "┃ S0 │" + v(e.S01) + "│" + v(e.S02) + "┃");
+    kro_.line("     ┠──┼────┼────╂──┼────┴────┨");
+    kro_.line("     ┃ dR │" + v(e.dR1) + "│" + v(e.dR2) + "┃  W │    " + v(e.W) + "      ┃");
+    kro_.line("     ┠──┼────┼────╂──┼────┬────┨");
+    kro_.line("     ┃ Xm │" + v(e.Xm1) + "│" + v(e.Xm2) + "┃  A │" + v(e.A1) + "│" + v(e.A2) + "┃");
+    kro_.line("     ┠──┼────┼────╂──┼────┼────┨");
+    kro_.line("     ┃  x │" + v(e.x1) + "│" + v(e.x2) + "┃    │        │        ┃");
+    kro_.line("     ┠──┼────┴────╂──┼────┴────┨");
+    kro_.line("     ┃ Ｘ │   " + F(ip.X, 12, 4) + "   ┃ Ｙ │   " + F(ip.Y, 12, 4) + "   ┃");
+    kro_.line("     ┗━━┷━━━━━━━━━┻━━┷━━━━━━━━━┛");
+    band_.line(text::writeItems({2, "IP." + num(n), tdMid, bandAngle(e.IAdeg), e.s * e.R, e.L1, e.L2, e.Lc, e.CL,
                                   e.A1, e.A2}));
 }
 
@@ -487,15 +517,15 @@ void Run::output(bool repeated)
         const bool isPlus = plus >= 1e-6;
         if (isPlus) {
             const double rounded = calc::sub_Marume::Marume(plus, 4);
-            cent_->line(text::Space(14) + atLeast("+" + F(rounded, 7, 4), 8) + text::Space(10) + valueColumns());
+            cent_.line(text::Space(14) + atLeast("+" + F(rounded, 7, 4), 8) + text::Space(10) + valueColumns());
             rec.Code = isStake(TD_) ? 2 : 4;
             rec.STA = "+" + text::plainNumber(rounded);
         } else {
-            cent_->line(text::Space(11) + atLeast(station, 21) + valueColumns());
+            cent_.line(text::Space(11) + atLeast(station, 21) + valueColumns());
             rec.Code = 1;
             rec.STA = station;
         }
-        if (outputs_ == 1) {
+        if (outputs_ == 1 && !recalc_) {
             label(isPlus ? "BP" : station);
             rec.Code = 5;
             if (isPlus)
@@ -530,7 +560,7 @@ void Run::widthStakes()
         const double dir = T_ + calc::signOf(w) * HalfPi;
         const double Xw = X_ + std::fabs(w) * std::cos(dir), Yw = Y_ + std::fabs(w) * std::sin(dir);
         const bool left = w < 0;
-        cent_->line(text::Space(45) + (left ? leftLabel_ : rightLabel_) + F2(std::fabs(w), 7, 4) + F2(Xw, 16, 4) +
+        cent_.line(text::Space(45) + (left ? leftLabel_ : rightLabel_) + F2(std::fabs(w), 7, 4) + F2(Xw, 16, 4) +
                     F2(Yw, 16, 4));
         ++lines_;
         AxialineRecord rec;
@@ -574,7 +604,7 @@ bool Run::tangent(int ipNo, double T1, int16_t D1, int16_t M1, double Sec1, doub
         const double along = td - prevEnd_ + prevTL2_;
         const double dist = td - prevTD_;
         const double rounded = calc::sub_Marume::Marume(dist, 4);
-        if (rounded < -0.00005 && !ignoreOverlaps_) {
+        if (rounded < -0.00005 && !ignoreOverlaps_ && !recalc_) {
             const std::string q = "IP." + num(ipNo - 1) + " ～ IP." + num(ipNo) + "の直線区間は、 " + F(rounded, 7, 4) +
                                   "m 重複しています。\n\n計算を続行しますか ？";
             const OverlapAnswer a = ask_ ? ask_(q) : OverlapAnswer::Abort;
@@ -670,15 +700,15 @@ void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, dou
                 break;
         }
         mainPoint("KE" + num(n) + "-2", 16, [&](AxialineRecord& r) {
-            r.A2 = e.A2;
+            (recalc_ ? r.A1 : r.A2) = e.A2;
             r.R = e.L2 > 1e-6 ? e.s * e.A2 * e.A2 / e.L2 : 0;
-            r.L2 = e.L2;
+            (recalc_ ? r.L1 : r.L2) = e.L2;
         });
     } else {
         mainPoint("KEE" + num(n), 17, [&](AxialineRecord& r) {
             r.A1 = e.A1;
             r.R = e.L1 > 1e-6 ? e.s * e.A1 * e.A1 / e.L1 : 0;
-            r.L2 = e.L1;
+            (recalc_ ? r.L1 : r.L2) = e.L1;
         });
     }
     // Exit spiral, placed back from KA-2 on the outgoing tangent.
@@ -697,8 +727,13 @@ void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, dou
             const auto p = ClothoidPoint(e.T2 + Pi, -e.g, Xka2, Yka2, c.x, c.y, c.tau);
             X_ = p.X, Y_ = p.Y;
             setDirection(p.T + Pi);
-            fields_.A2 = e.A2;
-            fields_.L2 = l2;
+            if (recalc_) {
+                fields_.A1 = e.A2;
+                fields_.L1 = l2;
+            } else {
+                fields_.A2 = e.A2;
+                fields_.L2 = l2;
+            }
             fields_.R = e.s * e.A2 * e.A2 / l2;
             output(false);
             prevTD_ = td;
@@ -707,7 +742,7 @@ void Run::clothoid(int n, int type, const Elements& e, const AxialineIp& ip, dou
             setDirection(e.T2, e.D2, e.M2, e.Sec2);
             output(false);
             prevTD_ = td;
-            mainPoint("KA" + num(n) + "-2", 18, [&](AxialineRecord& r) { r.A2 = e.A2; });
+            mainPoint("KA" + num(n) + "-2", 18, [&](AxialineRecord& r) { (recalc_ ? r.A1 : r.A2) = e.A2; });
             centLine({}, true);
             return;
         }
@@ -727,7 +762,7 @@ Outcome Run::go()
     try {
         data_ = section::readAxialineDataFile(folder_);
         openFiles();
-        cent_->line();
+        cent_.line();
         TD0_ = data_.startTD;
         const AxialineIp& bp = data_.rows.front();
         elementRow(1, 0, TD0_, nullptr, bp.X, bp.Y);
@@ -741,13 +776,23 @@ Outcome Run::go()
             rec.Code = 0;
             rec.STA = "IP." + num(data_.firstIpNo + k - 1);
             rec.X = ip.X, rec.Y = ip.Y;
-            rec.A1 = std::fabs(ip.A1), rec.R = std::fabs(ip.R), rec.A2 = std::fabs(ip.A2);
+            if (!recalc_)
+                rec.A1 = std::fabs(ip.A1), rec.R = std::fabs(ip.R), rec.A2 = std::fabs(ip.A2);
             records_.push_back(rec);
         }
         if (data_.ipOverflow) {
             stop("エラー", "ＩＰデータ Over Flow   MAX = 200 点");
             closeFiles();
             return out;
+        }
+        if (recalc_) {
+            data_.stakes.clear();
+            for (double td : chainages_) {
+                section::AxialineStake stake;
+                stake.TD = td;
+                data_.stakes.push_back(stake);
+            }
+            data_.stakeOverflow = data_.stakes.size() > static_cast<size_t>(section::kAxialineMaxStakeRows);
         }
         if (data_.stakeOverflow) {
             stop("エラー", "プラス杭データ Over Flow   MAX = 3000 点");
@@ -813,8 +858,10 @@ Outcome Run::go()
                 elementRow(3, n, TDstart, &e, ip.X, ip.Y);
             } else {
                 clothoidBlock(n, e, ip, TDstart + e.L1 + e.Lc / 2);
-                AxialineRecord& rec = records_[static_cast<size_t>(i - 2)];
-                rec.A1 = e.A1, rec.R = e.s * e.R, rec.A2 = e.A2;
+                if (!recalc_) {
+                    AxialineRecord& rec = records_[static_cast<size_t>(i - 2)];
+                    rec.A1 = e.A1, rec.R = e.s * e.R, rec.A2 = e.A2;
+                }
             }
             if (lines_ > 34)
                 pageBreak();
@@ -831,7 +878,7 @@ Outcome Run::go()
                     r.DirD = h.D, r.DirM = h.M, r.DirS = h.S;
                     r.R = 0;
                 });
-                cent_->line();
+                cent_.line();
                 afterAnglePoint_ = true;
             } else {
                 setDirection(e.T1, e.D1, e.M1, e.Sec1);
@@ -855,7 +902,8 @@ Outcome Run::go()
             g.AbortFlag = 1;
         }
         swapNote();
-        cent_->line("*");
+        cent_.line("*");
+        recalcDone_ = !aborted_;
         closeFiles();
         return out;
     } catch (const DataError& d) {
@@ -877,6 +925,14 @@ Outcome Run::go()
 Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, const Progress& progress)
 {
     Run run(settings, ask, progress);
+    return run.go();
+}
+
+Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chainages)
+{
+    Settings s = settings;
+    s.CalcRange = 0;
+    Run run(s, chainages);
     return run.go();
 }
 

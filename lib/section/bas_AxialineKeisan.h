@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "section/AxialineDataFile.h"
 #include "section/CurveBandFile.h"
@@ -53,6 +54,15 @@ struct Outcome {
 
 // One run on the current site (GenbaFolder); PageNo numbers the book's pages.
 Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, const Progress& progress = {});
+
+// The centreline walked again for the points of the route results: the IPs of the data
+// file, every multiple of the calculation pitch, every main point and each chainage of
+// `chainages` in the given order (a chainage below the walk's position is still its next
+// stop). No book, no width stakes and no question on overlapping tangents; the first
+// point takes the kind of its chainage, the IP records hold their coordinates alone, and
+// a point on either spiral carries that spiral's parameter and length in A1 and L1. The
+// result file is replaced only when the run went through. Failures as ComputeCentreline.
+Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chainages);
 
 // The turn from direction T1deg to T2deg (decimal degrees): 2 right, 1 left; exactly
 // 180 degrees leaves `side` as it was.

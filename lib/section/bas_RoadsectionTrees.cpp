@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "section/RoadsectionResults.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::section::bas_RoadsectionTrees {
 
-std::string StationEndLine(int kind)
-{
-    if (kind == 1)
-        return std::string(13, ' ') + "," + std::string(10, ' ') + "," + std::string(10, ' ') + "," +
-               std::string(10, ' ') + ",";
-    return "99,          ,";
-}
+std::string StationEndLine(int kind) { return kind == 1 ? kRoadsectionStationEnd : "99,          ,"; }
 
 float LineKey(const std::string& line, int kind)
 {
@@ -33,6 +28,12 @@ std::vector<std::string> CopyStationPoints(const std::vector<std::string>& lines
 {
     if (lines.size() > kMaxLines)
         throw RuntimeError::of(err::Subscript);
+    if (kind == 1) {
+        // The route results keep their one order by offset.
+        std::vector<std::string> out = orderStationPoints(lines, order);
+        out.push_back(StationEndLine(kind));
+        return out;
+    }
     std::vector<size_t> index(lines.size());
     std::iota(index.begin(), index.end(), size_t{0});
     if (order == 2) {

@@ -13,6 +13,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "section/RivsectionKekka.h"
+#include "section/SectionObservationFile.h"
 #include "section/bas_RD_Kigou.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_RoadsectionTrees.h"
@@ -70,45 +71,35 @@ int pileCode(int c)
 
 // ---- Observation files -----------------------------------------------------------------
 
-using Items = std::vector<std::string>;
-
-Items itemsOf(const std::string& line, size_t atLeast)
+bool isSeparator(const section::ObservationLine& line)
 {
-    Items items = text::lineItems(line);
-    for (std::string& i : items)
-        i = text::trimmed(i);
-    if (items.size() < atLeast)
-        items.resize(atLeast);
-    return items;
+    return (line.kind == "TrE" || line.kind == "LeE" || line.kind == "XyE") && section::isObservationSeparator(line.text);
 }
 
-bool isSeparator(const std::string& line)
-{
-    const std::string tag = line.substr(0, 3);
-    return (tag == "TrE" || tag == "LeE" || tag == "XyE") && line.size() >= 14 && line.substr(4, 10) == "----------";
-}
+bool isEnd(const section::ObservationLine& line) { return line.text.rfind("End", 0) == 0; }
 
 }  // namespace
 
-std::optional<Block> FindStationBlock(const std::vector<std::string>& lines, const std::string& marker)
+std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker)
 {
     const std::string wanted = pad(marker, 10);
+    const auto& lines = file.lines;
     size_t i = 3;
     while (i < lines.size()) {
-        const std::string& line = lines[i];
-        if (line.substr(0, 3) == "End")
+        const section::ObservationLine& line = lines[i];
+        if (isEnd(line))
             return std::nullopt;
         if (!isSeparator(line) || i + 1 >= lines.size()) {
             ++i;
             continue;
         }
-        const Items head = itemsOf(lines[i + 1], 7);
-        const std::string& tag = head[0];
+        const section::ObservationLine& head = lines[i + 1];
+        const std::string& tag = head.kind;
         if (tag != "Tr1" && tag != "Le1" && tag != "Xy1") {
             ++i;
             continue;
         }
-        std::string name = head[1];
+        std::string name = head.item(0);
         if (pad(name, 10) != wanted) {
             i += 2;
             continue;
@@ -119,40 +110,37 @@ std::optional<Block> FindStationBlock(const std::vector<std::string>& lines, con
             name = name.substr(1);
         b.station = name;
         // The block: its station line, then records up to the next separator.
-        size_t j = i + 1;
-        auto newSet = [&](const Items& station) {
+        auto newSet = [&](const section::ObservationLine& station) {
             if (b.sets.size() >= kMaxSets)
                 overflowCapacity();
             ObservationSet s;
-            s.date = station[2];
-            if (station[0] != "Xy1") {
-                s.model = station[3];
-                s.number = station[4];
-                s.observer = station[5];
+            s.date = station.item(1);
+            if (station.kind != "Xy1") {
+                s.model = station.item(2);
+                s.number = station.item(3);
+                s.observer = station.item(4);
             }
             b.sets.push_back(s);
         };
         newSet(head);
-        ++j;
         int index = 0;
-        for (; j < lines.size(); ++j) {
-            const std::string& l = lines[j];
-            if (isSeparator(l) || l.substr(0, 3) == "End")
+        for (size_t j = i + 2; j < lines.size(); ++j) {
+            const section::ObservationLine& l = lines[j];
+            if (isSeparator(l) || isEnd(l))
                 break;
-            const Items it = itemsOf(l, 7);
-            const std::string& t = it[0];
+            const std::string& t = l.kind;
             if (t == "Tr2" || t == "Le2") {
                 ObservationSet& s = b.sets.back();
                 s.tag = t;
-                s.weather = it[1];
-                s.wind = it[2];
-                s.temperature = it[3];
-                s.pressure = it[4];
-                s.correction = it[5];
+                s.weather = l.item(0);
+                s.wind = l.item(1);
+                s.temperature = l.item(2);
+                s.pressure = l.item(3);
+                s.correction = l.item(4);
                 continue;
             }
             if (t == "Tr1" || t == "Le1") {
-                newSet(it);
+                newSet(l);
                 continue;
             }
             if (t == "Xy1" || t == "Tr3" || t == "Le3" || t == "Xy2")
@@ -161,13 +149,13 @@ std::optional<Block> FindStationBlock(const std::vector<std::string>& lines, con
                 overflowCapacity();
             Record r;
             r.tag = t;
-            r.name = it[1];
-            r.v1Blank = it[2].empty();
-            r.v1 = text::Val(it[2]);
-            r.v2 = text::Val(it[3]);
-            r.v3 = text::Val(it[4]);
-            r.code = it[5];
-            r.text2 = it[6];
+            r.name = l.item(0);
+            r.v1Blank = l.item(1).empty();
+            r.v1 = file.number(l, 1);
+            r.v2 = file.number(l, 2);
+            r.v3 = file.number(l, 3);
+            r.code = l.item(4);
+            r.text2 = l.item(5);
             r.set = static_cast<int>(b.sets.size()) - 1;
             r.index = ++index;
             b.records.push_back(r);
@@ -899,12 +887,9 @@ void Run::run()
     list("");
     list(" 距離標名   距離較差   標高較差   判定");
 
-    std::vector<std::string> files[2];
-    const char* names[2] = {section::bas_RoadsectionDataFile::kRiverFile,
-                            section::bas_RoadsectionDataFile::kRiverHandFile};
-    for (int f = 0; f < 2; ++f)
-        if (const auto path = text::findFile(site_, names[f]))
-            files[f] = text::readLines(*path);
+    std::optional<section::ObservationFile> files[2] = {
+        section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverFile),
+        section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverHandFile)};
 
     int recordNo = 1, stations = 1, row = 0;
     for (const Marker& m : req_.markers) {
@@ -912,8 +897,10 @@ void Run::run()
         if (progress_)
             progress_(row);
         std::optional<Block> found;
-        for (const auto& lines : files) {
-            found = FindStationBlock(lines, m.name);
+        for (const auto& file : files) {
+            if (!file)
+                continue;
+            found = FindStationBlock(*file, m.name);
             if (found)
                 break;
         }

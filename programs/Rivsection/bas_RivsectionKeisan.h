@@ -17,6 +17,10 @@
 
 #include "section/ProfileRun.h"
 
+namespace zv::section {
+struct ObservationFile;
+}
+
 namespace zv::rivsection::bas_RivsectionKeisan {
 
 inline constexpr const char* kSyuboFile = "RivsectionSyubo.txt";
@@ -119,11 +123,11 @@ struct Block {
     std::vector<Record> records;
 };
 
-// The block of the station `marker` in the lines of an observation file (its three
-// header lines first), compared as 10-column names; nothing when the file has none. A
-// total-station station name "*…" is given without its "*". RuntimeError Subscript past
-// the capacities of a station.
-std::optional<Block> FindStationBlock(const std::vector<std::string>& lines, const std::string& marker);
+// The block of the station `marker` in an observation file (its three header lines
+// first), compared as 10-column names; nothing when the file has none. A total-station
+// station name "*…" is given without its "*". RuntimeError Subscript past the capacities
+// of a station, TypeMismatch naming the line for a number item that is no number.
+std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker);
 
 // ---- Rules the calculation is made of ------------------------------------------------
 

@@ -17,6 +17,8 @@
 #include "section/CurveBandFile.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
+#include "section/RoadsectionResults.h"
+#include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
@@ -121,6 +123,38 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += std::to_string(e.kind) + "/" + e.name + "/" + text::writeNumber(e.chainage) + "/" +
                             e.angleText + "/" + text::writeNumber(e.R) + "/" + text::writeNumber(e.CL) + "/" +
                             text::writeNumber(e.A2) + ";";
+             return summary;
+         }},
+        {kRoadsectionKekkaFile,
+         text::toCp932("県道１号\r\nNO.1         ,    20.000,     24.85,    25.000,\r\n"
+                       "      -19.922,    23.182,          ,COAS      ,\r\n        0.000,    24.850,    25.000,          ,\r\n"
+                       "             ,          ,          ,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             const auto r = readRoadsectionResults(f);
+             std::string summary = r ? r->routeLine + (r->ended ? ";end" : ";open") : "none";
+             for (const auto& st : r ? r->stations : std::vector<RoadsectionStation>{}) {
+                 summary += ";" + st.name + "/" + text::writeNumber(st.pileHead);
+                 for (const auto& p : st.points)
+                     summary += "," + text::writeNumber(p.offset) + "/" + text::writeNumber(p.second) + "/" + p.code;
+             }
+             return summary;
+         }},
+        {bas_RoadsectionDataFile::kRouteHandFile,
+         text::toCp932("       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
+                       "路線名 ： 県道\r\nTrE,-----------------------------------------------------------\r\n"
+                       "Tr1, NO.1         ,2026/12/01,TS-1      ,          ,測量太郎  ,\r\nTr3,\r\n"
+                       "Tr4, C            ,1.450     ,          ,          ,          ,\r\n"
+                       "TrL, 1            ,     1.500,   95.0423,    20.000, CO       ,\r\n"
+                       "LeE,-----------------------------------------------------------\r\nEnd,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto o = readObservationFile(f, bas_RoadsectionDataFile::kRouteHandFile);
+             std::string summary = o ? o->fileName : "none";
+             for (const auto& l : o ? o->lines : std::vector<ObservationLine>{}) {
+                 summary += ";" + std::to_string(l.lineNo) + l.kind + (isObservationSeparator(l.text) ? "-" : "");
+                 for (size_t i = 0; i < l.items.size(); ++i)
+                     summary += "," + ((l.kind == "Tr4" || l.kind == "TrL") && i >= 1 && i <= 3 ? text::writeNumber(o->number(l, i))
+                                                                                  : l.item(i));
+             }
              return summary;
          }},
     };

@@ -110,7 +110,7 @@ protected:
     void SetUp() override
     {
         install(9);
-        registerPoints({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}, {"N1", 500, -0.01, 35}});
+        registerKnown({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}, {"N1", 500, -0.01, 35}});
         writeObservations({{"S",
                             "1.450",
                             {{"P", "0.0000", "2.3015", "1.600", "523.456"},
@@ -266,7 +266,7 @@ TEST_F(CheckRun, ABlockStartsANewPageOnceAPageHoldsMoreThanTwentyFourLines)
 TEST_F(CheckRun, PlaneSystemZeroNeitherReducesNorShowsMeanHeights)
 {
     install(0);
-    registerPoints({{"A", 0, 0, 10}, {"B", 100, 0, 10}});
+    registerKnown({{"A", 0, 0, 10}, {"B", 100, 0, 10}});
     writeObservations({{"A", "1.500", {{"B", "0.0000", "0.0000", "1.500", "100.000"}}}});
     std::vector<std::string> list;
     EXPECT_EQ(K::CheckCalculation(siteFolder(), {50, 36.5, 20, -100, 60, 100}, list).abortFlag, 0);
@@ -280,7 +280,7 @@ TEST_F(CheckRun, PlaneSystemZeroNeitherReducesNorShowsMeanHeights)
 
 TEST_F(CheckRun, TheLowerNumberedOfTwoEquallyNamedPointsIsUsed)
 {
-    registerPoints({{"P", 999, 999, 0}}, 10);
+    registerKnown({{"P", 999, 999, 0}}, 10);
     std::vector<std::string> list;
     run(-100, list);
     EXPECT_DOUBLE_EQ(records().records.at(0).Sc, 522.960);

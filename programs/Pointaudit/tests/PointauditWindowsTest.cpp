@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         PointauditTest::SetUp();
-        registerPoints({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}});
+        registerKnown({{"S", 0, 0, 35}, {"P", 522.9077, 0, 57}, {"Q", 0, 300, 40}});
         frame.showFrame();
         ASSERT_TRUE(frame.isLoaded());
         panel = frame.stepPanel();

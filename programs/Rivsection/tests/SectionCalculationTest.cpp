@@ -9,6 +9,7 @@
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "bas_RivsectionKeisan.h"
+#include "section/SectionObservationFile.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
@@ -337,8 +338,11 @@ TEST_F(SectionCalculationTest, DamagedObservationFilesReadOrRaise)
     const auto file = temp_ / df::kRiverHandFile;
     testing_support::expectTextReaderSound(file, fileText(blocks), [&] {
         std::string summary;
+        const auto observed = section::readObservationFile(temp_.path(), df::kRiverHandFile);
+        if (!observed)
+            return summary;
         for (const char* name : {"No.1", "X1"})
-            if (const auto b = FindStationBlock(text::readLines(file), name)) {
+            if (const auto b = FindStationBlock(*observed, name)) {
                 summary += b->kind + b->station + ":" + std::to_string(b->records.size()) + ";";
                 for (const Record& r : b->records)
                     summary += r.tag + r.name + text::writeNumber(r.v1) + "/" + text::writeNumber(r.v3) + ";";

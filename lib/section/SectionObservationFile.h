@@ -1,0 +1,40 @@
+#pragma once
+// The cross-section observation files ("RoadsectionData.dat", "RoadsectionData_T.dat" and
+// their river twins) as the section calculations read them: record lines of a tag and
+// its items, walked in order. The layout and the writers are bas_RoadsectionDataFile.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::section {
+
+struct ObservationLine {
+    std::size_t lineNo = 0;           // from 1
+    std::string text;                 // the line as it stands
+    std::string kind;                 // the first item, trimmed: "Tr1", "TrL", "TrE", "End" ...
+    std::vector<std::string> items;   // the items after it, trimmed
+    // Item `i` (0 = the first after the kind); empty past the last.
+    const std::string& item(std::size_t i) const;
+};
+
+struct ObservationFile {
+    std::string fileName;
+    std::vector<ObservationLine> lines;
+    // Item `i` of a line read as a number: blank is 0; anything but a number raises
+    // TypeMismatch naming the file and the line.
+    double number(const ObservationLine& line, std::size_t i) const;
+    // The error of a file that ends inside a block (InputPastEnd naming the file).
+    [[noreturn]] void endedEarly() const;
+};
+
+// A separator line: columns 5 to 14 hold ten dashes.
+bool isObservationSeparator(std::string_view line);
+
+// The observation file `name` of the site; nothing when it is missing. A line that is
+// not text raises TypeMismatch naming it.
+std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name);
+
+}  // namespace zv::section

@@ -1,0 +1,47 @@
+#include "MDIStakecoords.h"
+
+#include "forms/FixedChild.h"
+#include "frmStakecoords.h"
+#include "section/AxialineResults.h"
+#include "site/Globals.h"
+#include "site/ProgramFrameStart.h"
+#include "text/Files.h"
+#include "ui/DialogService.h"
+
+namespace zv::stakecoords {
+
+namespace {
+constexpr const char* kCaption = "縦・横断点座標計算";
+}
+
+MDIStakecoords::MDIStakecoords(QWidget* parent) : ui::MdiFrame(parent)
+{
+    setObjectName("MDIStakecoords");
+    setCaption(kCaption);
+}
+
+MDIStakecoords::~MDIStakecoords()
+{
+    if (dialog_ && !dialog_->subWindow())
+        delete dialog_.data();
+}
+
+frmStakecoords* MDIStakecoords::dialog() const { return dialog_ && dialog_->isLoaded() ? dialog_.data() : nullptr; }
+
+void MDIStakecoords::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, kCaption))
+        return;
+    if (!text::findFile(site::gs().GenbaFolder, section::kAxialineResultFile)) {
+        ui::MsgBox("中心線計算結果のファイルが有りません。\n\n[ 中心線測量 ] [ 中心線座標計算 ] からやり直してください。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, kCaption);
+        unload();
+        return;
+    }
+    dialog_ = new frmStakecoords(this, this);
+    dialog_->setDeleteOnUnload(true);
+    forms::showFixedChild(this, dialog_);
+}
+
+}  // namespace zv::stakecoords

@@ -1,0 +1,355 @@
+#include "bas_StakecoordsKeisan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Deg_Rad.h"
+#include "section/AxialineDataFile.h"
+#include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
+#include "section/ProfileFiles.h"
+#include "section/RoadsectionResults.h"
+#include "section/StakecoordsFile.h"
+#include "section/bas_AxialineKeisan.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::stakecoords::bas_StakecoordsKeisan {
+
+namespace {
+
+using calc::fun_Str_Format::Str_Format;
+
+constexpr int kMaxSectionPoints = 10000;
+
+struct Point {
+    std::string name;
+    double X = 0, Y = 0, H = 0;
+    bool placed = false;
+};
+
+// A part stopped after it said why.
+struct PartStop {};
+
+class Calculation {
+public:
+    Calculation(const std::filesystem::path& site, const std::string& workName, const Options& o, Outcome& out)
+        : site_(site), workName_(workName), o_(o), out_(out)
+    {
+    }
+    void run();
+
+private:
+    void ComputeProfilePoints();
+    void ComputeSectionPoints();
+    // Runs a part; a run-time fault inside it is shown with the common error box.
+    template <class F>
+    bool part(F f)
+    {
+        try {
+            f();
+            return true;
+        } catch (const PartStop&) {
+        } catch (const RuntimeError& e) {
+            out_.boxes.push_back({{}, {}, false, e});
+        }
+        return false;
+    }
+    void stop(const std::string& text, const std::string& title = "エラー")
+    {
+        out_.boxes.push_back({title, text, false, std::nullopt});
+        throw PartStop{};
+    }
+    void WritePointRecords(const std::vector<Point>& points);
+
+    std::filesystem::path site_;
+    std::string workName_;
+    const Options& o_;
+    Outcome& out_;
+    std::vector<std::string> lines_;
+    int SimaPointNo_ = 1;
+};
+
+bool rounded(const Options& o) { return o.kind == 1 || o.kind == 3; }
+bool changes(const Options& o) { return o.kind == 2 || o.kind == 3; }
+
+void Calculation::WritePointRecords(const std::vector<Point>& points)
+{
+    for (const Point& p : points) {
+        if (std::fabs(p.H) <= 0.0001 || !p.placed)
+            continue;
+        if (SimaPointNo_ > 32767)
+            throw RuntimeError::of(err::Overflow);
+        lines_.push_back(section::stakecoordsPointLine(SimaPointNo_++, p.name, p.X, p.Y, p.H));
+    }
+}
+
+void Calculation::ComputeProfilePoints()
+{
+    out_.list.emplace_back(" 縦断点座標計算");
+    out_.list.emplace_back();
+    const auto results = section::readProfileResults(site_, section::kRoadprofileKekkaFile);
+    if (!results)
+        throw RuntimeError(err::FileNotFound,
+                           RuntimeError::describe(err::FileNotFound) + " (" + section::kRoadprofileKekkaFile + ")");
+    std::vector<std::pair<double, double>> rows;
+    for (const auto& r : results->rows) {
+        if (std::fabs(r.added) + std::fabs(r.ground) < 0.0001)
+            continue;
+        if (rows.size() >= static_cast<size_t>(kMaxPoints))
+            throw RuntimeError::of(err::Subscript);
+        rows.emplace_back(r.added, r.ground);
+    }
+
+    // The longitudinal points with the order they joined the list in.
+    struct Joined {
+        double td, h;
+        size_t order;
+    };
+    std::vector<Joined> joined;
+    auto join = [&](double td, double h) { joined.push_back({td, h, joined.size()}); };
+    if (rounded(o_))
+        for (size_t i = 0; i + 1 < rows.size(); ++i)
+            for (const auto& [td, h] : RoundedHeights(rows[i].first, rows[i].second, rows[i + 1].first,
+                                                      rows[i + 1].second, o_.pitch, changes(o_), false))
+                join(td, h);
+    if (changes(o_))
+        for (const auto& [td, h] : rows)
+            join(td, h);
+    // The stakes of the centreline data are placed too, so that the walk stops there; with
+    // no height they are never written.
+    for (const auto& stake : section::readAxialineDataFile(site_).stakes)
+        join(stake.TD, 0);
+    if (joined.size() > static_cast<size_t>(kMaxProfilePoints)) {
+        out_.list.emplace_back(" 縦断点座標計算を中止しました。");
+        stop("縦断点データ   Over Flow   Max = 3000 点\n\n１．標高ピッチを変更してください。\n"
+             "２．路線を２区間に分けて計算してください。\n３．開発管理者に相談してください。\n\n縦断点座標計算を中止します。");
+    }
+    // Ascending chainage; of equal chainages the one that joined last comes first.
+    std::sort(joined.begin(), joined.end(), [](const Joined& a, const Joined& b) {
+        return a.td != b.td ? a.td < b.td : a.order > b.order;
+    });
+    std::vector<std::string> names;
+    for (const auto& j : joined)
+        names.push_back("J" + heightText(j.h));
+    NumberDuplicateNames(names);
+
+    const section::AxialineRunSettings youso = section::readAxialineSettings(site_);
+    section::bas_AxialineKeisan::Settings settings;
+    settings.StationPitch = youso.stationPitch;
+    settings.CalcPitch = youso.calcPitch;
+    settings.CalcRange = 0;
+    settings.StationPrefix = youso.stationPrefix;
+    std::vector<double> chainages;
+    for (const auto& j : joined)
+        chainages.push_back(j.td);
+    const auto recalc = section::bas_AxialineKeisan::AxialineRecalc(settings, chainages);
+    if (recalc.error)
+        stop(recalc.error->text, recalc.error->title);
+    if (recalc.aborted)
+        throw PartStop{};
+
+    // Each point takes the coordinates of the record at its own chainage, whatever kind of
+    // point the walk made there.
+    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(site_);
+    std::vector<Point> points;
+    for (size_t k = 0; k < joined.size(); ++k) {
+        Point p{names[k], 0, 0, joined[k].h, false};
+        for (const auto& r : records) {
+            if (r.Code == 0 || r.Code == 3)
+                continue;
+            if (std::fabs(r.TD - joined[k].td) < 1e-6) {
+                p.X = r.X;
+                p.Y = r.Y;
+                p.placed = true;
+                break;
+            }
+        }
+        points.push_back(std::move(p));
+    }
+    WritePointRecords(points);
+    out_.list.push_back(" 縦断点 " + std::to_string(SimaPointNo_ - 1) + "点 計算終了");
+    out_.list.emplace_back();
+    out_.list.emplace_back(" 縦断点座標計算が正常終了しました。");
+}
+
+void Calculation::ComputeSectionPoints()
+{
+    for (const char* l : {"", "", " 横断点座標計算", ""})
+        out_.list.emplace_back(l);
+    const auto sections = section::readRoadsectionResults(site_);
+    if (!sections)
+        throw RuntimeError(err::FileNotFound,
+                           RuntimeError::describe(err::FileNotFound) + " (" + section::kRoadsectionKekkaFile + ")");
+    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(site_);
+    for (const auto& st : sections->stations) {
+        // The station's record: stations and BP by name, plus points after their station's
+        // name (not those standing on a main point), main points and EP by name.
+        const section::AxialineRecord* found = nullptr;
+        std::string base;
+        for (size_t i = 0; i < records.size() && !found; ++i) {
+            const auto& r = records[i];
+            const std::string name = text::trimmed(r.STA);
+            std::string candidate;
+            if (r.Code == 1 || r.Code == 5) {
+                candidate = base = name;
+            } else if (r.Code == 2) {
+                if (i > 0 && std::fabs(records[i - 1].TD - r.TD) < 0.0001 && records[i - 1].Code > 10)
+                    continue;
+                candidate = base + name;
+            } else if (r.Code == 9 || (r.Code >= 11 && r.Code <= 19)) {
+                candidate = name;
+            } else {
+                continue;
+            }
+            if (candidate == st.name)
+                found = &r;
+        }
+        if (!found) {
+            out_.list.push_back(" 測点 [ " + Str_Format(st.name, 10, 0) + " ] ");
+            out_.list.emplace_back();
+            out_.list.push_back(" 横断測点名「" + st.name + "」は中心線データに");
+            out_.list.push_back(text::Space(32) + "ありません。");
+            out_.list.emplace_back(" 双方のデータを確認してください。");
+            out_.list.emplace_back(" 横断点座標計算を中止します。");
+            stop("横断測点名 「 " + st.name + " 」 は中心線データにありません。\n\n横断点座標計算を中止します。");
+        }
+        const double theta = calc::sub_Deg_Rad::Deg_Rad(found->DirD + found->DirM / 60.0 + found->DirS / 3600.0 + 90);
+        auto at = [&](double u, double h, const std::string& name) {
+            return Point{name, checked(found->X + u * std::cos(theta)), checked(found->Y + u * std::sin(theta)), h, true};
+        };
+        std::vector<std::pair<double, double>> pts;
+        for (const auto& p : st.points) {
+            if (pts.size() >= static_cast<size_t>(kMaxSectionPoints))
+                break;
+            pts.emplace_back(p.offset * o_.sectionSign, p.ground);
+        }
+        std::vector<Point> points;
+        auto add = [&](Point p) {
+            if (points.size() >= static_cast<size_t>(kMaxPoints))
+                throw RuntimeError::of(err::Subscript);
+            points.push_back(std::move(p));
+        };
+        if (rounded(o_))
+            for (size_t j = 0; j + 1 < pts.size(); ++j)
+                for (const auto& [u, h] : RoundedHeights(pts[j].first, pts[j].second, pts[j + 1].first,
+                                                         pts[j + 1].second, o_.pitch, changes(o_), true))
+                    add(at(u, h, st.name + heightText(h)));
+        if (changes(o_))
+            for (const auto& [u, h] : pts)
+                add(at(u, h, st.name + heightText(h)));
+        std::vector<std::string> names;
+        for (const auto& p : points)
+            names.push_back(p.name);
+        NumberDuplicateNames(names);
+        for (size_t k = 0; k < points.size(); ++k)
+            points[k].name = names[k];
+        WritePointRecords(points);
+        char count[8];
+        std::snprintf(count, sizeof count, "%3d", static_cast<int>(points.size()));
+        out_.list.push_back(" 測点 [ " + Str_Format(st.name, 10, 0) + " ] " + count + "点 計算終了");
+    }
+    out_.list.emplace_back();
+    out_.list.emplace_back(" 横断点座標計算が正常終了しました。");
+}
+
+void Calculation::run()
+{
+    lines_ = section::stakecoordsHeadLines(workName_);
+    bool ok = true;
+    if (o_.calcTarget == 1 || o_.calcTarget == 3)
+        ok = part([&] { ComputeProfilePoints(); });
+    // The sections run after a failed longitudinal part as well; the failure stands.
+    if (o_.calcTarget == 2 || o_.calcTarget == 3)
+        ok = part([&] { ComputeSectionPoints(); }) && ok;
+    if (ok)
+        lines_.emplace_back(section::kStakecoordsEndLine);
+    out_.abort = ok ? 0 : 1;
+    try {
+        section::writeStakecoordsFile(site_, lines_);
+    } catch (const RuntimeError& e) {
+        out_.boxes.push_back({{}, {}, false, e});
+        out_.abort = 1;
+        return;
+    }
+    if (ok) {
+        out_.list.emplace_back();
+        out_.list.emplace_back(" SIMA_Formatﾌｧｲﾙ「 Stakecoords.sim 」が");
+        out_.list.push_back(text::Space(27) + "作成されました。");
+        out_.list.emplace_back();
+    }
+}
+
+}  // namespace
+
+std::optional<Box> CheckInputs(const std::filesystem::path& siteFolder, const Options& o)
+{
+    auto box = [](const char* text, bool warning = false) { return Box{"エラー", text, warning, std::nullopt}; };
+    const bool sections = o.calcTarget == 2 || o.calcTarget == 3;
+    const bool profile = o.calcTarget == 1 || o.calcTarget == 3;
+    auto missing = [&](const char* name) { return !text::findFile(siteFolder, name); };
+    if (sections && missing(section::kAxialineResultFile))
+        return box("中心線計算結果のファイルが有りません。\n\n[ 中心線測量 ] [ 中心線座標計算 ] からやり直してください。");
+    if (profile && missing(section::kRoadprofileKekkaFile))
+        return box("縦断計算結果のファイルが有りません。\n\n[ 縦断測量 ] [ 縦断計算 ] からやり直してください。");
+    if (sections && missing(section::kRoadsectionKekkaFile))
+        return box("横断計算結果のファイルが有りません。\n\n[ 横断測量 ] [ 横断計算 ] からやり直してください。");
+    if (sections && o.sectionSign == 0)
+        return box("横断データタイプを選択してください。", true);
+    return std::nullopt;
+}
+
+Outcome Calculate(const std::filesystem::path& siteFolder, const std::string& workName, const Options& options)
+{
+    Outcome out;
+    Calculation(siteFolder, workName, options, out).run();
+    return out;
+}
+
+std::vector<std::pair<double, double>> RoundedHeights(double a1, double h1, double a2, double h2, double pitch,
+                                                      bool withChangePoints, bool firstAsRounded)
+{
+    std::vector<std::pair<double, double>> out;
+    const double dA = a2 - a1, dH = h2 - h1;
+    const bool rising = dH >= 0;
+    const double s = rising ? pitch : -pitch;
+    double r = std::floor(h1 + 1e-10) + (rising ? -1 : 1);
+    for (int k = 0; k < 10; ++k) {
+        if (std::fabs(h1 - r) < 0.0001 || (rising ? h1 - r < 0.0001 : h1 - r > 0.0001))
+            break;
+        r += s;
+    }
+    if (std::fabs(h1 - r) < 0.0001) {
+        if (!withChangePoints)
+            out.emplace_back(a1, firstAsRounded ? r : h1);
+        r += s;
+    } else if (std::fabs(dH) < 0.0001) {
+        return out;
+    }
+    while (rising ? h2 > r : h2 < r) {
+        out.emplace_back(checked(a1 + (r - h1) * dA / dH), r);
+        r += s;
+    }
+    return out;
+}
+
+std::string heightText(double h) { return text::plainNumber(h); }
+
+void NumberDuplicateNames(std::vector<std::string>& names)
+{
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string t = names[i];
+        int k = 2;
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            if (names[j] != t)
+                continue;
+            if (k == 2)
+                names[i] += "-1";
+            names[j] += "-" + std::to_string(k++);
+        }
+    }
+}
+
+}  // namespace zv::stakecoords::bas_StakecoordsKeisan

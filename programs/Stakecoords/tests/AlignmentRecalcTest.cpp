@@ -1,0 +1,149 @@
+// The centreline walked again at the chainages of the route results: main points,
+// stations, the spiral of a clothoid, whole numbers in names, and a failed run that leaves
+// the centreline result file as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "StakecoordsFixture.h"
+#include "TestFiles.h"
+
+namespace zv::stakecoords::tests {
+namespace {
+
+namespace keisan = section::bas_AxialineKeisan;
+
+keisan::Outcome recalc(const std::vector<double>& chainages = {}, double stationPitch = 20, double calcPitch = 20)
+{
+    keisan::Settings s;
+    s.StationPitch = stationPitch;
+    s.CalcPitch = calcPitch;
+    return keisan::AxialineRecalc(s, chainages);
+}
+
+class AlignmentRecalc : public StakecoordsSite {};
+
+TEST_F(AlignmentRecalc, SimpleCurveMainPointsAndStations)
+{
+    writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
+    const auto out = recalc({130.5});
+    ASSERT_FALSE(out.error);
+    ASSERT_FALSE(out.aborted);
+    struct Expected {
+        const char* name;
+        int code;
+        double td, x, y;
+    };
+    const Expected main[] = {
+        {"BC1", 11, 100.0, 100.0, 0.0},
+        {"SP1", 12, 178.5398, 170.7107, 29.2893},
+        {"EC1", 13, 257.0796, 200.0, 100.0},
+        {"EP", 9, 357.0796, 200.0, 200.0},
+    };
+    for (const auto& m : main) {
+        const auto* r = record(m.name);
+        ASSERT_TRUE(r) << m.name;
+        EXPECT_EQ(r->Code, m.code) << m.name;
+        EXPECT_NEAR(r->TD, m.td, 0.0001) << m.name;
+        EXPECT_NEAR(r->X, m.x, 0.0001) << m.name;
+        EXPECT_NEAR(r->Y, m.y, 0.0001) << m.name;
+        EXPECT_NEAR(r->R, m.code == 9 ? 0 : 100, 1e-9) << m.name;
+    }
+    const auto all = records();
+    // The IP record first, holding its coordinates alone; the first point has the kind of
+    // its chainage, a station.
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[0].Code, 0);
+    EXPECT_EQ(text::trimmed(all[0].STA), "IP.1");
+    EXPECT_EQ(all[0].R, 0);
+    EXPECT_EQ(all[1].Code, 1);
+    EXPECT_EQ(text::trimmed(all[1].STA), "NO.0");
+    std::vector<std::string> stations;
+    for (const auto& r : all)
+        if (r.Code == 1) {
+            stations.push_back(text::trimmed(r.STA));
+            EXPECT_NEAR(std::fmod(r.TD, 20), 0, 1e-6);
+        }
+    ASSERT_EQ(stations.size(), 18u);
+    EXPECT_EQ(stations.back(), "NO.17");
+    // The plus chainage has a record of its own, on the arc.
+    const auto* plus = record("+10.5");
+    ASSERT_TRUE(plus);
+    EXPECT_EQ(plus->Code, 2);
+    EXPECT_NEAR(plus->TD, 130.5, 1e-9);
+    EXPECT_NEAR(std::hypot(plus->X - 100, plus->Y - 100), 100, 1e-6);   // on the circle about (100, 100)
+}
+
+// The entry spiral of a symmetric clothoid, against the Fresnel integrals of its length.
+TEST_F(AlignmentRecalc, ClothoidEntrySpiral)
+{
+    writeData({{0, 0, 0}, {300, 0, 2, 60, 90}, {300, 300, 7}});
+    ASSERT_FALSE(recalc().error);
+    const auto* ka = record("KA1-1");
+    const auto* ke = record("KE1-1");
+    ASSERT_TRUE(ka && ke);
+    // x = ∫ cos(s² / 2A²) ds, y = ∫ sin(s² / 2A²) ds over the spiral's 40 m, by Simpson's rule.
+    const double A = 60, L = 40;
+    const int n = 2000;
+    double x = 0, y = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double s = L * i / n, t = s * s / (2 * A * A);
+        const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        x += w * std::cos(t);
+        y += w * std::sin(t);
+    }
+    x *= L / n / 3;
+    y *= L / n / 3;
+    EXPECT_NEAR(x, 39.8029, 0.00005);
+    EXPECT_NEAR(y, 2.9525, 0.00005);
+    EXPECT_NEAR(ke->X - ka->X, x, 0.0001);
+    EXPECT_NEAR(ke->Y - ka->Y, y, 0.0001);
+    EXPECT_NEAR(ke->TD - ka->TD, 40, 1e-9);
+    EXPECT_EQ(ka->A1, 60);
+    EXPECT_NEAR(ke->A1, 60, 1e-9);
+    EXPECT_NEAR(ke->L1, 40, 1e-9);
+    EXPECT_NEAR(ke->R, 90, 1e-9);
+    // The exit spiral keeps its parameter and length in A1 and L1, never in A2 and L2.
+    for (const auto& r : records()) {
+        EXPECT_EQ(r.A2, 0) << r.STA;
+        EXPECT_EQ(r.L2, 0) << r.STA;
+    }
+    const auto* ke2 = record("KE1-2");
+    ASSERT_TRUE(ke2);
+    EXPECT_NEAR(ke2->A1, 60, 1e-9);
+    EXPECT_NEAR(ke2->L1, 40, 1e-9);
+}
+
+// Station and IP numbers are written whole, beyond three digits too.
+TEST_F(AlignmentRecalc, NumbersAreWrittenWhole)
+{
+    writeData({{0, 0, 0}, {20200, 0, 1, 0, 100}, {20200, 500, 7}}, {}, 1000);
+    ASSERT_FALSE(recalc().error);
+    EXPECT_TRUE(record("IP.1000"));
+    EXPECT_TRUE(record("BC1000"));
+    const auto* st = record("NO.1000");
+    ASSERT_TRUE(st);
+    EXPECT_NEAR(st->TD, 20000, 1e-6);
+}
+
+// A run that fails leaves the centreline of the last good run to every other program.
+TEST_F(AlignmentRecalc, FailedRunKeepsTheResultFile)
+{
+    writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
+    computeCentreline();
+    const std::string before = testing_support::fileBytes(site_ / section::kAxialineResultFile);
+    writeData({{0, 0, 0}, {200, 0, 1, 0, 0}, {200, 200, 7}});   // a simple curve without its radius
+    bool failed = false;
+    try {
+        failed = recalc({50}).error.has_value();
+    } catch (const RuntimeError&) {
+        failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(testing_support::fileBytes(site_ / section::kAxialineResultFile), before);
+}
+
+}  // namespace
+}  // namespace zv::stakecoords::tests

@@ -1,0 +1,196 @@
+// The coordinates of longitudinal and cross-section points: rounded heights, the SIMA
+// file, points on main points, the names, and the stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "StakecoordsFixture.h"
+#include "bas_StakecoordsKeisan.h"
+
+namespace zv::stakecoords::tests {
+namespace {
+
+namespace K = bas_StakecoordsKeisan;
+
+TEST(StakecoordsRoundedHeights, Pairs)
+{
+    struct Case {
+        double a1, h1, a2, h2, pitch;
+        bool both, section;
+        std::vector<std::pair<double, double>> points;
+    };
+    const Case cases[] = {
+        {0, 9.7, 25, 12.2, 1.0, false, false, {{3, 10}, {13, 11}, {23, 12}}},
+        {0, 9.7, 25, 12.2, 0.5, false, false, {{3, 10}, {8, 10.5}, {13, 11}, {18, 11.5}, {23, 12}}},
+        {0, 12.2, 25, 9.7, 1.0, false, false, {{2, 12}, {12, 11}, {22, 10}}},
+        // The first point on a multiple comes out itself, unless change points stand for it.
+        {0, 10.0, 8, 10.8, 1.0, false, false, {{0, 10}}},
+        {0, 10.0, 8, 10.8, 1.0, true, false, {}},
+        {0, 10.00004, 8, 10.8, 1.0, false, false, {{0, 10.00004}}},
+        {0, 10.00004, 8, 10.8, 1.0, false, true, {{0, 10}}},
+        // A level pair off a multiple gives nothing; the second point never comes out.
+        {0, 10.3, 8, 10.3, 1.0, false, false, {}},
+        {0, 9.5, 8, 11.0, 1.0, false, false, {{8.0 / 3, 10}}},
+    };
+    for (const auto& c : cases) {
+        const auto got = K::RoundedHeights(c.a1, c.h1, c.a2, c.h2, c.pitch, c.both, c.section);
+        ASSERT_EQ(got.size(), c.points.size()) << c.h1 << " " << c.h2 << " " << c.pitch;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.points[i].first, 1e-9);
+            EXPECT_NEAR(got[i].second, c.points[i].second, 1e-9);
+        }
+    }
+}
+
+TEST(StakecoordsNames, HeightTextsAndNumbering)
+{
+    EXPECT_EQ(K::heightText(12.5), "12.5");
+    EXPECT_EQ(K::heightText(13), "13");
+    EXPECT_EQ(K::heightText(10.234), "10.234");
+    EXPECT_EQ(K::heightText(-0.5), "-0.5");
+    std::vector<std::string> names = {"NO.512.5", "J13", "NO.512.5", "NO.512.5", "J13", "J14"};
+    K::NumberDuplicateNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"NO.512.5-1", "J13-1", "NO.512.5-2", "NO.512.5-3", "J13-2", "J14"}));
+}
+
+class Stakecoords : public StakecoordsSite {
+protected:
+    K::Outcome calculate(int target, int kind = 1, double pitch = 1.0, int sign = 1)
+    {
+        K::Options o;
+        o.calcTarget = target;
+        o.kind = kind;
+        o.pitch = pitch;
+        o.sectionSign = sign;
+        EXPECT_FALSE(K::CheckInputs(site_, o));
+        return K::Calculate(site_, site::gs().WorkName, o);
+    }
+};
+
+// The file: head, longitudinal points on the centreline, section points on the normal
+// at their station, the closing line.
+TEST_F(Stakecoords, SimaFileOfBothParts)
+{
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    writeProfile({{"NO.0", 0, 9.7}, {"NO.1", 25, 12.2}});
+    writeSections({{"NO.1", {{-5, 10.5}, {0, 11.0}, {5, 12.5}}}});
+    const K::Outcome out = calculate(3);
+    EXPECT_EQ(out.abort, 0);
+    EXPECT_TRUE(out.boxes.empty());
+    const std::vector<std::string> expected = {
+        "G00,01,試験作業,",
+        "Z00,** 縦・横断点座標データ **,",
+        "A00,",
+        "A01,    1,J10            ,       3.000,       0.000,   10.000,",
+        "A01,    2,J11            ,      13.000,       0.000,   11.000,",
+        "A01,    3,J12            ,      23.000,       0.000,   12.000,",
+        // Offsets lie to the right of the direction of increasing chainage (+Y here).
+        "A01,    4,NO.111         ,      20.000,       0.000,   11.000,",
+        "A01,    5,NO.112         ,      20.000,       3.333,   12.000,",
+        "A99,",
+    };
+    EXPECT_EQ(simLines(), expected);
+    EXPECT_EQ(out.list.back(), "");
+    EXPECT_NE(std::find(out.list.begin(), out.list.end(), " 縦断点 3点 計算終了"), out.list.end());
+    EXPECT_NE(std::find(out.list.begin(), out.list.end(), " 測点 [ NO.1       ]   2点 計算終了"), out.list.end());
+    // River data lies the other way.
+    calculate(2, 1, 1.0, -1);
+    EXPECT_EQ(simLines()[4], "A01,    2,NO.112         ,      20.000,      -3.333,   12.000,");
+}
+
+// A profile row on a main point takes that point's coordinates, and the rows after it
+// their own.
+TEST_F(Stakecoords, LongitudinalPointsArePairedByChainage)
+{
+    writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}});
+    computeCentreline();
+    writeProfile({{"A", 90, 10}, {"BC", 100, 11}, {"B", 110, 12}});
+    ASSERT_EQ(calculate(1, 2).abort, 0);
+    const auto lines = simLines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[3], "A01,    1,J10            ,      90.000,       0.000,   10.000,");
+    EXPECT_EQ(lines[4], "A01,    2,J11            ,     100.000,       0.000,   11.000,");
+    EXPECT_EQ(lines[5], "A01,    3,J12            ,     109.983,       0.500,   12.000,");
+    // The centreline result file now holds the recomputed walk.
+    EXPECT_TRUE(record("+10"));
+}
+
+TEST_F(Stakecoords, ThreeThousandLongitudinalPointsAtMost)
+{
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    std::vector<Row> rows;
+    for (int i = 1; i <= 3000; ++i)
+        rows.push_back({"P", i * 0.01, 10});
+    writeProfile(rows);
+    K::Outcome out = calculate(1, 2);
+    EXPECT_EQ(out.abort, 0);
+    EXPECT_EQ(simLines().size(), 3000u + 4);
+
+    rows.push_back({"P", 30.01, 10});
+    writeProfile(rows);
+    out = calculate(1, 2);
+    EXPECT_EQ(out.abort, 1);
+    ASSERT_EQ(out.boxes.size(), 1u);
+    EXPECT_EQ(out.boxes[0].title, "エラー");
+    EXPECT_EQ(out.boxes[0].text.substr(0, out.boxes[0].text.find('\n')), "縦断点データ   Over Flow   Max = 3000 点");
+    EXPECT_EQ(out.list.back(), " 縦断点座標計算を中止しました。");
+    EXPECT_EQ(simLines(), (std::vector<std::string>{"G00,01,試験作業,", "Z00,** 縦・横断点座標データ **,", "A00,"}));
+}
+
+TEST_F(Stakecoords, UnknownSectionStationStops)
+{
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    writeSections({{"NO.1", {{-5, 10.5}, {5, 12.0}}}, {"X", {{-5, 10.5}}}});
+    const K::Outcome out = calculate(2, 2);
+    EXPECT_EQ(out.abort, 1);
+    ASSERT_EQ(out.boxes.size(), 1u);
+    EXPECT_EQ(out.boxes[0].text, "横断測点名 「 X 」 は中心線データにありません。\n\n横断点座標計算を中止します。");
+    const auto lines = simLines();
+    EXPECT_EQ(lines.size(), 5u);   // the head and NO.1's two points
+    EXPECT_NE(lines.back(), "A99,");
+    EXPECT_EQ(out.list.back(), " 横断点座標計算を中止します。");
+}
+
+// With both parts chosen, a failed longitudinal part still leaves the file open, even
+// when the sections go through.
+TEST_F(Stakecoords, FailedLongitudinalPartKeepsTheAbort)
+{
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    std::filesystem::remove(site_ / section::kAxialineSettingsFile);
+    writeProfile({{"NO.0", 0, 9.7}, {"NO.1", 25, 12.2}});
+    writeSections({{"NO.1", {{-5, 10.5}, {5, 12.0}}}});
+    const K::Outcome out = calculate(3, 2);
+    EXPECT_EQ(out.abort, 1);
+    ASSERT_EQ(out.boxes.size(), 1u);
+    ASSERT_TRUE(out.boxes[0].error);
+    EXPECT_EQ(out.boxes[0].error->number(), err::FileNotFound);
+    const auto lines = simLines();
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines.back(), "A99,");
+}
+
+TEST_F(Stakecoords, ChecksBeforeAnything)
+{
+    K::Options o;
+    o.calcTarget = 3;
+    auto box = K::CheckInputs(site_, o);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "中心線計算結果のファイルが有りません。\n\n[ 中心線測量 ] [ 中心線座標計算 ] からやり直してください。");
+    writeData({{0, 0, 0}, {100, 0, 7}});
+    computeCentreline();
+    writeProfile({{"NO.0", 0, 9.7}});
+    writeSections({});
+    box = K::CheckInputs(site_, o);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "横断データタイプを選択してください。");
+    EXPECT_TRUE(box->warning);
+}
+
+}  // namespace
+}  // namespace zv::stakecoords::tests

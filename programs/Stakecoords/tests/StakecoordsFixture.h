@@ -1,0 +1,133 @@
+#pragma once
+// A site for the point-coordinate program: the centreline data written as the centreline
+// entry window writes it, the run settings of the centreline program, and the route
+// results in the layouts of the longitudinal and cross-section calculations.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "forms/AxialineDataBlock.h"
+#include "section/AxialineDataFile.h"
+#include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
+#include "section/ProfileFiles.h"
+#include "section/ProfileRun.h"
+#include "section/RoadsectionResults.h"
+#include "section/bas_AxialineKeisan.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::stakecoords::tests {
+
+struct Ip {
+    double x, y;
+    int type;
+    double a1 = 0, r = 0, a2 = 0;
+};
+
+struct Row {
+    const char* name;
+    double td, ground;
+};
+
+struct SectionPoint {
+    double offset, ground;
+};
+
+class StakecoordsSite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        site::gs().GenbaFolder = site_.string() + "/";
+        site::gs().WorkName = "試験作業";
+    }
+
+    // The centreline data, with the stake rows' chainages.
+    void writeData(const std::vector<Ip>& ips, const std::vector<double>& stakes = {}, int firstIp = 1)
+    {
+        static const char* types[] = {"0,起点", "1,単曲線        R", "2,基本対称   A1 R", "3,基本非対称 A1 R A2",
+                                      "4,凸型対称   A1", "5,凸型非対称 A1 R", "6,折れ点", "7,終点"};
+        auto num = [](double v) { return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, 20, 6)); };
+        std::vector<forms::AxialineIpRow> rows;
+        for (const Ip& ip : ips)
+            rows.push_back({num(ip.x), num(ip.y), types[ip.type], ip.a1 ? num(ip.a1) : "", ip.r ? num(ip.r) : "",
+                            ip.a2 ? num(ip.a2) : ""});
+        std::vector<std::string> lines = forms::axialineDataBlock("試験路線", "0", std::to_string(firstIp), rows);
+        // The stake window keeps everything up to its header and writes its rows after it.
+        int n = 0;
+        while (!lines.empty()) {
+            const std::string last = lines.back();
+            lines.pop_back();
+            if (section::stakeHeaderTitle(last) == "L2") {
+                n = static_cast<int>(text::Val(last.substr(0, 5)));
+                lines.push_back(last);
+                ++n;
+                break;
+            }
+        }
+        auto numbered = [&] { return text::padLeft(std::to_string(n++), 5); };
+        for (double td : stakes)
+            lines.push_back(numbered() + ",          ,          ," + calc::fun_Dbl_Format2::Dbl_Format2(td, 12, 4) +
+                            ",          ,          ,");
+        lines.push_back(numbered() + ",          ,          ,  -9999.0000,          ,          ,");
+        lines.push_back(numbered() + ",,,** DATA END **,");
+        text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+        section::AxialineRunSettings s;
+        s.stationPitch = 20;
+        s.calcPitch = 20;
+        section::writeAxialineSettings(site_, s);
+    }
+
+    // The centreline program's own run, which leaves Axialine.sav as a user has it.
+    void computeCentreline()
+    {
+        section::bas_AxialineKeisan::Settings s;
+        const auto out = section::bas_AxialineKeisan::ComputeCentreline(s, {});
+        ASSERT_FALSE(out.aborted);
+    }
+
+    void writeProfile(const std::vector<Row>& rows)
+    {
+        std::vector<std::string> lines{"試験路線"};
+        for (const Row& r : rows)
+            lines.push_back(section::kekkaSavRow(r.name, r.td, section::presentValue(r.ground), section::presentValue(r.ground)));
+        text::atomicWriteLines(site_ / section::kRoadprofileKekkaFile, lines);
+    }
+
+    void writeSections(const std::vector<std::pair<const char*, std::vector<SectionPoint>>>& stations)
+    {
+        std::vector<std::string> lines{"試験路線"};
+        for (const auto& [name, points] : stations) {
+            lines.push_back(section::roadsectionStationLine(name, 0, 0, 0));
+            for (const auto& p : points)
+                lines.push_back(section::roadsectionPointLine(p.offset, p.ground, 0, ""));
+            lines.emplace_back(section::kRoadsectionStationEnd);
+        }
+        lines.emplace_back(section::kRoadsectionEndLine);
+        text::atomicWriteLines(site_ / section::kRoadsectionKekkaFile, lines);
+    }
+
+    std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(site_); }
+    const section::AxialineRecord* record(const std::string& name) const
+    {
+        static std::vector<section::AxialineRecord> kept;
+        kept = records();
+        for (const auto& r : kept)
+            if (text::trimmed(r.STA) == name)
+                return &r;
+        return nullptr;
+    }
+    std::vector<std::string> simLines() const { return text::readLines(site_ / "Stakecoords.sim"); }
+
+    testing_support::TempFolder folder_;
+    std::filesystem::path site_ = folder_.path();
+};
+
+}  // namespace zv::stakecoords::tests
