@@ -99,6 +99,9 @@
 #include "section/AxialineResults.h"
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
+#include "section/bas_K_DataRead.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/CurveBandFile.h"
@@ -229,6 +232,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              control::geoid::ReadModel(f.site / "geoid.isg", grid);
          }},
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
+        {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { forms::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
         {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
         {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
@@ -269,6 +273,13 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"SectionBookSdr7", "Sk_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ SDR7(SDR3P)", f.site / "Sk_KOdnData.dat"); }},
         {"SectionBookSdFormat", "Sd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｿｷｱ POWER SET(SD_format)", f.site / "Sd_KOdnData.dat"); }},
         {"SectionHandFile", "RivsectionData_T.dat", P::Site, [](F f) { section::bas_RoadsectionDataFile::readHandHeader(f.site / "RivsectionData_T.dat"); }},
+        {"SectionResultStations", "RivsectionKekka.sav", P::Site, [](F f) {
+             section::SectionResultReader file(f.site);
+             while (const auto h = file.nextHeader())
+                 section::bas_K_DataRead::K_DataRead(h->name, file);
+         }},
+        {"MarkerTable", "K_KyorihyoData.dat", P::Site, [](F f) { section::readMarkerTable(f.site); }},
+        {"StationRecords", "K_Data.sav", P::Site, [](F f) { section::KDataFile records(f.site); }},
         {"SectionBookGeodimeter", "Gd_KOdnData.dat", P::Site, [](F f) { readSectionFieldBook("ｼﾞｵｼﾞﾒｰﾀｰ 600", f.site / "Gd_KOdnData.dat"); }},
         {"SpotHeights", "ContHyoukou.dat", P::Site, [](F f) { contour::readSpotHeightRanges(f.site); }},
         {"BreakLines", "ContKessenData.dat", P::Site, [](F f) { readParcelRecords(contour::openBreakLineFile(f.site)); }},

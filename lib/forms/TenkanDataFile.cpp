@@ -4,6 +4,7 @@
 #include "calc/fun_Str_Format.h"
 #include "forms/EntryData.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -135,6 +136,44 @@ Header ReadHeader(const std::filesystem::path& file)
     h.meanHeight = secondItem(lines[3]);
     h.meanGeoid = secondItem(lines[4]);
     return h;
+}
+
+Data ReadData(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    Data d;
+    d.header = ReadHeader(file);
+    for (size_t i = 5; i < lines.size(); ++i) {
+        const std::vector<std::string> items = text::lineItems(lines[i]);
+        auto field = [&items](size_t k) { return k < items.size() ? trimmed(items[k]) : std::string(); };
+        PointRow row{field(1), field(2), field(3)};
+        if (row.name.empty())
+            return d;
+        d.rows.push_back(std::move(row));
+    }
+    // The rows ran out before the end row: the file was cut short or edited by hand.
+    throw RuntimeError::of(err::InputPastEnd);
+}
+
+int CutAtEndRow(const std::filesystem::path& file)
+{
+    const auto found = text::findFile(file.parent_path(), file.filename().string());
+    if (!found)
+        return 0;
+    const std::vector<std::string> lines = text::readLines(*found);
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        // Characters 9 to 22 of the end row; the row number before them is ASCII.
+        if (line.size() >= 22 && line.compare(8, 14, "** DATA END **") == 0)
+            break;
+        kept.push_back(line);
+    }
+    if (kept.size() <= 4) {
+        text::removeFile(*found);
+        return 0;
+    }
+    text::atomicWriteLines(*found, kept);
+    return static_cast<int>(kept.size());
 }
 
 }  // namespace zv::forms::tenkan_data

@@ -57,4 +57,26 @@ struct Header {
 // zv::RuntimeError when the file is missing or shorter than its header.
 Header ReadHeader(const std::filesystem::path& file);
 
+// One point row of a data file as the calculation reads it: the name, the distance to
+// the next point as typed ("-10.0" = not measurable, "" or 0 = the last point of its
+// route) and the class ("平地", "山地" or "").
+struct PointRow {
+    std::string name, distance, classText;
+};
+struct Data {
+    Header header;
+    std::vector<PointRow> rows;  // up to the end row, which is not kept
+};
+// Reads a whole data file: the header, then one row per line up to the end row (the
+// first line whose name field is blank). Throws zv::RuntimeError InputPastEnd when the
+// file is shorter than its header or has no end row, FileNotFound when it is missing.
+Data ReadData(const std::filesystem::path& file);
+
+// Makes a data file ready for more rows: drops its end row and every line after it
+// (the end row holds "** DATA END **" from its ninth character). When no more than 4
+// lines would remain (the header is not whole), deletes the file instead. Returns the
+// number of lines kept (0 after a deletion). A missing file is left alone (returns 0).
+// The file is rewritten atomically: a failure throws zv::RuntimeError and keeps it.
+int CutAtEndRow(const std::filesystem::path& file);
+
 }  // namespace zv::forms::tenkan_data

@@ -28,6 +28,10 @@
 #include "plane/StepMembers.h"
 #include "plane/frmTrvKukei.h"
 #include "plane/frmTrv_toRadialobsData.h"
+#include "precision/frmKyoukaiTenkan.h"
+#include "precision/frmRD_SeidoKanri.h"
+#include "precision/frmSeidoKanri_Lis.h"
+#include "precision/frmTikei_SeidoKanri.h"
 #include "route/frmRD_CloKouten.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRD_Tyukan.h"
@@ -104,6 +108,11 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmBL_Mesh", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmBL_Mesh(); });
     frame.registerWindow("frmCoordCnge", [](frmZorvatrine& f) -> Form* { return new zorvatrine::geodesy::frmCoordCnge(&f); });
     frame.registerWindow("frmMesh_XY", [](frmZorvatrine&) -> Form* { return new zorvatrine::geodesy::frmMesh_XY(); });
+    frame.registerWindow("frmKyoukaiTenkan", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmKyoukaiTenkan(&f); });
+    frame.registerWindow("frmRD_SeidoKanri", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmRD_SeidoKanri(&f); });
+    frame.registerWindow("frmSeidoKanri_Lis", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmSeidoKanri_Lis(&f); });
+    frame.registerWindow("frmTikei_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmTikei_SeidoKanri(); });
+    frame.registerWindow("frmYoutiZu_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmYoutiZu_SeidoKanri(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

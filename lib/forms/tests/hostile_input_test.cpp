@@ -115,6 +115,18 @@ TEST(FormsHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              const auto h = tenkan_data::ReadHeader(f / "TenkanData.dat");
              return h.routeName + "/" + text::writeNumber(h.meanHeight) + "/" + text::writeNumber(h.meanGeoid);
          }},
+        {"TenkanRows.dat",
+         text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
+                       "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n    1, A1             ,    25.012,   平地\r\n"
+                       "    2, A2             ,     -10.0,\r\n    3, A3             ,          ,\r\n"
+                       "    4,,,** DATA END **\r\n"),
+         [&] {
+             const auto d = tenkan_data::ReadData(f / "TenkanRows.dat");
+             std::string s = d.header.routeName;
+             for (const auto& r : d.rows)
+                 s += ";" + r.name + "/" + r.distance + "/" + r.classText;
+             return s;
+         }},
         {"T_KititenGeoid.sav", "36.512\r\n",
          [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
         {"Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n",

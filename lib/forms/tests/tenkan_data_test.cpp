@@ -1,6 +1,7 @@
 // The point-to-point survey data files: header, rows, end line, header reading.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "forms/TenkanDataFile.h"
 #include "plot_site_fixture.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -139,4 +141,67 @@ TEST_F(TenkanDataFile, ShortOrMissingHeaderIsARuntimeError)
     EXPECT_THROW(td::ReadHeader(folder() / "none.dat"), zv::RuntimeError);
     writeLines("short.dat", {"a", "b", "c", "d"});
     EXPECT_THROW(td::ReadHeader(folder() / "short.dat"), zv::RuntimeError);
+}
+
+TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
+{
+    const auto file = folder() / "KyoukaiTenkanData.dat";
+    int number = 1;
+    std::vector<std::string> lines = td::HeaderLines(1, "W", "第１路線", 12.5, 36.789);
+    for (const auto& l : td::RowLines({{"A1", "25.300"}, {"A2", "-10.000"}, {"A3", ""}}, td::ClassMountain, number))
+        lines.push_back(l);
+    lines.push_back(td::EndLine(number));
+    lines.push_back("    9, Z9             ,    1.000,   平地");  // after the end row: not data
+    zv::forms::entry::appendLines(file, lines);
+
+    const td::Data d = td::ReadData(file);
+    EXPECT_EQ(d.header.routeName, "第１路線");
+    EXPECT_DOUBLE_EQ(d.header.meanHeight, 12.5);
+    ASSERT_EQ(d.rows.size(), 3u);
+    EXPECT_EQ(d.rows[0].name, "A1");
+    EXPECT_EQ(d.rows[0].distance, "25.300");
+    EXPECT_EQ(d.rows[0].classText, "山地");
+    EXPECT_EQ(d.rows[1].distance, "-10.000");
+    EXPECT_EQ(d.rows[1].classText, "");
+    EXPECT_EQ(d.rows[2].distance, "");
+
+    // Without its end row the file was cut short.
+    lines.resize(7);
+    zv::text::atomicWriteLines(file, lines);
+    try {
+        td::ReadData(file);
+        ADD_FAILURE() << "no error";
+    } catch (const zv::RuntimeError& e) {
+        EXPECT_EQ(e.number(), zv::err::InputPastEnd);
+    }
+}
+
+TEST_F(TenkanDataFile, CutAtEndRowKeepsTheRowsOrDropsAHeaderOnlyFile)
+{
+    const auto file = folder() / "RD_IPTenkanData.dat";
+    const auto header = td::HeaderLines(4, "W", "R", 0, 0);
+    struct Case {
+        std::vector<std::string> lines;
+        int kept;  // 0: the file is deleted
+    };
+    std::vector<std::string> withRows = header;
+    withRows.push_back("    1, P1             ,    10.000,   平地");
+    withRows.push_back("    2, P2             ,          ,");
+    std::vector<std::string> ended = withRows;
+    ended.push_back(td::EndLine(3));
+    const Case cases[] = {
+        {ended, 7},                                                   // the end row goes
+        {withRows, 7},                                                // no end row: every line stays
+        {{header[0], header[1], header[2], header[3], td::EndLine(1)}, 0},  // 4 lines: started afresh
+    };
+    for (const Case& c : cases) {
+        zv::text::atomicWriteLines(file, c.lines);
+        EXPECT_EQ(td::CutAtEndRow(file), c.kept);
+        if (c.kept == 0) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_EQ(zv::text::readLines(file), std::vector<std::string>(c.lines.begin(), c.lines.begin() + c.kept));
+        }
+    }
+    EXPECT_EQ(td::CutAtEndRow(folder() / "missing.dat"), 0);
 }

@@ -15,11 +15,14 @@
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
 #include "section/CurveBandFile.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
 #include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
+#include "section/bas_K_DataRead.h"
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
@@ -157,9 +160,46 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              }
              return summary;
          }},
+        {kSectionResultFile,
+         text::toCp932("一級河川\r\nNo.0,0,11.5,12.5,0,2026.04.01\r\n 2,  -1.000,  10.000\r\n 1,  -1.000,  11.500\r\n"
+                       "63,   0.500,   9.000\r\n 2,   3.000,   8.250\r\n63,   6.000,   9.500\r\n99,          ,\r\n"
+                       "No.1,100,11,12,0,2026.04.02\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             SectionResultReader file(f);
+             std::string summary = file.riverName();
+             while (const auto h = file.nextHeader()) {
+                 const auto s = bas_K_DataRead::K_DataRead(h->name, file);
+                 summary += ";" + h->name + "/" + h->surveyDate + "/" + std::to_string(s.nTen) + "/" +
+                            text::writeNumber(s.dsaisin) + "/" + std::to_string(s.nHata2);
+             }
+             return summary;
+         }},
+        {kMarkerTableFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\nheading\r\n"
+                       "    1, No.0      ,       0.000,      -3.500,  11.500,  12.500,  40.000,       1.000,       2.000,"
+                       "    15.000,    14.000, 1500.000, 0.035000,     5.000,   2,\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& r : readMarkerTable(f))
+                 summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
+                            std::to_string(r.flag) + ";";
+             return summary;
+         }},
     };
     for (const auto& reader : readers)
         expectTextReaderSound(f / reader.file, reader.good, reader.read);
+
+    KDataRecord station;
+    station.StationName = "No.0";
+    station.LowestBed = 6.35;
+    station.SurveyDate = "2026.04.01";
+    for (const auto& c : hostileCases(encodeKDataRecord(station) + encodeKDataRecord(station))) {
+        SCOPED_TRACE(c.name);
+        expectReadsOrRaises(f / kStationRecordFile, c, [f] {
+            KDataFile records(f);
+            return std::to_string(records.count()) + (records.count() ? records.get(1).StationName : "");
+        });
+    }
 
     for (const auto& c : hostileCases(axialineRecords())) {
         SCOPED_TRACE(c.name);

@@ -2,9 +2,17 @@
 // A new window of the program joins with one line in rivsectionWindows().
 #include <gtest/gtest.h>
 
+#include "InstalledSite.h"
+#include "MDIRivsection.h"
 #include "TempFolder.h"
+#include "frmK_Kyorihyo.h"
+#include "frmK_KyorihyoData.h"
+#include "frmRivsection.h"
 #include "frmRivsectionData.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionSeika.h"
 #include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::rivsection {
@@ -13,10 +21,35 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
+MDIRivsection* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDIRivsection());
+    frame->showFrame();
+    return frame;
+}
+
 const std::vector<WindowEntry>& rivsectionWindows()
 {
     static const std::vector<WindowEntry> windows{
         {"frmRivsectionData", [](WindowHost& host) -> QWidget* { return host.show(new frmRivsectionData(nullptr)); }},
+        {"MDIRivsection", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmRivsection", [](WindowHost& host) -> QWidget* { return start(host)->panel(); }},
+        {"frmK_Kyorihyo",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmK_Kyorihyo());
+         }},
+        {"frmK_KyorihyoData", [](WindowHost& host) -> QWidget* { return host.show(new frmK_KyorihyoData()); }},
+        {"frmRivsectionKekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmRivsectionKekkaLis(frame, RivsectionSteps{}));
+         }},
+        {"frmRivsectionSeika",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmRivsectionSeika({}));
+         }},
     };
     return windows;
 }
@@ -25,9 +58,8 @@ class RivsectionWindowLayout : public ::testing::TestWithParam<WindowEntry> {
 protected:
     void SetUp() override
     {
-        site::resetState();
-        site::gs().GenbaFolder = temp_.path().string() + "/";
-        site::gs().WorkName = "河川横断測量の作業名";
+        testing_support::installSite(temp_.path(), {"河川横断測量の作業名", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
     }
     void TearDown() override { site::resetState(); }
 

@@ -362,8 +362,10 @@ TEST_F(MainFrame, PointToPointItemsSetTheSurveyKindAndReloadTheWindow)
     EXPECT_EQ(gs().TenkanKind, 1);
     zv::ui::Form* first = frame.openWindow("frmKyoukaiTenkan");
     ASSERT_NE(first, nullptr);
-    click(frame, "Y_KyoukaiTenkan_Click");   // shown again without closing
-    EXPECT_EQ(made, 1);
+    // Every kind's item loads the panel anew, so that the panel on screen always works
+    // on the kind the menu set last.
+    click(frame, "Y_KyoukaiTenkan_Click");
+    EXPECT_EQ(made, 2);
 
     click(frame, "R_ZyuOudan_Seido_Click");
     EXPECT_EQ(frame.openWindow("frmKyoukaiTenkan"), nullptr);
@@ -373,7 +375,7 @@ TEST_F(MainFrame, PointToPointItemsSetTheSurveyKindAndReloadTheWindow)
     EXPECT_EQ(gs().TenkanKind, 4);
     EXPECT_EQ(frame.openWindow("frmRD_SeidoKanri"), nullptr);
     EXPECT_NE(frame.openWindow("frmKyoukaiTenkan"), nullptr);
-    EXPECT_EQ(made, 3);
+    EXPECT_EQ(made, 4);
 }
 
 TEST_F(MainFrame, VersionWindowShowsTheVersionAndTheSupportBox)

@@ -98,7 +98,9 @@ TEST(MainMenuTable, SiteGateAndActionsOfSampleItems)
     EXPECT_EQ(itemOf("R_HabakuiTenkan_Click").tenkanKind, 2);
     EXPECT_THAT(itemOf("R_HabakuiTenkan_Click").closeFirst, ElementsAre("frmKyoukaiTenkan", "frmRD_SeidoKanri"));
     EXPECT_EQ(itemOf("Y_KyoukaiTenkan_Click").tenkanKind, 1);
-    EXPECT_TRUE(itemOf("Y_KyoukaiTenkan_Click").closeFirst.empty());
+    // Every kind closes an open panel first, so that the panel on screen is always the
+    // one of the kind the menu set.
+    EXPECT_THAT(itemOf("Y_KyoukaiTenkan_Click").closeFirst, ElementsAre("frmKyoukaiTenkan", "frmRD_SeidoKanri"));
     EXPECT_EQ(itemOf("K_toGrand_Click").tenkanKind, 2);
     EXPECT_EQ(itemOf("RD_toGrand_Click").tenkanKind, 1);
 }
@@ -154,7 +156,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frm成果数値_toTrv", "frmTrv_toTrv",
                                          "frmBL_Mesh", "frmMesh_XY", "frmCoordCnge",
                                          "frm4Ten_Kouten", "frmAxialineSetti", "frmTrvKukei", "frmBackTrv",
-                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron"};
+                                         "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron",
+                                         "frmKyoukaiTenkan", "frmRD_SeidoKanri", "frmSeidoKanri_Lis",
+                                         "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;

@@ -1,0 +1,114 @@
+#include "section/KDataFile.h"
+
+#include <algorithm>
+
+#include "section/bas_Rivsection.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+constexpr int kFieldBytes = 214;
+
+std::vector<KDataRecord> decodeAll(const std::string& bytes)
+{
+    if (bytes.size() % kKDataRecordLength != 0)
+        throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" + kStationRecordFile +
+                                                  ": 最後のレコードが " + std::to_string(bytes.size() % kKDataRecordLength) +
+                                                  " バイトしかありません)");
+    std::vector<KDataRecord> records;
+    records.reserve(bytes.size() / kKDataRecordLength);
+    const std::string_view all(bytes);
+    for (size_t at = 0; at < all.size(); at += kKDataRecordLength)
+        records.push_back(decodeKDataRecord(all.substr(at, kKDataRecordLength)));
+    return records;
+}
+
+KDataRecord emptyRecord()
+{
+    KDataRecord r;
+    bas_Rivsection::ClearStationRecord(r);
+    return r;
+}
+
+}  // namespace
+
+KDataRecord decodeKDataRecord(std::string_view bytes)
+{
+    text::RecordReader r(bytes.substr(0, std::min<size_t>(bytes.size(), kFieldBytes)));
+    KDataRecord k;
+    k.StationName = r.text(10);
+    for (double* f : {&k.ThalwegTD, &k.LeftCrossDist, &k.LeftPileHead, &k.LeftPileGround, &k.RightPileHead,
+                      &k.PileSpacing, &k.LeftBankTD, &k.RightBankTD, &k.SectionWidth, &k.LeftLeveeHeight,
+                      &k.RightLeveeHeight, &k.PlanLeveeHeight, &k.PlanHWL, &k.PlanDischarge, &k.Roughness,
+                      &k.LowestBed, &k.PlanBed})
+        *f = r.f64();
+    k.StructFlag = r.i16();
+    k.SurveyDate = r.text(10);
+    for (double* f : {&k.LeftWaterEdge, &k.RightWaterEdge, &k.LeftLeveeToe, &k.RightLeveeToe, &k.LeftInland,
+                      &k.RightInland, &k.MeanBed})
+        *f = r.f64();
+    return k;
+}
+
+std::string encodeKDataRecord(const KDataRecord& k)
+{
+    text::RecordWriter w;
+    w.text(k.StationName, 10);
+    for (double f : {k.ThalwegTD, k.LeftCrossDist, k.LeftPileHead, k.LeftPileGround, k.RightPileHead, k.PileSpacing,
+                     k.LeftBankTD, k.RightBankTD, k.SectionWidth, k.LeftLeveeHeight, k.RightLeveeHeight,
+                     k.PlanLeveeHeight, k.PlanHWL, k.PlanDischarge, k.Roughness, k.LowestBed, k.PlanBed})
+        w.f64(f);
+    w.i16(k.StructFlag);
+    w.text(k.SurveyDate, 10);
+    for (double f : {k.LeftWaterEdge, k.RightWaterEdge, k.LeftLeveeToe, k.RightLeveeToe, k.LeftInland, k.RightInland,
+                     k.MeanBed})
+        w.f64(f);
+    std::string bytes = w.bytes();
+    bytes.resize(kKDataRecordLength, '\0');
+    return bytes;
+}
+
+KDataFile::KDataFile(const std::filesystem::path& siteFolder) : folder_(siteFolder)
+{
+    if (text::findFile(siteFolder, kStationRecordFile))
+        records_ = decodeAll(text::readBytes(text::sitePath(siteFolder, kStationRecordFile)));
+}
+
+KDataRecord KDataFile::get(int n) const
+{
+    if (n < 1)
+        throw RuntimeError::of(err::Subscript);
+    if (n > count())
+        return emptyRecord();
+    return records_[static_cast<size_t>(n - 1)];
+}
+
+void KDataFile::put(int n, const KDataRecord& record)
+{
+    if (n < 1)
+        throw RuntimeError::of(err::Subscript);
+    while (count() < n)
+        records_.push_back(emptyRecord());
+    records_[static_cast<size_t>(n - 1)] = record;
+}
+
+void KDataFile::save() const
+{
+    std::string bytes;
+    bytes.reserve(records_.size() * kKDataRecordLength);
+    for (const KDataRecord& r : records_)
+        bytes += encodeKDataRecord(r);
+    text::atomicWrite(text::sitePath(folder_, kStationRecordFile), bytes);
+}
+
+std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolder)
+{
+    return decodeAll(text::readBytes(text::sitePath(siteFolder, kStationRecordFile)));
+}
+
+}  // namespace zv::section

@@ -1,0 +1,95 @@
+#include "section/RivsectionKekkaFile.h"
+
+#include "site/ItemParsing.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+double numberAt(const std::vector<std::string>& items, size_t at, int line)
+{
+    try {
+        return site::itemToDouble(items[at]);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(), sectionResultLineError(line, "数値でない項目 [ " + text::trimmed(items[at]) + " ] があります。"));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> commaItems(std::string_view line)
+{
+    std::vector<std::string> items = text::lineItems(line);
+    const auto last = line.find_last_not_of("\r\n");
+    if (last != std::string_view::npos && line[last] == ',')
+        items.emplace_back();
+    return items;
+}
+
+std::string sectionResultLineError(int line, std::string_view what)
+{
+    return std::string(kSectionResultFile) + " の " + std::to_string(line) + " 行目: " + std::string(what);
+}
+
+SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder)
+{
+    lines_ = text::readLines(text::sitePath(siteFolder, kSectionResultFile));
+    if (lines_.empty())
+        throw RuntimeError(err::InputPastEnd, sectionResultLineError(1, "河川名の行がありません。"));
+    const std::vector<std::string> items = commaItems(lines_[0]);
+    riverName_ = text::trimmed(items.empty() ? std::string() : items[0]);
+    next_ = 1;
+}
+
+const std::string& SectionResultReader::takeLine(std::string_view station)
+{
+    if (next_ >= lines_.size()) {
+        const std::string where = station.empty() ? std::string() : "測点 [ " + std::string(station) + " ] の途中で";
+        throw RuntimeError(err::InputPastEnd, sectionResultLineError(static_cast<int>(next_ + 1),
+                                                                     where + "ファイルが終わっています。"));
+    }
+    return lines_[next_++];
+}
+
+std::optional<SectionStationHeader> SectionResultReader::nextHeader()
+{
+    const std::string& raw = takeLine({});
+    const int line = lineNumber();
+    const std::vector<std::string> items = commaItems(raw);
+    if (items.empty() || text::trimmed(items[0]).empty())
+        return std::nullopt;
+    if (items.size() != 6)
+        throw RuntimeError(err::TypeMismatch,
+                           sectionResultLineError(line, "測点の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+    SectionStationHeader h;
+    h.line = line;
+    h.name = text::trimmed(items[0]);
+    h.addedDistance = numberAt(items, 1, line);
+    h.leftPileHeight = numberAt(items, 2, line);
+    h.rightPileHeight = numberAt(items, 3, line);
+    h.fourth = numberAt(items, 4, line);
+    h.surveyDate = text::trimmed(items[5]);
+    return h;
+}
+
+SectionPointLine SectionResultReader::nextPoint(std::string_view station)
+{
+    const std::string& raw = takeLine(station);
+    const int line = lineNumber();
+    const std::vector<std::string> items = commaItems(raw);
+    if (items.size() != 3)
+        throw RuntimeError(err::TypeMismatch, sectionResultLineError(line, "測点 [ " + std::string(station) +
+                                                                               " ] の点の行は 3 項目のはずが " +
+                                                                               std::to_string(items.size()) + " 項目です。"));
+    SectionPointLine p;
+    p.line = line;
+    p.code = text::trimmed(items[0]);
+    p.distance = numberAt(items, 1, line);
+    p.elevation = numberAt(items, 2, line);
+    return p;
+}
+
+}  // namespace zv::section

@@ -1,0 +1,31 @@
+#pragma once
+// The station-record pass: one pass over the section result file and the distance-marker
+// table that completes record k of the station file "K_Data.sav" for the k-th station of
+// "RivsectionKekka.sav" (marker values, pile heads, water edges, levees and toes, landside
+// ground, lowest bed, width, survey date). MeanBed keeps the value the record held.
+// Runs after the cross-section calculation and before the mean bed heights.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zv::section::bas_K_DataSeiri {
+
+inline constexpr const char* kTitle = "横断データの整理";
+// A station may hold at most this many ground lines of code 2.
+inline constexpr int kMaxGroundLines = 50;
+
+// The box that stopped the pass (stop icon); lines joined by "\n".
+struct Message {
+    std::string title;
+    std::string text;
+};
+
+// Fills the station file of the site. AbortFlag is 0 at the start and 1 when the pass
+// stops; the message then names the cause: the missing marker table (title "エラー",
+// nothing written), or under kTitle the missing or unreadable section result file, a
+// station whose name the marker table lacks past the previous station's row, a station
+// of more than kMaxGroundLines code-2 lines or of too many lines. Records completed before
+// a failure stay written.
+std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::section::bas_K_DataSeiri

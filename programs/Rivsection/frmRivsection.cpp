@@ -1,0 +1,236 @@
+#include "frmRivsection.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "forms/FixedChild.h"
+#include "frmK_Kyorihyo.h"
+#include "frmRivsectionData.h"
+#include "frmRivsectionKekkaLis.h"
+#include "section/KyorihyoFile.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
+namespace zv::rivsection {
+
+namespace {
+
+uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
+
+bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
+
+template <class W>
+void closeIfOpen(const QPointer<W>& w)
+{
+    if (w && w->isLoaded())
+        w->unload();
+}
+
+}  // namespace
+
+frmRivsection::frmRivsection(ui::MdiFrame* frame, RivsectionSteps steps, QWidget* parent)
+    : ui::Form(parent), frame_(frame), steps_(std::move(steps))
+{
+    setObjectName("frmRivsection");
+    setCaption("河川横断測量");
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
+    struct B {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+    };
+    const B buttons[] = {{&cmdData, "cmdData", "観測データ 作成"},
+                         {&cmdKyorihyoData, "cmdKyorihyoData", "距離標データ 作成"},
+                         {&cmdKeisan, "cmdKeisan", "河川横断計算"},
+                         {&cmdOudanGR, "cmdOudanGR", "横断面グラフィックス"},
+                         {&cmdSeido, "cmdSeido", "深 浅 測 量"},
+                         {&cmdOudanPitch, "cmdOudanPitch", "横断面ピッチ割"},
+                         {&cmdJyudan, "cmdJyudan", "河川縦断データ 作成"},
+                         {&cmdJyudanGR, "cmdJyudanGR", "縦断面グラフィックス"},
+                         {&cmdKekka, "cmdKekka", "各種結果表示・出力"}};
+    SSPanel[0] = nullptr;
+    int top = 60;
+    int i = 1;
+    for (const B& b : buttons) {
+        SSPanel[i] = ui::makePanel(this, "SSPanel" + std::to_string(i), {60, top, 2730, 630});
+        *b.button = ui::makeButton(SSPanel[i], b.name, b.caption, {60, 60, 2610, 510});
+        top += 690;
+        ++i;
+    }
+    // The end step stands apart: a smaller panel centred below the others.
+    SSPanel[10] = ui::makePanel(this, "SSPanel10", {645, top + 60, 1560, 630});
+    cmdEnd = ui::makeButton(SSPanel[10], "cmdEnd", "終了", {60, 60, 1440, 510});
+
+    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
+    connect(cmdKyorihyoData, &QPushButton::clicked, this, [this] { cmdKyorihyoData_Click(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdOudanGR, &QPushButton::clicked, this, [this] { cmdOudanGR_Click(); });
+    connect(cmdSeido, &QPushButton::clicked, this, [this] { cmdSeido_Click(); });
+    connect(cmdOudanPitch, &QPushButton::clicked, this, [this] { cmdOudanPitch_Click(); });
+    connect(cmdJyudan, &QPushButton::clicked, this, [this] { cmdJyudan_Click(); });
+    connect(cmdJyudanGR, &QPushButton::clicked, this, [this] { cmdJyudanGR_Click(); });
+    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+
+    // The steps whose windows come later stay disabled until they are given.
+    cmdKeisan->setEnabled(bool(steps_.calculation));
+    cmdOudanGR->setEnabled(bool(steps_.sectionGraphics));
+    cmdSeido->setEnabled(bool(steps_.soundings));
+    cmdOudanPitch->setEnabled(bool(steps_.pitch));
+    cmdJyudan->setEnabled(bool(steps_.longitudinal));
+    cmdJyudanGR->setEnabled(bool(steps_.sectionGraphics));
+}
+
+frmRivsection::~frmRivsection()
+{
+    for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(kyorihyo_.data()),
+                        static_cast<ui::Form*>(kekka_.data())})
+        if (w && !w->subWindow())
+            delete w;
+}
+
+void frmRivsection::Form_Load()
+{
+    Move(30, 1100, 2955, 7605);
+    for (int i = 1; i <= 10; ++i)
+        ui::setBackColor(SSPanel[i], buttonFace());
+}
+
+void frmRivsection::Form_Unload(bool&)
+{
+    // Closing the panel ends the program.
+    if (!ending_ && frame_ && frame_->isLoaded())
+        QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
+}
+
+frmRivsectionData* frmRivsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+
+frmK_Kyorihyo* frmRivsection::markerMenu() const
+{
+    return kyorihyo_ && kyorihyo_->isLoaded() ? kyorihyo_.data() : nullptr;
+}
+
+frmRivsectionKekkaLis* frmRivsection::resultsList() const
+{
+    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+}
+
+void frmRivsection::SelectStep(int panel)
+{
+    for (int i = 1; i <= 9; ++i)
+        ui::setBackColor(SSPanel[i], buttonFace());
+    ui::setBackColor(SSPanel[panel], 0x00FF00);
+    // The observation-data menu closes its hand entry, conversion, list and field-book
+    // windows with it; the results list its dialog and accuracy-control windows.
+    closeIfOpen(data_);
+    closeIfOpen(kyorihyo_);
+    if (steps_.closeAll)
+        steps_.closeAll();
+    closeIfOpen(kekka_);
+}
+
+template <class W>
+void frmRivsection::showStep(QPointer<W>& slot, W* made)
+{
+    delete slot.data();
+    slot = made;
+    made->setDeleteOnUnload(true);
+    forms::showFixedChild(frame_, made);
+}
+
+void frmRivsection::cmdData_Click()
+{
+    SelectStep(1);
+    showStep(data_, new frmRivsectionData(frame_));
+}
+
+void frmRivsection::cmdKyorihyoData_Click()
+{
+    SelectStep(2);
+    showStep(kyorihyo_, new frmK_Kyorihyo());
+}
+
+void frmRivsection::cmdKeisan_Click()
+{
+    SelectStep(3);
+    namespace datafile = section::bas_RoadsectionDataFile;
+    if (!siteHas(section::kMarkerTableFile)) {
+        ui::MsgBox("距離標のデータファイルがありません。\n\n「距離標データ作成」からやり直してください。",
+                   ui::Icon::Exclamation, ui::Buttons::OK, "河川横断計算");
+        return;
+    }
+    if (!siteHas(datafile::kRiverFile) && !siteHas(datafile::kRiverHandFile)) {
+        ui::MsgBox("観測データファイルがありません。\n\n「観測データ作成」からやり直してください。", ui::Icon::Exclamation,
+                   ui::Buttons::OK, "河川横断計算");
+        return;
+    }
+    if (steps_.calculation)
+        steps_.calculation();
+}
+
+void frmRivsection::cmdOudanGR_Click()
+{
+    SelectStep(4);
+    site::gs().SurveyKind = 2;
+    site::gs().ViewKind = 2;
+    if (steps_.sectionGraphics)
+        steps_.sectionGraphics();
+}
+
+void frmRivsection::cmdSeido_Click()
+{
+    SelectStep(5);
+    if (steps_.soundings)
+        steps_.soundings();
+}
+
+void frmRivsection::cmdOudanPitch_Click()
+{
+    SelectStep(6);
+    if (steps_.pitch)
+        steps_.pitch();
+}
+
+void frmRivsection::cmdJyudan_Click()
+{
+    SelectStep(7);
+    if (steps_.longitudinal)
+        steps_.longitudinal();
+}
+
+void frmRivsection::cmdJyudanGR_Click()
+{
+    SelectStep(8);
+    site::gs().SurveyKind = 2;
+    site::gs().ViewKind = 1;
+    if (!steps_.sectionGraphics)
+        return;
+    steps_.sectionGraphics();
+    if (site::gs().AbortFlag == 0 && steps_.longitudinalLines)
+        steps_.longitudinalLines();
+}
+
+void frmRivsection::cmdKekka_Click()
+{
+    SelectStep(9);
+    showStep(kekka_, new frmRivsectionKekkaLis(frame_, steps_));
+}
+
+void frmRivsection::cmdEnd_Click()
+{
+    SelectStep(10);
+    site::gs().SurveyKind = 0;
+    site::gs().ViewKind = 0;
+    ending_ = true;
+    unload();
+    if (frame_ && frame_->isLoaded())
+        frame_->unload();
+}
+
+}  // namespace zv::rivsection

@@ -1,0 +1,131 @@
+// The distance-marker step as the user clicks it: the question before an old table goes,
+// the entry grid written into "K_KyorihyoData.dat" and "K_RosenMei.sav", the empty river
+// name refused, and the table shown for printing.
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "RivsectionFixture.h"
+#include "frmK_Kyorihyo.h"
+#include "frmK_KyorihyoData.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
+#include "section/bas_RD_RosenMei.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+using ui::testing::ScopedModals;
+
+class MarkerStepTest : public RivsectionTest {
+protected:
+    frmK_Kyorihyo* openMenu()
+    {
+        panel()->cmdKyorihyoData->click();
+        return panel()->markerMenu();
+    }
+    std::string row(int line) const { return lines(section::kMarkerTableFile).at(static_cast<size_t>(line - 1)); }
+};
+
+TEST_F(MarkerStepTest, TheEntryWindowWritesTheTableAndTheRiverName)
+{
+    frmK_Kyorihyo* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->caption(), "河川距離標データ作成");
+    ScopedModals modals;
+    modals.expect<frmK_KyorihyoData>([](frmK_KyorihyoData& w) {
+        EXPECT_EQ(w.txtSagyou->text().toStdString(), "河川横断の作業");
+        EXPECT_FALSE(w.txtSagyou->isEnabled());
+        EXPECT_EQ(w.txtFileName->text().toStdString(), "K_KyorihyoData.dat");
+        EXPECT_EQ(w.SS1->MaxRows(), 500);
+        // Without a river name nothing is written and the grid keeps its rows.
+        EXPECT_TRUE(w.SS1->enterText(1, 1, "ABCDEFGHIJKL"));
+        EXPECT_TRUE(w.SS1->enterText(2, 1, "12.5"));
+        EXPECT_FALSE(w.SS1->enterText(12, 1, "10"));   // the roughness takes -9 to 9
+        EXPECT_TRUE(w.SS1->enterText(12, 1, "0.035"));
+        EXPECT_TRUE(w.SS1->enterText(1, 2, "No.2"));
+        w.SS1->SetActiveCell(3, 2);
+        w.Combo1->setCurrentIndex(w.Combo1->findText(QStringLiteral("2:堰")));
+        w.Combo1_Click();
+        EXPECT_TRUE(w.SS1->enterText(1, 4, "after a gap"));
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "距離標データ作成", "河川名を入力してください。");
+            w.cmdWrite->click();
+            EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+        }
+        EXPECT_EQ(w.SS1->GetText(1, 1), "ABCDEFGHIJKL");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(site::gs().GenbaFolder) / "K_KyorihyoData.dat"));
+        w.txtKasenMei->setPlainText(QStringLiteral("  一級河川　多摩川  "));
+        w.cmdWrite->click();
+    });
+    menu->cmdKitiData->click();
+    ASSERT_EQ(modals.shown().size(), 1u);
+
+    const auto all = lines(section::kMarkerTableFile);
+    ASSERT_EQ(all.size(), 6u);   // the header and rows 1 and 2; row 4 follows an empty name
+    EXPECT_EQ(all[1], "作業名 ： 河川横断の作業");
+    EXPECT_EQ(all[2], "河川名 ： 一級河川　多摩川");
+    const std::string first = text::toCp932(all[4]);
+    ASSERT_EQ(first.size(), 155u);
+    EXPECT_EQ(first.substr(0, 18), "    1, ABCDEFGHIJ,");
+    EXPECT_EQ(first.substr(18, 13), "      12.500,");
+    EXPECT_EQ(first.substr(129, 10), " 0.035000,");
+    EXPECT_EQ(first.substr(150), "   0,");
+    EXPECT_EQ(text::toCp932(all[5]).substr(150), "   2,");
+    EXPECT_EQ(text::trimmed(section::bas_RD_RosenMei::ReadRouteName(2)), "一級河川　多摩川");
+}
+
+TEST_F(MarkerStepTest, ANewTableIsStartedOnlyAfterTheQuestion)
+{
+    put(section::kMarkerTableFile, "old\r\n");
+    put(section::kStationRecordFile, std::string(216, '\0'));
+    frmK_Kyorihyo* menu = openMenu();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "距離標データ作成", "今までの 「距離標データ」 が失われます。");
+        ScopedModals modals;   // nothing opens
+        menu->cmdKitiData->click();
+        EXPECT_TRUE(modals.shown().empty());
+    }
+    EXPECT_TRUE(siteHas(section::kMarkerTableFile));
+    EXPECT_TRUE(siteHas(section::kStationRecordFile));
+    EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFFFF00u);
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "距離標データ作成");
+    ScopedModals modals;
+    bool gone = false;
+    modals.expect<frmK_KyorihyoData>([&](frmK_KyorihyoData& w) {
+        gone = !siteHas(section::kMarkerTableFile) && !siteHas(section::kStationRecordFile);
+        w.cmdCAN->click();
+    });
+    menu->cmdKitiData->click();
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(siteHas(section::kMarkerTableFile));   // cancelled: nothing written
+}
+
+TEST_F(MarkerStepTest, TheTableIsShownAfterThePrintingHint)
+{
+    ScopedLauncher launcher;
+    frmK_Kyorihyo* menu = openMenu();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "精度管理表",
+                           "距離標データ「出力」上の注意\n\nプリンタ設定で、印刷の向きを「A4横」にしてください。");
+    menu->cmdKitiMi->click();
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "K_KyorihyoData.dat");
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests

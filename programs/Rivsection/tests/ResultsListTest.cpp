@@ -1,0 +1,140 @@
+// The results list of the river cross-section program and its results-table dialog: the
+// entries, the documents of the program folder, the hints, the entries that wait for their
+// writers, and the table written from the chosen first page.
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "RivsectionFixture.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionSeika.h"
+#include "site/Globals.h"
+#include "site/ProgramSettings.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+TEST_F(RivsectionTest, ResultsListOpensEachEntry)
+{
+    ScopedLauncher launcher;
+    site::writeAcrobatPath("/usr/bin/pdf");
+    put("RivsectionSyubo.txt", "book");
+    panel()->cmdKekka->click();
+    frmRivsectionKekkaLis* list = panel()->resultsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->List1->count(), 17);
+    EXPECT_EQ(list->List1->item(1)->text().toStdString(), " 2.JACIC_Formatに必要なコード");
+    EXPECT_EQ(list->List1->item(16)->text().toStdString(), "17.成　果　表");
+    // The water-edge table, the accuracy-control panel and the results table come later.
+    for (int i : {7, 12, 16})
+        EXPECT_EQ(list->List1->item(i)->flags(), Qt::NoItemFlags) << i;
+    EXPECT_TRUE(list->List1->item(13)->flags() & Qt::ItemIsEnabled);
+
+    list->List1_Click(0);
+    list->List1_Click(1);
+    list->List1_Click(2);   // no field-book file: the viewer starts all the same
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "精度管理表",
+                               "距離標データ 「出力」 上の注意\n\nプリンタ設定で、印刷の向きを 「A4横」 にしてください。");
+        list->List1_Click(4);
+    }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川縦断結果ファイル",
+                               "河川縦断結果ファイル 「出力」 上の注意\n\nプリンタ設定で、印刷の向きを 「A4横」 にしてください。");
+        list->List1_Click(14);
+    }
+    list->List1_Click(15);
+    const auto& l = launcher.recorder()->launches;
+    std::vector<std::string> opened;
+    for (const auto& launch : l)
+        opened.push_back(launch.arguments.back());
+    const std::string p = site::gs().ProgramFolder, s = site::gs().GenbaFolder;
+    EXPECT_EQ(opened, (std::vector<std::string>{p + "RivsectionCode.pdf", p + "K_JACIC.pdf", s + "RivsectionData.dat",
+                                                s + "K_KyorihyoData.dat", s + "K_JyudanKekka.sav",
+                                                s + "K_HeikinKasyou.txt"}));
+    // The field book is a finished document: the viewer must not change it.
+    EXPECT_TRUE(readOnly("RivsectionSyubo.txt"));
+}
+
+// A results list whose results-table writer is given.
+class ResultsTableTest : public RivsectionTest {
+protected:
+    void SetUp() override
+    {
+        RivsectionTest::SetUp();
+        RivsectionSteps steps;
+        steps.resultsTable = [this](int kind, const std::string& fileName) {
+            calls.push_back(std::to_string(kind) + ":" + fileName + ":" + std::to_string(site::gs().PageNo));
+            site::gs().AbortFlag = failing ? 1 : 0;
+            if (!failing)
+                put(fileName, "table");
+        };
+        list = new frmRivsectionKekkaLis(frame.get(), steps);
+        list->showModeless();
+    }
+    void TearDown() override
+    {
+        delete list;
+        RivsectionTest::TearDown();
+    }
+    frmRivsectionKekkaLis* list = nullptr;
+    std::vector<std::string> calls;
+    bool failing = false;
+};
+
+TEST_F(ResultsTableTest, TheTableIsWrittenFromTheChosenPage)
+{
+    ScopedLauncher launcher;
+    // A table written earlier and made read-only is replaced.
+    put("RivsectionSeikaPitch.txt", "old");
+    std::filesystem::permissions(sitePath("RivsectionSeikaPitch.txt"), std::filesystem::perms::owner_read);
+    list->List1_Click(16);
+    frmRivsectionSeika* dialog = list->tableDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption(), "成果表作成");
+    EXPECT_TRUE(dialog->Option1->isChecked());
+    EXPECT_EQ(dialog->txtPage->text().toStdString(), "1");
+    dialog->Option2->click();
+    dialog->txtPage->setText(QString());
+    dialog->cmdStart->click();
+    EXPECT_EQ(list->tableDialog(), nullptr);   // the dialog closes after the run
+    EXPECT_EQ(calls, (std::vector<std::string>{"1:RivsectionSeikaPitch.txt:0"}));
+    EXPECT_EQ(testing_support::fileBytes(sitePath("RivsectionSeikaPitch.txt")), "table");
+    EXPECT_TRUE(readOnly("RivsectionSeikaPitch.txt"));
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+
+    // A writer that failed (and said so) leaves nothing shown; the dialog closes anyway.
+    failing = true;
+    list->List1_Click(16);
+    list->tableDialog()->txtPage->setText(QStringLiteral("12"));
+    list->tableDialog()->cmdStart->click();
+    EXPECT_EQ(calls.back(), "0:RivsectionSeika.txt:12");
+    EXPECT_EQ(list->tableDialog(), nullptr);
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+}
+
+TEST_F(ResultsTableTest, AnotherEntryClosesTheDialog)
+{
+    ScopedLauncher launcher;
+    list->List1_Click(16);
+    ASSERT_NE(list->tableDialog(), nullptr);
+    list->List1_Click(13);
+    EXPECT_EQ(list->tableDialog(), nullptr);
+    list->List1_Click(16);
+    list->cmdEnd->click();
+    EXPECT_EQ(list->tableDialog(), nullptr);
+    EXPECT_FALSE(list->isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests

@@ -1,0 +1,130 @@
+// The frame and step panel of the river cross-section program: the start on the current
+// site, the steps that are open, the file test of the calculation step, the closing of the
+// previous step's windows and the end.
+#include <gmock/gmock.h>
+
+#include <QPushButton>
+
+#include "RivsectionFixture.h"
+#include "frmK_Kyorihyo.h"
+#include "frmRivsectionData.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionSeika.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+TEST_F(RivsectionTest, FrameStartsOnTheCurrentSiteWithItsTenSteps)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "河川横断測量  " + site::gs().GenbaFolder);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->caption(), "河川横断測量");
+    std::vector<std::string> captions;
+    std::vector<bool> enabled;
+    for (QPushButton* b : {panel()->cmdData, panel()->cmdKyorihyoData, panel()->cmdKeisan, panel()->cmdOudanGR,
+                           panel()->cmdSeido, panel()->cmdOudanPitch, panel()->cmdJyudan, panel()->cmdJyudanGR,
+                           panel()->cmdKekka, panel()->cmdEnd}) {
+        captions.push_back(b->text().toStdString());
+        enabled.push_back(b->isEnabled());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"観測データ 作成", "距離標データ 作成", "河川横断計算",
+                                                  "横断面グラフィックス", "深 浅 測 量", "横断面ピッチ割",
+                                                  "河川縦断データ 作成", "縦断面グラフィックス", "各種結果表示・出力",
+                                                  "終了"}));
+    // The calculation, graphics, sounding, pitch and longitudinal steps come later.
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, false, false, false, false, true, true}));
+}
+
+// A panel with the calculation step given, in the frame the program started.
+class CalculationStepTest : public RivsectionTest {
+protected:
+    void SetUp() override
+    {
+        RivsectionTest::SetUp();
+        RivsectionSteps steps;
+        steps.calculation = [this] { ++opened; };
+        withCalculation = new frmRivsection(frame.get(), steps);
+        withCalculation->showModeless();
+    }
+    void TearDown() override
+    {
+        delete withCalculation;
+        RivsectionTest::TearDown();
+    }
+    frmRivsection* withCalculation = nullptr;
+    int opened = 0;
+};
+
+TEST_F(CalculationStepTest, NeedsTheMarkerTableAndAnObservationFile)
+{
+    ASSERT_TRUE(withCalculation->cmdKeisan->isEnabled());
+    {
+        // Both inputs missing: only the marker table's box.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断計算",
+                               "距離標のデータファイルがありません。\n\n「距離標データ作成」からやり直してください。");
+        withCalculation->cmdKeisan->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Exclamation);
+        EXPECT_EQ(ui::backColor(withCalculation->SSPanel[3]), 0x00FF00u);
+    }
+    put("RivsectionData_T.dat", "x");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断計算",
+                               "距離標のデータファイルがありません。\n\n「距離標データ作成」からやり直してください。");
+        withCalculation->cmdKeisan->click();
+    }
+    std::filesystem::remove(sitePath("RivsectionData_T.dat"));
+    put("k_kyorihyodata.DAT");   // an empty table in other letter case passes
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断計算",
+                               "観測データファイルがありません。\n\n「観測データ作成」からやり直してください。");
+        withCalculation->cmdKeisan->click();
+    }
+    EXPECT_EQ(opened, 0);
+    put("RivsectionData_T.dat", "x");   // the hand-typed file alone
+    withCalculation->cmdKeisan->click();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(RivsectionTest, EachStepClosesTheWindowsOfTheStepBefore)
+{
+    panel()->cmdData->click();
+    ASSERT_NE(panel()->dataMenu(), nullptr);
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), 0x00FF00u);
+    panel()->cmdKyorihyoData->click();
+    EXPECT_EQ(panel()->dataMenu(), nullptr);
+    ASSERT_NE(panel()->markerMenu(), nullptr);
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[2]), 0x00FF00u);
+    panel()->cmdKekka->click();
+    EXPECT_EQ(panel()->markerMenu(), nullptr);
+    ASSERT_NE(panel()->resultsList(), nullptr);
+    panel()->cmdData->click();
+    EXPECT_EQ(panel()->resultsList(), nullptr);
+}
+
+TEST_F(RivsectionTest, TheEndStepMarksItsPanelAndEndsTheProgram)
+{
+    frmRivsection* p = panel();
+    QPointer<frmRivsection> alive(p);
+    panel()->cmdKekka->click();
+    p->cmdEnd->click();
+    EXPECT_EQ(site::gs().SurveyKind, 0);
+    EXPECT_EQ(site::gs().ViewKind, 0);
+    EXPECT_FALSE(frame->isLoaded());
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(ui::backColor(alive->SSPanel[10]), 0x00FF00u);
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests

@@ -1,0 +1,53 @@
+#pragma once
+// The calculation window of the point-to-point surveys: how the computed plane
+// distances are shown (rounded or cut to millimetres), then the calculation, the
+// precision table after a complete run, and the result list.
+#include <QPointer>
+#include <functional>
+
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+#include "site/frmKaniGosa.h"
+
+namespace zorvatrine::precision {
+
+class frmKyoukaiTenkanKeisan : public zv::ui::Form {
+    Q_OBJECT
+public:
+    explicit frmKyoukaiTenkanKeisan(QWidget* parent = nullptr);
+
+    QLabel* Label1;          // "作業名 ："
+    QLineEdit* txtWorkName;  // disabled
+    QGroupBox* Frame1;       // "計算辺長の表示方法（㎜位）"
+    QRadioButton* Option1;   // "四捨五入"
+    QRadioButton* Option2;   // "切り捨て"
+    QPushButton* cmdStart;   // "計算開始"
+    QPushButton* cmdEnd;     // "終了"
+
+    // The result list window and how it is shown (set by the step panel; without them the
+    // window keeps a list of its own, shown on its own).
+    std::function<zv::site::frmKaniGosa*()> resultWindow;
+    std::function<void()> showResultList;
+
+    void cmdStart_Click();
+    void cmdEnd_Click();
+
+    // The window's own result list, when no result window was handed to it.
+    zv::site::frmKaniGosa* results() const { return own_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    zv::site::frmKaniGosa* list();
+    int kind_ = 0;
+    QPointer<zv::site::frmKaniGosa> own_;
+};
+
+}  // namespace zorvatrine::precision
