@@ -1,6 +1,6 @@
 #include "section/ResultHeads.h"
 
-#include "section/RivsectionKekka.h"
+#include "section/RivsectionKekkaFile.h"
 #include "section/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -22,7 +22,9 @@ std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, st
 
 std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
 {
-    return RivsectionKekka::ReadRiverName(siteFolder);
+    if (!text::findFile(siteFolder, kSectionResultFile))
+        return std::nullopt;
+    return SectionResultReader(siteFolder).riverName();
 }
 
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)

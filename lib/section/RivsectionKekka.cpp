@@ -2,7 +2,6 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -52,17 +51,6 @@ std::vector<std::string> PointLines(const SectionPoint& p)
     if (numeric && IsPileCode(number))
         return {" 2," + numbers(p.distance, p.ground, blank), code + "," + numbers(p.distance, p.pileHead, false)};
     return {code + "," + numbers(p.distance, p.ground, blank)};
-}
-
-std::optional<std::string> ReadRiverName(const std::filesystem::path& siteFolder)
-{
-    const auto file = text::findFile(siteFolder, kFileName);
-    if (!file)
-        return std::nullopt;
-    // Read as the first item of the line, as the other result heads are: a name written
-    // in quotes by another tool comes back without them.
-    auto reader = text::ItemReader::fromFile(*file);
-    return reader.item();
 }
 
 }  // namespace zv::section::RivsectionKekka

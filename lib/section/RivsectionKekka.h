@@ -3,16 +3,16 @@
 // header line (name, added distance, pile-head heights, a reserved number, the date) and
 // its point lines (code, distance, elevation), closed by "99,          ,"; after the last
 // station ",,,,,,,,,** END **". Every river program reads it, so its layout is fixed to
-// the column. This module holds the layouts of its lines and the reader of line 1; the
-// station reader is bas_K_DataRead.
-#include <filesystem>
-#include <optional>
+// the column. This module holds the layouts of the lines the calculation writes; the
+// reader is SectionResultReader (RivsectionKekkaFile).
 #include <string>
 #include <vector>
 
+#include "section/RivsectionKekkaFile.h"
+
 namespace zv::section::RivsectionKekka {
 
-inline constexpr const char* kFileName = "RivsectionKekka.sav";
+inline constexpr const char* kFileName = kSectionResultFile;
 inline constexpr const char* kEndLine = ",,,,,,,,,** END **";
 
 struct StationHeader {
@@ -40,10 +40,5 @@ struct SectionPoint {
 // The one or two lines of a point. Both numbers below 0.0001 in magnitude, or code 99,
 // leave the two number fields blank (for a pile only on its ground line).
 std::vector<std::string> PointLines(const SectionPoint& p);
-
-// The river name on line 1 (its first item: blanks around it and quotes of another
-// tool's writer removed), or nothing when the file is missing from the site folder.
-// RuntimeError when it cannot be read.
-std::optional<std::string> ReadRiverName(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section::RivsectionKekka
