@@ -129,6 +129,7 @@
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
+#include "bas_RivsectionKeisan.h"
 
 namespace zv::fuzz {
 
@@ -530,6 +531,19 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RiverProfileRows", "K_JyudanKekka.sav", P::Site, [](F f) { section::readRiverProfileRows(f.site); }},
         {"RouteSimaImport", "route.sim", P::Site, [](F f) {
              section::importRouteSima(f.site, f.site / "route.sim", section::kSimaBoth);
+         }},
+        {"SectionCalculation", "RivsectionData_T.dat", P::Site, [](F f) {
+             rivsection::bas_RivsectionKeisan::Request r;
+             r.riverName = "川";
+             for (const char* name : {"No.1", "No.2", "X1"}) {
+                 rivsection::bas_RivsectionKeisan::Marker m;
+                 m.name = name;
+                 m.LeftCrossDist = 25;
+                 m.LeftPileHeight = 10.35;
+                 m.PileSpacing = 50;
+                 r.markers.push_back(m);
+             }
+             rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
          }},
     };
     return readers;

@@ -1,6 +1,7 @@
 #include "section/KyorihyoFile.h"
 
 #include "calc/fun_Str_Format.h"
+#include "section/ProfileFiles.h"
 #include "section/RivsectionKekkaFile.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
@@ -58,6 +59,14 @@ void writeMarkerTable(const std::filesystem::path& siteFolder, const std::string
     for (const MarkerCells& cells : rows)
         lines.push_back(formatMarkerRow(++number, cells));
     text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), lines);
+}
+
+std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kMarkerTableFile));
+    if (lines.size() < 3)
+        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    return text::trimmed(characters(lines[2], 7, 1 << 20));
 }
 
 std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)

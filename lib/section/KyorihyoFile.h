@@ -66,4 +66,9 @@ struct MarkerRow {
 // naming the line.
 std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder);
 
+// The river name of the site's table: its third line from the seventh character on,
+// trimmed ("河川名 ： " before it). FileNotFound when the table is missing; a table of
+// fewer than three lines raises RuntimeError naming the line.
+std::string readMarkerRiverName(const std::filesystem::path& siteFolder);
+
 }  // namespace zv::section

@@ -24,7 +24,9 @@ std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, st
 
 std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
 {
-    return firstItem(siteFolder, "RivsectionKekka.sav");
+    if (!text::findFile(siteFolder, kSectionResultFile))
+        return std::nullopt;
+    return SectionResultReader(siteFolder).riverName();
 }
 
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)

@@ -1,11 +1,35 @@
 #include "RivsectionSteps.h"
 
+#include <QPointer>
+#include <memory>
+
+#include "forms/FixedChild.h"
+#include "frmRivsectionKeisan.h"
+#include "site/frmKaniGosa.h"
+
 namespace zv::rivsection {
 
-RivsectionSteps makeRivsectionSteps(ui::MdiFrame*)
+RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
 {
-    // The calculation, graphics, sounding, pitch and longitudinal windows join here.
-    return RivsectionSteps{};
+    // The graphics, sounding, pitch and longitudinal windows join here.
+    struct Open {
+        QPointer<frmRivsectionKeisan> calculation;
+        QPointer<site::frmKaniGosa> list;
+    };
+    auto open = std::make_shared<Open>();
+    RivsectionSteps steps;
+    steps.calculation = [frame, open] {
+        auto* w = new frmRivsectionKeisan(open->list, frame);
+        w->setDeleteOnUnload(true);
+        open->calculation = w;
+        forms::showFixedChild(frame, w);
+    };
+    steps.closeAll = [open] {
+        for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data())})
+            if (w && w->isLoaded())
+                w->unload();
+    };
+    return steps;
 }
 
 }  // namespace zv::rivsection

@@ -11,7 +11,7 @@
 #include "forms/frmHT_Data.h"
 #include "forms/frmHT_Tuusin.h"
 #include "forms/frmRoadsectionDataIn.h"
-#include "section/bas_RD_RosenMei.h"
+#include "forms/frmRoadsectionDataMak.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -106,6 +106,12 @@ forms::frmRoadsectionDataIn* frmRivsectionData::entryWindow() const
     return entry_ && entry_->isLoaded() ? entry_.data() : nullptr;
 }
 
+forms::frmRoadsectionDataMak* frmRivsectionData::conversionWindow() const
+{
+    return conversion_ && conversion_->isLoaded() ? qobject_cast<forms::frmRoadsectionDataMak*>(conversion_.data())
+                                                  : nullptr;
+}
+
 site::frmKaniGosa* frmRivsectionData::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
 void frmRivsectionData::Form_Load()
@@ -189,20 +195,11 @@ void frmRivsectionData::cmdSyubo_Click()
 
 void frmRivsectionData::convertNow()
 {
-    auto& g = site::gs();
-    const std::string river = text::trimmed(section::bas_RD_RosenMei::ReadRouteName(kRiverKind));
-    const auto result = datafile::ConvertFieldBook(g.GenbaFolder, kRiverKind, g.HTModel, g.WorkName, river);
-    auto* list = new site::frmKaniGosa(frame_ ? nullptr : this);
-    list->setDeleteOnUnload(true);
-    list_ = list;
-    list->load();
-    list->clearList();
-    list->addLines(result.listLines);
-    forms::showFixedChild(frame_, list);
-    if (!result.ok) {
-        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, datafile::kErrorTitle);
-        g.AbortFlag = 1;
-    }
+    // The creation dialog takes the river name and runs the conversion.
+    auto* w = new forms::frmRoadsectionDataMak(list_, frame_, frame_ ? nullptr : this);
+    w->setDeleteOnUnload(true);
+    conversion_ = w;
+    forms::showFixedChild(frame_, w);
 }
 
 void frmRivsectionData::cmdDataFileMi_Click()

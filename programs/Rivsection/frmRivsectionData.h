@@ -25,6 +25,7 @@ class Panel;
 namespace zv::forms {
 class frmHT_Tuusin;
 class frmRoadsectionDataIn;
+class frmRoadsectionDataMak;
 }  // namespace zv::forms
 
 namespace zv::rivsection {
@@ -64,13 +65,13 @@ public:
     // False, after the model warning, while no instrument model is chosen.
     bool CheckModel();
 
-    // Opens the conversion of the raw field book (SurveyKind is 2). Until the program's
-    // conversion dialog joins it, the conversion runs at once with the river name of the
-    // site and shows its list.
+    // Opens the conversion of the raw field book (SurveyKind is 2): the creation dialog,
+    // which takes the river name and shows the conversion's list.
     std::function<void()> openConversion;
 
     forms::frmHT_Tuusin* importWindow() const;
     forms::frmRoadsectionDataIn* entryWindow() const;
+    forms::frmRoadsectionDataMak* conversionWindow() const;
     site::frmKaniGosa* resultList() const;
 
 protected:

@@ -21,6 +21,7 @@
 #include "forms/frmRadialobs_toTrv.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "forms/frmRoadsectionDataIn.h"
+#include "forms/frmRoadsectionDataMak.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "forms/frmT_TrvLis.h"
@@ -121,6 +122,13 @@ const std::vector<WindowEntry>& sharedWindows()
          [](WindowHost& host) -> QWidget* {
              site::gs().SurveyKind = 1;
              return host.show(new frmRoadsectionDataIn());
+         }},
+        {"frmRoadsectionDataMak",
+         [](WindowHost& host) -> QWidget* {
+             site::gs().SurveyKind = 2;
+             site::gs().HTModel = "標準ﾌｫｰﾏｯﾄ(APA)";
+             static QPointer<site::frmKaniGosa> list;
+             return host.show(new frmRoadsectionDataMak(list));
          }},
     };
     return windows;

@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "forms/frmHT_Tuusin.h"
 #include "forms/frmRoadsectionDataIn.h"
+#include "forms/frmRoadsectionDataMak.h"
 #include "frmRivsectionData.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
@@ -78,10 +79,12 @@ TEST_F(DataMenuTest, ConversionAfterTheDeletionQuestion)
     dialogs_->expectMessage(Answer::Cancel, "横断データ作成", "今までの 「編集済み」 横断データが失われます。");
     menu_->cmdSyubo->click();
     EXPECT_EQ(fileBytes(file("RivsectionData.dat")), "edited\r\n");
-    // OK converts the (empty) field book.
+    // OK opens the creation dialog, whose start converts the (empty) field book.
     dialogs_->expectMessage(Answer::OK, "横断データ作成");
     menu_->cmdSyubo->click();
     EXPECT_EQ(site::gs().SurveyKind, 2);
+    ASSERT_NE(menu_->conversionWindow(), nullptr);
+    menu_->conversionWindow()->cmdStart->click();
     const auto lines = text::readLines(file("RivsectionData.dat"));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1], "作業名 ： 河川測量");
@@ -91,8 +94,9 @@ TEST_F(DataMenuTest, ConversionAfterTheDeletionQuestion)
     // A damaged field book: the data error box, the list of causes, the stop flag.
     putBytes(file("Zv_KOdnData.dat"), "C,1,2,12,1013,0,x,\r\n");
     dialogs_->expectMessage(Answer::OK, "横断データ作成");
-    dialogs_->expectMessage(Answer::OK, "観測データファイル作成", ::testing::HasSubstr("データエラー"));
     menu_->cmdSyubo->click();
+    dialogs_->expectMessage(Answer::OK, "観測データファイル作成", ::testing::HasSubstr("データエラー"));
+    menu_->conversionWindow()->cmdStart->click();
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(menu_->resultList()->lines(), ::testing::Contains("  ** データエラー **"));
 }

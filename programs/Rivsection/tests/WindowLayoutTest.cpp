@@ -10,6 +10,9 @@
 #include "frmRivsection.h"
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionKeisan.h"
+#include "section/KyorihyoFile.h"
+#include "site/frmKaniGosa.h"
 #include "frmRivsectionSeika.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -49,6 +52,14 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmRivsectionSeika({}));
+         }},
+        {"frmRivsectionKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             // The step panel opens it only over a marker table.
+             section::writeMarkerTable(site::gs().GenbaFolder, "河川横断測量の作業名", "一級河川 多摩川", {});
+             static QPointer<site::frmKaniGosa> list;
+             return host.showChild(frame, new frmRivsectionKeisan(list, frame));
          }},
     };
     return windows;

@@ -1,0 +1,44 @@
+#pragma once
+// The river section results "RivsectionKekka.sav": line 1 the river name; per station a
+// header line (name, added distance, pile-head heights, a reserved number, the date) and
+// its point lines (code, distance, elevation), closed by "99,          ,"; after the last
+// station ",,,,,,,,,** END **". Every river program reads it, so its layout is fixed to
+// the column. This module holds the layouts of the lines the calculation writes; the
+// reader is SectionResultReader (RivsectionKekkaFile).
+#include <string>
+#include <vector>
+
+#include "section/RivsectionKekkaFile.h"
+
+namespace zv::section::RivsectionKekka {
+
+inline constexpr const char* kFileName = kSectionResultFile;
+inline constexpr const char* kEndLine = ",,,,,,,,,** END **";
+
+struct StationHeader {
+    std::string name;             // 10 columns
+    double addedDistance = 0;     // the marker's thalweg added distance
+    double leftPileHead = 0;
+    double rightPileHead = 0;
+    std::string date;             // as HizukeHenkan makes it
+};
+
+// "name      ,   TD     ,  LPH    ,  RPH    ,    0.000,2024.05.12" (no comma after the date).
+std::string HeaderLine(const StationHeader& h);
+
+// The codes of piles, written as a ground line " 2" and a head line with their own code:
+// 1 left-bank pile, 12 and 52 the water-edge piles, 18 right-bank pile, 53 sight pile.
+bool IsPileCode(int code);
+
+struct SectionPoint {
+    std::string code;             // the code text; trimmed and right-aligned in 2 columns
+    double distance = 0;
+    double ground = 0;
+    double pileHead = 0;          // the head elevation of a pile
+};
+
+// The one or two lines of a point. Both numbers below 0.0001 in magnitude, or code 99,
+// leave the two number fields blank (for a pile only on its ground line).
+std::vector<std::string> PointLines(const SectionPoint& p);
+
+}  // namespace zv::section::RivsectionKekka

@@ -1,0 +1,278 @@
+#include "frmRivsectionKeisan.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "bas_RivsectionKeisan.h"
+#include "forms/FixedChild.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_K_DataSeiri.h"
+#include "section/bas_Rivsection.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "site/sub_FileNot_Kill.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zv::rivsection {
+
+namespace keisan = bas_RivsectionKeisan;
+
+namespace {
+
+// The whole number a page text holds (halves to even); 0 for a text that is no number.
+int16_t wholeNumber(const QString& text)
+{
+    try {
+        return text::CInt(text::Val(text.toStdString()));
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+// Each step of the clean-up is tried on its own: a file that will not go is rewritten
+// whole by the calculation, or the calculation says why.
+void quietly(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
+keisan::Marker markerOf(const section::MarkerRow& r)
+{
+    keisan::Marker m;
+    m.name = r.name;
+    m.ThalwegTD = r.ThalwegTD;
+    m.LeftCrossDist = r.LeftCrossDist;
+    m.LeftPileHeight = r.LeftPileHeight;
+    m.RightPileHeight = r.RightPileHeight;
+    m.PileSpacing = r.PileSpacing;
+    m.LeftBankTD = r.LeftBankTD;
+    m.RightBankTD = r.RightBankTD;
+    m.PlanLeveeHeight = r.PlanLeveeHeight;
+    m.PlanHWL = r.PlanHWL;
+    m.PlanDischarge = r.PlanDischarge;
+    m.Roughness = r.Roughness;
+    m.PlanBed = r.PlanBed;
+    m.flag = r.flag;
+    return m;
+}
+
+}  // namespace
+
+frmRivsectionKeisan::frmRivsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+                                         QWidget* parent)
+    : ui::Form(parent), list_(resultList), frame_(frame)
+{
+    setObjectName("frmRivsectionKeisan");
+    setCaption(Caption);
+    setFont(ui::japaneseFont(9));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 3480, 780});
+    QLabel* name = ui::makeLabel(SSPanel1, "Label1", "河川名 ：", {120, 120, 960, 255});
+    ui::setBackColor(name, 0xC0FFC0);
+    txtKasenMei = ui::makeMultiLineTextBox(SSPanel1, "txtKasenMei", {1140, 105, 2220, 570});
+    Frame1 = ui::makeFrame(this, "Frame1", "精度区分", {120, 1020, 3480, 660});
+    Option1 = ui::makeOption(Frame1, "Option1", "平地", {360, 300, 1200, 255});
+    Option2 = ui::makeOption(Frame1, "Option2", "山地", {1920, 300, 1200, 255});
+    Frame2 = ui::makeFrame(this, "Frame2", "計算結果のソート", {120, 1800, 3480, 660});
+    Option3 = ui::makeOption(Frame2, "Option3", "観測順", {360, 300, 1200, 255});
+    Option4 = ui::makeOption(Frame2, "Option4", "距離の小さい順", {1560, 300, 1860, 255});
+    ui::makeLabel(this, "Label2", "観測手簿は、", {120, 2640, 1080, 255});
+    txtPage = ui::makeTextBox(this, "txtPage", {1200, 2580, 540, 330});
+    txtPage->setAlignment(Qt::AlignCenter);
+    ui::makeLabel(this, "Label3", "ページ　から付けます。 ", {1800, 2640, 1860, 255});
+    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {120, 3060, 3480, 255});
+    cmdStart = ui::makeButton(this, "cmdStart", "計算開始", {240, 3420, 1500, 480});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {1980, 3420, 1500, 480});
+
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { Option4_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    ui::onGotFocus(txtPage, [this] { ui::sub_TextSentaku::TextSentaku(txtPage); });
+    txtPage->installEventFilter(this);
+}
+
+bool frmRivsectionKeisan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txtPage_Enter();
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmRivsectionKeisan::Form_Load()
+{
+    Move(3050, 1100, 3840, 4590);
+    const auto& g = site::gs();
+    try {
+        txtKasenMei->setPlainText(ui::qs(section::readMarkerRiverName(g.GenbaFolder)));
+    } catch (const RuntimeError& e) {
+        // The step panel opens this window only when the table exists.
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    txtKasenMei->setEnabled(false);
+    Option1->setChecked(true);
+    Option3->setChecked(true);
+    order_ = 1;
+    txtPage->setText("1");
+    ProgressBar1->setVisible(false);
+}
+
+void frmRivsectionKeisan::Option2_Click() { txtPage->setFocus(); }
+
+void frmRivsectionKeisan::Option3_Click() { order_ = 1; }
+
+void frmRivsectionKeisan::Option4_Click()
+{
+    order_ = 2;
+    txtPage->setFocus();
+}
+
+void frmRivsectionKeisan::txtPage_Enter() { cmdStart->setFocus(); }
+
+void frmRivsectionKeisan::DeleteEmptyDataFile(const char* fileName)
+{
+    const auto file = text::findFile(site::gs().GenbaFolder, fileName);
+    if (file && text::readLines(*file).size() <= 5)
+        text::removeFile(*file);
+}
+
+void frmRivsectionKeisan::cmdStart_Click()
+{
+    auto& g = site::gs();
+    const std::filesystem::path site = g.GenbaFolder;
+    txtPage->setVisible(false);
+    g.AbortFlag = 0;
+    const int accuracyClass = Option1->isChecked() ? 1 : 2;
+    g.PageNo = wholeNumber(txtPage->text());
+    for (const char* f : {keisan::kSyuboFile, keisan::kSeidoFile, "K_Heikinkasyou.txt"})
+        quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
+    for (const char* f : {section::kStationRecordFile, keisan::kSyuboFile, section::kSectionResultFile,
+                          "K_JyudanKekka.sav", keisan::kSeidoFile, "K_Heikinkasyou.txt"})
+        quietly([&] { text::removeFile(text::sitePath(site, f)); });
+
+    if (!list_)
+        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
+    list_->load();
+    list_->setCaption("河川横断測量計算");
+
+    keisan::Request request;
+    request.accuracyClass = accuracyClass;
+    request.sortOrder = order_;
+    section::ProfileOutcome out;
+    try {
+        request.riverName = section::readMarkerRiverName(site);
+        for (const section::MarkerRow& r : section::readMarkerTable(site))
+            request.markers.push_back(markerOf(r));
+        quietly([&] { DeleteEmptyDataFile(section::bas_RoadsectionDataFile::kRiverFile); });
+        quietly([&] { DeleteEmptyDataFile(section::bas_RoadsectionDataFile::kRiverHandFile); });
+        list_->clearList();
+
+        // The count of the marker table's lines after its first three: one more than
+        // its rows.
+        const int count = static_cast<int>(request.markers.size()) + 1;
+        if (count > 1) {
+            ProgressBar1->setRange(1, count);
+            ProgressBar1->setValue(1);
+            ProgressBar1->setVisible(true);
+        }
+        section::KDataFile records(site);
+        out = keisan::ComputeSections(
+            site, request,
+            [&records](int n, const keisan::StationValues& v) {
+                section::KDataRecord r;
+                section::bas_Rivsection::ClearStationRecord(r);
+                r.StationName = v.StationName;
+                r.ThalwegTD = v.ThalwegTD;
+                r.LeftPileHead = v.LeftPileHead;
+                r.LeftPileGround = v.LeftPileGround;
+                r.RightPileHead = v.RightPileHead;
+                r.PileSpacing = v.PileSpacing;
+                r.LeftBankTD = v.LeftBankTD;
+                r.RightBankTD = v.RightBankTD;
+                r.PlanLeveeHeight = v.PlanLeveeHeight;
+                r.PlanHWL = v.PlanHWL;
+                r.PlanDischarge = v.PlanDischarge;
+                r.Roughness = v.Roughness;
+                r.PlanBed = v.PlanBed;
+                r.StructFlag = v.StructFlag;
+                r.SurveyDate = v.SurveyDate;
+                records.put(n, r);
+            },
+            [this](int row) {
+                if (ProgressBar1->isVisible())
+                    ProgressBar1->setValue(std::min(row, ProgressBar1->maximum()));
+            });
+        // The records of the stations calculated up to a stop stay, as the results do.
+        records.save();
+    } catch (const RuntimeError& e) {
+        out.error = e;
+        out.abort = 1;
+    }
+    ProgressBar1->setVisible(false);
+    list_->addLines(out.list);
+    g.AbortFlag = out.abort;
+    if (out.notice)
+        ui::MsgBox(out.notice->text, ui::Icon::Critical, ui::Buttons::OK, out.notice->title);
+    if (out.error)
+        site::bas_GenbaKanri::ShowError(*out.error);
+    g.AbortFlag = out.abort;
+
+    if (!g.AbortFlag) {
+        if (const auto stop = section::bas_K_DataSeiri::K_DataSeiri(site)) {
+            ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
+            g.AbortFlag = 1;
+        } else {
+            try {
+                text::atomicWriteLines(text::sitePath(site, MergeMarkerFile), {"\"123\""});
+                for (const char* l : {"計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
+                                      "                                 ください。", ""})
+                    list_->addLine(l);
+            } catch (const RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+            }
+        }
+    }
+    quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kSectionResultFile); });
+    txtPage->setVisible(true);
+    list_->setLeft(7000);
+    list_->setTop(2100);
+    forms::showFixedChild(frame_, list_);
+}
+
+void frmRivsectionKeisan::cmdEnd_Click()
+{
+    if (list_ && list_->isLoaded())
+        list_->unload();
+    unload();
+}
+
+}  // namespace zv::rivsection

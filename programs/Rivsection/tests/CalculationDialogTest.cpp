@@ -1,0 +1,192 @@
+// The calculation step as the user reaches it: the step panel's "河川横断計算" opens the
+// dialog over the marker table and the observations; its start writes the section
+// results, the station records (completed by the station-record pass) and the merge
+// marker, and shows the result list; a data error leaves the merge marker as it was.
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "RivsectionFixture.h"
+#include "bas_RivsectionKeisan.h"
+#include "frmRivsectionKeisan.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "text/BinaryRecord.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+namespace df = section::bas_RoadsectionDataFile;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+std::string row(const char* tag, const std::string& name, const std::string& v1, const std::string& v2,
+                const std::string& v3, const std::string& code)
+{
+    const std::string cells[5] = {name, v1, v2, v3, code};
+    return df::handRow(tag, cells);
+}
+
+section::MarkerCells markerCells(const std::string& name, const std::string& td)
+{
+    // Thalweg TD, left crossing distance, left and right pile heights, interval, left and
+    // right TD, planned levee, high-water level, discharge, roughness, planned bed; flag.
+    return {name, {td, "25.000", "10.350", "10.400", "50.000", td, td, "13.000", "12.500", "850.0", "0.035", "8.000"}, "2"};
+}
+
+class CalculationDialogTest : public RivsectionTest {
+protected:
+    void SetUp() override
+    {
+        RivsectionTest::SetUp();
+        section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川 多摩川",
+                                  {markerCells("No.1", "1200.000"), markerCells("No.2", "1400.000"),
+                                   markerCells("No.3", "1600.000")});
+    }
+    void observe(const std::vector<std::string>& blocks)
+    {
+        std::vector<std::string> lines = df::handHeaderLines(2, "河川横断の作業", "一級河川 多摩川");
+        lines.insert(lines.end(), blocks.begin(), blocks.end());
+        lines.emplace_back(df::kEndLine);
+        putLines(df::kRiverHandFile, lines);
+    }
+    static std::vector<std::string> station(const std::string& name, const std::string& rightTag = "TrR")
+    {
+        df::HandConditions c;
+        c.station = name;
+        c.date = "98/11/03";
+        return {df::handTr1("Tr1", c),
+                df::handTr2(c),
+                "Tr3,",
+                df::handTr4("LP", "1.500", "0.150"),
+                row("TrL", "2", "1.500", "90.0000", "5.000", "16"),
+                row("TrR", "A", "1.500", "90.0000", "10.000", "63"),
+                row("TrR", "B", "1.500", "91.0000", "20.000", ""),
+                row("TrR", "C", "1.500", "90.0000", "30.000", "63"),
+                row(rightTag.c_str(), "RP", "1.500", "90.0000", "50.000", "0.200"),
+                df::separator("TrE", 59)};
+    }
+    frmRivsectionKeisan* open()
+    {
+        panel()->cmdKeisan->click();
+        return frame->findChild<frmRivsectionKeisan*>();
+    }
+    site::frmKaniGosa* resultList() const { return frame->findChild<site::frmKaniGosa*>(); }
+};
+
+TEST_F(CalculationDialogTest, OpensWithTheRiverNameAndItsDefaults)
+{
+    observe(station("No.1"));
+    ASSERT_TRUE(panel()->cmdKeisan->isEnabled());
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "河川横断測量 計算");
+    EXPECT_EQ(w->txtKasenMei->toPlainText().toStdString(), "一級河川 多摩川");
+    EXPECT_FALSE(w->txtKasenMei->isEnabled());
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(w->Option3->isChecked());
+    EXPECT_EQ(w->txtPage->text().toStdString(), "1");
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+}
+
+TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
+{
+    observe([] {
+        std::vector<std::string> b = station("No.1");
+        const std::vector<std::string> b3 = station("No.3");
+        b.insert(b.end(), b3.begin(), b3.end());
+        return b;
+    }());
+    put("Rivsection.sav", "\"\"\r\n");   // merged with soundings before
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    w->txtPage->setText("7");
+    w->Option4->click();
+    w->cmdStart->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"123\"\r\n");
+    ASSERT_NE(resultList(), nullptr);
+    EXPECT_TRUE(resultList()->isVisible());
+    EXPECT_EQ(resultList()->windowTitle().toStdString(), "河川横断測量計算");
+    EXPECT_THAT(resultList()->lines(), Contains(" No.2            データ無し"));
+    EXPECT_THAT(resultList()->lines(), Contains("計算が正常に終了しました。"));
+    EXPECT_TRUE(w->txtPage->isVisible());
+    EXPECT_THAT(lines(bas_RivsectionKeisan::kSyuboFile)[1], ::testing::EndsWith("Page   7"));
+
+    // The writer's lines read back through the station reader.
+    section::SectionResultReader reader(siteFolder());
+    EXPECT_EQ(reader.riverName(), "一級河川 多摩川");
+    const auto h1 = reader.nextHeader();
+    ASSERT_TRUE(h1);
+    EXPECT_EQ(h1->name, "No.1");
+    EXPECT_DOUBLE_EQ(h1->addedDistance, 1200);
+    EXPECT_DOUBLE_EQ(h1->leftPileHeight, 10.35);
+    EXPECT_DOUBLE_EQ(h1->rightPileHeight, 10.4);
+    EXPECT_EQ(h1->surveyDate, "1998.11.03");
+    std::vector<std::string> points;
+    for (;;) {
+        const section::SectionPointLine p = reader.nextPoint(h1->name);
+        points.push_back(p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.elevation));
+        if (p.code == "99")
+            break;
+    }
+    // Sorted by distance; the points level with the axis stand at the pile head's height.
+    EXPECT_THAT(points, ElementsAre("16/20/10.35", "2/25/10.2", "1/25/10.35", "63/35/10.35", "0/44.997/10.001",
+                                    "63/55/10.35", "2/75/10.2", "18/75/10.4", "99/0/0"));
+    const auto h2 = reader.nextHeader();
+    ASSERT_TRUE(h2);
+    EXPECT_EQ(h2->name, "No.3");
+
+    // Station records: 216 bytes each, as the calculation and the record pass fill them.
+    const std::string bytes = testing_support::fileBytes(sitePath("K_Data.sav"));
+    ASSERT_EQ(bytes.size(), 2u * 216);
+    text::RecordReader at146(std::string_view(bytes).substr(146));
+    EXPECT_EQ(at146.i16(), 2);
+    EXPECT_EQ(at146.text(10), "1998.11.03");
+    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    EXPECT_EQ(records[0].StationName, "No.1      ");
+    EXPECT_DOUBLE_EQ(records[0].ThalwegTD, 1200);
+    EXPECT_DOUBLE_EQ(records[0].PlanHWL, 12.5);
+    EXPECT_DOUBLE_EQ(records[0].Roughness, 0.035);
+    EXPECT_NEAR(records[0].LeftPileGround, 10.2, 1e-9);
+    EXPECT_DOUBLE_EQ(records[0].RightPileHead, 10.4);
+    EXPECT_EQ(text::trimmed(records[1].StationName), "No.3");
+}
+
+TEST_F(CalculationDialogTest, DataErrorLeavesTheMergeMarkerAndShowsTheList)
+{
+    std::vector<std::string> b = station("No.1");
+    const std::vector<std::string> bad = station("No.2", "TrQ");
+    b.insert(b.end(), bad.begin(), bad.end());
+    observe(b);
+    put("Rivsection.sav", "\"\"\r\n");
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "測点名：[ No.2 ] データエラー  計算結果を参照してください。");
+    w->cmdStart->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
+    ASSERT_NE(resultList(), nullptr);
+    EXPECT_THAT(resultList()->lines(), Contains(" 測点[ No.2 ] データの並びがおかしい"));
+    EXPECT_TRUE(w->txtPage->isVisible());
+    // The first station stays in the outputs.
+    EXPECT_TRUE(siteHas("RivsectionKekka.sav"));
+    EXPECT_EQ(section::readKDataRecords(siteFolder()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests
