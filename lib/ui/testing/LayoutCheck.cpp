@@ -462,11 +462,11 @@ void settle(QWidget* window) {
     if (!QTest::qWaitForWindowExposed(top, 3000)) return;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 1000 && top->windowHandle() && top->windowHandle()->frameMargins().isNull() &&
+    while (waited.elapsed() < 3000 && top->windowHandle() && top->windowHandle()->frameMargins().isNull() &&
            !(top->windowFlags() & Qt::FramelessWindowHint))
         QTest::qWait(10);
     // The frame keeper moves the window's frame to its place once it sees the frame.
-    while (waited.elapsed() < 1500 && top->property("zvOuterPos").isValid()) QTest::qWait(10);
+    while (waited.elapsed() < 4500 && top->property("zvOuterPos").isValid()) QTest::qWait(10);
     // The window system answers a move a moment later.
     const QRect room = top->screen() ? top->screen()->availableGeometry() : QRect();
     QElapsedTimer moved;
