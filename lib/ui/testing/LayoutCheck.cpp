@@ -394,7 +394,7 @@ Form* WindowHost::showChild(MdiFrame* frame, Form* form) {
 MdiFrame* WindowHost::frame() {
     if (!frame_) {
         frame_ = own(new MdiFrame());
-        // Where a program's frame starts before it is maximised, and the suite's frame colour.
+        // Where every program places its frame before maximising it.
         frame_->Move(4100, 2300, 7200, 3400);
         frame_->setCaption("Zorvatrine");
         frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);

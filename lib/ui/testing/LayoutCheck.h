@@ -10,8 +10,9 @@
 // meets it: a window its program opens inside its frame is opened there, with the very
 // call the program makes (WindowHost::open), so that the check on a real display sees
 // it where the program puts it; a window the program shows on its own (a main frame, a
-// modal entry window, the site manager) is shown on its own (WindowHost::show). The catalogue's test runs the check on each; with ZV_GALLERY_DIR set it also
-// saves a picture of each window there (tools/window-gallery.sh makes the index page).
+// modal entry window, the site manager) is shown on its own (WindowHost::show). The
+// catalogue's test runs the check on each; with ZV_GALLERY_DIR set it also saves a
+// picture of each window there (tools/window-gallery.sh makes the index page).
 //
 //   const std::vector<WindowEntry>& siteWindows() {
 //       static const std::vector<WindowEntry> windows{
