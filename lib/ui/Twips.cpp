@@ -88,9 +88,10 @@ protected:
         case QEvent::Show: {
             settle();
             // Window managers add their frame a moment after the window appears, and the
-            // window system tells no event of it: look again until the frame is there.
+            // window system tells no event of it: look again until the frame is there (on
+            // a busy desktop that may take a few seconds).
             QPointer<FrameKeeper> self(this);
-            for (int ms = 25; ms <= 1000; ms += 25)
+            for (int ms = 25; ms <= 4000; ms += 25)
                 QTimer::singleShot(ms, this, [self, ms] {
                     if (self && (ms % 100 == 0 || self->waitsForFrame())) self->settle();
                 });

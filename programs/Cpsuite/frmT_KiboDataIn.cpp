@@ -82,7 +82,9 @@ frmT_KiboDataIn::frmT_KiboDataIn(QWidget* parent) : ui::Form(parent), Order(kOrd
 }
 
 void frmT_KiboDataIn::Form_Load() {
-    Move(9830, 1100, 4545, 5685);
+    // A little wider than designed: inside the frame's child border the work-name panel
+    // would lose its right edge.
+    Move(9830, 1100, 4620, 5685);
     txtSagyou->setText(ui::qs(text::trimmed(site::gs().WorkName)));
     txtFileMei->setText(ui::qs(control::kOrderDataFile));
     txtFileMei->setEnabled(false);

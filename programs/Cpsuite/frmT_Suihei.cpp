@@ -10,6 +10,7 @@
 #include "forms/CorrectionProgram.h"
 #include "forms/bas_Kakuti.h"
 #include "frmT_SuiheiData.h"
+#include "ui/MdiFrame.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -81,7 +82,11 @@ void frmT_Suihei::cmdDataIn_Click() {
         data_ = new frmT_SuiheiData(frame_);
         data_->setDeleteOnUnload(true);
     }
-    data_->showModeless();
+    // The route entry opens inside the frame, beside the step panel.
+    if (frame_)
+        frame_->showChild(data_);
+    else
+        data_->showModeless();
 }
 
 void frmT_Suihei::cmdSyusei_Click() {

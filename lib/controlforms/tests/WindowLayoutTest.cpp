@@ -43,6 +43,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
+#include "forms/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -52,27 +53,35 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
+// The programs open these windows inside their frames with a fixed border, one beside
+// the step panel: the window made for `frame`, opened there.
+template <class Make>
+ui::Form* inFrame(WindowHost& host, Make make)
+{
+    ui::MdiFrame* frame = host.frame();
+    return host.open(make(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
+
 const std::vector<WindowEntry>& controlWindows()
 {
     static const std::vector<WindowEntry> windows{
         {"frmT_Data",
          [](WindowHost& host) -> QWidget* {
-             auto* frame = host.own(new ui::MdiFrame());
-             frame->showFrame();
+             auto* frame = host.frame();
              return host.showChild(frame, new frmT_Data(frame));
          }},
         {"frmT_KansokuData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KansokuData()); }},
-        {"frmVertical_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmVertical_Data()); }},
-        {"frmT_Syubo", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Syubo()); }},
-        {"frmT_Kititen", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Kititen()); }},
-        {"frmT_KititenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenData()); }},
-        {"frmT_KititenDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenDataIn()); }},
-        {"frmT_KititenDataFile", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenDataFile()); }},
-        {"frmT_KititenKeisan", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenKeisan()); }},
-        {"frmT_KititenM", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenM()); }},
-        {"frmT_KititenGeoid", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenGeoid()); }},
-        {"frmT_KititenST", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KititenST()); }},
-        {"frmTrvNet_toDXF", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvNet_toDXF()); }},
+        {"frmVertical_Data", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmVertical_Data(f); }); }},
+        {"frmT_Syubo", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_Syubo(); }); }},
+        {"frmT_Kititen", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_Kititen(f); }); }},
+        {"frmT_KititenData", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_KititenData(f); }); }},
+        {"frmT_KititenDataIn", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KititenDataIn(); }); }},
+        {"frmT_KititenDataFile", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KititenDataFile(); }); }},
+        {"frmT_KititenKeisan", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_KititenKeisan(f); }); }},
+        {"frmT_KititenM", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KititenM(); }); }},
+        {"frmT_KititenGeoid", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KititenGeoid(); }); }},
+        {"frmT_KititenST", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KititenST(); }); }},
+        {"frmTrvNet_toDXF", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmTrvNet_toDXF(); }); }},
         {"frmTrvWakuSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvWakuSyousai()); }},
         {"frmTrvMeshSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMeshSyousai()); }},
         {"frmTrvMarkSyousai_2", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_2()); }},
@@ -81,18 +90,18 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmKaniKeisan",
          [](WindowHost& host) -> QWidget* {
              static QPointer<site::frmKaniGosa> list;
-             return host.show(new frmKaniKeisan(list));
+             return inFrame(host, [](ui::MdiFrame* f) { return new frmKaniKeisan(list, f); });
          }},
-        {"frmT_SeikaComment", [](WindowHost& host) -> QWidget* { return host.show(new frmT_SeikaComment()); }},
-        {"frmT_Seika", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Seika()); }},
-        {"frmGenmituSeika", [](WindowHost& host) -> QWidget* { return host.show(new frmGenmituSeika()); }},
+        {"frmT_SeikaComment", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_SeikaComment(); }); }},
+        {"frmT_Seika", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmT_Seika(f); }); }},
+        {"frmGenmituSeika", [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmGenmituSeika(f); }); }},
         {"frmGenmituSeika_Data",
          [](WindowHost& host) -> QWidget* {
              control::AdjustedPoints points;
              points.header = control::AdjustedPointHeader::of(9, 0, 1, 0, 3);
              points.known = {{"基準点１", "基準点１", 1000, 2000, 10, 40}};
              control::writeAdjustedPoints(site::gs().GenbaFolder, points);
-             return host.show(new frmGenmituSeika_Data());
+             return inFrame(host, [](ui::MdiFrame* f) { return new frmGenmituSeika_Data(f); });
          }},
         {"frmTrv_属性Data",
          [](WindowHost& host) -> QWidget* {
@@ -103,7 +112,7 @@ const std::vector<WindowEntry>& controlWindows()
         {"frmTrv_成果数値",
          [](WindowHost& host) -> QWidget* {
              site::gs().PlotPickForm = 3;
-             return host.show(new frmTrv_成果数値());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmTrv_成果数値(); });
          }},
         {"frmKani_toTrv",
          [](WindowHost& host) -> QWidget* {
@@ -112,7 +121,7 @@ const std::vector<WindowEntry>& controlWindows()
              site::initialiseTrvFile(std::filesystem::path(site::gs().GenbaFolder) / site::TrvFileName, 1000);
              control::writeRouteCoordinates(site::gs().GenbaFolder, {9, 4, 2026, 12, 17, {{"  1", {{"K1", 0, 0, 0, 0}}}}});
              control::writeRouteHeights(site::gs().GenbaFolder, {{"  1", {{"K1", 10}}}});
-             return host.show(new frmKani_toTrv());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmKani_toTrv(); });
          }},
         {"frmGenmituKeisan",
          [](WindowHost& host) -> QWidget* {
@@ -120,7 +129,8 @@ const std::vector<WindowEntry>& controlWindows()
              text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "GenmituData.dat",
                                     {"", "作業名 ： 基準点測量", "    1,", "    2,     9,  3.50,  1.00,  5.00,",
                                      "    3,           ,           ,              ,         ,    ,** DATA END **,"});
-             return host.show(new frmGenmituKeisan(list));
+             // The run window stands on its own beside the program's frame.
+             return host.show(new frmGenmituKeisan(list, host.frame()));
          }},
         {"frmGenmitu_toTrv",
          [](WindowHost& host) -> QWidget* {
@@ -131,7 +141,7 @@ const std::vector<WindowEntry>& controlWindows()
              p.known = {{"K1", "K1", 0, 0, 10, 38}};
              p.fresh = {{"P1", "P1", 100, 0, 11, 38}};
              control::writeAdjustedPoints(site::gs().GenbaFolder, p);
-             return host.show(new frmGenmitu_toTrv());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmGenmitu_toTrv(); });
          }},
     };
     return windows;

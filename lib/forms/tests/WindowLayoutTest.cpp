@@ -31,6 +31,7 @@
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
+#include "forms/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -51,8 +52,25 @@ frmGR_Kakuti* plot(WindowHost& host)
     return window;
 }
 
+// The programs open these windows inside their frames with a fixed border: the window
+// made for `frame`, opened there.
+template <class Make>
+ui::Form* inFrame(WindowHost& host, Make make)
+{
+    ui::MdiFrame* frame = host.frame();
+    return host.open(make(frame), [frame](ui::Form* w) { showFixedChild(frame, w); });
+}
+
+// A program's entry window, made for its frame as the step panel makes it.
 template <class W>
 QWidget* entryWindow(WindowHost& host)
+{
+    return inFrame(host, [](ui::MdiFrame* frame) { return new W(frame); });
+}
+
+// An entry window its program shows on its own, waiting for it.
+template <class W>
+QWidget* modalEntryWindow(WindowHost& host)
 {
     return host.show(new W());
 }
@@ -78,30 +96,36 @@ const std::vector<WindowEntry>& sharedWindows()
              auto* owner = host.show(new frmST_Data());
              return host.own(frmT_TrvLis::showFor(owner, 7000));
          }},
-        {"frmHT_Tuusin", [](WindowHost& host) -> QWidget* { return host.show(new frmHT_Tuusin()); }},
+        {"frmHT_Tuusin",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame* f) { return new frmHT_Tuusin(f); }); }},
         {"frmRD_WakuSyousai",
          [](WindowHost& host) -> QWidget* {
              return host.show(new frmRD_WakuSyousai("frmRD_OuWakuSyousai", "横断図用紙 詳細設定", {}));
          }},
-        {"frmHT_Data", entryWindow<frmHT_Data>},
-        {"frmT_NamaDataLis", entryWindow<frmT_NamaDataLis>},
+        {"frmHT_Data",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmHT_Data(); }); }},
+        {"frmT_NamaDataLis",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_NamaDataLis(); }); }},
         {"frmRadialobsNamaDataLis",
-         [](WindowHost& host) -> QWidget* { return host.show(new frmT_NamaDataLis(frmT_NamaDataLis::Kind::Radial)); }},
+         [](WindowHost& host) -> QWidget* {
+             return inFrame(host, [](ui::MdiFrame*) { return new frmT_NamaDataLis(frmT_NamaDataLis::Kind::Radial); });
+         }},
         {"frmI_NamaDataLis",
          [](WindowHost& host) -> QWidget* {
-             return host.show(new frmT_NamaDataLis(frmT_NamaDataLis::Kind::TraverseProgram));
+             return inFrame(host,
+                            [](ui::MdiFrame*) { return new frmT_NamaDataLis(frmT_NamaDataLis::Kind::TraverseProgram); });
          }},
         {"frmRadialobs_toTrv",
          [](WindowHost& host) -> QWidget* {
              fieldbook::writeRadialobsResults(site::gs().GenbaFolder, {{"P1", 1, 2, 3}, {"P2", 4, 5, 6}});
-             return host.show(new frmRadialobs_toTrv(1));
+             return inFrame(host, [](ui::MdiFrame*) { return new frmRadialobs_toTrv(1); });
          }},
         {"frmST_Data", entryWindow<frmST_Data>},
         {"frmLatlonplane_Data", entryWindow<frmLatlonplane_Data>},
         {"frmZoneswitch_Data", entryWindow<frmZoneswitch_Data>},
-        {"frmAxialineData", entryWindow<frmAxialineData>},
+        {"frmAxialineData", modalEntryWindow<frmAxialineData>},
         {"frmFreewalk_Data", entryWindow<frmFreewalk_Data>},
-        {"frmKyoukaiTenkanData", entryWindow<frmKyoukaiTenkanData>},
+        {"frmKyoukaiTenkanData", [](WindowHost& host) -> QWidget* { return host.show(new frmKyoukaiTenkanData()); }},
         {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
         {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},
         {"frmPatch_Data", entryWindow<frmPatch_Data>},
@@ -116,12 +140,12 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmRoadsectionDataIn",
          [](WindowHost& host) -> QWidget* {
              site::gs().SurveyKind = 2;
-             return host.show(new frmRoadsectionDataIn());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmRoadsectionDataIn(); });
          }},
         {"frmRoadsectionDataIn_route",
          [](WindowHost& host) -> QWidget* {
              site::gs().SurveyKind = 1;
-             return host.show(new frmRoadsectionDataIn());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmRoadsectionDataIn(); });
          }},
         {"frmRoadsectionDataMak",
          [](WindowHost& host) -> QWidget* {

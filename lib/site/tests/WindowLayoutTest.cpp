@@ -69,7 +69,12 @@ const std::vector<WindowEntry>& siteWindows()
         {"frmS_Wareki", [](WindowHost& host) { return host.show(new frmS_Wareki()); }},
         {"frmS_Kanrisya", [](WindowHost& host) { return host.show(new frmS_Kanrisya()); }},
         {"frmGeoidPath", [](WindowHost& host) { return host.show(new frmGeoidPath()); }},
-        {"frmKaniGosa", [](WindowHost& host) { return host.show(new frmKaniGosa()); }},
+        // A calculation's result list opens beside the step panel inside the program's frame.
+        {"frmKaniGosa",
+         [](WindowHost& host) {
+             ui::MdiFrame* frame = host.frame();
+             return host.open(new frmKaniGosa(), [frame](ui::Form* w) { frame->showFixedChild(w); });
+         }},
         {"frmMifes_Path", [](WindowHost& host) { return host.show(new frmMifes_Path()); }},
         {"frmExcel_Path", [](WindowHost& host) { return host.show(new frmExcel_Path()); }},
         {"frmAutoCAD_Path", [](WindowHost& host) { return host.show(new frmAutoCAD_Path()); }},

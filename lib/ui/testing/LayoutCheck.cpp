@@ -391,6 +391,18 @@ Form* WindowHost::showChild(MdiFrame* frame, Form* form) {
     return form;
 }
 
+MdiFrame* WindowHost::frame() {
+    if (!frame_) {
+        frame_ = own(new MdiFrame());
+        // Where every program places its frame before maximising it.
+        frame_->Move(4100, 2300, 7200, 3400);
+        frame_->setCaption("Zorvatrine");
+        frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);
+        frame_->showFrame();
+    }
+    return frame_;
+}
+
 std::string entryName(const ::testing::TestParamInfo<WindowEntry>& info) {
     std::string name;
     for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -450,11 +462,11 @@ void settle(QWidget* window) {
     if (!QTest::qWaitForWindowExposed(top, 3000)) return;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 1000 && top->windowHandle() && top->windowHandle()->frameMargins().isNull() &&
+    while (waited.elapsed() < 3000 && top->windowHandle() && top->windowHandle()->frameMargins().isNull() &&
            !(top->windowFlags() & Qt::FramelessWindowHint))
         QTest::qWait(10);
     // The frame keeper moves the window's frame to its place once it sees the frame.
-    while (waited.elapsed() < 1500 && top->property("zvOuterPos").isValid()) QTest::qWait(10);
+    while (waited.elapsed() < 4500 && top->property("zvOuterPos").isValid()) QTest::qWait(10);
     // The window system answers a move a moment later.
     const QRect room = top->screen() ? top->screen()->availableGeometry() : QRect();
     QElapsedTimer moved;
@@ -492,6 +504,16 @@ std::vector<LayoutFinding> checkPlacement(QWidget* window) {
                 findings.push_back({"window", "reaches past the frame's client area: the child is at " +
                                                   rectText(sub->geometry()) + ", the client area " + rectText(client)});
         }
+    }
+    // A window with a fixed border is neither minimised nor maximised: its frame, the
+    // frame's child window or its own, shows no such button.
+    if (window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) {
+        QWidget* shown = form ? form->container() : top;
+        const Qt::WindowFlags flags = shown->windowFlags();
+        // A child window of a frame shows both buttons unless its buttons are chosen.
+        const bool chosen = !qobject_cast<QMdiSubWindow*>(shown) || (flags & Qt::CustomizeWindowHint);
+        if (!chosen || (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)))
+            findings.push_back({"title bar", "shows a minimise or maximise button on a window with a fixed border"});
     }
     // No frame keeps a child window that lost its form to a floating window.
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -7,12 +7,21 @@
 //
 // Every program and library with windows keeps a catalogue of them in its tests
 // (`WindowLayoutTest.cpp`): one line per window, naming it and showing it as a surveyor
-// meets it. The catalogue's test runs the check on each; with ZV_GALLERY_DIR set it also
-// saves a picture of each window there (tools/window-gallery.sh makes the index page).
+// meets it: a window its program opens inside its frame is opened there, with the very
+// call the program makes (WindowHost::open), so that the check on a real display sees
+// it where the program puts it; a window the program shows on its own (a main frame, a
+// modal entry window, the site manager) is shown on its own (WindowHost::show). The
+// catalogue's test runs the check on each; with ZV_GALLERY_DIR set it also saves a
+// picture of each window there (tools/window-gallery.sh makes the index page).
 //
 //   const std::vector<WindowEntry>& siteWindows() {
 //       static const std::vector<WindowEntry> windows{
 //           {"frmGenbaSettei", [](WindowHost& host) { return host.show(new frmGenbaSettei()); }},
+//           {"frmT_KititenData", [](WindowHost& host) {
+//                auto* frame = host.frame();
+//                return host.open(new frmT_KititenData(frame),
+//                                 [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+//            }},
 //       };
 //       return windows;
 //   }
@@ -68,9 +77,22 @@ public:
     Form* show(Form* form);
     // Takes a form, shows it as a child of `frame` and returns it.
     Form* showChild(MdiFrame* frame, Form* form);
+    // Takes a form and opens it with the call its program makes, `how(form)` (a frame's
+    // showChild, forms::showFixedChild, a step panel's showStepWindow...), so that it
+    // opens where the program opens it; returns the form.
+    template <class How>
+    Form* open(Form* form, How&& how) {
+        own(form);
+        how(form);
+        return form;
+    }
+    // A frame as every program shows its own (its place, maximised), made at the first
+    // call: the frame of a library's windows that the programs open inside theirs.
+    MdiFrame* frame();
 
 private:
     std::vector<QPointer<QWidget>> owned_;
+    MdiFrame* frame_ = nullptr;
 };
 
 struct WindowEntry {

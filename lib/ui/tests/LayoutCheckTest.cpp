@@ -181,4 +181,53 @@ TEST(WindowPlacement, NamesATitleBarOffTheScreenAndAnEmptyChildOfAFrame) {
     frame.mdiArea()->closeAllSubWindows();
 }
 
+TEST(WindowPlacement, NamesMinimiseAndMaximiseButtonsOnAFixedWindow) {
+    const auto fixed = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Form calculator;
+    calculator.setWindowFlags(fixed);
+    calculator.Move(600, 600, 3000, 2000);
+    calculator.showModeless();
+    EXPECT_TRUE(checkPlacement(&calculator).empty()) << describeFindings("frmFixed", checkPlacement(&calculator));
+    calculator.setWindowFlags(fixed | Qt::WindowMinMaxButtonsHint);
+    calculator.showModeless();
+    auto findings = checkPlacement(&calculator);
+    ASSERT_EQ(findings.size(), 1u) << describeFindings("frmFixed", findings);
+    EXPECT_THAT(findings[0].problem, HasSubstr("minimise or maximise"));
+
+    // Inside a frame: a fixed child has a title and a close box only; a plain child
+    // window would give it both buttons.
+    MdiFrame frame;
+    frame.resize(700, 600);
+    frame.showFrame();
+    auto* child = new Form;
+    child->setWindowFlags(fixed);
+    child->Move(0, 0, 3000, 2000);
+    frame.showFixedChild(child);
+    EXPECT_TRUE(checkPlacement(child).empty()) << describeFindings("frmFixedChild", checkPlacement(child));
+    child->subWindow()->setWindowFlags(Qt::SubWindow);
+    child->subWindow()->show();
+    EXPECT_THAT(checkPlacement(child),
+                ::testing::Contains(::testing::Field(&LayoutFinding::problem, HasSubstr("minimise or maximise"))));
+    frame.mdiArea()->closeAllSubWindows();
+}
+
+// A catalogue opens a window inside a frame as its program does; a window shrunk there
+// hides its bottom row of buttons, and the catalogue's check says which.
+TEST(WindowPlacement, AWindowShrunkInItsFrameFailsTheCatalogueCheck) {
+    const auto entry = [](bool shrink) {
+        return WindowEntry{"frmStep", [shrink](WindowHost& host) {
+                               auto* f = new Form();
+                               f->Move(0, 0, 4500, 3000);
+                               makeButton(f, "cmdEnd", "終了", {3000, 2000, 1000, 400});
+                               MdiFrame* frame = host.frame();
+                               auto* form = host.open(f, [frame](Form* w) { frame->showFixedChild(w); });
+                               EXPECT_EQ(form->subWindow()->mdiArea(), frame->mdiArea());
+                               if (shrink) form->subWindow()->resize(form->subWindow()->size() / 2);
+                               return form;
+                           }};
+    };
+    expectReadsWhole(entry(false));
+    EXPECT_NONFATAL_FAILURE(expectReadsWhole(entry(true)), "frmStep: cmdEnd: lies outside the window");
+}
+
 }  // namespace

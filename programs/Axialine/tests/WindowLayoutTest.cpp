@@ -9,6 +9,7 @@
 #include "frmAxialineKeisan.h"
 #include "frmAxialine_toTrv.h"
 #include "frmRD_HabaData.h"
+#include "forms/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::axialine::tests {
@@ -16,6 +17,12 @@ namespace {
 
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
+
+// A step window opened inside the frame with a fixed border, as the step panel opens it.
+ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
+{
+    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
 
 MDIAxialine* start(WindowHost& host)
 {
@@ -32,12 +39,12 @@ const std::vector<WindowEntry>& axialineWindows()
         {"frmAxialineKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmAxialineKeisan(frame));
+             return fixedChild(host, frame, new frmAxialineKeisan(frame));
          }},
         {"frmAxialine_toTrv",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmAxialine_toTrv());
+             return fixedChild(host, frame, new frmAxialine_toTrv());
          }},
         {"frmRD_HabaData", [](WindowHost& host) -> QWidget* { return host.show(new frmRD_HabaData()); }},
     };

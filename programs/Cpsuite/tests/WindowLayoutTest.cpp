@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include "site/Globals.h"
 #include "text/Files.h"
+#include "forms/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -56,6 +57,25 @@ void observedStations()
     control::writeReducedObservations(site::gs().GenbaFolder, records);
 }
 
+// The windows a step opens inside the program's frame with a fixed border: the window
+// made for `frame`, opened there as the step opens it.
+template <class Make>
+ui::Form* inFrame(WindowHost& host, Make make)
+{
+    ui::MdiFrame* frame = host.frame();
+    return host.open(make(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
+
+// A route entry window, opened as a child of the program's frame as its step opens it.
+template <class W>
+W* routeEntry(WindowHost& host)
+{
+    ui::MdiFrame* frame = host.frame();
+    auto* w = new W(frame);
+    host.open(w, [frame](ui::Form* f) { frame->showChild(f); });
+    return w;
+}
+
 const std::vector<WindowEntry>& cpsuiteWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -77,7 +97,8 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              frame->showFrame();
              return host.showChild(frame, new frmT_Koutei(frame));
          }},
-        {"frmT_KouteiLis", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KouteiLis()); }},
+        {"frmT_KouteiLis",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_KouteiLis(); }); }},
         {"frmT_HensinData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmT_HensinData()); }},
         {"frmT_TenkenData",
@@ -95,8 +116,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
         {"frmT_KouteiData",
          [](WindowHost& host) -> QWidget* {
              observedStations();
-             auto* w = host.own(new frmT_KouteiData());
-             w->showModeless();
+             auto* w = routeEntry<frmT_KouteiData>(host);
              w->Option[5]->click();
              return w;
          }},
@@ -104,8 +124,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
          [](WindowHost& host) -> QWidget* {
              observedStations();
              control::writeAdjustmentKind(site::gs().GenbaFolder, {0, 22});
-             auto* w = host.own(new frmT_SuiheiData());
-             w->showModeless();
+             auto* w = routeEntry<frmT_SuiheiData>(host);
              w->Option[5]->click();
              return w;
          }},
@@ -120,8 +139,8 @@ const std::vector<WindowEntry>& cpsuiteWindows()
              observedStations();
              text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "T_KititenData.dat",
                                     {"", "", "", "    0, Area =,  9", "", "", ""});
-             auto* w = host.own(new frmT_KaniData());
-             w->showModeless();
+             auto* w = static_cast<frmT_KaniData*>(
+                 inFrame(host, [](ui::MdiFrame* frame) { return new frmT_KaniData(frame); }));
              w->SSTab->setCurrentIndex(1);
              return w;
          }},
@@ -161,16 +180,20 @@ const std::vector<WindowEntry>& cpsuiteWindows()
         {"frmT_KiboDataIn",
          [](WindowHost& host) -> QWidget* {
              observedStations();
-             return host.show(new frmT_KiboDataIn());
+             return inFrame(host, [](ui::MdiFrame*) { return new frmT_KiboDataIn(); });
          }},
-        {"frmT_Mokuzi", [](WindowHost& host) -> QWidget* { return host.show(new frmT_Mokuzi(3)); }},
+        {"frmT_Mokuzi",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_Mokuzi(3); }); }},
         {"frmCpsuite",
          [](WindowHost& host) -> QWidget* {
              auto* frame = host.own(new ui::MdiFrame());
              frame->showFrame();
              return host.showChild(frame, new frmCpsuite(nullptr));
          }},
-        {"frmT_KekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmT_KekkaLis()); }},
+        {"frmT_KekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             return inFrame(host, [](ui::MdiFrame* frame) { return new frmT_KekkaLis(frame); });
+         }},
         {"frmT_ErrMsg",
          [](WindowHost& host) -> QWidget* {
              auto* w = host.own(new frmT_ErrMsg());

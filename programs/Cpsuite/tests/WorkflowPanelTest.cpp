@@ -30,6 +30,8 @@
 #include "frmT_Heikin.h"
 #include "frmT_Koutei.h"
 #include "frmT_KouteiData.h"
+#include "frmT_Suihei.h"
+#include "frmT_SuiheiData.h"
 #include "frmT_KekkaLis.h"
 #include "frmT_Mokuzi.h"
 #include "site/ProgramSettings.h"
@@ -167,6 +169,25 @@ TEST_F(WorkflowPanelTest, HeightCheckRouteEntryIsOneWindowInTheFrame)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("** DATA END **") != std::string::npos; }),
               1);
+    menu->unload();
+}
+
+// The route entry of the horizontal check opens as one window in the frame as well,
+// not as a window of its own over the frame.
+TEST_F(WorkflowPanelTest, HorizontalCheckRouteEntryIsOneWindowInTheFrame)
+{
+    control::writeAdjustmentKind(siteFolder(), {0, 1});
+    auto* menu = new frmT_Suihei(frame.get());
+    menu->setDeleteOnUnload(true);
+    frame->showChild(menu);
+    menu->cmdDataIn_Click();
+    frmT_SuiheiData* entry = menu->dataWindow();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isLoaded());
+    EXPECT_FALSE(entry->isWindow());
+    ASSERT_NE(entry->subWindow(), nullptr);
+    EXPECT_EQ(entry->subWindow()->mdiArea(), frame->mdiArea());
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList()) EXPECT_NE(sub->widget(), nullptr);
     menu->unload();
 }
 

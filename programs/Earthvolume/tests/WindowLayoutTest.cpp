@@ -9,6 +9,7 @@
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
 #include "site/bas_GenbaKanri.h"
+#include "forms/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::earthvolume::tests {
@@ -16,6 +17,12 @@ namespace {
 
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
+
+// A step window opened inside the frame with a fixed border, as the step panel opens it.
+ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
+{
+    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
 
 MDIEarthvolume* start(WindowHost& host)
 {
@@ -32,7 +39,7 @@ const std::vector<WindowEntry>& earthvolumeWindows()
         {"frmEarthvolumeKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmEarthvolumeKeisan(frame));
+             return fixedChild(host, frame, new frmEarthvolumeKeisan(frame));
          }},
         {"frmEarthvolumeData", [](WindowHost& host) -> QWidget* { return host.show(new frmEarthvolumeData()); }},
     };

@@ -20,6 +20,7 @@
 #include "frmLevelTenken.h"
 #include "frmLevelTenkenData.h"
 #include "frmLevel_ZokuseiData.h"
+#include "forms/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::heightnet {
@@ -36,6 +37,12 @@ MDIHeightnet* start(WindowHost& host)
     return frame;
 }
 
+// A window a step opens inside the frame with a fixed border, as the program opens it.
+ui::Form* step(WindowHost& host, MDIHeightnet* frame, ui::Form* form)
+{
+    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
+
 const std::vector<WindowEntry>& heightnetWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -44,31 +51,38 @@ const std::vector<WindowEntry>& heightnetWindows()
         {"frmLevelKansokuData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmLevelKansokuData(frame->state(), frame));
+             return step(host, frame, new frmLevelKansokuData(frame->state(), frame));
          }},
         {"frmLevelData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmLevelData(start(host)->state())); }},
         {"frmLevelDataDa",
-         [](WindowHost& host) -> QWidget* { return host.show(new frmLevelDataDa(start(host)->state())); }},
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return step(host, frame, new frmLevelDataDa(frame->state()));
+         }},
         {"frmLevelKansokuSeika",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmLevelKansokuSeika(frame->state(), frame));
+             return step(host, frame, new frmLevelKansokuSeika(frame->state(), frame));
          }},
         {"frmLevelKansokuSeikaDa",
-         [](WindowHost& host) -> QWidget* { return host.show(new frmLevelKansokuSeikaDa(start(host)->state())); }},
-        {"frmLevelKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmLevelKekkaLis()); }},
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return step(host, frame, new frmLevelKansokuSeikaDa(frame->state()));
+         }},
+        {"frmLevelKekkaLis",
+         [](WindowHost& host) -> QWidget* { return step(host, start(host), new frmLevelKekkaLis()); }},
         {"frmLevelKeisan",
          [](WindowHost& host) -> QWidget* {
              static QPointer<site::frmKaniGosa> list;
              auto* frame = start(host);
              control::appendLevelData(site::gs().GenbaFolder, control::levelBannerLines("水準網の試験作業"));
-             return host.showChild(frame, new frmLevelKeisan(frame->state(), frame, list));
+             return step(host, frame, new frmLevelKeisan(frame->state(), frame, list));
          }},
         {"frmLevelTenken",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmLevelTenken(frame->state(), frame));
+             return step(host, frame, new frmLevelTenken(frame->state(), frame));
          }},
         {"frmLevelTenkenData",
          [](WindowHost& host) -> QWidget* {
@@ -79,7 +93,7 @@ const std::vector<WindowEntry>& heightnetWindows()
         {"frmLevelHeikinSeika",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmLevelHeikinSeika(frame->state(), frame));
+             return step(host, frame, new frmLevelHeikinSeika(frame->state(), frame));
          }},
         {"frmLevel_ZokuseiData",
          [](WindowHost& host) -> QWidget* {

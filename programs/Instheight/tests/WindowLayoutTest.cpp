@@ -36,13 +36,18 @@ const std::vector<WindowEntry>& instheightWindows()
         {"frmInstheight", [](WindowHost& host) -> QWidget* { return start(host)->frmInstheight(); }},
         {"frmInstheightData",
          [](WindowHost& host) -> QWidget* {
-             return host.show(new frmInstheightData());
+             // 新規作成 of the step panel opens the entry window inside the frame.
+             auto* frame = start(host);
+             frame->stepPanel()->cmdDataSinki_Click();
+             return frame->childWindow<frmInstheightData>();
          }},
         {"frmInstheightKeisan",
          [](WindowHost& host) -> QWidget* {
              testing_support::putBytes(std::filesystem::path(site::gs().GenbaFolder) / "InstheightData.dat",
                                        text::toCp932("banner\r\n作業名 ： 作業\r\n路線名 ： 幹線\r\n"));
-             return host.show(new frmInstheightKeisan([](const std::vector<std::string>&) {}, [] {}));
+             auto* frame = start(host);
+             return host.open(new frmInstheightKeisan([](const std::vector<std::string>&) {}, [] {}, frame),
+                              [frame](ui::Form* w) { frame->stepPanel()->showStepWindow(w); });
          }},
         {"frmInstheightKeisan2",
          [](WindowHost& host) -> QWidget* {

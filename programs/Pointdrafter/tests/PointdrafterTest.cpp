@@ -376,8 +376,19 @@ const std::vector<ui::testing::WindowEntry>& pointdrafterWindows()
              return frame->drawingWindow();
          }},
         {"frmTrvColor", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvColor({})); }},
-        {"frmTrvHyoukouSyousai", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvHyoukouSyousai()); }},
-        {"frmTrvMarkSyousai_1", [](WindowHost& host) -> QWidget* { return host.show(new frmTrvMarkSyousai_1()); }},
+        // The drawing window opens its settings as dialogs of its own.
+        {"frmTrvHyoukouSyousai",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new MDIPointdrafter());
+             frame->showFrame();
+             return host.show(new frmTrvHyoukouSyousai(frame->drawingWindow()));
+         }},
+        {"frmTrvMarkSyousai_1",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = host.own(new MDIPointdrafter());
+             frame->showFrame();
+             return host.show(new frmTrvMarkSyousai_1(frame->drawingWindow()));
+         }},
     };
     return windows;
 }

@@ -16,6 +16,7 @@
 #include "text/Files.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
+#include "forms/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 #include <QRadioButton>
 
@@ -24,6 +25,12 @@ namespace {
 
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
+
+// A step window opened inside the frame with a fixed border, as the step panel opens it.
+ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
+{
+    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
 
 MDI_Polywalk* start(WindowHost& host)
 {
@@ -40,17 +47,17 @@ const std::vector<WindowEntry>& polywalkWindows()
         {"frmI_HoseiKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmI_HoseiKeisan(frame->state(), frame));
+             return fixedChild(host, frame, new frmI_HoseiKeisan(frame->state(), frame));
          }},
         {"frmI_Koutei",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmI_Koutei(frame->state(), frame));
+             return fixedChild(host, frame, new frmI_Koutei(frame->state(), frame));
          }},
         {"frmI_Traverse",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmI_Traverse(frame->state(), frame));
+             return fixedChild(host, frame, new frmI_Traverse(frame->state(), frame));
          }},
         {"frmPolywalkKeisan",
          [](WindowHost& host) -> QWidget* {
@@ -60,14 +67,14 @@ const std::vector<WindowEntry>& polywalkWindows()
                                      "    0,", "    0, 測点名"});
              static QPointer<site::frmKaniGosa> list;
              auto* form = new frmPolywalkKeisan(list, frame);
-             host.showChild(frame, form);
+             fixedChild(host, frame, form);
              form->Option2->click();
              return form;
          }},
         {"frmI_KekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmI_KekkaLis(frame));
+             return fixedChild(host, frame, new frmI_KekkaLis(frame));
          }},
         {"frmI_KouteiData",
          [](WindowHost& host) -> QWidget* {

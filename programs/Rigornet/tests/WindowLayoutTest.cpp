@@ -12,6 +12,7 @@
 #include "frmRigornet.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "forms/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::rigornet::tests {
@@ -19,6 +20,12 @@ namespace {
 
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
+
+// A step window opened inside the frame with a fixed border, as the step panel opens it.
+ui::Form* fixedChild(WindowHost& host, ui::MdiFrame* frame, ui::Form* form)
+{
+    return host.open(form, [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+}
 
 MDIRigornet* start(WindowHost& host)
 {
@@ -35,7 +42,7 @@ const std::vector<WindowEntry>& rigornetWindows()
         {"frmGenmituKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmGenmituKekkaLis());
+             return fixedChild(host, frame, new frmGenmituKekkaLis());
          }},
         {"frmGenmituData", [](WindowHost& host) -> QWidget* { return host.show(new frmGenmituData()); }},
         // The tabs with the most hints, each in front.

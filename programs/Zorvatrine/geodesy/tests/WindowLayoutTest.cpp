@@ -9,6 +9,8 @@
 #include "frmSA_Data.h"
 #include "frmToueiData.h"
 #include "frmVectorData.h"
+#include "forms/FixedChild.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zorvatrine::geodesy {
@@ -16,6 +18,15 @@ namespace {
 
 using zv::ui::testing::WindowEntry;
 using zv::ui::testing::WindowHost;
+
+// A window the program opens inside its frame with a fixed border: the window made for
+// `frame`, opened there.
+template <class Make>
+zv::ui::Form* inFrame(WindowHost& host, Make make)
+{
+    zv::ui::MdiFrame* frame = host.frame();
+    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+}
 
 class GeodesyWindowLayout : public testing::GeodesySiteTest {};
 
@@ -25,8 +36,11 @@ TEST_F(GeodesyWindowLayout, EntryWindowsReadWhole)
         {"frmBL_UTM_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmBL_UTM_Data()); }},
         {"frmBLH_XYZData", [](WindowHost& host) -> QWidget* { return host.show(new frmBLH_XYZData()); }},
         {"frmVectorData", [](WindowHost& host) -> QWidget* { return host.show(new frmVectorData()); }},
-        {"frmSA_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmSA_Data()); }},
-        {"frmGeoid_Keisan", [](WindowHost& host) -> QWidget* { return host.show(new frmGeoid_Keisan()); }},
+        // The entry of the four-step menu without a modal entry, and the geoid calculation,
+        // open inside the frame with a fixed border.
+        {"frmSA_Data", [](WindowHost& host) -> QWidget* { return inFrame(host, [](zv::ui::MdiFrame*) { return new frmSA_Data(); }); }},
+        {"frmGeoid_Keisan",
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](zv::ui::MdiFrame* f) { return new frmGeoid_Keisan(f); }); }},
         {"frmToueiData", [](WindowHost& host) -> QWidget* { return host.show(new frmToueiData()); }},
     };
     for (const auto& w : windows) {

@@ -6,6 +6,8 @@
 #include "frmHeronKeisan.h"
 #include "frmHeron_Data.h"
 #include "frmMatrixData.h"
+#include "forms/FixedChild.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 #include <QGroupBox>
 
@@ -14,6 +16,15 @@ namespace {
 
 using zv::ui::testing::WindowEntry;
 using zv::ui::testing::WindowHost;
+
+// A window the program opens inside its frame with a fixed border: the window made for
+// `frame`, opened there.
+template <class Make>
+zv::ui::Form* inFrame(WindowHost& host, Make make)
+{
+    zv::ui::MdiFrame* frame = host.frame();
+    return host.open(make(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+}
 
 class PlaneWindowLayout : public testing::PlaneSiteTest {};
 
@@ -28,7 +39,8 @@ TEST_F(PlaneWindowLayout, EntryWindowsReadWhole)
              return w;
          }},
         {"frmHeron_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmHeron_Data()); }},
-        {"frmHeronKeisan", [](WindowHost& host) -> QWidget* { return host.show(new frmHeronKeisan()); }},
+        // The calculation step opens its window inside the frame with a fixed border.
+        {"frmHeronKeisan", [](WindowHost& host) -> QWidget* { return inFrame(host, [](zv::ui::MdiFrame*) { return new frmHeronKeisan(); }); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);

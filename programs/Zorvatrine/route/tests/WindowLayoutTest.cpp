@@ -8,6 +8,8 @@
 
 #include "frmRD_CloKouten.h"
 #include "site/frmKaniGosa.h"
+#include "forms/FixedChild.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zorvatrine::route {
@@ -16,13 +18,24 @@ namespace {
 using zv::ui::testing::WindowEntry;
 using zv::ui::testing::WindowHost;
 
+// The menu inside the program's frame, as the main program opens it: the menu and the
+// windows it opens are fixed children of the frame.
+RouteKindMenu* openMenu(WindowHost& host)
+{
+    zv::ui::MdiFrame* frame = host.frame();
+    auto fixedChild = [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); };
+    RouteKindMenu* menu = makeCloKoutenMenu(frame);
+    menu->showChild = fixedChild;
+    host.open(menu, fixedChild);
+    return menu;
+}
+
 // The menu's window of a kind: the calculator or the sketch, kept by the host with the
 // menu that made it.
 WindowEntry kindWindow(const char* name, Element kind, bool sketch)
 {
     return {name, [kind, sketch](WindowHost& host) -> QWidget* {
-                RouteKindMenu* menu = host.own(makeCloKoutenMenu());
-                menu->showModeless();
+                RouteKindMenu* menu = openMenu(host);
                 menu->ChooseKind(kind);
                 return sketch ? menu->sketch() : menu->calculator();
             }};
@@ -31,7 +44,7 @@ WindowEntry kindWindow(const char* name, Element kind, bool sketch)
 const std::vector<WindowEntry>& routeWindows()
 {
     static const std::vector<WindowEntry> windows{
-        {"frmRD_CloKoutenMenu", [](WindowHost& host) { return host.show(makeCloKoutenMenu()); }},
+        {"frmRD_CloKoutenMenu", [](WindowHost& host) -> QWidget* { return openMenu(host); }},
         kindWindow("frmRD_CloKouten_line", Element::Straight, false),
         kindWindow("frmRD_CloKouten_circle", Element::Arc, false),
         kindWindow("frmRD_CloKouten_clothoid", Element::Clothoid, false),
@@ -40,8 +53,9 @@ const std::vector<WindowEntry>& routeWindows()
         kindWindow("frmRD_CloKoutenYouzu_clothoid", Element::Clothoid, true),
         {"frmKaniGosa_clothoids",
          [](WindowHost& host) -> QWidget* {
-             auto* w = host.own(new frmRD_CloKouten(bas_RD_CloKoutenKeisan::Clothoid));
-             w->showModeless();
+             auto* w = dynamic_cast<frmRD_CloKouten*>(kindWindow("", Element::Clothoid, false).show(host));
+             if (!w)
+                 return nullptr;
              for (auto [box, text] : {std::pair{w->txtKA1A, "100"}, {w->txtKA1X, "1000"}, {w->txtKA1Y, "2000"},
                                       {w->txtKA1T, "30"}, {w->txtKA1R, "200"}, {w->txtKA2A, "80"},
                                       {w->txtKA2X, "1030"}, {w->txtKA2Y, "2040"}, {w->txtKA2T, "250"},
