@@ -112,6 +112,11 @@ TEST(AreaDivisionTest, TriangleRefusesAreasItCannotPart)
     // Areas filling the triangle, or the triangle picked clockwise: no real solution.
     EXPECT_THROW(divideTriangle({100, 50}, {0, 0}, {0, 120}, 3000, 3000), RuntimeError);
     EXPECT_THROW(divideTriangle({100, 50}, {0, 120}, {0, 0}, 2000, 2000), RuntimeError);
+    // An obtuse angle at P3 over a narrow angle at P2: the rounds swing without settling.
+    const auto endless = divideTriangle({40, 130}, {0, 0}, {0, 120}, 240, 240);
+    ASSERT_TRUE(endless.refusal.has_value());
+    EXPECT_EQ(*endless.refusal, NoConvergenceText);
+    EXPECT_GT(endless.rounds, TriangleRoundLimit);
     // A right angle at P2.
     EXPECT_THROW(divideTriangle({100, 0}, {0, 0}, {0, 120}, 1000, 1000), RuntimeError);
 }
