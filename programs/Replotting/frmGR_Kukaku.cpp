@@ -19,6 +19,8 @@
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
 #include "frmL_Kyori.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
@@ -90,12 +92,12 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     K_EnTyoku = item(gaiku, "K_EnTyoku", "円と直線　隅切計算", [this] { K_EnTyoku_Click(); });
     K_EnEn = item(gaiku, "K_EnEn", "円と円　隅切計算", [this] { K_EnEn_Click(); });
     QMenu* bunkatsu = menu(keisan, "面積分割計算");
-    K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", {});
-    K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", {});
-    K_TaiheiBun = item(bunkatsu, "K_TaiheiBun", "対辺に平行分割", {});
-    K_TeitenBun = item(bunkatsu, "K_TeitenBun", "定点を通る分割", {});
+    K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", [this] { K_Bunkatsu_Click(120); });
+    K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", [this] { K_Bunkatsu_Click(121); });
+    K_TaiheiBun = item(bunkatsu, "K_TaiheiBun", "対辺に平行分割", [this] { K_Bunkatsu_Click(122); });
+    K_TeitenBun = item(bunkatsu, "K_TeitenBun", "定点を通る分割", [this] { K_Bunkatsu_Click(123); });
     bunkatsu->addSeparator();
-    K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", {});
+    K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", [this] { K_SankakuBun_Click(); });
     keisan->addSeparator();
     QMenu* menseki = menu(keisan, "座標面積計算");
     K_AreaData = item(menseki, "K_AreaData", "データ作成", {});
@@ -201,6 +203,8 @@ frmL_TSumikiri* frmGR_Kukaku::straightCornerWindow() const { return ifLoaded(tSu
 frmL_GaikuKyoku* frmGR_Kukaku::curvePitchWindow() const { return ifLoaded(gaikuKyoku_); }
 frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyoku_); }
 frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
+frmL_TeiBun* frmGR_Kukaku::divisionWindow() const { return ifLoaded(teiBun_); }
+frmL_SanBun* frmGR_Kukaku::triangleWindow() const { return ifLoaded(sanBun_); }
 forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
 site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
@@ -213,6 +217,8 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
     case 115: return distanceWindow();
     case 117: return straightCurveWindow();
     case 118: return twoCurveWindow();
+    case 120: case 121: case 122: case 123: return divisionWindow();
+    case 124: return triangleWindow();
     default: return nullptr;
     }
 }
@@ -297,6 +303,8 @@ void frmGR_Kukaku::CloseCalcWindows()
     close(kyori_.data());
     close(enTyoku_.data());
     close(enEn_.data());
+    close(teiBun_.data());
+    close(sanBun_.data());
     close(areaSettings_.data());
     close(areaResults_.data());
     // A window closed here takes no more picks.
@@ -305,9 +313,11 @@ void frmGR_Kukaku::CloseCalcWindows()
 }
 
 template <class W>
-W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot)
+W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot, int16_t plotTool)
 {
     CloseCalcWindows();
+    // A window serving several codes reads its code as it loads.
+    if (plotTool != 0) site::gs().PlotTool = plotTool;
     if (!slot) {
         slot = new W(*this, this);
         // However the window goes (its end button, its close box), picks stop going to it.
@@ -334,6 +344,8 @@ void frmGR_Kukaku::K_TyokuSumikiri_Click() { showCalcWindow(tSumikiri_); }
 void frmGR_Kukaku::K_Kyoku_Click() { showCalcWindow(gaikuKyoku_); }
 void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
 void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
+void frmGR_Kukaku::K_Bunkatsu_Click(int16_t mode) { showCalcWindow(teiBun_, mode); }
+void frmGR_Kukaku::K_SankakuBun_Click() { showCalcWindow(sanBun_); }
 
 void frmGR_Kukaku::K_AreaSyusei_Click()
 {

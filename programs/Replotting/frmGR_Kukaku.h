@@ -42,7 +42,9 @@ class frmL_EnTyoku;
 class frmL_GaikuKyoku;
 class frmL_KessenDataIn;
 class frmL_Kyori;
+class frmL_SanBun;
 class frmL_TSumikiri;
+class frmL_TeiBun;
 
 class frmGR_Kukaku : public ui::Form {
     Q_OBJECT
@@ -124,6 +126,8 @@ public:
     frmL_GaikuKyoku* curvePitchWindow() const;
     frmL_EnTyoku* straightCurveWindow() const;
     frmL_EnEn* twoCurveWindow() const;
+    frmL_TeiBun* divisionWindow() const;
+    frmL_SanBun* triangleWindow() const;
     forms::frmAreaKeisanPage* areaSettings() const;
     site::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
@@ -138,6 +142,9 @@ public:
     void K_Kyoku_Click();
     void K_EnTyoku_Click();
     void K_EnEn_Click();
+    // The four polygon divisions (PlotTool 120 to 123) and the triangle division.
+    void K_Bunkatsu_Click(int16_t mode);
+    void K_SankakuBun_Click();
     void K_AreaSyusei_Click();
     void K_AreaKeisan_Click();
     void K_AreaKeisanSyo_Click();
@@ -188,7 +195,7 @@ private:
     void openReadOnlyInViewer(const char* fileName);
     // Opens a calculation window after the others are closed.
     template <class W>
-    W* showCalcWindow(QPointer<W>& slot);
+    W* showCalcWindow(QPointer<W>& slot, int16_t plotTool = 0);
 
     bool started_ = false;     // the settings check and the site passed
     bool closing_ = false;     // the end question was answered Yes
@@ -198,6 +205,8 @@ private:
     QPointer<frmL_GaikuKyoku> gaikuKyoku_;
     QPointer<frmL_EnTyoku> enTyoku_;
     QPointer<frmL_EnEn> enEn_;
+    QPointer<frmL_TeiBun> teiBun_;
+    QPointer<frmL_SanBun> sanBun_;
     QPointer<forms::frmAreaKeisanPage> areaSettings_;
     QPointer<site::frmKaniGosa> areaResults_;
 };

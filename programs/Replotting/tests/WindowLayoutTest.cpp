@@ -13,6 +13,8 @@
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
 #include "frmL_Kyori.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/LineFiles.h"
 #include "site/Globals.h"
@@ -89,6 +91,36 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_EnEn->trigger();
              return window->twoCurveWindow();
+         }},
+        {"frmL_TeiBun",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TeiBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Tyokaku",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TyokakuBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Taihei",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TaiheiBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Teiten",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TeitenBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_SanBun",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_SankakuBun->trigger();
+             return window->triangleWindow();
          }},
     };
     return windows;
