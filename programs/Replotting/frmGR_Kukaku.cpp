@@ -18,6 +18,7 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "frmL_Area.h"
 #include "frmL_Kyori.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
@@ -83,7 +84,7 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     keisan->addSeparator();
     K_Prepcalc = item(keisan, "K_Prepcalc", "準備計算", [this] { K_Prepcalc_Click(); });
     K_Kyori = item(keisan, "K_Kyori", "距離測定", [this] { K_Kyori_Click(); });
-    K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", {});
+    K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", [this] { K_AreaSokutei_Click(); });
     keisan->addSeparator();
     QMenu* gaiku = menu(keisan, "街区点の計算");
     K_TyokuSumikiri = item(gaiku, "K_TyokuSumikiri", "直線部　隅切計算", [this] { K_TyokuSumikiri_Click(); });
@@ -130,7 +131,6 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     Toolbar7 = toolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
     Toolbar8 = toolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
     Toolbar9 = toolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
-    Toolbar9->setEnabled(false);   // the area window is not part of this program yet
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5500});
     Picture1->setBackColor(ui::vbWhite);
@@ -199,6 +199,7 @@ void frmGR_Kukaku::showFrame() { showModeless(); }
 
 frmL_KessenDataIn* frmGR_Kukaku::lineEntry() const { return ifLoaded(lineEntry_); }
 frmL_Kyori* frmGR_Kukaku::distanceWindow() const { return ifLoaded(kyori_); }
+frmL_Area* frmGR_Kukaku::areaWindow() const { return ifLoaded(area_); }
 frmL_TSumikiri* frmGR_Kukaku::straightCornerWindow() const { return ifLoaded(tSumikiri_); }
 frmL_GaikuKyoku* frmGR_Kukaku::curvePitchWindow() const { return ifLoaded(gaikuKyoku_); }
 frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyoku_); }
@@ -215,6 +216,7 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
     case 113: return straightCornerWindow();
     case 114: return curvePitchWindow();
     case 115: return distanceWindow();
+    case 119: return areaWindow();
     case 117: return straightCurveWindow();
     case 118: return twoCurveWindow();
     case 120: case 121: case 122: case 123: return divisionWindow();
@@ -301,6 +303,7 @@ void frmGR_Kukaku::CloseCalcWindows()
     close(lineEntry_.data());
     close(gaikuKyoku_.data());
     close(kyori_.data());
+    close(area_.data());
     close(enTyoku_.data());
     close(enEn_.data());
     close(teiBun_.data());
@@ -340,6 +343,7 @@ void frmGR_Kukaku::Pointregistry_Click() { startProgram("Pointregistry.exe"); }
 void frmGR_Kukaku::K_Tikukai_Click() { startProgram("Radialobs.exe"); }
 void frmGR_Kukaku::K_Prepcalc_Click() { startProgram("Prepcalc.exe"); }
 void frmGR_Kukaku::K_Kyori_Click() { showCalcWindow(kyori_); }
+void frmGR_Kukaku::K_AreaSokutei_Click() { showCalcWindow(area_); }
 void frmGR_Kukaku::K_TyokuSumikiri_Click() { showCalcWindow(tSumikiri_); }
 void frmGR_Kukaku::K_Kyoku_Click() { showCalcWindow(gaikuKyoku_); }
 void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
@@ -427,7 +431,7 @@ void frmGR_Kukaku::Toolbar4_ButtonClick() { zoomBy(1); }
 void frmGR_Kukaku::Toolbar6_ButtonClick() { startProgram("Pointregistry.exe"); }
 void frmGR_Kukaku::Toolbar7_ButtonClick() { startProgram("Prepcalc.exe"); }
 void frmGR_Kukaku::Toolbar8_ButtonClick() { showCalcWindow(kyori_); }
-void frmGR_Kukaku::Toolbar9_ButtonClick() { CloseCalcWindows(); }
+void frmGR_Kukaku::Toolbar9_ButtonClick() { K_AreaSokutei_Click(); }
 
 void frmGR_Kukaku::cmdHyouzi_Click()
 {

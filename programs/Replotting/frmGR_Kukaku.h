@@ -37,6 +37,7 @@ class frmAreaKeisanPage;
 
 namespace zv::replotting {
 
+class frmL_Area;
 class frmL_EnEn;
 class frmL_EnTyoku;
 class frmL_GaikuKyoku;
@@ -122,6 +123,7 @@ public:
     // The calculation windows while they are open (nullptr otherwise).
     frmL_KessenDataIn* lineEntry() const;
     frmL_Kyori* distanceWindow() const;
+    frmL_Area* areaWindow() const;
     frmL_TSumikiri* straightCornerWindow() const;
     frmL_GaikuKyoku* curvePitchWindow() const;
     frmL_EnTyoku* straightCurveWindow() const;
@@ -138,6 +140,7 @@ public:
     void K_Tikukai_Click();
     void K_Prepcalc_Click();
     void K_Kyori_Click();
+    void K_AreaSokutei_Click();
     void K_TyokuSumikiri_Click();
     void K_Kyoku_Click();
     void K_EnTyoku_Click();
@@ -201,6 +204,7 @@ private:
     bool closing_ = false;     // the end question was answered Yes
     QPointer<frmL_KessenDataIn> lineEntry_;
     QPointer<frmL_Kyori> kyori_;
+    QPointer<frmL_Area> area_;
     QPointer<frmL_TSumikiri> tSumikiri_;
     QPointer<frmL_GaikuKyoku> gaikuKyoku_;
     QPointer<frmL_EnTyoku> enTyoku_;

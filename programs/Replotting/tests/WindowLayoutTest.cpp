@@ -12,6 +12,7 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "frmL_Area.h"
 #include "frmL_Kyori.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
@@ -115,6 +116,12 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_TeitenBun->trigger();
              return window->divisionWindow();
+         }},
+        {"frmL_Area",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_AreaSokutei->trigger();
+             return window->areaWindow();
          }},
         {"frmL_SanBun",
          [](WindowHost& host) -> QWidget* {
