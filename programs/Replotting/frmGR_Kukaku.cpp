@@ -19,6 +19,7 @@
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
 #include "frmL_Area.h"
+#include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
@@ -101,7 +102,7 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", [this] { K_SankakuBun_Click(); });
     keisan->addSeparator();
     QMenu* menseki = menu(keisan, "座標面積計算");
-    K_AreaData = item(menseki, "K_AreaData", "データ作成", {});
+    K_AreaData = item(menseki, "K_AreaData", "データ作成", [this] { K_AreaData_Click(); });
     K_AreaSyusei = item(menseki, "K_AreaSyusei", "データ修正", [this] { K_AreaSyusei_Click(); });
     menseki->addSeparator();
     K_AreaKeisan = item(menseki, "K_AreaKeisan", "面積計算", [this] { K_AreaKeisan_Click(); });
@@ -206,6 +207,7 @@ frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyok
 frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
 frmL_TeiBun* frmGR_Kukaku::divisionWindow() const { return ifLoaded(teiBun_); }
 frmL_SanBun* frmGR_Kukaku::triangleWindow() const { return ifLoaded(sanBun_); }
+frmL_AreaData* frmGR_Kukaku::areaDataWindow() const { return ifLoaded(areaData_); }
 forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
 site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
@@ -221,6 +223,7 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
     case 118: return twoCurveWindow();
     case 120: case 121: case 122: case 123: return divisionWindow();
     case 124: return triangleWindow();
+    case 125: return areaDataWindow();
     default: return nullptr;
     }
 }
@@ -308,6 +311,7 @@ void frmGR_Kukaku::CloseCalcWindows()
     close(enEn_.data());
     close(teiBun_.data());
     close(sanBun_.data());
+    close(areaData_.data());
     close(areaSettings_.data());
     close(areaResults_.data());
     // A window closed here takes no more picks.
@@ -350,6 +354,7 @@ void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
 void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
 void frmGR_Kukaku::K_Bunkatsu_Click(int16_t mode) { showCalcWindow(teiBun_, mode); }
 void frmGR_Kukaku::K_SankakuBun_Click() { showCalcWindow(sanBun_); }
+void frmGR_Kukaku::K_AreaData_Click() { showCalcWindow(areaData_); }
 
 void frmGR_Kukaku::K_AreaSyusei_Click()
 {

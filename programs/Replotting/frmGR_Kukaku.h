@@ -38,6 +38,7 @@ class frmAreaKeisanPage;
 namespace zv::replotting {
 
 class frmL_Area;
+class frmL_AreaData;
 class frmL_EnEn;
 class frmL_EnTyoku;
 class frmL_GaikuKyoku;
@@ -130,6 +131,7 @@ public:
     frmL_EnEn* twoCurveWindow() const;
     frmL_TeiBun* divisionWindow() const;
     frmL_SanBun* triangleWindow() const;
+    frmL_AreaData* areaDataWindow() const;
     forms::frmAreaKeisanPage* areaSettings() const;
     site::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
@@ -148,6 +150,7 @@ public:
     // The four polygon divisions (PlotTool 120 to 123) and the triangle division.
     void K_Bunkatsu_Click(int16_t mode);
     void K_SankakuBun_Click();
+    void K_AreaData_Click();
     void K_AreaSyusei_Click();
     void K_AreaKeisan_Click();
     void K_AreaKeisanSyo_Click();
@@ -211,6 +214,7 @@ private:
     QPointer<frmL_EnEn> enEn_;
     QPointer<frmL_TeiBun> teiBun_;
     QPointer<frmL_SanBun> sanBun_;
+    QPointer<frmL_AreaData> areaData_;
     QPointer<forms::frmAreaKeisanPage> areaSettings_;
     QPointer<site::frmKaniGosa> areaResults_;
 };

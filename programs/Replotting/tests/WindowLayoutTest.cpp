@@ -13,6 +13,7 @@
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
 #include "frmL_Area.h"
+#include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"
@@ -122,6 +123,12 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_AreaSokutei->trigger();
              return window->areaWindow();
+         }},
+        {"frmL_AreaData",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_AreaData->trigger();
+             return window->areaDataWindow();
          }},
         {"frmL_SanBun",
          [](WindowHost& host) -> QWidget* {
