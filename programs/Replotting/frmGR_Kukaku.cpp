@@ -18,6 +18,7 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "PointEditWindows.h"
 #include "frmL_Area.h"
 #include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
@@ -117,8 +118,8 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     kes_Gaiku = item(kessen, "kes_Gaiku", "街区線", [this] { Kes_Click(13); });
     Kes_Kakuti = item(kessen, "Kes_Kakuti", "画地線", [this] { Kes_Click(14); });
     hensyu->addSeparator();
-    E_TenHeiko = item(hensyu, "E_TenHeiko", "点名変更", {});
-    E_TenDel = item(hensyu, "E_TenDel", "点の削除", {});
+    E_TenHeiko = item(hensyu, "E_TenHeiko", "点名変更", [this] { E_TenHeiko_Click(); });
+    E_TenDel = item(hensyu, "E_TenDel", "点の削除", [this] { E_TenDel_Click(); });
 
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
@@ -208,6 +209,8 @@ frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
 frmL_TeiBun* frmGR_Kukaku::divisionWindow() const { return ifLoaded(teiBun_); }
 frmL_SanBun* frmGR_Kukaku::triangleWindow() const { return ifLoaded(sanBun_); }
 frmL_AreaData* frmGR_Kukaku::areaDataWindow() const { return ifLoaded(areaData_); }
+frmL_TenHenkou* frmGR_Kukaku::renameWindow() const { return ifLoaded(tenHenkou_); }
+frmL_TenSakuzyo* frmGR_Kukaku::deleteWindow() const { return ifLoaded(tenSakuzyo_); }
 forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
 site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
@@ -224,6 +227,8 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
     case 120: case 121: case 122: case 123: return divisionWindow();
     case 124: return triangleWindow();
     case 125: return areaDataWindow();
+    case 116: return deleteWindow();
+    case 126: return renameWindow();
     default: return nullptr;
     }
 }
@@ -312,6 +317,8 @@ void frmGR_Kukaku::CloseCalcWindows()
     close(teiBun_.data());
     close(sanBun_.data());
     close(areaData_.data());
+    close(tenHenkou_.data());
+    close(tenSakuzyo_.data());
     close(areaSettings_.data());
     close(areaResults_.data());
     // A window closed here takes no more picks.
@@ -355,6 +362,8 @@ void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
 void frmGR_Kukaku::K_Bunkatsu_Click(int16_t mode) { showCalcWindow(teiBun_, mode); }
 void frmGR_Kukaku::K_SankakuBun_Click() { showCalcWindow(sanBun_); }
 void frmGR_Kukaku::K_AreaData_Click() { showCalcWindow(areaData_); }
+void frmGR_Kukaku::E_TenHeiko_Click() { showCalcWindow(tenHenkou_); }
+void frmGR_Kukaku::E_TenDel_Click() { showCalcWindow(tenSakuzyo_); }
 
 void frmGR_Kukaku::K_AreaSyusei_Click()
 {

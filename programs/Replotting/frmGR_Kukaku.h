@@ -46,6 +46,8 @@ class frmL_KessenDataIn;
 class frmL_Kyori;
 class frmL_SanBun;
 class frmL_TSumikiri;
+class frmL_TenHenkou;
+class frmL_TenSakuzyo;
 class frmL_TeiBun;
 
 class frmGR_Kukaku : public ui::Form {
@@ -132,6 +134,8 @@ public:
     frmL_TeiBun* divisionWindow() const;
     frmL_SanBun* triangleWindow() const;
     frmL_AreaData* areaDataWindow() const;
+    frmL_TenHenkou* renameWindow() const;
+    frmL_TenSakuzyo* deleteWindow() const;
     forms::frmAreaKeisanPage* areaSettings() const;
     site::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
@@ -151,6 +155,8 @@ public:
     void K_Bunkatsu_Click(int16_t mode);
     void K_SankakuBun_Click();
     void K_AreaData_Click();
+    void E_TenHeiko_Click();
+    void E_TenDel_Click();
     void K_AreaSyusei_Click();
     void K_AreaKeisan_Click();
     void K_AreaKeisanSyo_Click();
@@ -215,6 +221,8 @@ private:
     QPointer<frmL_TeiBun> teiBun_;
     QPointer<frmL_SanBun> sanBun_;
     QPointer<frmL_AreaData> areaData_;
+    QPointer<frmL_TenHenkou> tenHenkou_;
+    QPointer<frmL_TenSakuzyo> tenSakuzyo_;
     QPointer<forms::frmAreaKeisanPage> areaSettings_;
     QPointer<site::frmKaniGosa> areaResults_;
 };

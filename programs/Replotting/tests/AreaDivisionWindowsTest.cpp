@@ -27,9 +27,9 @@ namespace {
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 
-std::string shownText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
+std::string divisionText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
 
-site::TrvRecord stored(int no)
+site::TrvRecord divisionRecord(int no)
 {
     site::TrvFile file = site::TrvFile::openCurrent(false);
     return file.read(no);
@@ -73,20 +73,20 @@ TEST_F(AreaDivisionWindows, FixedDirectionShowsProposesAndRegistersBothPoints)
     w->txtArea1->setText("5000");
     w->txtKaku->setText("5");
     w->cmdKeisan_Click();
-    EXPECT_EQ(shownText(w->txtPX1), "105.079506");
-    EXPECT_EQ(shownText(w->txtPY1), "46.824198");
-    EXPECT_EQ(shownText(w->txtPX2), "-1.873352");
-    EXPECT_EQ(shownText(w->txtPY2), "37.467035");
-    EXPECT_EQ(shownText(w->txtPNo1), "121");
-    EXPECT_EQ(shownText(w->txtPName1), "K7");
-    EXPECT_EQ(shownText(w->txtPNo2), "122");
-    EXPECT_EQ(shownText(w->txtPName2), "K8");
+    EXPECT_EQ(divisionText(w->txtPX1), "105.079506");
+    EXPECT_EQ(divisionText(w->txtPY1), "46.824198");
+    EXPECT_EQ(divisionText(w->txtPX2), "-1.873352");
+    EXPECT_EQ(divisionText(w->txtPY2), "37.467035");
+    EXPECT_EQ(divisionText(w->txtPNo1), "121");
+    EXPECT_EQ(divisionText(w->txtPName1), "K7");
+    EXPECT_EQ(divisionText(w->txtPNo2), "122");
+    EXPECT_EQ(divisionText(w->txtPName2), "K8");
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
     w->cmdToroku_Click();
-    EXPECT_EQ(text::trimmed(stored(121).Name), "K7");
-    EXPECT_DOUBLE_EQ(stored(121).X, 105.079506);
-    EXPECT_DOUBLE_EQ(stored(122).Y, 37.467035);
-    EXPECT_EQ(stored(122).Code, 12);
+    EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
+    EXPECT_DOUBLE_EQ(divisionRecord(121).X, 105.079506);
+    EXPECT_DOUBLE_EQ(divisionRecord(122).Y, 37.467035);
+    EXPECT_EQ(divisionRecord(122).Code, 12);
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K9");
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
     EXPECT_EQ(site::gs().InputRow, 1);
@@ -103,8 +103,8 @@ TEST_F(AreaDivisionWindows, ParallelDivisionTakesPackedAnglesAndRefusesTooLargeA
     w->txtArea1->setText("5000");
     w->txtKaku->setText("10");
     w->cmdKeisan_Click();
-    EXPECT_EQ(shownText(w->txtPX1), "104.531148");
-    EXPECT_EQ(shownText(w->txtPY2), "32.764719");
+    EXPECT_EQ(divisionText(w->txtPX1), "104.531148");
+    EXPECT_EQ(divisionText(w->txtPY2), "32.764719");
     // A second calculation on the same picks: too large an area keeps the shown points.
     w->txtArea1->setText("11000");
     {
@@ -113,7 +113,7 @@ TEST_F(AreaDivisionWindows, ParallelDivisionTakesPackedAnglesAndRefusesTooLargeA
                                "指定された多角形の範囲内に値が見つかりません。\n\n計算を中止します。");
         w->cmdKeisan_Click();
     }
-    EXPECT_EQ(shownText(w->txtPX1), "104.531148");
+    EXPECT_EQ(divisionText(w->txtPX1), "104.531148");
 }
 
 TEST_F(AreaDivisionWindows, FixedPointRegistersItsOnlyRow)
@@ -133,14 +133,14 @@ TEST_F(AreaDivisionWindows, FixedPointRegistersItsOnlyRow)
     }
     w->txtArea3->setText("10000");
     w->cmdKeisan_Click();
-    EXPECT_EQ(shownText(w->txtPX2), "-4.425837");
-    EXPECT_EQ(shownText(w->txtPY2), "88.516746");
-    EXPECT_EQ(shownText(w->txtPNo2), "121");
-    EXPECT_EQ(shownText(w->txtPName2), "K7");
+    EXPECT_EQ(divisionText(w->txtPX2), "-4.425837");
+    EXPECT_EQ(divisionText(w->txtPY2), "88.516746");
+    EXPECT_EQ(divisionText(w->txtPNo2), "121");
+    EXPECT_EQ(divisionText(w->txtPName2), "K7");
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K7");
     w->cmdToroku_Click();
-    EXPECT_DOUBLE_EQ(stored(121).X, -4.425837);
-    EXPECT_EQ(text::trimmed(stored(121).Name), "K7");
+    EXPECT_DOUBLE_EQ(divisionRecord(121).X, -4.425837);
+    EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
     EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
 }
 
@@ -162,8 +162,8 @@ TEST_F(AreaDivisionWindows, TooFewCornersDropThePicks)
     EXPECT_EQ(site::gs().InputRow, 1);
     pickPolygon();
     w->cmdKeisan_Click();
-    EXPECT_EQ(shownText(w->txtPX1), "105.313834");
-    EXPECT_EQ(shownText(w->txtPY2), "39.468049");
+    EXPECT_EQ(divisionText(w->txtPX1), "105.313834");
+    EXPECT_EQ(divisionText(w->txtPY2), "39.468049");
     // Closed by its close box: picks go nowhere.
     w->close();
     EXPECT_EQ(site::gs().PlotTool, 0);
@@ -194,13 +194,13 @@ TEST_F(AreaDivisionWindows, TriangleIsListedAndRegisteredAsASeries)
     ASSERT_EQ(w->List1->count(), 5);
     EXPECT_EQ(w->List1->item(1)->text().toStdString(), "   1      49.657796      24.828898");
     EXPECT_EQ(w->List1->item(4)->text().toStdString(), "   4      32.899405      58.345679");
-    EXPECT_EQ(shownText(w->txtPNo), "301");
-    EXPECT_EQ(shownText(w->txtPName), "S1");
+    EXPECT_EQ(divisionText(w->txtPNo), "301");
+    EXPECT_EQ(divisionText(w->txtPName), "S1");
     EXPECT_EQ(main().NextPointName.substr(0, 2), "S2");
     w->txtPName->setText("T1");
     w->cmdToroku_Click();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(text::trimmed(stored(301 + i).Name), "T" + std::to_string(i + 1));
-    EXPECT_DOUBLE_EQ(stored(302).Y, 58.345679);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text::trimmed(divisionRecord(301 + i).Name), "T" + std::to_string(i + 1));
+    EXPECT_DOUBLE_EQ(divisionRecord(302).Y, 58.345679);
     EXPECT_EQ(main().NextPointName.substr(0, 2), "T5");
     EXPECT_EQ(w->List1->count(), 0);
 

@@ -12,6 +12,7 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "PointEditWindows.h"
 #include "frmL_Area.h"
 #include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
@@ -129,6 +130,18 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_AreaData->trigger();
              return window->areaDataWindow();
+         }},
+        {"frmL_TenHenkou",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->E_TenHeiko->trigger();
+             return window->renameWindow();
+         }},
+        {"frmL_TenSakuzyo",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->E_TenDel->trigger();
+             return window->deleteWindow();
          }},
         {"frmL_SanBun",
          [](WindowHost& host) -> QWidget* {
