@@ -218,5 +218,33 @@ TEST_F(AreaDivisionWindows, TriangleIsListedAndRegisteredAsASeries)
     EXPECT_EQ(w->List1->count(), 0);
 }
 
+TEST_F(AreaDivisionWindows, TrianglePointsPastTheFileCapacityStayUnwrittenAndListed)
+{
+    testing_support::putSitePoints({{1, "P1", 100, 50}, {2, "P2", 0, 0}, {3, "P3", 0, 120}});
+    main().cmdHyouzi_Click();
+    main().K_SankakuBun->trigger();
+    frmL_SanBun* w = main().triangleWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    pick(3);
+    w->txtArea1->setText("1000");
+    w->txtArea2->setText("3000");
+    w->cmdKeisan_Click();
+    ASSERT_EQ(w->List1->count(), 5);
+    const int last = site::gs().Trvmax - 1;
+    w->txtPNo->setText(QString::number(last - 1));
+    w->txtPName->setText("T1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標ファイル",
+                               "登録点数をオーバーしました。 Max = " + std::to_string(last));
+        w->cmdToroku_Click();
+    }
+    EXPECT_DOUBLE_EQ(divisionRecord(last - 1).X, 38.540655);
+    EXPECT_EQ(text::trimmed(divisionRecord(last).Name), "T2");
+    EXPECT_EQ(w->List1->count(), 5);   // the window keeps its points
+}
+
 }  // namespace
 }  // namespace zv::replotting
