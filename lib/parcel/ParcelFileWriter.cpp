@@ -11,6 +11,12 @@ std::vector<std::string> parcelFileTitleLines(std::string_view workName)
     return {"         ※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： " + std::string(workName)};
 }
 
+std::vector<std::string> areaDataTitleLines(std::string_view workName)
+{
+    return {"            ※※  座標面積計算 データ作成  ※※           [ Parcelmaker.dat ]",
+            "作業名 ： " + std::string(workName)};
+}
+
 std::string parcelStartLine(std::string_view number, std::string_view name, std::string_view routeType,
                             std::string_view category)
 {

@@ -12,6 +12,9 @@ namespace zv::parcel {
 // The two title lines a new parcel file starts with: the banner and "作業名 ： " with the
 // work name.
 std::vector<std::string> parcelFileTitleLines(std::string_view workName);
+// The same with the banner of the land readjustment program's area data
+// ("座標面積計算 データ作成").
+std::vector<std::string> areaDataTitleLines(std::string_view workName);
 
 // "D00," the sequence number right-aligned in 5 columns, "," the name left-aligned in 15,
 // "," the route type (1 closed, 2 open) "," the land category. Texts are fitted as they

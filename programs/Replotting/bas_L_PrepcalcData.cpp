@@ -9,6 +9,8 @@
 #include "calc/fun_Str_Format.h"
 #include "parcel/LineFiles.h"
 #include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -57,6 +59,15 @@ void fill(QWidget* w, int n, int32_t number, const std::string& name)
     const std::string k = std::to_string(n);
     setBox(w, ("txtNo" + k).c_str(), std::to_string(number));
     setBox(w, ("txtName" + k).c_str(), name);
+}
+
+// The name as the point file holds it: the plot keeps only the first 10 characters, and
+// the rename and delete windows must show (and rename from) the whole name.
+std::string storedName(int32_t number, const std::string& plotName)
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    const site::TrvRecord r = file.read(number);
+    return r.empty() ? plotName : text::trimmed(r.Name);
 }
 
 void overflow(const char* text) { ui::MsgBox(text, ui::Icon::Critical, ui::Buttons::OK, "エラー"); }
@@ -208,10 +219,10 @@ void RoutePick(QWidget* w, int32_t number, const std::string& name, const std::f
         }
         break;
     case 116:
-        fill(w, 1, number, name);
+        fill(w, 1, number, storedName(number, name));
         break;
     case 126:
-        fill(w, 1, number, name);
+        fill(w, 1, number, storedName(number, name));
         erase();
         focus(w, "txtName1");
         break;

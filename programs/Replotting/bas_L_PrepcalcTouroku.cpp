@@ -43,7 +43,8 @@ std::vector<site::TrvRecord> Register(QWidget* window, int16_t plotTool)
             if (registerBoxes(window, 1, written)) registerBoxes(window, 2, written);
             break;
         case 123:
-            registerBoxes(window, 1, written);
+            // Through the fixed point only the second row (the point on side Pn-1-Pn) is shown.
+            registerBoxes(window, 2, written);
             break;
         default:
             break;

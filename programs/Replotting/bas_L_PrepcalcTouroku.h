@@ -5,7 +5,7 @@
 // question, the file's last number raised and never lowered.
 //   - Result boxes by name (txtPNo1, txtPName1, txtPX1, txtPY1, then the same with 2): the
 //     straight-road corner cut (PlotTool 113) and the area divisions 120 to 122 register
-//     both points, 123 the first; a point whose number box is below 1 is skipped.
+//     both points, 123 the second (its only row); a point whose number box is below 1 is skipped.
 //   - A series (a corner set, the points along a curve): consecutive numbers from a start
 //     number, the first under the typed name, each next one under the name counted on.
 // A number past the file's capacity stops with "登録点数をオーバーしました。 Max = ";

@@ -18,7 +18,12 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "PointEditWindows.h"
+#include "frmL_Area.h"
+#include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
@@ -81,7 +86,7 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     keisan->addSeparator();
     K_Prepcalc = item(keisan, "K_Prepcalc", "準備計算", [this] { K_Prepcalc_Click(); });
     K_Kyori = item(keisan, "K_Kyori", "距離測定", [this] { K_Kyori_Click(); });
-    K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", {});
+    K_AreaSokutei = item(keisan, "K_AreaSokutei", "面積測定", [this] { K_AreaSokutei_Click(); });
     keisan->addSeparator();
     QMenu* gaiku = menu(keisan, "街区点の計算");
     K_TyokuSumikiri = item(gaiku, "K_TyokuSumikiri", "直線部　隅切計算", [this] { K_TyokuSumikiri_Click(); });
@@ -90,15 +95,15 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     K_EnTyoku = item(gaiku, "K_EnTyoku", "円と直線　隅切計算", [this] { K_EnTyoku_Click(); });
     K_EnEn = item(gaiku, "K_EnEn", "円と円　隅切計算", [this] { K_EnEn_Click(); });
     QMenu* bunkatsu = menu(keisan, "面積分割計算");
-    K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", {});
-    K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", {});
-    K_TaiheiBun = item(bunkatsu, "K_TaiheiBun", "対辺に平行分割", {});
-    K_TeitenBun = item(bunkatsu, "K_TeitenBun", "定点を通る分割", {});
+    K_TeiBun = item(bunkatsu, "K_TeiBun", "定方向分割", [this] { K_Bunkatsu_Click(120); });
+    K_TyokakuBun = item(bunkatsu, "K_TyokakuBun", "１辺に直角分割", [this] { K_Bunkatsu_Click(121); });
+    K_TaiheiBun = item(bunkatsu, "K_TaiheiBun", "対辺に平行分割", [this] { K_Bunkatsu_Click(122); });
+    K_TeitenBun = item(bunkatsu, "K_TeitenBun", "定点を通る分割", [this] { K_Bunkatsu_Click(123); });
     bunkatsu->addSeparator();
-    K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", {});
+    K_SankakuBun = item(bunkatsu, "K_SankakuBun", "三角形の３分割", [this] { K_SankakuBun_Click(); });
     keisan->addSeparator();
     QMenu* menseki = menu(keisan, "座標面積計算");
-    K_AreaData = item(menseki, "K_AreaData", "データ作成", {});
+    K_AreaData = item(menseki, "K_AreaData", "データ作成", [this] { K_AreaData_Click(); });
     K_AreaSyusei = item(menseki, "K_AreaSyusei", "データ修正", [this] { K_AreaSyusei_Click(); });
     menseki->addSeparator();
     K_AreaKeisan = item(menseki, "K_AreaKeisan", "面積計算", [this] { K_AreaKeisan_Click(); });
@@ -113,8 +118,8 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     kes_Gaiku = item(kessen, "kes_Gaiku", "街区線", [this] { Kes_Click(13); });
     Kes_Kakuti = item(kessen, "Kes_Kakuti", "画地線", [this] { Kes_Click(14); });
     hensyu->addSeparator();
-    E_TenHeiko = item(hensyu, "E_TenHeiko", "点名変更", {});
-    E_TenDel = item(hensyu, "E_TenDel", "点の削除", {});
+    E_TenHeiko = item(hensyu, "E_TenHeiko", "点名変更", [this] { E_TenHeiko_Click(); });
+    E_TenDel = item(hensyu, "E_TenDel", "点の削除", [this] { E_TenDel_Click(); });
 
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
@@ -128,7 +133,6 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
     Toolbar7 = toolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
     Toolbar8 = toolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
     Toolbar9 = toolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
-    Toolbar9->setEnabled(false);   // the area window is not part of this program yet
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5500});
     Picture1->setBackColor(ui::vbWhite);
@@ -197,10 +201,16 @@ void frmGR_Kukaku::showFrame() { showModeless(); }
 
 frmL_KessenDataIn* frmGR_Kukaku::lineEntry() const { return ifLoaded(lineEntry_); }
 frmL_Kyori* frmGR_Kukaku::distanceWindow() const { return ifLoaded(kyori_); }
+frmL_Area* frmGR_Kukaku::areaWindow() const { return ifLoaded(area_); }
 frmL_TSumikiri* frmGR_Kukaku::straightCornerWindow() const { return ifLoaded(tSumikiri_); }
 frmL_GaikuKyoku* frmGR_Kukaku::curvePitchWindow() const { return ifLoaded(gaikuKyoku_); }
 frmL_EnTyoku* frmGR_Kukaku::straightCurveWindow() const { return ifLoaded(enTyoku_); }
 frmL_EnEn* frmGR_Kukaku::twoCurveWindow() const { return ifLoaded(enEn_); }
+frmL_TeiBun* frmGR_Kukaku::divisionWindow() const { return ifLoaded(teiBun_); }
+frmL_SanBun* frmGR_Kukaku::triangleWindow() const { return ifLoaded(sanBun_); }
+frmL_AreaData* frmGR_Kukaku::areaDataWindow() const { return ifLoaded(areaData_); }
+frmL_TenHenkou* frmGR_Kukaku::renameWindow() const { return ifLoaded(tenHenkou_); }
+frmL_TenSakuzyo* frmGR_Kukaku::deleteWindow() const { return ifLoaded(tenSakuzyo_); }
 forms::frmAreaKeisanPage* frmGR_Kukaku::areaSettings() const { return ifLoaded(areaSettings_); }
 site::frmKaniGosa* frmGR_Kukaku::areaResults() const { return ifLoaded(areaResults_); }
 
@@ -211,8 +221,14 @@ ui::Form* frmGR_Kukaku::pickReceiver(int16_t plotTool) const
     case 113: return straightCornerWindow();
     case 114: return curvePitchWindow();
     case 115: return distanceWindow();
+    case 119: return areaWindow();
     case 117: return straightCurveWindow();
     case 118: return twoCurveWindow();
+    case 120: case 121: case 122: case 123: return divisionWindow();
+    case 124: return triangleWindow();
+    case 125: return areaDataWindow();
+    case 116: return deleteWindow();
+    case 126: return renameWindow();
     default: return nullptr;
     }
 }
@@ -295,8 +311,14 @@ void frmGR_Kukaku::CloseCalcWindows()
     close(lineEntry_.data());
     close(gaikuKyoku_.data());
     close(kyori_.data());
+    close(area_.data());
     close(enTyoku_.data());
     close(enEn_.data());
+    close(teiBun_.data());
+    close(sanBun_.data());
+    close(areaData_.data());
+    close(tenHenkou_.data());
+    close(tenSakuzyo_.data());
     close(areaSettings_.data());
     close(areaResults_.data());
     // A window closed here takes no more picks.
@@ -305,9 +327,11 @@ void frmGR_Kukaku::CloseCalcWindows()
 }
 
 template <class W>
-W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot)
+W* frmGR_Kukaku::showCalcWindow(QPointer<W>& slot, int16_t plotTool)
 {
     CloseCalcWindows();
+    // A window serving several codes reads its code as it loads.
+    if (plotTool != 0) site::gs().PlotTool = plotTool;
     if (!slot) {
         slot = new W(*this, this);
         // However the window goes (its end button, its close box), picks stop going to it.
@@ -330,10 +354,16 @@ void frmGR_Kukaku::Pointregistry_Click() { startProgram("Pointregistry.exe"); }
 void frmGR_Kukaku::K_Tikukai_Click() { startProgram("Radialobs.exe"); }
 void frmGR_Kukaku::K_Prepcalc_Click() { startProgram("Prepcalc.exe"); }
 void frmGR_Kukaku::K_Kyori_Click() { showCalcWindow(kyori_); }
+void frmGR_Kukaku::K_AreaSokutei_Click() { showCalcWindow(area_); }
 void frmGR_Kukaku::K_TyokuSumikiri_Click() { showCalcWindow(tSumikiri_); }
 void frmGR_Kukaku::K_Kyoku_Click() { showCalcWindow(gaikuKyoku_); }
 void frmGR_Kukaku::K_EnTyoku_Click() { showCalcWindow(enTyoku_); }
 void frmGR_Kukaku::K_EnEn_Click() { showCalcWindow(enEn_); }
+void frmGR_Kukaku::K_Bunkatsu_Click(int16_t mode) { showCalcWindow(teiBun_, mode); }
+void frmGR_Kukaku::K_SankakuBun_Click() { showCalcWindow(sanBun_); }
+void frmGR_Kukaku::K_AreaData_Click() { showCalcWindow(areaData_); }
+void frmGR_Kukaku::E_TenHeiko_Click() { showCalcWindow(tenHenkou_); }
+void frmGR_Kukaku::E_TenDel_Click() { showCalcWindow(tenSakuzyo_); }
 
 void frmGR_Kukaku::K_AreaSyusei_Click()
 {
@@ -415,7 +445,7 @@ void frmGR_Kukaku::Toolbar4_ButtonClick() { zoomBy(1); }
 void frmGR_Kukaku::Toolbar6_ButtonClick() { startProgram("Pointregistry.exe"); }
 void frmGR_Kukaku::Toolbar7_ButtonClick() { startProgram("Prepcalc.exe"); }
 void frmGR_Kukaku::Toolbar8_ButtonClick() { showCalcWindow(kyori_); }
-void frmGR_Kukaku::Toolbar9_ButtonClick() { CloseCalcWindows(); }
+void frmGR_Kukaku::Toolbar9_ButtonClick() { K_AreaSokutei_Click(); }
 
 void frmGR_Kukaku::cmdHyouzi_Click()
 {

@@ -37,12 +37,18 @@ class frmAreaKeisanPage;
 
 namespace zv::replotting {
 
+class frmL_Area;
+class frmL_AreaData;
 class frmL_EnEn;
 class frmL_EnTyoku;
 class frmL_GaikuKyoku;
 class frmL_KessenDataIn;
 class frmL_Kyori;
+class frmL_SanBun;
 class frmL_TSumikiri;
+class frmL_TenHenkou;
+class frmL_TenSakuzyo;
+class frmL_TeiBun;
 
 class frmGR_Kukaku : public ui::Form {
     Q_OBJECT
@@ -120,10 +126,16 @@ public:
     // The calculation windows while they are open (nullptr otherwise).
     frmL_KessenDataIn* lineEntry() const;
     frmL_Kyori* distanceWindow() const;
+    frmL_Area* areaWindow() const;
     frmL_TSumikiri* straightCornerWindow() const;
     frmL_GaikuKyoku* curvePitchWindow() const;
     frmL_EnTyoku* straightCurveWindow() const;
     frmL_EnEn* twoCurveWindow() const;
+    frmL_TeiBun* divisionWindow() const;
+    frmL_SanBun* triangleWindow() const;
+    frmL_AreaData* areaDataWindow() const;
+    frmL_TenHenkou* renameWindow() const;
+    frmL_TenSakuzyo* deleteWindow() const;
     forms::frmAreaKeisanPage* areaSettings() const;
     site::frmKaniGosa* areaResults() const;
     // The open window that takes picks for a PlotTool code; nullptr when none is open.
@@ -134,10 +146,17 @@ public:
     void K_Tikukai_Click();
     void K_Prepcalc_Click();
     void K_Kyori_Click();
+    void K_AreaSokutei_Click();
     void K_TyokuSumikiri_Click();
     void K_Kyoku_Click();
     void K_EnTyoku_Click();
     void K_EnEn_Click();
+    // The four polygon divisions (PlotTool 120 to 123) and the triangle division.
+    void K_Bunkatsu_Click(int16_t mode);
+    void K_SankakuBun_Click();
+    void K_AreaData_Click();
+    void E_TenHeiko_Click();
+    void E_TenDel_Click();
     void K_AreaSyusei_Click();
     void K_AreaKeisan_Click();
     void K_AreaKeisanSyo_Click();
@@ -188,16 +207,22 @@ private:
     void openReadOnlyInViewer(const char* fileName);
     // Opens a calculation window after the others are closed.
     template <class W>
-    W* showCalcWindow(QPointer<W>& slot);
+    W* showCalcWindow(QPointer<W>& slot, int16_t plotTool = 0);
 
     bool started_ = false;     // the settings check and the site passed
     bool closing_ = false;     // the end question was answered Yes
     QPointer<frmL_KessenDataIn> lineEntry_;
     QPointer<frmL_Kyori> kyori_;
+    QPointer<frmL_Area> area_;
     QPointer<frmL_TSumikiri> tSumikiri_;
     QPointer<frmL_GaikuKyoku> gaikuKyoku_;
     QPointer<frmL_EnTyoku> enTyoku_;
     QPointer<frmL_EnEn> enEn_;
+    QPointer<frmL_TeiBun> teiBun_;
+    QPointer<frmL_SanBun> sanBun_;
+    QPointer<frmL_AreaData> areaData_;
+    QPointer<frmL_TenHenkou> tenHenkou_;
+    QPointer<frmL_TenSakuzyo> tenSakuzyo_;
     QPointer<forms::frmAreaKeisanPage> areaSettings_;
     QPointer<site::frmKaniGosa> areaResults_;
 };

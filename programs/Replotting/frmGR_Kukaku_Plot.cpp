@@ -219,6 +219,8 @@ void frmGR_Kukaku::Picture1_MouseDown(int, int, double x, double y)
 
         if (g.PlotTool == 115) {
             bas_L_Keisan::MeasurePick(distanceWindow(), e.number);
+        } else if (g.PlotTool == 119) {
+            bas_L_Keisan::MeasurePick(areaWindow(), e.number, [this] { erasePickLine(); });
         } else if (bas_L_PrepcalcData::routesTo(g.PlotTool)) {
             bas_L_PrepcalcData::RoutePick(pickReceiver(g.PlotTool), e.number, e.name, [this] { erasePickLine(); });
         }

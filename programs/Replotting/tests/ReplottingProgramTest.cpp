@@ -20,6 +20,7 @@
 #include "forms/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_KessenDataIn.h"
+#include "frmL_Area.h"
 #include "frmL_Kyori.h"
 #include "parcel/AreaRecords.h"
 #include "site/Globals.h"
@@ -278,6 +279,69 @@ TEST_F(ReplottingProgram, DistanceWindowMeasuresFromPickToPickAndKeepsTheTotal)
     EXPECT_EQ(site::gs().InputRow, 1);
     pick(2);
     EXPECT_EQ(main().distanceWindow(), nullptr);
+}
+
+TEST_F(ReplottingProgram, AreaWindowShowsTheAreaOnceTheFirstCornerIsPickedAgain)
+{
+    testing_support::putSitePoints({{1, "A", 0, 0}, {2, "B", 0, 10}, {3, "C", 10, 10}, {4, "D", 10, 0},
+                                    {5, "E", 100, 100}, {6, "F", 100, 110.0004}, {7, "G", 110.0004, 110.0004},
+                                    {8, "H", 110.0004, 100}});
+    main().cmdHyouzi_Click();
+    main().Toolbar9_ButtonClick();
+    frmL_Area* area = main().areaWindow();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 119);
+    for (int no : {1, 2, 3, 4}) pick(no);
+    EXPECT_TRUE(area->txtArea->text().isEmpty());
+    pick(1);
+    EXPECT_EQ(area->txtArea->text().toStdString(), " 100㎡");
+    EXPECT_EQ(site::gs().InputRow, 1);
+    // The other way round gives the same area; the first pick of a new polygon empties the box.
+    pick(1);
+    EXPECT_TRUE(area->txtArea->text().isEmpty());
+    for (int no : {4, 3, 2, 1}) pick(no);
+    EXPECT_EQ(area->txtArea->text().toStdString(), " 100㎡");
+    // The corners are rounded to the chosen decimals before the sum.
+    for (int no : {5, 6, 7, 8, 5}) pick(no);
+    EXPECT_EQ(area->txtArea->text().toStdString(), " 100㎡");
+    area->Keta_6_Click();
+    for (int no : {5, 6, 7, 8, 5}) pick(no);
+    EXPECT_EQ(area->txtArea->text().toStdString(), " 100.0080002㎡");
+    // "クリア" drops the corners picked so far.
+    pick(1);
+    pick(2);
+    area->cmdClear_Click();
+    for (int no : {3, 4, 1, 3}) pick(no);
+    EXPECT_EQ(area->txtArea->text().toStdString(), " 50㎡");
+
+    // The distance window from the menu, with six decimals.
+    main().K_Kyori->trigger();
+    EXPECT_EQ(main().areaWindow(), nullptr);
+    frmL_Kyori* kyori = main().distanceWindow();
+    ASSERT_NE(kyori, nullptr);
+    kyori->Keta_6_Click();
+    pick(1);
+    pick(3);
+    pick(1);
+    main().K_AreaSokutei->trigger();
+    ASSERT_NE(main().areaWindow(), nullptr);
+    EXPECT_EQ(main().distanceWindow(), nullptr);
+    main().areaWindow()->close();
+    EXPECT_EQ(site::gs().PlotTool, 0);
+}
+
+TEST_F(ReplottingProgram, DistanceWindowShowsSecondsToThreeDecimalsWithSixDecimals)
+{
+    testing_support::putSitePoints({{1, "A", 0, 0}, {2, "B", 3, 4}});
+    main().cmdHyouzi_Click();
+    main().K_Kyori->trigger();
+    frmL_Kyori* kyori = main().distanceWindow();
+    ASSERT_NE(kyori, nullptr);
+    kyori->Keta_6_Click();
+    pick(1);
+    pick(2);
+    EXPECT_EQ(kyori->txtT->text().toStdString(), "53°7′48.368″");
+    EXPECT_EQ(trimmedText(kyori->txtS), "5.000000");
 }
 
 TEST_F(ReplottingProgram, OpeningAnotherWindowClosesTheOpenOneAndItsPicks)

@@ -12,7 +12,12 @@
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_TSumikiri.h"
+#include "PointEditWindows.h"
+#include "frmL_Area.h"
+#include "frmL_AreaData.h"
 #include "frmL_Kyori.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
 #include "parcel/AreaRecords.h"
 #include "parcel/LineFiles.h"
 #include "site/Globals.h"
@@ -89,6 +94,60 @@ const std::vector<WindowEntry>& replottingWindows()
              auto* window = plotted(host);
              window->K_EnEn->trigger();
              return window->twoCurveWindow();
+         }},
+        {"frmL_TeiBun",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TeiBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Tyokaku",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TyokakuBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Taihei",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TaiheiBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_TeiBun_Teiten",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_TeitenBun->trigger();
+             return window->divisionWindow();
+         }},
+        {"frmL_Area",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_AreaSokutei->trigger();
+             return window->areaWindow();
+         }},
+        {"frmL_AreaData",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_AreaData->trigger();
+             return window->areaDataWindow();
+         }},
+        {"frmL_TenHenkou",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->E_TenHeiko->trigger();
+             return window->renameWindow();
+         }},
+        {"frmL_TenSakuzyo",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->E_TenDel->trigger();
+             return window->deleteWindow();
+         }},
+        {"frmL_SanBun",
+         [](WindowHost& host) -> QWidget* {
+             auto* window = plotted(host);
+             window->K_SankakuBun->trigger();
+             return window->triangleWindow();
          }},
     };
     return windows;

@@ -1,0 +1,56 @@
+#pragma once
+// The area divisions of a land readjustment layout, without the windows: a parcel
+// polygon cut by one straight line so that the part cut off has a required area (four
+// ways of fixing the line), and a triangle parted into three given areas by an inner
+// point and its perpendiculars to the sides. Coordinates are metres (X north, Y east),
+// directions decimal degrees clockwise from +X. Input the construction cannot meet is
+// refused with a message; arithmetic that breaks down (coincident points, a square root
+// of a negative) raises zv::RuntimeError for the common error box.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/PlanePoint.h"
+
+namespace zv::replotting::area_division {
+
+using calc::PlanePoint;
+
+// The box texts of a refusal ("エラー" box).
+extern const char* const OutOfRangeText;   // "指定された多角形の範囲内に値が見つかりません。\n\n計算を中止します。"
+extern const char* const NoConvergenceText;
+
+// The four ways of fixing the division line, by their tool codes.
+enum class PolygonMode { FixedDirection = 120, PerpendicularToSide = 121, ParallelToSide = 122, ThroughFixedPoint = 123 };
+
+// The area of a polygon (any order of corners), m².
+double polygonArea(const std::vector<PlanePoint>& corners);
+
+struct PolygonDivision {
+    std::optional<std::string> refusal;   // set: nothing computed, the "エラー" box text
+    PlanePoint q1;   // on side P1-P2 (modes 120 to 122; unused in 123)
+    PlanePoint q2;   // on side Pn-1-Pn
+};
+// `corners` P1 .. Pn picked counter-clockwise (at least four). `area` is the part to cut
+// off, the side of P2 .. Pn-1; `direction` the line's direction (modes 120 and 122, from
+// its end on Pn-1-Pn towards its end on P1-P2), ignored in the other modes. An end
+// point off its side (before its start or beyond its end) is refused like an area larger
+// than the polygon: such a line does not divide this parcel. The points are unrounded.
+PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMode mode, double area,
+                              double direction);
+
+struct TriangleDivision {
+    std::optional<std::string> refusal;
+    std::array<PlanePoint, 4> points{};   // 1 on P1-P2, 2 on the base P2-P3, 3 on P1-P3, 4 inside; rounded
+    std::vector<std::string> lines;       // the result list
+    int rounds = 0;
+};
+// The rounds the iteration may take before it gives up with NoConvergenceText.
+inline constexpr int TriangleRoundLimit = 1000;
+// Triangle P1, P2, P3 counter-clockwise; area1 the part at P2, area2 the part at P3.
+// Each point is rounded to `decimals` as it is listed, point 4 built on rounded point 2.
+TriangleDivision divideTriangle(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& p3, double area1,
+                                double area2, int decimals = 6);
+
+}  // namespace zv::replotting::area_division

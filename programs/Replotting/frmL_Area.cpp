@@ -1,0 +1,24 @@
+#include "frmL_Area.h"
+
+#include "frmGR_Kukaku.h"
+
+namespace zv::replotting {
+
+frmL_Area::frmL_Area(frmGR_Kukaku& main, QWidget* parent) : forms::frmG_Area(parent), main_(main)
+{
+    setObjectName("frmL_Area");
+}
+
+void frmL_Area::Form_Load()
+{
+    forms::frmG_Area::Form_Load();
+    placeTool(10970, 0, 3480, 1725);
+}
+
+void frmL_Area::cmdClear_Click()
+{
+    main_.erasePickLine();
+    forms::frmG_Area::cmdClear_Click();
+}
+
+}  // namespace zv::replotting

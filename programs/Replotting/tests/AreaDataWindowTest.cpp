@@ -1,0 +1,132 @@
+// The area-calculation data window as a surveyor runs it from the main window: block and
+// parcel numbers typed, a category chosen, the corners picked in the plot, each parcel
+// appended to the site's parcel file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "InstalledSite.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "forms/PlotGeometry.h"
+#include "frmGR_Kukaku.h"
+#include "frmL_AreaData.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::replotting {
+namespace {
+
+using ::testing::ElementsAre;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+const char* const kBanner = "            ※※  座標面積計算 データ作成  ※※           [ Parcelmaker.dat ]";
+
+class AreaDataWindow : public testing_support::ProgramSiteFixture<frmGR_Kukaku> {
+protected:
+    AreaDataWindow() : ProgramSiteFixture(9, "区画整理作業") {}
+    frmGR_Kukaku& main() { return *frame; }
+    void pick(int no)
+    {
+        const auto& e = main().points.at(static_cast<size_t>(no - 1));
+        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        main().Picture1_MouseMove(0, 0, p.x, p.y);
+        main().Picture1_MouseDown(1, 0, p.x, p.y);
+        main().Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    frmL_AreaData* open()
+    {
+        testing_support::putSitePoints({{1, "K1", 0, 0}, {2, "K2", 0, 20}, {3, "K3", 20, 20}, {4, "K4", 20, 0}});
+        main().cmdHyouzi_Click();
+        main().K_AreaData->trigger();
+        return main().areaDataWindow();
+    }
+    void write(frmL_AreaData* w, const char* block, const char* parcelNo, const char* category,
+               std::initializer_list<int> picks)
+    {
+        w->txtTiban->setText(block);
+        w->txtEdaban->setText(parcelNo);
+        w->Combo1->setEditText(QString::fromUtf8(category));
+        for (int no : picks) pick(no);
+        w->cmdWrite_Click();
+    }
+};
+
+TEST_F(AreaDataWindow, AppendsParcelsNumberedFromOneWithoutTheRepeatedFirstPoint)
+{
+    frmL_AreaData* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 125);
+    EXPECT_TRUE(w->Option2->isChecked());
+    write(w, "12", "", "宅地", {1, 2, 3, 4, 1});
+    write(w, "12", "3", "    ", {2, 3, 4});
+    // A file that did not exist gets its title lines, though the window adds by default.
+    EXPECT_THAT(lines("Parcelmaker.dat"),
+                ElementsAre(kBanner, "作業名 ： 区画整理作業", "D00,    1,12             ,1,宅地",
+                            "B01,    1,K1             ,", "B01,    2,K2             ,", "B01,    3,K3             ,",
+                            "B01,    4,K4             ,", "D99,", "D00,    2,12-3           ,1,",
+                            "B01,    2,K2             ,", "B01,    3,K3             ,", "B01,    4,K4             ,",
+                            "D99,"));
+    EXPECT_TRUE(w->txtTiban->text().isEmpty());
+    EXPECT_EQ(w->List1->count(), 0);
+
+    // Reopened, the window numbers from 1 again and adds no title lines.
+    w->cmdEND_Click();
+    EXPECT_EQ(site::gs().PlotTool, 0);
+    main().K_AreaData->trigger();
+    w = main().areaDataWindow();
+    write(w, "7", "", "", {});
+    const auto all = lines("Parcelmaker.dat");
+    ASSERT_EQ(all.size(), 15u);
+    EXPECT_EQ(all[13], "D00,    1,7              ,1,");
+    EXPECT_EQ(all[14], "D99,");
+}
+
+TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)
+{
+    frmL_AreaData* w = open();
+    write(w, "1", "", "田", {1, 2, 3});
+    std::filesystem::path area = siteFolder() / "Area.sav";
+    { text::TextWriter(area).close(); }
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "座標面積データ作成", "既存のデータが失われます。");
+        w->Option1->click();
+    }
+    EXPECT_TRUE(std::filesystem::exists(area));
+    write(w, "2", "", "畑", {1, 2, 3});
+    auto all = lines("Parcelmaker.dat");
+    ASSERT_EQ(all.size(), 14u);
+    EXPECT_EQ(all[7], kBanner);   // the title lines again before the second parcel
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標面積データ作成", "既存のデータが失われます。");
+        w->Option1->click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(area));
+    write(w, "3", "", "畑", {1, 2, 3});
+    all = lines("Parcelmaker.dat");
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(all[2], "D00,    3,3              ,1,畑");
+
+    // No block number: nothing written.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力データ", "街区Noを入力してください。");
+        write(w, "", "1", "畑", {1, 2});
+    }
+    EXPECT_EQ(lines("Parcelmaker.dat").size(), 7u);
+}
+
+}  // namespace
+}  // namespace zv::replotting

@@ -1,0 +1,250 @@
+// The area-division windows as a surveyor runs them from the main window: the corners
+// picked in the plot, the area (and direction) typed, the division points shown with
+// their proposed numbers and names and registered into the point file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "InstalledSite.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "forms/PlotGeometry.h"
+#include "frmGR_Kukaku.h"
+#include "frmL_SanBun.h"
+#include "frmL_TeiBun.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::replotting {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+std::string divisionText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
+
+site::TrvRecord divisionRecord(int no)
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    return file.read(no);
+}
+
+class AreaDivisionWindows : public testing_support::ProgramSiteFixture<frmGR_Kukaku> {
+protected:
+    AreaDivisionWindows() : ProgramSiteFixture(9, "区画整理作業") {}
+    frmGR_Kukaku& main() { return *frame; }
+    void pick(int no)
+    {
+        const auto& e = main().points.at(static_cast<size_t>(no - 1));
+        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        main().Picture1_MouseMove(0, 0, p.x, p.y);
+        main().Picture1_MouseDown(1, 0, p.x, p.y);
+        main().Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+    // The worked polygon, its last registered number 120.
+    void putPolygon()
+    {
+        testing_support::putSitePoints({{1, "A1", 100, 90}, {2, "A2", 110, 5}, {3, "A3", 50, -10}, {4, "A4", 0, 0},
+                                        {5, "A5", -5, 100}, {120, "Z", 300, 300}});
+        main().cmdHyouzi_Click();
+    }
+    void pickPolygon()
+    {
+        for (int no = 1; no <= 5; ++no) pick(no);
+    }
+};
+
+TEST_F(AreaDivisionWindows, FixedDirectionShowsProposesAndRegistersBothPoints)
+{
+    putPolygon();
+    main().NextPointName = "K7";
+    main().K_TeiBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 120);
+    EXPECT_EQ(w->windowTitle().toStdString(), "面積分割　定方向分割");
+    pickPolygon();
+    w->txtArea1->setText("5000");
+    w->txtKaku->setText("5");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(divisionText(w->txtPX1), "105.079506");
+    EXPECT_EQ(divisionText(w->txtPY1), "46.824198");
+    EXPECT_EQ(divisionText(w->txtPX2), "-1.873352");
+    EXPECT_EQ(divisionText(w->txtPY2), "37.467035");
+    EXPECT_EQ(divisionText(w->txtPNo1), "121");
+    EXPECT_EQ(divisionText(w->txtPName1), "K7");
+    EXPECT_EQ(divisionText(w->txtPNo2), "122");
+    EXPECT_EQ(divisionText(w->txtPName2), "K8");
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
+    w->cmdToroku_Click();
+    EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
+    EXPECT_DOUBLE_EQ(divisionRecord(121).X, 105.079506);
+    EXPECT_DOUBLE_EQ(divisionRecord(122).Y, 37.467035);
+    EXPECT_EQ(divisionRecord(122).Code, 12);
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "K9");
+    EXPECT_TRUE(w->txtPX1->text().isEmpty());
+    EXPECT_EQ(site::gs().InputRow, 1);
+}
+
+TEST_F(AreaDivisionWindows, ParallelDivisionTakesPackedAnglesAndRefusesTooLargeAnArea)
+{
+    putPolygon();
+    main().K_TaiheiBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label4->text().toStdString(), "対辺方向角");
+    pickPolygon();
+    w->txtArea1->setText("5000");
+    w->txtKaku->setText("10");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(divisionText(w->txtPX1), "104.531148");
+    EXPECT_EQ(divisionText(w->txtPY2), "32.764719");
+    // A second calculation on the same picks: too large an area keeps the shown points.
+    w->txtArea1->setText("11000");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "指定された多角形の範囲内に値が見つかりません。\n\n計算を中止します。");
+        w->cmdKeisan_Click();
+    }
+    EXPECT_EQ(divisionText(w->txtPX1), "104.531148");
+}
+
+TEST_F(AreaDivisionWindows, FixedPointRegistersItsOnlyRow)
+{
+    putPolygon();
+    main().NextPointName = "K7";
+    main().K_TeitenBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 123);
+    EXPECT_TRUE(w->txtPX1->isHidden());
+    pickPolygon();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "分割面積を入力してください。");
+        w->cmdKeisan_Click();
+    }
+    w->txtArea3->setText("10000");
+    w->cmdKeisan_Click();
+    EXPECT_EQ(divisionText(w->txtPX2), "-4.425837");
+    EXPECT_EQ(divisionText(w->txtPY2), "88.516746");
+    EXPECT_EQ(divisionText(w->txtPNo2), "121");
+    EXPECT_EQ(divisionText(w->txtPName2), "K7");
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "K7");
+    w->cmdToroku_Click();
+    EXPECT_DOUBLE_EQ(divisionRecord(121).X, -4.425837);
+    EXPECT_EQ(text::trimmed(divisionRecord(121).Name), "K7");
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "K8");
+}
+
+TEST_F(AreaDivisionWindows, TooFewCornersDropThePicks)
+{
+    putPolygon();
+    main().K_TyokakuBun->trigger();
+    frmL_TeiBun* w = main().divisionWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    pick(3);
+    w->txtArea2->setText("5000");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "分割する多角形を左回り（P1～Pn）に選択してください。");
+        w->cmdKeisan_Click();
+    }
+    EXPECT_EQ(site::gs().InputRow, 1);
+    pickPolygon();
+    w->cmdKeisan_Click();
+    EXPECT_EQ(divisionText(w->txtPX1), "105.313834");
+    EXPECT_EQ(divisionText(w->txtPY2), "39.468049");
+    // Closed by its close box: picks go nowhere.
+    w->close();
+    EXPECT_EQ(site::gs().PlotTool, 0);
+}
+
+TEST_F(AreaDivisionWindows, TriangleIsListedAndRegisteredAsASeries)
+{
+    testing_support::putSitePoints({{1, "P1", 100, 50}, {2, "P2", 0, 0}, {3, "P3", 0, 120}, {300, "Z", 500, 500}});
+    main().cmdHyouzi_Click();
+    main().NextPointName = "S1";
+    main().K_SankakuBun->trigger();
+    frmL_SanBun* w = main().triangleWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 124);
+    pick(1);
+    pick(2);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "データエラー", "（Ｐ３）を展開図から選んでください。");
+        w->cmdKeisan_Click();
+    }
+    pick(3);
+    EXPECT_EQ(w->lblCment->text().toStdString(), "分割面積（１）を入力して下さい。");
+    EXPECT_EQ(w->txtName3->text().toStdString(), "P3");
+    w->txtArea1->setText("2000");
+    w->txtArea2->setText("2000");
+    w->cmdKeisan_Click();
+    ASSERT_EQ(w->List1->count(), 5);
+    EXPECT_EQ(w->List1->item(1)->text().toStdString(), "   1      49.657796      24.828898");
+    EXPECT_EQ(w->List1->item(4)->text().toStdString(), "   4      32.899405      58.345679");
+    EXPECT_EQ(divisionText(w->txtPNo), "301");
+    EXPECT_EQ(divisionText(w->txtPName), "S1");
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "S2");
+    w->txtPName->setText("T1");
+    w->cmdToroku_Click();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text::trimmed(divisionRecord(301 + i).Name), "T" + std::to_string(i + 1));
+    EXPECT_DOUBLE_EQ(divisionRecord(302).Y, 58.345679);
+    EXPECT_EQ(main().NextPointName.substr(0, 2), "T5");
+    EXPECT_EQ(w->List1->count(), 0);
+
+    // Areas that put the inner point outside the triangle are refused.
+    pick(1);
+    pick(2);
+    pick(3);
+    w->txtArea1->setText("500");
+    w->txtArea2->setText("500");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", ::testing::HasSubstr("範囲内に値が見つかりません"));
+        w->cmdKeisan_Click();
+    }
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
+TEST_F(AreaDivisionWindows, TrianglePointsPastTheFileCapacityStayUnwrittenAndListed)
+{
+    testing_support::putSitePoints({{1, "P1", 100, 50}, {2, "P2", 0, 0}, {3, "P3", 0, 120}});
+    main().cmdHyouzi_Click();
+    main().K_SankakuBun->trigger();
+    frmL_SanBun* w = main().triangleWindow();
+    ASSERT_NE(w, nullptr);
+    pick(1);
+    pick(2);
+    pick(3);
+    w->txtArea1->setText("1000");
+    w->txtArea2->setText("3000");
+    w->cmdKeisan_Click();
+    ASSERT_EQ(w->List1->count(), 5);
+    const int last = site::gs().Trvmax - 1;
+    w->txtPNo->setText(QString::number(last - 1));
+    w->txtPName->setText("T1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "座標ファイル",
+                               "登録点数をオーバーしました。 Max = " + std::to_string(last));
+        w->cmdToroku_Click();
+    }
+    EXPECT_DOUBLE_EQ(divisionRecord(last - 1).X, 38.540655);
+    EXPECT_EQ(text::trimmed(divisionRecord(last).Name), "T2");
+    EXPECT_EQ(w->List1->count(), 5);   // the window keeps its points
+}
+
+}  // namespace
+}  // namespace zv::replotting

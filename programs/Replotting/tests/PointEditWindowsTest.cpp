@@ -1,0 +1,100 @@
+// Renaming and deleting points picked in the land readjustment plot.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "InstalledSite.h"
+#include "PointEditWindows.h"
+#include "ProgramSiteFixture.h"
+#include "SitePoints.h"
+#include "TempFolder.h"
+#include "forms/PlotGeometry.h"
+#include "frmGR_Kukaku.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "text/LegacyText.h"
+
+namespace zv::replotting {
+namespace {
+
+site::TrvRecord editedRecord(int no)
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    return file.read(no);
+}
+
+int32_t editedLastNo()
+{
+    site::TrvFile file = site::TrvFile::openCurrent(false);
+    return file.lastNo();
+}
+
+class PointEditWindows : public testing_support::ProgramSiteFixture<frmGR_Kukaku> {
+protected:
+    PointEditWindows() : ProgramSiteFixture(9, "区画整理作業") {}
+    frmGR_Kukaku& main() { return *frame; }
+    void pick(int index)
+    {
+        const auto& e = main().points.at(static_cast<size_t>(index - 1));
+        const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        main().Picture1_MouseMove(0, 0, p.x, p.y);
+        main().Picture1_MouseDown(1, 0, p.x, p.y);
+        main().Picture1_MouseUp(1, 0, p.x, p.y);
+    }
+};
+
+TEST_F(PointEditWindows, RenameKeepsTheWholeNameAndNamesABlankAfterTheNumber)
+{
+    testing_support::putSitePoints({{25, "BOUNDARY-LONG12", 10, 10}, {26, "B", 50, 50}});
+    main().cmdHyouzi_Click();
+    main().E_TenHeiko->trigger();
+    frmL_TenHenkou* w = main().renameWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 126);
+    // Nothing picked: nothing renamed, no error.
+    w->cmdDel_Click();
+    pick(25);
+    EXPECT_EQ(w->txtNo1->text().toStdString(), "25");
+    // The plot holds 10 characters of the name; the window shows the stored 15.
+    EXPECT_EQ(w->txtName1->text().toStdString(), "BOUNDARY-LONG12");
+    w->txtName1->clear();
+    w->cmdDel_Click();
+    const site::TrvRecord r = editedRecord(25);
+    EXPECT_EQ(text::trimmed(r.Name), "25");
+    EXPECT_DOUBLE_EQ(r.X, 10);
+    EXPECT_TRUE(w->txtNo1->text().isEmpty());
+    pick(26);
+    w->txtName1->setText("K100");
+    w->cmdDel_Click();
+    EXPECT_EQ(text::trimmed(editedRecord(26).Name), "K100");
+    EXPECT_EQ(editedLastNo(), 26);
+}
+
+TEST_F(PointEditWindows, DeletingTheLastPointLowersTheLastNumberPastEmptyRecords)
+{
+    testing_support::putSitePoints({{10, "A", 0, 0}, {37, "B", 20, 20}, {40, "C", 40, 40}});
+    main().cmdHyouzi_Click();
+    main().E_TenDel->trigger();
+    frmL_TenSakuzyo* w = main().deleteWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(site::gs().PlotTool, 116);
+    w->cmdDel_Click();   // nothing picked: nothing happens
+    EXPECT_EQ(editedLastNo(), 40);
+    pick(10);
+    w->cmdDel_Click();
+    EXPECT_TRUE(editedRecord(10).empty());
+    EXPECT_EQ(editedLastNo(), 40);
+    pick(40);
+    w->cmdDel_Click();
+    EXPECT_TRUE(editedRecord(40).empty());
+    EXPECT_EQ(editedLastNo(), 37);
+    pick(37);
+    w->cmdDel_Click();
+    EXPECT_EQ(editedLastNo(), 0);
+    w->cmdEND_Click();
+    EXPECT_EQ(site::gs().PlotTool, 0);
+}
+
+}  // namespace
+}  // namespace zv::replotting
