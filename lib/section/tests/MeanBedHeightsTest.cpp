@@ -70,6 +70,13 @@ TEST(MeanBedHeights, MarkersArePairedWithStationsByName)
     EXPECT_EQ(txt[txt.size() - 3],
               "              No.1           9.500       5.625     7.500     8.078    0.750    0.696      8.750      8.804");
     EXPECT_EQ(txt[txt.size() - 2], "              No.2      ");
+
+    // The results list leaves the report read-only; a new run still replaces it.
+    text::setReadOnly(site / hk::kReportFile, true);
+    writeMarkerTable(site.path(), "w", "一級河川", {marker("No.1", "9"), marker("No.2", "0"), marker("No.3", "7")});
+    EXPECT_FALSE(hk::K_HeikinkasyouKeisan(site.path()).has_value());
+    EXPECT_EQ(text::readLines(site / hk::kDataFile)[0].substr(0, 22), "No.1      ,     9.000,");
+    EXPECT_EQ(text::readLines(site / hk::kReportFile).size(), txt.size());
 }
 
 TEST(MeanBedHeights, TheFortyThirdStationStartsASecondPage)
