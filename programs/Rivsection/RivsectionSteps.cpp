@@ -5,7 +5,10 @@
 
 #include "forms/FixedChild.h"
 #include "frmRivsectionKeisan.h"
+#include "section/bas_K_MizugiwaSeika.h"
+#include "site/Globals.h"
 #include "site/frmKaniGosa.h"
+#include "ui/DialogService.h"
 
 namespace zv::rivsection {
 
@@ -28,6 +31,10 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data())})
             if (w && w->isLoaded())
                 w->unload();
+    };
+    steps.waterEdgeTable = [] {
+        if (const auto m = section::bas_K_MizugiwaSeika::K_MizugiwaSeika(site::siteFolder()))
+            ui::MsgBox(m->text, ui::Icon::Critical, ui::Buttons::OK, m->title);
     };
     return steps;
 }

@@ -50,8 +50,8 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
     ASSERT_EQ(list->List1->count(), 17);
     EXPECT_EQ(list->List1->item(1)->text().toStdString(), " 2.JACIC_Formatに必要なコード");
     EXPECT_EQ(list->List1->item(16)->text().toStdString(), "17.成　果　表");
-    // The water-edge table and the results table come later.
-    for (int i : {7, 16})
+    // The results table comes later.
+    for (int i : {16})
         EXPECT_EQ(list->List1->item(i)->flags(), Qt::NoItemFlags) << i;
     for (int i : {12, 13})
         EXPECT_TRUE(list->List1->item(i)->flags() & Qt::ItemIsEnabled) << i;
@@ -82,6 +82,35 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
                                                 s + "K_HeikinKasyou.txt"}));
     // The field book is a finished document: the viewer must not change it.
     EXPECT_TRUE(readOnly("RivsectionSyubo.txt"));
+}
+
+TEST_F(RivsectionTest, WaterEdgeEntryWritesTheTableAndOpensIt)
+{
+    ScopedLauncher launcher;
+    panel()->cmdKekka->click();
+    frmRivsectionKekkaLis* list = panel()->resultsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->List1->item(7)->flags() & Qt::ItemIsEnabled);
+    {
+        // No section results: the box, and nothing opened.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
+        clickEntry(list->List1, 7);
+    }
+    EXPECT_TRUE(launcher.recorder()->launches.empty());
+
+    put("RivsectionKekka.sav", text::toCp932("一級河川\r\nNo.1,0,10,10,0,2026.04.01\r\n 1, 0, 11.5\r\n12, 0, 9.3\r\n"
+                                             "52, 8, 9.4\r\n18, 10, 11.2\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"));
+    // An old table, read-only, is replaced.
+    put("K_MizugiwaSeika.txt", "old");
+    std::filesystem::permissions(sitePath("K_MizugiwaSeika.txt"), std::filesystem::perms::owner_read);
+    clickEntry(list->List1, 7);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "K_MizugiwaSeika.txt");
+    EXPECT_TRUE(readOnly("K_MizugiwaSeika.txt"));
+    EXPECT_THAT(testing_support::fileBytes(sitePath("K_MizugiwaSeika.txt")),
+                HasSubstr(text::toCp932("No.1         0.000    11.500       0.000     9.300       8.000     9.400")));
 }
 
 TEST_F(RivsectionTest, AccuracyEntryOpensTheRiverTablePanel)

@@ -1,0 +1,29 @@
+#pragma once
+// The wetted section of one river cross-section at a water level: area, water-surface
+// width, wetted perimeter and the mean depth and bed height derived from them. Only the
+// part between the two area-range points (code 63) carries water; the section is closed
+// there by vertical walls, so water never spills past them.
+#include <array>
+#include <vector>
+
+namespace zv::section::sub_K_Area {
+
+struct WettedSection {
+    double A = 0;   // wetted area, m²
+    double B = 0;   // water-surface width, summed over every wet stretch, m
+    double S = 0;   // wetted perimeter: wetted ground line and wetted wall, m
+    double R = 0;   // A / S
+    double D = 0;   // A / B, mean depth
+    double HD = 0;  // H - A / B, mean bed height
+};
+
+// points[k - 1] = {distance, height} of section point k in left-to-right order (as the
+// station reader delivers them); f1 < f2 are the point numbers of the two area-range
+// points; H the water level; Z the lowest bed. A point exactly at H counts as dry.
+// H <= Z, or no ground below H, gives all zeros. Nothing is rounded: the callers round.
+// Area-range numbers outside 1 .. points.size() or not in order raise RuntimeError
+// (subscript out of range).
+WettedSection K_Area(const std::vector<std::array<double, 2>>& points, int f1, int f2,
+                     double H, double Z);
+
+}  // namespace zv::section::sub_K_Area
