@@ -109,7 +109,14 @@ private:
 
     void settle() {
         QWidget* w = window_;
-        if (!w || !w->isWindow() || !w->isVisible() || !hasSystemFrame(w) || !w->property(FrameProperty).isValid())
+        if (!w) return;
+        // A maximised or minimised window is placed by the window manager; moving it to its
+        // restored place would only fight it, and it never stands there to end the watch.
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+            w->setProperty(OuterPosProperty, QVariant());
+            return;
+        }
+        if (!w->isWindow() || !w->isVisible() || !hasSystemFrame(w) || !w->property(FrameProperty).isValid())
             return;
         const QMargins real = currentFrame(w);
         const QMargins was = appliedFrame(w);
