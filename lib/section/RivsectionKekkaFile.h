@@ -52,6 +52,8 @@ public:
 
     // The number of the last line read (from 1).
     int lineNumber() const { return static_cast<int>(next_); }
+    // The last line read, as it stands (for copies that keep a line's text).
+    const std::string& lastLine() const { return lines_[next_ - 1]; }
 
 private:
     const std::string& takeLine(std::string_view station);
