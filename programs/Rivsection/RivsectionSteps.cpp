@@ -5,6 +5,7 @@
 
 #include "forms/FixedChild.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionPitch.h"
 #include "site/frmKaniGosa.h"
 
 namespace zv::rivsection {
@@ -15,6 +16,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
+        QPointer<frmRivsectionPitch> pitch;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -24,8 +26,15 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         open->calculation = w;
         forms::showFixedChild(frame, w);
     };
+    steps.pitch = [frame, open] {
+        auto* w = new frmRivsectionPitch();
+        w->setDeleteOnUnload(true);
+        open->pitch = w;
+        forms::showFixedChild(frame, w);
+    };
     steps.closeAll = [open] {
-        for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data())})
+        for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
+                            static_cast<ui::Form*>(open->pitch.data())})
             if (w && w->isLoaded())
                 w->unload();
     };
