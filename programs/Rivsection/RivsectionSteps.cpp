@@ -6,7 +6,13 @@
 #include "forms/FixedChild.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_RivsectionPitch.h"
+#include "section/bas_RivsectionSeika.h"
+#include "site/Globals.h"
 #include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "ui/DialogService.h"
 
 namespace zv::rivsection {
 
@@ -31,6 +37,20 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         w->setDeleteOnUnload(true);
         open->pitch = w;
         forms::showFixedChild(frame, w);
+    };
+    steps.resultsTable = [](int kind, const std::string& fileName) {
+        auto& g = site::gs();
+        g.AbortFlag = 0;
+        const bool withPitch = kind != 0;
+        const char* source = withPitch ? section::bas_RivsectionPitch::kPitchFile : section::kSectionResultFile;
+        if (!text::findFile(g.GenbaFolder, source)) {
+            ui::MsgBox(withPitch ? "横断面ピッチ割ファイルがありません。\n\n「横断面ピッチ割」からやり直してください。"
+                                 : "河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",
+                       ui::Icon::Critical, ui::Buttons::OK, "エラー");
+            g.AbortFlag = 1;
+            return;
+        }
+        section::bas_RivsectionSeika::RivsectionSeika(g.GenbaFolder, kind, fileName);
     };
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),

@@ -13,7 +13,9 @@
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionKekkaLis.h"
 #include "frmRivsectionPitch.h"
+#include "frmRivsectionSeika.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
@@ -218,6 +220,22 @@ TEST_F(CalculationDialogTest, PitchStepDividesTheCalculatedSections)
     EXPECT_THAT(out, Contains(" 0,    21.000,    10.320"));
     EXPECT_THAT(out, Contains(" 0,    24.000,    10.230"));
     EXPECT_EQ(out.back(), ",,,,,,,,,** END **");
+
+    // The results list's table with pitch values is written from the pitch file and shown.
+    ui::testing::ScopedLauncher launcher;
+    panel()->cmdKekka->click();
+    auto* list = frame->findChild<frmRivsectionKekkaLis*>();
+    ASSERT_NE(list, nullptr);
+    list->List1_Click(16);
+    ASSERT_NE(list->tableDialog(), nullptr);
+    list->tableDialog()->Option2->click();
+    list->tableDialog()->cmdStart->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> table = lines("RivsectionSeikaPitch.txt");
+    EXPECT_THAT(table, Contains("                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)"));
+    EXPECT_THAT(table, Contains(::testing::HasSubstr(" 0    21.000      10.320")));
+    EXPECT_THAT(table, Contains(::testing::HasSubstr("最低河床高")));
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
 }
 
 TEST_F(CalculationDialogTest, PitchStepWithoutResultsSaysWhereToStart)

@@ -50,10 +50,9 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
     ASSERT_EQ(list->List1->count(), 17);
     EXPECT_EQ(list->List1->item(1)->text().toStdString(), " 2.JACIC_Formatに必要なコード");
     EXPECT_EQ(list->List1->item(16)->text().toStdString(), "17.成　果　表");
-    // The water-edge table and the results table come later.
-    for (int i : {7, 16})
-        EXPECT_EQ(list->List1->item(i)->flags(), Qt::NoItemFlags) << i;
-    for (int i : {12, 13})
+    // The water-edge table comes later.
+    EXPECT_EQ(list->List1->item(7)->flags(), Qt::NoItemFlags);
+    for (int i : {12, 13, 16})
         EXPECT_TRUE(list->List1->item(i)->flags() & Qt::ItemIsEnabled) << i;
 
     list->List1_Click(0);
