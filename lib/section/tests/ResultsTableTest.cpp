@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
+#include "section/ResultHeads.h"
 #include "section/bas_RivsectionSeika.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
@@ -106,6 +107,35 @@ TEST_F(ResultsTable, PitchTableReadsThePitchFileAndAMissingSourceIsAnError)
     const Lines out = table(1);
     EXPECT_EQ(out[3], "                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)");
     EXPECT_EQ(out[4], "              河川名：一級河川");
+}
+
+}  // namespace
+}  // namespace zv::section
+
+namespace zv::section {
+namespace {
+
+// The river longitudinal results: the heading line, sixteen comma-ended fields a row,
+// read back by the one reader.
+TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
+{
+    testing_support::TempFolder temp;
+    RiverProfileValues a{"No.1", {0, 1200, 1195.5, 1204.25, 14.1, 14.2, 15.3, 15.4, 8.123, 0.00004, 8, 12.5, 13, 10.35, 10.4}};
+    RiverProfileValues b{"No.2", {200, 1400, 1395.5, 1404.25, 14.1, 14.2, 15.3, 15.4, 7.5, 9.876, 8, 12.5, 13, 10.35, 10.4}};
+    writeRiverProfile(temp.path(), "一級河川 多摩川", {a, b});
+    const std::vector<std::string> lines = text::readLines(temp / "K_JyudanKekka.sav");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "距離標名  ,流心区間,  流心追加,  左岸追加,  右岸追加,左岸提内,右岸提内,左岸堤防,右岸堤防,最低河床,"
+                        "平均河床,計画河床,計画高水,計画築堤,左岸杭頭,右岸杭頭,");
+    EXPECT_EQ(lines[2], "No.1      ,   0.000,  1200.000,  1195.500,  1204.250,  14.100,  14.200,  15.300,  15.400,   8.123,"
+                        "   0.000,   8.000,  12.500,  13.000,  10.350,  10.400,");
+    EXPECT_EQ(commaItems(lines[3]).size(), 17u);
+    EXPECT_EQ(readRiverProfileName(temp.path()), "一級河川 多摩川");
+    const std::vector<RiverProfileRow> rows = readRiverProfileRows(temp.path());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].marker, "No.2");
+    EXPECT_DOUBLE_EQ(rows[1].thalwegAdded, 1400);
+    EXPECT_DOUBLE_EQ(rows[1].lowestBed, 7.5);
 }
 
 }  // namespace
