@@ -1,5 +1,7 @@
 #include "section/ResultHeads.h"
 
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
 #include "section/RivsectionKekkaFile.h"
 #include "section/RoadsectionResults.h"
 #include "text/Files.h"
@@ -31,7 +33,7 @@ std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& 
 
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
 {
-    return firstItem(siteFolder, "K_JyudanKekka.sav");
+    return firstItem(siteFolder, kRiverProfileFile);
 }
 
 std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder)
@@ -46,7 +48,7 @@ std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path&
 
 std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder)
 {
-    constexpr const char* kFile = "K_JyudanKekka.sav";
+    constexpr const char* kFile = kRiverProfileFile;
     const auto file = text::findFile(siteFolder, kFile);
     if (!file)
         throw RuntimeError(err::FileNotFound, std::string(kFile) + " がありません。");
@@ -65,6 +67,25 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
         rows.push_back({text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9])});
     }
     return rows;
+}
+
+std::string riverProfileRow(const RiverProfileValues& row)
+{
+    std::string line = calc::fun_Str_Format::Str_Format(row.marker, 10, 0) + ",";
+    for (int i = 0; i < 15; ++i)
+        line += calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], i >= 1 && i <= 3 ? 10 : 8, 3) + ",";
+    return line;
+}
+
+void writeRiverProfile(const std::filesystem::path& siteFolder, const std::string& riverLine,
+                       const std::vector<RiverProfileValues>& rows)
+{
+    text::TextWriter out(text::sitePath(siteFolder, kRiverProfileFile));
+    out.line(riverLine);
+    out.line(kRiverProfileHeading);
+    for (const RiverProfileValues& row : rows)
+        out.line(riverProfileRow(row));
+    out.close();
 }
 
 }  // namespace zv::section

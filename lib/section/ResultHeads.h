@@ -29,4 +29,24 @@ struct RiverProfileRow {
 };
 std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder);
 
+// Writing "K_JyudanKekka.sav": line 1 the river-name line of the section results, line 2
+// the column heading, then one row a station of sixteen fields, each followed by a comma.
+inline constexpr const char* kRiverProfileFile = "K_JyudanKekka.sav";
+inline constexpr const char* kRiverProfileHeading =
+    "距離標名  ,流心区間,  流心追加,  左岸追加,  右岸追加,左岸提内,右岸提内,左岸堤防,右岸堤防,最低河床,平均河床,"
+    "計画河床,計画高水,計画築堤,左岸杭頭,右岸杭頭,";
+struct RiverProfileValues {
+    std::string marker;
+    // Thalweg interval, thalweg, left-bank and right-bank added distances, left and right
+    // inland ground, left and right levees, lowest, mean and planned bed, planned high
+    // water level, planned embankment, left and right pile heads (metres).
+    double values[15] = {};
+};
+// One row: the marker in 10 columns, the three added distances in 10 columns and the
+// other values in 8, all with 3 decimals.
+std::string riverProfileRow(const RiverProfileValues& row);
+// Rewrites the file whole.
+void writeRiverProfile(const std::filesystem::path& siteFolder, const std::string& riverLine,
+                       const std::vector<RiverProfileValues>& rows);
+
 }  // namespace zv::section

@@ -34,9 +34,9 @@ std::string sectionResultLineError(int line, std::string_view what)
     return std::string(kSectionResultFile) + " の " + std::to_string(line) + " 行目: " + std::string(what);
 }
 
-SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder)
+SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder, std::string_view fileName)
 {
-    lines_ = text::readLines(text::sitePath(siteFolder, kSectionResultFile));
+    lines_ = text::readLines(text::sitePath(siteFolder, fileName));
     if (lines_.empty())
         throw RuntimeError(err::InputPastEnd, sectionResultLineError(1, "河川名の行がありません。"));
     const std::vector<std::string> items = commaItems(lines_[0]);

@@ -36,8 +36,10 @@ struct SectionPointLine {
 class SectionResultReader {
 public:
     // Reads the site's file (found whatever the case of its name) and its river-name
-    // line. RuntimeError FileNotFound when it is missing.
-    explicit SectionResultReader(const std::filesystem::path& siteFolder);
+    // line. RuntimeError FileNotFound when it is missing. `fileName` names another file of
+    // the same layout (the pitch-divided sections).
+    explicit SectionResultReader(const std::filesystem::path& siteFolder,
+                                 std::string_view fileName = kSectionResultFile);
 
     const std::string& riverName() const { return riverName_; }
 
@@ -52,6 +54,8 @@ public:
 
     // The number of the last line read (from 1).
     int lineNumber() const { return static_cast<int>(next_); }
+    // The last line read, as it stands (for copies that keep a line's text).
+    const std::string& lastLine() const { return lines_[next_ - 1]; }
 
 private:
     const std::string& takeLine(std::string_view station);

@@ -5,9 +5,14 @@
 
 #include "forms/FixedChild.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionPitch.h"
+#include "section/RivsectionKekkaFile.h"
 #include "section/bas_K_MizugiwaSeika.h"
+#include "section/bas_RivsectionPitch.h"
+#include "section/bas_RivsectionSeika.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
+#include "text/Files.h"
 #include "ui/DialogService.h"
 
 namespace zv::rivsection {
@@ -18,6 +23,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
+        QPointer<frmRivsectionPitch> pitch;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -27,8 +33,29 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         open->calculation = w;
         forms::showFixedChild(frame, w);
     };
+    steps.pitch = [frame, open] {
+        auto* w = new frmRivsectionPitch();
+        w->setDeleteOnUnload(true);
+        open->pitch = w;
+        forms::showFixedChild(frame, w);
+    };
+    steps.resultsTable = [](int kind, const std::string& fileName) {
+        auto& g = site::gs();
+        g.AbortFlag = 0;
+        const bool withPitch = kind != 0;
+        const char* source = withPitch ? section::bas_RivsectionPitch::kPitchFile : section::kSectionResultFile;
+        if (!text::findFile(g.GenbaFolder, source)) {
+            ui::MsgBox(withPitch ? "横断面ピッチ割ファイルがありません。\n\n「横断面ピッチ割」からやり直してください。"
+                                 : "河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",
+                       ui::Icon::Critical, ui::Buttons::OK, "エラー");
+            g.AbortFlag = 1;
+            return;
+        }
+        section::bas_RivsectionSeika::RivsectionSeika(g.GenbaFolder, kind, fileName);
+    };
     steps.closeAll = [open] {
-        for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data())})
+        for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
+                            static_cast<ui::Form*>(open->pitch.data())})
             if (w && w->isLoaded())
                 w->unload();
     };

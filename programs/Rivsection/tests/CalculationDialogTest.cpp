@@ -13,6 +13,9 @@
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionKekkaLis.h"
+#include "frmRivsectionPitch.h"
+#include "frmRivsectionSeika.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
@@ -186,6 +189,66 @@ TEST_F(CalculationDialogTest, DataErrorLeavesTheMergeMarkerAndShowsTheList)
     // The first station stays in the outputs.
     EXPECT_TRUE(siteHas("RivsectionKekka.sav"));
     EXPECT_EQ(section::readKDataRecords(siteFolder()).size(), 1u);
+}
+
+// The pitch step after a calculation: "横断面ピッチ割" opens the pitch dialog, a pitch
+// typed out of range is held to 1 .. 100, and the start writes the pitch file and closes.
+TEST_F(CalculationDialogTest, PitchStepDividesTheCalculatedSections)
+{
+    observe(station("No.1"));
+    open()->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    ASSERT_TRUE(panel()->cmdOudanPitch->isEnabled());
+    panel()->cmdOudanPitch->click();
+    auto* w = frame->findChild<frmRivsectionPitch*>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), "河川横断面ピッチ割");
+    EXPECT_EQ(w->txtPitch->text().toStdString(), "10");
+    w->txtPitch->setText("250");
+    w->txtPitch_LostFocus();
+    EXPECT_EQ(w->txtPitch->text().toStdString(), "100");
+    w->txtPitch->setText("0.5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "河川横断面ピッチ割",
+                           "ピッチ割計算が正常に終了しました。\n\nピッチ割ファイル（ RivsectionKekkaPitch.sav ）が作成されました。");
+    w->cmdStart->click();
+    EXPECT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(w->txtPitch->text().toStdString(), "1");
+    EXPECT_FALSE(w->isVisible());
+    // Pitch 1 between the calculated points 20 and 25: new points at 21 .. 24.
+    const std::vector<std::string> out = lines("RivsectionKekkaPitch.sav");
+    EXPECT_THAT(out, Contains(" 0,    21.000,    10.320"));
+    EXPECT_THAT(out, Contains(" 0,    24.000,    10.230"));
+    EXPECT_EQ(out.back(), ",,,,,,,,,** END **");
+
+    // The results list's table with pitch values is written from the pitch file and shown.
+    ui::testing::ScopedLauncher launcher;
+    panel()->cmdKekka->click();
+    auto* list = frame->findChild<frmRivsectionKekkaLis*>();
+    ASSERT_NE(list, nullptr);
+    list->List1_Click(16);
+    ASSERT_NE(list->tableDialog(), nullptr);
+    list->tableDialog()->Option2->click();
+    list->tableDialog()->cmdStart->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> table = lines("RivsectionSeikaPitch.txt");
+    EXPECT_THAT(table, Contains("                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)"));
+    EXPECT_THAT(table, Contains(::testing::HasSubstr(" 0    21.000      10.320")));
+    EXPECT_THAT(table, Contains(::testing::HasSubstr("最低河床高")));
+    EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+}
+
+TEST_F(CalculationDialogTest, PitchStepWithoutResultsSaysWhereToStart)
+{
+    panel()->cmdOudanPitch->click();
+    auto* w = frame->findChild<frmRivsectionPitch*>();
+    ASSERT_NE(w, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー",
+                           "河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
+    w->cmdStart->click();
+    EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(siteHas("RivsectionKekkaPitch.sav"));
 }
 
 }  // namespace

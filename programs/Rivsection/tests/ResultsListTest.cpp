@@ -50,10 +50,7 @@ TEST_F(RivsectionTest, ResultsListOpensEachEntry)
     ASSERT_EQ(list->List1->count(), 17);
     EXPECT_EQ(list->List1->item(1)->text().toStdString(), " 2.JACIC_Formatに必要なコード");
     EXPECT_EQ(list->List1->item(16)->text().toStdString(), "17.成　果　表");
-    // The results table comes later.
-    for (int i : {16})
-        EXPECT_EQ(list->List1->item(i)->flags(), Qt::NoItemFlags) << i;
-    for (int i : {12, 13})
+    for (int i : {7, 12, 13, 16})
         EXPECT_TRUE(list->List1->item(i)->flags() & Qt::ItemIsEnabled) << i;
 
     list->List1_Click(0);

@@ -11,6 +11,7 @@
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
 #include "frmRivsectionKeisan.h"
+#include "frmRivsectionPitch.h"
 #include "section/KyorihyoFile.h"
 #include "site/frmKaniGosa.h"
 #include "frmRivsectionSeika.h"
@@ -60,6 +61,11 @@ const std::vector<WindowEntry>& rivsectionWindows()
              section::writeMarkerTable(site::gs().GenbaFolder, "河川横断測量の作業名", "一級河川 多摩川", {});
              static QPointer<site::frmKaniGosa> list;
              return host.showChild(frame, new frmRivsectionKeisan(list, frame));
+         }},
+        {"frmRivsectionPitch",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.showChild(frame, new frmRivsectionPitch());
          }},
     };
     return windows;
