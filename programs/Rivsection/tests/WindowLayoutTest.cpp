@@ -5,6 +5,7 @@
 #include "InstalledSite.h"
 #include "MDIRivsection.h"
 #include "TempFolder.h"
+#include "forms/FixedChild.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
 #include "frmRivsection.h"
@@ -57,15 +58,15 @@ const std::vector<WindowEntry>& rivsectionWindows()
         {"frmRivsectionKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             // The step panel opens it only over a marker table.
+             // The step panel opens it only over a marker table, as a fixed child like the program.
              section::writeMarkerTable(site::gs().GenbaFolder, "河川横断測量の作業名", "一級河川 多摩川", {});
              static QPointer<site::frmKaniGosa> list;
-             return host.showChild(frame, new frmRivsectionKeisan(list, frame));
+             return host.open(new frmRivsectionKeisan(list, frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmRivsectionPitch",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmRivsectionPitch());
+             return host.open(new frmRivsectionPitch(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
     };
     return windows;
