@@ -131,25 +131,24 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmPatch_Data", entryWindow<frmPatch_Data>},
         {"frmRoadprofileKeisan",
          [](WindowHost& host) -> QWidget* {
-             // The direct kind shows every box, the route name too.
+             // The direct kind shows every box, the route name too; the route longitudinal
+             // program whose menu sets it is not built yet, so it is set here.
              section::testing::directRoute().write(site::gs().GenbaFolder);
              site::gs().ViewKind = 1;
              static QPointer<site::frmKaniGosa> list;
              return host.show(new frmRoadprofileKeisan(list));
          }},
-        {"frmRoadsectionDataIn",
-         [](WindowHost& host) -> QWidget* {
-             site::gs().SurveyKind = 2;
-             return inFrame(host, [](ui::MdiFrame*) { return new frmRoadsectionDataIn(); });
-         }},
+        // The river kinds of the cross-section windows open from the river program's data
+        // menu and are catalogued there; the route program that will open these route kinds
+        // is not built yet, so the kind its menu sets is set here.
         {"frmRoadsectionDataIn_route",
          [](WindowHost& host) -> QWidget* {
              site::gs().SurveyKind = 1;
              return inFrame(host, [](ui::MdiFrame*) { return new frmRoadsectionDataIn(); });
          }},
-        {"frmRoadsectionDataMak",
+        {"frmRoadsectionDataMak_route",
          [](WindowHost& host) -> QWidget* {
-             site::gs().SurveyKind = 2;
+             site::gs().SurveyKind = 1;
              site::gs().HTModel = "標準ﾌｫｰﾏｯﾄ(APA)";
              static QPointer<site::frmKaniGosa> list;
              return host.show(new frmRoadsectionDataMak(list));
@@ -180,23 +179,30 @@ TEST_P(SharedWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Shared, SharedWindowLayout, ::testing::ValuesIn(sharedWindows()), ui::testing::entryName);
 
-// The route and river accuracy-control table windows, the table panel and its name
-// window in each of their kinds (1 longitudinal, 2 cross-section, 6 river).
-template <class W>
-WindowEntry tableWindowOfKind(const std::string& name, int kind)
+// The route accuracy-control table windows as the table menu opens them: the table
+// panel of each kind (1 longitudinal, 2 cross-section) and its name window. The river
+// kind opens from the river program's results list and is catalogued there.
+frmRD_SeidoSakusei* tablePanelOfKind(WindowHost& host, int kind)
 {
-    return {name + "_" + std::to_string(kind), [kind](WindowHost& host) -> QWidget* {
-                site::gs().TenkanKind = static_cast<int16_t>(kind);
-                return host.show(new W());
-            }};
+    auto* menu = static_cast<frmRD_SeidoKanri*>(entryWindow<frmRD_SeidoKanri>(host));
+    if (kind == 1)
+        menu->cmdZyuudan_Click();
+    else
+        menu->cmdOudan_Click();
+    return menu->tablePanel();
 }
 
 std::vector<WindowEntry> precisionTableWindows()
 {
     std::vector<WindowEntry> windows{{"frmRD_SeidoKanri", entryWindow<frmRD_SeidoKanri>}};
-    for (int kind : {1, 2, 6}) {
-        windows.push_back(tableWindowOfKind<frmRD_SeidoSakusei>("frmRD_SeidoSakusei", kind));
-        windows.push_back(tableWindowOfKind<frmRD_SeidoRosenMei>("frmRD_SeidoRosenMei", kind));
+    for (int kind : {1, 2}) {
+        windows.push_back({"frmRD_SeidoSakusei_" + std::to_string(kind),
+                           [kind](WindowHost& host) -> QWidget* { return tablePanelOfKind(host, kind); }});
+        windows.push_back({"frmRD_SeidoRosenMei_" + std::to_string(kind), [kind](WindowHost& host) -> QWidget* {
+                               frmRD_SeidoSakusei* table = tablePanelOfKind(host, kind);
+                               table->cmdSakusei_Click();
+                               return table->nameWindow();
+                           }});
     }
     return windows;
 }

@@ -6,6 +6,10 @@
 #include "MDIRivsection.h"
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
+#include "forms/frmRD_SeidoRosenMei.h"
+#include "forms/frmRD_SeidoSakusei.h"
+#include "forms/frmRoadsectionDataIn.h"
+#include "forms/frmRoadsectionDataMak.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
 #include "frmRivsection.h"
@@ -33,6 +37,22 @@ MDIRivsection* start(WindowHost& host)
     return frame;
 }
 
+frmRivsectionData* dataMenu(WindowHost& host)
+{
+    auto* frame = start(host);
+    frame->panel()->cmdData->click();
+    return frame->panel()->dataMenu();
+}
+
+forms::frmRD_SeidoSakusei* riverTablePanel(WindowHost& host)
+{
+    auto* frame = start(host);
+    frame->panel()->cmdKekka->click();
+    frmRivsectionKekkaLis* list = frame->panel()->resultsList();
+    list->List1_Click(12);
+    return list->accuracyPanel();
+}
+
 const std::vector<WindowEntry>& rivsectionWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -54,6 +74,31 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.showChild(frame, new frmRivsectionSeika({}));
+         }},
+        // The river kinds of the cross-section hand entry and creation dialog, opened from
+        // the data menu as the surveyor opens them.
+        {"frmRoadsectionDataIn",
+         [](WindowHost& host) -> QWidget* {
+             frmRivsectionData* menu = dataMenu(host);
+             menu->cmdDataFileIn->click();
+             return menu->entryWindow();
+         }},
+        {"frmRoadsectionDataMak",
+         [](WindowHost& host) -> QWidget* {
+             frmRivsectionData* menu = dataMenu(host);
+             menu->Combo1->setCurrentIndex(menu->Combo1->findText(QString::fromUtf8("標準ﾌｫｰﾏｯﾄ(APA)")));
+             menu->Combo1_Click();
+             menu->cmdSyubo->click();
+             return menu->conversionWindow();
+         }},
+        // The river accuracy-control table panel and its name window, opened from the
+        // results list as the surveyor opens them.
+        {"frmRD_SeidoSakusei_6", [](WindowHost& host) -> QWidget* { return riverTablePanel(host); }},
+        {"frmRD_SeidoRosenMei_6",
+         [](WindowHost& host) -> QWidget* {
+             forms::frmRD_SeidoSakusei* table = riverTablePanel(host);
+             table->cmdSakusei->click();
+             return table->nameWindow();
          }},
         {"frmRivsectionKeisan",
          [](WindowHost& host) -> QWidget* {
