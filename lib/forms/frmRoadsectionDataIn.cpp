@@ -111,7 +111,7 @@ ui::Grid* makeEntryGrid(QWidget* page, const std::string& name, const ui::Twips&
     g->setTextCell(1, 10);
     g->setTextCell(5, 10);
     // Codes are typed in capitals.
-    QObject::connect(g, &QTableWidget::itemChanged, g, [g](QTableWidgetItem* item) {
+    QObject::connect(g, &QTableWidget::itemChanged, g, [](QTableWidgetItem* item) {
         if (item->column() != 5)
             return;
         const QString upper = item->text().toUpper();
@@ -297,7 +297,9 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
     });
     const std::pair<QLineEdit*, QWidget*> padded[] = {
         {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (auto [box, next] : padded) {
+    for (const auto& pair : padded) {
+        QLineEdit* box = pair.first;
+        QWidget* next = pair.second;
         ui::onKeyPress(box, [box, next](int& key) {
             if (key != 13)
                 return;
