@@ -174,7 +174,9 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     ui::enterMovesTo(txtRosen, txtDate);
     const std::pair<QLineEdit*, QWidget*> fitted[] = {
         {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (auto [box, next] : fitted) {
+    for (const auto& pair : fitted) {
+        QLineEdit* box = pair.first;
+        QWidget* next = pair.second;
         ui::onKeyPress(box, [box, next](int& key) {
             if (key != 13)
                 return;

@@ -101,8 +101,10 @@ frmTrv_toTrv::frmTrv_toTrv(QWidget* parent) : zu::Form(parent)
     zu::onLostFocus(Text2, [this] { Text2_LostFocus(); });
     zu::onLostFocus(Text3, [this] { setYellow(Text3, false); });
     const std::pair<QLineEdit*, QWidget*> order[] = {{Text1, Text2}, {Text2, Text3}, {Text3, cmdTensou}};
-    for (auto [box, next] : order)
-        zu::enterMovesTo(box, [next] { return next; });
+    for (const auto& pair : order) {
+        QWidget* next = pair.second;
+        zu::enterMovesTo(pair.first, [next] { return next; });
+    }
 }
 
 void frmTrv_toTrv::Form_Load()
