@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/fun_Dbl_Format2.h"
 #include "section/HeightCurve.h"
@@ -155,7 +157,11 @@ void frmGR_K_HA::ClearPlot()
 void frmGR_K_HA::placeLabel(QLabel* label, double x, double y)
 {
     label->adjustSize();
-    label->move(static_cast<int>(std::lround(Picture1->toPixelX(x))), static_cast<int>(std::lround(Picture1->toPixelY(y))));
+    // A title near an edge of the drawing stays wholly inside the picture.
+    const int left = static_cast<int>(std::lround(Picture1->toPixelX(x)));
+    const int top = static_cast<int>(std::lround(Picture1->toPixelY(y)));
+    label->move(std::max(0, std::min(left, Picture1->width() - label->width())),
+                std::max(0, std::min(top, Picture1->height() - label->height())));
     label->setVisible(true);
     label->raise();
 }

@@ -83,6 +83,13 @@ TEST_F(SectpropsTest, PitchBelowACentimetreBecomesOne)
     data->txtPitch->setText("0.5");
     data->cmdWrite->click();
     EXPECT_EQ(lines(kLevels)[5], "     2,           ,    10.500,           ,");
+    // Creating straight from a box holding 0 (it never lost the focus) would never reach
+    // the top level: the least pitch is taken.
+    data->txtPitch->setText("0");
+    data->cmdWrite->click();
+    EXPECT_EQ(data->txtPitch->text().toStdString(), "0.01");
+    EXPECT_EQ(lines(kLevels)[5], "     2,           ,    10.240,           ,");
+    EXPECT_EQ(lines(kLevels)[6], "     3,           ,    10.250,           ,");
 }
 
 TEST_F(SectpropsTest, CreatingAgainAsksBeforeTheOldLevelsAreLost)
