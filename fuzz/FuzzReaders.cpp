@@ -105,6 +105,8 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/bas_K_DataRead.h"
+#include "section/HeightCurve.h"
+#include "section/bas_SectpropsData.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_IndiprofileDataFile.h"
@@ -544,6 +546,25 @@ const std::vector<FuzzReader>& fuzzReaders()
                  r.markers.push_back(m);
              }
              rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
+         }},
+        {"SectpropsLevels", "SectpropsData.dat", P::Site, [](F f) {
+             section::bas_SectpropsData::LevelDataReader data(f.site);
+             for (std::string s = data.nextStation(); !text::trimmed(s).empty(); s = data.nextStation())
+                 data.readLevels();
+         }},
+        {"SectpropsCurve", "Sectprops_HA.dat", P::Site, [](F f) {
+             std::string s = section::curve::FirstStation(f.site);
+             for (int press = 0; press < 10 && !text::trimmed(s).empty(); ++press) {
+                 const auto c = section::curve::FindStationCurve(f.site, s);
+                 if (!c)
+                     break;
+                 section::curve::ScaleCurve(c->table);
+                 s = c->nextStation;
+             }
+         }},
+        {"DamCurve", "Damsediment_HV.dat", P::Site, [](F f) {
+             section::curve::ScaleCurve(section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 1));
+             section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 2);
          }},
     };
     return readers;

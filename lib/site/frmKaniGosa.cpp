@@ -44,6 +44,7 @@ void frmKaniGosa::Form_Unload(bool& /*cancel*/)
 {
     clearList();
     setCaption(DesignCaption);
+    Label1->setText(ui::qs(" 計　算　結　果"));
 }
 
 void frmKaniGosa::cmdOK_Click() { unload(); }

@@ -22,9 +22,11 @@
 #include "section/RoadsectionResults.h"
 #include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
+#include "section/HeightCurve.h"
 #include "section/bas_K_DataRead.h"
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
+#include "section/bas_SectpropsData.h"
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
@@ -184,6 +186,42 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
                             std::to_string(r.flag) + ";";
              return summary;
+         }},
+        {bas_SectpropsData::kLevelDataFile,
+         text::toCp932("         ※※  河川断面特性計算データ作成  ※※     [ SectpropsData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\n     0,\r\n     1, No.1      ,    水  位  摘  要\r\n"
+                       "     2,           ,    11.000,           ,\r\n     3,           ,    12.500, H.W.L     ,\r\n"
+                       "     4,           ,          ,           ,\r\n     5,,,,*** DATA END ***\r\n"),
+         [f] {
+             bas_SectpropsData::LevelDataReader data(f);
+             std::string summary = data.riverName();
+             for (std::string station = data.nextStation(); !text::trimmed(station).empty(); station = data.nextStation()) {
+                 summary += ";" + station;
+                 const auto rows = data.readLevels();
+                 for (const auto& r : rows ? *rows : std::vector<bas_SectpropsData::LevelRow>{})
+                     summary += "," + text::writeNumber(r.level) + r.remark;
+             }
+             return summary;
+         }},
+        {curve::kSectionCurveFile,
+         text::toCp932("\"No.1      \"\r\n101,10,\"\"\r\n102,20,\"H.W.L\"\r\n,,\r\n\"No.2      \"\r\n11,3.5,\"\"\r\n,,\r\n,,\r\n"),
+         [f] {
+             std::string summary;
+             // Stepping as the window does, a press at a time (a name given twice would step round).
+             std::string s = curve::FirstStation(f);
+             for (int press = 0; press < 10 && !text::trimmed(s).empty(); ++press) {
+                 const auto c = curve::FindStationCurve(f, s);
+                 if (!c)
+                     break;
+                 summary += c->station + "/" + std::to_string(c->table.rows.size()) + ";";
+                 s = c->nextStation;
+             }
+             return summary;
+         }},
+        {curve::kDamCurveFile, text::toCp932("0,0,0,\"B\"\r\n1,50,80,\"\"\r\n,,,\r\n"),
+         [f] {
+             return std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 1).rows.size()) + "/" +
+                    std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 2).rows.size());
          }},
     };
     for (const auto& reader : readers)
