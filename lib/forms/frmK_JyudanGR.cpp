@@ -40,9 +40,9 @@ frmK_JyudanGR::frmK_JyudanGR(QWidget* owner) : ui::Form(owner)
     setFont(ui::japaneseFont(9));
     ui::makeTopmostToolWindow(this);
 
-    Frame1 = ui::makeFrame(this, "Frame1", "表示する項目", {120, 60, 2460, 3180});
+    Frame1 = ui::makeFrame(this, "Frame1", "表示する項目", {120, 30, 2460, 3060});
     for (int i = 0; i <= 9; ++i) {
-        const int top = 270 + i * 285;
+        const int top = 240 + i * 280;
         QCheckBox* box = ui::makeCheck(Frame1, ui::arrayName("Check0", i), kItems[i].caption, {180, top, 1620, 255});
         box->setChecked(true);
         Check0.add(i, box);
@@ -56,7 +56,7 @@ frmK_JyudanGR::frmK_JyudanGR(QWidget* owner) : ui::Form(owner)
         ui::placeTwips(legend, {1860, top + 105, 450, 45});
         Line1.add(i, legend);
     }
-    cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {840, 3330, 1140, 360});
+    cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {840, 3150, 1140, 360});
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
 }
 
