@@ -117,6 +117,7 @@
 #include "section/bas_RD_RosenMei.h"
 #include "section/ResultHeads.h"
 #include "section/RouteSimaConversion.h"
+#include "section/bas_K_JyudanData.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -565,6 +566,20 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"DamCurve", "Damsediment_HV.dat", P::Site, [](F f) {
              section::curve::ScaleCurve(section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 1));
              section::curve::ReadCurve(f.site, section::curve::kDamCurveFile, 2);
+         }},
+        // The river longitudinal data over damaged section results, with station records
+        // of the seed's names.
+        {"RiverLongitudinalData", "RivsectionKekka.sav", P::Site, [](F f) {
+             section::KDataFile records(f.site);
+             for (int n = 1; n <= 2; ++n) {
+                 section::KDataRecord r;
+                 r.StationName = "No." + std::to_string(n - 1);
+                 r.ThalwegTD = 100.0 * n;
+                 r.PlanHWL = 9.6;
+                 records.put(n, r);
+             }
+             records.save();
+             section::bas_K_JyudanData::K_JyudanData(f.site, {});
          }},
     };
     return readers;

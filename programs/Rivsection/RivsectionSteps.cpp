@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "forms/FixedChild.h"
+#include "forms/frmK_JyudanGR.h"
+#include "frmK_Jyudan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
 #include "section/RivsectionKekkaFile.h"
@@ -14,6 +16,7 @@
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
+#include "ui/MdiFrame.h"
 
 namespace zv::rivsection {
 
@@ -24,6 +27,8 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
         QPointer<frmRivsectionPitch> pitch;
+        QPointer<frmK_Jyudan> longitudinal;
+        QPointer<forms::frmK_JyudanGR> lines;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -38,6 +43,24 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         w->setDeleteOnUnload(true);
         open->pitch = w;
         forms::showFixedChild(frame, w);
+    };
+    steps.longitudinal = [frame, open] {
+        auto* w = new frmK_Jyudan(frame);
+        w->setDeleteOnUnload(true);
+        open->longitudinal = w;
+        forms::showFixedChild(frame, w);
+    };
+    // Beside the graphics window, kept above it; the frame owns it, where the graphics
+    // window finds it (forms::openLineChoice).
+    steps.longitudinalLines = [frame, open] {
+        if (open->lines && open->lines->isLoaded()) {
+            open->lines->showModeless();
+            return;
+        }
+        auto* w = new forms::frmK_JyudanGR(frame);
+        w->setDeleteOnUnload(true);
+        open->lines = w;
+        w->showModeless();
     };
     steps.resultsTable = [](int kind, const std::string& fileName) {
         auto& g = site::gs();
@@ -55,7 +78,8 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     };
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
-                            static_cast<ui::Form*>(open->pitch.data())})
+                            static_cast<ui::Form*>(open->pitch.data()), static_cast<ui::Form*>(open->longitudinal.data()),
+                            static_cast<ui::Form*>(open->lines.data())})
             if (w && w->isLoaded())
                 w->unload();
     };

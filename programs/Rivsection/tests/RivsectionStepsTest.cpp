@@ -39,8 +39,8 @@ TEST_F(RivsectionTest, FrameStartsOnTheCurrentSiteWithItsTenSteps)
                                                   "横断面グラフィックス", "深 浅 測 量", "横断面ピッチ割",
                                                   "河川縦断データ 作成", "縦断面グラフィックス", "各種結果表示・出力",
                                                   "終了"}));
-    // The graphics, sounding and longitudinal steps come later.
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, true, false, false, true, true}));
+    // The graphics and sounding steps come later.
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, true, true, false, true, true}));
 }
 
 // A panel with the calculation step given, in the frame the program started.

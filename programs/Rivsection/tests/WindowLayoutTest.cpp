@@ -6,10 +6,13 @@
 #include "MDIRivsection.h"
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
+#include "forms/frmK_JyudanGR.h"
 #include "forms/frmRD_SeidoRosenMei.h"
 #include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmRoadsectionDataIn.h"
 #include "forms/frmRoadsectionDataMak.h"
+#include "frmK_Jyudan.h"
+#include "frmK_JyudanData.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
 #include "frmRivsection.h"
@@ -112,6 +115,23 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.open(new frmRivsectionPitch(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        // The longitudinal step panel and its dialog, fixed children of the frame as the
+        // steps open them; the line-choice panel a tool window of the frame's.
+        {"frmK_Jyudan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_Jyudan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_JyudanData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_JyudanData(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_JyudanGR",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new forms::frmK_JyudanGR(frame), [](ui::Form* w) { w->showModeless(); });
          }},
     };
     return windows;

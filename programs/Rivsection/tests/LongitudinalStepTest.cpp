@@ -1,0 +1,223 @@
+// The longitudinal step as the surveyor works through it after the cross-section
+// calculation: the step panel's "河川縦断データ 作成" opens the longitudinal panel,
+// "横断データの整理" completes the station records and the mean bed heights report, and
+// the dialog of "河川縦断データ作成" writes the longitudinal data with the mean bed
+// heights stored back into the station records. Then the line-choice panel of the
+// longitudinal view.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "RivsectionFixture.h"
+#include "forms/frmK_JyudanGR.h"
+#include "frmK_Jyudan.h"
+#include "frmK_JyudanData.h"
+#include "frmRivsectionKeisan.h"
+#include "section/KDataFile.h"
+#include "section/KyorihyoFile.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+namespace df = section::bas_RoadsectionDataFile;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+class LongitudinalStepTest : public RivsectionTest {
+protected:
+    // Markers No.1 to No.3, each with its own planned high water level; the
+    // observations hold No.1 and No.3 only, so No.2 has no section.
+    void SetUp() override
+    {
+        RivsectionTest::SetUp();
+        section::writeMarkerTable(siteFolder(), "河川縦断の作業", "一級河川 多摩川",
+                                  {marker("No.1", "1200.000", "12.500"), marker("No.2", "1400.000", "13.000"),
+                                   marker("No.3", "1600.000", "11.000")});
+    }
+    static section::MarkerCells marker(const std::string& name, const std::string& td, const std::string& hwl)
+    {
+        // Thalweg TD, left crossing distance, left and right pile heights, interval, left
+        // and right TD, planned levee, high-water level, discharge, roughness, planned bed.
+        return {name, {td, "25.000", "10.350", "10.400", "50.000", td, td, "13.000", hwl, "850.0", "0.035", "8.000"}, "0"};
+    }
+    static std::string row(const char* tag, const std::string& point, const std::string& vertical,
+                           const std::string& distance, const std::string& code)
+    {
+        const std::string cells[5] = {point, "1.500", vertical, distance, code};
+        return df::handRow(tag, cells);
+    }
+    static std::vector<std::string> station(const std::string& name)
+    {
+        df::HandConditions c;
+        c.station = name;
+        c.date = "98/11/03";
+        // The flow area lies between the area-range points at 35 and 55 m; its lowest
+        // point is 10.001 m at 44.997 m.
+        return {df::handTr1("Tr1", c),
+                df::handTr2(c),
+                "Tr3,",
+                df::handTr4("LP", "1.500", "0.150"),
+                row("TrL", "2", "90.0000", "5.000", "16"),
+                row("TrR", "A", "90.0000", "10.000", "63"),
+                row("TrR", "B", "91.0000", "20.000", ""),
+                row("TrR", "C", "90.0000", "30.000", "63"),
+                row("TrR", "RP", "90.0000", "50.000", "0.200"),
+                df::separator("TrE", 59)};
+    }
+    // The cross-section calculation run from its step, as the surveyor runs it first.
+    void calculate()
+    {
+        std::vector<std::string> lines = df::handHeaderLines(2, "河川縦断の作業", "一級河川 多摩川");
+        for (const char* name : {"No.1", "No.3"}) {
+            const std::vector<std::string> s = station(name);
+            lines.insert(lines.end(), s.begin(), s.end());
+        }
+        lines.emplace_back(df::kEndLine);
+        putLines(df::kRiverHandFile, lines);
+        panel()->cmdKeisan->click();
+        auto* w = frame->findChild<frmRivsectionKeisan*>();
+        ASSERT_NE(w, nullptr);
+        w->cmdStart->click();
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+    }
+    frmK_Jyudan* openStep()
+    {
+        panel()->cmdJyudan->click();
+        return frame->findChild<frmK_Jyudan*>();
+    }
+};
+
+TEST_F(LongitudinalStepTest, ArrangeThenWriteTheLongitudinalData)
+{
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    ASSERT_TRUE(panel()->cmdJyudan->isEnabled());
+    frmK_Jyudan* step = openStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->caption(), "河川縦断データ作成");
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[7]), 0x00FF00u);
+    EXPECT_EQ(step->cmdSeiri->text().toStdString(), "横断データの整理");
+    EXPECT_EQ(step->cmdJyudan->text().toStdString(), "河川縦断データ作成");
+
+    // The results list left an old report read-only; arranging replaces it.
+    putLines("K_HeikinKasyou.txt", {"old"});
+    std::filesystem::permissions(sitePath("K_HeikinKasyou.txt"), std::filesystem::perms::owner_read);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "横断データの整理", "横断データの整理が正常に終了しました。");
+        step->cmdSeiri->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Exclamation);
+    }
+    EXPECT_EQ(ui::backColor(step->SSPanel[1]), 0xFFFF00u);
+    EXPECT_NE(lines("K_HeikinKasyou.txt")[0], "old");
+    // Each station at the level of its own marker: No.3 at 11.000, not No.2's 13.000.
+    const std::vector<std::string> means = lines("K_HeikinKasyou.sav");
+    ASSERT_EQ(means.size(), 2u);
+    EXPECT_EQ(means[0].substr(0, 22), "No.1      ,    12.500,");
+    EXPECT_EQ(means[1].substr(0, 22), "No.3      ,    11.000,");
+
+    step->cmdJyudan->click();
+    QPointer<frmK_JyudanData> dialog = step->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption(), "河川縦断データ作成");
+    EXPECT_EQ(ui::backColor(step->SSPanel[2]), 0xFFFF00u);
+    EXPECT_EQ(ui::backColor(step->SSPanel[1]), ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    for (QComboBox* box : {dialog->ComboA, dialog->ComboB, dialog->ComboK})
+        EXPECT_EQ(box->currentText().toStdString(), " 2");
+    // Whole square metres: A 46.49 becomes 46 before A / B (B 20 m) is taken.
+    dialog->ComboA->setCurrentIndex(0);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川縦断データ作成", "**  作成 終了  **");
+        dialog->cmdKeisan->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Information);
+    }
+    EXPECT_EQ(step->dialog(), nullptr);
+
+    const std::vector<std::string> out = lines("K_JyudanKekka.sav");
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], lines("RivsectionKekka.sav")[0]);
+    EXPECT_EQ(out[1], "距離標名  ,流心区間,  流心追加,  左岸追加,  右岸追加,左岸提内,右岸提内,左岸堤防,右岸堤防,最低河床,"
+                      "平均河床,計画河床,計画高水,計画築堤,左岸杭頭,右岸杭頭,");
+    EXPECT_EQ(out[2], "No.1      ,   0.000,  1200.000,  1200.000,  1200.000,   0.000,   0.000,   0.000,   0.000,  10.000,"
+                      "  10.200,   8.000,  12.500,  13.000,  10.350,  10.400,");
+    EXPECT_EQ(out[3], "No.3      , 400.000,  1600.000,  1600.000,  1600.000,   0.000,   0.000,   0.000,   0.000,  10.000,"
+                      "  10.200,   8.000,  11.000,  13.000,  10.350,  10.400,");
+    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_DOUBLE_EQ(records[0].MeanBed, 10.2);
+    EXPECT_DOUBLE_EQ(records[1].MeanBed, 10.2);
+
+    QPointer<frmK_Jyudan> alive(step);
+    step->cmdEnd->click();
+    EXPECT_TRUE(!alive || !alive->isLoaded());
+}
+
+TEST_F(LongitudinalStepTest, WithoutTheCalculationBothButtonsSayWhatIsMissing)
+{
+    frmK_Jyudan* step = openStep();
+    ASSERT_NE(step, nullptr);
+    std::filesystem::remove(sitePath("K_KyorihyoData.dat"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "距離標のデータファイルがありません。");
+        step->cmdSeiri->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    }
+    step->cmdJyudan->click();
+    frmK_JyudanData* dialog = step->dialog();
+    ASSERT_NE(dialog, nullptr);
+    // A typed number of decimals beyond the choices is held to the nearest one.
+    dialog->ComboK->setEditText("7");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "河川横断の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
+        dialog->cmdKeisan->click();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    ASSERT_EQ(step->dialog(), dialog);
+    EXPECT_EQ(dialog->ComboK->currentText().toStdString(), " 3");
+    EXPECT_FALSE(siteHas("K_JyudanKekka.sav"));
+}
+
+// The line-choice panel the step panel opens beside the longitudinal view.
+TEST_F(LongitudinalStepTest, LineChoicePanelShowsEveryLineWhileAllIsChecked)
+{
+    RivsectionSteps steps = makeRivsectionSteps(frame.get());
+    ASSERT_TRUE(steps.longitudinalLines);
+    steps.longitudinalLines();
+    forms::frmK_JyudanGR* lines = forms::openLineChoice(frame.get());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->caption(), "河川縦断グラフィックス");
+    EXPECT_TRUE(lines->isWindow());
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_TRUE(lines->Check0[i]->isChecked()) << i;
+
+    // Box 0 clears every box; a line box then brings back only its line.
+    lines->Check0[0]->click();
+    lines->Check0[4]->click();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(lines->showsLine(i), i == 4) << i;
+    // Box 0 checked draws every line, whatever the others show.
+    lines->Check0[0]->click();
+    lines->Check0[3]->click();
+    EXPECT_FALSE(lines->Check0[3]->isChecked());
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_TRUE(forms::longitudinalLineShown(lines, i)) << i;
+
+    steps.closeAll();
+    EXPECT_EQ(forms::openLineChoice(frame.get()), nullptr);
+    EXPECT_TRUE(forms::longitudinalLineShown(nullptr, 3));
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests
