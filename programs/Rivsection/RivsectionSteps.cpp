@@ -1,9 +1,12 @@
 #include "RivsectionSteps.h"
 
 #include <QPointer>
+#include <array>
 #include <memory>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmRivsectionKeisan.h"
@@ -22,13 +25,14 @@ namespace zv::rivsection {
 
 RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
 {
-    // The graphics, sounding, pitch and longitudinal windows join here.
+    // The sounding windows join here.
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
         QPointer<frmRivsectionPitch> pitch;
         QPointer<frmK_Jyudan> longitudinal;
         QPointer<forms::frmK_JyudanGR> lines;
+        QPointer<forms::frmGR_Oudan> graphics;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -37,6 +41,25 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         w->setDeleteOnUnload(true);
         open->calculation = w;
         forms::showFixedChild(frame, w);
+    };
+    steps.sectionGraphics = [frame, open] {
+        const auto& g = site::gs();
+        forms::SectionGraphicsOptions o;
+        // The longitudinal view draws the lines the line-choice panel leaves checked, asked
+        // anew at every display; with no panel open every line is drawn.
+        o.profileLines = [frame] {
+            const forms::frmK_JyudanGR* panel = forms::openLineChoice(frame);
+            std::array<bool, 10> boxes{};
+            for (int line = 1; line <= 9; ++line)
+                boxes[static_cast<size_t>(line)] = forms::longitudinalLineShown(panel, line);
+            return boxes;
+        };
+        // The panel belongs to the view: "終了" takes it away with the window.
+        o.onEnd = [open] {
+            if (open->lines && open->lines->isLoaded())
+                open->lines->unload();
+        };
+        open->graphics = forms::showSectionGraphics(frame, g.SurveyKind, g.ViewKind, o);
     };
     steps.pitch = [frame, open] {
         auto* w = new frmRivsectionPitch();
@@ -79,7 +102,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
                             static_cast<ui::Form*>(open->pitch.data()), static_cast<ui::Form*>(open->longitudinal.data()),
-                            static_cast<ui::Form*>(open->lines.data())})
+                            static_cast<ui::Form*>(open->lines.data()), static_cast<ui::Form*>(open->graphics.data())})
             if (w && w->isLoaded())
                 w->unload();
     };
