@@ -20,6 +20,7 @@
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
+#include "section/SedimentvolDataFile.h"
 #include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_K_DataRead.h"
@@ -183,6 +184,19 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& r : readMarkerTable(f))
                  summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
                             std::to_string(r.flag) + ";";
+             return summary;
+         }},
+        {kSedimentvolDataFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
+                       "    1, No.0      ,     12.50,     10.20,     11.35,     123.4,\r\n"
+                       "    2, No.1      ,     12.50,          ,          ,          ,\r\n"),
+         [f] {
+             SedimentvolDataReader data(f);
+             std::string summary = data.riverName() + ";" + text::writeNumber(data.previousYearMonth());
+             for (int i = 0; i < 2; ++i) {
+                 const SedimentvolMarker m = data.next(true);
+                 summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
+             }
              return summary;
          }},
     };
