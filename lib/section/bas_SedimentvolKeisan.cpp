@@ -145,21 +145,29 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
         result.missingResults = true;
         return result;
     }
-    // Both inputs are read before the table is touched: a file that cannot be read at
-    // all leaves the old table as it was.
-    SectionResultReader results(siteFolder);
-    SedimentvolDataReader data(siteFolder);
-    text::TextWriter csv(text::sitePath(siteFolder, kResultFile));
-    ResultTable table(csv);
+    // Both inputs and the month texts are read before the table is touched: a file that
+    // cannot be read at all leaves the old table as it was.
+    std::optional<SectionResultReader> results;
+    std::optional<SedimentvolDataReader> data;
+    std::string P, C;
     try {
-        double previousYM = data.previousYearMonth();
+        results.emplace(siteFolder);
+        data.emplace(siteFolder);
+        double previousYM = data->previousYearMonth();
         if (usePrevious != 1)
             previousYM = 0;
         if (previousYM < 0.0001)
             usePrevious = 0;
         result.usePrevious = usePrevious;
-        const std::string P = MonthText(previousYM);
-        const std::string C = MonthText(currentYearMonth);
+        P = MonthText(previousYM);
+        C = MonthText(currentYearMonth);
+    } catch (const RuntimeError&) {
+        g.AbortFlag = 1;
+        throw;
+    }
+    text::TextWriter csv(text::sitePath(siteFolder, kResultFile));
+    ResultTable table(csv);
+    try {
         table.PrintPageHeader(suikei, sisen, P, C);
         int kind = FirstSection;
         double precedingTD = 0, precedingPrevious = 0, precedingCurrent = 0;
@@ -170,7 +178,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
             table.PrintRow(usePrevious, row);
         };
         for (;;) {
-            const std::optional<SectionStationHeader> h = results.nextHeader();
+            const std::optional<SectionStationHeader> h = results->nextHeader();
             if (!h || h->name.empty()) {
                 Row total;
                 total.kind = TotalRow;
@@ -180,7 +188,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
                 rowWithPaging(total);
                 break;
             }
-            const SedimentvolMarker marker = data.next(usePrevious != 0);
+            const SedimentvolMarker marker = data->next(usePrevious != 0);
             const std::string station = pairingName(h->name);
             const std::string markerName = pairingName(marker.name);
             if (station != markerName) {
@@ -189,7 +197,7 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
                                                           " ]\n\nが対応しない !!"};
                 break;
             }
-            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
+            const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, *results);
             const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
             if (!hata.empty()) {
                 g.AbortFlag = 1;

@@ -253,6 +253,12 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(table().size(), 7u);
+
+    // A current month beyond the era years a month text holds leaves the table as it was.
+    writeLines(sv::kResultFile, {"old"});
+    EXPECT_THROW(run(1, 40000.05), RuntimeError);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_THAT(table(), ElementsAre("old"));
 }
 
 }  // namespace
