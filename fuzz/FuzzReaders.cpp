@@ -104,6 +104,7 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
+#include "section/SedimentvolDataFile.h"
 #include "section/bas_K_DataRead.h"
 #include "section/HeightCurve.h"
 #include "section/bas_SectpropsData.h"
@@ -594,6 +595,11 @@ const std::vector<FuzzReader>& fuzzReaders()
                  sg::waterLines(hit.tables);
                  seq = hit.tables.seq;
              }
+         }},
+        {"SedimentvolData", "SedimentvolData.dat", P::Site, [](F f) {
+             section::SedimentvolDataReader data(f.site);
+             for (;;)
+                 data.next(true);
          }},
     };
     return readers;

@@ -21,6 +21,7 @@
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
 #include "section/SectionGraphicsData.h"
+#include "section/SedimentvolDataFile.h"
 #include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/HeightCurve.h"
@@ -242,6 +243,16 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + hit.tables.station + "/" + std::to_string(seq) + "/" + std::to_string(hit.tables.count()) +
                             "/" + text::writeNumber(hit.tables.lowestBed) + "/" +
                             std::to_string(sg::waterLines(hit.tables).size());
+        {kSedimentvolDataFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
+                       "    1, No.0      ,     12.50,     10.20,     11.35,     123.4,\r\n"
+                       "    2, No.1      ,     12.50,          ,          ,          ,\r\n"),
+         [f] {
+             SedimentvolDataReader data(f);
+             std::string summary = data.riverName() + ";" + text::writeNumber(data.previousYearMonth());
+             for (int i = 0; i < 2; ++i) {
+                 const SedimentvolMarker m = data.next(true);
+                 summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
              }
              return summary;
          }},

@@ -1,0 +1,17 @@
+// The sedimentation volume program: the deposition or erosion of a river reach since an
+// earlier survey, from the areas below a reference elevation of every section.
+#include <QApplication>
+
+#include "MDISedimentvol.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Sedimentvol"));
+    zv::sedimentvol::MDISedimentvol frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}
