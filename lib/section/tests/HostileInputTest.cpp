@@ -243,6 +243,9 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + hit.tables.station + "/" + std::to_string(seq) + "/" + std::to_string(hit.tables.count()) +
                             "/" + text::writeNumber(hit.tables.lowestBed) + "/" +
                             std::to_string(sg::waterLines(hit.tables).size());
+             }
+             return summary;
+         }},
         {kSedimentvolDataFile,
          text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
                        "    1, No.0      ,     12.50,     10.20,     11.35,     123.4,\r\n"

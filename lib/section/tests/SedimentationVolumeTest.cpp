@@ -23,7 +23,7 @@ using ::testing::ElementsAre;
 
 // A station of the results: a rectangular channel `width` wide with its bed at 1 and
 // banks (the area-range points) at 12, pile heads 12.5 and 12.8.
-struct Station {
+struct ChannelStation {
     std::string name;
     double td;
     double width = 10;
@@ -39,10 +39,10 @@ protected:
     }
     void TearDown() override { site::resetState(); }
 
-    void writeResults(const std::vector<Station>& stations)
+    void writeResults(const std::vector<ChannelStation>& stations)
     {
         std::vector<std::string> lines = {"一級河川"};
-        for (const Station& s : stations) {
+        for (const ChannelStation& s : stations) {
             const std::string w = text::writeNumber(s.width);
             lines.push_back(s.name + "," + text::writeNumber(s.td) + ",12.5,12.8,0,2026.04.01");
             lines.push_back(" 1, 0, 12.5");
@@ -153,7 +153,7 @@ TEST_F(SedimentationVolume, MonthTexts)
 
 TEST_F(SedimentationVolume, TheTwentySixthRowStartsASecondPage)
 {
-    std::vector<Station> stations;
+    std::vector<ChannelStation> stations;
     std::vector<SedimentvolCells> rows;
     for (int i = 0; i < 30; ++i) {
         stations.push_back({"No." + std::to_string(i), 50.0 * i});

@@ -8,7 +8,6 @@
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
 #include "forms/frmK_JyudanGR.h"
-         }},
 #include "forms/frmGR_Oudan.h"
 #include "forms/frmRD_SeidoRosenMei.h"
 #include "forms/frmRD_SeidoSakusei.h"
