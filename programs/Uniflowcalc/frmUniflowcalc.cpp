@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmUniflowcalcKeisan.h"
 #include "section/RivsectionKekkaFile.h"
 #include "section/bas_UniflowcalcKeisan.h"
@@ -67,6 +69,8 @@ void frmUniflowcalc::Form_Unload(bool&)
     // Closing the panel ends the program.
     if (keisan_ && keisan_->isLoaded())
         keisan_->unload();
+    if (graphics_ && graphics_->isLoaded())
+        graphics_->unload();
     if (!ending_ && frame_ && frame_->isLoaded())
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
@@ -74,6 +78,11 @@ void frmUniflowcalc::Form_Unload(bool&)
 frmUniflowcalcKeisan* frmUniflowcalc::conditionsWindow() const
 {
     return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+}
+
+forms::frmGR_Oudan* frmUniflowcalc::graphics() const
+{
+    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
 }
 
 void frmUniflowcalc::SelectStep(ui::Panel* panel)
@@ -84,6 +93,8 @@ void frmUniflowcalc::SelectStep(ui::Panel* panel)
     ui::setBackColor(panel, ui::vbGreen);
     if (keisan_ && keisan_->isLoaded())
         keisan_->unload();
+    if (graphics_ && graphics_->isLoaded())
+        graphics_->unload();
 }
 
 void frmUniflowcalc::cmdData_Click() { SelectStep(SSPanel1); }
@@ -97,9 +108,12 @@ void frmUniflowcalc::cmdKyorihyoData_Click()
 void frmUniflowcalc::cmdOudanGR_Click()
 {
     SelectStep(SSPanel3);
-    auto& g = site::gs();
-    g.SurveyKind = 2;
-    g.ViewKind = 2;
+    // The river cross-sections, drawn as the route programs draw them, with each section's
+    // high water level from its own header: this program keeps no marker table.
+    forms::SectionGraphicsOptions o;
+    o.RouteVariant = true;
+    o.HighWaterFromHeader = true;
+    graphics_ = forms::showSectionGraphics(frame_, 2, 2, o);
 }
 
 void frmUniflowcalc::cmdKeisan_Click()

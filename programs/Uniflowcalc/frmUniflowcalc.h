@@ -14,6 +14,10 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 
+namespace zv::forms {
+class frmGR_Oudan;
+}
+
 namespace zv::uniflowcalc {
 
 class frmUniflowcalcKeisan;
@@ -45,8 +49,9 @@ public:
     void cmdEND_Click();
     void SelectStep(ui::Panel* panel);
 
-    // The conditions window while it is open.
+    // The conditions window and the section graphics while they are open.
     frmUniflowcalcKeisan* conditionsWindow() const;
+    forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -55,6 +60,7 @@ protected:
 private:
     ui::MdiFrame* frame_;
     QPointer<frmUniflowcalcKeisan> keisan_;
+    QPointer<forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

@@ -1,5 +1,8 @@
 // The uniform flow program as the surveyor clicks it: the frame and its step panel, the
 // conditions window with its checks, the calculation and the report in the viewer.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +13,7 @@
 #include "InstalledSite.h"
 #include "MDIUniflowcalc.h"
 #include "TempFolder.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmUniflowcalc.h"
 #include "frmUniflowcalcKeisan.h"
 #include "section/RivsectionKekkaFile.h"
@@ -191,8 +195,62 @@ TEST_F(Uniflowcalc, IrregularSectionsNeedTheSectionFile)
     EXPECT_THAT(lines, ::testing::Contains(::testing::AllOf(HasSubstr("   13.040"), HasSubstr("ｵｰﾊﾞｰﾌﾛｰ"))));
 }
 
+TEST_F(Uniflowcalc, PitchBelowItsLeastIsRaisedOnLeavingTheField)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    QApplication::setActiveWindow(frame_.get());
+    k->Option4->click();
+    ASSERT_TRUE(k->txt_Pitch->hasFocus());
+    k->txt_Pitch->setText("0.005");
+    k->txt_N->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.01");
+    k->txt_Pitch->setFocus(Qt::TabFocusReason);
+    k->txt_Pitch->setText("0.25");
+    k->txt_N->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.25");
+}
+
+TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)
+{
+    // The sections as the flow programs' entry grid writes them (no marker table), the
+    // second with one area-range point only.
+    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+                           {"試験川", "NO.1         ,   100.000,,,   10.500,", "63,     0.000,    12.000",
+                            "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,",
+                            "NO.2         ,   200.000,,,   10.500,", "63,     0.000,    12.000",
+                            "  ,    10.000,     8.000", "  ,    20.000,    12.000", "99,          ,",
+                            ",,,,,,,,,*** DATA END ***"});
+    panel_->cmdOudanGR->click();
+    EXPECT_EQ(site::gs().SurveyKind, 2);
+    EXPECT_EQ(site::gs().ViewKind, 2);
+    EXPECT_EQ(ui::backColor(panel_->SSPanel3), ui::vbGreen);
+    QPointer<forms::frmGR_Oudan> w = panel_->graphics();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.1");
+    w->cmdHyouzi->click();
+    EXPECT_EQ(w->lblPHWL->text().toStdString(), "H.W.L= 10.500");
+    EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.2");
+    w->cmdHyouzi->click();
+    EXPECT_TRUE(w->lblHataMsg->isVisibleTo(w));
+    EXPECT_EQ(w->lblHataMsg->text().toStdString(), "河積範囲位置 ２ヶ無し");
+
+    // Its end button closes the window only; the next step closes it too.
+    w->cmdEND->click();
+    EXPECT_TRUE(!w || !w->isLoaded());
+    EXPECT_TRUE(panel_->isLoaded());
+    panel_->cmdOudanGR->click();
+    w = panel_->graphics();
+    ASSERT_TRUE(w);
+    panel_->cmdKeisan->click();
+    EXPECT_TRUE(!w || !w->isLoaded());
+}
+
 TEST_F(Uniflowcalc, EndResetsTheSectionGraphicsState)
 {
+    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+                           {"試験川", "NO.1,0,0,0,,", "63,0,13", " ,1,12.34", "63,2,13", "99,          ,",
+                            ",,,,,,,,,*** DATA END ***"});
     panel_->cmdOudanGR->click();
     EXPECT_EQ(site::gs().SurveyKind, 2);
     EXPECT_EQ(site::gs().ViewKind, 2);

@@ -6,7 +6,9 @@
 #include "MDIUniflowcalc.h"
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmUniflowcalc.h"
+#include "text/Files.h"
 #include "frmUniflowcalcKeisan.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/testing/LayoutCheck.h"
@@ -38,6 +40,20 @@ const std::vector<WindowEntry>& uniflowcalcWindows()
              auto* k = static_cast<frmUniflowcalcKeisan*>(w);
              k->Option2->click();
              k->Option5->click();
+             return w;
+         }},
+        // The section graphics from the step panel, showing a river section.
+        {"frmGR_Oudan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / "RivsectionKekka.sav",
+                                    {"試験川", "NO.1         ,   100.000,,,   10.500,2024.05.12", "63,     0.000,    12.000",
+                                     "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,",
+                                     ",,,,,,,,,*** DATA END ***"});
+             frame->panel()->cmdOudanGR->click();
+             forms::frmGR_Oudan* w = frame->panel()->graphics();
+             if (w)
+                 w->cmdHyouzi->click();
              return w;
          }},
     };
