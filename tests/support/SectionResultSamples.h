@@ -5,6 +5,7 @@
 // River sections "RivsectionKekka.sav": NO.1 (bank piles, water-edge piles, two
 // area-range points, water surface at 10.0 from 20.5 to 44.0) and NO.2; the marker
 // table lists NO.2 before NO.1, with planned high water levels 9.0 and 11.2.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,6 +65,25 @@ inline void writeSectionFile(const std::filesystem::path& site, const std::strin
             for (const std::string& l : section::RivsectionKekka::PointLines(p))
                 out.line(l);
         out.line("99,          ,");
+    }
+    out.line(section::RivsectionKekka::kEndLine);
+    out.close();
+}
+
+// The sounding results "K_SinsenKekka.sav": one block a station, numbered from 1.
+inline void writeSoundingFile(const std::filesystem::path& site, const std::vector<SampleStation>& stations)
+{
+    text::TextWriter out(site / "K_SinsenKekka.sav");
+    out.line("一級河川 多摩川");
+    int seq = 0;
+    for (const SampleStation& s : stations) {
+        std::string name = s.name;
+        name.resize(std::max<size_t>(name.size(), 10), ' ');
+        out.line(name + "  ,        ," + std::to_string(++seq) + ",,," + s.date);
+        for (const auto& p : s.points)
+            for (const std::string& l : section::RivsectionKekka::PointLines(p))
+                out.line(l);
+        out.line("99,         ,");
     }
     out.line(section::RivsectionKekka::kEndLine);
     out.close();

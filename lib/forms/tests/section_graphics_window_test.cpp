@@ -21,6 +21,7 @@
 #include "TempFolder.h"
 #include "forms/SectionGraphics.h"
 #include "forms/frmGR_Oudan.h"
+#include "section/ResultHeads.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
@@ -355,6 +356,50 @@ TEST_F(SectionGraphicsWindowTest, TheIndirectProfileDrawsEveryStationWithItsName
     EXPECT_EQ(lines(kPost).size(), 3u);   // a station line under each named station
     EXPECT_TRUE(hasText("BM1"));
     EXPECT_TRUE(hasText("NO.2"));
+}
+
+TEST_F(SectionGraphicsWindowTest, TheRiverProfileDrawsTheLinesOfTheTickedBoxes)
+{
+    section::RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};
+    for (auto* r : {&a, &b})
+        for (int c = 4; c <= 12; ++c)
+            r->values[c] = c;
+    b.values[1] = 200;
+    b.values[8] = 3.5;   // the lowest bed
+    section::writeRiverProfile(temp_.path(), "一級河川 多摩川", {a, b});
+    section::section_graphics::LineBoxes boxes{};
+    boxes.fill(true);
+    SectionGraphicsOptions o;
+    o.profileLines = [&boxes] { return boxes; };
+    frmGR_Oudan& w = open(2, 1, o);
+    w.cmdHyouzi->click();
+    // Nine lines, each in its colour; the lowest bed (box 4) is magenta.
+    EXPECT_EQ(lines(ui::RGB(255, 0, 255)).size(), 1u);
+    EXPECT_EQ(lines(ui::RGB(128, 128, 128)).size(), 1u);
+    // The boxes are read at the next display.
+    boxes[0] = false;
+    boxes[4] = false;
+    EXPECT_EQ(lines(ui::RGB(255, 0, 255)).size(), 1u);
+    w.cmdHyouzi->click();
+    EXPECT_TRUE(lines(ui::RGB(255, 0, 255)).empty());
+    EXPECT_EQ(lines(ui::RGB(128, 128, 128)).size(), 1u);
+}
+
+TEST_F(SectionGraphicsWindowTest, TheSoundingGraphicsStandWhereTheOpenerPutsThem)
+{
+    testing_support::writeSoundingFile(temp_.path(), testing_support::sampleRiverStations());
+    SectionGraphicsOptions o;
+    o.left = 6070;
+    o.top = 1100;
+    frmGR_Oudan& w = open(3, 2, o);
+    EXPECT_EQ(w.DispMode, section::section_graphics::kSounding);
+    EXPECT_NEAR(w.Left(), 6070, 15);
+    EXPECT_NEAR(w.Top(), 1100, 15);
+    w.cmdHyouzi->click();
+    EXPECT_EQ(label(w.lblSokuten), "NO.1");
+    // No area-range lines and no high-water line in a sounding section.
+    EXPECT_TRUE(lines(kHighWater).empty());
+    EXPECT_EQ(lines(kWater).size(), 1u);
 }
 
 }  // namespace

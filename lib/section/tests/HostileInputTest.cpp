@@ -20,6 +20,7 @@
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
+#include "section/SectionGraphicsData.h"
 #include "section/SectionObservationFile.h"
 #include "section/StakecoordsFile.h"
 #include "section/bas_K_DataRead.h"
@@ -183,6 +184,27 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& r : readMarkerTable(f))
                  summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
                             std::to_string(r.flag) + ";";
+             return summary;
+         }},
+        // The sounding sections as the section graphics step through them.
+        {section_graphics::kSoundingResultFile,
+         text::toCp932("一級河川\r\nNo.0        ,        ,1,,,2026.04.01\r\n12,  -1.000,  10.000\r\n16,   0.500,   9.800\r\n"
+                       " 0,   3.000,   8.250\r\n16,   5.500,   9.800\r\n52,   6.000,   9.500\r\n99,         ,\r\n"
+                       "No.0        ,        ,2,,,2026.04.02\r\n 1,   0.000,  11.000\r\n 0,   2.000,   9.000\r\n"
+                       "99,         ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             namespace sg = section_graphics;
+             std::string summary;
+             int seq = 0;
+             for (int shown = 0; shown < 3; ++shown) {
+                 const sg::StationHit hit = sg::findStation(f, sg::kSounding, sg::firstStation(f, sg::kSounding), seq);
+                 if (!hit.found)
+                     break;
+                 seq = hit.tables.seq;
+                 summary += ";" + hit.tables.station + "/" + std::to_string(seq) + "/" + std::to_string(hit.tables.count()) +
+                            "/" + text::writeNumber(hit.tables.lowestBed) + "/" +
+                            std::to_string(sg::waterLines(hit.tables).size());
+             }
              return summary;
          }},
     };

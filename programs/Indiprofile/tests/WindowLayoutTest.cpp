@@ -37,8 +37,9 @@ const std::vector<WindowEntry>& indiprofileWindows()
         // The longitudinal graphics from the step panel, showing the indirect results.
         {"frmGR_Oudan", [](WindowHost& host) -> QWidget* {
              testing_support::writeProfileResults(site::siteFolder(), "IndiprofileKekka.sav",
-                                                  {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 30.8}, {"", 31.5, 31.1},
-                                                   {"NO.2", 40.0, 29.6}, {"NO.3", 60.0, 28.9}, {"BM2", 72.0, 29.4}});
+                                                  {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 33.8}, {"", 31.5, 36.1},
+                                                   {"NO.2", 40.0, 34.6}, {"NO.3", 60.0, 31.6}, {"NO.4", 80.0, 27.9},
+                                                   {"NO.5", 100.0, 29.4}, {"BM2", 112.0, 30.2}});
              auto* panel = static_cast<frmIndiprofile*>(host.show(new frmIndiprofile(nullptr)));
              panel->cmdGKS->click();
              forms::frmGR_Oudan* w = panel->graphics();
