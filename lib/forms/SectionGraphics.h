@@ -38,6 +38,10 @@ struct SectionGraphicsOptions {
     // cross-sections, the tick of whole hundreds as long as that of the tens, and the
     // high-water line drawn whatever the level. Off: the river and route section programs.
     bool RouteVariant = false;
+    // River cross-sections: the high water level of each station from the fifth item of its
+    // header line instead of the marker table K_KyorihyoData.dat, which is not read (the
+    // uniform flow program).
+    bool HighWaterFromHeader = false;
     // River profile: the line boxes of the line-choice panel, 0 "全部表示" and 1 to 9,
     // read at every display. Unset: all lines.
     std::function<std::array<bool, 10>()> profileLines;

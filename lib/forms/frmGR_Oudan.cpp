@@ -268,7 +268,9 @@ void frmGR_Oudan::ShowData()
                 return;
             }
         } else {
-            sg::StationHit hit = sg::findStation(folder, DispMode, ReqSokuten, LastSeqNo);
+            sg::StationHit hit = sg::findStation(folder, DispMode, ReqSokuten, LastSeqNo,
+                                                 options_.HighWaterFromHeader ? sg::HighWater::StationHeader
+                                                                              : sg::HighWater::MarkerTable);
             if (!hit.found) {
                 EndOfFile();
                 return;

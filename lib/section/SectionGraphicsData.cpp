@@ -138,11 +138,13 @@ double markerHighWater(const std::filesystem::path& siteFolder, const std::strin
     throw RuntimeError(err::InputPastEnd, "測点 [ " + station + " ] は、距離標データにありません。");
 }
 
-StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, const std::string& key, int lastSeq)
+StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, const std::string& key, int lastSeq,
+                            HighWater highWater)
 {
     StationHit hit;
+    const bool fromMarkers = mode == kRiverSection && highWater == HighWater::MarkerTable;
     // The marker table must be there even when the station is not found.
-    if (mode == kRiverSection && !text::findFile(siteFolder, kMarkerTableFile))
+    if (fromMarkers && !text::findFile(siteFolder, kMarkerTableFile))
         throw RuntimeError(err::FileNotFound, std::string(kMarkerTableFile) + " がありません。");
     SectionResultReader file(siteFolder, resultFile(mode));
     while (const std::optional<SectionStationHeader> h = file.nextHeader()) {
@@ -155,8 +157,10 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
             continue;
         if (mode == kSounding && t.seq == lastSeq)
             continue;
-        if (mode == kRiverSection)
+        if (fromMarkers)
             t.hwl = markerHighWater(siteFolder, t.station);
+        else if (mode == kRiverSection)
+            t.hwl = h->fourth;
         hit.found = true;
         hit.tables = std::move(t);
         if (const std::optional<SectionStationHeader> n = file.nextHeader())
@@ -314,12 +318,13 @@ std::string firstStation(const std::filesystem::path& siteFolder, Mode mode)
     return h ? h->name : std::string();
 }
 
-StationHit findStation(const std::filesystem::path& siteFolder, Mode mode, std::string_view asked, int lastSeq)
+StationHit findStation(const std::filesystem::path& siteFolder, Mode mode, std::string_view asked, int lastSeq,
+                       HighWater highWater)
 {
     const std::string key = stationKey(asked);
     if (mode == kRouteSection)
         return findRouteStation(siteFolder, key);
-    return findRiverStation(siteFolder, mode, key, lastSeq);
+    return findRiverStation(siteFolder, mode, key, lastSeq, highWater);
 }
 
 const std::vector<std::string>& exaggerationItems()

@@ -82,6 +82,12 @@ std::string stationKey(std::string_view name);
 // The name of the first station of a cross-section mode's file ("" when it has none).
 std::string firstStation(const std::filesystem::path& siteFolder, Mode mode);
 
+// Where a river cross-section takes its high water level from: the planned high water
+// level of the station's marker row in K_KyorihyoData.dat, or the fifth item of the
+// station's own header line in the result file (the uniform flow program, which keeps
+// no marker table).
+enum class HighWater { MarkerTable, StationHeader };
+
 // A station asked for in a cross-section mode.
 struct StationHit {
     bool found = false;
@@ -91,8 +97,10 @@ struct StationHit {
 // Reads the file up to the first station named `asked` (a sounding section whose sequence
 // number is `lastSeq` is passed over) and gives its tables; found is false when no station
 // has that name. The river section takes its high water level from the marker row of the
-// station's own name in K_KyorihyoData.dat (a station missing from the table: RuntimeError).
-StationHit findStation(const std::filesystem::path& siteFolder, Mode mode, std::string_view asked, int lastSeq);
+// station's own name in K_KyorihyoData.dat (a station missing from the table: RuntimeError),
+// or with HighWater::StationHeader from its header line, the table not read.
+StationHit findStation(const std::filesystem::path& siteFolder, Mode mode, std::string_view asked, int lastSeq,
+                       HighWater highWater = HighWater::MarkerTable);
 
 // The exaggeration list: its 23 items, the text it shows before a choice, and the
 // exaggeration E of a text ("H ： V" and "1 ： 1" give 1; a text that is no item, 0).

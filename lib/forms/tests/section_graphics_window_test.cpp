@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "SectionResultSamples.h"
@@ -22,6 +23,7 @@
 #include "forms/frmGR_Oudan.h"
 #include "section/ResultHeads.h"
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -309,6 +311,33 @@ TEST_F(SectionGraphicsWindowTest, TheRouteVariantDrawsAHighWaterLevelOfZeroOverA
     ASSERT_EQ(hw.size(), 1u);
     EXPECT_NEAR(hw[0].y1, w.map.py(0), 1e-9);
     EXPECT_EQ(label(w.lblPHWL), "H.W.L= 0.000");
+}
+
+TEST_F(SectionGraphicsWindowTest, TheHighWaterLevelFromTheStationHeaderIgnoresTheMarkerTable)
+{
+    // The fifth item of the header carries the level; the marker table says otherwise.
+    text::atomicWriteLines(temp_.path() / "RivsectionKekka.sav",
+                           {"一級河川 多摩川", "NO.7      ,   100.000,   0.000,   0.000,   10.500,", "63,     0.000,    12.000",
+                            "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,", ",,,,,,,,,*** DATA END ***"});
+    testing_support::writeMarkers(temp_.path(), {{"NO.7", "9.0"}});
+    SectionGraphicsOptions o;
+    o.RouteVariant = true;
+    o.HighWaterFromHeader = true;
+    frmGR_Oudan& w = open(2, 2, o);
+    w.cmdHyouzi->click();
+    const auto hw = lines(kHighWater);
+    ASSERT_EQ(hw.size(), 1u);
+    EXPECT_NEAR(hw[0].x1, w.map.px(3.75), 1e-9);
+    EXPECT_NEAR(hw[0].x2, w.map.px(16.25), 1e-9);
+    EXPECT_NEAR(hw[0].y1, w.map.py(10.5), 1e-9);
+    EXPECT_EQ(label(w.lblPHWL), "H.W.L= 10.500");
+
+    // Without any marker table the station still shows.
+    delete window_.data();
+    std::filesystem::remove(temp_.path() / "K_KyorihyoData.dat");
+    frmGR_Oudan& again = open(2, 2, o);
+    again.cmdHyouzi->click();
+    EXPECT_EQ(label(again.lblPHWL), "H.W.L= 10.500");
 }
 
 TEST_F(SectionGraphicsWindowTest, TheIndirectProfileDrawsEveryStationWithItsName)

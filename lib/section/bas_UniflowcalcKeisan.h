@@ -1,0 +1,62 @@
+#pragma once
+// Uniform (normal) flow by Manning's formula, V = R^(2/3) / n × √I and Q = V × A, for
+// the irregular river sections of "RivsectionKekka.sav", a rectangle or a circular pipe:
+// a table of levels at a pitch, or the level that carries a given discharge. The report
+// "Uniflowcalc.txt" numbers its pages from 1 and never wraps the counter.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zv::section::bas_UniflowcalcKeisan {
+
+inline constexpr const char* kReportFile = "Uniflowcalc.txt";
+// Lines a report page takes (6 header lines and 42 rows) before it breaks.
+inline constexpr int kPageLines = 48;
+// Steps a given-discharge search may take before it is given up.
+inline constexpr int kMaxLevelSteps = 1000;
+// Steps of 0.0001 m the required pipe diameter may grow by (100 m).
+inline constexpr int kMaxDiameterSteps = 1000000;
+
+enum SectionKind { Irregular = 1, Rectangle = 2, Pipe = 3 };
+enum Method { PitchTable = 1, GivenDischarge = 2 };
+
+struct Conditions {
+    int SectionKind = 0;
+    int Method = 0;
+    double W = 0;       // rectangle width, m
+    double H = 0;       // rectangle height, m
+    double D = 0;       // pipe diameter, m; becomes the required diameter when a pipe overflows
+    double n = 0;       // Manning roughness
+    double I = 0;       // water-surface slope, as a ratio
+    double Pitch = 0;   // level pitch, m
+    double Q = 0;       // given discharge, m³/s
+};
+
+// The box that stopped the run; lines joined by "\n".
+struct Message {
+    enum class Icon { Critical, Exclamation };
+    std::string title;
+    std::string text;
+    Icon icon = Icon::Critical;
+};
+
+// The wetted part of a circular pipe of diameter D at `level` (the bottom at 0). A level
+// at or above D is lowered to D: the full pipe, whose surface width is 0.
+struct PipeWetted {
+    double A = 0;
+    double B = 0;
+    double S = 0;
+};
+PipeWetted PipeSection(double& level, double D);
+
+// The whole calculation; writes siteFolder/Uniflowcalc.txt (the caller removed the old
+// one). PageNo starts at 1; AbortFlag is 0 after a run that ended well and 1 after a
+// stop. A stop on the data returns its message: the missing section file (the report
+// holds its first empty line), a section without two area-range points, a given-
+// discharge search that does not settle (the sections and rows before stay written,
+// with a line saying where it stopped). A run-time fault (a zero roughness, a negative
+// slope, an unreadable line ...) sets AbortFlag, closes the report with what was written
+// and is thrown on as RuntimeError for the common error box.
+std::optional<Message> UniformFlow(const std::filesystem::path& siteFolder, Conditions& c);
+
+}  // namespace zv::section::bas_UniflowcalcKeisan

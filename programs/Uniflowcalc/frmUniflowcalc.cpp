@@ -1,0 +1,153 @@
+#include "frmUniflowcalc.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
+#include "frmUniflowcalcKeisan.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_UniflowcalcKeisan.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+
+namespace zv::uniflowcalc {
+
+frmUniflowcalc::frmUniflowcalc(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+{
+    setObjectName("frmUniflowcalc");
+    setCaption("等流計算");
+    struct Step {
+        ui::Panel** panel;
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        void (frmUniflowcalc::*click)();
+    };
+    const Step steps[] = {
+        {&SSPanel1, &cmdData, "cmdData", "断面データ 作成", &frmUniflowcalc::cmdData_Click},
+        {&SSPanel2, &cmdKyorihyoData, "cmdKyorihyoData", "断面データ 修正・出力", &frmUniflowcalc::cmdKyorihyoData_Click},
+        {&SSPanel3, &cmdOudanGR, "cmdOudanGR", "断面グラフィックス", &frmUniflowcalc::cmdOudanGR_Click},
+        {&SSPanel4, &cmdKeisan, "cmdKeisan", "等　流　計　算", &frmUniflowcalc::cmdKeisan_Click},
+        {&SSPanel5, &cmdKekka, "cmdKekka", "計算書表示・出力", &frmUniflowcalc::cmdKekka_Click},
+        {&SSPanel6, &cmdEnd, "cmdEnd", "終了", &frmUniflowcalc::cmdEND_Click},
+    };
+    int top = 60;
+    for (const Step& s : steps) {
+        *s.panel = ui::makePanel(this, "SSPanel" + std::to_string(&s - steps + 1), {60, top, 2730, 630});
+        *s.button = ui::makeButton(*s.panel, s.name, s.caption, {60, 60, 2610, 510});
+        connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
+        top += 690;
+    }
+    // The sections are typed in the flow programs' entry grid, which this program does
+    // not hold yet: the step stays off rather than delete the sections with nothing to
+    // make new ones in.
+    cmdData->setEnabled(false);
+}
+
+frmUniflowcalc::~frmUniflowcalc()
+{
+    if (keisan_ && !keisan_->subWindow())
+        delete keisan_.data();
+}
+
+void frmUniflowcalc::Form_Load()
+{
+    Move(30, 1100, 2955, 4725);
+    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
+        ui::setBackColor(p, face);
+}
+
+void frmUniflowcalc::Form_Unload(bool&)
+{
+    // Closing the panel ends the program.
+    if (keisan_ && keisan_->isLoaded())
+        keisan_->unload();
+    if (graphics_ && graphics_->isLoaded())
+        graphics_->unload();
+    if (!ending_ && frame_ && frame_->isLoaded())
+        QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
+}
+
+frmUniflowcalcKeisan* frmUniflowcalc::conditionsWindow() const
+{
+    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+}
+
+forms::frmGR_Oudan* frmUniflowcalc::graphics() const
+{
+    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+}
+
+void frmUniflowcalc::SelectStep(ui::Panel* panel)
+{
+    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
+        ui::setBackColor(p, face);
+    ui::setBackColor(panel, ui::vbGreen);
+    if (keisan_ && keisan_->isLoaded())
+        keisan_->unload();
+    if (graphics_ && graphics_->isLoaded())
+        graphics_->unload();
+}
+
+void frmUniflowcalc::cmdData_Click() { SelectStep(SSPanel1); }
+
+void frmUniflowcalc::cmdKyorihyoData_Click()
+{
+    SelectStep(SSPanel2);
+    site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+}
+
+void frmUniflowcalc::cmdOudanGR_Click()
+{
+    SelectStep(SSPanel3);
+    // The river cross-sections, drawn as the route programs draw them, with each section's
+    // high water level from its own header: this program keeps no marker table.
+    forms::SectionGraphicsOptions o;
+    o.RouteVariant = true;
+    o.HighWaterFromHeader = true;
+    graphics_ = forms::showSectionGraphics(frame_, 2, 2, o);
+}
+
+void frmUniflowcalc::cmdKeisan_Click()
+{
+    SelectStep(SSPanel4);
+    delete keisan_.data();
+    keisan_ = new frmUniflowcalcKeisan();
+    keisan_->setDeleteOnUnload(true);
+    forms::showFixedChild(frame_, keisan_);
+}
+
+void frmUniflowcalc::cmdKekka_Click()
+{
+    SelectStep(SSPanel5);
+    const std::filesystem::path report = std::filesystem::path(site::gs().GenbaFolder) / section::bas_UniflowcalcKeisan::kReportFile;
+    try {
+        text::setReadOnly(report, true);
+    } catch (const RuntimeError&) {
+        // A report that cannot be marked is opened all the same.
+    }
+    site::bas_GenbaKanri::OpenInViewer(section::bas_UniflowcalcKeisan::kReportFile);
+}
+
+void frmUniflowcalc::cmdEND_Click()
+{
+    SelectStep(SSPanel6);
+    auto& g = site::gs();
+    g.SurveyKind = 0;
+    g.ViewKind = 0;
+    ending_ = true;
+    ui::MdiFrame* frame = frame_;
+    unload();
+    if (frame && frame->isLoaded())
+        frame->unload();
+}
+
+}  // namespace zv::uniflowcalc

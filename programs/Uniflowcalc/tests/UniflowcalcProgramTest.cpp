@@ -1,0 +1,265 @@
+// The uniform flow program as the surveyor clicks it: the frame and its step panel, the
+// conditions window with its checks, the calculation and the report in the viewer.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "InstalledSite.h"
+#include "MDIUniflowcalc.h"
+#include "TempFolder.h"
+#include "forms/frmGR_Oudan.h"
+#include "frmUniflowcalc.h"
+#include "frmUniflowcalcKeisan.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_UniflowcalcKeisan.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::uniflowcalc::tests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+namespace K = section::bas_UniflowcalcKeisan;
+
+class Uniflowcalc : public testing_support::TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(folder() / "inst", {"等流試験", 9, 1000, true});
+        frame_ = std::make_unique<MDIUniflowcalc>();
+        frame_->showFrame();
+        ASSERT_TRUE(frame_->isLoaded());
+        panel_ = frame_->panel();
+        ASSERT_NE(panel_, nullptr);
+    }
+    void TearDown() override
+    {
+        frame_.reset();
+        site::resetState();
+    }
+
+    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(folder() / "inst"); }
+    std::vector<std::string> report() const { return text::readLines(siteFolder() / K::kReportFile); }
+
+    frmUniflowcalcKeisan* openConditions()
+    {
+        panel_->cmdKeisan->click();
+        return panel_->conditionsWindow();
+    }
+
+    // "計算開始" answered by the one box it should show.
+    void start(frmUniflowcalcKeisan* k, const std::string& title, const std::string& text)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, title, text);
+        k->cmdKeisan->click();
+    }
+
+    std::unique_ptr<MDIUniflowcalc> frame_;
+    frmUniflowcalc* panel_ = nullptr;
+};
+
+TEST_F(Uniflowcalc, FrameShowsTheSixSteps)
+{
+    EXPECT_EQ(frame_->caption(), "等流計算  " + site::gs().GenbaFolder);
+    EXPECT_EQ(panel_->caption(), "等流計算");
+    std::vector<std::string> captions;
+    for (QPushButton* b : {panel_->cmdData, panel_->cmdKyorihyoData, panel_->cmdOudanGR, panel_->cmdKeisan,
+                           panel_->cmdKekka, panel_->cmdEnd})
+        captions.push_back(b->text().toStdString());
+    EXPECT_THAT(captions, ElementsAre("断面データ 作成", "断面データ 修正・出力", "断面グラフィックス", "等　流　計　算",
+                                      "計算書表示・出力", "終了"));
+}
+
+TEST_F(Uniflowcalc, ChecksNameTheFirstMissingCondition)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(ui::backColor(panel_->SSPanel4), ui::vbGreen);
+    EXPECT_EQ(k->txtSagyou->text().toStdString(), "等流試験");
+    EXPECT_FALSE(k->cmdKekka->isEnabled());
+    EXPECT_FALSE(k->txt_W->isVisibleTo(k));
+    EXPECT_FALSE(k->txt_Pitch->isVisibleTo(k));
+
+    start(k, "等流計算", "計算の種類を選択してください。");
+    k->Option2->click();
+    EXPECT_TRUE(k->txt_W->isVisibleTo(k));
+    EXPECT_FALSE(k->txt_Pai->isVisibleTo(k));
+    // W and H both empty: only the width is asked for.
+    start(k, "等流計算", "矩形のの幅（Ｗ）を入力してください。");
+    k->txt_W->setText("2");
+    start(k, "等流計算", "矩形のの幅（Ｈ）を入力してください。");
+    k->txt_H->setText("1");
+    start(k, "等流計算", "粗度係数を入力してください。");
+    k->txt_N->setText("0.015");
+    start(k, "等流計算", "水面勾配を入力してください。");
+    // No fall, or letters that read as none: refused before the calculation would search
+    // for ever.
+    for (const char* slope : {"0", "abc", "-0.001"}) {
+        k->txt_I->setText(slope);
+        start(k, "等流計算", "水面勾配には 0 より大きい値を入力してください。");
+    }
+    k->txt_I->setText("0.002");
+    start(k, "等流計算", "計算方法を選択してください。");
+    k->Option4->click();
+    start(k, "等流計算", "計算ピッチを入力してください。");
+    k->Option3->click();
+    start(k, "等流計算", "管渠のφを入力してください。");
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::kReportFile));
+}
+
+TEST_F(Uniflowcalc, GivenDischargeOfARectangleAndTheReportInTheViewer)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    k->Option2->click();
+    k->txt_W->setText("2");
+    k->txt_H->setText("1");
+    k->txt_N->setText("0.015");
+    k->txt_I->setText("0.002");
+    k->Option5->click();
+    EXPECT_TRUE(k->txt_Q->isVisibleTo(k));
+    EXPECT_FALSE(k->txt_Pitch->isVisibleTo(k));
+    k->txt_Q->setText("1.433");
+    start(k, "等流計算", "等流計算 終了");
+    EXPECT_TRUE(k->cmdKekka->isEnabled());
+    // The hidden pitch field is brought up to its least value.
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.01");
+    EXPECT_THAT(report(), ::testing::Contains(std::string(16, ' ') +
+                                              "    0.500      1.000     2.000     3.000    0.333    1.433     1.433    0.500          "));
+
+    // The report step closes the conditions and opens the report read-only.
+    ScopedLauncher launcher;
+    panel_->cmdKekka->click();
+    EXPECT_EQ(panel_->conditionsWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(panel_->SSPanel5), ui::vbGreen);
+    EXPECT_NE(ui::backColor(panel_->SSPanel4), ui::vbGreen);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments, ElementsAre((siteFolder() / K::kReportFile).string()));
+    const auto perms = std::filesystem::status(siteFolder() / K::kReportFile).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+
+    // A new conditions window finds the report; a pitch table replaces the read-only one.
+    k = openConditions();
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->cmdKekka->isEnabled());
+    EXPECT_TRUE(k->txt_W->text().isEmpty());
+    k->Option3->click();
+    k->txt_Pai->setText("1.0");
+    k->txt_N->setText("0.013");
+    k->txt_I->setText("0.001");
+    k->Option4->click();
+    k->txt_Pitch->setText("0.3");
+    start(k, "等流計算", "等流計算 終了");
+    EXPECT_THAT(report(), ::testing::Contains(std::string(16, ' ') +
+                                              "    1.000      0.785     0.000     3.142    0.250    0.965     0.758    1.000"));
+}
+
+TEST_F(Uniflowcalc, IrregularSectionsNeedTheSectionFile)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    k->Option1->click();
+    EXPECT_TRUE(k->lbl_Kai->isVisibleTo(k));
+    k->txt_N->setText("0.03");
+    k->txt_I->setText("0.001");
+    k->Option4->click();
+    k->txt_Pitch->setText("0.005");
+    start(k, "エラー", "河川横断の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
+    EXPECT_FALSE(k->cmdKekka->isEnabled());
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.01");
+
+    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+                           {"試験川", "No.1,0,0,0,,", "63,0,13", " ,1,12.34", "63,2,13", "99,          ,",
+                            ",,,,,,,,,*** DATA END ***"});
+    start(k, "等流計算", "等流計算 終了");
+    const auto lines = report();
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("測 点 [ No.1       ]")));
+    // The table steps by 0.01, not by the 0.005 typed.
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr(std::string(16, ' ') + "   12.350")));
+    EXPECT_THAT(lines, ::testing::Not(::testing::Contains(HasSubstr("12.345"))));
+    EXPECT_THAT(lines, ::testing::Contains(::testing::AllOf(HasSubstr("   13.040"), HasSubstr("ｵｰﾊﾞｰﾌﾛｰ"))));
+}
+
+TEST_F(Uniflowcalc, PitchBelowItsLeastIsRaisedOnLeavingTheField)
+{
+    frmUniflowcalcKeisan* k = openConditions();
+    ASSERT_NE(k, nullptr);
+    QApplication::setActiveWindow(frame_.get());
+    k->Option4->click();
+    ASSERT_TRUE(k->txt_Pitch->hasFocus());
+    k->txt_Pitch->setText("0.005");
+    k->txt_N->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.01");
+    k->txt_Pitch->setFocus(Qt::TabFocusReason);
+    k->txt_Pitch->setText("0.25");
+    k->txt_N->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(k->txt_Pitch->text().toStdString(), "0.25");
+}
+
+TEST_F(Uniflowcalc, SectionGraphicsDrawEachSectionsOwnHighWaterLevel)
+{
+    // The sections as the flow programs' entry grid writes them (no marker table), the
+    // second with one area-range point only.
+    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+                           {"試験川", "NO.1         ,   100.000,,,   10.500,", "63,     0.000,    12.000",
+                            "  ,    10.000,     8.000", "63,    20.000,    12.000", "99,          ,",
+                            "NO.2         ,   200.000,,,   10.500,", "63,     0.000,    12.000",
+                            "  ,    10.000,     8.000", "  ,    20.000,    12.000", "99,          ,",
+                            ",,,,,,,,,*** DATA END ***"});
+    panel_->cmdOudanGR->click();
+    EXPECT_EQ(site::gs().SurveyKind, 2);
+    EXPECT_EQ(site::gs().ViewKind, 2);
+    EXPECT_EQ(ui::backColor(panel_->SSPanel3), ui::vbGreen);
+    QPointer<forms::frmGR_Oudan> w = panel_->graphics();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.1");
+    w->cmdHyouzi->click();
+    EXPECT_EQ(w->lblPHWL->text().toStdString(), "H.W.L= 10.500");
+    EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.2");
+    w->cmdHyouzi->click();
+    EXPECT_TRUE(w->lblHataMsg->isVisibleTo(w));
+    EXPECT_EQ(w->lblHataMsg->text().toStdString(), "河積範囲位置 ２ヶ無し");
+
+    // Its end button closes the window only; the next step closes it too.
+    w->cmdEND->click();
+    EXPECT_TRUE(!w || !w->isLoaded());
+    EXPECT_TRUE(panel_->isLoaded());
+    panel_->cmdOudanGR->click();
+    w = panel_->graphics();
+    ASSERT_TRUE(w);
+    panel_->cmdKeisan->click();
+    EXPECT_TRUE(!w || !w->isLoaded());
+}
+
+TEST_F(Uniflowcalc, EndResetsTheSectionGraphicsState)
+{
+    text::atomicWriteLines(siteFolder() / section::kSectionResultFile,
+                           {"試験川", "NO.1,0,0,0,,", "63,0,13", " ,1,12.34", "63,2,13", "99,          ,",
+                            ",,,,,,,,,*** DATA END ***"});
+    panel_->cmdOudanGR->click();
+    EXPECT_EQ(site::gs().SurveyKind, 2);
+    EXPECT_EQ(site::gs().ViewKind, 2);
+    EXPECT_EQ(ui::backColor(panel_->SSPanel3), ui::vbGreen);
+    panel_->cmdEnd->click();
+    EXPECT_EQ(site::gs().SurveyKind, 0);
+    EXPECT_EQ(site::gs().ViewKind, 0);
+    EXPECT_FALSE(frame_->isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::uniflowcalc::tests
