@@ -104,6 +104,7 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
+#include "section/RiverStructureFile.h"
 #include "section/bas_K_DataRead.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
@@ -544,6 +545,10 @@ const std::vector<FuzzReader>& fuzzReaders()
                  r.markers.push_back(m);
              }
              rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
+         }},
+        {"RiverStructures", "J_KouzoubutuData.dat", P::Site, [](F f) {
+             section::readRiverStructureRiverName(f.site);
+             section::readRiverStructures(f.site);
          }},
     };
     return readers;
