@@ -1,6 +1,8 @@
 #include "RiverBedToJacic.h"
 
 #include <array>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "section/KDataFile.h"
@@ -164,17 +166,35 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
         ++k;
     }
 
-    // Every text is turned into file bytes before the first file is replaced, so a name
-    // that has no CP932 form stops the run with the site untouched.
-    const std::string baseBytes = jacicFileBytes(base);
-    const std::string sectionBytes = jacicFileBytes(sections);
-    const std::string leftBytes = jacicFileBytes(left);
-    const std::string rightBytes = jacicFileBytes(right);
-    text::atomicWrite(siteFolder / jacic::kBaseFile, baseBytes);
-    text::atomicWrite(siteFolder / jacic::kSectionFile, sectionBytes);
-    text::atomicWrite(siteFolder / jacic::kLeftBankFile, leftBytes);
-    text::atomicWrite(siteFolder / jacic::kRightBankFile, rightBytes);
-    records.save();
+    // Every text is turned into file bytes and every file written under a temporary name
+    // before the first one is replaced, so a name without a CP932 form or a full disk
+    // leaves the site as it was, never some files new and some old.
+    const std::pair<const char*, const std::vector<std::string>*> files[] = {
+        {jacic::kBaseFile, &base}, {jacic::kSectionFile, &sections}, {jacic::kLeftBankFile, &left},
+        {jacic::kRightBankFile, &right}};
+    std::vector<std::string> bytes;
+    for (const auto& [name, lines] : files)
+        bytes.push_back(jacicFileBytes(*lines));
+    std::vector<std::filesystem::path> temporaries;
+    try {
+        for (const auto& [name, lines] : files) {
+            temporaries.push_back(siteFolder / text::temporaryName(name));
+            text::atomicWrite(temporaries.back(), bytes[temporaries.size() - 1]);
+        }
+        records.save();
+    } catch (const RuntimeError&) {
+        for (const std::filesystem::path& t : temporaries) {
+            std::error_code ignored;
+            std::filesystem::remove(t, ignored);
+        }
+        throw;
+    }
+    for (size_t i = 0; i < temporaries.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(temporaries[i], siteFolder / files[i].first, ec);
+        if (ec)
+            throw RuntimeError(err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
+    }
 
     if (std::optional<section::bas_K_DataSeiri::Message> m = section::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
         site::gs().AbortFlag = 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "section/RiverStructureFile.h"
@@ -96,6 +97,20 @@ TEST_F(RiverStructureFileTest, AddedStructuresFollowWithoutASecondBanner)
     EXPECT_THAT(lines[6], ::testing::StartsWith("    3,ﾌﾗｸﾞ"));
     EXPECT_THAT(lines[7], ::testing::StartsWith("    4,  3 ,"));
     EXPECT_EQ(readRiverStructureRiverName(folder()), "天竜川");
+}
+
+TEST_F(RiverStructureFileTest, AStructureThatDoesNotFitOnTheDiskAddsNothing)
+{
+    appendRiverStructure(folder(), riverStructureBanner("作業", "川"), 0, structureOf(Bridge, "橋", {}));
+    const std::string before = bytes();
+    try {
+        testing_support::FileSizeLimit full(before.size() + 50);
+        appendRiverStructure(folder(), {}, 2, structureOf(Weir, "第一堰", {}));
+        ADD_FAILURE() << "appended on a full disk";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::DiskFull);
+    }
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(RiverStructureFileTest, ReadsBackWhatWasWritten)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CurrentSiteFixture.h"
+#include "FaultInjection.h"
 #include "TestFiles.h"
 #include "RiverBedToJacic.h"
 #include "section/KDataFile.h"
@@ -193,6 +194,26 @@ TEST_F(RiverBedToJacicTest, ARunTimeFaultWritesNothingAndSkipsTheRebuild)
     EXPECT_FALSE(siteHas(jacic::kBaseFile));
     EXPECT_EQ(bytes(jacic::kSectionFile), "an earlier run\r\n");
     EXPECT_EQ(bytes(section::kStationRecordFile), stationFile);
+}
+
+TEST_F(RiverBedToJacicTest, AFullDiskLeavesEveryFileOfTheSiteAsItWas)
+{
+    putSite(kStation0);
+    putStructures();
+    for (const char* name : {jacic::kBaseFile, jacic::kSectionFile, jacic::kLeftBankFile, jacic::kRightBankFile})
+        testing_support::putBytes(sitePath(name), "an earlier run\r\n");
+    const auto before = testing_support::treeState(siteFolder());
+    // Room for the new base file, not for the cross-section file that follows it.
+    const rlim_t room = 400;
+    ASSERT_LT(crlf({"8505050001,天竜川水系,天竜川", kStation0[0], kStation0[0], kStation0[0]}).size(), room);
+    try {
+        testing_support::FileSizeLimit full(room);
+        RiverBedToJacic(siteFolder(), kNames);
+        ADD_FAILURE() << "wrote on a full disk";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::DiskFull);
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
 }
 
 TEST_F(RiverBedToJacicTest, ResultsWithoutStationsGiveTheFirstLinesAndAnEmptySectionFile)

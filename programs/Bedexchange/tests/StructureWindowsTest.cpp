@@ -3,9 +3,13 @@
 // not carry, and the closing question.
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "BedexchangeState.h"
 #include "CurrentSiteFixture.h"
@@ -191,12 +195,40 @@ TEST_F(StructureStepsTest, TheNameOfAStationProposesThePrecedingMarkerAndDistanc
     entry->cmdWrite->click();
     EXPECT_THAT(fileLines().back(), HasSubstr(",No.1+50         ,No.1      ,1234.500,No.1      ,   0.000,"));
 
+    // The first station has none before it: nothing is proposed.
+    type(entry->tabs[1].Namae, "No.0");
+    entry->Namae_LostFocus(1);
+    EXPECT_EQ(weir.Lkyorihyo->text().toStdString(), "");
+    EXPECT_EQ(weir.Lkyori->text().toStdString(), "");
+
     // No station of that name: the proposals go.
     type(entry->tabs[1].Lkyorihyo, "typed");
     type(entry->tabs[1].Namae, "No.7");
     entry->Namae_LostFocus(1);
     EXPECT_EQ(weir.Lkyorihyo->text().toStdString(), "");
     EXPECT_EQ(weir.Lkyori->text().toStdString(), "");
+}
+
+TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButton)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    entry->SSTab1->setCurrentIndex(2);
+    const auto& drop = entry->tabs[2];
+    QWidget* const order[] = {drop.Namae,    drop.Lkyorihyo, drop.Lkyori, drop.Rkyorihyo, drop.Rkyori,
+                              entry->txt3_TenH, entry->txt3_TenW, entry->txt3_H, entry->cmdWrite};
+    QApplication::setActiveWindow(&frame);
+    frame.mdiArea()->setActiveSubWindow(entry->subWindow());
+    order[0]->setFocus();
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_TRUE(order[i]->hasFocus()) << "stop " << i;
+        QTest::keyClick(order[i], Qt::Key_Return);
+    }
+    EXPECT_TRUE(entry->cmdWrite->hasFocus());
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter only moves
 }
 
 TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)
