@@ -136,6 +136,10 @@ TEST_F(ConversionDialogTest, ARunWritesTheFilesAndOffersThemInTheViewer)
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_THAT(launcher.recorder()->launches[0].arguments,
                 ::testing::ElementsAre(site::gs().GenbaFolder + "JACIC_Jyudan構造物右岸.csv"));
+    dialog->cmdHyouzi2->click();   // the section results the run read
+    ASSERT_EQ(launcher.recorder()->launches.size(), 2u);
+    EXPECT_THAT(launcher.recorder()->launches[1].arguments,
+                ::testing::ElementsAre(site::gs().GenbaFolder + "RivsectionKekka.sav"));
 
     // Choosing the direction again asks for a new run before the results are offered.
     chooseExport();
