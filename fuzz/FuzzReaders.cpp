@@ -105,6 +105,7 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/SedimentvolDataFile.h"
+#include "section/RiverStructureFile.h"
 #include "section/bas_K_DataRead.h"
 #include "section/HeightCurve.h"
 #include "section/bas_SectpropsData.h"
@@ -600,6 +601,10 @@ const std::vector<FuzzReader>& fuzzReaders()
              section::SedimentvolDataReader data(f.site);
              for (;;)
                  data.next(true);
+         }},
+        {"RiverStructures", "J_KouzoubutuData.dat", P::Site, [](F f) {
+             section::readRiverStructureRiverName(f.site);
+             section::readRiverStructures(f.site);
          }},
     };
     return readers;

@@ -17,6 +17,7 @@
 #include "section/CurveBandFile.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
+#include "section/RiverStructureFile.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
@@ -257,6 +258,16 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  const SedimentvolMarker m = data.next(true);
                  summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
              }
+         }},
+        {kRiverStructureFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\n    0,\r\n    1,heading\r\n"
+                       "    2,  2 ,第一堰          ,No.2      ,  12.500,No.2      ,   7.250,   4.500,   2.000,  30.000,"
+                       "   1.500,   3.000,   1.250,\r\n"),
+         [f] {
+             std::string summary = readRiverStructureRiverName(f);
+             for (const auto& s : readRiverStructures(f))
+                 summary += ";" + std::to_string(s.kind) + s.name + "/" + s.leftMarker + "/" +
+                            text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
              return summary;
          }},
     };

@@ -1,0 +1,92 @@
+#pragma once
+// The JACIC river survey exchange files, as river-bed data are given to other systems and
+// taken back from them. Four CP932 files, lines ended CR LF, items separated by single
+// commas, nothing quoted, no line ending in a comma, no title or end line:
+//   "JACIC_Jyudan基礎.csv"        line 1 river code, water-system name, river name; then
+//                                one row of 12 items a station (longitudinal base data);
+//   "JACIC_Oudan.csv"            per station a header row of 16 items, its n point rows
+//                                (code, distance, height) and its structure rows;
+//   "JACIC_Jyudan構造物左岸.csv"  line 1 the three names and "左岸", then one row a
+//   "JACIC_Jyudan構造物右岸.csv"  structure: station, bank marker, distance, height.
+// Measured values have exactly three decimals (half away from zero) without blanks or
+// digit groups; dates are yyyymmdd.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "section/RiverStructureFile.h"
+
+namespace zv::section::jacic {
+
+inline constexpr const char* kBaseFile = "JACIC_Jyudan基礎.csv";
+inline constexpr const char* kSectionFile = "JACIC_Oudan.csv";
+inline constexpr const char* kLeftBankFile = "JACIC_Jyudan構造物左岸.csv";
+inline constexpr const char* kRightBankFile = "JACIC_Jyudan構造物右岸.csv";
+
+// A measured value: the plain 3-decimal number text at `width` columns (10; 12 for the
+// two bank added distances of the base rows), leading blanks removed. A text wider than
+// the width keeps its first `width` characters; 2^31 or more gives "*.***".
+std::string measuredValue(double value, int width = 10);
+// A value of a river structure: the plain 3-decimal number text, whole (never cut).
+std::string structureValue(double value);
+// A number of piers in its shortest plain form: 3 gives "3", 2.5 gives "2.5".
+std::string pierCount(double value);
+// The date yyyy.mm.dd as yyyymmdd: its characters 1 to 4, 6 to 7 and 9 to 10.
+std::string CompactDate(std::string_view date);
+
+// Whether a text can stand as one item of these files: no comma, no double quote.
+bool isPlainItem(std::string_view text);
+
+// The three names every file carries.
+struct RiverNames {
+    std::string code;          // ten-digit river code
+    std::string waterSystem;   // empty when not given
+    std::string river;
+};
+
+// Line 1 of the base file: code, water-system name, river name.
+std::string baseFileFirstLine(const RiverNames& names);
+// Line 1 of a bank file: the three names and "左岸" or "右岸".
+std::string bankFileFirstLine(const RiverNames& names, bool leftBank);
+
+// A row of the base file.
+struct BaseRow {
+    std::string station;
+    double distance = 0;             // from the previous station along the thalweg
+    double leftPile = 0, rightPile = 0;
+    double leftLevee = 0, rightLevee = 0;
+    double lowestBed = 0, meanBed = 0;
+    std::string surveyDate;          // yyyy.mm.dd
+    double leftBankAdded = 0, rightBankAdded = 0;
+    double planHighWater = 0;
+};
+std::string WriteBaseRow(const BaseRow& row);
+
+// The header row of a station in the cross-section file.
+struct SectionHeader {
+    std::string station;
+    double distance = 0;
+    double leftPile = 0, rightPile = 0;
+    double leftWaterEdge = 0, rightWaterEdge = 0;
+    int pointCount = 0;
+    double leftLeveeToe = 0, leftInland = 0;
+    double rightLeveeToe = 0, rightInland = 0;
+    int structureFlag = 0;
+    std::string surveyDate;          // yyyy.mm.dd
+    RiverNames names;
+};
+std::string WriteSectionHeader(const SectionHeader& header);
+// A point row: the code as its plain number text, distance and height.
+std::string WriteSectionPoint(std::string_view code, double distance, double height);
+
+// The structure row of the cross-section file after the station's points (the station
+// name, then the kind's values: bridge pier width and piers; weir height, crest height,
+// width and the two slopes; drop structure drop and width; submersible bridge pier width,
+// pier height, girder depth, girder length and piers). Empty for a structure of another kind.
+std::string structureSectionRow(const std::string& station, const RiverStructure& s);
+// The row of a bank file: station, the bank's marker (trimmed), the distance from it and
+// the structure's height on that bank (ground height for bridges, crest height for weirs
+// and drop structures). Empty for a structure of another kind.
+std::string structureBankRow(const std::string& station, const RiverStructure& s, bool leftBank);
+
+}  // namespace zv::section::jacic

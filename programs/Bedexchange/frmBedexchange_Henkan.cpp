@@ -1,0 +1,309 @@
+#include "frmBedexchange_Henkan.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "RiverBedToJacic.h"
+#include "section/JacicFiles.h"
+#include "section/ResultHeads.h"
+#include "section/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
+
+namespace zv::bedexchange {
+
+namespace {
+
+constexpr const char* kWaterSystemPlaceholder = "水系";
+constexpr const char* kSectionWork = "河川横断";
+
+void uncheckOption(QRadioButton* o)
+{
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+}
+
+bool jacicSectionResultsExist()
+{
+    return text::findFile(site::gs().GenbaFolder, section::kSectionResultFile).has_value();
+}
+
+}  // namespace
+
+frmBedexchangeKekka::frmBedexchangeKekka(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmBedexchangeKekka");
+    setCaption("CSV計算書の表示");
+    setFont(ui::designFont("ＭＳ ゴシック", 9));
+    cmdJyudan基礎 = ui::makeButton(this, "cmdJyudan基礎", "JACIC縦断基礎ﾃﾞｰﾀ", {0, 0, 2655, 400});
+    cmdJyudan左岸 = ui::makeButton(this, "cmdJyudan左岸", "JACIC縦断構造物左岸ﾃﾞｰﾀ", {0, 400, 2655, 400});
+    cmdJyudan右岸 = ui::makeButton(this, "cmdJyudan右岸", "JACIC縦断構造物右岸ﾃﾞｰﾀ", {0, 800, 2655, 400});
+    cmdJACIC_Oudan = ui::makeButton(this, "cmdJACIC_Oudan", "JACIC横断ﾃﾞｰﾀ", {0, 1200, 2655, 400});
+    connect(cmdJyudan基礎, &QPushButton::clicked, this, [this] { open(section::jacic::kBaseFile); });
+    connect(cmdJyudan左岸, &QPushButton::clicked, this, [this] { open(section::jacic::kLeftBankFile); });
+    connect(cmdJyudan右岸, &QPushButton::clicked, this, [this] { open(section::jacic::kRightBankFile); });
+    connect(cmdJACIC_Oudan, &QPushButton::clicked, this, [this] { open(section::jacic::kSectionFile); });
+}
+
+void frmBedexchangeKekka::open(const char* file)
+{
+    site::bas_GenbaKanri::OpenInViewer(file);
+    unload();
+}
+
+frmBedexchange_Henkan::frmBedexchange_Henkan(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmBedexchange_Henkan");
+    setCaption("河床ﾃﾞｰﾀ ←→ JACIC_Format 変換");
+    setFont(ui::designFont("ＭＳ ゴシック", 9));
+
+    SSPanel2 = ui::makePanel(this, "SSPanel2", {120, 120, 5280, 660});
+    Label5 = ui::makeLabel(SSPanel2, "Label5", "作業名 ：", {120, 180, 960, 270});
+    txtSagyou = ui::makeMultiLineTextBox(SSPanel2, "txtSagyou", {1140, 90, 4020, 480});
+    txtSagyou->setReadOnly(true);
+
+    Frame1 = ui::makeFrame(this, "Frame1", "変換方法", {120, 900, 5280, 1020});
+    Option1 = ui::makeOption(Frame1, "Option1", "河床ﾃﾞｰﾀ → JACIC_Format 変換", {240, 300, 4800, 270});
+    Option2 = ui::makeOption(Frame1, "Option2", "河床ﾃﾞｰﾀ ← JACIC_Format 変換", {240, 630, 4800, 270});
+
+    Frame2 = ui::makeFrame(this, "Frame2", "＊ 河川横断データをJACIC_Format に変換します。", {120, 2040, 5280, 3900});
+    Frame3 = ui::makeFrame(Frame2, "Frame3", "", {120, 300, 5040, 2280});
+    lblComent12 = ui::makeLabel(Frame3, "lblComent12", " 変換方法を選択してください。　　　　　　", {120, 960, 4800, 270});
+    lblComent12->setAlignment(Qt::AlignCenter);
+    // Row 1: the first file field; row 2: the second; then the names, the code and the
+    // first marker's distance.
+    lblComent1 = ui::makeLabel(Frame3, "lblComent1", "使用File名：", {120, 180, 1560, 270});
+    txtFileMei1 = ui::makeTextBox(Frame3, "txtFileMei1", {1680, 150, 2040, 300});
+    cmdSansyou1 = ui::makeButton(Frame3, "cmdSansyou1", "参照", {3780, 150, 600, 300});
+    cmdHyouzi1 = ui::makeButton(Frame3, "cmdHyouzi1", "表示", {4380, 150, 600, 300});
+    lblComent2 = ui::makeLabel(Frame3, "lblComent2", "使用File名：", {120, 540, 1560, 270});
+    txtFileMei2 = ui::makeTextBox(Frame3, "txtFileMei2", {1680, 510, 2040, 300});
+    cmdSansyou2 = ui::makeButton(Frame3, "cmdSansyou2", "参照", {3780, 510, 600, 300});
+    cmdHyouzi2 = ui::makeButton(Frame3, "cmdHyouzi2", "表示", {4380, 510, 600, 300});
+    lblComent7 = ui::makeLabel(Frame3, "lblComent7", "水系名：", {120, 900, 1560, 270});
+    txtSuikeiMei = ui::makeTextBox(Frame3, "txtSuikeiMei", {1680, 870, 3300, 300}, kWaterSystemPlaceholder);
+    lblComent3 = ui::makeLabel(Frame3, "lblComent3", "河川名：", {120, 1260, 1560, 270});
+    txtKasenMei = ui::makeTextBox(Frame3, "txtKasenMei", {1680, 1230, 3300, 300});
+    lblComent8 = ui::makeLabel(Frame3, "lblComent8", "河川番号：", {120, 1620, 1560, 270});
+    txtKasenBangou = ui::makeTextBox(Frame3, "txtKasenBangou", {1680, 1590, 1800, 300});
+    txtKasenBangou->setAlignment(Qt::AlignCenter);
+    lblComent9 = ui::makeLabel(Frame3, "lblComent9", "(10桁数値)", {3540, 1620, 1380, 270});
+    lblComent4 = ui::makeLabel(Frame3, "lblComent4", "距離標名「 1234567890 」の流心追加距離：", {120, 1920, 3480, 270});
+    txtTD = ui::makeTextBox(Frame3, "txtTD", {3600, 1890, 1080, 300});
+    txtTD->setAlignment(Qt::AlignCenter);
+    lblTani = ui::makeLabel(Frame3, "lblTani", "m", {4740, 1920, 240, 270});
+
+    lblComent5 = ui::makeLabel(Frame2, "lblComent5", "", {120, 2700, 5040, 270});
+    lblComent6 = ui::makeLabel(Frame2, "lblComent6", "", {120, 2990, 5040, 270});
+    lblComent10 = ui::makeLabel(Frame2, "lblComent10", "", {120, 3280, 5040, 270});
+    lblComent11 = ui::makeLabel(Frame2, "lblComent11", "", {120, 3570, 5040, 270});
+
+    cmdStart = ui::makeButton(this, "cmdStart", "変換開始", {120, 6060, 1680, 450});
+    cmdList = ui::makeButton(this, "cmdList", "変換結果の表示", {1920, 6060, 1920, 450});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3960, 6060, 1440, 450});
+
+    // The file boxes only show names.
+    txtFileMei1->setEnabled(false);
+    txtFileMei2->setEnabled(false);
+    // The JACIC to river-bed direction is not part of the program yet.
+    Option2->setEnabled(false);
+
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdHyouzi1, &QPushButton::clicked, this, [this] { cmdHyouzi1_Click(); });
+    connect(cmdHyouzi2, &QPushButton::clicked, this, [this] { cmdHyouzi2_Click(); });
+    connect(cmdList, &QPushButton::clicked, this, [this] { cmdList_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    ui::enterMovesTo(txtSuikeiMei, txtKasenBangou);
+    ui::enterMovesTo(txtKasenBangou, cmdStart);
+    // In this direction the first-marker distance box is hidden: Enter in the river name
+    // goes on to the river code instead.
+    ui::enterMovesTo(txtKasenMei, [this]() -> QWidget* { return txtTD->isVisible() ? txtTD : txtKasenBangou; });
+    ui::enterMovesTo(txtTD, cmdStart);
+    ui::onGotFocus(txtKasenBangou, [this] { txtKasenBangou_GotFocus(); });
+}
+
+frmBedexchange_Henkan::~frmBedexchange_Henkan()
+{
+    if (kekka_)
+        delete kekka_.data();
+}
+
+void frmBedexchange_Henkan::Form_Load()
+{
+    Move(3050, 1100, 5685, 7170);
+    uncheckOption(Option1);
+    uncheckOption(Option2);
+    ResetControls();
+    txtSagyou->setPlainText(ui::qs(text::trimmed(site::gs().WorkName)));
+    lblComent12->setVisible(true);
+}
+
+void frmBedexchange_Henkan::ResetControls()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblComent1, lblComent2, lblComent3, lblComent4, lblComent5, lblComent6, lblComent7, lblComent8,
+             lblComent9, lblComent10, lblComent11, lblComent12, lblTani, txtFileMei1, txtFileMei2, txtSuikeiMei,
+             txtKasenMei, txtKasenBangou, txtTD, cmdSansyou1, cmdHyouzi1, cmdSansyou2, cmdHyouzi2})
+        w->setVisible(false);
+    txtFileMei1->clear();
+    txtFileMei2->clear();
+    cmdList->setEnabled(false);
+}
+
+void frmBedexchange_Henkan::Option1_Click()
+{
+    ResetControls();
+    Frame2->setTitle(QStringLiteral("＊ 河床データをJACIC_Format に変換します。"));
+    lblComent2->setText(QStringLiteral("横断結果ﾌｧｲﾙ："));
+    txtFileMei2->setText(ui::qs(section::kSectionResultFile));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblComent2, txtFileMei2, cmdHyouzi2, lblComent3, lblComent7,
+                                                      txtSuikeiMei, txtKasenMei, lblComent8, txtKasenBangou, lblComent9})
+        w->setVisible(true);
+    if (!jacicSectionResultsExist()) {
+        txtSuikeiMei->clear();
+        txtKasenMei->clear();
+        lblComent3->setText(QString());
+        site::bas_K_ErrMsg::K_ErrMsg(kSectionWork);
+        return;
+    }
+    std::string river;
+    try {
+        river = section::readRivsectionRiverName(site::gs().GenbaFolder).value_or("");
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    txtKasenMei->setText(ui::qs(river));
+    lblComent5->setText(QStringLiteral("変換File名 ・河川縦断基礎データ：JACIC_Jyudan基礎.csv"));
+    lblComent6->setText(QStringLiteral("・河川横断データ：JACIC_Oudan.csv"));
+    lblComent10->setText(QStringLiteral("・縦断構造物左岸ﾃﾞｰﾀ：JACIC_Jyudan構造物左岸.csv"));
+    lblComent11->setText(QStringLiteral("・縦断構造物右岸ﾃﾞｰﾀ：JACIC_Jyudan構造物右岸.csv"));
+    for (QLabel* l : {lblComent5, lblComent6, lblComent10, lblComent11})
+        l->setVisible(true);
+    txtSuikeiMei->setFocus();
+}
+
+void frmBedexchange_Henkan::cmdStart_Click()
+{
+    if (!Option1->isChecked() && !Option2->isChecked()) {
+        ui::MsgBox("変換方法を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "JACIC_Format変換");
+        return;
+    }
+    if (Option1->isChecked())
+        exportRiverBed();
+}
+
+void frmBedexchange_Henkan::exportRiverBed()
+{
+    site::gs().AbortFlag = 0;
+    section::jacic::RiverNames names;
+    names.code = txtKasenBangou->text().toStdString();
+    names.waterSystem = txtSuikeiMei->text().toStdString();
+    if (names.waterSystem == kWaterSystemPlaceholder)
+        names.waterSystem.clear();
+    names.river = txtKasenMei->text().toStdString();
+    // Each name is one item of the JACIC files: a comma or a double quote would split or
+    // swallow the items that follow.
+    for (const std::string* text : {&names.code, &names.waterSystem, &names.river}) {
+        if (!section::jacic::isPlainItem(*text)) {
+            ui::MsgBox("河川番号・水系名・河川名に 「,」 「\"」 は使えません。", ui::Icon::Critical, ui::Buttons::OK,
+                       "JACIC_Format変換");
+            return;
+        }
+    }
+    if (!jacicSectionResultsExist()) {
+        site::bas_K_ErrMsg::K_ErrMsg(kSectionWork);
+        return;
+    }
+    std::optional<ExportStop> stop;
+    {
+        ui::WaitCursor wait;
+        try {
+            stop = RiverBedToJacic(site::gs().GenbaFolder, names);
+        } catch (const RuntimeError& e) {
+            // Nothing of the site was replaced; the files of an earlier run stay as they were.
+            site::bas_GenbaKanri::ShowError(e);
+            return;
+        }
+    }
+    if (stop) {
+        ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
+        site::gs().AbortFlag = 0;
+        return;
+    }
+    cmdList->setEnabled(true);
+    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "河床データ → JACIC_Format変換");
+    site::gs().AbortFlag = 0;
+}
+
+void frmBedexchange_Henkan::cmdHyouzi1_Click()
+{
+    if (Option1->isChecked())
+        site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+}
+
+void frmBedexchange_Henkan::cmdHyouzi2_Click()
+{
+    if (Option1->isChecked())
+        site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+}
+
+void frmBedexchange_Henkan::txtKasenBangou_GotFocus()
+{
+    if (text::trimmed(txtKasenMei->text().toStdString()) == "天竜川" &&
+        text::trimmed(txtSuikeiMei->text().toStdString()) == "天竜川水系")
+        txtKasenBangou->setText(QStringLiteral("8505050001"));
+}
+
+frmBedexchangeKekka* frmBedexchange_Henkan::resultChooser() const
+{
+    // An unloaded chooser is only waiting to be deleted.
+    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+}
+
+void frmBedexchange_Henkan::cmdList_Click()
+{
+    if (!Option1->isChecked())
+        return;
+    frmBedexchangeKekka* chooser = resultChooser();
+    if (!chooser) {
+        chooser = new frmBedexchangeKekka();
+        chooser->setDeleteOnUnload(true);
+        kekka_ = chooser;
+    }
+    if (showChild) {
+        showChild(chooser);
+        // The chooser has no border: its buttons are all it shows.
+        if (QMdiSubWindow* sub = chooser->subWindow()) {
+            sub->setWindowFlags(Qt::FramelessWindowHint);
+            sub->show();
+        }
+    } else {
+        chooser->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        chooser->showModeless();
+    }
+    chooser->Move(Left() + 2050, Top() + 8180, 2655, 1600);
+}
+
+void frmBedexchange_Henkan::cmdEnd_Click()
+{
+    if (frmBedexchangeKekka* chooser = resultChooser())
+        chooser->unload();
+    unload();
+}
+
+}  // namespace zv::bedexchange

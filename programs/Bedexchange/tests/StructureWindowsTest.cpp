@@ -1,0 +1,297 @@
+// The river structure steps as the user clicks them: a new file of three structures, an
+// addition in the same run, the station lookup from the name, names the JACIC files could
+// not carry, and the closing question.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "BedexchangeState.h"
+#include "CurrentSiteFixture.h"
+#include "TestFiles.h"
+#include "frmJ_Kouzoubutu.h"
+#include "frmJ_KouzoubutuData.h"
+#include "section/KDataFile.h"
+#include "section/ResultHeads.h"
+#include "section/RiverStructureFile.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::bedexchange {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+using ui::testing::ScopedLauncher;
+
+class StructureStepsTest : public testing_support::CurrentSiteTest {
+protected:
+    StructureStepsTest() : CurrentSiteTest("構造物の作業", 8) {}
+
+    void SetUp() override
+    {
+        CurrentSiteTest::SetUp();
+        resetBedexchangeState();
+        frame.showFrame();
+    }
+    void TearDown() override
+    {
+        resetBedexchangeState();
+        CurrentSiteTest::TearDown();
+    }
+
+    // The step panel as the program's frame opens it.
+    frmJ_Kouzoubutu* openPanel()
+    {
+        auto* panel = new frmJ_Kouzoubutu();
+        panel->setDeleteOnUnload(true);
+        panel->showChild = [this](ui::Form* f) { frame.showFixedChild(f); };
+        frame.showFixedChild(panel);
+        return panel;
+    }
+    void putProfile(const std::string& river)
+    {
+        testing_support::putBytes(sitePath(section::kRiverProfileFile),
+                                  text::toCp932(river + ",\r\n" + section::kRiverProfileHeading + "\r\n"));
+    }
+    static void type(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
+    std::vector<std::string> fileLines() const { return siteLines(section::kRiverStructureFile); }
+
+    ui::MdiFrame frame;
+};
+
+TEST_F(StructureStepsTest, ANewFileOfThreeStructuresThenAnAdditionInTheSameRun)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    EXPECT_EQ(panel->caption(), "構造物属性データ作成");
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->txtKasenMei->text().toStdString(), "天竜川");
+    EXPECT_EQ(entry->txtSagyou->text().toStdString(), "構造物の作業");
+    EXPECT_FALSE(entry->txtSagyou->isEnabled());
+    EXPECT_EQ(entry->txtFileMei->text().toStdString(), "J_KouzoubutuData.dat");
+    EXPECT_EQ(entry->tabs[0].Namae->text().toStdString(), "橋");
+
+    type(entry->tabs[0].Namae, "第一橋");
+    type(entry->txt1_PW, "1.5");
+    type(entry->txt1_PN, "3");
+    entry->cmdWrite->click();
+    // After a write every box of every tab is empty again, the bridge names read "橋".
+    EXPECT_EQ(entry->txt1_PW->text().toStdString(), "");
+    EXPECT_EQ(entry->tabs[3].Namae->text().toStdString(), "橋");
+    entry->SSTab1->setCurrentIndex(1);
+    type(entry->tabs[1].Namae, "第一堰");
+    type(entry->txt2_TH, "1.25");
+    entry->cmdWrite->click();
+    entry->SSTab1->setCurrentIndex(2);
+    type(entry->tabs[2].Namae, "落差工");
+    type(entry->txt3_H, "abc");   // not a number: written as 0
+    entry->cmdWrite->click();
+
+    auto lines = fileLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[2], "河川名 ： 天竜川");
+    EXPECT_EQ(lines[5], "    2,  1 ,第一橋          ,          ,   0.000,          ,   0.000,   0.000,   0.000,   1.500,"
+                        "       3,");
+    EXPECT_THAT(lines[7], ::testing::StartsWith("    4,  2 ,第一堰"));
+    EXPECT_EQ(lines[9], "    6,  3 ,落差工          ,          ,   0.000,          ,   0.000,   0.000,   0.000,   0.000,");
+
+    // The add step in the same run: no second banner, numbers go on at 7, and the river
+    // name comes from the file.
+    putProfile("別の川");
+    {
+        // The step closes the open entry window first, which asks.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "河川構造物データの作成", "河川構造物データの作成 を終了しますか ？");
+        panel->cmdTuika->click();
+    }
+    entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->txtKasenMei->text().toStdString(), "天竜川");
+    entry->SSTab1->setCurrentIndex(3);
+    type(entry->tabs[3].Namae, "潜水橋");
+    entry->cmdWrite->click();
+    lines = fileLines();
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_THAT(lines[10], ::testing::StartsWith("    7,ﾌﾗｸﾞ"));
+    EXPECT_THAT(lines[11], ::testing::StartsWith("    8,  4 ,潜水橋"));
+}
+
+TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
+{
+    testing_support::putBytes(sitePath(section::kRiverStructureFile), "old\r\n");
+    frmJ_Kouzoubutu* panel = openPanel();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "河川構造物データ作成", "今までの河川構造物データが失われます。");
+        panel->cmdSinki->click();
+    }
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川構造物データ作成", "今までの河川構造物データが失われます。");
+        panel->cmdSinki->click();
+    }
+    ASSERT_NE(panel->entryWindow(), nullptr);
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    type(entry->txtKasenMei, "川");
+    entry->cmdWrite->click();
+    EXPECT_EQ(fileLines().size(), 6u);   // a banner and the first structure
+}
+
+TEST_F(StructureStepsTest, TheAddStepWithoutAFileStartsItWithItsBanner)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdTuika->click();
+    ASSERT_NE(panel->entryWindow(), nullptr);
+    panel->entryWindow()->cmdWrite->click();
+    const auto lines = fileLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "    0,");
+    EXPECT_THAT(lines[5], ::testing::StartsWith("    2,  1 ,橋"));
+}
+
+TEST_F(StructureStepsTest, TheNameOfAStationProposesThePrecedingMarkerAndDistances)
+{
+    section::KDataFile records(siteFolder());
+    auto station = [](const char* name, double left, double right) {
+        section::KDataRecord r;
+        r.StationName = name;
+        r.LeftBankTD = left;
+        r.RightBankTD = right;
+        return r;
+    };
+    records.put(1, station("No.0", 0, 0));
+    records.put(2, station("No.1", 1000, 1010));
+    records.put(3, station("No.1+50", 2234.5, 1010));
+    records.save();
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+
+    entry->SSTab1->setCurrentIndex(1);
+    type(entry->tabs[1].Namae, " No.1+50 ");
+    entry->Namae_LostFocus(1);
+    const auto& weir = entry->tabs[1];
+    EXPECT_EQ(weir.Lkyorihyo->text().toStdString(), "No.1      ");
+    EXPECT_EQ(weir.Rkyorihyo->text().toStdString(), "No.1      ");
+    EXPECT_EQ(weir.Lkyori->text().toStdString(), "1 234.500");   // the grouped form, read back whole
+    EXPECT_EQ(weir.Rkyori->text().toStdString(), "");            // a difference of 0
+    entry->cmdWrite->click();
+    EXPECT_THAT(fileLines().back(), HasSubstr(",No.1+50         ,No.1      ,1234.500,No.1      ,   0.000,"));
+
+    // The first station has none before it: nothing is proposed.
+    type(entry->tabs[1].Namae, "No.0");
+    entry->Namae_LostFocus(1);
+    EXPECT_EQ(weir.Lkyorihyo->text().toStdString(), "");
+    EXPECT_EQ(weir.Lkyori->text().toStdString(), "");
+
+    // No station of that name: the proposals go.
+    type(entry->tabs[1].Lkyorihyo, "typed");
+    type(entry->tabs[1].Namae, "No.7");
+    entry->Namae_LostFocus(1);
+    EXPECT_EQ(weir.Lkyorihyo->text().toStdString(), "");
+    EXPECT_EQ(weir.Lkyori->text().toStdString(), "");
+}
+
+TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButton)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    entry->SSTab1->setCurrentIndex(2);
+    const auto& drop = entry->tabs[2];
+    QWidget* const order[] = {drop.Namae,    drop.Lkyorihyo, drop.Lkyori, drop.Rkyorihyo, drop.Rkyori,
+                              entry->txt3_TenH, entry->txt3_TenW, entry->txt3_H, entry->cmdWrite};
+    QApplication::setActiveWindow(&frame);
+    frame.mdiArea()->setActiveSubWindow(entry->subWindow());
+    order[0]->setFocus();
+    for (size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_TRUE(order[i]->hasFocus()) << "stop " << i;
+        QTest::keyClick(order[i], Qt::Key_Return);
+    }
+    EXPECT_TRUE(entry->cmdWrite->hasFocus());
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter only moves
+}
+
+TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)
+{
+    putProfile("天竜川");
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    type(entry->txtKasenMei, "川");
+    for (const char* name : {"橋,1", "橋\"1"}) {
+        type(entry->tabs[0].Namae, name);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川構造物データ作成", HasSubstr("は使えません"));
+        entry->cmdWrite->click();
+        EXPECT_EQ(entry->tabs[0].Namae->text().toStdString(), name);
+    }
+    type(entry->tabs[0].Namae, "橋");
+    type(entry->tabs[0].Rkyorihyo, "No,1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川構造物データ作成", HasSubstr("は使えません"));
+        entry->cmdWrite->click();
+    }
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));
+    // The next write after a refusal still starts the file with its banner.
+    type(entry->tabs[0].Rkyorihyo, "No.1");
+    entry->cmdWrite->click();
+    EXPECT_EQ(fileLines().size(), 6u);
+}
+
+TEST_F(StructureStepsTest, AnEmptyRiverNameIsReportedAndClosingAsksFirst)
+{
+    frmJ_Kouzoubutu* panel = openPanel();
+    panel->cmdSinki->click();   // no longitudinal results: the river name stays empty
+    frmJ_KouzoubutuData* entry = panel->entryWindow();
+    ASSERT_NE(entry, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川構造物属性データ作成", "河川名を入力してください。");
+        entry->txtKasenMei_LostFocus();
+        EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
+    }
+    type(entry->tabs[0].Namae, "第一橋");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::No, "河川構造物データの作成", "河川構造物データの作成 を終了しますか ？");
+        entry->cmdEnd->click();
+    }
+    ASSERT_NE(panel->entryWindow(), nullptr);
+    EXPECT_EQ(entry->tabs[0].Namae->text().toStdString(), "第一橋");
+    // Another step closes the entry window first, with the same question.
+    ScopedLauncher launcher;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "河川構造物データの作成", HasSubstr("終了しますか"));
+        dialogs->expectMessage(Answer::OK, "河川構造物データ", HasSubstr("「A4横」"));
+        panel->cmdData->click();
+    }
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_THAT(launcher.recorder()->launches[0].arguments, ::testing::ElementsAre(site::gs().GenbaFolder + "J_KouzoubutuData.dat"));
+}
+
+}  // namespace
+}  // namespace zv::bedexchange

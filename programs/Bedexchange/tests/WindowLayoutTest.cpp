@@ -1,0 +1,133 @@
+// Every window of the JACIC exchange program reads whole (ui/testing/LayoutCheck.h),
+// opened inside a frame as the program opens them. A new window of the program joins with
+// one line in bedexchangeWindows().
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QPushButton>
+
+#include "BedexchangeState.h"
+#include "InstalledSite.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "frmBedexchange_Henkan.h"
+#include "frmJ_Kouzoubutu.h"
+#include "frmJ_KouzoubutuData.h"
+#include "section/KyorihyoFile.h"
+#include "section/ResultHeads.h"
+#include "section/RiverStructureFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/LayoutCheck.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::bedexchange {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+frmJ_Kouzoubutu* structurePanel(WindowHost& host)
+{
+    ui::MdiFrame* frame = host.frame();
+    auto* panel = new frmJ_Kouzoubutu();
+    panel->showChild = [frame](ui::Form* f) { frame->showFixedChild(f); };
+    host.open(panel, [frame](ui::Form* f) { frame->showFixedChild(f); });
+    return panel;
+}
+
+frmBedexchange_Henkan* conversionDialog(WindowHost& host)
+{
+    ui::MdiFrame* frame = host.frame();
+    auto* dialog = new frmBedexchange_Henkan();
+    dialog->showChild = [frame](ui::Form* f) { frame->showChild(f); };
+    host.open(dialog, [frame](ui::Form* f) { frame->showFixedChild(f); });
+    return dialog;
+}
+
+// The dialog in the river-bed data to JACIC direction, over a site with section results.
+frmBedexchange_Henkan* exportDialog(WindowHost& host)
+{
+    const std::string site = site::gs().GenbaFolder;
+    testing_support::putBytes(site + section::kSectionResultFile,
+                              text::toCp932("一級河川　天竜川\r\n,,,,,,,,,** END **\r\n"));
+    frmBedexchange_Henkan* dialog = conversionDialog(host);
+    dialog->Option1->click();
+    return dialog;
+}
+
+const std::vector<WindowEntry>& bedexchangeWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"frmJ_Kouzoubutu", [](WindowHost& host) -> QWidget* { return structurePanel(host); }},
+        {"frmJ_KouzoubutuData",
+         [](WindowHost& host) -> QWidget* {
+             frmJ_Kouzoubutu* panel = structurePanel(host);
+             panel->cmdSinki->click();
+             return panel->entryWindow();
+         }},
+        {"frmJ_KouzoubutuData_weir",
+         [](WindowHost& host) -> QWidget* {
+             frmJ_Kouzoubutu* panel = structurePanel(host);
+             panel->cmdSinki->click();
+             panel->entryWindow()->SSTab1->setCurrentIndex(1);
+             return panel->entryWindow();
+         }},
+        {"frmJ_KouzoubutuData_submersible",
+         [](WindowHost& host) -> QWidget* {
+             frmJ_Kouzoubutu* panel = structurePanel(host);
+             panel->cmdSinki->click();
+             panel->entryWindow()->SSTab1->setCurrentIndex(3);
+             return panel->entryWindow();
+         }},
+        {"frmBedexchange_Henkan", [](WindowHost& host) -> QWidget* { return conversionDialog(host); }},
+        {"frmBedexchange_Henkan_export", [](WindowHost& host) -> QWidget* { return exportDialog(host); }},
+        {"frmBedexchangeKekka",
+         [](WindowHost& host) -> QWidget* {
+             const std::string site = site::gs().GenbaFolder;
+             section::writeMarkerTable(site, "作業", "天竜川", {});
+             section::appendRiverStructure(site, section::riverStructureBanner("作業", "天竜川"), 0, {});
+             frmBedexchange_Henkan* dialog = exportDialog(host);
+             {
+                 ui::testing::ScopedDialogs dialogs;
+                 dialogs->expectMessage(ui::Answer::OK, "河床データ → JACIC_Format変換", "**  作成 終了  **");
+                 dialog->cmdStart->click();
+             }
+             dialog->cmdList->click();
+             return dialog->resultChooser();
+         }},
+    };
+    return windows;
+}
+
+class BedexchangeWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"河床データ変換の作業名", 8, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+        resetBedexchangeState();
+        // The longitudinal results name the river the structure entry starts with.
+        testing_support::putBytes(site::gs().GenbaFolder + section::kRiverProfileFile,
+                                  text::toCp932("一級河川　天竜川,\r\n" + std::string(section::kRiverProfileHeading) + "\r\n"));
+    }
+    void TearDown() override
+    {
+        resetBedexchangeState();
+        site::resetState();
+    }
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+TEST_P(BedexchangeWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Bedexchange, BedexchangeWindowLayout, ::testing::ValuesIn(bedexchangeWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::bedexchange
