@@ -33,6 +33,7 @@ QLabel* note(QWidget* parent, const char* name, const char* text, const ui::Twip
 {
     QLabel* l = ui::makeLabel(parent, name, text, at);
     l->setWordWrap(true);
+    l->setFont(ui::designFont("ＭＳ Ｐゴシック", 8.25));
     ui::setForeColor(l, 0x00FF0000);
     return l;
 }
@@ -58,21 +59,24 @@ frmRoadprofileSeikaData::frmRoadprofileSeikaData(QWidget* parent) : ui::Form(par
     ui::makeLabel(SSPanel1, "Label3", "作成ファイル名", {4800, 90, 2500, 270});
     txtFileName = ui::makeTextBox(SSPanel1, "txtFileName", {4800, 390, 2580, 300});
 
-    SS1 = ui::makeGrid(this, "SS1", {60, 900, 5340, 3420}, 4, kRows);
+    SS1 = ui::makeGrid(this, "SS1", {60, 900, 5820, 3420}, 4, kRows);
     SS1->setFont(ui::designFont("ＭＳ Ｐゴシック", 9));
     const char* heads[4] = {"測　点", "追加距離", "地盤高", "杭頭高"};
     for (int c = 1; c <= 4; ++c)
         SS1->setColHeader(c, heads[c - 1]);
     SS1->setColWidth(1, 13);
     SS1->setColWidth(2, 10);
+    // The spread sheet's own default width, about nine characters.
+    SS1->setColWidth(3, 9);
+    SS1->setColWidth(4, 9);
     SS1->setTextCell(1, 15);
     SS1->setNumberCell(2, 3, -999999, 999999);
     SS1->setNumberCell(3, 2, -9999, 9999);
     SS1->setNumberCell(4, 3, -9999, 9999);
 
-    Label4 = note(this, "Label4", "＊ 測点は、半角１５文字", {5520, 960, 2040, 480});
-    Label5 = note(this, "Label5", "＊ 変化点は、　　　　　　　　測点と杭頭高 「空欄」", {5520, 1560, 2040, 720});
-    Label6 = note(this, "Label6", "＊ 杭頭高は、省略可", {5520, 2400, 2040, 480});
+    Label4 = note(this, "Label4", "＊ 測点は、半角１５文字", {5940, 960, 1680, 480});
+    Label5 = note(this, "Label5", "＊ 変化点は、　　　　　　　　測点と杭頭高 「空欄」", {5940, 1560, 1680, 960});
+    Label6 = note(this, "Label6", "＊ 杭頭高は、省略可", {5940, 2640, 1680, 480});
 
     cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {60, 4440, 1380, 375});
     cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {1560, 4440, 1380, 375});
