@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileData.h"
@@ -47,7 +49,8 @@ frmRoadprofile::frmRoadprofile(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
 frmRoadprofile::~frmRoadprofile()
 {
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(keisan_.data()),
-                        static_cast<ui::Form*>(list_.data()), static_cast<ui::Form*>(kekka_.data())})
+                        static_cast<ui::Form*>(list_.data()), static_cast<ui::Form*>(kekka_.data()),
+                        static_cast<ui::Form*>(graphics_.data())})
         if (w && !w->subWindow())
             delete w;
 }
@@ -59,6 +62,10 @@ forms::frmRoadprofileKeisan* frmRoadprofile::computation() const
 }
 site::frmKaniGosa* frmRoadprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 frmJyudanKekkaLis* frmRoadprofile::resultsList() const { return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr; }
+forms::frmGR_Oudan* frmRoadprofile::graphics() const
+{
+    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+}
 
 void frmRoadprofile::Form_Load()
 {
@@ -86,11 +93,9 @@ void frmRoadprofile::Form_Unload(bool&)
 void frmRoadprofile::closeSteps()
 {
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(keisan_.data()),
-                        static_cast<ui::Form*>(list_.data())})
+                        static_cast<ui::Form*>(list_.data()), static_cast<ui::Form*>(graphics_.data())})
         if (w && w->isLoaded())
             w->unload();
-    if (closeGraphics)
-        closeGraphics();
 }
 
 void frmRoadprofile::MarkPanel(int panel)
@@ -129,14 +134,17 @@ void frmRoadprofile::cmdKeisan_Click()
 
 void frmRoadprofile::cmdGKS_Click()
 {
-    // The graphics window reports a missing results file itself; a fault while it opens
-    // leaves the panel as it is.
+    // The route longitudinal profile of "RoadprofileKekka.sav", drawn as the route
+    // programs draw it. The window reports a missing results file itself and closes; a
+    // fault while it opens leaves the panel as it is.
     try {
         MarkPanel(3);
-        if (openGraphics)
-            openGraphics();
+        forms::SectionGraphicsOptions options;
+        options.RouteVariant = true;
+        graphics_ = forms::showSectionGraphics(frame_, 1, 1, options);
     } catch (const RuntimeError&) {
     }
+    site::gs().AbortFlag = 0;
 }
 
 void frmRoadprofile::cmdSyubo_Click()

@@ -7,7 +7,6 @@
 // windows work on the route survey (SurveyKind 1) in the longitudinal view (ViewKind 1),
 // which also makes the computation the direct levelling one.
 #include <QPointer>
-#include <functional>
 
 #include "ui/Form.h"
 
@@ -21,6 +20,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 namespace zv::forms {
+class frmGR_Oudan;
 class frmRoadprofileKeisan;
 }
 
@@ -53,16 +53,12 @@ public:
     // Marks `panel` green, the others the button face, and closes the step windows.
     void MarkPanel(int panel);
 
-    // Opens the longitudinal section graphics; empty until the graphics window joins.
-    std::function<void()> openGraphics;
-    // Closes the graphics window when it is open.
-    std::function<void()> closeGraphics;
-
     // The step windows while they are open (nullptr otherwise).
     frmRoadprofileData* dataMenu() const;
     forms::frmRoadprofileKeisan* computation() const;
     site::frmKaniGosa* resultList() const;
     frmJyudanKekkaLis* resultsList() const;
+    forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -78,6 +74,7 @@ private:
     QPointer<forms::frmRoadprofileKeisan> keisan_;
     QPointer<site::frmKaniGosa> list_;
     QPointer<frmJyudanKekkaLis> kekka_;
+    QPointer<forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

@@ -267,6 +267,34 @@ TEST_F(LevellingEntryTest, EditingARowWritesItBackUnderItsNumber)
     EXPECT_EQ(l[10], "    7, BM2            ,          ,          ,     0.900,                ,");
 }
 
+TEST_F(LevellingEntryTest, TheFiveThousandthRowIsTheLastOfARun)
+{
+    withEntry([&](frmRoadprofileSyuboData& w) {
+        typeKnownPoints(w, "県道１号", "1", "BM1", "12", "BM2", "12.5");
+        dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 5000点");
+        for (int row = 1; row <= 5000; ++row) {
+            w.txtBs->setText("1");
+            enter(w.Combo1->lineEdit());
+        }
+        EXPECT_EQ(dialogs->pending(), 0u);
+        EXPECT_EQ(w.txtNo->text().toStdString(), "5000");
+        EXPECT_EQ(w.txtBs->text().toStdString(), "1");
+        // Another Enter rewrites row 5000 and stores nothing beyond it.
+        dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 5000点");
+        w.txtBs->setText("2");
+        enter(w.Combo1->lineEdit());
+        EXPECT_EQ(w.nextRow(), 5001);
+        w.cmdWrite->click();
+        closeAnsweringYes(w);
+    });
+    const auto l = lines("RoadprofileData.dat");
+    ASSERT_EQ(l.size(), 5013u);
+    EXPECT_EQ(l[5007], " 5004,                ,          ,     2.000,          ,                ,");
+    const section::RoadprofileData data = section::readRoadprofileDataStrict(siteFolder());
+    ASSERT_EQ(data.blocks.size(), 1u);
+    EXPECT_EQ(data.blocks[0].runs[0].rows.size(), 5000u);
+}
+
 TEST(CentreStations, TheLinkOffersStationsMainPointsAndPlusStakesOnce)
 {
     const std::vector<section::AxialinePoint> records{

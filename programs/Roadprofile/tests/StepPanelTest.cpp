@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "RoadprofileFixture.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileSeikaData.h"
@@ -20,6 +21,7 @@
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::roadprofile::testing {
@@ -106,6 +108,46 @@ TEST_F(StepPanelTest, ATypedFieldBookIsComputedIntoTheResultsFile)
     EXPECT_NE(panel().resultsList(), nullptr);
     EXPECT_EQ(ui::backColor(panel().SSPanel[1]), 0x00FF00u);
     EXPECT_EQ(ui::backColor(panel().SSPanel[4]), ui::backColor(panel().SSPanel[3]));
+}
+
+TEST_F(StepPanelTest, GraphicsDrawTheCopiedResultsTableAndCloseWithTheNextStep)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "縦断の結果ファイルがありません。\n\n「縦断計算」からやり直してください。");
+    panel().cmdGKS->click();
+    EXPECT_EQ(panel().graphics(), nullptr);
+    EXPECT_EQ(ui::backColor(panel().SSPanel[3]), 0x00FF00u);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+
+    frmRoadprofileData& menu = dataMenu();
+    ScopedModals modals;
+    modals.expect<frmRoadprofileSeikaData>([&](frmRoadprofileSeikaData& w) {
+        typeIn(w.txtRosenMei, "県道２号");
+        const char* rows[3][3] = {{"NO.0", "0", "30"}, {"NO.1", "20", "30.8"}, {"NO.2", "40", "29.6"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_TRUE(w.SS1->enterText(c + 1, r + 1, rows[r][c]));
+        w.cmdWrite->click();
+    });
+    menu.cmdSeika->click();
+    dialogs->expectMessage(Answer::OK, "コピー", "成果表データを結果ファイルへコピーしました。");
+    menu.cmdCopy->click();
+
+    panel().cmdGKS->click();
+    EXPECT_EQ(panel().dataMenu(), nullptr);
+    forms::frmGR_Oudan* graphics = panel().graphics();
+    ASSERT_NE(graphics, nullptr);
+    EXPECT_TRUE(graphics->RouteVariant());
+    EXPECT_EQ(site::gs().SurveyKind, 1);
+    EXPECT_EQ(site::gs().ViewKind, 1);
+    graphics->cmdHyouzi->click();
+    ASSERT_EQ(graphics->tables.dXY.size(), 3u);
+    EXPECT_DOUBLE_EQ(graphics->tables.dXY[1][0], 20.0);
+    EXPECT_DOUBLE_EQ(graphics->tables.dXY[2][0], 40.0);
+
+    panel().cmdSyubo->click();
+    EXPECT_EQ(panel().graphics(), nullptr);
+    EXPECT_EQ(dialogs->pending(), 0u);
 }
 
 TEST_F(StepPanelTest, DataMenuAsksBeforeTheFieldBookGoes)

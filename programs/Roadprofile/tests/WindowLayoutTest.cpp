@@ -5,8 +5,10 @@
 
 #include "InstalledSite.h"
 #include "LongitudinalSurveys.h"
+#include "SectionResultSamples.h"
 #include "MDIRoadprofile.h"
 #include "TempFolder.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofile.h"
@@ -54,6 +56,19 @@ const std::vector<WindowEntry>& roadprofileWindows()
              section::testing::directRoute().write(site::gs().GenbaFolder);
              panel->cmdKeisan->click();
              return panel->computation();
+         }},
+        // The route longitudinal profile from the step panel, in the route variant.
+        {"frmGR_Oudan_route",
+         [](WindowHost& host) -> QWidget* {
+             testing_support::writeProfileResults(site::siteFolder(), "RoadprofileKekka.sav",
+                                                  {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 30.8}, {"", 31.5, 31.1},
+                                                   {"NO.2", 40.0, 29.6}, {"NO.3", 60.0, 28.9}, {"BM2", 72.0, 29.4}});
+             frmRoadprofile* panel = start(host)->menu();
+             panel->cmdGKS->click();
+             forms::frmGR_Oudan* w = panel->graphics();
+             if (w)
+                 w->cmdHyouzi->click();
+             return w;
          }},
         // The entry windows are modal over the data menu; shown here on their own.
         {"frmRoadprofileSyuboData", [](WindowHost& host) -> QWidget* { return host.show(new frmRoadprofileSyuboData()); }},
