@@ -156,5 +156,33 @@ TEST_F(ResultsTableEntryTest, CopyWithoutATableLeavesTheResultsFile)
     EXPECT_THAT(lines("RoadprofileKekka.sav"), ElementsAre("computed"));
 }
 
+TEST_F(ResultsTableEntryTest, FilesThatCannotBeWrittenAreReportedAndNothingIsLost)
+{
+    // A folder stands where the table and the results file would go.
+    std::filesystem::create_directory(siteFolder() / kTable);
+    std::filesystem::create_directory(siteFolder() / "RoadprofileKekka.sav");
+    dialogs->expectMessage(Answer::OK, "縦断データ作成", "今までの成果表データが失われます。");
+    withEntry([&](frmRoadprofileSeikaData& w) {
+        routeName(w, "県道２号");
+        type(w, {{1, "NO.0", "0", "12", ""}});
+        dialogs->expectMessage(Answer::OK);
+        w.cmdWrite->click();
+        // The window stays with the table typed.
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.SS1->GetText(1, 1), "NO.0");
+        w.cmdEND->click();
+    });
+    frmRoadprofileData* menu = panel().dataMenu();
+    ASSERT_NE(menu, nullptr);
+    std::filesystem::remove(siteFolder() / kTable);
+    putLines(kTable, {"県道２号", "NO.0           ,       0.000,      12.00,           ,"});
+    dialogs->expectMessage(Answer::OK);
+    menu->cmdCopy->click();
+    ASSERT_EQ(dialogs->records().size(), 3u);
+    EXPECT_NE(dialogs->records().back().title, "コピー");
+    EXPECT_TRUE(std::filesystem::is_directory(siteFolder() / "RoadprofileKekka.sav"));
+    EXPECT_EQ(dialogs->pending(), 0u);
+}
+
 }  // namespace
 }  // namespace zv::roadprofile::testing
