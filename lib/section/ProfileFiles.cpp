@@ -403,6 +403,91 @@ DataHead readDataHead(const std::filesystem::path& file)
     return {headerText(lines[1]), headerText(lines[2])};
 }
 
+namespace {
+
+constexpr const char* kLevelRunTitle = ", 測 点                距 離        Bs         Fs   備 考          ";
+
+std::string levelNumber(double value) { return calc::fun_Dbl_Format2::Dbl_Format2(value, 10, 3); }
+
+}  // namespace
+
+std::string levelWorkNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
+
+std::string levelRouteNameLine(std::string_view routeName) { return "路線名 ： " + std::string(routeName); }
+
+std::string levelSeparatorLine(int lineNo) { return number5(lineNo) + "," + std::string(66, '-') + ",,"; }
+
+std::string levelDepartureLine(int lineNo, std::string_view routeNo, std::string_view name, double height)
+{
+    return number5(lineNo) + ",路線番号 =," + calc::fun_Str_Format::Str_Format(routeNo, 3, 1) + ", 出発 =, " +
+           column(name, 10) + "," + calc::fun_Dbl_Format2::Dbl_Format2(height, 8, 3) + ",";
+}
+
+std::string levelArrivalLine(int lineNo, std::string_view name, double height)
+{
+    return number5(lineNo) + ",                到着 =, " + column(name, 10) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(height, 8, 3) + ",";
+}
+
+std::string levelEmptyLine(int lineNo) { return number5(lineNo) + ","; }
+
+std::string levelRunHeader(int lineNo, int flag)
+{
+    return number5(lineNo) + kLevelRunTitle + (flag == 2 ? "[ 復路 ],2," : "[ 往路 ],1,");
+}
+
+std::string levelRowLine(int lineNo, const LevelReading& row)
+{
+    const bool coded = text::trimmed(characters(row.station, 14, 2)) != "";
+    const std::string distance = (!coded && !present(row.distance)) ? text::Space(10) : levelNumber(row.distance);
+    const std::string back = present(row.back) ? levelNumber(row.back) : text::Space(10);
+    const std::string fore = present(row.fore) ? levelNumber(row.fore) : text::Space(10);
+    return number5(lineNo) + ", " + column(row.station, 15) + "," + distance + "," + back + "," + fore + ", " +
+           column(row.remark, 15) + ",";
+}
+
+std::string levelBlankRow(int lineNo)
+{
+    return number5(lineNo) + ",                ,          ,          ,          ,                ,";
+}
+
+std::string levelEndLine(int lineNo) { return number5(lineNo) + ",,,,,,,** DATA END **,"; }
+
+void appendRoadprofileData(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& l : lines)
+        bytes += text::toCp932(l) + "\r\n";
+    text::atomicAppend(text::sitePath(siteFolder, kRoadprofileDataFile), bytes);
+}
+
+// ---- RoadprofileSeikaData.dat ---------------------------------------------------------------
+
+bool SeikaDataRow::empty() const
+{
+    return text::trimmed(station).empty() && text::trimmed(added).empty() && text::trimmed(ground).empty() &&
+           text::trimmed(pile).empty();
+}
+
+std::string seikaDataLine(const SeikaDataRow& row)
+{
+    return fitCharacters(row.station, 15) + "," + rightCharacters(row.added, 12) + "," +
+           rightCharacters(row.ground, 11) + "," + rightCharacters(row.pile, 11) + ",";
+}
+
+int writeRoadprofileSeikaData(const std::filesystem::path& siteFolder, std::string_view routeName,
+                              const std::vector<SeikaDataRow>& rows)
+{
+    std::vector<std::string> out{std::string(routeName)};
+    for (const auto& r : rows)
+        if (!r.empty())
+            out.push_back(seikaDataLine(r));
+    const int stations = static_cast<int>(out.size()) - 1;
+    if (stations > 0)
+        text::atomicWriteLines(text::sitePath(siteFolder, kRoadprofileSeikaDataFile), out);
+    return stations;
+}
+
 // ---- Result files ---------------------------------------------------------------------------
 
 namespace {

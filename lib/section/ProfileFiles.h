@@ -1,8 +1,9 @@
 #pragma once
 // The files of the longitudinal surveys: the total-station observation file
 // "IndiprofileData.dat", its known points "TS_JyuKititenData.dat", the route levelling
-// data "RoadprofileData.dat" as the direct computation reads it, and the result files
-// "IndiprofileKekka.sav", "RoadprofileKekka.sav" and "JyudanKekka.sav". Each has its one
+// data "RoadprofileData.dat" (appended by the levelling entry, read by the direct
+// computation), the hand-typed results table "RoadprofileSeikaData.dat", and the result
+// files "IndiprofileKekka.sav", "RoadprofileKekka.sav" and "JyudanKekka.sav". Each has its one
 // reader and writer here; the computations (bas_IndiprofileKeisan, bas_RoadprofileKeisan)
 // and the ruled table (bas_JyudanWakuSeika) go through them.
 #include <filesystem>
@@ -134,7 +135,8 @@ struct KnownPointEntry {
 void writeKnownPoints(const std::filesystem::path& siteFolder, const std::string& workName,
                       const std::vector<KnownPointEntry>& entries);
 
-// ---- RoadprofileData.dat (read only here; written by the route levelling entry) --------------
+// ---- RoadprofileData.dat --------------------------------------------------------------------
+// The route levelling entry appends it run by run; the direct computation reads it whole.
 
 struct LevelReading {
     std::string station;   // the 15-byte station field: name in bytes 1-13, code in 14-15
@@ -170,6 +172,52 @@ struct DataHead {
     std::string workName, routeName;
 };
 DataHead readDataHead(const std::filesystem::path& file);
+
+// The lines the route levelling entry appends. `lineNo` is the number right-aligned in 5
+// columns that begins every line after the three head lines.
+constexpr const char* kRoadprofileBanner =
+    "              ※※  縦断データ作成  ※※           [ RoadprofileData.dat ]";
+std::string levelWorkNameLine(std::string_view workName);
+std::string levelRouteNameLine(std::string_view routeName);
+std::string levelSeparatorLine(int lineNo);
+// The route number text right-aligned in 3 columns, the name in 10, the height with 3
+// decimals in 8.
+std::string levelDepartureLine(int lineNo, std::string_view routeNo, std::string_view name, double height);
+std::string levelArrivalLine(int lineNo, std::string_view name, double height);
+std::string levelEmptyLine(int lineNo);
+// The header of the forward (flag 1) or return (flag 2) run.
+std::string levelRunHeader(int lineNo, int flag);
+// A reading: the 15-character station field, the numbers in 10 columns with 3 decimals
+// and the remark in 15. A distance below 0.0001 is left blank unless the station carries
+// a code in its columns 14 and 15 (a coded station at chainage 0 shows "0.000"); a
+// backsight or foresight below 0.0001 is left blank.
+std::string levelRowLine(int lineNo, const LevelReading& row);
+std::string levelBlankRow(int lineNo);
+std::string levelEndLine(int lineNo);
+// Adds the lines (CP932, CR LF) to the site's file all at once, creating it when missing;
+// a failure raises and leaves the file as it was.
+void appendRoadprofileData(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
+// ---- RoadprofileSeikaData.dat ---------------------------------------------------------------
+// A finished longitudinal results table typed by hand, in the line layout of the results
+// file "RoadprofileKekka.sav", so that a plain copy of it is a results file.
+
+constexpr const char* kRoadprofileSeikaDataFile = "RoadprofileSeikaData.dat";
+
+// One station as the entry grid shows it: the cell texts.
+struct SeikaDataRow {
+    std::string station, added, ground, pile;
+    bool empty() const;   // all four blank after trimming
+};
+// The station left-aligned in 15 characters, the three numbers right-aligned in 12, 11
+// and 11, each field followed by a comma; a text longer than its field keeps its leftmost
+// characters.
+std::string seikaDataLine(const SeikaDataRow& row);
+// Rewrites the file whole: the route name, then one line per row that is not empty (an
+// empty row between stations is passed over, so no blank station enters the results).
+// Returns the number of station lines written; with none the file is left untouched.
+int writeRoadprofileSeikaData(const std::filesystem::path& siteFolder, std::string_view routeName,
+                              const std::vector<SeikaDataRow>& rows);
 
 // ---- Result files ---------------------------------------------------------------------------
 

@@ -19,7 +19,6 @@
 #include "forms/frmRD_SeidoRosenMei.h"
 #include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmRadialobs_toTrv.h"
-#include "forms/frmRoadprofileKeisan.h"
 #include "forms/frmRoadsectionDataIn.h"
 #include "forms/frmRoadsectionDataMak.h"
 #include "forms/frmST_Data.h"
@@ -27,7 +26,6 @@
 #include "forms/frmT_TrvLis.h"
 #include "forms/frmZoneswitch_Data.h"
 #include "fieldbook/RadialobsResults.h"
-#include "LongitudinalSurveys.h"
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
@@ -129,15 +127,8 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
         {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},
         {"frmPatch_Data", entryWindow<frmPatch_Data>},
-        {"frmRoadprofileKeisan",
-         [](WindowHost& host) -> QWidget* {
-             // The direct kind shows every box, the route name too; the route longitudinal
-             // program whose menu sets it is not built yet, so it is set here.
-             section::testing::directRoute().write(site::gs().GenbaFolder);
-             site::gs().ViewKind = 1;
-             static QPointer<site::frmKaniGosa> list;
-             return host.show(new frmRoadprofileKeisan(list));
-         }},
+        // The longitudinal computation dialog opens from the step panel of the route
+        // longitudinal program, in its direct kind, and is catalogued there.
         // The river kinds of the cross-section windows open from the river program's data
         // menu and are catalogued there; the route program that will open these route kinds
         // is not built yet, so the kind its menu sets is set here.

@@ -1,0 +1,33 @@
+#include "MDIRoadprofile.h"
+
+#include <QMenu>
+
+#include "forms/FixedChild.h"
+#include "frmRoadprofile.h"
+#include "site/ProgramFrameStart.h"
+
+namespace zv::roadprofile {
+
+MDIRoadprofile::MDIRoadprofile(QWidget* parent) : ui::MdiFrame(parent)
+{
+    setObjectName("MDIRoadprofile");
+    setCaption("縦断測量");
+    addToolbar("Toolbar1");
+    // The one top-level menu item "aki": empty, without a command.
+    addMenu("")->setObjectName("aki");
+}
+
+MDIRoadprofile::~MDIRoadprofile() = default;
+
+frmRoadprofile* MDIRoadprofile::menu() const { return menu_.data(); }
+
+void MDIRoadprofile::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, "縦断測量"))
+        return;
+    menu_ = new frmRoadprofile(this);
+    forms::showFixedChild(this, menu_);
+}
+
+}  // namespace zv::roadprofile
