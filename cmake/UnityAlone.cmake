@@ -20,6 +20,7 @@ set(ZV_UNITY_ALONE
   lib/forms/tests/plot_geometry_test.cpp
   lib/forms/tests/tenkan_data_test.cpp
   lib/forms/tests/tenkan_window_test.cpp
+  lib/section/tests/SectionConversionTest.cpp
   lib/ui/tests/TextSentakuTest.cpp
   monitor/tests/SettingsDialogTest.cpp
   programs/Axialine/tests/CentrelineBooksTest.cpp

@@ -280,12 +280,12 @@ TEST_F(PlotPickingTest, ADistanceMeasuredBetweenTwoRoutePicksLeavesTheRouteAlone
 }
 
 // Picks of the area tool by point number, and the text it shows.
-struct AreaCase {
+struct PlotAreaCase {
     std::vector<int> picks;
     std::string area;
 };
 
-class PlotAreaTest : public PlotPickingTest, public ::testing::WithParamInterface<AreaCase> {};
+class PlotAreaTest : public PlotPickingTest, public ::testing::WithParamInterface<PlotAreaCase> {};
 
 TEST_P(PlotAreaTest, ClosingOnTheFirstPointShowsTheArea) {
     frmGR_Kakuti& plot = open(0);
@@ -300,10 +300,10 @@ TEST_P(PlotAreaTest, ClosingOnTheFirstPointShowsTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Polygons, PlotAreaTest,
-                         ::testing::Values(AreaCase{{1, 2, 3, 4, 1}, " 100㎡"},      // the 10 m square
-                                           AreaCase{{1, 2, 3, 3, 4, 1}, " 100㎡"},   // a corner twice in a row
-                                           AreaCase{{1, 2, 1}, " 0㎡"},              // two points
-                                           AreaCase{{1, 1}, " 0㎡"}));               // one point
+                         ::testing::Values(PlotAreaCase{{1, 2, 3, 4, 1}, " 100㎡"},      // the 10 m square
+                                           PlotAreaCase{{1, 2, 3, 3, 4, 1}, " 100㎡"},   // a corner twice in a row
+                                           PlotAreaCase{{1, 2, 1}, " 0㎡"},              // two points
+                                           PlotAreaCase{{1, 1}, " 0㎡"}));               // one point
 
 TEST_F(PlotPickingTest, AreaToolStartsANewPolygonAfterClosing) {
     frmGR_Kakuti& plot = open(0);

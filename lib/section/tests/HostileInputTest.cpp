@@ -258,6 +258,7 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  const SedimentvolMarker m = data.next(true);
                  summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
              }
+             return summary;
          }},
         {kRiverStructureFile,
          text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\n    0,\r\n    1,heading\r\n"

@@ -37,7 +37,7 @@ void addBox(std::vector<std::string>& lines, const std::string& name, const std:
     lines.push_back("99,          ,");
 }
 
-struct Station {
+struct LevelStation {
     std::string name, bed, bank;
     double hwl;
     bool withRange = true;
@@ -52,12 +52,12 @@ protected:
     }
     void TearDown() override { site::resetState(); }
 
-    void putStations(const std::vector<Station>& stations)
+    void putStations(const std::vector<LevelStation>& stations)
     {
         std::vector<std::string> lines = {"一級河川"};
         KDataFile records(site_.path());
         int k = 0;
-        for (const Station& s : stations) {
+        for (const LevelStation& s : stations) {
             addBox(lines, s.name, s.bed, s.bank, s.withRange);
             KDataRecord r;
             r.StationName = s.name;
