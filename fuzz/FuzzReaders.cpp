@@ -115,6 +115,7 @@
 #include "section/bas_RD_RosenMei.h"
 #include "section/ResultHeads.h"
 #include "section/RouteSimaConversion.h"
+#include "section/SectionGraphicsData.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -544,6 +545,19 @@ const std::vector<FuzzReader>& fuzzReaders()
                  r.markers.push_back(m);
              }
              rivsection::bas_RivsectionKeisan::ComputeSections(f.site, r, {});
+         }},
+        // The section graphics: every sounding section of a name, stepped as the window steps.
+        {"SoundingGraphics", "K_SinsenKekka.sav", P::Site, [](F f) {
+             namespace sg = section::section_graphics;
+             const std::string first = sg::firstStation(f.site, sg::kSounding);
+             int seq = 0;
+             for (int shown = 0; shown < 3; ++shown) {
+                 const sg::StationHit hit = sg::findStation(f.site, sg::kSounding, first, seq);
+                 if (!hit.found)
+                     break;
+                 sg::waterLines(hit.tables);
+                 seq = hit.tables.seq;
+             }
          }},
     };
     return readers;

@@ -453,7 +453,8 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
         if (text::trimmed(lines[i]).empty())
             continue;
         const auto v = items(lines[i], 4);
-        results.rows.push_back({text::trimmed(v[0]), numberItem(v[1]), numberItem(v[2]), numberItem(v[3])});
+        results.rows.push_back({text::trimmed(v[0]), numberItem(v[1]), numberItem(v[2]), numberItem(v[3]),
+                                text::trimmed(v[1]).empty()});
     }
     return results;
 }

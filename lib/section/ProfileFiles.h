@@ -187,6 +187,7 @@ std::optional<double> chosenPile(double forward, double back, double mean);
 struct ProfileResultRow {
     std::string name;
     double added = 0, ground = 0, pile = 0;   // blank fields read as 0
+    bool addedBlank = false;                  // the added distance was left blank
 };
 struct ProfileResults {
     std::string head;   // line 1: the route name or the work name

@@ -61,10 +61,14 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
         const auto where = [&] { return std::string(kFile) + " " + std::to_string(i + 1) + " 行目："; };
         if (items.size() < 10)
             throw RuntimeError(err::InputPastEnd, where() + "項目が足りません。");
-        for (size_t c : {2u, 9u})
-            if (text::spellsNonFinite(items[c]))
+        for (size_t c = 2; c < items.size() && c <= 13; ++c)
+            if ((c == 2 || c >= 5) && text::spellsNonFinite(items[c]))
                 throw RuntimeError(err::TypeMismatch, where() + "「" + text::trimmed(items[c]) + "」は数値ではありません。");
-        rows.push_back({text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9])});
+        RiverProfileRow row{text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9]),
+                            text::trimmed(items[2]).empty(), {}};
+        for (size_t c = 5; c <= 13 && c < items.size(); ++c)
+            row.lines[c - 5] = text::Val(items[c]);
+        rows.push_back(row);
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 // route in the first item of line 1 of these files; the route-name procedures take it
 // from there when no name file of their own exists. Each reader returns nothing when
 // the file is missing from the site folder; an unreadable file throws RuntimeError.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,12 +21,17 @@ std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path&
 std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder);
 
 // The rows of "K_JyudanKekka.sav" after its name and column-title lines, the columns the
-// exchange programs use: marker name (1), thalweg added distance (3), lowest bed (10).
+// exchange programs use: marker name (1), thalweg added distance (3), lowest bed (10),
+// and the nine height lines the profile drawing shows (6 to 14: left and right inland
+// ground, left and right levee, lowest, mean and planned bed, planned high water level,
+// planned embankment; a row that stops short of them reads them as 0).
 // Missing file: FileNotFound; a row of fewer than ten items or a column that is not a
 // number: a RuntimeError naming the line.
 struct RiverProfileRow {
     std::string marker;   // trimmed
     double thalwegAdded = 0, lowestBed = 0;
+    bool thalwegBlank = false;          // the thalweg added distance was left blank
+    std::array<double, 9> lines{};      // columns 6 to 14
 };
 std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder);
 

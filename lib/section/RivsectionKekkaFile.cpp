@@ -9,12 +9,17 @@ namespace zv::section {
 
 namespace {
 
-double numberAt(const std::vector<std::string>& items, size_t at, int line)
+std::string lineErrorOf(std::string_view fileName, int line, std::string_view what)
+{
+    return std::string(fileName) + " の " + std::to_string(line) + " 行目: " + std::string(what);
+}
+
+double numberAt(std::string_view fileName, const std::vector<std::string>& items, size_t at, int line)
 {
     try {
         return site::itemToDouble(items[at]);
     } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(), sectionResultLineError(line, "数値でない項目 [ " + text::trimmed(items[at]) + " ] があります。"));
+        throw RuntimeError(e.number(), lineErrorOf(fileName, line, "数値でない項目 [ " + text::trimmed(items[at]) + " ] があります。"));
     }
 }
 
@@ -31,14 +36,20 @@ std::vector<std::string> commaItems(std::string_view line)
 
 std::string sectionResultLineError(int line, std::string_view what)
 {
-    return std::string(kSectionResultFile) + " の " + std::to_string(line) + " 行目: " + std::string(what);
+    return lineErrorOf(kSectionResultFile, line, what);
+}
+
+std::string SectionResultReader::lineError(int line, std::string_view what) const
+{
+    return lineErrorOf(fileName_, line, what);
 }
 
 SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder, std::string_view fileName)
+    : fileName_(fileName)
 {
     lines_ = text::readLines(text::sitePath(siteFolder, fileName));
     if (lines_.empty())
-        throw RuntimeError(err::InputPastEnd, sectionResultLineError(1, "河川名の行がありません。"));
+        throw RuntimeError(err::InputPastEnd, lineError(1, "河川名の行がありません。"));
     const std::vector<std::string> items = commaItems(lines_[0]);
     riverName_ = text::trimmed(items.empty() ? std::string() : items[0]);
     next_ = 1;
@@ -48,7 +59,7 @@ const std::string& SectionResultReader::takeLine(std::string_view station)
 {
     if (next_ >= lines_.size()) {
         const std::string where = station.empty() ? std::string() : "測点 [ " + std::string(station) + " ] の途中で";
-        throw RuntimeError(err::InputPastEnd, sectionResultLineError(static_cast<int>(next_ + 1),
+        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(next_ + 1),
                                                                      where + "ファイルが終わっています。"));
     }
     return lines_[next_++];
@@ -63,14 +74,14 @@ std::optional<SectionStationHeader> SectionResultReader::nextHeader()
         return std::nullopt;
     if (items.size() != 6)
         throw RuntimeError(err::TypeMismatch,
-                           sectionResultLineError(line, "測点の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+                           lineError(line, "測点の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
     SectionStationHeader h;
     h.line = line;
     h.name = text::trimmed(items[0]);
-    h.addedDistance = numberAt(items, 1, line);
-    h.leftPileHeight = numberAt(items, 2, line);
-    h.rightPileHeight = numberAt(items, 3, line);
-    h.fourth = numberAt(items, 4, line);
+    h.addedDistance = numberAt(fileName_, items, 1, line);
+    h.leftPileHeight = numberAt(fileName_, items, 2, line);
+    h.rightPileHeight = numberAt(fileName_, items, 3, line);
+    h.fourth = numberAt(fileName_, items, 4, line);
     h.surveyDate = text::trimmed(items[5]);
     return h;
 }
@@ -81,14 +92,14 @@ SectionPointLine SectionResultReader::nextPoint(std::string_view station)
     const int line = lineNumber();
     const std::vector<std::string> items = commaItems(raw);
     if (items.size() != 3)
-        throw RuntimeError(err::TypeMismatch, sectionResultLineError(line, "測点 [ " + std::string(station) +
+        throw RuntimeError(err::TypeMismatch, lineError(line, "測点 [ " + std::string(station) +
                                                                                " ] の点の行は 3 項目のはずが " +
                                                                                std::to_string(items.size()) + " 項目です。"));
     SectionPointLine p;
     p.line = line;
     p.code = text::trimmed(items[0]);
-    p.distance = numberAt(items, 1, line);
-    p.elevation = numberAt(items, 2, line);
+    p.distance = numberAt(fileName_, items, 1, line);
+    p.elevation = numberAt(fileName_, items, 2, line);
     return p;
 }
 

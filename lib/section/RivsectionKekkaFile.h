@@ -60,9 +60,12 @@ public:
 private:
     const std::string& takeLine(std::string_view station);
 
+    std::string lineError(int line, std::string_view what) const;
+
     std::vector<std::string> lines_;
     size_t next_ = 0;               // index of the next line to read
     std::string riverName_;
+    std::string fileName_;          // named in the messages of unreadable lines
 };
 
 // The comma-separated items of a line, a comma at its end followed by one more, empty,

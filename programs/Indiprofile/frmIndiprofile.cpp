@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "frmIndiprofileData.h"
 #include "frmTS_JyuKekkaLis.h"
@@ -46,13 +48,15 @@ frmIndiprofile::frmIndiprofile(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
     connect(cmdGKS, &QPushButton::clicked, this, [this] { cmdGKS_Click(); });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    // The indirect longitudinal profile; an opening that fails has said why.
+    openGraphics = [this] { graphics_ = forms::showSectionGraphics(frame_, 1, 3); };
 }
 
 frmIndiprofile::~frmIndiprofile()
 {
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(kititen_.data()),
                         static_cast<ui::Form*>(keisan_.data()), static_cast<ui::Form*>(list_.data()),
-                        static_cast<ui::Form*>(kekka_.data())})
+                        static_cast<ui::Form*>(kekka_.data()), static_cast<ui::Form*>(graphics_.data())})
         if (w && !w->subWindow())
             delete w;
 }
@@ -68,6 +72,7 @@ forms::frmRoadprofileKeisan* frmIndiprofile::computation() const
 }
 site::frmKaniGosa* frmIndiprofile::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 frmTS_JyuKekkaLis* frmIndiprofile::resultsList() const { return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr; }
+forms::frmGR_Oudan* frmIndiprofile::graphics() const { return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr; }
 
 void frmIndiprofile::Form_Load()
 {
@@ -96,7 +101,7 @@ void frmIndiprofile::closeSteps()
 {
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(kititen_.data()),
                         static_cast<ui::Form*>(keisan_.data()), static_cast<ui::Form*>(list_.data()),
-                        static_cast<ui::Form*>(kekka_.data())})
+                        static_cast<ui::Form*>(kekka_.data()), static_cast<ui::Form*>(graphics_.data())})
         if (w && w->isLoaded())
             w->unload();
 }

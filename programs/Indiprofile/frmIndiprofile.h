@@ -20,6 +20,7 @@ class MdiFrame;
 class Panel;
 }  // namespace zv::ui
 namespace zv::forms {
+class frmGR_Oudan;
 class frmRoadprofileKeisan;
 }
 
@@ -55,8 +56,7 @@ public:
     // Marks `panel` green, the others the button face, and closes every step window.
     void HighlightPanel(int panel);
 
-    // Shows the longitudinal graphics of the indirect results; empty until the section
-    // graphics window joins the program.
+    // Shows the longitudinal graphics of the indirect results in the frame.
     std::function<void()> openGraphics;
 
     // The step windows while they are open (nullptr otherwise).
@@ -65,6 +65,7 @@ public:
     forms::frmRoadprofileKeisan* computation() const;
     site::frmKaniGosa* resultList() const;
     frmTS_JyuKekkaLis* resultsList() const;
+    forms::frmGR_Oudan* graphics() const;
 
 protected:
     void Form_Load() override;
@@ -81,6 +82,7 @@ private:
     QPointer<forms::frmRoadprofileKeisan> keisan_;
     QPointer<site::frmKaniGosa> list_;
     QPointer<frmTS_JyuKekkaLis> kekka_;
+    QPointer<forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
 #include "section/RivsectionKekkaFile.h"
@@ -19,11 +21,12 @@ namespace zv::rivsection {
 
 RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
 {
-    // The graphics, sounding, pitch and longitudinal windows join here.
+    // The sounding and longitudinal windows join here.
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
         QPointer<frmRivsectionPitch> pitch;
+        QPointer<forms::frmGR_Oudan> graphics;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -32,6 +35,10 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         w->setDeleteOnUnload(true);
         open->calculation = w;
         forms::showFixedChild(frame, w);
+    };
+    steps.sectionGraphics = [frame, open] {
+        const auto& g = site::gs();
+        open->graphics = forms::showSectionGraphics(frame, g.SurveyKind, g.ViewKind);
     };
     steps.pitch = [frame, open] {
         auto* w = new frmRivsectionPitch();
@@ -55,7 +62,8 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     };
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
-                            static_cast<ui::Form*>(open->pitch.data())})
+                            static_cast<ui::Form*>(open->pitch.data()),
+                            static_cast<ui::Form*>(open->graphics.data())})
             if (w && w->isLoaded())
                 w->unload();
     };

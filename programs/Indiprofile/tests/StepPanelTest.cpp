@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "IndiprofileFixture.h"
+#include "SectionResultSamples.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadprofileKeisan.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "frmTS_JyuKekkaLis.h"
@@ -20,6 +22,7 @@
 #include "section/ProfileFiles.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
+#include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::indiprofile::testing {
@@ -76,10 +79,29 @@ TEST_F(StepPanelTest, EachStepClosesTheOthers)
     panel().cmdKititenData->click();
     EXPECT_EQ(panel().dataMenu(), nullptr);
     ASSERT_NE(panel().knownPointMenu(), nullptr);
+    // Without results the graphics say so and close again.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "間接縦断の結果ファイルがありません。\n\n「間接縦断計算」からやり直してください。");
     panel().cmdGKS->click();
     EXPECT_EQ(panel().knownPointMenu(), nullptr);
+    EXPECT_EQ(panel().graphics(), nullptr);
     EXPECT_EQ(ui::backColor(panel().SSPanel[4]), 0x00FF00u);
     EXPECT_EQ(ui::backColor(panel().SSPanel[2]), ui::backColor(panel().SSPanel[1]));
+}
+
+TEST_F(StepPanelTest, LongitudinalGraphicsDrawTheIndirectResultsUntilTheNextStep)
+{
+    testing_support::writeProfileResults(siteFolder(), section::kIndiprofileKekkaFile,
+                                         {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 30.8}, {"NO.2", 40.0, 29.6}});
+    panel().cmdGKS->click();
+    forms::frmGR_Oudan* w = panel().graphics();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DispMode, section::section_graphics::kIndiProfile);
+    w->cmdHyouzi->click();
+    EXPECT_EQ(w->tables.texts, (std::vector<std::string>{"BM1", "NO.1", "NO.2"}));
+    EXPECT_FALSE(w->Picture1->primitives().empty());
+    panel().cmdKekka->click();
+    EXPECT_EQ(panel().graphics(), nullptr);
 }
 
 TEST_F(StepPanelTest, KnownPointMenuAsksBeforeTheOldFileGoes)

@@ -2,8 +2,10 @@
 // A new window of the program joins with one line in indiprofileWindows().
 #include <gtest/gtest.h>
 
+#include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "MDIIndiprofile.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "frmIndiprofile.h"
 #include "frmIndiprofileData.h"
@@ -31,6 +33,18 @@ const std::vector<WindowEntry>& indiprofileWindows()
         {"frmTS_JyuKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmTS_JyuKekkaLis()); }},
         {"frmIndiprofileNamaDataLis", [](WindowHost& host) -> QWidget* {
              return host.show(new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiprofile));
+         }},
+        // The longitudinal graphics from the step panel, showing the indirect results.
+        {"frmGR_Oudan", [](WindowHost& host) -> QWidget* {
+             testing_support::writeProfileResults(site::siteFolder(), "IndiprofileKekka.sav",
+                                                  {{"BM1", 0.0, 30.0}, {"NO.1", 20.0, 30.8}, {"", 31.5, 31.1},
+                                                   {"NO.2", 40.0, 29.6}, {"NO.3", 60.0, 28.9}, {"BM2", 72.0, 29.4}});
+             auto* panel = static_cast<frmIndiprofile*>(host.show(new frmIndiprofile(nullptr)));
+             panel->cmdGKS->click();
+             forms::frmGR_Oudan* w = panel->graphics();
+             if (w)
+                 w->cmdHyouzi->click();
+             return w;
          }},
     };
     return windows;

@@ -3,9 +3,14 @@
 // previous step's windows and the end.
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "RivsectionFixture.h"
+#include "SectionResultSamples.h"
+#include "forms/frmGR_Oudan.h"
+#include "ui/MdiFrame.h"
 #include "frmK_Kyorihyo.h"
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
@@ -39,8 +44,8 @@ TEST_F(RivsectionTest, FrameStartsOnTheCurrentSiteWithItsTenSteps)
                                                   "横断面グラフィックス", "深 浅 測 量", "横断面ピッチ割",
                                                   "河川縦断データ 作成", "縦断面グラフィックス", "各種結果表示・出力",
                                                   "終了"}));
-    // The graphics, sounding and longitudinal steps come later.
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, true, false, false, true, true}));
+    // The sounding and longitudinal steps come later.
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false, true, false, true, true, true}));
 }
 
 // A panel with the calculation step given, in the frame the program started.
@@ -124,6 +129,43 @@ TEST_F(RivsectionTest, TheEndStepMarksItsPanelAndEndsTheProgram)
     EXPECT_FALSE(frame->isLoaded());
     ASSERT_TRUE(alive);
     EXPECT_EQ(ui::backColor(alive->SSPanel[10]), 0x00FF00u);
+}
+
+// The section graphics open from the step panel in the program's frame.
+forms::frmGR_Oudan* graphicsIn(ui::MdiFrame* frame)
+{
+    for (ui::Form* f : frame->childForms())
+        if (auto* w = qobject_cast<forms::frmGR_Oudan*>(f); w && w->isLoaded())
+            return w;
+    return nullptr;
+}
+
+TEST_F(RivsectionTest, SectionGraphicsShowTheRiverSectionsAndCloseWithTheNextStep)
+{
+    testing_support::writeRiverSections(siteFolder());
+    panel()->cmdOudanGR->click();
+    forms::frmGR_Oudan* w = graphicsIn(frame.get());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DispMode, section::section_graphics::kRiverSection);
+    EXPECT_EQ(w->caption(), "横断面グラフィックス");
+    w->cmdHyouzi->click();
+    EXPECT_EQ(w->lblSokuten->text().toStdString(), "NO.1");
+    EXPECT_EQ(w->txtRD_Sokuten->text().toStdString(), "NO.2");
+
+    panel()->cmdKekka->click();
+    EXPECT_EQ(graphicsIn(frame.get()), nullptr);
+}
+
+TEST_F(RivsectionTest, GraphicsWithoutResultsSayWhichCalculationToRun)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "河川横断の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
+    panel()->cmdOudanGR->click();
+    EXPECT_EQ(graphicsIn(frame.get()), nullptr);
+    dialogs->expectMessage(Answer::OK, "エラー", "河川縦断の結果ファイルがありません。\n\n「河川縦断計算」からやり直してください。");
+    panel()->cmdJyudanGR->click();
+    EXPECT_EQ(graphicsIn(frame.get()), nullptr);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "InstalledSite.h"
 #include "MDIRivsection.h"
+#include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRD_SeidoRosenMei.h"
 #include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmRoadsectionDataIn.h"
@@ -112,6 +114,19 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.open(new frmRivsectionPitch(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        // The section graphics from the step panel, showing the first river section.
+        {"frmGR_Oudan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             testing_support::writeRiverSections(site::siteFolder());
+             frame->panel()->cmdOudanGR->click();
+             for (ui::Form* f : frame->childForms())
+                 if (auto* w = qobject_cast<forms::frmGR_Oudan*>(f)) {
+                     w->cmdHyouzi->click();
+                     return w;
+                 }
+             return nullptr;
          }},
     };
     return windows;
