@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
@@ -12,6 +14,7 @@
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
+#include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
@@ -79,7 +82,7 @@ frmRoadsection::frmRoadsection(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
 frmRoadsection::~frmRoadsection()
 {
     for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(keisan_.data()),
-                        static_cast<ui::Form*>(kekka_.data())})
+                        static_cast<ui::Form*>(kekka_.data()), static_cast<ui::Form*>(graphics_.data())})
         if (w && !w->subWindow())
             delete w;
 }
@@ -113,7 +116,10 @@ frmRoadsectionKekkaLis* frmRoadsection::resultsList() const
 
 site::frmKaniGosa* frmRoadsection::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
 
-ui::Form* frmRoadsection::graphicsWindow() const { return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr; }
+forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
+{
+    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+}
 
 void frmRoadsection::MarkPanel(int panel)
 {
@@ -166,6 +172,12 @@ void frmRoadsection::cmdGKS_Click()
 {
     MarkPanel(3);
     setRouteSectionKinds();
+    // The standard drawing of the route cross-sections; without results the window says
+    // so itself and closes.
+    try {
+        graphics_ = forms::showSectionGraphics(frame_, 1, 2);
+    } catch (const RuntimeError&) {
+    }
 }
 
 void frmRoadsection::cmdKekka_Click()

@@ -9,6 +9,9 @@
 
 class QPushButton;
 
+namespace zv::forms {
+class frmGR_Oudan;
+}
 namespace zv::site {
 class frmKaniGosa;
 }
@@ -53,7 +56,7 @@ public:
     frmRoadsectionKeisan* computeDialog() const;
     frmRoadsectionKekkaLis* resultsList() const;
     site::frmKaniGosa* resultList() const;
-    ui::Form* graphicsWindow() const;
+    forms::frmGR_Oudan* graphicsWindow() const;
 
 protected:
     void Form_Load() override;
@@ -68,7 +71,7 @@ private:
     QPointer<frmRoadsectionKeisan> keisan_;
     QPointer<frmRoadsectionKekkaLis> kekka_;
     QPointer<site::frmKaniGosa> list_;
-    QPointer<ui::Form> graphics_;
+    QPointer<forms::frmGR_Oudan> graphics_;
     bool ending_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "RoadsectionFixture.h"
+#include "forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
@@ -205,6 +206,34 @@ TEST_F(RoadsectionTest, ResultsTableFromTheResultsList)
     EXPECT_EQ(table[5], "          測点名 [ NO.1          ]   追加距離 =      20.000");
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), site::gs().GenbaFolder + "RoadsectionSeika.txt");
+}
+
+// The graphics step shows the route cross-sections in the standard drawing; without
+// results the window says so and closes, leaving the stop flag up.
+TEST_F(RoadsectionTest, GraphicsStepShowsTheComputedSections)
+{
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK);
+        panel()->cmdGKS->click();
+    }
+    EXPECT_EQ(panel()->graphicsWindow(), nullptr);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+
+    putProfile();
+    putHandFile();
+    panel()->cmdKeisan->click();
+    panel()->computeDialog()->cmdStart->click();
+    panel()->cmdGKS->click();
+    EXPECT_EQ(panel()->computeDialog(), nullptr);
+    forms::frmGR_Oudan* w = panel()->graphicsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->RouteVariant());
+    EXPECT_EQ(site::gs().SurveyKind, 1);
+    EXPECT_EQ(site::gs().ViewKind, 2);
+    // The next step closes it.
+    panel()->cmdKekka->click();
+    EXPECT_EQ(panel()->graphicsWindow(), nullptr);
 }
 
 TEST_F(RoadsectionTest, EndButtonClearsTheKindsAndEndsTheProgram)

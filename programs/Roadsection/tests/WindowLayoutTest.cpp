@@ -10,6 +10,7 @@
 #include "RoadsectionFixture.h"
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
+#include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadsectionDataIn.h"
 #include "forms/frmRoadsectionDataMak.h"
 #include "frmRoadsection.h"
@@ -19,6 +20,7 @@
 #include "frmRoadsectionSeika.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "section/RoadsectionResults.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/testing/LayoutCheck.h"
@@ -89,6 +91,22 @@ const std::vector<WindowEntry>& roadsectionWindows()
              frame->panel()->cmdKekka->click();
              frame->panel()->resultsList()->List1_Click(5);
              return frame->panel()->resultsList()->tableDialog();
+         }},
+        // The section graphics from the step panel, showing the first route section.
+        {"frmGR_Oudan_route",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / section::kRoadsectionKekkaFile,
+                                    {"県道１号", section::roadsectionStationLine("NO.1", 20, 24.85, 25.0),
+                                     section::roadsectionPointLine(-5, 23.5, 0, "AS"),
+                                     section::roadsectionPointLine(0, 24.85, 25.0, ""),
+                                     section::roadsectionPointLine(6, 24.1, 0, "CO"), section::kRoadsectionStationEnd,
+                                     section::kRoadsectionEndLine});
+             frame->panel()->cmdGKS->click();
+             forms::frmGR_Oudan* w = frame->panel()->graphicsWindow();
+             if (w)
+                 w->cmdHyouzi->click();
+             return w;
          }},
     };
     return windows;
