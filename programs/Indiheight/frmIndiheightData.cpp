@@ -1,27 +1,12 @@
 #include "frmIndiheightData.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
-#include "forms/FieldBookMenus.h"
-#include "forms/FixedChild.h"
-#include "forms/frmHT_Data.h"
-#include "forms/frmHT_Tuusin.h"
 #include "IndiheightDataFile.h"
 #include "bas_IndiheightDataFile.h"
 #include "frmIndiheightDataIn.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
-#include "text/Files.h"
 #include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::indiheight {
 
@@ -29,165 +14,47 @@ namespace {
 
 namespace datafile = bas_IndiheightDataFile;
 
-// Shows a site file in the report viewer; a viewer that cannot start is not reported
-// beyond the viewer check itself.
-void showQuietly(const std::string& name)
+forms::ObservationDataMenu::MenuSettings levellingSettings()
 {
-    try {
-        site::bas_GenbaKanri::OpenInViewer(name);
-    } catch (const RuntimeError&) {
-    }
+    forms::ObservationDataMenu::MenuSettings s;
+    s.objectName = "frmIndiheightData";
+    s.caption = frmIndiheightData::Caption;
+    // The Geodimeter 600 records no indirect levelling data.
+    s.excludedModels = {"ｼﾞｵｼﾞﾒｰﾀｰ 600"};
+    s.importKind = datafile::kDataKind;
+    s.rawFile = [](const std::string& model) { return datafile::rawFileName(model); };
+    s.convertedFile = kDataFile;
+    s.handFile = kDataFile;
+    s.convertQuestion = "今までの 間接水準データが失われます。";
+    s.handQuestion = "今までの 「編集済み」 間接水準データが失われます。";
+    s.questionTitle = frmIndiheightData::Caption;
+    s.cutEndLine = [](const std::filesystem::path& file) { removeEndLine(file); };
+    s.stepsCloseEntry = false;
+    s.modalNewEntry = true;
+    return s;
 }
-
-bool siteHas(const std::string& name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
-
-// Deletes the observation file the user agreed to lose; false, after the error box,
-// when it stays.
-bool removeObservationFile()
-{
-    try {
-        if (const auto f = text::findFile(site::gs().GenbaFolder, kDataFile))
-            text::removeFile(*f);
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 }  // namespace
 
-frmIndiheightData::frmIndiheightData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+frmIndiheightData::frmIndiheightData(ui::MdiFrame* frame, QWidget* parent)
+    : forms::ObservationDataMenu(levellingSettings(), frame, parent)
 {
-    setObjectName("frmIndiheightData");
-    setCaption(Caption);
-    setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    Combo1 = forms::makeModelChooser(this, {120, 60, 2500, 300}, {120, 420, 2595, 360});
-    Label1 = findChild<QLabel*>("Label1");
-    Label1->setStyleSheet("color: blue;");
-    Label2 = ui::makeLabel(this, "Label2", "（手入力）", {120, 3420, 2500, 300});
-    Label2->setStyleSheet("color: blue;");
-    ui::makePanelButtons(this, SSPanel,
-                         {{&cmdFcDatain, "cmdFcDatain", "観測生データの取込", 900},
-                          {&cmdDataMi, "cmdDataMi", "観測生データの表示 ", 1500},
-                          {&cmdSyubo, "cmdSyubo", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの作成", 2100},
-                          {&cmdDataFileMi, "cmdDataFileMi", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 2700},
-                          {&cmdDataFileIn, "cmdDataFileIn", "観測ﾃﾞｰﾀﾌｧｲﾙの新規作成", 3780},
-                          {&cmdDataAppend, "cmdDataAppend", "観測ﾃﾞｰﾀﾌｧｲﾙの追加作成", 4380},
-                          {&cmdDataFileMi2, "cmdDataFileMi2", "観測 ﾃﾞｰﾀ ﾌｧｲﾙの表示", 4980}},
-                         60, 2730, 570, 60);
-    SSPanel[8] = ui::makePanel(this, "SSPanel8", {600, 5880, 1530, 570});
-    cmdEnd = ui::makeButton(SSPanel[8], "cmdEnd", "終了", {60, 60, 1410, 450});
-    cmdDataFileIn->setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
-    cmdDataAppend->setFont(ui::designFont("ＭＳ Ｐゴシック", 9.75));
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
-    connect(cmdFcDatain, &QPushButton::clicked, this, [this] { cmdFcDatain_Click(); });
-    connect(cmdDataMi, &QPushButton::clicked, this, [this] { cmdDataMi_Click(); });
-    connect(cmdSyubo, &QPushButton::clicked, this, [this] { cmdSyubo_Click(); });
-    connect(cmdDataFileMi, &QPushButton::clicked, this, [this] { cmdDataFileMi_Click(); });
-    connect(cmdDataFileIn, &QPushButton::clicked, this, [this] { cmdDataFileIn_Click(); });
-    connect(cmdDataAppend, &QPushButton::clicked, this, [this] { cmdDataAppend_Click(); });
-    connect(cmdDataFileMi2, &QPushButton::clicked, this, [this] { cmdDataFileMi2_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }
 
-frmIndiheightData::~frmIndiheightData() { closeSteps(); }
+frmIndiheightDataIn* frmIndiheightData::entryWindow() const { return qobject_cast<frmIndiheightDataIn*>(handEntry()); }
 
-forms::frmHT_Tuusin* frmIndiheightData::importWindow() const
+bool frmIndiheightData::conversionAllowed()
 {
-    return tuusin_ && tuusin_->isLoaded() ? tuusin_.data() : nullptr;
+    const std::string& model = site::gs().HTModel;
+    if (datafile::canConvert(model))
+        return true;
+    ui::MsgBox(datafile::unsupportedMessage(model), ui::Icon::Exclamation, ui::Buttons::OK, Caption);
+    return false;
 }
 
-frmIndiheightDataIn* frmIndiheightData::entryWindow() const
+void frmIndiheightData::convert()
 {
-    return entry_ && entry_->isLoaded() ? entry_.data() : nullptr;
-}
-
-site::frmKaniGosa* frmIndiheightData::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
-
-void frmIndiheightData::Form_Load()
-{
-    Move(3050, 1100, 2955, 7110);
-    forms::fillModelChooser(Combo1);
-    // The Geodimeter 600 records no indirect levelling data.
-    if (const int geodimeter = Combo1->findText("ｼﾞｵｼﾞﾒｰﾀｰ 600"); geodimeter >= 0)
-        Combo1->removeItem(geodimeter);
-    for (int i = 1; i <= 8; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
-}
-
-void frmIndiheightData::Form_Unload(bool&) { closeSteps(); }
-
-// The import windows and the result list of an earlier step; the import unpacks a Topcon
-// block file as its data window closes, so a conversion after it reads the new records.
-void frmIndiheightData::closeSteps()
-{
-    forms::frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr;
-    for (ui::Form* w : std::initializer_list<ui::Form*>{tuusin_.data(), data, list_.data()})
-        if (w && w->isLoaded())
-            w->unload();
-}
-
-void frmIndiheightData::MarkPanel(int panel)
-{
-    for (int i = 1; i <= 7; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : buttonFace());
-    closeSteps();
-}
-
-bool frmIndiheightData::CheckModel() { return forms::checkModelChosen(Combo1, Caption); }
-
-void frmIndiheightData::Combo1_Click()
-{
-    if (Combo1->currentIndex() < 0)
-        return;
-    site::gs().HTModel = Combo1->currentText().toStdString();
-    // The data window takes the model when it opens: an open one goes.
-    if (forms::frmHT_Data* data = tuusin_ ? tuusin_->dataWindow() : nullptr; data && data->isLoaded())
-        data->unload();
-}
-
-void frmIndiheightData::cmdFcDatain_Click()
-{
-    MarkPanel(1);
-    if (!CheckModel())
-        return;
-    auto* w = forms::openFieldBookImport(frame_, this, datafile::kDataKind);
-    w->setDeleteOnUnload(true);
-    tuusin_ = w;
-}
-
-void frmIndiheightData::cmdDataMi_Click()
-{
-    MarkPanel(2);
-    if (!CheckModel())
-        return;
-    // The unpacked file for the Topcon models, as the conversion reads it.
-    const std::string name = datafile::rawFileName(site::gs().HTModel);
-    if (!name.empty())
-        showQuietly(name);
-}
-
-void frmIndiheightData::cmdSyubo_Click()
-{
-    MarkPanel(3);
-    auto& g = site::gs();
-    // The model is checked before anything is deleted: a refused conversion loses nothing.
-    if (!CheckModel())
-        return;
-    if (!datafile::canConvert(g.HTModel)) {
-        ui::MsgBox(datafile::unsupportedMessage(g.HTModel), ui::Icon::Exclamation, ui::Buttons::OK, Caption);
-        return;
-    }
-    if (siteHas(kDataFile)) {
-        if (ui::MsgBox("今までの 間接水準データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, Caption) !=
-            ui::Answer::OK)
-            return;
-        if (!removeObservationFile())
-            return;
-    }
+    const auto& g = site::gs();
     datafile::ConversionResult result;
     try {
         result = datafile::ConvertFieldBook(g.GenbaFolder, g.HTModel, g.WorkName);
@@ -196,72 +63,9 @@ void frmIndiheightData::cmdSyubo_Click()
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    auto* list = new site::frmKaniGosa(frame_ ? nullptr : this);
-    list->setDeleteOnUnload(true);
-    list_ = list;
-    list->load();
-    list->setCaption(Caption);
-    list->Label1->setText("観測データファイル");
-    list->clearList();
-    list->addLines(result.listLines);
-    forms::showFixedChild(frame_, list);
-    list->Move(6070, 2100);
-    if (!result.ok)
-        ui::MsgBox(result.errorMessage, ui::Icon::Critical, ui::Buttons::OK, datafile::kErrorTitle);
+    showConversionList(result.listLines, result.ok, result.errorMessage, datafile::kErrorTitle);
 }
 
-void frmIndiheightData::cmdDataFileMi_Click()
-{
-    MarkPanel(4);
-    showQuietly(kDataFile);
-}
-
-void frmIndiheightData::cmdDataFileIn_Click()
-{
-    MarkPanel(5);
-    auto& g = site::gs();
-    g.HeaderWritten = 0;
-    if (siteHas(kDataFile)) {
-        if (ui::MsgBox("今までの 「編集済み」 間接水準データが失われます。", ui::Icon::Exclamation,
-                       ui::Buttons::OKCancel, Caption) != ui::Answer::OK)
-            return;
-        if (!removeObservationFile())
-            return;
-    }
-    frmIndiheightDataIn entry;
-    entry_ = &entry;
-    entry.showModal();
-}
-
-void frmIndiheightData::cmdDataAppend_Click()
-{
-    MarkPanel(6);
-    auto& g = site::gs();
-    bool exists = siteHas(kDataFile);
-    if (exists) {
-        try {
-            removeEndLine(text::sitePath(g.GenbaFolder, kDataFile));
-        } catch (const RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
-    }
-    // Adding to a file that is not there starts it with its banner and work-name lines.
-    g.HeaderWritten = exists ? 1 : 0;
-    if (entryWindow())
-        return;   // the open entry window goes on adding to the file
-    auto* w = new frmIndiheightDataIn(frame_ ? nullptr : this);
-    w->setDeleteOnUnload(true);
-    entry_ = w;
-    forms::showFixedChild(frame_, w);
-}
-
-void frmIndiheightData::cmdDataFileMi2_Click()
-{
-    MarkPanel(7);
-    showQuietly(kDataFile);
-}
-
-void frmIndiheightData::cmdEnd_Click() { unload(); }
+ui::Form* frmIndiheightData::makeEntryWindow(QWidget* parent) { return new frmIndiheightDataIn(parent); }
 
 }  // namespace zv::indiheight

@@ -19,8 +19,6 @@
 #include "forms/frmRD_SeidoRosenMei.h"
 #include "forms/frmRD_SeidoSakusei.h"
 #include "forms/frmRadialobs_toTrv.h"
-#include "forms/frmRoadsectionDataIn.h"
-#include "forms/frmRoadsectionDataMak.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "forms/frmT_TrvLis.h"
@@ -129,21 +127,8 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmPatch_Data", entryWindow<frmPatch_Data>},
         // The longitudinal computation dialog opens from the step panel of the route
         // longitudinal program, in its direct kind, and is catalogued there.
-        // The river kinds of the cross-section windows open from the river program's data
-        // menu and are catalogued there; the route program that will open these route kinds
-        // is not built yet, so the kind its menu sets is set here.
-        {"frmRoadsectionDataIn_route",
-         [](WindowHost& host) -> QWidget* {
-             site::gs().SurveyKind = 1;
-             return inFrame(host, [](ui::MdiFrame*) { return new frmRoadsectionDataIn(); });
-         }},
-        {"frmRoadsectionDataMak_route",
-         [](WindowHost& host) -> QWidget* {
-             site::gs().SurveyKind = 1;
-             site::gs().HTModel = "標準ﾌｫｰﾏｯﾄ(APA)";
-             static QPointer<site::frmKaniGosa> list;
-             return host.show(new frmRoadsectionDataMak(list));
-         }},
+        // The cross-section hand entry and creation dialog open from the river and route
+        // programs' data menus, in the kind each menu sets, and are catalogued there.
     };
     return windows;
 }

@@ -1,0 +1,28 @@
+#include "MDIRoadsection.h"
+
+#include "forms/FixedChild.h"
+#include "frmRoadsection.h"
+#include "site/ProgramFrameStart.h"
+
+namespace zv::roadsection {
+
+MDIRoadsection::MDIRoadsection(QWidget* parent) : ui::MdiFrame(parent)
+{
+    setObjectName("MDIRoadsection");
+    setCaption("横断測量");
+}
+
+MDIRoadsection::~MDIRoadsection() = default;
+
+frmRoadsection* MDIRoadsection::panel() const { return panel_.data(); }
+
+void MDIRoadsection::MDIForm_Load()
+{
+    Move(4100, 2300, 7200, 3400);
+    if (!site::StartProgramFrame(*this, "横断測量"))
+        return;
+    panel_ = new frmRoadsection(this);
+    forms::showFixedChild(this, panel_);
+}
+
+}  // namespace zv::roadsection

@@ -1,0 +1,200 @@
+#include "frmRoadsection.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "forms/FixedChild.h"
+#include "forms/SectionGraphics.h"
+#include "forms/frmGR_Oudan.h"
+#include "frmRoadsectionData.h"
+#include "frmRoadsectionKeisan.h"
+#include "frmRoadsectionKekkaLis.h"
+#include "section/ProfileFiles.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
+
+namespace zv::roadsection {
+
+namespace {
+
+uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
+
+bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
+
+template <class W>
+void closeIfOpen(const QPointer<W>& w)
+{
+    if (w && w->isLoaded())
+        w->unload();
+}
+
+// The route kinds of the section windows: a route survey, seen in cross-section.
+void setRouteSectionKinds()
+{
+    site::gs().SurveyKind = 1;
+    site::gs().ViewKind = 2;
+}
+
+}  // namespace
+
+frmRoadsection::frmRoadsection(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+{
+    setObjectName("frmRoadsection");
+    setCaption(Caption);
+    setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
+    struct B {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+    };
+    const B buttons[] = {{&cmdData, "cmdData", "観測データ 作成"},
+                         {&cmdKeisan, "cmdKeisan", "横 断 計 算"},
+                         {&cmdGKS, "cmdGKS", "横断面グラフィックス"},
+                         {&cmdKekka, "cmdKekka", "各種結果表示・出力"}};
+    SSPanel[0] = nullptr;
+    int top = 60;
+    int i = 1;
+    for (const B& b : buttons) {
+        SSPanel[i] = ui::makePanel(this, "SSPanel" + std::to_string(i), {60, top, 2730, 630});
+        *b.button = ui::makeButton(SSPanel[i], b.name, b.caption, {60, 60, 2610, 510});
+        top += 690;
+        ++i;
+    }
+    // The end step stands apart: a smaller panel centred below the others.
+    SSPanel[5] = ui::makePanel(this, "SSPanel5", {645, top + 60, 1560, 630});
+    cmdEnd = ui::makeButton(SSPanel[5], "cmdEnd", "終了", {60, 60, 1440, 510});
+
+    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdGKS, &QPushButton::clicked, this, [this] { cmdGKS_Click(); });
+    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+}
+
+frmRoadsection::~frmRoadsection()
+{
+    for (ui::Form* w : {static_cast<ui::Form*>(data_.data()), static_cast<ui::Form*>(keisan_.data()),
+                        static_cast<ui::Form*>(kekka_.data()), static_cast<ui::Form*>(graphics_.data())})
+        if (w && !w->subWindow())
+            delete w;
+}
+
+void frmRoadsection::Form_Load()
+{
+    Move(30, 1100, 2955, 3990);
+    for (int i = 1; i <= 5; ++i)
+        ui::setBackColor(SSPanel[i], buttonFace());
+    setRouteSectionKinds();
+}
+
+void frmRoadsection::Form_Unload(bool&)
+{
+    // Closing the panel ends the program.
+    if (!ending_ && frame_ && frame_->isLoaded())
+        QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
+}
+
+frmRoadsectionData* frmRoadsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+
+frmRoadsectionKeisan* frmRoadsection::computeDialog() const
+{
+    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+}
+
+frmRoadsectionKekkaLis* frmRoadsection::resultsList() const
+{
+    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+}
+
+site::frmKaniGosa* frmRoadsection::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+
+forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
+{
+    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+}
+
+void frmRoadsection::MarkPanel(int panel)
+{
+    for (int i = 1; i <= 4; ++i)
+        ui::setBackColor(SSPanel[i], buttonFace());
+    ui::setBackColor(SSPanel[panel], 0x00FF00);
+    // The data menu closes its hand entry, conversion, list and field-book windows with
+    // it; the results list its results-table dialog.
+    closeIfOpen(data_);
+    closeIfOpen(list_);
+    closeIfOpen(keisan_);
+    closeIfOpen(graphics_);
+    closeIfOpen(kekka_);
+}
+
+template <class W>
+void frmRoadsection::showStep(QPointer<W>& slot, W* made)
+{
+    delete slot.data();
+    slot = made;
+    made->setDeleteOnUnload(true);
+    forms::showFixedChild(frame_, made);
+}
+
+void frmRoadsection::cmdData_Click()
+{
+    MarkPanel(1);
+    showStep(data_, new frmRoadsectionData(frame_));
+}
+
+void frmRoadsection::cmdKeisan_Click()
+{
+    MarkPanel(2);
+    namespace datafile = section::bas_RoadsectionDataFile;
+    // The sections hang on the stations of the longitudinal results.
+    if (!siteHas(section::kRoadprofileKekkaFile)) {
+        ui::MsgBox("縦断測量の結果ファイルがありません。\n\n縦断測量の「縦断計算」からやり直してください。",
+                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        return;
+    }
+    if (!siteHas(datafile::kRouteFile) && !siteHas(datafile::kRouteHandFile)) {
+        ui::MsgBox("観測データファイルがありません。\n\n「観測データ作成」からやり直してください。", ui::Icon::Critical,
+                   ui::Buttons::OK, "エラー");
+        return;
+    }
+    showStep(keisan_, new frmRoadsectionKeisan(list_, frame_));
+}
+
+void frmRoadsection::cmdGKS_Click()
+{
+    MarkPanel(3);
+    setRouteSectionKinds();
+    // The standard drawing of the route cross-sections; without results the window says
+    // so itself and closes.
+    try {
+        graphics_ = forms::showSectionGraphics(frame_, 1, 2);
+    } catch (const RuntimeError&) {
+    }
+}
+
+void frmRoadsection::cmdKekka_Click()
+{
+    MarkPanel(4);
+    showStep(kekka_, new frmRoadsectionKekkaLis(frame_));
+}
+
+void frmRoadsection::cmdEnd_Click()
+{
+    MarkPanel(5);
+    site::gs().SurveyKind = 0;
+    site::gs().ViewKind = 0;
+    ending_ = true;
+    unload();
+    if (frame_ && frame_->isLoaded())
+        frame_->unload();
+}
+
+}  // namespace zv::roadsection

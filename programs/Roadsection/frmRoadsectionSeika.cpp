@@ -1,0 +1,86 @@
+#include "frmRoadsectionSeika.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "bas_RoadsectionSeika.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zv::roadsection {
+
+namespace seika = bas_RoadsectionSeika;
+
+frmRoadsectionSeika::frmRoadsectionSeika(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmRoadsectionSeika");
+    setCaption("成果表作成");
+    setFont(ui::japaneseFont(9));
+    ui::makeLabel(this, "Label1", "帳票は、", {120, 180, 720, 255});
+    txtPage = ui::makeTextBox(this, "txtPage", {840, 120, 540, 315});
+    txtPage->setAlignment(Qt::AlignCenter);
+    ui::makeLabel(this, "Label2", "ページ　から付けます。 ", {1440, 180, 1890, 255});
+    cmdStart = ui::makeButton(this, "cmdStart", "作成開始", {120, 600, 1500, 435});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "ＣＡＮ", {1740, 600, 1500, 435});
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    ui::onGotFocus(txtPage, [this] { ui::sub_TextSentaku::TextSentaku(txtPage); });
+    ui::enterMovesTo(txtPage, cmdStart);
+}
+
+void frmRoadsectionSeika::Form_Load()
+{
+    Move(3050, 1100, 3480, 1545);
+    txtPage->setText(QStringLiteral("1"));
+}
+
+void frmRoadsectionSeika::cmdStart_Click()
+{
+    {
+        ui::WaitCursor wait;
+        auto& g = site::gs();
+        try {
+            g.PageNo = text::CInt(text::Val(txtPage->text().toStdString()));
+        } catch (const RuntimeError&) {
+            g.PageNo = 0;   // a page number out of range counts as no number
+        }
+        const auto file = text::sitePath(g.GenbaFolder, seika::kSeikaFile);
+        try {
+            text::setReadOnly(file, false);
+            text::removeFile(file);
+        } catch (const RuntimeError&) {
+            // A table that cannot be removed is replaced whole by the writer, or it says why.
+        }
+        g.AbortFlag = 0;
+        try {
+            if (!seika::MakeSeikaTable(g.GenbaFolder)) {
+                ui::MsgBox("横断測量の結果ファイルがありません。\n\n「横断計算」からやり直してください。",
+                           ui::Icon::Critical, ui::Buttons::OK, "エラー");
+                g.AbortFlag = 1;
+            }
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);   // sets AbortFlag: nothing is shown
+        }
+        if (g.AbortFlag == 0) {
+            try {
+                text::setReadOnly(file, true);
+            } catch (const RuntimeError&) {
+            }
+            site::bas_GenbaKanri::OpenInViewer(seika::kSeikaFile);
+        }
+    }
+    unload();
+}
+
+void frmRoadsectionSeika::cmdEnd_Click() { unload(); }
+
+}  // namespace zv::roadsection

@@ -1,0 +1,134 @@
+// Every window of the route cross-section program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in roadsectionWindows().
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "InstalledSite.h"
+#include "MDIRoadsection.h"
+#include "RoadsectionFixture.h"
+#include "TempFolder.h"
+#include "forms/FixedChild.h"
+#include "forms/frmGR_Oudan.h"
+#include "forms/frmRoadsectionDataIn.h"
+#include "forms/frmRoadsectionDataMak.h"
+#include "frmRoadsection.h"
+#include "frmRoadsectionData.h"
+#include "frmRoadsectionKeisan.h"
+#include "frmRoadsectionKekkaLis.h"
+#include "frmRoadsectionSeika.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "section/RoadsectionResults.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::roadsection {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDIRoadsection* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDIRoadsection());
+    frame->showFrame();
+    return frame;
+}
+
+frmRoadsectionData* dataMenu(WindowHost& host)
+{
+    auto* frame = start(host);
+    frame->panel()->cmdData->click();
+    return frame->panel()->dataMenu();
+}
+
+const std::vector<WindowEntry>& roadsectionWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDIRoadsection", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmRoadsection", [](WindowHost& host) -> QWidget* { return start(host)->panel(); }},
+        {"frmRoadsectionData", [](WindowHost& host) -> QWidget* { return dataMenu(host); }},
+        // The route kinds of the cross-section hand entry and creation dialog, opened from
+        // the data menu as the surveyor opens them.
+        {"frmRoadsectionDataIn_route",
+         [](WindowHost& host) -> QWidget* {
+             frmRoadsectionData* menu = dataMenu(host);
+             menu->cmdDataFileIn->click();
+             return menu->entryWindow();
+         }},
+        {"frmRoadsectionDataMak_route",
+         [](WindowHost& host) -> QWidget* {
+             frmRoadsectionData* menu = dataMenu(host);
+             menu->Combo1->setCurrentIndex(menu->Combo1->findText(QString::fromUtf8("標準ﾌｫｰﾏｯﾄ(APA)")));
+             menu->Combo1_Click();
+             menu->cmdSyubo->click();
+             return menu->conversionWindow();
+         }},
+        {"frmRoadsectionKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             // The step opens it over the longitudinal results and an observation file.
+             const std::filesystem::path site = site::gs().GenbaFolder;
+             text::atomicWriteLines(site / section::kRoadprofileKekkaFile,
+                                    {"県道１号", section::kekkaSavRow("NO.1", 20, 24.85, 25.0)});
+             text::atomicWriteLines(site / section::bas_RoadsectionDataFile::kRouteHandFile,
+                                    section::bas_RoadsectionDataFile::handHeaderLines(1, "作業", "県道１号"));
+             frame->panel()->cmdKeisan->click();
+             return frame->panel()->computeDialog();
+         }},
+        {"frmRoadsectionKekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             frame->panel()->cmdKekka->click();
+             return frame->panel()->resultsList();
+         }},
+        {"frmRoadsectionSeika",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             frame->panel()->cmdKekka->click();
+             frame->panel()->resultsList()->List1_Click(5);
+             return frame->panel()->resultsList()->tableDialog();
+         }},
+        // The section graphics from the step panel, showing the first route section.
+        {"frmGR_Oudan_route",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             text::atomicWriteLines(std::filesystem::path(site::gs().GenbaFolder) / section::kRoadsectionKekkaFile,
+                                    {"県道１号", section::roadsectionStationLine("NO.1", 20, 24.85, 25.0),
+                                     section::roadsectionPointLine(-5, 23.5, 0, "AS"),
+                                     section::roadsectionPointLine(0, 24.85, 25.0, ""),
+                                     section::roadsectionPointLine(6, 24.1, 0, "CO"), section::kRoadsectionStationEnd,
+                                     section::kRoadsectionEndLine});
+             frame->panel()->cmdGKS->click();
+             forms::frmGR_Oudan* w = frame->panel()->graphicsWindow();
+             if (w)
+                 w->cmdHyouzi->click();
+             return w;
+         }},
+    };
+    return windows;
+}
+
+class RoadsectionWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"横断測量の作業名", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+    }
+    void TearDown() override { site::resetState(); }
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+TEST_P(RoadsectionWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Roadsection, RoadsectionWindowLayout, ::testing::ValuesIn(roadsectionWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::roadsection
