@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "DxfAudit.h"
+#include "HostileFiles.h"
 #include "InstalledSite.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
@@ -189,6 +190,28 @@ TEST_F(SectdrafterTest, DamagedResultsLeaveNoIntermediateFileOfAnEarlierRun)
     writeSite(section::kRoadsectionKekkaFile, {"国道１号,", section::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
     EXPECT_THROW(MakeSimaFile(), RuntimeError);
     EXPECT_FALSE(exists(SimaFileName));
+}
+
+TEST_F(SectdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
+{
+    using testing_support::expectTextReaderSound;
+    writeResults(stations(2));
+    MakeSimaFile();
+    const fs::path sima = site() / SimaFileName;
+    expectTextReaderSound(sima, testing_support::fileBytes(sima), [&] {
+        const Lines lines =
+            drawingLines(text::fromCp932OrUtf8(text::readBytes(sima)), 2, set::Settings{}, site::SheetSettings{});
+        return std::to_string(lines.size());
+    });
+    // The settings files never raise: what cannot be read keeps its default.
+    expectTextReaderSound(site() / set::LayoutFile, text::toCp932("河川方式\r\n 4 \r\n 1 \r\n"), [] {
+        set::LoadLayoutSettings();
+        return set::layoutSummary(set::settings());
+    });
+    expectTextReaderSound(site() / set::TextHeightFile, " 2.5 \r\n 2 \r\n 4 \r\n", [] {
+        set::LoadTextHeightSettings();
+        return set::textHeightSummary(set::settings());
+    });
 }
 
 TEST(SectionDatumLevelTest, LargestMultipleOfTheScaleStepNotAboveTheGround)
@@ -426,6 +449,16 @@ TEST_F(SectdrafterProgramTest, StartShowsTheSettingsAndAConversionOpensTheViewBu
     EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
     EXPECT_EQ(readSite(set::ScaleFile), (Lines{" 200 ", " 100 "}));
     testing_support::keepForAudit(site() / OutputFile);
+}
+
+TEST_F(SectdrafterProgramTest, DamagedResultsBlockTheConversion)
+{
+    writeSite(section::kRoadsectionKekkaFile, {"国道１号,", section::roadsectionStationLine("No.1", 0, 1, 1), "abc,1,2,x"});
+    dialogs_->expectMessage(Answer::OK);
+    auto& w = start();
+    EXPECT_FALSE(w.cmdStart->isEnabled());
+    EXPECT_EQ(w.Combo1[0]->count(), 0);
+    EXPECT_FALSE(exists(SimaFileName));
 }
 
 TEST_F(SectdrafterProgramTest, TypedHeightScaleWithoutDatumStepIsRefused)
