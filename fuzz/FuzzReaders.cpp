@@ -136,6 +136,9 @@
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
 #include "bas_RivsectionKeisan.h"
+#include "SectionDrawing.h"
+#include "SectionSimaFile.h"
+#include "text/Cp932.h"
 
 namespace zv::fuzz {
 
@@ -441,6 +444,10 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"DrawingSheet", "RD_WakuSettei.sav", P::Site, [](F f) {
              site::SheetSettings s;
              dxf::bas_Yousi_DXF_Const::readSheet(f.site / dxf::bas_Yousi_DXF_Const::SheetFileName, s);
+         }},
+        {"SectionDrawingSima", "Roadsection_Sima.sav", P::Site, [](F f) {
+             sectdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / sectdrafter::SimaFileName)), 50,
+                                       sectdrafter::bas_Sectdrafter::Settings{}, site::SheetSettings{});
          }},
         {"PageState", "4Ten_Gyaku.sav", P::Site, [](F f) { ::zorvatrine::plane::bas_4Ten_Gyaku::LoadPageState(f.site); }},
         {"MatrixData", "MatrixData.dat", P::Site, [](F f) { ::zorvatrine::plane::bas_MatrixKeisan::ReadDataFile(f.site); }},

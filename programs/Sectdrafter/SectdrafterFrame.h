@@ -1,0 +1,16 @@
+#pragma once
+// The route cross-section drawing program's frame: the section drawing frame on the
+// route cross-section results, whose graphics window shows the route cross-sections.
+#include <memory>
+
+#include "forms/SectionDrafterFrame.h"
+
+namespace zv::sectdrafter {
+
+class frmSectdrafter;
+
+const forms::SectionDrafterTexts& frameTexts();
+std::unique_ptr<forms::SectionDrafterFrame> makeFrame();
+frmSectdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame);
+
+}  // namespace zv::sectdrafter

@@ -1,0 +1,240 @@
+#include "SectionDrawing.h"
+
+#include <cmath>
+
+#include "SectionSimaFile.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/sub_MoziSift.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::sectdrafter {
+
+namespace {
+
+using bas_Sectdrafter::Settings;
+
+std::string num(double v) { return text::plainNumber(checked(v)); }
+std::string at(double across, double up, const char* tail) { return num(across) + "," + num(up) + tail; }
+std::string fixed(double v, int width, int decimals)
+{
+    return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals));
+}
+
+struct SectionPoint {
+    std::string code;
+    double d = 0, h = 0;
+};
+
+struct Station {
+    std::string name;
+    double gh = 0, th = 0;
+    std::vector<SectionPoint> points;
+    bool last = false;   // its points ended with I99
+};
+
+// Reads one station: its four I01 fields (the tag is already read), then its points up
+// to the tag of the next station or the end of the data.
+Station readStation(text::ItemReader& in)
+{
+    Station st;
+    st.name = text::trimmed(in.item());
+    in.item();   // added distance, not drawn
+    st.gh = in.number();
+    st.th = in.number();
+    in.lineInput();
+    while (!in.eof()) {
+        const std::string tag = text::trimmed(in.item());
+        if (tag == "I01")
+            return st;
+        if (tag == "I99") {
+            st.last = true;
+            return st;
+        }
+        if (tag != "I02")
+            continue;
+        if (static_cast<int>(st.points.size()) >= MaxSectionPoints)
+            throw RuntimeError::of(err::Subscript);
+        SectionPoint p;
+        p.code = in.item();
+        p.d = in.number();
+        p.h = in.number();
+        in.lineInput();
+        st.points.push_back(std::move(p));
+    }
+    return st;
+}
+
+void drawSection(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
+{
+    const double dScale = checkedDiv(1000, s.DistanceScale);
+    const double hScale = checkedDiv(1000, s.HeightScale);
+    out.push_back("L,,,0,S-SUV-BMK 中心線,");
+    out.push_back(at(Y, X + 10, ",,,,"));
+    out.push_back(at(Y, X - 10, ",,,,"));
+    // A station without points has no ground line to draw: an empty polyline would be
+    // a damaged entity in the drawing.
+    if (!st.points.empty()) {
+        out.push_back("P,,,0,S-SUV-BGD 地盤線,");
+        for (const auto& p : st.points)
+            out.push_back(at(Y + p.d * dScale, X + (p.h - st.gh) * hScale, ",,,,"));
+    }
+    for (const auto& p : st.points) {
+        const std::string code = text::trimmed(p.code);
+        if (code.empty() || code == "中心杭")
+            continue;
+        out.push_back("M," + code + ",0.001,0,S-SUV-HTXT ｺｰﾄﾞ番号,");
+        out.push_back(at(Y + p.d * dScale, X + (p.h - st.gh) * hScale, ",,3,,"));
+    }
+    const double dl = DatumLevel(st.gh, s.HeightScale);
+    const double dlUp = X + (dl - st.gh) * hScale;
+    out.push_back("M,DL=" + fixed(dl, 7, 1) + "," + num(s.DatumTextHeight * 0.001) + ",0,S-SUV-HTXT ＤＬ値,");
+    out.push_back(at(Y - s.DatumOffset, dlUp + 1, ",,0,,"));
+    out.push_back("L,,,0,S-SUV-BMK ＤＬ線,");
+    out.push_back(at(Y - s.DatumOffset, dlUp, ",,,,"));
+    out.push_back(at(Y - s.DatumOffset + s.DatumLength, dlUp, ",,,,"));
+    out.push_back("L,,,0,S-SUV-BMK ＤＬ線,");
+    out.push_back(at(Y + s.DatumOffset, dlUp, ",,,,"));
+    out.push_back(at(Y + s.DatumOffset - s.DatumLength, dlUp, ",,,,"));
+}
+
+void drawStationLabels(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
+{
+    const auto extent = dxf::sub_MoziSift::MoziSift(st.name, s.StationTextHeight);
+    out.push_back("M," + st.name + "," + num(extent.heightM) + ",0,S-SUV-HTXT 測点名,");
+    out.push_back(at(Y - extent.halfWidth, X + s.StationLabelOffset, ",,0,,"));
+    const double hM = s.GroundTextHeight * 0.001;
+    double c = 0;
+    if (s.PileHeadLabel == 1) {
+        c = X + s.StationLabelOffset - s.GroundTextHeight - 3;
+        out.push_back("M,TH=" + fixed(st.th, 8, 3) + "," + num(hM) + ",0,S-SUV-HTXT GH,");
+        out.push_back(at(Y, c, ",,0,,"));
+    } else {
+        c = X + s.StationLabelOffset - 1.5;
+    }
+    out.push_back("M,GH=" + fixed(st.gh, 8, 2) + "," + num(hM) + ",0,S-SUV-HTXT GH,");
+    out.push_back(at(Y, c - s.GroundTextHeight - 1.5, ",,0,,"));
+    out.push_back("M,FH=," + num(hM) + ",0,S-SUV-HTXT GH,");
+    out.push_back(at(Y, c - 2 * s.GroundTextHeight - 3, ",,0,,"));
+}
+
+}  // namespace
+
+const std::vector<std::string>& scaleEntries()
+{
+    static const std::vector<std::string> entries = {"  1/10", "  1/50", " 1/100", " 1/200",
+                                                     " 1/250", " 1/500", "1/1000"};
+    return entries;
+}
+
+int16_t scaleOf(const std::string& entry)
+{
+    const std::string t = text::trimmed(entry);
+    return text::CInt(text::Val(t.size() > 2 ? std::string_view(t).substr(2) : std::string_view()));
+}
+
+double DatumLevel(double groundHeight, int heightScale)
+{
+    double step = 0;
+    switch (heightScale) {
+    case 10: step = 0.5; break;
+    case 50: step = 2.5; break;
+    case 100: step = 5; break;
+    case 200: step = 10; break;
+    case 250: step = 25; break;
+    case 500: step = 25; break;
+    case 1000: step = 50; break;
+    default: break;
+    }
+    return step * std::floor(checkedDiv(groundHeight, step));
+}
+
+int sheetCount(int sections, int rows, int columns)
+{
+    const int cells = rows * columns;
+    if (cells <= 0)
+        throw RuntimeError::of(err::DivisionByZero);
+    return sections / cells + (sections % cells != 0 ? 1 : 0);
+}
+
+std::vector<std::string> drawingLines(const std::string& simaText, int sectionCount, const Settings& s,
+                                      const site::SheetSettings& sheet)
+{
+    if (s.SectionRows <= 0 || s.SectionColumns <= 0)
+        throw RuntimeError::of(err::DivisionByZero);
+    const int sheets = sheetCount(sectionCount, s.SectionRows, s.SectionColumns);
+    const double m = std::floor(double(sheet.SheetHeight - sheet.MarginBottom - sheet.MarginTop) / (s.SectionRows + 1));
+    const double u = std::floor(double(sheet.SheetWidth - sheet.MarginLeft - sheet.MarginRight) / (2 * s.SectionColumns));
+    const bool road = text::trimmed(s.LayoutName) == bas_Sectdrafter::RoadLayout;
+
+    text::ItemReader in = text::ItemReader::fromText(simaText);
+    while (!in.eof() && text::trimmed(in.item()) != "I01") {
+    }
+
+    std::vector<std::string> out;
+    double rowOrigin = 0, originX = 0, originY = 0;
+    for (int sh = 1; sh <= sheets; ++sh) {
+        for (const auto& l : dxf::bas_Yousi_DXF_Const::paperFrameLines(sheet, originX, originY))
+            out.push_back(l);
+        double Y = sheet.MarginLeft + originY + u;
+        for (int col = 1; col <= s.SectionColumns; ++col) {
+            double X = road ? sheet.MarginBottom + originX + m : sheet.SheetHeight + originX - sheet.MarginTop - m;
+            for (int row = 1; row <= s.SectionRows; ++row) {
+                const Station st = readStation(in);
+                drawSection(out, X, Y, st, s);
+                drawStationLabels(out, X, Y, st, s);
+                if (st.last)
+                    return out;
+                X += road ? m : -m;
+            }
+            Y += 2 * u;
+        }
+        if (sh % 5 == 0) {
+            rowOrigin += sheet.SheetHeight + 20;
+            originX = rowOrigin;
+            originY = 0;
+        } else {
+            originX = rowOrigin;
+            originY += sheet.SheetWidth + 20;
+        }
+    }
+    return out;
+}
+
+bool Convert(const std::string& heightScaleText, const std::string& distanceScaleText, int sectionCount,
+             dxf::bas_DXFmk1::Progress& progress)
+{
+    auto& g = site::gs();
+    g.AbortFlag = 0;
+    try {
+        auto& s = bas_Sectdrafter::settings();
+        s.HeightScale = scaleOf(heightScaleText);
+        s.DistanceScale = scaleOf(distanceScaleText);
+        bas_Sectdrafter::SaveScaleSettings();
+        // Everything is drawn in memory first: a refused scale or a damaged station leaves
+        // neither a list nor a drawing behind.
+        dxf::bas_DXFmk1::DeleteList();
+        const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
+        if (!simaFile)
+            throw RuntimeError::of(err::FileNotFound);
+        const auto lines = drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet);
+        text::TextWriter list(text::sitePath(g.GenbaFolder, dxf::bas_DXFmk1::ListFileName));
+        for (const auto& l : lines)
+            list.line(l);
+        list.close();
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        dxf::bas_DXFmk1::DeleteList();
+        return false;
+    }
+    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
+    dxf::bas_DXFmk1::DeleteList();
+    return g.AbortFlag == 0;
+}
+
+}  // namespace zv::sectdrafter

@@ -1,0 +1,63 @@
+#include "SectionSimaFile.h"
+
+#include <cmath>
+
+#include "exchange/SimaSectionRecords.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/RuntimeError.h"
+
+namespace zv::sectdrafter {
+
+namespace {
+
+constexpr auto Route = exchange::SimaSectionLayout::Route;
+
+// The route name is the first item of the results' first line.
+std::string routeName(const std::string& routeLine)
+{
+    const auto comma = routeLine.find(',');
+    return text::trimmed(comma == std::string::npos ? routeLine : routeLine.substr(0, comma));
+}
+
+}  // namespace
+
+std::vector<std::string> simaFileLines(const std::string& workName, const section::RoadsectionResults& results)
+{
+    std::vector<std::string> lines = {"G00,02," + workName + ",", "Z00,/ 横断 /,",
+                                      exchange::simaI00Line(routeName(results.routeLine))};
+    for (const auto& st : results.stations) {
+        lines.push_back(exchange::simaI01Line(Route, st.name, st.added, st.ground, st.pileHead));
+        for (const auto& p : st.points) {
+            if (std::fabs(p.second) > 0.0001) {
+                for (auto& l : exchange::simaPileLines(Route, p.code, p.offset, p.ground,
+                                                       exchange::simaRoutePileName(p.offset), p.second, ""))
+                    lines.push_back(std::move(l));
+            } else {
+                lines.push_back(exchange::simaI02Line(Route, p.code, p.offset, p.ground));
+            }
+        }
+    }
+    lines.push_back(exchange::SimaI99Line);
+    return lines;
+}
+
+int MakeSimaFile()
+{
+    const auto& g = site::gs();
+    const auto target = text::sitePath(g.GenbaFolder, SimaFileName);
+    try {
+        const auto results = section::readRoadsectionResults(g.GenbaFolder);
+        if (!results)
+            throw RuntimeError::of(err::FileNotFound);
+        text::atomicWriteLines(target, simaFileLines(g.WorkName, *results));
+        return static_cast<int>(results->stations.size());
+    } catch (...) {
+        std::error_code ec;
+        if (const auto old = text::findFile(g.GenbaFolder, SimaFileName))
+            std::filesystem::remove(*old, ec);
+        throw;
+    }
+}
+
+}  // namespace zv::sectdrafter
