@@ -121,6 +121,7 @@
 #include "section/RouteSimaConversion.h"
 #include "section/bas_K_JyudanData.h"
 #include "section/SectionGraphicsData.h"
+#include "section/VarflowcalcQFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -612,6 +613,12 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RiverStructures", "J_KouzoubutuData.dat", P::Site, [](F f) {
              section::readRiverStructureRiverName(f.site);
              section::readRiverStructures(f.site);
+         }},
+        {"VarflowDischarge", "Varflowcalc_Q.dat", P::Site, [](F f) {
+             section::VarflowcalcQFile::Reader r(f.site);
+             r.countRows();
+             while (!r.next().station.empty()) {
+             }
          }},
     };
     return readers;

@@ -53,4 +53,31 @@ std::vector<std::string> PointLines(const SectionPoint& p)
     return {code + "," + numbers(p.distance, p.ground, blank)};
 }
 
+std::vector<std::string> EntrySectionLines(const std::string& station, double addedDistance,
+                                           const std::vector<EntryRow>& rows)
+{
+    using calc::fun_Str_Format::Str_Format;
+    auto point = [](const char* code, const EntryRow& r) {
+        return code + Str_Format(r.distance, 10, 1) + "," + Str_Format(r.elevation, 10, 1);
+    };
+    std::vector<std::string> lines;
+    const EntryRow* last = nullptr;
+    for (const EntryRow& r : rows) {
+        if (text::trimmed(r.distance).empty() && text::trimmed(r.elevation).empty())
+            break;
+        if (!last) {
+            lines.push_back(Str_Format(station, 13, 0) + "," + Dbl_Format2(addedDistance, 10, 3) +
+                            ",         ,         ,         ,");
+            lines.push_back(point("63,", r));
+        }
+        lines.push_back(point("  ,", r));
+        last = &r;
+    }
+    if (last) {
+        lines.push_back(point("63,", *last));
+        lines.push_back("99,          ,");
+    }
+    return lines;
+}
+
 }  // namespace zv::section::RivsectionKekka

@@ -41,4 +41,24 @@ struct SectionPoint {
 // leave the two number fields blank (for a pile only on its ground line).
 std::vector<std::string> PointLines(const SectionPoint& p);
 
+// ---- sections typed by hand (the flow programs' entry grid) ------------------------------
+
+// The line that ends a file built by hand.
+inline constexpr const char* kEntryEndLine = ",,,,,,,,,*** DATA END ***";
+
+// One grid row as typed: distance and elevation texts.
+struct EntryRow {
+    std::string distance;
+    std::string elevation;
+};
+
+// The lines of one hand-typed section: the header (station in 13 columns, the added
+// distance in 10 with 3 decimals, three blank fields and an empty date), the first point
+// flagged as area-range point (code 63), every point, the last point flagged again and the
+// end line "99,          ,". The rows are taken up to the first whose two cells are both
+// blank; the cell texts stand as typed, right-aligned in 10 columns. No point gives no
+// line at all: a section without two range points could not be used.
+std::vector<std::string> EntrySectionLines(const std::string& station, double addedDistance,
+                                           const std::vector<EntryRow>& rows);
+
 }  // namespace zv::section::RivsectionKekka

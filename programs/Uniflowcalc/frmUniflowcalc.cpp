@@ -6,6 +6,7 @@
 #include "forms/FixedChild.h"
 #include "forms/SectionGraphics.h"
 #include "forms/frmGR_Oudan.h"
+#include "forms/frmUniflowcalcData.h"
 #include "frmUniflowcalcKeisan.h"
 #include "section/RivsectionKekkaFile.h"
 #include "section/bas_UniflowcalcKeisan.h"
@@ -14,6 +15,7 @@
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/DialogService.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::uniflowcalc {
@@ -44,10 +46,6 @@ frmUniflowcalc::frmUniflowcalc(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
         connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
         top += 690;
     }
-    // The sections are typed in the flow programs' entry grid, which this program does
-    // not hold yet: the step stays off rather than delete the sections with nothing to
-    // make new ones in.
-    cmdData->setEnabled(false);
 }
 
 frmUniflowcalc::~frmUniflowcalc()
@@ -97,7 +95,20 @@ void frmUniflowcalc::SelectStep(ui::Panel* panel)
         graphics_->unload();
 }
 
-void frmUniflowcalc::cmdData_Click() { SelectStep(SSPanel1); }
+void frmUniflowcalc::cmdData_Click()
+{
+    SelectStep(SSPanel1);
+    const std::string& folder = site::gs().GenbaFolder;
+    if (const auto old = text::findFile(folder, section::kSectionResultFile)) {
+        if (ui::MsgBox("今までの断面データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel, "河川横断データ作成") !=
+            ui::Answer::OK)
+            return;
+        std::error_code ec;
+        std::filesystem::remove(*old, ec);
+    }
+    forms::frmUniflowcalcData grid(3050);
+    grid.showModal();
+}
 
 void frmUniflowcalc::cmdKyorihyoData_Click()
 {

@@ -31,6 +31,7 @@
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_SectpropsData.h"
 #include "site/Globals.h"
+#include "section/VarflowcalcQFile.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -359,6 +360,16 @@ TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
              std::string summary;
              for (const auto& l : readJyudanKekka(f))
                  summary += (l.heading ? "H" : "R") + l.name + "/" + text::writeNumber(l.added) + ";";
+             return summary;
+         }},
+        {VarflowcalcQFile::kFileName,
+         text::toCp932("           ※※  不等流 流量データ作成  ※※\r\n作業名 ： 作業\r\n    0, 測点\r\n"
+                       "    1, No.1      ,   120.500,   850.500,     0.035,\r\n    2,,,,,,,** DATA END **,\r\n"),
+         [f] {
+             VarflowcalcQFile::Reader r(f);
+             std::string summary = std::to_string(r.countRows());
+             for (auto row = r.next(); !row.station.empty(); row = r.next())
+                 summary += ";" + row.station + "/" + text::writeNumber(row.Q) + "/" + text::writeNumber(row.n);
              return summary;
          }},
     };

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "forms/FixedChild.h"
 #include "forms/frmGR_Oudan.h"
+#include "forms/frmUniflowcalcData.h"
 #include "frmUniflowcalc.h"
 #include "text/Files.h"
 #include "frmUniflowcalcKeisan.h"
@@ -55,6 +56,12 @@ const std::vector<WindowEntry>& uniflowcalcWindows()
              if (w)
                  w->cmdHyouzi->click();
              return w;
+         }},
+        // The section entry grid as the step panel shows it, on its own.
+        {"frmUniflowcalcData",
+         [](WindowHost& host) -> QWidget* {
+             start(host);
+             return host.show(new forms::frmUniflowcalcData(3050));
          }},
     };
     return windows;

@@ -1,0 +1,97 @@
+#include "section/VarflowcalcQFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section::VarflowcalcQFile {
+
+namespace {
+std::string number5(int n)
+{
+    std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
+}
+}  // namespace
+
+std::vector<std::string> headerLines(const std::string& workName)
+{
+    return {std::string(11, ' ') + "※※  不等流 流量データ作成  ※※       [ Varflowcalc_Q.dat ]",
+            "作業名 ： " + workName, "    0, 測点         追加距離      流 量   粗度係数"};
+}
+
+std::string rowLine(int number, const std::string& station, double TD, double Q, double n)
+{
+    using calc::fun_Dbl_Format2::Dbl_Format2;
+    return number5(number) + ", " + calc::fun_Str_Format::Str_Format(station, 10, 0) + "," + Dbl_Format2(TD, 10, 3) +
+           "," + Dbl_Format2(Q, 10, 3) + "," + Dbl_Format2(n, 10, 3) + ",";
+}
+
+std::string endLine(int rows) { return number5(rows == 0 ? 0 : rows + 1) + ",,,,,,,** DATA END **,"; }
+
+Writer::Writer(const std::filesystem::path& siteFolder, std::string workName)
+    : file_(siteFolder / kFileName), workName_(std::move(workName))
+{
+}
+
+void Writer::row(const std::string& station, double TD, double Q, double n)
+{
+    text::TextWriter out(file_, text::TextWriter::Mode::Append);
+    if (rows_ == 0)
+        for (const std::string& l : headerLines(workName_))
+            out.line(l);
+    out.line(rowLine(rows_ + 1, station, TD, Q, n));
+    out.close();
+    ++rows_;
+}
+
+void Writer::end()
+{
+    text::TextWriter out(file_, text::TextWriter::Mode::Append);
+    out.line(endLine(rows_));
+    out.close();
+}
+
+Reader::Reader(const std::filesystem::path& siteFolder)
+{
+    const auto found = text::findFile(siteFolder, kFileName);
+    if (!found)
+        throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + kFileName + ")");
+    lines_ = text::readLines(*found);
+    next_ = 3;
+}
+
+Row Reader::next()
+{
+    if (next_ >= lines_.size())
+        throw RuntimeError(err::InputPastEnd, std::string(kFileName) + " の " + std::to_string(lines_.size() + 1) +
+                                                  " 行目: ファイルの終わりを越えて読もうとしました。");
+    const std::string& line = lines_[next_++];
+    const std::vector<std::string> items = text::lineItems(line);
+    Row r;
+    if (items.size() >= 2)
+        r.station = text::trimmed(items[1]);
+    if (r.station.empty())
+        return r;
+    if (items.size() < 5)
+        throw RuntimeError(err::InputPastEnd,
+                           std::string(kFileName) + " の " + std::to_string(next_) + " 行目: 流量データの項目が足りません。");
+    r.TD = text::Val(items[2]);
+    r.Q = text::Val(items[3]);
+    r.n = text::Val(items[4]);
+    return r;
+}
+
+int Reader::countRows()
+{
+    const std::size_t start = next_;
+    int n = 0;
+    while (!next().station.empty())
+        ++n;
+    next_ = start;
+    return n;
+}
+
+}  // namespace zv::section::VarflowcalcQFile
