@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SpotprofileFixture.h"
 #include "TempFolder.h"
 #include "bas_RD_P_Jyudan.h"
 #include "bas_RD_P_Oudan.h"
@@ -20,40 +21,10 @@ namespace {
 
 using contour::HeightPoint;
 using section::AxialineRecord;
-
-double plane(double X, double Y) { return 100 + 0.01 * X + 0.02 * Y; }
-
-// Spot heights every 10 m on the plane, X -55 to 125 and Y -55 to 55: no point of the
-// centreline or of a section falls on one of them.
-std::vector<HeightPoint> planeLattice()
-{
-    std::vector<HeightPoint> cloud;
-    for (int x = -55; x <= 125; x += 10)
-        for (int y = -55; y <= 55; y += 10)
-            cloud.push_back({double(x), double(y), plane(x, y)});
-    return cloud;
-}
-
-AxialineRecord rec(int16_t code, const std::string& name, double td, double y = 0)
-{
-    AxialineRecord r;
-    r.Code = code;
-    r.STA = name;
-    r.TD = td;
-    r.X = td;   // the centreline runs north from (0, 0): direction 0
-    r.Y = y;
-    return r;
-}
-
-// A centreline running north: an IP record, BP, a station with a width stake, a
-// calculation point, a main point with a plus stake on it, the plus stake +7.5, the next
-// station, the EP and the record after it.
-std::vector<AxialineRecord> northLine()
-{
-    return {rec(0, "IP.0", 0),  rec(5, "BP", 0),     rec(1, "NO.3", 20), rec(3, "L3.5", 20, -3.5),
-            rec(4, "", 25),     rec(11, "BC.1", 27), rec(2, "+7", 27),   rec(2, "+7.5", 27.5),
-            rec(1, "NO.4", 40), rec(9, "EP", 50),    rec(4, "", 55)};
-}
+using testing::plane;
+using testing::planeLattice;
+using testing::rec;
+using testing::northLine;
 
 std::vector<std::string> fileLines(const std::filesystem::path& file)
 {
