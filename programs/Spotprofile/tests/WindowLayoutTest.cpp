@@ -1,13 +1,16 @@
 // Every window of the spot-height profile program reads whole (ui/testing/LayoutCheck.h).
 // A new window of the program joins with one line in spotprofileWindows().
 #include <QPointer>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include "InstalledSite.h"
 #include "SpotprofileFixture.h"
 #include "TempFolder.h"
+#include "MDISpotprofile.h"
 #include "frmRD_Pran.h"
+#include "frmSpotprofile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
@@ -19,10 +22,25 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
+MDISpotprofile* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDISpotprofile());
+    frame->showFrame();
+    return frame;
+}
+
 const std::vector<WindowEntry>& spotprofileWindows()
 {
     static QPointer<site::frmKaniGosa> list;
     static const std::vector<WindowEntry> windows{
+        {"MDISpotprofile", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmSpotprofile", [](WindowHost& host) -> QWidget* { return start(host)->menu(); }},
+        {"frmSpotprofileZu",
+         [](WindowHost& host) -> QWidget* {
+             frmSpotprofile* menu = start(host)->menu();
+             menu->cmdJyuOudan->click();
+             return menu->drawingMenu();
+         }},
         {"frmRD_Pran",
          [](WindowHost& host) -> QWidget* {
              section::writeAxialineRecords(site::gs().GenbaFolder, testing::northLine());
