@@ -505,6 +505,12 @@ std::string kekkaSavRow(std::string_view name, std::optional<double> added, std:
     return column(name, 15) + "," + field(added, 12, 3) + "," + field(ground, 11, 2) + "," + field(pile, 11, 3) + ",";
 }
 
+std::string spotProfileRow(std::string_view name, double added, double ground)
+{
+    return column(name, 15) + "," + calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 12, 3) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(ground, 12, 2) + "," + std::string(11, ' ') + ",";
+}
+
 std::string jyudanRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                       std::optional<double> pile, std::string_view remark)
 {

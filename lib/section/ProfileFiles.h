@@ -225,6 +225,11 @@ int writeRoadprofileSeikaData(const std::filesystem::path& siteFolder, std::stri
 // each followed by a comma. Blank fields are given as empty optionals.
 std::string kekkaSavRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                         std::optional<double> pile);
+// One row of "RoadprofileKekka.sav" as the spot-height profile writes it: the name in 15
+// columns, the chainage (12 columns, 3 decimals; 0.0000000001 added so that a half at the
+// last decimal rounds up), the ground height (12 columns, 2 decimals) and a blank pile
+// head of 11 columns, each followed by a comma.
+std::string spotProfileRow(std::string_view name, double added, double ground);
 // One row of "JyudanKekka.sav": five fields, no comma after the remark.
 std::string jyudanRow(std::string_view name, std::optional<double> added, std::optional<double> ground,
                       std::optional<double> pile, std::string_view remark);

@@ -50,6 +50,20 @@ double numberField(const std::string& item, size_t lineNo)
 
 }  // namespace
 
+std::string spotSectionStationLine(std::string_view name, double added, double ground)
+{
+    return calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
+}
+
+std::string spotSectionPointLine(double offset, double ground)
+{
+    const std::string height = calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2);
+    return calc::fun_Dbl_Format2::Dbl_Format2(offset, 10, 2) + "," + height + "," +
+           (std::fabs(offset) < 0.0001 ? height : std::string(10, ' ')) + ",,";
+}
+
 std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead)
 {
     return Str_Format(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +

@@ -41,6 +41,16 @@ std::string ReverseCodePair(std::string_view code);
 // sort kind 2, lines of equal offset in their given order.
 std::vector<std::string> orderStationPoints(std::vector<std::string> lines, int sortKind);
 
+// The narrower lines of the sections made from spot heights: a station line "name(10),
+// chainage(10.3),ground(10.2),," (the chainage with 0.0000000001 added), point lines
+// "offset(10.2),ground(10.2),second,," where the centre point repeats its height as the
+// second and every other point has 10 blanks there, the station end line of three blank
+// fields and the file end line. readRoadsectionResults reads them like the wider layout.
+inline constexpr const char* kSpotSectionStationEnd = "          ,          ,          ,,";
+inline constexpr const char* kSpotSectionEndLine = ",,,,,,,,,END";
+std::string spotSectionStationLine(std::string_view name, double added, double ground);
+std::string spotSectionPointLine(double offset, double ground);
+
 struct RoadsectionPoint {
     double offset = 0, ground = 0, second = 0;   // blank fields read as 0
     std::string code;                            // trimmed

@@ -1,0 +1,42 @@
+#include "bas_RD_P_Jyudan.h"
+
+#include <cmath>
+
+#include "contour/sub_Radialobs_3ten2.h"
+#include "section/ProfileFiles.h"
+#include "text/Files.h"
+
+namespace zv::spotprofile::bas_RD_P_Jyudan {
+
+void MakeProfileData(const std::filesystem::path& siteFolder, const std::string& workName,
+                     const std::vector<contour::HeightPoint>& cloud, StationNameState& names,
+                     std::vector<std::string>& list, const RecordProgress& progress)
+{
+    const std::vector<section::AxialineRecord> records = section::readAxialineRecords(siteFolder);
+    const std::filesystem::path out = text::sitePath(siteFolder, section::kRoadprofileKekkaFile);
+    std::vector<std::string> lines{workName};
+    try {
+        for (size_t i = 0; i < records.size(); ++i) {
+            const size_t current = i;
+            const std::string name = held15(StationName(records, i, names));
+            const section::AxialineRecord& record = records[current];
+            if (progress)
+                progress(current + 1, records.size());
+            if (record.Code == 0)
+                continue;
+            const double H = contour::sub_Radialobs_3ten2::GridHeight(cloud, cloud.size(), record.X, record.Y);
+            const bool found = std::fabs(H) > kNoHeight;
+            const int code = record.Code;
+            if (code == 1 || code == 2 || code == 4 || code > 8)
+                list.push_back(listLine(code == 4 ? held15(record.STA) : name, found));
+            if (found)
+                lines.push_back(section::spotProfileRow(code == 4 ? std::string(15, ' ') : name, record.TD, H));
+        }
+    } catch (...) {
+        text::atomicWriteLines(out, lines);
+        throw;
+    }
+    text::atomicWriteLines(out, lines);
+}
+
+}  // namespace zv::spotprofile::bas_RD_P_Jyudan

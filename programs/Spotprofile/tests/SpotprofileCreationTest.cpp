@@ -1,0 +1,127 @@
+// The creation dialog over an installed site: spot heights registered in the point file
+// and selected in the range file, the computed centreline, the surveyor's widths.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CurrentSiteFixture.h"
+#include "SpotprofileFixture.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmRD_Pran.h"
+#include "section/RoadsectionResults.h"
+#include "site/frmKaniGosa.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::spotprofile {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+class SpotprofileCreation : public testing_support::CurrentSiteTest {
+protected:
+    SpotprofileCreation() : CurrentSiteTest("標高作業", 9) {}
+
+    void SetUp() override
+    {
+        CurrentSiteTest::SetUp();
+        std::vector<testing_support::KnownPoint> points;
+        for (const contour::HeightPoint& p : testing::planeLattice())
+            points.push_back({"S" + std::to_string(points.size() + 1), p.X, p.Y, p.H});
+        registerKnown(points);
+        contour::writeSpotHeightRanges(siteFolder(), "標高作業", {{"1", std::to_string(points.size())}});
+    }
+    void TearDown() override
+    {
+        delete dialog;
+        delete list;
+        CurrentSiteTest::TearDown();
+    }
+
+    frmRD_Pran* open()
+    {
+        dialog = new frmRD_Pran(list);
+        dialog->showModeless();
+        return dialog;
+    }
+    void start(const char* halfWidth, const char* pitch)
+    {
+        dialog->txtHaba->setText(halfWidth);
+        dialog->txtPitchi->setText(pitch);
+        dialog->cmdKeisan->click();
+    }
+    std::vector<std::string> listed() const
+    {
+        std::vector<std::string> lines;
+        auto* box = list->findChild<QListWidget*>();
+        for (int i = 0; box && i < box->count(); ++i)
+            lines.push_back(box->item(i)->text().toStdString());
+        return lines;
+    }
+
+    QPointer<site::frmKaniGosa> list;
+    QPointer<frmRD_Pran> dialog;
+};
+
+TEST_F(SpotprofileCreation, WithoutTheCentrelineTheDialogClosesAtOnce)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "縦・横データの作成",
+                           "中心線計算の結果ファイルが見つかりません。\n\n「中心線計算」 からやり直してください。");
+    open();
+    EXPECT_FALSE(dialog && dialog->isLoaded());
+}
+
+TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
+{
+    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    open();
+    EXPECT_EQ(dialog->txtSagyou->text().toStdString(), "標高作業");
+    start("20", "4");
+
+    const std::vector<std::string> profile = siteLines("RoadprofileKekka.sav");
+    ASSERT_EQ(profile.size(), 10u);
+    EXPECT_EQ(profile[0], "標高作業");
+    EXPECT_EQ(profile[2], "NO.3           ,      20.000,      100.20,           ,");
+    const auto sections = section::readRoadsectionResults(siteFolder());
+    ASSERT_TRUE(sections.has_value());
+    ASSERT_EQ(sections->stations.size(), 7u);
+    EXPECT_EQ(sections->stations[4].name, "NO.3+7.5");
+    EXPECT_EQ(sections->stations[4].points.front().offset, -20);
+    EXPECT_NEAR(sections->stations[4].points.front().ground, testing::plane(27.5, -20), 0.005 + 1e-9);
+
+    ASSERT_TRUE(list && list->isVisible());
+    const std::vector<std::string> lines = listed();
+    EXPECT_THAT(lines, ::testing::Contains("標高データ      使用点数 = 228 点"));
+    EXPECT_THAT(lines, ::testing::Contains("    縦断データ作成が正常終了しました。"));
+    EXPECT_THAT(lines, ::testing::Contains("    横断データ作成が正常終了しました。"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "    NO.4           ○"), 2);
+}
+
+TEST_F(SpotprofileCreation, SidesOfMoreThanFourHundredPointsAreRefused)
+{
+    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    open();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("横断データ 点数オーバー !!  [ 片側 = 400 点 ]"));
+        start("200", "0.5");
+    }
+    EXPECT_FALSE(siteHas("RoadsectionKekka.sav"));
+    start("199.5", "0.5");
+    EXPECT_TRUE(siteHas("RoadsectionKekka.sav"));
+    // An empty pitch is taken as the smallest pitch.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("点数オーバー"));
+    start("20", "");
+    EXPECT_EQ(dialog->txtPitchi->text().toStdString(), "0.01");
+}
+
+}  // namespace
+}  // namespace zv::spotprofile
