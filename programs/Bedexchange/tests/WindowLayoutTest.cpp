@@ -11,8 +11,10 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "frmBedexchange_Henkan.h"
+#include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
+#include "frmK_JACIC.h"
 #include "section/KyorihyoFile.h"
 #include "section/ResultHeads.h"
 #include "section/RiverStructureFile.h"
@@ -98,6 +100,20 @@ const std::vector<WindowEntry>& bedexchangeWindows()
              }
              dialog->cmdList->click();
              return dialog->resultChooser();
+         }},
+        {"frmK_JACIC",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             auto* panel = new frmK_JACIC(frame);
+             host.open(panel, [frame](ui::Form* f) { frame->showFixedChild(f); });
+             return panel;
+         }},
+        {"frmJ_KekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             auto* list = new frmJ_KekkaLis();
+             host.open(list, [frame](ui::Form* f) { frame->showFixedChild(f); });
+             return list;
          }},
     };
     return windows;
