@@ -101,6 +101,19 @@ const std::vector<WindowEntry>& bedexchangeWindows()
              dialog->cmdList->click();
              return dialog->resultChooser();
          }},
+        {"frmBedexchange_Henkan_import",
+         [](WindowHost& host) -> QWidget* {
+             frmBedexchange_Henkan* dialog = conversionDialog(host);
+             dialog->Option2->click();
+             return dialog;
+         }},
+        {"frmJACIC_toKKekka",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             auto* chooser = new frmJACIC_toKKekka();
+             host.open(chooser, [frame](ui::Form* f) { frame->showChild(f); });
+             return chooser;
+         }},
         {"frmK_JACIC",
          [](WindowHost& host) -> QWidget* {
              ui::MdiFrame* frame = host.frame();
