@@ -295,6 +295,7 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
                 // The code is a number in these files; a name there means the rows are out of step.
                 if (point.code.empty() || point.code.find_first_not_of("0123456789") != std::string::npos)
                     throw RuntimeError(err::TypeMismatch, "");
+                site::itemToInt(point.code);   // a code beyond any point code is refused as well
                 point.distance = jacicNumber(items, 1);
                 point.height = jacicNumber(items, 2);
                 s.points.push_back(std::move(point));

@@ -43,7 +43,7 @@ section::MarkerCells markerCells(const jacic::BaseRow& b, const jacic::SectionSt
     bool hasLeft = false, hasRight = false;
     double right = 0;
     for (const jacic::SectionPointRow& p : s.points) {
-        const int code = std::stoi(p.code);
+        const int code = static_cast<int>(text::Val(p.code));
         if (code == 1) {
             left = p.distance;   // the last one wins
             hasLeft = true;

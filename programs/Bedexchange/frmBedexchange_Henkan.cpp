@@ -79,6 +79,8 @@ frmJACIC_toKKekka::frmJACIC_toKKekka(QWidget* parent) : ui::Form(parent)
     connect(cmdOudan, &QPushButton::clicked, this, [this] { open(section::kSectionResultFile); });
 }
 
+void frmJACIC_toKKekka::Form_Load() { Move(Left(), Top(), 2655, 810); }
+
 void frmJACIC_toKKekka::open(const char* file)
 {
     site::bas_GenbaKanri::OpenInViewer(file);
@@ -484,7 +486,7 @@ void frmBedexchange_Henkan::cmdList_Click()
         chooser->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         chooser->showModeless();
     }
-    chooser->Move(Left() + 2050, Top() + 8180, 2655, Option1->isChecked() ? 1600 : 800);
+    chooser->Move(Left() + 2050, Top() + 8180, 2655, Option1->isChecked() ? 1600 : 810);
 }
 
 void frmBedexchange_Henkan::cmdEnd_Click()

@@ -50,6 +50,10 @@ public:
     QPushButton* cmdJyudan;
     QPushButton* cmdOudan;
 
+protected:
+    // Its two buttons are all it shows; the dialog places it below itself.
+    void Form_Load() override;
+
 private:
     void open(const char* file);
 };

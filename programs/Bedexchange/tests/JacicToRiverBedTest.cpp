@@ -114,6 +114,8 @@ TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)
     std::vector<std::string> shortFile(kSections.begin(), kSections.begin() + 8);
     std::vector<std::string> badCode = kSections;
     badCode[2] = "左,8.000,7.500";
+    std::vector<std::string> hugeCode = kSections;
+    hugeCode[3] = "99999999999,20.000,11.500";
     std::vector<std::string> tooMany = kBase;
     tooMany[1] += ",1.000";
 
@@ -132,6 +134,7 @@ TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)
     const Case cases[] = {
         {kBase, shortFile, "測点 「No.2」 の前で終わっています。"},
         {kBase, badCode, "横断.csv の 3 行目"},
+        {kBase, hugeCode, "横断.csv の 4 行目"},
         {tooMany, kSections, "基礎.csv の 2 行目"},
     };
     for (const Case& c : cases) {

@@ -109,10 +109,24 @@ const std::vector<WindowEntry>& bedexchangeWindows()
          }},
         {"frmJACIC_toKKekka",
          [](WindowHost& host) -> QWidget* {
-             ui::MdiFrame* frame = host.frame();
-             auto* chooser = new frmJACIC_toKKekka();
-             host.open(chooser, [frame](ui::Form* f) { frame->showChild(f); });
-             return chooser;
+             // A run of the JACIC to river-bed direction, then its chooser as the dialog shows it.
+             const std::string site = site::gs().GenbaFolder;
+             testing_support::putBytes(site + "基礎.csv", text::toCp932("1,水系,川\r\nNo.0,0,1,1,0,0,0,0,20181202,0,0,0\r\n"));
+             testing_support::putBytes(site + "横断.csv", text::toCp932("No.0,0,1,1,0,0,1,0,0,0,0,0,20181202,1,水系,川\r\n2,1,1\r\n"));
+             frmBedexchange_Henkan* dialog = conversionDialog(host);
+             dialog->Option2->click();
+             {
+                 ui::testing::ScopedDialogs dialogs;
+                 dialogs->expectOpenFile(site + "基礎.csv");
+                 dialogs->expectOpenFile(site + "横断.csv");
+                 dialogs->expectMessage(ui::Answer::OK, "JACIC_Format → 河床データ変換", "**  作成 終了  **");
+                 dialog->cmdSansyou1->click();
+                 dialog->cmdSansyou2->click();
+                 dialog->txtTD->setText("0");
+                 dialog->cmdStart->click();
+             }
+             dialog->cmdList->click();
+             return dialog->resultChooser();
          }},
         {"frmK_JACIC",
          [](WindowHost& host) -> QWidget* {
