@@ -106,6 +106,7 @@
 #include "section/KyorihyoFile.h"
 #include "section/SedimentvolDataFile.h"
 #include "section/RiverStructureFile.h"
+#include "section/JacicFiles.h"
 #include "section/bas_K_DataRead.h"
 #include "section/HeightCurve.h"
 #include "section/bas_SectpropsData.h"
@@ -619,6 +620,14 @@ const std::vector<FuzzReader>& fuzzReaders()
              r.countRows();
              while (!r.next().station.empty()) {
              }
+         }},
+        {"JacicBase", "JACIC_Jyudan基礎.csv", P::Site, [](F f) {
+             section::jacic::baseFirstStation(f.site / section::jacic::kBaseFile);
+             section::jacic::readBaseFile(f.site / section::jacic::kBaseFile);
+         }},
+        {"JacicSections", "JACIC_Oudan.csv", P::Site, [](F f) {
+             section::jacic::firstItem(f.site / section::jacic::kSectionFile);
+             section::jacic::readSectionFile(f.site / section::jacic::kSectionFile);
          }},
     };
     return readers;

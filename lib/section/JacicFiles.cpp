@@ -4,7 +4,11 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "section/ProfileFiles.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::jacic {
 
@@ -116,6 +120,209 @@ std::string structureBankRow(const std::string& station, const RiverStructure& s
     const std::string& marker = leftBank ? s.leftMarker : s.rightMarker;
     const double distance = leftBank ? s.leftDistance : s.rightDistance;
     return jacicJoin({station, text::trimmed(marker), structureValue(distance), structureValue(height)});
+}
+
+namespace {
+
+constexpr std::size_t kMaxJacicLineBytes = 65536;
+
+// The lines of a JACIC file from another system, each checked to be text.
+std::vector<std::string> jacicFileLines(const std::filesystem::path& file)
+{
+    const std::string text = text::fromCp932OrUtf8(text::readBytes(file));
+    const std::string name = file.filename().string();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        start = end + 1;
+        // An end-of-file mark closing the file is no line.
+        if (start >= text.size() && line == "\x1a")
+            break;
+        if (line.size() > kMaxJacicLineBytes)
+            throw text::badLine(name, lines.size() + 1, "行が長すぎます。");
+        if (const std::string why = text::notText(line); !why.empty())
+            throw text::badLine(name, lines.size() + 1, why);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> jacicItems(std::string_view line)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        items.push_back(text::trimmed(std::string(line.substr(start, comma == std::string_view::npos ? line.size() - start : comma - start))));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return items;
+}
+
+const std::string& jacicItem(const std::vector<std::string>& items, std::size_t index)
+{
+    static const std::string none;
+    return index < items.size() ? items[index] : none;
+}
+
+double jacicNumber(const std::vector<std::string>& items, std::size_t index)
+{
+    const std::string& item = jacicItem(items, index);
+    if (text::spellsNonFinite(item))
+        throw RuntimeError(err::TypeMismatch, "数値のはずの項目が読めません。");
+    return site::itemToDouble(item);
+}
+
+// yyyymmdd as yyyy.mm.dd; another text as it stands.
+std::string jacicDate(const std::string& item)
+{
+    if (item.size() == 8 && item.find_first_not_of("0123456789") == std::string::npos)
+        return item.substr(0, 4) + "." + item.substr(4, 2) + "." + item.substr(6, 2);
+    return item;
+}
+
+bool blankLine(const std::string& line) { return text::trimmed(line).empty(); }
+
+RuntimeError jacicLineError(const std::filesystem::path& file, std::size_t line, const RuntimeError& e)
+{
+    const std::string why = e.number() == err::TypeMismatch || e.number() == err::Overflow
+                                ? std::string("数値のはずの項目が読めません。")
+                                : std::string(e.description());
+    return text::badLine(file.filename().string(), line, why);
+}
+
+SectionHeader parseSectionHeader(const std::vector<std::string>& items)
+{
+    SectionHeader h;
+    h.station = jacicItem(items, 0);
+    h.distance = jacicNumber(items, 1);
+    h.leftPile = jacicNumber(items, 2);
+    h.rightPile = jacicNumber(items, 3);
+    h.leftWaterEdge = jacicNumber(items, 4);
+    h.rightWaterEdge = jacicNumber(items, 5);
+    h.pointCount = site::itemToInt(jacicItem(items, 6));
+    h.leftLeveeToe = jacicNumber(items, 7);
+    h.leftInland = jacicNumber(items, 8);
+    h.rightLeveeToe = jacicNumber(items, 9);
+    h.rightInland = jacicNumber(items, 10);
+    h.structureFlag = site::itemToInt(jacicItem(items, 11));
+    h.surveyDate = jacicDate(jacicItem(items, 12));
+    return h;
+}
+
+}  // namespace
+
+BaseRow ParseBaseRow(std::string_view line)
+{
+    const std::vector<std::string> items = jacicItems(line);
+    if (items.size() > 12)
+        throw RuntimeError(err::Subscript, "項目が 12 より多くあります。");
+    BaseRow r;
+    r.station = jacicItem(items, 0);
+    r.distance = jacicNumber(items, 1);
+    r.leftPile = jacicNumber(items, 2);
+    r.rightPile = jacicNumber(items, 3);
+    r.leftLevee = jacicNumber(items, 4);
+    r.rightLevee = jacicNumber(items, 5);
+    r.lowestBed = jacicNumber(items, 6);
+    r.meanBed = jacicNumber(items, 7);
+    r.surveyDate = jacicDate(jacicItem(items, 8));
+    r.leftBankAdded = jacicNumber(items, 9);
+    r.rightBankAdded = jacicNumber(items, 10);
+    r.planHighWater = jacicNumber(items, 11);
+    return r;
+}
+
+BaseFile readBaseFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    BaseFile base;
+    if (lines.empty())
+        return base;
+    const std::vector<std::string> first = jacicItems(lines[0]);
+    base.names.code = jacicItem(first, 0);
+    base.names.waterSystem = jacicItem(first, 1);
+    base.names.river = jacicItem(first, 2);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (blankLine(lines[i]))
+            continue;
+        try {
+            base.rows.push_back(ParseBaseRow(lines[i]));
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, i + 1, e);
+        }
+    }
+    return base;
+}
+
+std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    std::vector<SectionStation> stations;
+    std::size_t at = 0;
+    const auto past = [&](std::size_t line, const std::string& station) {
+        return text::badLine(file.filename().string(), line, "測点 「" + station + "」 の途中でファイルが終わっています。");
+    };
+    while (at < lines.size()) {
+        if (blankLine(lines[at])) {
+            ++at;
+            continue;
+        }
+        SectionStation s;
+        try {
+            s.header = parseSectionHeader(jacicItems(lines[at]));
+            if (s.header.pointCount < 0 || s.header.pointCount > kMaxSectionPoints)
+                throw RuntimeError(err::Subscript, "点の数は 0 から " + std::to_string(kMaxSectionPoints) + " までです。");
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, at + 1, e);
+        }
+        ++at;
+        for (int p = 0; p < s.header.pointCount; ++p, ++at) {
+            if (at >= lines.size())
+                throw past(at + 1, s.header.station);
+            const std::vector<std::string> items = jacicItems(lines[at]);
+            try {
+                SectionPointRow point;
+                point.code = jacicItem(items, 0);
+                // The code is a number in these files; a name there means the rows are out of step.
+                if (point.code.empty() || point.code.find_first_not_of("0123456789") != std::string::npos)
+                    throw RuntimeError(err::TypeMismatch, "");
+                site::itemToInt(point.code);   // a code beyond any point code is refused as well
+                point.distance = jacicNumber(items, 1);
+                point.height = jacicNumber(items, 2);
+                s.points.push_back(std::move(point));
+            } catch (const RuntimeError& e) {
+                throw jacicLineError(file, at + 1, e);
+            }
+        }
+        if (s.header.structureFlag != 0) {
+            if (at >= lines.size())
+                throw past(at + 1, s.header.station);
+            ++at;
+        }
+        stations.push_back(std::move(s));
+    }
+    return stations;
+}
+
+std::string firstItem(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    return lines.empty() ? std::string() : jacicItem(jacicItems(lines[0]), 0);
+}
+
+std::string baseFirstStation(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    return lines.size() < 2 ? std::string() : jacicItem(jacicItems(lines[1]), 0);
 }
 
 }  // namespace zv::section::jacic

@@ -10,6 +10,7 @@
 //   "JACIC_Jyudan構造物右岸.csv"  structure: station, bank marker, distance, height.
 // Measured values have exactly three decimals (half away from zero) without blanks or
 // digit groups; dates are yyyymmdd.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,5 +89,44 @@ std::string structureSectionRow(const std::string& station, const RiverStructure
 // the structure's height on that bank (ground height for bridges, crest height for weirs
 // and drop structures). Empty for a structure of another kind.
 std::string structureBankRow(const std::string& station, const RiverStructure& s, bool leftBank);
+
+// ---- Reading the base and cross-section files back ----------------------------------
+// They come from other systems: CP932 or UTF-8, lines ended CR LF or LF, the last line
+// break perhaps missing, blanks around items allowed. Dates yyyymmdd are read as
+// yyyy.mm.dd. A line that cannot be read raises RuntimeError naming the file and the line.
+
+inline constexpr int kMaxSectionPoints = 1000;
+
+// A row of the base file: at most 12 items (missing ones at the end read as 0 or empty);
+// more items, or a number item that is not a number, raise RuntimeError (without a line:
+// the readers add it).
+BaseRow ParseBaseRow(std::string_view line);
+
+struct BaseFile {
+    RiverNames names;              // line 1
+    std::vector<BaseRow> rows;     // one a station, blank lines passed over
+};
+BaseFile readBaseFile(const std::filesystem::path& file);
+
+struct SectionPointRow {
+    std::string code;              // trimmed; a number
+    double distance = 0;
+    double height = 0;
+};
+struct SectionStation {
+    SectionHeader header;          // its first 13 items; the names after them are not read
+    std::vector<SectionPointRow> points;
+};
+// Every station of the cross-section file with its points; the structure row after the
+// points of a station with a structure flag is passed over. A point count above
+// kMaxSectionPoints, a point code that is not a number or a file that ends inside a
+// station is refused.
+std::vector<SectionStation> readSectionFile(const std::filesystem::path& file);
+
+// The first item of a file's first line (the river code of a base file, the first
+// station of a cross-section file), trimmed; empty for an empty file.
+std::string firstItem(const std::filesystem::path& file);
+// The first item of the base file's second line: its first station, trimmed.
+std::string baseFirstStation(const std::filesystem::path& file);
 
 }  // namespace zv::section::jacic

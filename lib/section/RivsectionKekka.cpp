@@ -36,11 +36,16 @@ bool absent(double v) { return v < 0.0001 && v > -0.0001; }
 std::string HeaderLine(const StationHeader& h)
 {
     return calc::fun_Str_Format::Str_Format(h.name, 10, 0) + "   ," + Dbl_Format2(h.addedDistance, 10, 3) + "," +
-           Dbl_Format2(h.leftPileHead, 9, 3) + "," + Dbl_Format2(h.rightPileHead, 9, 3) + "," + Dbl_Format2(0, 9, 3) +
+           Dbl_Format2(h.leftPileHead, 9, 3) + "," + Dbl_Format2(h.rightPileHead, 9, 3) + "," + Dbl_Format2(h.planHighWater, 9, 3) +
            "," + h.date;
 }
 
 bool IsPileCode(int code) { return code == 1 || code == 12 || code == 18 || code == 52 || code == 53; }
+
+std::string PlainPointLine(const std::string& code, double distance, double height)
+{
+    return codeField(code) + "," + numbers(distance, height, false);
+}
 
 std::vector<std::string> PointLines(const SectionPoint& p)
 {

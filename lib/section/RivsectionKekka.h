@@ -21,6 +21,8 @@ struct StationHeader {
     double leftPileHead = 0;
     double rightPileHead = 0;
     std::string date;             // as HizukeHenkan makes it
+    double planHighWater = 0;     // the fourth number: 0 from the calculation, the planned
+                                  // high-water level where river-bed data are taken from JACIC
 };
 
 // "name      ,   TD     ,  LPH    ,  RPH    ,    0.000,2024.05.12" (no comma after the date).
@@ -36,6 +38,10 @@ struct SectionPoint {
     double ground = 0;
     double pileHead = 0;          // the head elevation of a pile
 };
+
+// A point line as it stands, without the pile lines: the code in 2 columns, the distance
+// and the height in 10 each.
+std::string PlainPointLine(const std::string& code, double distance, double height);
 
 // The one or two lines of a point. Both numbers below 0.0001 in magnitude, or code 99,
 // leave the two number fields blank (for a pile only on its ground line).

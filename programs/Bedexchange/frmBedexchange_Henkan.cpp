@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "JacicToRiverBed.h"
 #include "RiverBedToJacic.h"
+#include "section/KyorihyoFile.h"
 #include "section/JacicFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "site/ViewerOpen.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -20,6 +23,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/Twips.h"
 #include "ui/WaitCursor.h"
 
 namespace zv::bedexchange {
@@ -59,6 +63,25 @@ frmBedexchangeKekka::frmBedexchangeKekka(QWidget* parent) : ui::Form(parent)
 }
 
 void frmBedexchangeKekka::open(const char* file)
+{
+    site::bas_GenbaKanri::OpenInViewer(file);
+    unload();
+}
+
+frmJACIC_toKKekka::frmJACIC_toKKekka(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmJACIC_toKKekka");
+    setCaption("変換結果の表示");
+    setFont(ui::designFont("ＭＳ ゴシック", 9));
+    cmdJyudan = ui::makeButton(this, "cmdJyudan", "河川距離標データ", {0, 0, 2655, 400});
+    cmdOudan = ui::makeButton(this, "cmdOudan", "横断結果ﾌｧｲﾙ", {0, 400, 2655, 400});
+    connect(cmdJyudan, &QPushButton::clicked, this, [this] { open(section::kMarkerTableFile); });
+    connect(cmdOudan, &QPushButton::clicked, this, [this] { open(section::kSectionResultFile); });
+}
+
+void frmJACIC_toKKekka::Form_Load() { Move(Left(), Top(), 2655, 810); }
+
+void frmJACIC_toKKekka::open(const char* file)
 {
     site::bas_GenbaKanri::OpenInViewer(file);
     unload();
@@ -118,10 +141,10 @@ frmBedexchange_Henkan::frmBedexchange_Henkan(QWidget* parent) : ui::Form(parent)
     // The file boxes only show names.
     txtFileMei1->setEnabled(false);
     txtFileMei2->setEnabled(false);
-    // The JACIC to river-bed direction is not part of the program yet.
-    Option2->setEnabled(false);
-
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(cmdSansyou1, &QPushButton::clicked, this, [this] { cmdSansyou1_Click(); });
+    connect(cmdSansyou2, &QPushButton::clicked, this, [this] { cmdSansyou2_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdHyouzi1, &QPushButton::clicked, this, [this] { cmdHyouzi1_Click(); });
     connect(cmdHyouzi2, &QPushButton::clicked, this, [this] { cmdHyouzi2_Click(); });
@@ -161,12 +184,17 @@ void frmBedexchange_Henkan::ResetControls()
         w->setVisible(false);
     txtFileMei1->clear();
     txtFileMei2->clear();
+    basePath_.clear();
+    sectionPath_.clear();
+    baseFirst_.clear();
+    sectionFirst_.clear();
     cmdList->setEnabled(false);
 }
 
 void frmBedexchange_Henkan::Option1_Click()
 {
     ResetControls();
+    placeFileRows(1560);
     Frame2->setTitle(QStringLiteral("＊ 河床データをJACIC_Format に変換します。"));
     lblComent2->setText(QStringLiteral("横断結果ﾌｧｲﾙ："));
     txtFileMei2->setText(ui::qs(section::kSectionResultFile));
@@ -205,6 +233,155 @@ void frmBedexchange_Henkan::cmdStart_Click()
     }
     if (Option1->isChecked())
         exportRiverBed();
+    else
+        importRiverBed();
+}
+
+void frmBedexchange_Henkan::placeFileRows(int captionWidth)
+{
+    const int box = 120 + captionWidth;
+    ui::placeTwips(lblComent1, {120, 180, captionWidth, 270});
+    ui::placeTwips(txtFileMei1, {box, 150, 3720 - box, 300});
+    ui::placeTwips(lblComent2, {120, 540, captionWidth, 270});
+    ui::placeTwips(txtFileMei2, {box, 510, 3720 - box, 300});
+}
+
+void frmBedexchange_Henkan::Option2_Click()
+{
+    ResetControls();
+    // The JACIC captions of the file rows are longer; the hint spans the row until the
+    // distance box comes.
+    placeFileRows(1860);
+    ui::placeTwips(lblComent4, {120, 1920, 4860, 270});
+    Frame2->setTitle(QStringLiteral("＊ JACIC_Formatを河床データ に変換します。"));
+    lblComent1->setText(QStringLiteral("JACIC_縦断基礎ﾃﾞｰﾀ："));
+    lblComent2->setText(QStringLiteral("JACIC_横断ﾃﾞｰﾀ："));
+    lblComent4->setText(QStringLiteral("「参照」でファイル名を指定してください。"));
+    lblComent5->setText(QStringLiteral("変換File名 ・河川距離標データ：K_KyorihyoData.dat"));
+    lblComent6->setText(QStringLiteral("・河川横断結果ﾌｧｲﾙ：RivsectionKekka.sav"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblComent1, txtFileMei1, cmdSansyou1, lblComent2, txtFileMei2,
+                                                      cmdSansyou2, lblComent4, lblComent5, lblComent6})
+        w->setVisible(true);
+    cmdStart->setFocus();
+}
+
+namespace {
+
+std::string chooseJacicFile(const char* title)
+{
+    return ui::DialogService::instance().openFile(
+        title, site::gs().GenbaFolder, {{"Text (*.csv)", "*.csv"}, {"全てのファイル (*.*)", "*.*"}});
+}
+
+void jacicMismatch(const char* word)
+{
+    ui::MsgBox(std::string("JACIC_縦・横断データが") + word + "していません。\n\n参照したファイルを確認してください。",
+               ui::Icon::Critical, ui::Buttons::OK, "ファイルの確認");
+}
+
+}  // namespace
+
+void frmBedexchange_Henkan::cmdSansyou1_Click()
+{
+    const std::string path = chooseJacicFile("JACIC_縦断データ(.csv)ファイル名を指定してください。");
+    if (path.empty())
+        return;
+    basePath_ = path;
+    txtFileMei1->setText(ui::qs(std::filesystem::path(path).filename().string()));
+    cmdHyouzi1->setVisible(true);
+    try {
+        const section::jacic::BaseFile base = section::jacic::readBaseFile(path);
+        baseFirst_ = base.rows.empty() ? std::string() : base.rows.front().station;
+        txtKasenMei->setText(ui::qs(base.names.river));
+    } catch (const RuntimeError& e) {
+        // A base file that cannot be read names no first station, so no cross-section
+        // file matches it until a readable one is chosen.
+        baseFirst_.clear();
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmBedexchange_Henkan::cmdSansyou2_Click()
+{
+    const std::string path = chooseJacicFile("JACIC_横断データ(.csv)ファイル名を指定してください。");
+    if (path.empty())
+        return;
+    sectionPath_ = path;
+    txtFileMei2->setText(ui::qs(std::filesystem::path(path).filename().string()));
+    cmdHyouzi2->setVisible(true);
+    try {
+        sectionFirst_ = section::jacic::firstItem(path);
+    } catch (const RuntimeError& e) {
+        sectionFirst_.clear();
+        site::bas_GenbaKanri::ShowError(e);
+        return;
+    }
+    if (baseFirst_.empty() || sectionFirst_ != baseFirst_) {
+        jacicMismatch("整合");
+        return;
+    }
+    ui::placeTwips(lblComent4, {120, 1920, 3480, 270});
+    lblComent4->setText(ui::qs("距離標名「 " + baseFirst_ + " 」の流心追加距離 ："));
+    lblComent3->setText(QStringLiteral("河川名 :"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblComent3, txtKasenMei, lblComent4, txtTD, lblTani})
+        w->setVisible(true);
+    txtKasenMei->setFocus();
+}
+
+void frmBedexchange_Henkan::importRiverBed()
+{
+    site::gs().AbortFlag = 0;
+    auto refuse = [](const char* text, QWidget* focus) {
+        ui::MsgBox(text, ui::Icon::Critical, ui::Buttons::OK, "データエラー");
+        // A box still hidden (no cross-section file accepted yet) takes no focus.
+        if (focus && focus->isVisible())
+            focus->setFocus();
+    };
+    if (text::trimmed(txtFileMei1->text().toStdString()).empty())
+        return refuse("「参照」でJACIC_縦断ﾃﾞｰﾀﾌｧｲﾙ名：を指定してください。", nullptr);
+    if (text::trimmed(txtFileMei2->text().toStdString()).empty())
+        return refuse("「参照」でJACIC_横断ﾃﾞｰﾀﾌｧｲﾙ名：を指定してください。", nullptr);
+    if (baseFirst_.empty() || baseFirst_ != sectionFirst_)
+        return jacicMismatch("対応");
+    JacicImport in;
+    in.baseFile = basePath_;
+    in.sectionFile = sectionPath_;
+    in.river = text::trimmed(txtKasenMei->text().toStdString());
+    if (in.river.empty())
+        return refuse("河川名:を入力してください。", txtKasenMei);
+    if (text::trimmed(txtTD->text().toStdString()).empty())
+        return refuse("流心追加距離：を入力してください。", txtTD);
+    in.firstDistance = text::Val(txtTD->text().toStdString());
+
+    // Both river files are replaced together: ask before either goes.
+    const std::string site = site::gs().GenbaFolder;
+    const char* existing = text::findFile(site, section::kMarkerTableFile)       ? "河川距離標データ（K_KyorihyoData.dat）"
+                           : text::findFile(site, section::kSectionResultFile) ? "河川横断結果ファイル（RivsectionKekka.sav）"
+                                                                               : nullptr;
+    if (existing && ui::MsgBox(std::string("既存の") + existing + "が存在します。\n\n書き換えますか。", ui::Icon::Exclamation,
+                               ui::Buttons::YesNo, "書き込みファイルの確認") != ui::Answer::Yes)
+        return;
+
+    std::optional<ExportStop> stop;
+    {
+        ui::WaitCursor wait;
+        try {
+            stop = JacicToRiverBed(site, in);
+        } catch (const RuntimeError& e) {
+            // Nothing of the site was replaced.
+            site::bas_GenbaKanri::ShowError(e);
+            site::gs().AbortFlag = 0;
+            return;
+        }
+    }
+    if (stop) {
+        ui::MsgBox(stop->text, ui::Icon::Critical, ui::Buttons::OK, stop->title);
+        site::gs().AbortFlag = 0;
+        return;
+    }
+    cmdList->setEnabled(true);
+    ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, kImportTitle);
+    site::gs().AbortFlag = 0;
 }
 
 void frmBedexchange_Henkan::exportRiverBed()
@@ -254,12 +431,16 @@ void frmBedexchange_Henkan::cmdHyouzi1_Click()
 {
     if (Option1->isChecked())
         site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+    else if (!basePath_.empty())
+        site::OpenPathInViewer(basePath_);
 }
 
 void frmBedexchange_Henkan::cmdHyouzi2_Click()
 {
     if (Option1->isChecked())
         site::bas_GenbaKanri::OpenInViewer(section::kSectionResultFile);
+    else if (!sectionPath_.empty())
+        site::OpenPathInViewer(sectionPath_);
 }
 
 void frmBedexchange_Henkan::txtKasenBangou_GotFocus()
@@ -269,7 +450,7 @@ void frmBedexchange_Henkan::txtKasenBangou_GotFocus()
         txtKasenBangou->setText(QStringLiteral("8505050001"));
 }
 
-frmBedexchangeKekka* frmBedexchange_Henkan::resultChooser() const
+ui::Form* frmBedexchange_Henkan::resultChooser() const
 {
     // An unloaded chooser is only waiting to be deleted.
     return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
@@ -277,11 +458,20 @@ frmBedexchangeKekka* frmBedexchange_Henkan::resultChooser() const
 
 void frmBedexchange_Henkan::cmdList_Click()
 {
-    if (!Option1->isChecked())
+    if (!Option1->isChecked() && !Option2->isChecked())
         return;
-    frmBedexchangeKekka* chooser = resultChooser();
+    ui::Form* chooser = resultChooser();
+    const bool wrongKind = chooser && (Option1->isChecked() ? !qobject_cast<frmBedexchangeKekka*>(chooser)
+                                                            : !qobject_cast<frmJACIC_toKKekka*>(chooser));
+    if (wrongKind) {
+        chooser->unload();
+        chooser = nullptr;
+    }
     if (!chooser) {
-        chooser = new frmBedexchangeKekka();
+        if (Option1->isChecked())
+            chooser = new frmBedexchangeKekka();
+        else
+            chooser = new frmJACIC_toKKekka();
         chooser->setDeleteOnUnload(true);
         kekka_ = chooser;
     }
@@ -296,12 +486,12 @@ void frmBedexchange_Henkan::cmdList_Click()
         chooser->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         chooser->showModeless();
     }
-    chooser->Move(Left() + 2050, Top() + 8180, 2655, 1600);
+    chooser->Move(Left() + 2050, Top() + 8180, 2655, Option1->isChecked() ? 1600 : 810);
 }
 
 void frmBedexchange_Henkan::cmdEnd_Click()
 {
-    if (frmBedexchangeKekka* chooser = resultChooser())
+    if (ui::Form* chooser = resultChooser())
         chooser->unload();
     unload();
 }

@@ -2,10 +2,14 @@
 // "河床ﾃﾞｰﾀ ←→ JACIC_Format 変換": the conversion between a site's river-bed data and the
 // JACIC exchange files. Two option buttons choose the direction; the river-bed data to
 // JACIC direction names the section results it reads, takes the water-system name, the
-// river name and the river code, and writes the four JACIC files (RiverBedToJacic).
+// river name and the river code, and writes the four JACIC files (RiverBedToJacic); the
+// JACIC to river-bed direction takes a base and a cross-section file from anywhere, the
+// river name and the first marker's thalweg distance, and writes the marker table and
+// the section results of the site (JacicToRiverBed).
 // After a completed run "変換結果の表示" offers the written files in the viewer.
 #include <QPointer>
 #include <functional>
+#include <string>
 
 #include "ui/Form.h"
 
@@ -32,6 +36,23 @@ public:
     QPushButton* cmdJyudan左岸;
     QPushButton* cmdJyudan右岸;
     QPushButton* cmdJACIC_Oudan;
+
+private:
+    void open(const char* file);
+};
+
+// The chooser of the two river-bed files written from JACIC files, each opened in the viewer.
+class frmJACIC_toKKekka : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmJACIC_toKKekka(QWidget* parent = nullptr);
+
+    QPushButton* cmdJyudan;
+    QPushButton* cmdOudan;
+
+protected:
+    // Its two buttons are all it shows; the dialog places it below itself.
+    void Form_Load() override;
 
 private:
     void open(const char* file);
@@ -70,6 +91,9 @@ public:
     std::function<void(ui::Form*)> showChild;
 
     void Option1_Click();
+    void Option2_Click();
+    void cmdSansyou1_Click();
+    void cmdSansyou2_Click();
     void cmdStart_Click();
     void cmdHyouzi1_Click();
     void cmdHyouzi2_Click();
@@ -78,16 +102,23 @@ public:
     void cmdEnd_Click();
     void ResetControls();
 
-    // The chooser while it is open.
-    frmBedexchangeKekka* resultChooser() const;
+    // The chooser of the mode while it is open.
+    ui::Form* resultChooser() const;
 
 protected:
     void Form_Load() override;
 
 private:
     void exportRiverBed();
+    void importRiverBed();
+    // The captions of the two file rows `captionWidth` twips wide, their boxes after them.
+    void placeFileRows(int captionWidth);
 
-    QPointer<frmBedexchangeKekka> kekka_;
+    QPointer<ui::Form> kekka_;
+    // The JACIC to river-bed direction: the chosen files by their full paths and the
+    // first station each names.
+    std::string basePath_, sectionPath_;
+    std::string baseFirst_, sectionFirst_;
 };
 
 }  // namespace zv::bedexchange

@@ -16,6 +16,7 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/CurveBandFile.h"
 #include "section/KDataFile.h"
+#include "section/JacicFiles.h"
 #include "section/KyorihyoFile.h"
 #include "section/RiverStructureFile.h"
 #include "section/ProfileFiles.h"
@@ -270,6 +271,31 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& s : readRiverStructures(f))
                  summary += ";" + std::to_string(s.kind) + s.name + "/" + s.leftMarker + "/" +
                             text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
+             return summary;
+         }},
+        {jacic::kBaseFile,
+         text::toCp932("8505050001,天竜川水系,天竜川\r\nNo.0,0.000,11.000,11.500,0.000,0.000,0.000,0.000,20181202,"
+                       "0.000,0.000,9.500\r\nNo.1,200.000,12.000,12.500,0,0,0,0,20181203,195.000,205.000,9.600\r\n"),
+         [f] {
+             const jacic::BaseFile b = jacic::readBaseFile(f / jacic::kBaseFile);
+             std::string summary = b.names.code + b.names.river + jacic::baseFirstStation(f / jacic::kBaseFile);
+             for (const auto& r : b.rows)
+                 summary += ";" + r.station + "/" + text::writeNumber(r.distance) + "/" + r.surveyDate + "/" +
+                            text::writeNumber(r.planHighWater);
+             return summary;
+         }},
+        {jacic::kSectionFile,
+         text::toCp932("No.0,0.000,11.000,11.500,0,0,2,0,0,0,0,2,20181202,8505050001,天竜川水系,天竜川\r\n"
+                       "1,5.200,11.000\r\n2,8.000,7.500\r\nNo.0,1.500,3\r\n"
+                       "No.1,200.000,12.000,12.500,0,0,1,0,0,0,0,0,20181203,8505050001,天竜川水系,天竜川\r\n"
+                       "2,3.000,4.000\r\n"),
+         [f] {
+             std::string summary = jacic::firstItem(f / jacic::kSectionFile);
+             for (const auto& s : jacic::readSectionFile(f / jacic::kSectionFile)) {
+                 summary += ";" + s.header.station + "/" + std::to_string(s.header.structureFlag);
+                 for (const auto& p : s.points)
+                     summary += "," + p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.height);
+             }
              return summary;
          }},
     };

@@ -128,7 +128,7 @@ TEST_F(ConversionDialogTest, ARunWritesTheFilesAndOffersThemInTheViewer)
 
     ScopedLauncher launcher;
     dialog->cmdList->click();
-    frmBedexchangeKekka* chooser = dialog->resultChooser();
+    auto* chooser = qobject_cast<frmBedexchangeKekka*>(dialog->resultChooser());
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->caption(), "CSV計算書の表示");
     chooser->cmdJyudan右岸->click();

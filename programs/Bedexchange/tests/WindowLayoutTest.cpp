@@ -11,8 +11,10 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "frmBedexchange_Henkan.h"
+#include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
+#include "frmK_JACIC.h"
 #include "section/KyorihyoFile.h"
 #include "section/ResultHeads.h"
 #include "section/RiverStructureFile.h"
@@ -98,6 +100,47 @@ const std::vector<WindowEntry>& bedexchangeWindows()
              }
              dialog->cmdList->click();
              return dialog->resultChooser();
+         }},
+        {"frmBedexchange_Henkan_import",
+         [](WindowHost& host) -> QWidget* {
+             frmBedexchange_Henkan* dialog = conversionDialog(host);
+             dialog->Option2->click();
+             return dialog;
+         }},
+        {"frmJACIC_toKKekka",
+         [](WindowHost& host) -> QWidget* {
+             // A run of the JACIC to river-bed direction, then its chooser as the dialog shows it.
+             const std::string site = site::gs().GenbaFolder;
+             testing_support::putBytes(site + "基礎.csv", text::toCp932("1,水系,川\r\nNo.0,0,1,1,0,0,0,0,20181202,0,0,0\r\n"));
+             testing_support::putBytes(site + "横断.csv", text::toCp932("No.0,0,1,1,0,0,1,0,0,0,0,0,20181202,1,水系,川\r\n2,1,1\r\n"));
+             frmBedexchange_Henkan* dialog = conversionDialog(host);
+             dialog->Option2->click();
+             {
+                 ui::testing::ScopedDialogs dialogs;
+                 dialogs->expectOpenFile(site + "基礎.csv");
+                 dialogs->expectOpenFile(site + "横断.csv");
+                 dialogs->expectMessage(ui::Answer::OK, "JACIC_Format → 河床データ変換", "**  作成 終了  **");
+                 dialog->cmdSansyou1->click();
+                 dialog->cmdSansyou2->click();
+                 dialog->txtTD->setText("0");
+                 dialog->cmdStart->click();
+             }
+             dialog->cmdList->click();
+             return dialog->resultChooser();
+         }},
+        {"frmK_JACIC",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             auto* panel = new frmK_JACIC(frame);
+             host.open(panel, [frame](ui::Form* f) { frame->showFixedChild(f); });
+             return panel;
+         }},
+        {"frmJ_KekkaLis",
+         [](WindowHost& host) -> QWidget* {
+             ui::MdiFrame* frame = host.frame();
+             auto* list = new frmJ_KekkaLis();
+             host.open(list, [frame](ui::Form* f) { frame->showFixedChild(f); });
+             return list;
          }},
     };
     return windows;
