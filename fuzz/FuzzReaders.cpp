@@ -104,6 +104,7 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
+#include "section/SoundingDataFile.h"
 #include "section/SedimentvolDataFile.h"
 #include "section/RiverStructureFile.h"
 #include "section/bas_K_DataRead.h"
@@ -606,6 +607,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              section::readRiverStructureRiverName(f.site);
              section::readRiverStructures(f.site);
          }},
+        {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
     };
     return readers;
 }

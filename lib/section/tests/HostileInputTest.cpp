@@ -18,6 +18,7 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/RiverStructureFile.h"
+#include "section/SoundingDataFile.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
@@ -271,6 +272,11 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
              return summary;
          }},
+        {kSoundingDataFile,
+         text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
+                       "End,,,,,,,,*** DATA END ***\r\n"),
+         [f] { return readSoundingRiverName(f); }},
     };
     for (const auto& reader : readers)
         expectTextReaderSound(f / reader.file, reader.good, reader.read);
