@@ -80,9 +80,9 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
     bold.setBold(true);
     sta->setFont(bold);
     txtSTA = ui::makeTextBox(this, "txtSTA", {1140, 900, 1500, 300});
-    QGroupBox* direction = ui::makeFrame(this, "Frame1", "観測方向", {2760, 810, 2280, 450});
-    OptionL = ui::makeOption(direction, "OptionL", "左側", {180, 180, 900, 240});
-    OptionR = ui::makeOption(direction, "OptionR", "右側", {1200, 180, 900, 240});
+    QGroupBox* direction = ui::makeFrame(this, "Frame1", "観測方向", {2760, 780, 2280, 540});
+    OptionL = ui::makeOption(direction, "OptionL", "左側", {180, 240, 900, 240});
+    OptionR = ui::makeOption(direction, "OptionR", "右側", {1200, 240, 900, 240});
 
     QGroupBox* kansoku = ui::makeFrame(this, "Frame2", "観測", {120, 1320, 8400, 1080});
     ui::makeLabel(kansoku, "Label5", "年月日：", {120, 240, 780, 300});
@@ -114,39 +114,39 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
     for (QLineEdit* b : {txtLWP_S, txtLWP_H, txtRWP_S, txtRWP_H, txt_S, txt_H})
         b->setAlignment(Qt::AlignRight);
 
-    SS1 = ui::makeGrid(this, "SS1", {120, 3870, 5580, 3120}, 5, kGridRows);
+    SS1 = ui::makeGrid(this, "SS1", {120, 3870, 6300, 3120}, 5, kGridRows);
     SS1->setColWidth(0, 4.5);
     const char* headings[] = {"地  点", "距　離", "Ｂs", "Ｆs , 水深", "記号（ｺｰﾄﾞ）"};
     for (int c = 1; c <= 5; ++c)
         SS1->setColHeader(c, headings[c - 1]);
-    SS1->setColWidth(1, 10);
+    SS1->setColWidth(1, 8);
     SS1->setTextCell(1, 10);
-    SS1->setColWidth(2, 10);
+    SS1->setColWidth(2, 8);
     SS1->setNumberCell(2, 3, -9999.999, 9999.999);
-    SS1->setColWidth(3, 9);
+    SS1->setColWidth(3, 7);
     SS1->setNumberCell(3, 3, -99.999, 99.999);
-    SS1->setColWidth(4, 10);
+    SS1->setColWidth(4, 8.5);
     SS1->setNumberCell(4, 3, -999.999, 999.999);
-    SS1->setColWidth(5, 10);
+    SS1->setColWidth(5, 9);
     SS1->setTextCell(5, 10);
 
-    QGroupBox* legend = ui::makeFrame(this, "Frame3", "地 点", {5820, 3780, 2700, 2220});
+    QGroupBox* legend = ui::makeFrame(this, "Frame3", "地 点", {6540, 3780, 2040, 2220});
     int y = 240;
     for (const char* l : {"LP：左岸杭", "RP：右岸杭", "L*WP：左岸水際杭", "R*WP：右岸水際杭", " H ：高さＴＰ",
                           "W ：水深横断", "P ：ﾎﾟｰﾙ横断", "*：省略可"}) {
-        ui::makeLabel(legend, ui::arrayName("lblLegend", (y - 240) / 240), l, {120, y, 2460, 240});
+        ui::makeLabel(legend, ui::arrayName("lblLegend", (y - 240) / 240), l, {90, y, 1890, 240});
         y += 240;
     }
-    Combo3 = ui::makeCombo(this, "Combo3", {5820, 6060, 2700, 300});
+    Combo3 = ui::makeCombo(this, "Combo3", {6540, 6060, 2040, 300});
     Combo3->setPlaceholderText("記号（ｺｰﾄﾞ）表");
-    ui::makeLabel(this, "Label18", "左右岸水際杭が複数ある場合、１組ごとに「書き込み」", {120, 7050, 5580, 240});
-    ui::makeLabel(this, "Label19", "１組の水際杭間で、水面５面まで処理可能", {120, 7290, 5580, 240});
+    ui::makeLabel(this, "Label18", "左右岸水際杭が複数ある場合、１組ごとに「書き込み」", {120, 7050, 6300, 240});
+    ui::makeLabel(this, "Label19", "１組の水際杭間で、水面５面まで処理可能", {120, 7290, 6300, 240});
 
-    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {5820, 6420, 1320, 390});
-    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {7200, 6420, 1320, 390});
-    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {5820, 6870, 1320, 390});
-    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {7200, 6870, 1320, 390});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {7200, 7320, 1320, 390});
+    cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {6540, 6420, 990, 390});
+    cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {7590, 6420, 990, 390});
+    cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {6540, 6870, 990, 390});
+    cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {7590, 6870, 990, 390});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {7590, 7320, 990, 390});
 
     connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo3_Click(); });
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
