@@ -105,6 +105,7 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/SoundingDataFile.h"
+#include "section/bas_K_Sinsen_toOudan.h"
 #include "section/SedimentvolDataFile.h"
 #include "section/RiverStructureFile.h"
 #include "section/bas_K_DataRead.h"
@@ -608,6 +609,11 @@ const std::vector<FuzzReader>& fuzzReaders()
              section::readRiverStructures(f.site);
          }},
         {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
+        {"SoundingMerge", "K_SinsenKekka.sav", P::Site, [](F f) {
+             const auto sounding = text::readLines(f.site / "K_SinsenKekka.sav");
+             section::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
+             section::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
+         }},
     };
     return readers;
 }

@@ -19,6 +19,7 @@
 #include "section/KyorihyoFile.h"
 #include "section/RiverStructureFile.h"
 #include "section/SoundingDataFile.h"
+#include "section/bas_K_Sinsen_toOudan.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
@@ -277,6 +278,18 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                        "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
                        "End,,,,,,,,*** DATA END ***\r\n"),
          [f] { return readSoundingRiverName(f); }},
+        {"K_SinsenKekka.sav",
+         text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n 0, 8.000, 7.100\r\n"
+                       " 2, 20.000, 9.350\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             const auto sounding = text::readLines(f / "K_SinsenKekka.sav");
+             const std::vector<std::string> sections = {"一級河川", "No.1,100,11,11,0,2026.04.01", " 2, 4.000, 9.300",
+                                                        "99,          ,", ",,,,,,,,,** END **"};
+             std::string summary = std::to_string(bas_K_Sinsen_toOudan::countSoundingBlocks(sounding));
+             for (const auto& l : bas_K_Sinsen_toOudan::mergeSoundings(sections, sounding))
+                 summary += ";" + l;
+             return summary;
+         }},
     };
     for (const auto& reader : readers)
         expectTextReaderSound(f / reader.file, reader.good, reader.read);
