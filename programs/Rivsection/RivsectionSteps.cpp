@@ -10,6 +10,7 @@
 #include "forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmK_Sinsen.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
 #include "section/RivsectionKekkaFile.h"
@@ -69,6 +70,12 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         windows.closeResultList = [open] {
             if (open->list && open->list->isLoaded())
                 open->list->unload();
+        };
+        windows.merge = [frame]() -> ui::Form* {
+            auto* m = new frmK_Sinsen_toOudan();
+            m->setDeleteOnUnload(true);
+            forms::showFixedChild(frame, m);
+            return m;
         };
         auto* w = new frmK_Sinsen(frame, std::move(windows));
         w->setDeleteOnUnload(true);

@@ -15,6 +15,11 @@
 #include "RivsectionFixture.h"
 #include "frmK_Sinsen.h"
 #include "frmK_SinsenDataIn.h"
+#include "frmK_Sinsen_toOudan.h"
+#include "frmRivsectionKeisan.h"
+#include "section/KyorihyoFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
@@ -249,6 +254,85 @@ TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)
     }
     closeEntry(entry);
     EXPECT_FALSE(siteHas(kData));
+}
+
+// The merge after a cross-section calculation: offered once, refused after it ran.
+TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
+{
+    namespace df = section::bas_RoadsectionDataFile;
+    section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
+                              {{"No.1", {"1200.000", "25.000", "10.350", "10.400", "50.000", "1200.000", "1200.000",
+                                         "13.000", "12.500", "850.0", "0.035", "8.000"}, "0"}});
+    df::HandConditions c;
+    c.station = "No.1";
+    c.date = "98/11/03";
+    auto row = [](const char* tag, const char* point, const char* vertical, const char* distance, const char* code) {
+        const std::string cells[5] = {point, "1.500", vertical, distance, code};
+        return df::handRow(tag, cells);
+    };
+    std::vector<std::string> obs = df::handHeaderLines(2, "河川横断の作業", "一級河川");
+    for (const std::string& l : {df::handTr1("Tr1", c), df::handTr2(c), std::string("Tr3,"),
+                                 df::handTr4("LP", "1.500", "0.150"), row("TrR", "A", "90.0000", "10.000", "63"),
+                                 row("TrR", "B", "91.0000", "20.000", ""), row("TrR", "C", "90.0000", "30.000", "63"),
+                                 row("TrR", "RP", "90.0000", "50.000", "0.200"), df::separator("TrE", 59)})
+        obs.push_back(l);
+    obs.emplace_back(df::kEndLine);
+    putLines(df::kRiverHandFile, obs);
+    panel()->cmdKeisan->click();
+    auto* calc = frame->findChild<frmRivsectionKeisan*>();
+    ASSERT_NE(calc, nullptr);
+    calc->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->cmdGattai->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "深浅測量結果ファイルがありません。\n\n「深浅測量計算」からやり直してください。");
+        menu->cmdGattai->click();
+    }
+    // A block whose ends are the two area-range points of the section, at 35 and 55 m.
+    const std::vector<std::string> section = lines("RivsectionKekka.sav");
+    std::string leftEnd, rightEnd;
+    for (const std::string& l : section) {
+        const auto items = section::commaItems(l);
+        if (items.size() == 3 && text::trimmed(items[1]) == "35.000")
+            leftEnd = l;
+        if (items.size() == 3 && text::trimmed(items[1]) == "55.000")
+            rightEnd = l;
+    }
+    ASSERT_FALSE(leftEnd.empty());
+    ASSERT_FALSE(rightEnd.empty());
+    putLines("K_SinsenKekka.sav", {"一級河川", "No.1,1200,0,0,0,2026/05/10", leftEnd, " 0, 45.000, 7.500", rightEnd,
+                                   "99,          ,", ",,,,,,,,,** END **"});
+    menu->cmdGattai->click();
+    QPointer<frmK_Sinsen_toOudan> merge = frame->findChild<frmK_Sinsen_toOudan*>();
+    ASSERT_NE(merge, nullptr);
+    EXPECT_FALSE(merge->cmdOudanSinsenHyouzi->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断結果ファイル作成",
+                               "河床データの合体作業が終了しました。\n\n「横断面グラフィックス」で確認してください。");
+        merge->cmdStart->click();
+    }
+    EXPECT_FALSE(merge->cmdStart->isEnabled());
+    EXPECT_TRUE(merge->cmdOudanSinsenHyouzi->isEnabled());
+    const std::vector<std::string> merged = lines("RivsectionKekka.sav");
+    ASSERT_EQ(merged.size(), section.size() + 1);
+    EXPECT_NE(std::find(merged.begin(), merged.end(), " 0,    45.000,     7.500"), merged.end());
+    EXPECT_EQ(merged[1].substr(merged[1].size() - 10), "2026/05/10");
+    EXPECT_EQ(lines("Rivsection.sav"), std::vector<std::string>{"\"\""});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "既に「横断＋深浅データ」の合体作業は終了しています。\n\n"
+                               "改めて合体作業を行う場合、「河川横断計算」からやり直してください。");
+        menu->cmdGattai->click();
+    }
+    EXPECT_TRUE(!merge || !merge->isLoaded());
+    EXPECT_EQ(lines("RivsectionKekka.sav"), merged);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "frmK_KyorihyoData.h"
 #include "frmK_Sinsen.h"
 #include "frmK_SinsenDataIn.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmRivsection.h"
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
@@ -165,6 +166,11 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.open(new frmK_SinsenDataIn(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_Sinsen_toOudan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_Sinsen_toOudan(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
     };
     return windows;
