@@ -104,6 +104,8 @@
 #include "section/AxialineStakeBlock.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
+#include "section/SoundingDataFile.h"
+#include "section/bas_K_Sinsen_toOudan.h"
 #include "section/SedimentvolDataFile.h"
 #include "section/RiverStructureFile.h"
 #include "section/JacicFiles.h"
@@ -628,6 +630,12 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"JacicSections", "JACIC_Oudan.csv", P::Site, [](F f) {
              section::jacic::firstItem(f.site / section::jacic::kSectionFile);
              section::jacic::readSectionFile(f.site / section::jacic::kSectionFile);
+         }},
+        {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
+        {"SoundingMerge", "K_SinsenKekka.sav", P::Site, [](F f) {
+             const auto sounding = text::readLines(f.site / "K_SinsenKekka.sav");
+             section::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
+             section::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
          }},
     };
     return readers;

@@ -9,6 +9,8 @@
 #include "forms/frmGR_Oudan.h"
 #include "forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
+#include "frmK_Sinsen.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
 #include "section/RivsectionKekkaFile.h"
@@ -25,7 +27,6 @@ namespace zv::rivsection {
 
 RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
 {
-    // The sounding windows join here.
     struct Open {
         QPointer<frmRivsectionKeisan> calculation;
         QPointer<site::frmKaniGosa> list;
@@ -33,6 +34,7 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         QPointer<frmK_Jyudan> longitudinal;
         QPointer<forms::frmK_JyudanGR> lines;
         QPointer<forms::frmGR_Oudan> graphics;
+        QPointer<frmK_Sinsen> soundings;
     };
     auto open = std::make_shared<Open>();
     RivsectionSteps steps;
@@ -60,6 +62,25 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
                 open->lines->unload();
         };
         open->graphics = forms::showSectionGraphics(frame, g.SurveyKind, g.ViewKind, o);
+    };
+    steps.soundings = [frame, open] {
+        if (open->soundings && open->soundings->isLoaded())
+            return;
+        SoundingWindows windows;
+        windows.closeResultList = [open] {
+            if (open->list && open->list->isLoaded())
+                open->list->unload();
+        };
+        windows.merge = [frame]() -> ui::Form* {
+            auto* m = new frmK_Sinsen_toOudan();
+            m->setDeleteOnUnload(true);
+            forms::showFixedChild(frame, m);
+            return m;
+        };
+        auto* w = new frmK_Sinsen(frame, std::move(windows));
+        w->setDeleteOnUnload(true);
+        open->soundings = w;
+        forms::showFixedChild(frame, w);
     };
     steps.pitch = [frame, open] {
         auto* w = new frmRivsectionPitch();
@@ -102,7 +123,8 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
     steps.closeAll = [open] {
         for (ui::Form* w : {static_cast<ui::Form*>(open->calculation.data()), static_cast<ui::Form*>(open->list.data()),
                             static_cast<ui::Form*>(open->pitch.data()), static_cast<ui::Form*>(open->longitudinal.data()),
-                            static_cast<ui::Form*>(open->lines.data()), static_cast<ui::Form*>(open->graphics.data())})
+                            static_cast<ui::Form*>(open->lines.data()), static_cast<ui::Form*>(open->graphics.data()),
+                            static_cast<ui::Form*>(open->soundings.data())})
             if (w && w->isLoaded())
                 w->unload();
     };

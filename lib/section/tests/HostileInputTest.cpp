@@ -19,6 +19,8 @@
 #include "section/JacicFiles.h"
 #include "section/KyorihyoFile.h"
 #include "section/RiverStructureFile.h"
+#include "section/SoundingDataFile.h"
+#include "section/bas_K_Sinsen_toOudan.h"
 #include "section/ProfileFiles.h"
 #include "section/ResultHeads.h"
 #include "section/RoadsectionResults.h"
@@ -296,6 +298,23 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  for (const auto& p : s.points)
                      summary += "," + p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.height);
              }
+             return summary;
+         }},
+        {kSoundingDataFile,
+         text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
+                       "End,,,,,,,,*** DATA END ***\r\n"),
+         [f] { return readSoundingRiverName(f); }},
+        {"K_SinsenKekka.sav",
+         text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n 0, 8.000, 7.100\r\n"
+                       " 2, 20.000, 9.350\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             const auto sounding = text::readLines(f / "K_SinsenKekka.sav");
+             const std::vector<std::string> sections = {"一級河川", "No.1,100,11,11,0,2026.04.01", " 2, 4.000, 9.300",
+                                                        "99,          ,", ",,,,,,,,,** END **"};
+             std::string summary = std::to_string(bas_K_Sinsen_toOudan::countSoundingBlocks(sounding));
+             for (const auto& l : bas_K_Sinsen_toOudan::mergeSoundings(sections, sounding))
+                 summary += ";" + l;
              return summary;
          }},
     };

@@ -44,8 +44,7 @@ TEST_F(RivsectionTest, FrameStartsOnTheCurrentSiteWithItsTenSteps)
                                                   "横断面グラフィックス", "深 浅 測 量", "横断面ピッチ割",
                                                   "河川縦断データ 作成", "縦断面グラフィックス", "各種結果表示・出力",
                                                   "終了"}));
-    // The sounding steps come later.
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, false, true, true, true, true, true}));
+    EXPECT_EQ(enabled, (std::vector<bool>(10, true)));
 }
 
 // A panel with the calculation step given, in the frame the program started.

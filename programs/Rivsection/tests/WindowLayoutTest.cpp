@@ -17,6 +17,9 @@
 #include "frmK_JyudanData.h"
 #include "frmK_Kyorihyo.h"
 #include "frmK_KyorihyoData.h"
+#include "frmK_Sinsen.h"
+#include "frmK_SinsenDataIn.h"
+#include "frmK_Sinsen_toOudan.h"
 #include "frmRivsection.h"
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
@@ -147,6 +150,27 @@ const std::vector<WindowEntry>& rivsectionWindows()
                      return w;
                  }
              return nullptr;
+         }},
+        // The sounding menus and the entry window, fixed children of the frame.
+        {"frmK_Sinsen",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_Sinsen(frame, {}), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_SinsenData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_SinsenData(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_SinsenDataIn",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_SinsenDataIn(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        {"frmK_Sinsen_toOudan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             return host.open(new frmK_Sinsen_toOudan(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
     };
     return windows;

@@ -1,0 +1,339 @@
+// The soundings as the surveyor works through them: the step panel's "深 浅 測 量" opens
+// the sounding menu, "観測データ 作成" the data menu, and its buttons the entry window for
+// a new observation file or for additions; each block written goes into
+// "K_SinsenData.dat", and closing the window ends the file.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "RivsectionFixture.h"
+#include "frmK_Sinsen.h"
+#include "frmK_SinsenDataIn.h"
+#include "frmK_Sinsen_toOudan.h"
+#include "frmRivsectionKeisan.h"
+#include "section/KyorihyoFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::rivsection::tests {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+constexpr const char* kData = "K_SinsenData.dat";
+
+class SoundingStepTest : public RivsectionTest {
+protected:
+    frmK_Sinsen* openMenu()
+    {
+        panel()->cmdSeido->click();
+        return frame->findChild<frmK_Sinsen*>();
+    }
+    frmK_SinsenData* openDataMenu(frmK_Sinsen* menu)
+    {
+        menu->cmdData->click();
+        return menu->dataMenu();
+    }
+    // One block from the right bank: the right pile, a sounded point, the left pile.
+    static void typeBlock(frmK_SinsenDataIn* w, const char* station)
+    {
+        w->txtSTA->setText(station);
+        w->txtKisyu->setText("AT-G2");
+        w->txtName->setText("山田");
+        w->OptionR->click();
+        w->txtLWP_S->setText("12.5");
+        w->txtLWP_H->setText("9.250");
+        w->txtRWP_S->setText("48.25");
+        w->txtRWP_H->setText("9.300");
+        const char* rows[3][5] = {{"RWP", "0", "1.2", "", ""}, {"W", "10", "", "2.5", ""}, {"LWP", "35.75", "", "1.25", ""}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                w->SS1->SetText(c + 1, r + 1, rows[r][c]);
+    }
+    void closeEntry(frmK_SinsenDataIn* w)
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "深浅測量データの作成", "深浅測量 観測データの作成 を終了しますか ？");
+        w->cmdEnd->click();
+    }
+};
+
+TEST_F(SoundingStepTest, NewFileThenAdditionsGiveOneHeaderAndOneSeparatorBetweenBlocks)
+{
+    putLines("RivsectionKekka.sav", {"  一級河川 多摩川  ", ",,,,,,,,,** END **"});
+    ASSERT_TRUE(panel()->cmdSeido->isEnabled());
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->caption(), "深浅測量");
+    frmK_SinsenData* data = openDataMenu(menu);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(ui::backColor(menu->SSPanel[1]), 0xFFFF00u);
+
+    data->cmdDataFileIn->click();
+    EXPECT_EQ(ui::backColor(data->SSPanel[1]), 0xFF80FFu);
+    QPointer<frmK_SinsenDataIn> entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->txtKasenMei->toPlainText().toStdString(), "一級河川 多摩川");
+    EXPECT_FALSE(entry->txtKasenMei->isReadOnly());
+    EXPECT_EQ(entry->Combo1->currentText().toStdString(), "晴");
+    EXPECT_EQ(entry->Combo2->currentText().toStdString(), "軟風");
+    EXPECT_EQ(entry->Combo3->count(), 39);
+
+    typeBlock(entry, "No.1");
+    entry->txtDate->setText("2026/04/01");
+    entry->txtRWP_S_LostFocus();
+    EXPECT_EQ(entry->txt_S->text().toStdString(), "    35.750");
+    // The code list gives the whole number of its entry's first two characters.
+    entry->SS1->SetActiveCell(1, 2);
+    entry->Combo3->setCurrentIndex(2);   // "03:堤防法肩位置"
+    entry->Combo3_Click();
+    EXPECT_EQ(entry->SS1->GetText(5, 2), "3");
+    entry->Combo3->setCurrentIndex(14);  // "16:水面"
+    entry->Combo3_Click();
+    EXPECT_EQ(entry->SS1->GetText(5, 2), "16");
+    entry->cmdWrite->click();
+    // The direction is asked again for the next block, and the piles are emptied.
+    EXPECT_FALSE(entry->OptionL->isChecked() || entry->OptionR->isChecked());
+    EXPECT_TRUE(entry->txtLWP_S->text().isEmpty());
+    EXPECT_EQ(entry->txtSTA->text().toStdString(), "No.1");
+    EXPECT_TRUE(entry->txtKasenMei->isReadOnly());
+    closeEntry(entry);
+    EXPECT_TRUE(!entry || !entry->isLoaded());
+
+    std::vector<std::string> file = lines(kData);
+    ASSERT_EQ(file.size(), 14u);
+    EXPECT_EQ(file[0], "       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]");
+    EXPECT_EQ(file[1], "作業名 ： 河川横断の作業");
+    EXPECT_EQ(file[2], "河川名 ： 一級河川 多摩川");
+    EXPECT_EQ(file[4], "Le1, No.1      ,2026/04/01,AT-G2     ,          ,山田      ,");
+    EXPECT_EQ(file[8], "Le3,");
+    EXPECT_EQ(file[9], "Le4, RWP       ,     0.000,     1.200,          ,          ,");
+    EXPECT_EQ(file[10], "LeR, W         ,    10.000,          ,     2.500, 16       ,");
+    EXPECT_EQ(file[13], "End,,,,,,,,*** DATA END ***");
+
+    // Additions: the end line goes, the river name is the file's and stays, two blocks
+    // in one opening are split by one separator.
+    data->cmdDataAppend->click();
+    entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->txtKasenMei->toPlainText().toStdString(), "一級河川 多摩川");
+    EXPECT_TRUE(entry->txtKasenMei->isReadOnly());
+    typeBlock(entry, "No.2");
+    entry->cmdWrite->click();
+    typeBlock(entry, "No.3");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+    file = lines(kData);
+    ASSERT_EQ(file.size(), 13u + 8 + 1 + 8 + 2);
+    EXPECT_EQ(file[12], file[3]);
+    EXPECT_EQ(file[13].substr(0, 10), "Le1, No.2 ");
+    EXPECT_EQ(file[21], file[3]);
+    EXPECT_EQ(file[22].substr(0, 10), "Le1, No.3 ");
+    EXPECT_EQ(file[30], file[3]);
+    EXPECT_EQ(file[31], "End,,,,,,,,*** DATA END ***");
+    EXPECT_EQ(std::count(file.begin(), file.end(), file[0]), 1);
+
+    // A new file asked for and cancelled: the data stays, no entry window.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Cancel, "深浅測量データ作成", "今までの 深浅測量 観測データが失われます。");
+        site::gs().HeaderWritten = 1;
+        data->cmdDataFileIn->click();
+    }
+    EXPECT_EQ(data->entry(), nullptr);
+    EXPECT_EQ(site::gs().HeaderWritten, 0);
+    EXPECT_EQ(lines(kData), file);
+
+    QPointer<frmK_Sinsen> alive(menu);
+    menu->cmdEnd->click();
+    EXPECT_TRUE(!alive || !alive->isLoaded());
+    EXPECT_EQ(site::gs().SurveyKind, 0);
+    EXPECT_EQ(site::gs().ViewKind, 0);
+}
+
+TEST_F(SoundingStepTest, ClosingWithNothingWrittenLeavesNoFile)
+{
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->txtKasenMei->toPlainText().isEmpty());
+    {
+        // Answered No, the window stays with what was typed.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::No, "深浅測量データの作成", HasSubstr("終了しますか"));
+        entry->cmdEnd->click();
+    }
+    ASSERT_EQ(data->entry(), entry);
+    closeEntry(entry);
+    EXPECT_FALSE(siteHas(kData));
+}
+
+TEST_F(SoundingStepTest, AdditionsWithoutAFileStartANewFileWithItsHeader)
+{
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataAppend->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    entry->txtKasenMei->setPlainText("二級河川");
+    typeBlock(entry, "No.1");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+    const std::vector<std::string> file = lines(kData);
+    ASSERT_EQ(file.size(), 14u);
+    EXPECT_EQ(file[0], "       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]");
+    EXPECT_EQ(file[2], "河川名 ： 二級河川");
+}
+
+TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)
+{
+    putLines(kData, {"       ※※  深浅測量", "作業名 ： 古い作業"});
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    frmK_SinsenDataIn* entry = nullptr;
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("3 行目"));
+        data->cmdDataAppend->click();
+        entry = data->entry();
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(lines("K_SinsenData.dat.1"), (std::vector<std::string>{"       ※※  深浅測量", "作業名 ： 古い作業"}));
+    EXPECT_FALSE(siteHas(kData));
+    entry->txtKasenMei->setPlainText("三級河川");
+    typeBlock(entry, "No.1");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+    const std::vector<std::string> file = lines(kData);
+    ASSERT_EQ(file.size(), 14u);
+    EXPECT_EQ(file[2], "河川名 ： 三級河川");
+}
+
+TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)
+{
+    frmK_SinsenData* data = openDataMenu(openMenu());
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.1");
+    struct Case {
+        QLineEdit* box;
+        const char* message;
+    } cases[] = {{entry->txtSTA, "測点名を入力してください。"},
+                 {entry->txtDate, "測量年月日を入力してください。"},
+                 {entry->txtLWP_S, "左岸水際杭距離を入力してください。"},
+                 {entry->txtLWP_H, "左岸水際杭標高を入力してください。"},
+                 {entry->txtRWP_S, "右岸水際杭距離を入力してください。"},
+                 {entry->txtRWP_H, "右岸水際杭標高を入力してください。"}};
+    for (const Case& c : cases) {
+        const QString kept = c.box->text();
+        c.box->setText("  ");
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "観測データ", c.message);
+            entry->cmdWrite->click();
+        }
+        c.box->setText(kept);
+        EXPECT_FALSE(siteHas(kData)) << c.message;
+    }
+    closeEntry(entry);
+    EXPECT_FALSE(siteHas(kData));
+}
+
+// The merge after a cross-section calculation: offered once, refused after it ran.
+TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
+{
+    namespace df = section::bas_RoadsectionDataFile;
+    section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
+                              {{"No.1", {"1200.000", "25.000", "10.350", "10.400", "50.000", "1200.000", "1200.000",
+                                         "13.000", "12.500", "850.0", "0.035", "8.000"}, "0"}});
+    df::HandConditions c;
+    c.station = "No.1";
+    c.date = "98/11/03";
+    auto row = [](const char* tag, const char* point, const char* vertical, const char* distance, const char* code) {
+        const std::string cells[5] = {point, "1.500", vertical, distance, code};
+        return df::handRow(tag, cells);
+    };
+    std::vector<std::string> obs = df::handHeaderLines(2, "河川横断の作業", "一級河川");
+    for (const std::string& l : {df::handTr1("Tr1", c), df::handTr2(c), std::string("Tr3,"),
+                                 df::handTr4("LP", "1.500", "0.150"), row("TrR", "A", "90.0000", "10.000", "63"),
+                                 row("TrR", "B", "91.0000", "20.000", ""), row("TrR", "C", "90.0000", "30.000", "63"),
+                                 row("TrR", "RP", "90.0000", "50.000", "0.200"), df::separator("TrE", 59)})
+        obs.push_back(l);
+    obs.emplace_back(df::kEndLine);
+    putLines(df::kRiverHandFile, obs);
+    panel()->cmdKeisan->click();
+    auto* calc = frame->findChild<frmRivsectionKeisan*>();
+    ASSERT_NE(calc, nullptr);
+    calc->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->cmdGattai->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "深浅測量結果ファイルがありません。\n\n「深浅測量計算」からやり直してください。");
+        menu->cmdGattai->click();
+    }
+    // A block whose ends are the two area-range points of the section, at 35 and 55 m.
+    const std::vector<std::string> section = lines("RivsectionKekka.sav");
+    std::string leftEnd, rightEnd;
+    for (const std::string& l : section) {
+        const auto items = section::commaItems(l);
+        if (items.size() == 3 && text::trimmed(items[1]) == "35.000")
+            leftEnd = l;
+        if (items.size() == 3 && text::trimmed(items[1]) == "55.000")
+            rightEnd = l;
+    }
+    ASSERT_FALSE(leftEnd.empty());
+    ASSERT_FALSE(rightEnd.empty());
+    putLines("K_SinsenKekka.sav", {"一級河川", "No.1,1200,0,0,0,2026/05/10", leftEnd, " 0, 45.000, 7.500", rightEnd,
+                                   "99,          ,", ",,,,,,,,,** END **"});
+    menu->cmdGattai->click();
+    QPointer<frmK_Sinsen_toOudan> merge = frame->findChild<frmK_Sinsen_toOudan*>();
+    ASSERT_NE(merge, nullptr);
+    EXPECT_FALSE(merge->cmdOudanSinsenHyouzi->isEnabled());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断結果ファイル作成",
+                               "河床データの合体作業が終了しました。\n\n「横断面グラフィックス」で確認してください。");
+        merge->cmdStart->click();
+    }
+    EXPECT_FALSE(merge->cmdStart->isEnabled());
+    EXPECT_TRUE(merge->cmdOudanSinsenHyouzi->isEnabled());
+    const std::vector<std::string> merged = lines("RivsectionKekka.sav");
+    ASSERT_EQ(merged.size(), section.size() + 1);
+    EXPECT_NE(std::find(merged.begin(), merged.end(), " 0,    45.000,     7.500"), merged.end());
+    EXPECT_EQ(merged[1].substr(merged[1].size() - 10), "2026/05/10");
+    EXPECT_EQ(lines("Rivsection.sav"), std::vector<std::string>{"\"\""});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー",
+                               "既に「横断＋深浅データ」の合体作業は終了しています。\n\n"
+                               "改めて合体作業を行う場合、「河川横断計算」からやり直してください。");
+        menu->cmdGattai->click();
+    }
+    EXPECT_TRUE(!merge || !merge->isLoaded());
+    EXPECT_EQ(lines("RivsectionKekka.sav"), merged);
+}
+
+}  // namespace
+}  // namespace zv::rivsection::tests
