@@ -1,6 +1,7 @@
 #include "MainWindows.h"
 
 #include "exchange/frmRD_toGrand.h"
+#include "exchange/frmK_toSima.h"
 #include "exchange/frmRD_toKdata.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
 #include "exchange/frmTrv_toCsv.h"
@@ -127,6 +128,7 @@ void registerMainWindows(frmZorvatrine& frame)
         window->showChild = [&f](Form* companion) { f.showChild(companion); };
         return window;
     });
+    frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_toSima(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }
