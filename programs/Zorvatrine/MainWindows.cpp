@@ -1,6 +1,7 @@
 #include "MainWindows.h"
 
 #include "exchange/frmRD_toGrand.h"
+#include "exchange/frmAxialine_toSima.h"
 #include "exchange/frmK_toSima.h"
 #include "exchange/frmRD_toKdata.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
@@ -129,6 +130,7 @@ void registerMainWindows(frmZorvatrine& frame)
         return window;
     });
     frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_toSima(); });
+    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmAxialine_toSima(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

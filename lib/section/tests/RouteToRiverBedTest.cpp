@@ -21,20 +21,20 @@ namespace {
 
 using testing_support::TempFolder;
 
-struct Pt {
+struct RoutePt {
     double d, h, h2;
 };
 
-std::vector<std::string> routeStation(const std::string& name, double td, double pileHead, const std::vector<Pt>& points)
+std::vector<std::string> routeStationLines(const std::string& name, double td, double pileHead, const std::vector<RoutePt>& points)
 {
     std::vector<std::string> lines{roadsectionStationLine(name, td, 100, pileHead)};
-    for (const Pt& p : points)
+    for (const RoutePt& p : points)
         lines.push_back(roadsectionPointLine(p.d, p.h, p.h2, ""));
     lines.push_back(kRoadsectionStationEnd);
     return lines;
 }
 
-void writeRoute(const std::filesystem::path& site, const std::vector<std::vector<std::string>>& stations)
+void writeRouteResults(const std::filesystem::path& site, const std::vector<std::vector<std::string>>& stations)
 {
     std::vector<std::string> lines{"県道１号"};
     for (const auto& s : stations)
@@ -43,12 +43,12 @@ void writeRoute(const std::filesystem::path& site, const std::vector<std::vector
     text::atomicWriteLines(site / kRoadsectionKekkaFile, lines);
 }
 
-std::vector<std::string> fileLines(const std::filesystem::path& file) { return text::readLines(file); }
+std::vector<std::string> riverFileLines(const std::filesystem::path& file) { return text::readLines(file); }
 
 TEST(RouteToRiverBed, StationBecomesSectionMarkerAndRecord)
 {
     TempFolder site;
-    writeRoute(site.path(), {routeStation("NO.1", 20, 101.5, {{-5, 100.2, 0}, {0, 100.5, 101.5}, {4, 100.1, 0}})});
+    writeRouteResults(site.path(), {routeStationLines("NO.1", 20, 101.5, {{-5, 100.2, 0}, {0, 100.5, 101.5}, {4, 100.1, 0}})});
     EXPECT_EQ(convertRouteToRiverBed(site.path(), "作業", "天竜川"), 1);
 
     const std::vector<std::string> section = {"天竜川",
@@ -59,9 +59,9 @@ TEST(RouteToRiverBed, StationBecomesSectionMarkerAndRecord)
                                               "63,     4.000,   100.100",
                                               "99,          ,          ",
                                               ",,,,,,,,,** END **"};
-    EXPECT_EQ(fileLines(site.path() / kSectionResultFile), section);
+    EXPECT_EQ(riverFileLines(site.path() / kSectionResultFile), section);
 
-    const auto markers = fileLines(site.path() / kMarkerTableFile);
+    const auto markers = riverFileLines(site.path() / kMarkerTableFile);
     ASSERT_EQ(markers.size(), 5u);
     EXPECT_EQ(markers[1], "作業名 ： 作業");
     EXPECT_EQ(markers[2], "河川名 ： 天竜川");
@@ -116,10 +116,10 @@ TEST(RouteToRiverBed, FilesAreReplacedWholeWithNamesFittedToTenColumns)
     TempFolder site;
     // An older job held more stations: none of them may survive.
     writeKDataRecords(site.path(), std::vector<KDataRecord>(5));
-    writeRoute(site.path(), {routeStation("NO.1+12.345678", 0, 10, {{1, 9, 0}}), routeStation("測点二", 20, 11, {})});
+    writeRouteResults(site.path(), {routeStationLines("NO.1+12.345678", 0, 10, {{1, 9, 0}}), routeStationLines("測点二", 20, 11, {})});
     EXPECT_EQ(convertRouteToRiverBed(site.path(), "", ""), 2);
 
-    const auto section = fileLines(site.path() / kSectionResultFile);
+    const auto section = riverFileLines(site.path() / kSectionResultFile);
     const std::vector<std::string> expected = {"",
                                                "NO.1+12.34   ,     0.000,   10.000,,,",
                                                "63,     1.000,     9.000",
@@ -147,27 +147,27 @@ TEST(RouteToRiverBed, TooManyPointsLeaveTheRiverFilesAsTheyWere)
     TempFolder site;
     text::atomicWriteLines(site.path() / kSectionResultFile, {"old"});
     writeKDataRecords(site.path(), std::vector<KDataRecord>(3));
-    std::vector<Pt> points;
+    std::vector<RoutePt> points;
     for (int i = 0; i < 998; ++i)
         points.push_back({i + 1.0, 10, 0});
     points.push_back({999, 10, 0});
     // 999 points and their end line fill the 1000 lines a station holds ...
-    writeRoute(site.path(), {routeStation("A", 0, 10, points)});
+    writeRouteResults(site.path(), {routeStationLines("A", 0, 10, points)});
     EXPECT_EQ(convertRouteToRiverBed(site.path(), "", "川"), 1);
-    EXPECT_EQ(fileLines(site.path() / kSectionResultFile).size(), 1000u + 3u);
+    EXPECT_EQ(riverFileLines(site.path() / kSectionResultFile).size(), 1000u + 3u);
 
     // ... a second height among them is one line too many.
     text::atomicWriteLines(site.path() / kSectionResultFile, {"old"});
     writeKDataRecords(site.path(), std::vector<KDataRecord>(3));
     points[10].h2 = 11;
-    writeRoute(site.path(), {routeStation("A", 0, 10, points)});
+    writeRouteResults(site.path(), {routeStationLines("A", 0, 10, points)});
     try {
         convertRouteToRiverBed(site.path(), "", "川");
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_NE(e.description().find("A"), std::string::npos) << e.description();
     }
-    EXPECT_EQ(fileLines(site.path() / kSectionResultFile), std::vector<std::string>{"old"});
+    EXPECT_EQ(riverFileLines(site.path() / kSectionResultFile), std::vector<std::string>{"old"});
     EXPECT_EQ(readKDataRecords(site.path()).size(), 3u);
 }
 
