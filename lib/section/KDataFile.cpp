@@ -97,13 +97,15 @@ void KDataFile::put(int n, const KDataRecord& record)
     records_[static_cast<size_t>(n - 1)] = record;
 }
 
-void KDataFile::save() const
+void KDataFile::save() const { writeKDataRecords(folder_, records_); }
+
+void writeKDataRecords(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records)
 {
     std::string bytes;
-    bytes.reserve(records_.size() * kKDataRecordLength);
-    for (const KDataRecord& r : records_)
+    bytes.reserve(records.size() * kKDataRecordLength);
+    for (const KDataRecord& r : records)
         bytes += encodeKDataRecord(r);
-    text::atomicWrite(text::sitePath(folder_, kStationRecordFile), bytes);
+    text::atomicWrite(text::sitePath(siteFolder, kStationRecordFile), bytes);
 }
 
 std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolder)

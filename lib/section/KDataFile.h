@@ -79,6 +79,10 @@ private:
     std::vector<KDataRecord> records_;
 };
 
+// Replaces the site's station file with these records, whole (atomically); records it
+// held beyond them are gone.
+void writeKDataRecords(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records);
+
 // Every record of the site's station file; FileNotFound when it is missing.
 std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolder);
 

@@ -68,6 +68,8 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
                             text::trimmed(items[2]).empty(), {}};
         for (size_t c = 5; c <= 13 && c < items.size(); ++c)
             row.lines[c - 5] = text::Val(items[c]);
+        for (size_t c = 1; c <= 15 && c < items.size(); ++c)
+            row.columns[c + 1] = text::Val(items[c]);
         rows.push_back(row);
     }
     return rows;

@@ -32,6 +32,8 @@ struct RiverProfileRow {
     double thalwegAdded = 0, lowestBed = 0;
     bool thalwegBlank = false;          // the thalweg added distance was left blank
     std::array<double, 9> lines{};      // columns 6 to 14
+    // Every number column by its number (2 to 16; 0 and 1 unused), 0 where the row stops short.
+    std::array<double, 17> columns{};
 };
 std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder);
 

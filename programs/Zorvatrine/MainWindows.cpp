@@ -1,6 +1,9 @@
 #include "MainWindows.h"
 
 #include "exchange/frmRD_toGrand.h"
+#include "exchange/frmAxialine_toSima.h"
+#include "exchange/frmK_toSima.h"
+#include "exchange/frmRD_toKdata.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
 #include "exchange/frmTrv_toCsv.h"
 #include "exchange/frmTrv_toSima.h"
@@ -121,6 +124,13 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmSeidoKanri_Lis", [](frmZorvatrine& f) -> Form* { return new zorvatrine::precision::frmSeidoKanri_Lis(&f); });
     frame.registerWindow("frmTikei_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmTikei_SeidoKanri(); });
     frame.registerWindow("frmYoutiZu_SeidoKanri", [](frmZorvatrine&) -> Form* { return new zorvatrine::precision::frmYoutiZu_SeidoKanri(); });
+    frame.registerWindow("frmRD_toKdata", [](frmZorvatrine& f) -> Form* {
+        auto* window = new zorvatrine::exchange::frmRD_toKdata();
+        window->showChild = [&f](Form* companion) { f.showChild(companion); };
+        return window;
+    });
+    frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_toSima(); });
+    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmAxialine_toSima(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

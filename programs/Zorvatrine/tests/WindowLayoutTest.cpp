@@ -8,8 +8,10 @@
 #include "MainFrameFixture.h"
 #include "frmStart.h"
 #include "frmZorvatrine.h"
+#include "section/RoadsectionResults.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "text/Files.h"
 #include "ui/Form.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -50,6 +52,9 @@ TEST_F(MainWindowLayout, EveryRegisteredWindowReadsWhole)
         file.flush();
         zv::site::gs().TrvLastNo = 2;
     }
+    // Route cross-section results, which the route-to-river window reads when it opens.
+    zv::text::atomicWriteLines(std::filesystem::path(zv::site::gs().GenbaFolder) / zv::section::kRoadsectionKekkaFile,
+                               {"県道１号", zv::section::kRoadsectionEndLine});
     frmZorvatrine frame;
     loadQuietly(frame);
     frame.showFrame();

@@ -159,7 +159,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmCompSlope", "frmSankaku", "frmMatrix", "frmTrv_toRadialobsData", "frmHeron",
                                          "frmKyoukaiTenkan", "frmRD_SeidoKanri", "frmSeidoKanri_Lis",
                                          "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri",
-                                         "frmRD_toGrand", "frmRDJyuOudan_toSima"};
+                                         "frmRD_toGrand", "frmRDJyuOudan_toSima",
+                                         "frmRD_toKdata", "frmK_toSima", "frmAxialine_toSima"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
@@ -170,9 +171,9 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
             EXPECT_TRUE(action->isEnabled()) << item.handler << " before loading";
     }
     // Registering a window enables its items.
-    EXPECT_FALSE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
-    frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) { return new zv::ui::Form(); });
-    EXPECT_TRUE(frame.menuAction("Axialine_toSima_Click")->isEnabled());
+    EXPECT_FALSE(frame.menuAction("K_Nenpo_Click")->isEnabled());
+    frame.registerWindow("frmK_Nenpo", [](frmZorvatrine&) { return new zv::ui::Form(); });
+    EXPECT_TRUE(frame.menuAction("K_Nenpo_Click")->isEnabled());
 }
 
 }  // namespace

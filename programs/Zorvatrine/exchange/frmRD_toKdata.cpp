@@ -1,0 +1,173 @@
+#include "frmRD_toKdata.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "section/KyorihyoFile.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/RoadsectionResults.h"
+#include "section/RouteToRiverBed.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zorvatrine::exchange {
+
+namespace zu = zv::ui;
+namespace zs = zv::site;
+
+namespace {
+constexpr const char* kProgramTitle = "Zorvatrine";
+constexpr const char* kTitle = "横断データ → 河床データ変換";
+
+void showRouteMissing()
+{
+    zu::MsgBox("横断結果File がありません。\n\n「横断測量」 からやり直してください。", zu::Icon::Exclamation, zu::Buttons::OK,
+               kTitle);
+}
+}  // namespace
+
+frmRD_toKdataKekka::frmRD_toKdataKekka(QWidget* parent) : zu::Form(parent)
+{
+    setObjectName("frmRD_toKdataKekka");
+    setFont(zu::designFont("ＭＳ ゴシック", 9));
+    cmdKyorihyo = zu::makeButton(this, "cmdKyorihyo", "距離標ファイル", {0, 0, 2025, 420});
+    cmdOudan = zu::makeButton(this, "cmdOudan", "河川横断結果ファイル", {0, 420, 2025, 420});
+    connect(cmdKyorihyo, &QPushButton::clicked, this, [this] { cmdKyorihyo_Click(); });
+    connect(cmdOudan, &QPushButton::clicked, this, [this] { cmdOudan_Click(); });
+    setCaption("CSV計算書の表示");
+}
+
+void frmRD_toKdataKekka::cmdKyorihyo_Click()
+{
+    unload();
+    zs::bas_GenbaKanri::OpenInViewer(zv::section::kMarkerTableFile);
+}
+
+void frmRD_toKdataKekka::cmdOudan_Click()
+{
+    unload();
+    zs::bas_GenbaKanri::OpenInViewer(zv::section::kSectionResultFile);
+}
+
+frmRD_toKdata::frmRD_toKdata(QWidget* parent) : zu::Form(parent)
+{
+    setObjectName("frmRD_toKdata");
+    setFont(zu::designFont("ＭＳ ゴシック", 9));
+    auto* panel = zu::makeFrame(this, "Panel1", "", {120, 60, 4020, 495});
+    zu::makeLabel(panel, "Label1", "作業名", {120, 165, 700, 255});
+    txtSagyou = zu::makeTextBox(panel, "txtSagyou", {840, 105, 3060, 300});
+    Roadsection = zu::makeButton(this, "Roadsection", "横断結果ファイル ：", {120, 720, 2100, 375});
+    Text1 = zu::makeTextBox(this, "Text1", {2300, 757, 1840, 300});
+    zu::makeLabel(this, "Label7", "変換", {1800, 1260, 600, 255});
+    zu::makeLabel(this, "Label2", "↓", {2400, 1260, 300, 255});
+    zu::makeLabel(this, "Label3", "河川名 ：", {120, 1740, 2160, 255});
+    txtKasenMei = zu::makeTextBox(this, "txtKasenMei", {2300, 1700, 1840, 300});
+    zu::makeLabel(this, "Label4", "距離標ファイル ：", {120, 2160, 2160, 255});
+    Text3 = zu::makeTextBox(this, "Text3", {2300, 2120, 1840, 300});
+    zu::makeLabel(this, "Label5", "河川横断結果ファイル ：", {120, 2580, 2160, 255});
+    Text2 = zu::makeTextBox(this, "Text2", {2300, 2540, 1840, 300});
+    cmdStart = zu::makeButton(this, "cmdStart", "変換開始", {120, 3060, 4020, 375});
+    cmdList = zu::makeButton(this, "cmdList", "変換結果の表示", {120, 3500, 4020, 375});
+    cmdEnd = zu::makeButton(this, "cmdEnd", "終了", {120, 3940, 4020, 375});
+    zu::onGotFocus(txtKasenMei, [this] { zu::sub_TextSentaku::TextSentaku(txtKasenMei); });
+    zu::onKeyPress(txtKasenMei, [this](int& key) {
+        if (key == 13) {
+            key = 0;
+            cmdStart->setFocus();
+        }
+    });
+    connect(Roadsection, &QPushButton::clicked, this, [this] { Roadsection_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdList, &QPushButton::clicked, this, [this] { cmdList_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    setCaption("横断データ → 河床データ 変換");
+}
+
+frmRD_toKdata::~frmRD_toKdata()
+{
+    if (kekka_)
+        kekka_->unload();
+}
+
+void frmRD_toKdata::Form_Load()
+{
+    Move(3000, 1100, 4365, 4830);
+    const auto& g = zs::gs();
+    const auto route = zv::text::findFile(g.GenbaFolder, zv::section::kRoadsectionKekkaFile);
+    if (!route) {
+        showRouteMissing();
+        return;
+    }
+    std::vector<std::string> lines;
+    try {
+        lines = zv::text::readLines(*route);
+    } catch (const zv::RuntimeError& e) {
+        zs::bas_GenbaKanri::ShowError(e);
+    }
+    txtKasenMei->setText(zu::qs(lines.empty() ? std::string() : lines.front()));
+    txtSagyou->setText(zu::qs(zv::text::trimmed(g.WorkName)));
+    Text1->setText(zu::qs(zv::section::kRoadsectionKekkaFile));
+    Text2->setText(zu::qs(zv::section::kSectionResultFile));
+    Text3->setText(zu::qs(zv::section::kMarkerTableFile));
+    for (auto* box : {txtSagyou, Text1, Text2, Text3})
+        box->setEnabled(false);
+}
+
+void frmRD_toKdata::Roadsection_Click() { zs::bas_GenbaKanri::OpenInViewer(zv::section::kRoadsectionKekkaFile); }
+
+void frmRD_toKdata::cmdStart_Click()
+{
+    auto& g = zs::gs();
+    g.AbortFlag = 0;
+    // A route file gone since the window opened gets the same warning, not a bare error.
+    if (!zv::text::findFile(g.GenbaFolder, zv::section::kRoadsectionKekkaFile)) {
+        showRouteMissing();
+        return;
+    }
+    if (zv::text::findFile(g.GenbaFolder, zv::section::kSectionResultFile) &&
+        zu::MsgBox("既存の 「 距離標ファイル 」 と\n   　　　「 河川横断結果ファイル 」 が書き換えられます。\n\nよろしいですか ？",
+                   zu::Icon::Question, zu::Buttons::OKCancel, kTitle) != zu::Answer::OK)
+        return;
+    {
+        zu::WaitCursor busy;
+        try {
+            zv::section::convertRouteToRiverBed(g.GenbaFolder, g.WorkName, txtKasenMei->text().toStdString());
+        } catch (const zv::RuntimeError& e) {
+            zs::bas_GenbaKanri::ShowError(e);
+            return;
+        }
+    }
+    zu::MsgBox("横断データ → 河床データ変換 終了", zu::Icon::Information, zu::Buttons::OK, kProgramTitle);
+}
+
+void frmRD_toKdata::cmdList_Click()
+{
+    if (!kekka_) {
+        kekka_ = new frmRD_toKdataKekka();
+        connect(kekka_, &QObject::destroyed, this, [this] { kekka_ = nullptr; });
+        kekka_->setDeleteOnUnload(true);
+    }
+    if (showChild)
+        showChild(kekka_);
+    else
+        kekka_->showModeless();
+    kekka_->Move(Left() + 1350, Top() + 4450, 2025, 840);
+}
+
+void frmRD_toKdata::cmdEnd_Click()
+{
+    if (kekka_)
+        kekka_->unload();
+    unload();
+}
+
+}  // namespace zorvatrine::exchange

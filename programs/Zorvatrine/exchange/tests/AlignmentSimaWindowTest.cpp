@@ -1,0 +1,109 @@
+// "中心線データ ←→ 線形SIMAデータ 変換" driven as the user drives it: choosing the file,
+// editing the route name that goes into G00, and the states in which nothing is written.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <string>
+
+#include "InstalledSite.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "frmAxialine_toSima.h"
+#include "section/AxialineResults.h"
+#include "section/AxialineSettingsFile.h"
+#include "site/Globals.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zorvatrine::exchange {
+namespace {
+
+using ::testing::HasSubstr;
+using zv::ui::Answer;
+namespace zs = zv::site;
+namespace ts = zv::testing_support;
+namespace sec = zv::section;
+
+class AlignmentSimaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ts::InstalledSiteOptions o;
+        o.workName = "線形 作業";
+        ts::installSite(root.path(), o);
+        auto& g = zs::gs();
+        g.GenbaFolder = site().string() + "/";
+        g.WorkName = "線形 作業";
+        g.AreaNo = 7;
+    }
+    void TearDown() override { zs::resetState(); }
+    std::filesystem::path site() const { return ts::installedSiteFolder(root.path()); }
+    void writeCentreline()
+    {
+        sec::AxialineRecord bp, ep;
+        bp.Code = 5;
+        bp.STA = "BP";
+        ep.Code = 9;
+        ep.STA = "EP";
+        ep.TD = 40;
+        sec::writeAxialineRecords(site(), {bp, ep});
+        sec::writeAxialineSettings(site(), {});
+    }
+    void chooseFile(frmAxialine_toSima& w, const std::string& path)
+    {
+        dialogs->expectMessage(Answer::OK, "中心線線形データ → SIMAデータ 変換").expectSaveFile(path);
+        w.Option1->click();
+    }
+
+    ts::TempFolder root;
+    zv::ui::testing::ScopedDialogs dialogs;
+};
+
+TEST_F(AlignmentSimaWindowTest, WritesTheEditedRouteNameIntoTheChosenFile)
+{
+    writeCentreline();
+    const auto out = root.path() / "line.sim";
+    frmAxialine_toSima w;
+    w.load();
+    EXPECT_FALSE(w.cmdHenkan->isEnabled());
+    chooseFile(w, out.string());
+    EXPECT_EQ(w.txtFileMei->text(), "line.sim");
+    EXPECT_TRUE(w.cmdHenkan->isEnabled());
+    w.txtRosenMei->setText("市道 ３号");
+    dialogs->expectMessage(Answer::OK, "中心線線形データ → SIMAデータ 変換", "**  変換 終了  **");
+    w.cmdHenkan->click();
+    dialogs->verifyAllUsed();
+    const auto lines = zv::text::readLines(out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "G00,04,市道 ３号,");
+    EXPECT_EQ(lines[3], "Z00,／ 第 7 系座標データ ／,");
+    EXPECT_TRUE(w.cmdKekka->isEnabled());
+}
+
+TEST_F(AlignmentSimaWindowTest, NothingIsWrittenWithoutCentrelineOrExportChoice)
+{
+    const auto out = root.path() / "line.sim";
+    frmAxialine_toSima w;
+    w.load();
+    chooseFile(w, out.string());
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("「中心線結果ファイル」がありません。"));
+    w.cmdHenkan->click();
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    // The reverse direction is not available: the start button says what to choose
+    // rather than reporting a conversion that never ran.
+    writeCentreline();
+    dialogs->expectMessage(Answer::OK, "線形SIMAデータ → 中心線データ 変換", HasSubstr("未完成"));
+    w.Option2->click();
+    dialogs->expectMessage(Answer::OK, "中心線線形データ → SIMAデータ 変換", HasSubstr("を選択して"));
+    w.cmdHenkan->click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(w.cmdKekka->isEnabled());
+}
+
+}  // namespace
+}  // namespace zorvatrine::exchange
