@@ -129,7 +129,7 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
 
 void frmRoadsectionmenSyousai::Form_Load()
 {
-    Move(1000, 1100, 5260, 2980);
+    Move(1000, 1100, 5260, 3130);
     const auto& s = set::settings();
     if (text::trimmed(s.LayoutName) != set::RoadLayout) {
         Option2->setChecked(true);
@@ -226,7 +226,7 @@ frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, 
 
 void frmRD_OuSokutenSyousai::Form_Load()
 {
-    Move(1000, 1100, 5200, 3690);
+    Move(1000, 1100, 5200, 3840);
     const auto& s = set::settings();
     txtSTA_Iti->setText(ui::qs(plain(s.StationLabelOffset)));
     txtDL_Iti->setText(ui::qs(plain(s.DatumOffset)));
@@ -287,7 +287,7 @@ frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed
 
 void frmRD_OuMozitakaSyousai::Form_Load()
 {
-    Move(1000, 1100, 5200, 3340);
+    Move(1000, 1100, 5200, 3490);
     const auto& s = set::settings();
     txtSTA_Mozi->setText(ui::qs(oneDecimal(s.StationTextHeight)));
     txtGH_Mozi->setText(ui::qs(oneDecimal(s.GroundTextHeight)));
