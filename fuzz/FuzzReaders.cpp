@@ -105,6 +105,7 @@
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/SedimentvolDataFile.h"
+#include "section/bas_ReservoirvolData.h"
 #include "section/RiverStructureFile.h"
 #include "section/bas_K_DataRead.h"
 #include "section/HeightCurve.h"
@@ -605,6 +606,9 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RiverStructures", "J_KouzoubutuData.dat", P::Site, [](F f) {
              section::readRiverStructureRiverName(f.site);
              section::readRiverStructures(f.site);
+         }},
+        {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
+             section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
          }},
     };
     return readers;

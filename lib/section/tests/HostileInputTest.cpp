@@ -30,6 +30,7 @@
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_SectpropsData.h"
+#include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
@@ -269,6 +270,17 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& s : readRiverStructures(f))
                  summary += ";" + std::to_string(s.kind) + s.name + "/" + s.leftMarker + "/" +
                             text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
+             return summary;
+         }},
+        {bas_ReservoirvolData::kLevelDataFile,
+         text::toCp932("banner\r\n作業名 ： 貯水池\r\n     0,    水  位  摘  要\r\n"
+                       "     1,   110.000, HWL                 ,\r\n     2,   109.500,                     ,\r\n"
+                       "     3,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto d = bas_ReservoirvolData::ReadLevelData(f / bas_ReservoirvolData::kLevelDataFile);
+             std::string summary = d.workName;
+             for (const auto& r : d.rows)
+                 summary += ";" + text::writeNumber(r.level) + "/" + r.remark;
              return summary;
          }},
     };
