@@ -107,6 +107,7 @@
 #include "section/SoundingDataFile.h"
 #include "section/bas_K_Sinsen_toOudan.h"
 #include "section/SedimentvolDataFile.h"
+#include "section/bas_ReservoirvolData.h"
 #include "section/RiverStructureFile.h"
 #include "section/JacicFiles.h"
 #include "section/bas_K_DataRead.h"
@@ -636,6 +637,9 @@ const std::vector<FuzzReader>& fuzzReaders()
              const auto sounding = text::readLines(f.site / "K_SinsenKekka.sav");
              section::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
              section::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
+         }},
+        {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
+             section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
          }},
     };
     return readers;

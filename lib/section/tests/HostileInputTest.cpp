@@ -33,6 +33,7 @@
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_SectpropsData.h"
+#include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "section/VarflowcalcQFile.h"
 #include "text/BinaryRecord.h"
@@ -315,6 +316,17 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary = std::to_string(bas_K_Sinsen_toOudan::countSoundingBlocks(sounding));
              for (const auto& l : bas_K_Sinsen_toOudan::mergeSoundings(sections, sounding))
                  summary += ";" + l;
+             return summary;
+         }},
+        {bas_ReservoirvolData::kLevelDataFile,
+         text::toCp932("banner\r\n作業名 ： 貯水池\r\n     0,    水  位  摘  要\r\n"
+                       "     1,   110.000, HWL                 ,\r\n     2,   109.500,                     ,\r\n"
+                       "     3,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto d = bas_ReservoirvolData::ReadLevelData(f / bas_ReservoirvolData::kLevelDataFile);
+             std::string summary = d.workName;
+             for (const auto& r : d.rows)
+                 summary += ";" + text::writeNumber(r.level) + "/" + r.remark;
              return summary;
          }},
     };

@@ -1,0 +1,265 @@
+#include "section/bas_ReservoirvolKeisan.h"
+
+#include <cmath>
+#include <vector>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "section/RivsectionKekkaFile.h"
+#include "section/bas_K_DataRead.h"
+#include "section/bas_K_Hata.h"
+#include "section/bas_ReservoirvolData.h"
+#include "section/sub_K_Area.h"
+#include "site/Globals.h"
+#include "site/PageHeader.h"
+#include "site/sub_PagePrint.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::section::bas_ReservoirvolKeisan {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fun_Str_Format::Str_Format;
+using calc::sub_Marume::Marume;
+using text::Space;
+
+// The area routine closes the section with a wall at either end, so a station holds
+// at most this many points.
+constexpr int kMaxSectionPoints = 998;
+constexpr const char* kCalcTitle = "貯水容量計算";
+
+struct Stop {
+    Box box;
+};
+
+// A d-decimal column of 10: narrower numbers are padded on the left.
+std::string measure(double v, int d)
+{
+    if (d == 1)
+        return "  " + Dbl_Format2(v, 8, 1);
+    if (d == 2)
+        return " " + Dbl_Format2(v, 9, 2);
+    return Dbl_Format2(v, 10, 3);
+}
+
+class Book {
+public:
+    explicit Book(const std::filesystem::path& file) : out_(file) { out_.line(); }
+
+    void levelHeader(double H, const std::string& remark)
+    {
+        H_ = H;
+        remark_ = remark;
+        const std::string head = Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " +
+                                 Str_Format(remark, 20, 0);
+        if (blocks_ == 1) {
+            out_.line();
+            out_.line();
+            out_.line();
+            auto& page = site::gs().PageNo;
+            out_.line(head + Space(73) + "Page" + Str_Format(std::to_string(page), 4, 1));
+            page = page >= 9999 ? 0 : static_cast<int16_t>(page + 1);
+        } else {
+            out_.line();
+            out_.line(head);
+        }
+        out_.line();
+        out_.line(Space(10) + "測 点        点間距離    追加距離   最低河床高    計算距離     断 面 積   平均断面積       "
+                              "貯水容量        水 面 幅   平均水面幅       湛水面積");
+        out_.line(Space(27) + "m           m           m            m            ㎡          ㎡               m3             "
+                              "m           m                ㎡");
+        rows_ = 0;
+    }
+    void row(const std::string& line)
+    {
+        if (rows_ >= kBlockRows) {
+            out_.line("\f");
+            levelHeader(H_, remark_);
+        }
+        out_.line(line);
+        ++rows_;
+    }
+    void total(int sections, double V, double F)
+    {
+        out_.line(Space(87) + std::string(67, '-'));
+        out_.line(Space(88) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(23) + "合 計 =" + Dbl_Format2(F, 14, 2));
+        ++blocks_;
+        if (sections > 10 || blocks_ > 2) {
+            out_.line("\f");
+            blocks_ = 1;
+        }
+    }
+    void close() { out_.close(); }
+
+private:
+    text::TextWriter out_;
+    int blocks_ = 1;
+    int rows_ = 0;
+    double H_ = 0;
+    std::string remark_;
+};
+
+class Summary {
+public:
+    explicit Summary(const std::filesystem::path& file) : out_(file) { out_.line(); }
+
+    void header()
+    {
+        site::sub_PagePrint::PagePrint(out_);
+        out_.line(Space(44) + "貯　水　容　量　計　算　集　計　表");
+        out_.line();
+        out_.line(Space(21) + "No       水　位       区間容量         貯水容量         湛水面積   摘  要");
+        out_.line(Space(32) + "m               m3               m3               ㎡");
+        rows_ = 0;
+    }
+    void row(int i, double H, double interval, double V, double F, const std::string& remark)
+    {
+        if (rows_ >= kSummaryRows) {
+            out_.line("\f");
+            header();
+        }
+        out_.line(Space(19) + Str_Format(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
+                  Dbl_Format2(interval, 13, 2) + Space(2) + Dbl_Format2(V, 15, 2) + Space(2) + Dbl_Format2(F, 15, 2) +
+                  Space(3) + Str_Format(remark, 20, 0));
+        ++rows_;
+    }
+    void close() { out_.close(); }
+
+private:
+    text::TextWriter out_;
+    int rows_ = 0;
+};
+
+struct Entry {
+    double H = 0, V = 0, F = 0;
+    std::string remark;
+};
+
+}  // namespace
+
+double CalculationDistance(Method method, double L, double H, double Aprev, double A, double zPrev, double z)
+{
+    if (method == Method::Simple || (Aprev > 0.0001 && A > 0.0001))
+        return L;
+    if (Aprev < 0.0001 && A < 0.0001)
+        return 0;
+    if (Aprev < 0.0001)
+        return L - L * checkedDiv(H - zPrev, z - zPrev);
+    return checkedDiv((H - zPrev) * L, z - zPrev);
+}
+
+Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d, int sections,
+                  const std::function<void(int)>& progress)
+{
+    Outcome out;
+    site::gs().PageNo = 1;
+    std::optional<Book> book;
+    std::optional<Summary> summary;
+    std::optional<text::TextWriter> curve;
+    try {
+        const bas_ReservoirvolData::LevelData data =
+            bas_ReservoirvolData::ReadLevelData(text::sitePath(siteFolder, bas_ReservoirvolData::kLevelDataFile));
+        book.emplace(text::sitePath(siteFolder, kBookFile));
+        summary.emplace(text::sitePath(siteFolder, kSummaryFile));
+        curve.emplace(text::sitePath(siteFolder, kCurveFile));
+        std::vector<Entry> table;
+        int level = 0;
+        for (const bas_ReservoirvolData::LevelRow& lv : data.rows) {
+            if (progress)
+                progress(++level);
+            const double H = lv.level;
+            book->levelHeader(H, lv.remark);
+            double V = 0, F = 0;
+            SectionResultReader results(siteFolder);
+            bool first = true;
+            double Aprev = 0, Bprev = 0, zPrev = 0, TDprev = 0;
+            while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+                if (h->name.empty())
+                    break;
+                const double TD = h->addedDistance;
+                const double L = first ? 0.0 : std::max(0.0, TD - TDprev);
+                const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
+                const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
+                if (!hata.empty())
+                    throw Stop{{bas_K_Hata::kTitle, hata}};
+                if (st.nTen > kMaxSectionPoints)
+                    throw RuntimeError::of(err::Subscript);
+                const double z = st.dsaisin;
+                double A = 0, B = 0;
+                if (H > z) {
+                    const sub_K_Area::WettedSection w = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, H, z);
+                    A = Marume(w.A, d);
+                    B = Marume(w.B, d);
+                }
+                std::string row = Space(10) + Str_Format(h->name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
+                                  Dbl_Format2(TD, 12, 3) + " " + Dbl_Format2(z, 10, 2) + Space(4);
+                if (!first && L >= 0.0001) {
+                    const double meanA = Marume((A + Aprev) * 0.5, d);
+                    const double meanB = Marume((B + Bprev) * 0.5, d);
+                    const double Lc = CalculationDistance(method, L, H, Aprev, A, zPrev, z);
+                    const double Vs = Marume(meanA * Lc, 2);
+                    const double Fs = Marume(Lc * meanB, 2);
+                    V += Vs;
+                    F += Fs;
+                    row += Dbl_Format2(Lc, 10, 3) + Space(3) + measure(A, d) + Space(2) + measure(meanA, d) +
+                           Space(2) + Dbl_Format2(Vs, 14, 2) + Space(6) + measure(B, d) + Space(2) + measure(meanB, d) +
+                           Space(2) + Dbl_Format2(Fs, 14, 2);
+                } else {
+                    row += Space(10) + Space(3) + measure(A, d) + Space(2) + Space(10) + Space(2) + Space(14) +
+                           Space(6) + measure(B, d) + Space(2) + Space(10) + Space(2) + Space(14);
+                }
+                book->row(row);
+                Aprev = A;
+                Bprev = B;
+                zPrev = z;
+                TDprev = TD;
+                first = false;
+            }
+            book->total(sections, V, F);
+            if (V <= 0.0001)
+                break;
+            table.push_back({H, Marume(V, 2), Marume(F, 2), lv.remark});
+        }
+        if (table.size() < 2)
+            throw Stop{{kCalcTitle, table.empty() ? "貯水容量のある水位がありません。\n\n計算水位を変更してください。"
+                                                  : "貯水容量のある水位が１つだけです。\n\n"
+                                                    "計算水位を２つ以上にしてください。"}};
+        site::gs().PageNo = 1;
+        summary->header();
+        const size_t n = table.size();
+        table.push_back({table[n - 1].H - (table[n - 2].H - table[n - 1].H), 0, 0, ""});
+        for (size_t i = 0; i < table.size(); ++i) {
+            const double next = i + 1 < table.size() ? table[i + 1].V : 0.0;
+            summary->row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
+                         table[i].remark);
+        }
+        for (size_t i = table.size(); i-- > 0;)
+            curve->line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
+    } catch (const Stop& s) {
+        out.box = s.box;
+    } catch (const RuntimeError& e) {
+        out.error = e;
+    }
+    auto closing = [&out](const std::function<void()>& close) {
+        try {
+            close();
+        } catch (const RuntimeError& e) {
+            if (!out.error)
+                out.error = e;
+        }
+    };
+    if (curve) {
+        curve->line(",,");
+        closing([&] { curve->close(); });
+    }
+    if (book)
+        closing([&] { book->close(); });
+    if (summary)
+        closing([&] { summary->close(); });
+    return out;
+}
+
+}  // namespace zv::section::bas_ReservoirvolKeisan

@@ -1,0 +1,130 @@
+// The frame and step panel of the reservoir capacity program, taken in the order a
+// surveyor takes them: search and create the levels, calculate, show the curve, end.
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "MDIReservoirvol.h"
+#include "ProgramSiteFixture.h"
+#include "TestFiles.h"
+#include "forms/frmGR_K_HA.h"
+#include "frmReservoirvol.h"
+#include "frmReservoirvolData.h"
+#include "frmReservoirvolKeisan.h"
+#include "section/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::reservoirvol::tests {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+class ReservoirvolTest : public testing_support::ProgramSiteFixture<MDIReservoirvol> {
+protected:
+    ReservoirvolTest() : ProgramSiteFixture(9, "貯水池の作業") {}
+
+    frmReservoirvol* panel() const { return frame->panel(); }
+    // Two flow sections 10 m wide, 100 m apart, beds 10.3 and 12, banks 13.2.
+    void putRiver()
+    {
+        std::vector<std::string> results = {"ダム湖"};
+        for (const auto& [name, td, bed] : {std::tuple{"No.1", "0", "10.3"}, std::tuple{"No.2", "100", "12"}})
+            results.insert(results.end(), {std::string(name) + "," + td + ",13.2,13.2,0,2026.04.01", "63, 0, 13.2",
+                                           std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed, "63, 10, 13.2",
+                                           "99,          ,"});
+        results.push_back(",,,,,,,,,** END **");
+        putLines(section::kSectionResultFile, results);
+    }
+};
+
+TEST_F(ReservoirvolTest, LevelsAreSearchedCreatedCalculatedAndDrawn)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "貯水容量計算  " + site::gs().GenbaFolder);
+    putRiver();
+    panel()->cmdData->click();
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), 0x00FF00u);
+    frmReservoirvolData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->txtSagyou->text().toStdString(), "貯水池の作業");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "水位標高検索", HasSubstr("全ての断面"));
+        data->cmdSuiiSansyo->click();
+    }
+    EXPECT_EQ(data->txtBP->text().toStdString(), "14");
+    EXPECT_EQ(data->txtEP->text().toStdString(), "11");
+    data->txtPitch->setText("0.5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "貯水容量データ作成", "**  作成 終了  **");
+        data->cmdWrite->click();
+    }
+    EXPECT_EQ(panel()->dataWindow(), nullptr);
+    EXPECT_EQ(lines("ReservoirvolData.dat").size(), 3u + 7u + 1u);
+
+    panel()->cmdKeisan->click();
+    frmReservoirvolKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    EXPECT_EQ(keisan->LevelCount, 7);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "貯水容量計算", "計算方法を選択してください。");
+        keisan->cmdKeisan->click();
+        keisan->Option2->setChecked(true);
+        dialogs->expectMessage(Answer::OK, "貯水容量計算", "計算桁を選択してください。");
+        keisan->cmdKeisan->click();
+        keisan->Opt_2->setChecked(true);
+        dialogs->expectMessage(Answer::OK, "貯水容量計算", "**  計算 終了  **");
+        keisan->cmdKeisan->click();
+    }
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    // 14 down to 11 all hold storage; the curve starts one level step below them.
+    const auto curve = lines("Reservoirvol_HV.dat");
+    ASSERT_EQ(curve.size(), 9u);
+    EXPECT_EQ(curve.front(), "10.5,0,\"\"");
+    EXPECT_EQ(curve.back(), ",,");
+
+    panel()->cmdHV->click();
+    EXPECT_EQ(site::gs().CurveKind, 2);
+    ASSERT_NE(panel()->curveWindow(), nullptr);
+    panel()->cmdEnd->click();
+    EXPECT_EQ(site::gs().CurveKind, 0);
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+TEST_F(ReservoirvolTest, StepsWithoutTheirFilesSayWhatIsMissing)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "貯水容量計算", HasSubstr("貯水容量水位データがありません。"));
+    panel()->cmdKeisan->click();
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("貯水容量の結果ファイルがありません。"));
+    panel()->cmdHV->click();
+    EXPECT_EQ(panel()->curveWindow(), nullptr);
+
+    // Creation refused for a zero end level; an existing file is kept on Cancel.
+    panel()->cmdData->click();
+    frmReservoirvolData* data = panel()->dataWindow();
+    data->txtBP->setText("100");
+    data->txtEP->setText("0");
+    data->txtPitch->setText("1");
+    dialogs->expectMessage(Answer::OK, "貯水容量データ作成", "計算開始水位・終了水位を変更してください。");
+    data->cmdWrite->click();
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "ReservoirvolData.dat"));
+    putLines("ReservoirvolData.dat", {"old"});
+    dialogs->expectMessage(Answer::Cancel, "貯水容量水位データ作成", "今までの水位データが失われます。");
+    panel()->cmdData->click();
+    EXPECT_EQ(panel()->dataWindow(), nullptr);
+    EXPECT_EQ(lines("ReservoirvolData.dat"), std::vector<std::string>{"old"});
+}
+
+}  // namespace
+}  // namespace zv::reservoirvol::tests

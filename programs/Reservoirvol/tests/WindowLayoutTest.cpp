@@ -1,0 +1,90 @@
+// Every window of the reservoir capacity program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in reservoirvolWindows().
+#include <gtest/gtest.h>
+
+#include "InstalledSite.h"
+#include "MDIReservoirvol.h"
+#include "TempFolder.h"
+#include "forms/frmGR_K_HA.h"
+#include "frmReservoirvol.h"
+#include "frmReservoirvolData.h"
+#include "frmReservoirvolKeisan.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::reservoirvol {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDIReservoirvol* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDIReservoirvol());
+    frame->showFrame();
+    return frame;
+}
+
+void putCalculated()
+{
+    const std::string site = site::gs().GenbaFolder;
+    text::atomicWriteLines(text::sitePath(site, "ReservoirvolData.dat"),
+                           {"         ※※  貯水容量データ作成  ※※     [ ReservoirvolData.dat ]", "作業名 ： 貯水池",
+                            "     0,    水  位  摘  要", "     1,   110.000, HWL                 ,",
+                            "     2,   105.000,                     ,", "     3,,,,*** DATA END ***"});
+    text::atomicWriteLines(text::sitePath(site, "Reservoirvol_HV.dat"),
+                           {"100,0,\"\"", "105,12500.5,\"\"", "110,48000.25,\"HWL\"", ",,"});
+}
+
+const std::vector<WindowEntry>& reservoirvolWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDIReservoirvol", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmReservoirvol", [](WindowHost& host) -> QWidget* { return start(host)->panel(); }},
+        {"frmReservoirvolData",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             frame->panel()->cmdData->click();
+             return frame->panel()->dataWindow();
+         }},
+        {"frmReservoirvolKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             putCalculated();
+             frame->panel()->cmdKeisan->click();
+             return frame->panel()->calculationWindow();
+         }},
+        // The reservoir's H-V curve.
+        {"frmGR_K_HA",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             putCalculated();
+             frame->panel()->cmdHV->click();
+             return frame->panel()->curveWindow();
+         }},
+    };
+    return windows;
+}
+
+class ReservoirvolWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"貯水池の作業", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+    }
+    void TearDown() override { site::resetState(); }
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+TEST_P(ReservoirvolWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Reservoirvol, ReservoirvolWindowLayout, ::testing::ValuesIn(reservoirvolWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::reservoirvol
