@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/fun_Str_Format.h"
+#include "forms/HeaderBoxes.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RD_RosenMei.h"
 #include "section/bas_RoadsectionDataFile.h"
@@ -295,19 +296,8 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
         txtRosenMei->setPlainText(QString::fromStdString(text::trimmed(name)));
         txtSTA->setFocus();
     });
-    const std::pair<QLineEdit*, QWidget*> padded[] = {
-        {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (const auto& pair : padded) {
-        QLineEdit* box = pair.first;
-        QWidget* next = pair.second;
-        ui::onKeyPress(box, [box, next](int& key) {
-            if (key != 13)
-                return;
-            key = 0;
-            box->setText(QString::fromStdString(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
-            next->setFocus();
-        });
-    }
+    forms::fitTenColumnsOnEnter(
+        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(txtSagyou, txtRosenMei);
     ui::enterMovesTo(txtSTA, txtDate);
     ui::enterMovesTo(Combo1, Combo2);

@@ -13,6 +13,7 @@
 #include "IndiheightDataFile.h"
 #include "calc/fun_Str_Format.h"
 #include "fieldbook/RecordText.h"
+#include "forms/HeaderBoxes.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileAppend.h"
@@ -135,19 +136,8 @@ frmIndiheightDataIn::frmIndiheightDataIn(QWidget* parent) : ui::Form(parent)
     // ten-column form.
     ui::enterMovesTo(txtSagyou, txtRosen);
     ui::enterMovesTo(txtRosen, txtDate);
-    const std::pair<QLineEdit*, QWidget*> fitted[] = {
-        {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (const auto& pair : fitted) {
-        QLineEdit* box = pair.first;
-        QWidget* next = pair.second;
-        ui::onKeyPress(box, [box, next](int& key) {
-            if (key != 13)
-                return;
-            key = 0;
-            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
-            next->setFocus();
-        });
-    }
+    forms::fitTenColumnsOnEnter(
+        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(Combo1, Combo2);
     ui::enterMovesTo(Combo2, txtOndo);
     ui::enterMovesTo(txtOndo, txtKiatu);

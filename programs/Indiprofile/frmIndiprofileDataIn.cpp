@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/fun_Str_Format.h"
+#include "forms/HeaderBoxes.h"
 #include "section/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -172,19 +173,8 @@ frmIndiprofileDataIn::frmIndiprofileDataIn(QWidget* parent) : ui::Form(parent)
     // Enter moves along the header; the date, model, number and observer first take their
     // ten-column form.
     ui::enterMovesTo(txtRosen, txtDate);
-    const std::pair<QLineEdit*, QWidget*> fitted[] = {
-        {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (const auto& pair : fitted) {
-        QLineEdit* box = pair.first;
-        QWidget* next = pair.second;
-        ui::onKeyPress(box, [box, next](int& key) {
-            if (key != 13)
-                return;
-            key = 0;
-            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
-            next->setFocus();
-        });
-    }
+    forms::fitTenColumnsOnEnter(
+        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(Combo1, Combo2);
     ui::enterMovesTo(Combo2, txtOndo);
     ui::enterMovesTo(txtOndo, txtKiatu);

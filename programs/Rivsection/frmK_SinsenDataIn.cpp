@@ -11,6 +11,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "forms/HeaderBoxes.h"
 #include "section/RivsectionKekkaFile.h"
 #include "section/SoundingDataFile.h"
 #include "site/Globals.h"
@@ -167,17 +168,8 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtSTA->setFocus();
     });
-    const std::pair<QLineEdit*, QWidget*> padded[] = {
-        {txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}};
-    for (const auto& [box, next] : padded) {
-        ui::onKeyPress(box, [box, next](int& key) {
-            if (key != 13)
-                return;
-            key = 0;
-            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
-            next->setFocus();
-        });
-    }
+    forms::fitTenColumnsOnEnter(
+        {{txtDate, txtKisyu}, {txtKisyu, txtKikai}, {txtKikai, txtName}, {txtName, Combo1}});
     ui::enterMovesTo(txtSTA, txtDate);
     ui::enterMovesTo(Combo1, Combo2);
     ui::enterMovesTo(Combo2, txtLWP_S);

@@ -1,0 +1,17 @@
+#pragma once
+// The header boxes of the hand-entry field books (date, instrument model, serial number,
+// observer) stand in ten-column fields of the files they are written to. Enter fits the
+// text to ten columns, cut or padded with blanks, and moves the focus to the next control,
+// so the box shows what the file will hold.
+#include <initializer_list>
+#include <utility>
+
+class QLineEdit;
+class QWidget;
+
+namespace zv::forms {
+
+// Each pair is a box and the control Enter moves to from it.
+void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes);
+
+}  // namespace zv::forms
