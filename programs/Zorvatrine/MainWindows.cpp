@@ -77,14 +77,16 @@ void registerMainWindows(frmZorvatrine& frame)
     frame.registerWindow("frmSankaku", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmSankaku(); });
     frame.registerWindow("frmTrv_toRadialobsData", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmTrv_toRadialobsData(); });
     frame.registerWindow("frmBackTrv", [](frmZorvatrine&) -> Form* { return new zorvatrine::plane::frmBackTrv(); });
-    for (auto [name, make] : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
-                              std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}})
-        frame.registerWindow(name, [make](frmZorvatrine& f) -> Form* {
+    for (const auto& entry : {std::pair{"frmRD_SuisenMenu", &zorvatrine::route::makeSuisenMenu},
+                              std::pair{"frmRD_TyukanMenu", &zorvatrine::route::makeTyukanMenu}}) {
+        const auto make = entry.second;
+        frame.registerWindow(entry.first, [make](frmZorvatrine& f) -> Form* {
             auto* menu = make();
             // The calculators and their sketches have fixed borders.
             menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
             return menu;
         });
+    }
     frame.registerWindow("frmRD_CloKoutenMenu", [](frmZorvatrine& f) -> Form* {
         auto* menu = zorvatrine::route::makeCloKoutenMenu(&f);
         menu->showChild = [&f](Form* w) { zv::forms::showFixedChild(&f, w); };
