@@ -83,7 +83,14 @@ TEST_F(SpotprofileSteps, MissingProgramsAreNamedAndTheEndRemovesTheGridFile)
         menu().cmdCent->click();
     }
     putLines("Mesh.sav", {"1"});
-    site::gs().SurveyKind = 1;
+    {
+        // The longitudinal graphics step sets the route kind; without results its window
+        // says so and closes.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK);
+        menu().cmdGKSJyudan->click();
+    }
+    EXPECT_EQ(site::gs().SurveyKind, 1);
     menu().cmdEnd->click();
     EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Mesh.sav"));
     EXPECT_EQ(site::gs().SurveyKind, 0);
