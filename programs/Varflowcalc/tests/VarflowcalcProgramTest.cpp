@@ -1,7 +1,9 @@
 // The non-uniform flow program as the surveyor clicks it: the sections typed in the entry
 // grid, the discharge and roughness per station, the calculation with the mean bed heights
 // and its result list, the books in the viewer and the transfer into the marker table.
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -449,6 +451,19 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     for (const char* book : {K::kTateFile, K::kYokoFile, section::bas_K_HeikinkasyouKeisan::kReportFile}) {
         text::atomicWriteLines(siteFolder() / book, {"前の計算"});
         text::setReadOnly(siteFolder() / book, true);
+    }
+
+    // Enter walks the fields to the start button, each field entered with its text chosen.
+    QApplication::setActiveWindow(frame_.get());
+    k->cboTitle->setFocus();
+    QWidget* from = k->cboTitle;
+    for (QWidget* next : std::initializer_list<QWidget*>{k->txt_Alph, k->txt_Jyu, k->txt_Ga, k->txt_EL, k->cmdKeisan}) {
+        QTest::keyClick(from, Qt::Key_Return);
+        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
+        if (auto* box = qobject_cast<QLineEdit*>(next)) {
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+        from = next;
     }
 
     // Each empty field is named in turn, before any file is touched.
