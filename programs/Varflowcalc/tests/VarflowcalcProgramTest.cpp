@@ -514,6 +514,52 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     EXPECT_EQ(menu_->conditionsWindow(), nullptr);
 }
 
+TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
+{
+    std::vector<Station> st = risingChannel();
+    writeMarkers(st);
+    frmVarflowcalcData* data = openDataMenu();
+    ASSERT_NE(data, nullptr);
+    typeSections(data, st);
+    {
+        ScopedModals modals;
+        modals.expect<Discharge>([](Discharge& w) {
+            w.txt_Q->setText("20");
+            w.txt_N->setText("0.03");
+            w.cmdAllData->click();
+        });
+        data->cmdQ_Data->click();
+    }
+    menu_->cmdKeisan->click();
+    ASSERT_NE(menu_->conditionsWindow(), nullptr);
+    menu_->conditionsWindow()->txt_EL->setText("11.6456");
+    menu_->conditionsWindow()->cmdKeisan->click();
+    ASSERT_NE(menu_->resultList(), nullptr);
+
+    // The river program rewrites the table with two markers swapped.
+    std::swap(st[1], st[2]);
+    writeMarkers(st);
+    const std::string table = text::readBytes(siteFolder() / section::kMarkerTableFile);
+    menu_->cmdKyorihyou->click();
+    frmVarflowcalc_toKyorihyo* t = menu_->transferWindow();
+    ASSERT_NE(t, nullptr);
+    t->Option1->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("不等流横断データと距離標データの並びが違います。"));
+        t->cmdKeisan->click();
+        EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    }
+    EXPECT_EQ(menu_->transferWindow(), t);   // the window stays for another try
+    EXPECT_EQ(text::readBytes(siteFolder() / section::kMarkerTableFile), table);
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / section::VarflowcalcTransfer::kOldTableFile));
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultFile));
+
+    // Its end button closes it.
+    t->cmdEnd->click();
+    EXPECT_EQ(menu_->transferWindow(), nullptr);
+}
+
 TEST_F(Varflowcalc, EndsResetTheSectionGraphicsState)
 {
     writeMarkers(risingChannel());
