@@ -1,0 +1,18 @@
+// The non-uniform flow program: the water-surface profile of a river by the standard step
+// method from its cross-sections, discharges and roughness, written into its
+// distance-marker table.
+#include <QApplication>
+
+#include "MDIVarflowcalc.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    zv::ui::startApplication(QStringLiteral("Varflowcalc"));
+    zv::varflowcalc::MDIVarflowcalc frame;
+    frame.showFrame();
+    if (!frame.isLoaded())
+        return 0;
+    return app.exec();
+}
