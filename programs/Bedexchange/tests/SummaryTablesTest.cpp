@@ -3,7 +3,10 @@
 // the surveyor clicks it from the step panel (the replace question, the base-sheet copies,
 // the end message with the page count of each table, the choosers of the tables).
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
 #include <QPushButton>
 #include <QTextEdit>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include "BedexchangeState.h"
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "MDIK_JACIC.h"
 #include "TempFolder.h"
@@ -412,6 +416,42 @@ TEST_F(SummaryTables, MissingSheetsAreToldAndAMissingResultEndsTheRunWithoutTheE
     EXPECT_FALSE(has(kSeirihyo1File));
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_NE(frame_->panel()->summaryTables(), nullptr);
+}
+
+TEST_F(SummaryTables, AFullDiskLeavesTheTablesOfAnEarlierRunWhole)
+{
+    writeMarkers(3);
+    writeBanks("天竜橋,No.2L,12.500,5.100\r\n", "天竜橋,No.2R,7.250,5.200\r\n");
+    writeStations(3);
+    for (const char* table : {kSeirihyo1File, kSeirihyo2File, kRivsectionSeirihyoFile})
+        testing_support::putBytes(site() / table, "an earlier run\r\n");
+    const auto before = testing_support::treeState(site());
+    {
+        // Less room than the heading lines of any table need.
+        testing_support::FileSizeLimit full(150);
+        EXPECT_THROW(bas_K_JyudanSeirihyo::WriteTables(site(), 19.04), RuntimeError);
+        EXPECT_THROW(bas_RivsectionSeirihyo::WriteTable(site(), "事務所", 19.04, "天竜川"), RuntimeError);
+    }
+    EXPECT_EQ(testing_support::treeState(site()), before);
+}
+
+TEST_F(SummaryTables, EnterLeadsThroughTheBoxesAndCutsTheRiverNameToThirtyFourColumns)
+{
+    frmJ_Seirihyo* w = openTables();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(frame_.get());
+    frame_->mdiArea()->setActiveSubWindow(w->subWindow());
+    w->txtZimusyo->setFocus();
+    ASSERT_TRUE(w->txtZimusyo->hasFocus());
+    QTest::keyClick(w->txtZimusyo, Qt::Key_Return);
+    ASSERT_TRUE(w->txtNen->hasFocus());
+    QTest::keyClick(w->txtNen, Qt::Key_Return);
+    ASSERT_TRUE(w->txtKasenMei->hasFocus());
+    // Eighteen double-width characters are 36 columns: the last one goes.
+    w->txtKasenMei->setPlainText("一二三四五六七八九十一二三四五六七八");
+    QTest::keyClick(w->txtKasenMei, Qt::Key_Return);
+    EXPECT_EQ(w->txtKasenMei->toPlainText().toStdString(), "一二三四五六七八九十一二三四五六七");
+    EXPECT_TRUE(w->cmdStart->hasFocus());
 }
 
 TEST_F(SummaryTables, AnotherStepClosesTheWindowWithItsChooser)
