@@ -297,6 +297,17 @@ TEST_F(SummaryTables, AMissingResultFileWritesNothingAndAShortRightBankFileChang
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(testing_support::fileBytes(site() / kSeirihyo1File), table1);
     EXPECT_EQ(testing_support::fileBytes(site() / kSeirihyo2File), table2);
+
+    // Without the era file the headings cannot be written: the fault names the file.
+    writeBanks("", "");
+    fs::remove(site::programFile("S_Wareki.sav"));
+    try {
+        bas_RivsectionSeirihyo::WriteTable(site(), "事務所", 19.04, "川");
+        ADD_FAILURE() << "wrote without an era";
+    } catch (const RuntimeError& e) {
+        EXPECT_THAT(std::string(e.description()), HasSubstr("S_Wareki.sav"));
+    }
+    EXPECT_FALSE(has(kRivsectionSeirihyoFile));
 }
 
 TEST_F(SummaryTables, TheWindowAsksThenCopiesTheSheetsWritesTheTablesAndCountsEachTablesPages)
