@@ -632,6 +632,9 @@ const std::vector<FuzzReader>& fuzzReaders()
              section::jacic::firstItem(f.site / section::jacic::kSectionFile);
              section::jacic::readSectionFile(f.site / section::jacic::kSectionFile);
          }},
+        {"JacicBankRows", "JACIC_Jyudan構造物左岸.csv", P::Site, [](F f) {
+             section::jacic::readBankFile(f.site / section::jacic::kLeftBankFile);
+         }},
         {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
         {"SoundingMerge", "K_SinsenKekka.sav", P::Site, [](F f) {
              const auto sounding = text::readLines(f.site / "K_SinsenKekka.sav");

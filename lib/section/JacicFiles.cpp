@@ -313,6 +313,32 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
     return stations;
 }
 
+std::vector<BankRow> readBankFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    std::vector<BankRow> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (blankLine(lines[i]))
+            continue;
+        const std::vector<std::string> items = jacicItems(lines[i]);
+        try {
+            // Four items a row: with more or fewer the halves of the two banks would pair
+            // the wrong structures.
+            if (items.size() != 4)
+                throw RuntimeError(err::Subscript, "項目が 4 つではありません。");
+            BankRow r;
+            r.structure = items[0];
+            r.marker = items[1];
+            r.distance = jacicNumber(items, 2);
+            r.height = jacicNumber(items, 3);
+            rows.push_back(std::move(r));
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, i + 1, e);
+        }
+    }
+    return rows;
+}
+
 std::string firstItem(const std::filesystem::path& file)
 {
     const std::vector<std::string> lines = jacicFileLines(file);

@@ -123,6 +123,19 @@ struct SectionStation {
 // station is refused.
 std::vector<SectionStation> readSectionFile(const std::filesystem::path& file);
 
+// A data row of a bank file: the structure (station) name, the bank's marker, the
+// distance from that marker and the structure's height on that bank.
+struct BankRow {
+    std::string structure;
+    std::string marker;
+    double distance = 0;
+    double height = 0;
+};
+// The data rows of a bank file after its names line, blank lines passed over. A row of
+// other than four items, or a distance or height that is not a number, is refused with
+// its line.
+std::vector<BankRow> readBankFile(const std::filesystem::path& file);
+
 // The first item of a file's first line (the river code of a base file, the first
 // station of a cross-section file), trimmed; empty for an empty file.
 std::string firstItem(const std::filesystem::path& file);

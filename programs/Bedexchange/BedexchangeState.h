@@ -11,6 +11,9 @@ struct BedexchangeState {
     int16_t StructHeaderWritten = 0;
     // The row number the structure entry window wrote last; restarts only with a banner.
     int16_t StructRowNo = 0;
+    // What the summary tables' chooser offers: 1 the CSV tables, 2 the base-sheet copies,
+    // 0 while the summary-table window is closed.
+    int16_t SeirihyoViewMode = 0;
 };
 
 BedexchangeState& bs();

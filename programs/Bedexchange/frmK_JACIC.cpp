@@ -7,6 +7,7 @@
 #include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
+#include "frmJ_Seirihyo.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -51,14 +52,11 @@ frmK_JACIC::frmK_JACIC(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent),
     connect(cmdSeirihyou, &QPushButton::clicked, this, [this] { cmdSeirihyou_Click(); });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
-    // The summary tables have no window in this program yet; the step stays off rather
-    // than show nothing.
-    cmdSeirihyou->setEnabled(false);
 }
 
 frmK_JACIC::~frmK_JACIC()
 {
-    for (ui::Form* w : std::initializer_list<ui::Form*>{structure_.data(), entry_.data(), henkan_.data(), list_.data()})
+    for (ui::Form* w : std::initializer_list<ui::Form*>{structure_.data(), entry_.data(), henkan_.data(), seirihyo_.data(), list_.data()})
         if (w && !w->subWindow())
             delete w;
 }
@@ -91,6 +89,8 @@ frmBedexchange_Henkan* frmK_JACIC::conversion() const { return loadedOrNull(henk
 
 frmJ_KekkaLis* frmK_JACIC::resultList() const { return loadedOrNull(list_); }
 
+frmJ_Seirihyo* frmK_JACIC::summaryTables() const { return loadedOrNull(seirihyo_); }
+
 void frmK_JACIC::showFixed(ui::Form* form)
 {
     form->setDeleteOnUnload(true);
@@ -114,6 +114,9 @@ void frmK_JACIC::closeStepWindows()
             chooser->unload();
         h->unload();
     }
+    // The summary-table window takes its chooser with it.
+    if (frmJ_Seirihyo* t = summaryTables())
+        t->unload();
     if (frmJ_KekkaLis* l = resultList())
         l->unload();
 }
@@ -157,7 +160,20 @@ void frmK_JACIC::cmdHenkan_Click()
     showFixed(h);
 }
 
-void frmK_JACIC::cmdSeirihyou_Click() { MarkStep(SSPanel3); }
+void frmK_JACIC::cmdSeirihyou_Click()
+{
+    MarkStep(SSPanel3);
+    auto* t = new frmJ_Seirihyo();
+    ui::MdiFrame* frame = frame_;
+    t->showChild = [frame](ui::Form* f) {
+        if (frame)
+            frame->showFixedChild(f);
+        else
+            f->showModeless();
+    };
+    seirihyo_ = t;
+    showFixed(t);
+}
 
 void frmK_JACIC::cmdKekka_Click()
 {

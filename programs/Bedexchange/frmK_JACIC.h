@@ -19,6 +19,7 @@ namespace zv::bedexchange {
 
 class frmBedexchange_Henkan;
 class frmJ_KekkaLis;
+class frmJ_Seirihyo;
 class frmJ_Kouzoubutu;
 class frmJ_KouzoubutuData;
 
@@ -51,6 +52,7 @@ public:
     frmJ_KouzoubutuData* structureEntry() const;
     frmBedexchange_Henkan* conversion() const;
     frmJ_KekkaLis* resultList() const;
+    frmJ_Seirihyo* summaryTables() const;
 
 protected:
     void Form_Load() override;
@@ -64,6 +66,7 @@ private:
     QPointer<frmJ_Kouzoubutu> structure_;
     QPointer<frmJ_KouzoubutuData> entry_;   // kept past its step panel when it stays open
     QPointer<frmBedexchange_Henkan> henkan_;
+    QPointer<frmJ_Seirihyo> seirihyo_;
     QPointer<frmJ_KekkaLis> list_;
     bool ending_ = false;
 };

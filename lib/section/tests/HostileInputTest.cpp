@@ -301,6 +301,15 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              }
              return summary;
          }},
+        {jacic::kLeftBankFile,
+         text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n第一堰,No.4L,3.000,7.250\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& r : jacic::readBankFile(f / jacic::kLeftBankFile))
+                 summary += ";" + r.structure + "/" + r.marker + "/" + text::writeNumber(r.distance) + "/" +
+                            text::writeNumber(r.height);
+             return summary;
+         }},
         {kSoundingDataFile,
          text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
                        "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"

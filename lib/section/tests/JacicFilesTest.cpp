@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "TempFolder.h"
+#include "TestFiles.h"
 #include "section/JacicFiles.h"
+#include "text/Cp932.h"
+#include "text/RuntimeError.h"
 
 namespace zv::section::jacic {
 namespace {
@@ -135,6 +139,38 @@ TEST(JacicRows, StructureRowsTakeTheValuesOfTheirKind)
     other.kind = 5;
     EXPECT_EQ(structureSectionRow("No.3", other), "");
     EXPECT_EQ(structureBankRow("No.3", other, true), "");
+}
+
+TEST(JacicBankFile, RowsReadBackAfterTheNamesLineAndARowOfOtherThanFourItemsIsRefusedWithItsLine)
+{
+    testing_support::TempFolder folder;
+    const auto file = folder / kLeftBankFile;
+    RiverStructure bridge;
+    bridge.kind = Bridge;
+    bridge.leftMarker = "No.2L";
+    bridge.leftDistance = 12.5;
+    bridge.values = {5.1, 5.2};
+    testing_support::putBytes(file, text::toCp932(bankFileFirstLine({"8505050001", "", "天竜川"}, true) + "\r\n" +
+                                                  structureBankRow("天竜橋", bridge, true) + "\r\n\r\n" +
+                                                  "第一堰,No.4L,-3.000,7.250"));
+    const std::vector<BankRow> rows = readBankFile(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].structure, "天竜橋");
+    EXPECT_EQ(rows[0].marker, "No.2L");
+    EXPECT_DOUBLE_EQ(rows[0].distance, 12.5);
+    EXPECT_DOUBLE_EQ(rows[0].height, 5.1);
+    EXPECT_DOUBLE_EQ(rows[1].distance, -3);
+
+    for (const char* row : {"天竜橋,No.2L,12.500", "天竜橋,No.2L,12.500,5.100,1", "天竜橋,No.2L,十二,5.100"}) {
+        SCOPED_TRACE(row);
+        testing_support::putBytes(file, text::toCp932(std::string("8505050001,,天竜川,左岸\r\n第一堰,No.4L,3,7\r\n") + row + "\r\n"));
+        try {
+            readBankFile(file);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_NE(std::string(e.description()).find("の 3 行目"), std::string::npos) << e.description();
+        }
+    }
 }
 
 }  // namespace

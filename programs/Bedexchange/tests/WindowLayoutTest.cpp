@@ -8,18 +8,21 @@
 
 #include "BedexchangeState.h"
 #include "InstalledSite.h"
+#include "MDIK_JACIC.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "frmBedexchange_Henkan.h"
 #include "frmJ_KekkaLis.h"
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
+#include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "section/KyorihyoFile.h"
 #include "section/ResultHeads.h"
 #include "section/RiverStructureFile.h"
 #include "section/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "site/InstallationSettings.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "ui/MdiFrame.h"
@@ -59,6 +62,15 @@ frmBedexchange_Henkan* exportDialog(WindowHost& host)
     frmBedexchange_Henkan* dialog = conversionDialog(host);
     dialog->Option1->click();
     return dialog;
+}
+
+frmJ_Seirihyo* summaryTables(WindowHost& host)
+{
+    ui::MdiFrame* frame = host.frame();
+    auto* tables = new frmJ_Seirihyo();
+    tables->showChild = [frame](ui::Form* f) { frame->showFixedChild(f); };
+    host.open(tables, [frame](ui::Form* f) { frame->showFixedChild(f); });
+    return tables;
 }
 
 const std::vector<WindowEntry>& bedexchangeWindows()
@@ -135,6 +147,29 @@ const std::vector<WindowEntry>& bedexchangeWindows()
              host.open(panel, [frame](ui::Form* f) { frame->showFixedChild(f); });
              return panel;
          }},
+        {"MDIK_JACIC",
+         [](WindowHost& host) -> QWidget* {
+             // The frame as the program starts: maximised, the step panel at its left edge.
+             auto* frame = host.own(new MDIK_JACIC());
+             frame->showFrame();
+             return frame;
+         }},
+        {"MDIK_JACIC_summaryTables",
+         [](WindowHost& host) -> QWidget* {
+             // The summary-table step with its base-sheet chooser below the window.
+             auto* frame = host.own(new MDIK_JACIC());
+             frame->showFrame();
+             frame->panel()->cmdSeirihyou->click();
+             frame->panel()->summaryTables()->cmdXLS->click();
+             return frame;
+         }},
+        {"frmJ_Seirihyo", [](WindowHost& host) -> QWidget* { return summaryTables(host); }},
+        {"frmK_CSV_JyuOudan",
+         [](WindowHost& host) -> QWidget* {
+             frmJ_Seirihyo* tables = summaryTables(host);
+             tables->cmdCSV->click();
+             return tables->chooser();
+         }},
         {"frmJ_KekkaLis",
          [](WindowHost& host) -> QWidget* {
              ui::MdiFrame* frame = host.frame();
@@ -153,6 +188,8 @@ protected:
         testing_support::installSite(temp_.path(), {"河床データ変換の作業名", 8, 1000, true});
         site::bas_GenbaKanri::ReadCurrentSite();
         resetBedexchangeState();
+        // The summary tables' month hint names the era.
+        site::writeEraFile({"令和", 2018});
         // The longitudinal results name the river the structure entry starts with.
         testing_support::putBytes(site::gs().GenbaFolder + section::kRiverProfileFile,
                                   text::toCp932("一級河川　天竜川,\r\n" + std::string(section::kRiverProfileHeading) + "\r\n"));
