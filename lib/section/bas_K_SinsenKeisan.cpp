@@ -181,6 +181,13 @@ public:
             }
         }
 
+        // Values too large for the formulas (a damaged file) stop the run rather than
+        // print as nonsense.
+        for (const Point& p : rows)
+            for (double v : {p.corrected, p.correctedDepth, p.section, p.elevation})
+                if (!std::isfinite(v))
+                    throw RuntimeError(err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
+
         double sumBack = 0, sumFore = 0;
         for (size_t i = 0; i < n; ++i) {
             if (bookLines_ > kBookLines) {
@@ -205,6 +212,9 @@ public:
         const double observed = sumBack - sumFore;
         const double heightClosure = observed - heightDifference;
         const double distanceClosure = span - pileDistance;
+        for (double v : {observed, heightClosure, distanceClosure})
+            if (!std::isfinite(v))
+                throw RuntimeError(err::Overflow, "測点 [ " + station_ + " ] の計算値が大きすぎます。");
         const std::string pileText = grouped(pileDistance, 8);
         const std::string knownText = grouped(heightDifference, 6);
         const std::string observedText = grouped(observed, 7);

@@ -246,6 +246,10 @@ TEST_F(SoundingCalculation, DamagedDataStopsWithTheError)
           {"R1WP", "16", "", "1.0", ""}},
          err::DivisionByZero},
         {"a code that is no number", {{"L1WP", "0", "1.2", "", "x"}}, err::TypeMismatch},
+        {"distances too far apart to scale",
+         {{"L1WP", "-1e308", "1.2", "", ""}, {"P", "1", "", "1.5", "16"}, {"P", "2", "", "1.5", "16"},
+          {"R1WP", "1e308", "", "1.0", ""}},
+         err::Overflow},
     };
     for (const Case& c : cases) {
         SoundingBlock bad = leftBlock();
