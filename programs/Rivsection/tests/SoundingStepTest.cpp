@@ -404,6 +404,47 @@ TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
     }
 }
 
+// A block typed without its water surface: the calculation names the station in a
+// critical box and still shows the list, which says what to check; "終了" closes both.
+TEST_F(SoundingStepTest, ABlockWithoutItsWaterSurfaceIsADataErrorShownWithTheList)
+{
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    frmK_SinsenData* data = openDataMenu(menu);
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.7");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+
+    menu->cmdSyuusei->click();
+    QPointer<frmK_SinsenKeisan> calc = frame->findChild<frmK_SinsenKeisan*>();
+    ASSERT_NE(calc, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "測点名：[ No.7 ] データエラー  計算結果を参照してください。");
+        calc->cmdStart->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    QPointer<site::frmKaniGosa> list = frame->findChild<site::frmKaniGosa*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isLoaded());
+    const std::vector<std::string> listed = list->lines();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), " データを、再チェックしてください。");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), " [ No.7       ] 水面(ｺｰﾄﾞ:16)の数が"), listed.end());
+    // The results hold the block's header and no end line, so nothing reads them as whole.
+    const std::vector<std::string> results = lines("K_SinsenKekka.sav");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].substr(0, 13), "No.7        ,");
+
+    calc->cmdEnd->click();
+    EXPECT_TRUE(!calc || !calc->isLoaded());
+    EXPECT_TRUE(!list || !list->isLoaded());
+}
+
 // The merge after a cross-section calculation: offered once, refused after it ran.
 TEST_F(SoundingStepTest, TheMergeSplicesTheSoundingsOnceAfterACalculation)
 {
