@@ -106,6 +106,7 @@
 #include "section/KyorihyoFile.h"
 #include "section/SoundingDataFile.h"
 #include "section/bas_K_Sinsen_toOudan.h"
+#include "section/bas_K_SinsenKeisan.h"
 #include "section/SedimentvolDataFile.h"
 #include "section/bas_ReservoirvolData.h"
 #include "section/RiverStructureFile.h"
@@ -643,6 +644,13 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
              section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
+         }},
+        // The sounding calculation walks the observation file block by block.
+        {"SoundingCalculation", "K_SinsenData.dat", P::Site, [](F f) {
+             section::SoundingDataReader data(f.site);
+             while (data.next()) {
+             }
+             section::bas_K_SinsenKeisan::K_SinsenKeisan(f.site);
          }},
     };
     return readers;

@@ -3,9 +3,11 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "fieldbook/RecordText.h"
+#include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 namespace {
@@ -126,6 +128,89 @@ std::filesystem::path setSoundingDataAside(const std::filesystem::path& siteFold
             throw RuntimeError(err::PathFileAccess, found->filename().string() + " を " +
                                                                  aside.filename().string() + " に移せません。");
         return aside;
+    }
+}
+
+SoundingDataReader::SoundingDataReader(const std::filesystem::path& siteFolder)
+{
+    auto file = readObservationFile(siteFolder, kSoundingDataFile);
+    if (!file)
+        throw RuntimeError(err::FileNotFound, std::string(kSoundingDataFile) + " がありません。");
+    file_ = std::move(*file);
+    if (file_.lines.size() < 3)
+        throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " +
+                                                  std::to_string(file_.lines.size() + 1) + " 行目: 見出しの行が足りません。");
+    river_ = text::trimmed(fieldbook::columnsFrom(file_.lines[2].text, 7));
+}
+
+const ObservationLine& SoundingDataReader::take()
+{
+    if (next_ >= file_.lines.size())
+        throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " + std::to_string(next_ + 1) +
+                                                  " 行目: 終わりの行（End）の前でファイルが終わっています。");
+    return file_.lines[next_++];
+}
+
+int SoundingDataReader::code(const ObservationLine& line, std::size_t i) const
+{
+    try {
+        return site::itemToInt(line.item(i));
+    } catch (const RuntimeError&) {
+        throw text::badLine(kSoundingDataFile, line.lineNo, "（記号（コード）が整数でありません）");
+    }
+}
+
+std::optional<SoundingObservedBlock> SoundingDataReader::next()
+{
+    bool haveHead = false;
+    for (;;) {
+        const ObservationLine& l = take();
+        // A block whose rows never came is handed over as it stands when the next
+        // block or the end begins.
+        if (haveHead && l.kind != "Le3") {
+            --next_;
+            return head_;
+        }
+        if (l.kind == "End")
+            return std::nullopt;
+        if (l.kind == "Le1") {
+            head_.station = l.item(0);
+            head_.date = l.item(1);
+            head_.model = l.item(2);
+            head_.instrument = l.item(3);
+            head_.observer = l.item(4);
+        } else if (l.kind == "Le2") {
+            head_.lineNo = l.lineNo;
+            head_.weather = l.item(0);
+            head_.wind = l.item(1);
+            const ObservationLine& left = take();
+            head_.leftDistance = file_.number(left, 1);
+            head_.leftElevation = file_.number(left, 2);
+            const ObservationLine& right = take();
+            head_.rightDistance = file_.number(right, 1);
+            head_.rightElevation = file_.number(right, 2);
+            head_.rows.clear();
+            haveHead = true;
+        } else if (l.kind == "Le3") {
+            if (!haveHead)
+                throw text::badLine(kSoundingDataFile, l.lineNo, "（水際杭の行（Le2）の前に観測の行があります）");
+            SoundingObservedBlock block = head_;
+            for (;;) {
+                const ObservationLine& r = take();
+                if (r.kind == "LeE")
+                    break;
+                if (r.kind == "End")
+                    throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " +
+                                                              std::to_string(r.lineNo) +
+                                                              " 行目: ブロックの区切り（LeE）の前に終わりの行があります。");
+                if (block.rows.size() >= kMaxSoundingRows)
+                    continue;
+                block.rows.push_back(
+                    {r.item(0), file_.number(r, 1), file_.number(r, 2), file_.number(r, 3), code(r, 4)});
+            }
+            return block;
+        }
+        // Separator lines between blocks are skipped.
     }
 }
 

@@ -5,9 +5,13 @@
 // the observed rows), consecutive blocks split by one separator line, and at the end a
 // separator and the end line. Every block line is seven comma-separated items, the last
 // one empty.
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "section/SectionObservationFile.h"
 
 namespace zv::section {
 
@@ -60,5 +64,52 @@ void stripSoundingEndLine(const std::filesystem::path& siteFolder);
 // ("K_SinsenData.dat.1", ".2", ...) so that a new file can be started without losing it.
 // The new name, or an empty path when there was no file.
 std::filesystem::path setSoundingDataAside(const std::filesystem::path& siteFolder);
+
+// One observed row as the sounding calculation reads it.
+struct SoundingObservedRow {
+    std::string label;            // "LP", "RP", "L1WP", "R2WP", "P", "W", "H" ...
+    double distance = 0;          // measured along the section line
+    double backSight = 0;
+    double foreSight = 0;         // the depth on a "W" row
+    int code = 0;
+};
+
+// One block of the file as the sounding calculation reads it: the station header and the
+// two piles, then the rows (at most kMaxSoundingRows; further rows of the block are
+// skipped). A block written without rows comes with none.
+struct SoundingObservedBlock {
+    std::size_t lineNo = 0;       // the line of its conditions ("Le2"), from 1
+    std::string station, date, model, instrument, observer, weather, wind;
+    double leftDistance = 0, leftElevation = 0, rightDistance = 0, rightElevation = 0;
+    std::vector<SoundingObservedRow> rows;
+};
+
+inline constexpr std::size_t kMaxSoundingRows = 1000;
+
+// Walks the site's observation file block by block, so that the blocks before a damaged
+// one are still computed. The header is read when the reader is made: a missing file
+// raises FileNotFound, fewer than three lines InputPastEnd naming the line, a line that
+// is not text TypeMismatch naming it.
+class SoundingDataReader {
+public:
+    explicit SoundingDataReader(const std::filesystem::path& siteFolder);
+
+    // The river name: the third line from its seventh character, trimmed.
+    const std::string& riverName() const { return river_; }
+
+    // The next block; nothing at the end line. A number item that is not a number raises
+    // TypeMismatch naming the line; a file that ends inside a block or before its end line
+    // raises InputPastEnd; rows without the station lines before them raise TypeMismatch.
+    std::optional<SoundingObservedBlock> next();
+
+private:
+    const ObservationLine& take();
+    int code(const ObservationLine& line, std::size_t i) const;
+
+    ObservationFile file_;
+    std::string river_;
+    std::size_t next_ = 3;
+    SoundingObservedBlock head_;  // the station lines stay for a block that lacks its own
+};
 
 }  // namespace zv::section

@@ -10,6 +10,7 @@
 #include "forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmK_Sinsen.h"
+#include "frmK_SinsenKeisan.h"
 #include "frmK_Sinsen_toOudan.h"
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
@@ -70,6 +71,12 @@ RivsectionSteps makeRivsectionSteps(ui::MdiFrame* frame)
         windows.closeResultList = [open] {
             if (open->list && open->list->isLoaded())
                 open->list->unload();
+        };
+        windows.calculation = [frame, open]() -> ui::Form* {
+            auto* w = new frmK_SinsenKeisan(open->list, frame);
+            w->setDeleteOnUnload(true);
+            forms::showFixedChild(frame, w);
+            return w;
         };
         windows.merge = [frame]() -> ui::Form* {
             auto* m = new frmK_Sinsen_toOudan();

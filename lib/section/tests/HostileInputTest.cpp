@@ -327,6 +327,29 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + l;
              return summary;
          }},
+        // The observation file as the sounding calculation walks it, block by block.
+        {kSoundingDataFile,
+         text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
+                       "Le1, No.1      ,2026/04/01,AT-G2     ,          ,山田      ,\r\n"
+                       "Le2, 晴        ,軟風      ,          ,          ,          ,\r\n"
+                       "Le2, 左岸水際杭,     4.000,     9.300,          ,          ,\r\n"
+                       "Le2, 右岸水際杭,    20.000,     9.350,          ,          ,\r\nLe3,\r\n"
+                       "Le4, L1WP      ,     0.000,     1.200,          ,          ,\r\n"
+                       "LeL, W         ,     6.000,          ,    -1.800, 16       ,\r\n"
+                       "LeE,--------------------------------------------------------\r\n"
+                       "End,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             SoundingDataReader data(f);
+             std::string summary = data.riverName();
+             while (const auto b = data.next()) {
+                 summary += ";" + b->station + "/" + b->date + "/" + text::writeNumber(b->rightDistance);
+                 for (const auto& r : b->rows)
+                     summary += "," + r.label + "/" + text::writeNumber(r.distance) + "/" +
+                                text::writeNumber(r.foreSight) + "/" + std::to_string(r.code);
+             }
+             return summary;
+         }},
         {bas_ReservoirvolData::kLevelDataFile,
          text::toCp932("banner\r\n作業名 ： 貯水池\r\n     0,    水  位  摘  要\r\n"
                        "     1,   110.000, HWL                 ,\r\n     2,   109.500,                     ,\r\n"

@@ -15,12 +15,14 @@
 #include "RivsectionFixture.h"
 #include "frmK_Sinsen.h"
 #include "frmK_SinsenDataIn.h"
+#include "frmK_SinsenKeisan.h"
 #include "frmK_Sinsen_toOudan.h"
 #include "frmRivsectionKeisan.h"
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
+#include "site/frmKaniGosa.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Grid.h"
@@ -254,6 +256,193 @@ TEST_F(SoundingStepTest, AMissingEntryIsAskedForAndNothingIsWritten)
     }
     closeEntry(entry);
     EXPECT_FALSE(siteHas(kData));
+}
+
+// The whole sounding work in the order of the menu: the cross-section calculation gives
+// the section with its water-edge piles; the user copies the piles from the results into
+// a block observed from the left, calculates, and merges the sounded bed into the section.
+TEST_F(SoundingStepTest, EnteredSoundingsAreCalculatedAndMergedIntoTheSection)
+{
+    namespace df = section::bas_RoadsectionDataFile;
+    section::writeMarkerTable(siteFolder(), "河川横断の作業", "一級河川",
+                              {{"No.1", {"1200.000", "25.000", "10.350", "10.400", "50.000", "1200.000", "1200.000",
+                                         "13.000", "12.500", "850.0", "0.035", "8.000"}, "0"}});
+    df::HandConditions c;
+    c.station = "No.1";
+    c.date = "98/11/03";
+    auto row = [](const char* point, const char* vertical, const char* distance, const char* code) {
+        const std::string cells[5] = {point, "1.500", vertical, distance, code};
+        return df::handRow("TrR", cells);
+    };
+    std::vector<std::string> obs = df::handHeaderLines(2, "河川横断の作業", "一級河川");
+    for (const std::string& l : {df::handTr1("Tr1", c), df::handTr2(c), std::string("Tr3,"),
+                                 df::handTr4("LP", "1.500", "0.150"), row("L1WP", "91.0000", "10.000", "0.100"),
+                                 row("B", "92.0000", "20.000", ""), row("R1WP", "91.0000", "30.000", "0.100"),
+                                 row("RP", "90.0000", "50.000", "0.200"), df::separator("TrE", 59)})
+        obs.push_back(l);
+    obs.emplace_back(df::kEndLine);
+    putLines(df::kRiverHandFile, obs);
+    panel()->cmdKeisan->click();
+    auto* sectionCalc = frame->findChild<frmRivsectionKeisan*>();
+    ASSERT_NE(sectionCalc, nullptr);
+    sectionCalc->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+
+    // The two water-edge piles as the section results give them.
+    struct Pile {
+        std::string distance, height;
+    } left, right;
+    for (const std::string& l : lines("RivsectionKekka.sav")) {
+        const auto items = section::commaItems(l);
+        if (items.size() != 3)
+            continue;
+        const std::string code = text::trimmed(items[0]);
+        if (code == "12")
+            left = {text::trimmed(items[1]), text::trimmed(items[2])};
+        if (code == "52")
+            right = {text::trimmed(items[1]), text::trimmed(items[2])};
+    }
+    ASSERT_FALSE(left.distance.empty());
+    ASSERT_FALSE(right.distance.empty());
+    const double span = text::Val(right.distance) - text::Val(left.distance);
+    ASSERT_GT(span, 4.0);
+
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    {
+        // Before any observation the calculation is refused.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "深浅測量計算", HasSubstr("データファイルがありません"));
+        menu->cmdSyuusei->click();
+    }
+    EXPECT_EQ(frame->findChild<frmK_SinsenKeisan*>(), nullptr);
+    frmK_SinsenData* data = openDataMenu(menu);
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    entry->txtSTA->setText("No.1");
+    entry->txtDate->setText("2026/05/10");
+    entry->OptionL->click();
+    entry->txtLWP_S->setText(QString::fromStdString(left.distance));
+    entry->txtLWP_H->setText(QString::fromStdString(left.height));
+    entry->txtRWP_S->setText(QString::fromStdString(right.distance));
+    entry->txtRWP_H->setText(QString::fromStdString(right.height));
+    // Level from the left pile (back sight 1.000), a water surface 1 m inside each pile
+    // read 1.400 on the staff, one sounding of 2.300 in the middle, the right pile.
+    const std::string spanText = text::plainNumber(span);
+    const std::string inner = text::plainNumber(span - 1);
+    const std::string middle = text::plainNumber(span / 2);
+    const std::string rows[5][5] = {{"L1WP", "0", "1.000", "", ""},
+                                    {"P", "1", "", "1.400", "16"},
+                                    {"W", middle, "", "-2.300", ""},
+                                    {"P", inner, "", "1.400", "16"},
+                                    {"R1WP", spanText, "", "1.000", ""}};
+    for (int r = 0; r < 5; ++r)
+        for (int col = 0; col < 5; ++col)
+            entry->SS1->SetText(col + 1, r + 1, rows[r][col]);
+    entry->cmdWrite->click();
+    closeEntry(entry);
+
+    menu->cmdSyuusei->click();
+    QPointer<frmK_SinsenKeisan> calc = frame->findChild<frmK_SinsenKeisan*>();
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->caption(), "河川深浅測量 計算");
+    EXPECT_EQ(calc->txtKasenMei->toPlainText().toStdString(), "一級河川");
+    EXPECT_FALSE(calc->txtKasenMei->isEnabled());
+    EXPECT_EQ(calc->txtPage->text().toStdString(), "1");
+    calc->txtPage->setText("7");
+    calc->cmdStart->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    auto* list = frame->findChild<site::frmKaniGosa*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isLoaded());
+    const std::vector<std::string> listed = list->lines();
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[listed.size() - 2], " 深浅測量計算が正常終了しました。");
+    EXPECT_EQ(lines("K_SinsenKeisan.txt")[1].substr(100), "Page   7");
+    // The bed under the sounding: the water level (left pile + 1.000 - 1.400) less 2.300.
+    const double bed = text::Val(left.height) + 1.0 - 1.4 - 2.3;
+    const std::vector<std::string> sounding = lines("K_SinsenKekka.sav");
+    ASSERT_EQ(sounding.size(), 9u);
+    EXPECT_EQ(text::trimmed(section::commaItems(sounding[2])[1]), left.distance);
+    EXPECT_NEAR(text::Val(section::commaItems(sounding[4])[2]), bed, 0.0005);
+    // A second run starts afresh and gives the same results.
+    calc->cmdStart->click();
+    EXPECT_EQ(list->lines(), listed);
+    EXPECT_EQ(lines("K_SinsenKekka.sav"), sounding);
+
+    // The menu's merge splices the water part between the piles, once.
+    menu->cmdGattai->click();
+    EXPECT_TRUE(!calc || !calc->isLoaded());
+    QPointer<frmK_Sinsen_toOudan> merge = frame->findChild<frmK_Sinsen_toOudan*>();
+    ASSERT_NE(merge, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川横断結果ファイル作成", HasSubstr("合体作業が終了しました"));
+        merge->cmdStart->click();
+    }
+    const std::vector<std::string> merged = lines("RivsectionKekka.sav");
+    const auto pileAt = std::find_if(merged.begin(), merged.end(), [&](const std::string& l) {
+        const auto items = section::commaItems(l);
+        return items.size() == 3 && text::trimmed(items[0]) == "12";
+    });
+    ASSERT_NE(pileAt, merged.end());
+    ASSERT_LT(pileAt + 3, merged.end());
+    for (int i = 1; i <= 3; ++i) {
+        const auto got = section::commaItems(*(pileAt + i));
+        const auto want = section::commaItems(sounding[static_cast<size_t>(2 + i)]);
+        ASSERT_EQ(got.size(), 3u) << i;
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(text::trimmed(got[k]), text::trimmed(want[k])) << i;
+    }
+    EXPECT_EQ(merged[1].substr(merged[1].size() - 10), "2026.05.10");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("既に「横断＋深浅データ」の合体作業は終了しています。"));
+        menu->cmdGattai->click();
+    }
+}
+
+// A block typed without its water surface: the calculation names the station in a
+// critical box and still shows the list, which says what to check; "終了" closes both.
+TEST_F(SoundingStepTest, ABlockWithoutItsWaterSurfaceIsADataErrorShownWithTheList)
+{
+    frmK_Sinsen* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    frmK_SinsenData* data = openDataMenu(menu);
+    ASSERT_NE(data, nullptr);
+    data->cmdDataFileIn->click();
+    frmK_SinsenDataIn* entry = data->entry();
+    ASSERT_NE(entry, nullptr);
+    typeBlock(entry, "No.7");
+    entry->cmdWrite->click();
+    closeEntry(entry);
+
+    menu->cmdSyuusei->click();
+    QPointer<frmK_SinsenKeisan> calc = frame->findChild<frmK_SinsenKeisan*>();
+    ASSERT_NE(calc, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "測点名：[ No.7 ] データエラー  計算結果を参照してください。");
+        calc->cmdStart->click();
+    }
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    QPointer<site::frmKaniGosa> list = frame->findChild<site::frmKaniGosa*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isLoaded());
+    const std::vector<std::string> listed = list->lines();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), " データを、再チェックしてください。");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), " [ No.7       ] 水面(ｺｰﾄﾞ:16)の数が"), listed.end());
+    // The results hold the block's header and no end line, so nothing reads them as whole.
+    const std::vector<std::string> results = lines("K_SinsenKekka.sav");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].substr(0, 13), "No.7        ,");
+
+    calc->cmdEnd->click();
+    EXPECT_TRUE(!calc || !calc->isLoaded());
+    EXPECT_TRUE(!list || !list->isLoaded());
 }
 
 // The merge after a cross-section calculation: offered once, refused after it ran.

@@ -19,6 +19,7 @@
 #include "frmK_KyorihyoData.h"
 #include "frmK_Sinsen.h"
 #include "frmK_SinsenDataIn.h"
+#include "frmK_SinsenKeisan.h"
 #include "frmK_Sinsen_toOudan.h"
 #include "frmRivsection.h"
 #include "frmRivsectionData.h"
@@ -26,6 +27,8 @@
 #include "frmRivsectionKeisan.h"
 #include "frmRivsectionPitch.h"
 #include "section/KyorihyoFile.h"
+#include "section/SoundingDataFile.h"
+#include "text/Files.h"
 #include "site/frmKaniGosa.h"
 #include "frmRivsectionSeika.h"
 #include "site/Globals.h"
@@ -171,6 +174,16 @@ const std::vector<WindowEntry>& rivsectionWindows()
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
              return host.open(new frmK_Sinsen_toOudan(), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
+         }},
+        // The sounding calculation dialog over an observation file, as the menu opens it.
+        {"frmK_SinsenKeisan",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             auto lines = section::soundingDataHeader("河川横断測量の作業名", "一級河川 多摩川");
+             lines.push_back(section::soundingEndLine());
+             text::atomicWriteLines(site::siteFolder() / section::kSoundingDataFile, lines);
+             static QPointer<site::frmKaniGosa> list;
+             return host.open(new frmK_SinsenKeisan(list, frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
     };
     return windows;
