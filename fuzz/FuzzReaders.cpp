@@ -644,6 +644,15 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
              section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
          }},
+        {"ProfileDrawingSima", "Roadprofile_Sima.sav", P::Site, [](F f) {
+             const auto rows = profdrafter::readProfileRows(
+                 text::fromCp932OrUtf8(text::readBytes(f.site / profdrafter::SimaFileName)));
+             profdrafter::DrawingInput in;
+             in.smallestChainage = rows.empty() ? 0 : rows.front().td;
+             in.totalRange = rows.empty() ? 0 : rows.back().td - in.smallestChainage;
+             profdrafter::drawingLines(rows, in);
+         }},
+        {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
     };
     return readers;
 }
@@ -662,15 +671,6 @@ void runReaderOnce(const FuzzReader& reader, const Folders& folders, const std::
     try {
         reader.read(folders);
     } catch (const RuntimeError&) {
-        {"ProfileDrawingSima", "Roadprofile_Sima.sav", P::Site, [](F f) {
-             const auto rows = profdrafter::readProfileRows(
-                 text::fromCp932OrUtf8(text::readBytes(f.site / profdrafter::SimaFileName)));
-             profdrafter::DrawingInput in;
-             in.smallestChainage = rows.empty() ? 0 : rows.front().td;
-             in.totalRange = rows.empty() ? 0 : rows.back().td - in.smallestChainage;
-             profdrafter::drawingLines(rows, in);
-         }},
-        {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
         // A damaged file is reported as a run-time error: that is the reader's answer.
     }
 }

@@ -416,7 +416,8 @@ TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
 {
     // Left-hand curve from 600 to 800 over the boundary of the first sheet at 640.
     writeCentreline({{5, 0, 0}, {11, 600, -300}, {13, 800, -300}, {9, 1000, 0}});
-    writeBand({});
+    // An angle point at the first sheet's last station belongs to the second sheet.
+    writeBand({"6,\"IP.2\",640,\"IA=10- 0- 0\",1"});
     const auto rows = stationsEvery(40, 1000);
     const Drawing d = draw(rows, input(rows));
     const auto curve = d.on(CurveLayer);
@@ -426,6 +427,16 @@ TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
     // Second sheet (across 861 further on): from its start on the lower line to EC at 800.
     EXPECT_EQ(curve[1].vertices.front(), std::make_pair(861 + E0, 76.0));
     EXPECT_EQ(curve[1].vertices[1], std::make_pair(861 + E0 + 160, 76.0));
+    // A right-hand angle point is labelled from the band bottom up: name over angle.
+    const auto angle = std::count_if(d.texts.begin(), d.texts.end(), [](const Text& t) { return t.text == "IA=10- 0- 0"; });
+    EXPECT_EQ(angle, 1);
+    const Text* ia = d.find("IA=10- 0- 0");
+    const Text* name = d.find("IP.2");
+    ASSERT_TRUE(ia && name);
+    const double g = (18 - 4 * 2.3) / 6;
+    EXPECT_NEAR(ia->across, 861 + E0 - 3.75 * 2.3, 1e-9);
+    EXPECT_NEAR(ia->up, 75 + g, 1e-9);
+    EXPECT_NEAR(name->up, 75 + 2 * g + 2.3, 1e-9);
 }
 
 TEST_F(ProfileCurveTest, WithoutTheCurveFlagTheBandStaysEmpty)
