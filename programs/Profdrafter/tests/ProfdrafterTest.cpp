@@ -21,6 +21,7 @@
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "forms/frmGR_Oudan.h"
+#include "forms/frmRD_WakuSyousai.h"
 #include "frmProfdrafter.h"
 #include "section/AxialineResults.h"
 #include "section/CurveBandFile.h"
@@ -890,6 +891,11 @@ const std::vector<ui::testing::WindowEntry>& profdrafterWindows()
          [](WindowHost& host) -> QWidget* { return host.show(new frmRoadprofilemenSyousai({}, Started::start(host))); }},
         {"frmRD_JyuObiSyousai",
          [](WindowHost& host) -> QWidget* { return host.show(new frmRD_JyuObiSyousai({}, Started::start(host))); }},
+        {"frmRD_JyuWakuSyousai",
+         [](WindowHost& host) -> QWidget* {
+             return host.show(new forms::frmRD_WakuSyousai("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定", {},
+                                                           Started::start(host)));
+         }},
     };
     return windows;
 }
