@@ -283,6 +283,8 @@ TEST(ProfileSheetTest, LongRouteGoesOnUntilItsLastStationIsDrawn)
     EXPECT_EQ(count("NO.40"), 1);
     EXPECT_EQ(count("NO.13"), 2);
     EXPECT_EQ(count("NO.39"), 2);
+    // The boundary station opens the next sheet with its distance from the station before.
+    EXPECT_EQ(textsOf(d.textsOn(TextLayer, 861 + E0 + 1.25)), (Lines{"NO.13", "50.000", "650.000", "10.00"}));
     const Text* last = d.find("NO.40");
     ASSERT_NE(last, nullptr);
     EXPECT_DOUBLE_EQ(last->across, 3 * (841 + 20) + E0 + 50 + 1.25);
@@ -411,6 +413,30 @@ TEST_F(ProfileCurveTest, RightHandCircularCurveStepsUpBetweenBcAndEc)
     EXPECT_NEAR(r->up, 92 - 2 * 5.075, 1e-9);
     EXPECT_NE(d.find("TL=  53.590"), nullptr);
     EXPECT_NE(d.find("IA=30- 0- 0"), nullptr);
+}
+
+TEST_F(ProfileCurveTest, SpiralsSlopeAndAnAnglePointSpikes)
+{
+    // Centre 84, right line 92, left line 76; a metre is a millimetre from across 75.
+    using V = std::vector<std::pair<double, double>>;
+    struct Case {
+        std::vector<std::tuple<int, double, double>> points;
+        V vertices;
+    } cases[] = {
+        // left-hand clothoid curve: KA-1, KE-1, KE-2, KA-2
+        {{{5, 0, 0}, {14, 50, 0}, {15, 90, -150}, {16, 150, -150}, {18, 190, 0}, {9, 300, 0}},
+         {{75, 84}, {125, 84}, {165, 76}, {225, 76}, {265, 84}, {375, 84}}},
+        // right-hand angle point
+        {{{5, 0, 0}, {19, 100, 1}, {9, 300, 0}}, {{75, 84}, {175, 84}, {175, 92}, {175, 84}, {375, 84}}},
+    };
+    writeBand({});
+    const auto rows = stationsEvery(20, 300);
+    for (const auto& c : cases) {
+        writeCentreline(c.points);
+        const auto curve = draw(rows, input(rows)).on(CurveLayer);
+        ASSERT_EQ(curve.size(), 1u);
+        EXPECT_EQ(curve[0].vertices, c.vertices);
+    }
 }
 
 TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
