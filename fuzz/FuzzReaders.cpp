@@ -144,6 +144,9 @@
 #include "bas_RivsectionKeisan.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
+#include "ProfileDrawing.h"
+#include "ProfileSimaFile.h"
+#include "bas_Profdrafter.h"
 #include "text/Cp932.h"
 
 namespace zv::fuzz {
@@ -652,6 +655,15 @@ const std::vector<FuzzReader>& fuzzReaders()
              }
              section::bas_K_SinsenKeisan::K_SinsenKeisan(f.site);
          }},
+        {"ProfileDrawingSima", "Roadprofile_Sima.sav", P::Site, [](F f) {
+             const auto rows = profdrafter::readProfileRows(
+                 text::fromCp932OrUtf8(text::readBytes(f.site / profdrafter::SimaFileName)));
+             profdrafter::DrawingInput in;
+             in.smallestChainage = rows.empty() ? 0 : rows.front().td;
+             in.totalRange = rows.empty() ? 0 : rows.back().td - in.smallestChainage;
+             profdrafter::drawingLines(rows, in);
+         }},
+        {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
     };
     return readers;
 }

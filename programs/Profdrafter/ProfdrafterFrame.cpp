@@ -1,0 +1,34 @@
+#include "ProfdrafterFrame.h"
+
+#include "frmProfdrafter.h"
+
+namespace zv::profdrafter {
+
+const forms::SectionDrafterTexts& frameTexts()
+{
+    static const forms::SectionDrafterTexts texts = {
+        "MDIProfdrafter",
+        "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換",
+        "RoadprofileKekka.sav",
+        "縦断結果File がありません。",
+        "「縦断測量」 からやり直してください。",
+        "縦断データ → DXFファイル変換",
+        1,
+        1,
+        false,
+    };
+    return texts;
+}
+
+std::unique_ptr<forms::SectionDrafterFrame> makeFrame()
+{
+    return std::make_unique<forms::SectionDrafterFrame>(
+        frameTexts(), [](forms::SectionDrafterFrame* frame) -> ui::Form* { return new frmProfdrafter(frame); });
+}
+
+frmProfdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame)
+{
+    return qobject_cast<frmProfdrafter*>(frame.mainWindow());
+}
+
+}  // namespace zv::profdrafter

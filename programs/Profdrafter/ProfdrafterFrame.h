@@ -1,0 +1,16 @@
+#pragma once
+// The longitudinal drawing program's frame: the section drawing frame on the route
+// longitudinal results, whose graphics window shows the route's longitudinal profile.
+#include <memory>
+
+#include "forms/SectionDrafterFrame.h"
+
+namespace zv::profdrafter {
+
+class frmProfdrafter;
+
+const forms::SectionDrafterTexts& frameTexts();
+std::unique_ptr<forms::SectionDrafterFrame> makeFrame();
+frmProfdrafter* mainWindowOf(const forms::SectionDrafterFrame& frame);
+
+}  // namespace zv::profdrafter

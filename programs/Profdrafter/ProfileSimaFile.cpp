@@ -1,0 +1,101 @@
+#include "ProfileSimaFile.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "calc/sub_Marume.h"
+#include "exchange/SimaSectionRecords.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::profdrafter {
+
+namespace {
+
+constexpr auto Route = exchange::SimaSectionLayout::Route;
+
+double round(double v, int decimals) { return calc::sub_Marume::Marume(v, decimals); }
+
+void measure(RouteMeasures& m, double td, double ground)
+{
+    m.lowestGround = std::min(m.lowestGround, ground);
+    m.highestGround = std::max(m.highestGround, ground);
+    m.smallestChainage = std::min(m.smallestChainage, td);
+    m.largestChainage = std::max(m.largestChainage, td);
+}
+
+}  // namespace
+
+SimaFile simaFile(const std::string& workName, const section::ProfileResults& results)
+{
+    SimaFile out;
+    out.lines = {"G00,02," + workName + ",", "Z00,/ 縦断 /,", exchange::simaH00Line(results.head)};
+    for (const auto& r : results.rows) {
+        const double td = round(r.added, 3);
+        const double ground = round(r.ground, 2);
+        if (r.name.empty()) {
+            // A row of blanks is no ground point.
+            if (r.addedBlank)
+                continue;
+            measure(out.measures, td, ground);
+            out.lines.push_back(exchange::simaH01Line(Route, "", td, ground, std::nullopt, 2));
+            continue;
+        }
+        if (std::fabs(td) + std::fabs(ground) < 0.0001 && r.name != "NO.0")
+            continue;
+        measure(out.measures, td, ground);
+        const double pile = round(r.pile, 3);
+        out.lines.push_back(exchange::simaH01Line(Route, r.name, td, ground,
+                                                  std::fabs(pile) < 0.0001 ? std::nullopt : std::optional(pile), 1));
+    }
+    out.lines.push_back(exchange::SimaH99Line);
+    return out;
+}
+
+RouteMeasures WriteProfileSima()
+{
+    const auto& g = site::gs();
+    try {
+        const auto results = section::readProfileResults(g.GenbaFolder, section::kRoadprofileKekkaFile);
+        if (!results)
+            throw RuntimeError::of(err::FileNotFound);
+        const SimaFile f = simaFile(g.WorkName, *results);
+        text::atomicWriteLines(text::sitePath(g.GenbaFolder, SimaFileName), f.lines);
+        return f.measures;
+    } catch (...) {
+        std::error_code ec;
+        if (const auto old = text::findFile(g.GenbaFolder, SimaFileName))
+            std::filesystem::remove(*old, ec);
+        throw;
+    }
+}
+
+std::vector<ProfileRow> readProfileRows(const std::string& simaText)
+{
+    std::vector<ProfileRow> rows;
+    text::ItemReader in = text::ItemReader::fromText(simaText);
+    while (!in.eof()) {
+        const std::string tag = text::trimmed(in.item());
+        if (tag == "H99")
+            break;
+        if (tag != "H01")
+            continue;
+        if (static_cast<int>(rows.size()) >= MaxProfileRows)
+            throw RuntimeError::of(err::Subscript);
+        ProfileRow r;
+        r.name = text::trimmed(in.item());
+        r.td = checked(in.number());
+        r.ground = checked(in.number());
+        in.item();   // pile head: carried, not drawn
+        r.kind = in.integer();
+        if (!in.eof())
+            in.lineInput();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+}  // namespace zv::profdrafter

@@ -1,0 +1,221 @@
+#include "frmProfdrafter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ProfdrafterWindows.h"
+#include "ProfileDrawing.h"
+#include "ProfdrafterRun.h"
+#include "bas_Profdrafter.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "forms/DxfBarProgress.h"
+#include "forms/frmRD_WakuSyousai.h"
+#include "site/Globals.h"
+#include "site/bas_AutoCADFile_Open.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/WaitCursor.h"
+
+namespace zv::profdrafter {
+
+namespace {
+namespace set = bas_Profdrafter;
+
+std::string fixed(double v, int width, int decimals)
+{
+    return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals));
+}
+}  // namespace
+
+frmProfdrafter::frmProfdrafter(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmProfdrafter");
+    setCaption("縦断データ → DXF 変換");
+    setFont(ui::japaneseFont(9));
+
+    auto* top = ui::makePanel(this, "SSPanel2", {60, 60, 5040, 1200});
+    auto* l1 = ui::makeLabel(top, "Label1", "作業名 ：", {120, 120, 1500, 255});
+    txtSagyou = ui::makeMultiLineTextBox(top, "txtSagyou", {1680, 90, 3240, 480});
+    auto* l2 = ui::makeLabel(top, "Label2", "作成ファイル名 ：", {120, 720, 1560, 255});
+    txtFileMei = ui::makeTextBox(top, "txtFileMei", {1680, 690, 3240, 315});
+    txtFileMei->setAlignment(Qt::AlignCenter);
+    for (auto* l : {l1, l2})
+        ui::setBackColor(l, ui::RGB(192, 255, 192));
+
+    auto* items = ui::makeFrame(this, "Frame1", "変換項目", {60, 1320, 5040, 3600});
+    cmdJyudanData = ui::makeButton(items, "cmdJyudanData", "縦断Simaデータ", {120, 270, 1800, 360});
+    ui::makeLabel(items, "Label3", "縮  尺", {120, 780, 800, 255});
+    ui::makeLabel(items, "Label4", "縦 ：", {960, 780, 500, 255});
+    Combo1[0] = ui::makeCombo(items, "Combo1(0)", {1440, 735, 1200, 330}, false);
+    ui::makeLabel(items, "Label5", "横 ：", {2760, 780, 500, 255});
+    Combo1[1] = ui::makeCombo(items, "Combo1(1)", {3240, 735, 1200, 330}, false);
+    ui::makeLabel(items, "Label6", "高低差 ：", {120, 1230, 1200, 255});
+    txtdH = ui::makeTextBox(items, "txtdH", {1440, 1185, 1200, 315});
+    ui::makeLabel(items, "Label7", "m", {2700, 1230, 300, 255});
+    ui::makeLabel(items, "Label8", "距　離 ：", {120, 1620, 1200, 255});
+    txtTD = ui::makeTextBox(items, "txtTD", {1440, 1575, 1200, 315});
+    ui::makeLabel(items, "Label9", "m", {2700, 1620, 300, 255});
+    for (auto* b : {txtdH, txtTD})
+        b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::makeLabel(items, "Label10", "用紙選択 ：", {120, 2070, 1300, 255});
+    txtYousi = ui::makeTextBox(items, "txtYousi", {1440, 2025, 2640, 315});
+    cmdYousiSyousai = ui::makeButton(items, "cmdYousiSyousai", "詳細", {4140, 2010, 780, 345});
+    ui::makeLabel(items, "Label11", "断面配置 ：", {120, 2460, 1300, 255});
+    txtDanmen = ui::makeTextBox(items, "txtDanmen", {1440, 2415, 2640, 315});
+    cmdDanmenSyousai = ui::makeButton(items, "cmdDanmenSyousai", "詳細", {4140, 2400, 780, 345});
+    ui::makeLabel(items, "Label12", "帯 項目 ：", {120, 2850, 1300, 255});
+    txtObiKoumoku = ui::makeTextBox(items, "txtObiKoumoku", {1440, 2805, 2640, 315});
+    cmdRD_JyuObiSyousai = ui::makeButton(items, "cmdRD_JyuObiSyousai", "詳細", {4140, 2790, 780, 345});
+    ui::makeLabel(items, "Label13", "文字高 ：", {120, 3240, 1300, 255});
+    txtMozitaka = ui::makeTextBox(items, "txtMozitaka", {1440, 3195, 2640, 315});
+    cmdMozitakaSyousai = ui::makeButton(items, "cmdMozitakaSyousai", "詳細", {4140, 3180, 780, 345});
+
+    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {60, 4980, 5040, 200});
+    cmdStart = ui::makeButton(this, "cmdStart", "変換開始", {60, 5250, 1560, 420});
+    cmdAutoCAD = ui::makeButton(this, "cmdAutoCAD", "変換ﾌｧｲﾙ表示", {1800, 5250, 1560, 420});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3540, 5250, 1560, 420});
+
+    connect(cmdJyudanData, &QPushButton::clicked, this, [this] { cmdJyudanData_Click(); });
+    connect(cmdYousiSyousai, &QPushButton::clicked, this, [this] { cmdYousiSyousai_Click(); });
+    connect(cmdDanmenSyousai, &QPushButton::clicked, this, [this] { cmdDanmenSyousai_Click(); });
+    connect(cmdRD_JyuObiSyousai, &QPushButton::clicked, this, [this] { cmdRD_JyuObiSyousai_Click(); });
+    connect(cmdMozitakaSyousai, &QPushButton::clicked, this, [this] { cmdMozitakaSyousai_Click(); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdAutoCAD, &QPushButton::clicked, this, [this] { cmdAutoCAD_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+}
+
+void frmProfdrafter::Form_Load()
+{
+    Move(500, 1100, 5260, 6210);
+    auto& g = site::gs();
+    txtSagyou->setPlainText(ui::qs(g.WorkName));
+    txtFileMei->setText(ui::qs(OutputFile));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtSagyou, txtFileMei, txtdH, txtTD, txtYousi, txtDanmen,
+                                                       txtObiKoumoku, txtMozitaka})
+        w->setEnabled(false);
+    ProgressBar1->hide();
+    cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, OutputFile).has_value());
+    g.AbortFlag = 0;
+    try {
+        Measures = WriteProfileSima();
+        auto& s = set::settings();
+        s.DefaultDatum = set::DatumBelow(Measures.lowestGround);
+        set::LoadLayoutSettings();
+        set::LoadScaleSettings();
+        dxf::bas_Yousi_DXF_Const::LoadPaperSettings();
+        set::LoadBandSettings();
+        set::LoadTextHeightSettings();
+        txtdH->setText(ui::qs(fixed(Measures.highestGround - Measures.lowestGround, 7, 2)));
+        txtTD->setText(ui::qs(fixed(Measures.largestChainage - Measures.smallestChainage, 9, 2)));
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        // Without the intermediate file and the settings there is nothing to draw.
+        cmdStart->setEnabled(false);
+        return;
+    }
+    const auto& s = set::settings();
+    for (auto* c : Combo1) {
+        c->clear();
+        for (const auto& e : scaleEntries())
+            c->addItem(ui::qs(e));
+    }
+    Combo1[0]->setEditText(ui::qs(" 1/" + std::to_string(s.VerticalScale)));
+    Combo1[1]->setEditText(ui::qs(" 1/" + std::to_string(s.HorizontalScale)));
+    showSummaries();
+}
+
+void frmProfdrafter::showSummaries()
+{
+    const auto& s = set::settings();
+    txtYousi->setText(ui::qs(dxf::bas_Yousi_DXF_Const::sheetSummary(site::gs().Drawing.Sheet)));
+    txtDanmen->setText(ui::qs(set::layoutSummary(s)));
+    txtObiKoumoku->setText(ui::qs(set::bandSummary(s)));
+    txtMozitaka->setText(ui::qs(set::textHeightSummary(s)));
+    // A summary longer than its box shows its beginning.
+    for (auto* b : {txtYousi, txtDanmen, txtObiKoumoku, txtMozitaka})
+        b->setCursorPosition(0);
+}
+
+void frmProfdrafter::cmdJyudanData_Click() { site::bas_GenbaKanri::OpenInViewer(SimaFileName); }
+
+void frmProfdrafter::cmdYousiSyousai_Click()
+{
+    forms::frmRD_WakuSyousai w("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定",
+                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
+    w.load();
+    w.Move(Left() + 5330, Top() + 3100);
+    w.showModal();
+}
+
+void frmProfdrafter::cmdDanmenSyousai_Click()
+{
+    frmRoadprofilemenSyousai w([this] { showSummaries(); }, this);
+    w.load();
+    w.Move(Left() + 5330, Top() + 2200);
+    w.showModal();
+}
+
+void frmProfdrafter::cmdRD_JyuObiSyousai_Click()
+{
+    frmRD_JyuObiSyousai w([this] { showSummaries(); }, this);
+    w.load();
+    w.Move(Left() + 5330, 2100);
+    w.showModal();
+}
+
+void frmProfdrafter::cmdMozitakaSyousai_Click()
+{
+    frmRD_JyuMozitakaSyousai w([this] { showSummaries(); }, this);
+    w.load();
+    w.Move(Left() + 5330, Top() + 2400);
+    w.showModal();
+}
+
+void frmProfdrafter::cmdStart_Click()
+{
+    bool drawn = false;
+    cmdAutoCAD->hide();
+    cmdAutoCAD->setEnabled(false);
+    {
+        ui::WaitCursor wait;
+        forms::DxfBarProgress progress(ProgressBar1);
+        drawn = Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), Measures,
+                        txtTD->text().toStdString(), progress);
+    }
+    if (!drawn)
+        return;
+    cmdAutoCAD->show();
+    ui::MsgBox(std::string("**  変換 終了  **\r\n\r\n「 ") + OutputFile + " 」 が作成されました。", ui::Icon::Information,
+               ui::Buttons::OK, DoneTitle);
+    cmdAutoCAD->setEnabled(true);
+}
+
+void frmProfdrafter::cmdAutoCAD_Click()
+{
+    try {
+        site::bas_AutoCADFile_Open::OpenInCad(this, OutputFile);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmProfdrafter::cmdEND_Click()
+{
+    QWidget* frame = window();
+    unload();
+    if (frame && frame != this)
+        frame->close();
+}
+
+}  // namespace zv::profdrafter
