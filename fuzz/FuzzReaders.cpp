@@ -126,6 +126,7 @@
 #include "section/bas_K_JyudanData.h"
 #include "section/SectionGraphicsData.h"
 #include "section/VarflowcalcQFile.h"
+#include "section/SectpropsNenpoFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -641,6 +642,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
              section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
          }},
+        {"SectpropsNenpo", "Sectprops_Nenpo.dat", P::Site, [](F f) { section::readSectpropsNenpo(f.site); }},
     };
     return readers;
 }
