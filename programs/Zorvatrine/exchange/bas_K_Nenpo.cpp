@@ -159,14 +159,18 @@ std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, con
     return w.lines();
 }
 
-int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& header)
+void WriteNenpoCsv(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines)
 {
-    int pages = 0;
-    const std::vector<std::string> lines = NenpoLines(siteFolder, header, pages);
     zt::TextWriter csv(zt::sitePath(siteFolder, kCsvFile));
     for (const std::string& l : lines)
         csv.line(l);
     csv.close();
+}
+
+int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& header)
+{
+    int pages = 0;
+    WriteNenpoCsv(siteFolder, NenpoLines(siteFolder, header, pages));
     return pages;
 }
 

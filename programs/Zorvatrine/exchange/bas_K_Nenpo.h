@@ -71,6 +71,9 @@ std::string MissingResults(const std::filesystem::path& siteFolder);
 std::vector<std::string> NenpoLines(const std::filesystem::path& siteFolder, const NenpoHeader& header,
                                     int& pageCount);
 
+// Replaces the site's report with these lines, whole.
+void WriteNenpoCsv(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
+
 // Writes the report into the site folder (replaced whole) and returns its page count.
 // Nothing is written when it raises.
 int MakeNenpoCsv(const std::filesystem::path& siteFolder, const NenpoHeader& header);

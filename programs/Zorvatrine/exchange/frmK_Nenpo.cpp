@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <string>
+#include <vector>
 
 #include "bas_K_Nenpo.h"
 #include "calc/fun_Str_Format.h"
@@ -191,7 +193,7 @@ void frmK_Nenpo::cmdStart_Click()
     if (zu::MsgBox("今までの 編集済み河床年報 が失われます。", zu::Icon::Exclamation, zu::Buttons::OKCancel, kRunTitle) !=
         zu::Answer::OK)
         return;
-    // Everything the report needs is checked before the edited workbook is replaced.
+    // The whole report is made before the edited workbook is replaced.
     const std::string missing = N::MissingResults(g.GenbaFolder);
     if (!missing.empty()) {
         zs::bas_K_ErrMsg::K_ErrMsg(missing);
@@ -202,13 +204,17 @@ void frmK_Nenpo::cmdStart_Click()
     header.planningBody = body;
     header.riverName = river;
     int pages = 0;
-    try {
-        header.eraName = zs::requireEraFile().Nengou;
-        header.yearMonth = zt::Val(typed);
-        N::SplitYearMonth(header.yearMonth);
-    } catch (const zv::RuntimeError& e) {
-        zs::bas_GenbaKanri::ShowError(e);
-        return;
+    std::vector<std::string> lines;
+    {
+        zu::WaitCursor busy;
+        try {
+            header.eraName = zs::requireEraFile().Nengou;
+            header.yearMonth = zt::Val(typed);
+            lines = N::NenpoLines(g.GenbaFolder, header, pages);
+        } catch (const zv::RuntimeError& e) {
+            zs::bas_GenbaKanri::ShowError(e);
+            return;
+        }
     }
     try {
         // The copy replaces the edited workbook only once it is whole.
@@ -222,14 +228,11 @@ void frmK_Nenpo::cmdStart_Click()
         g.AbortFlag = 1;
         return;
     }
-    {
-        zu::WaitCursor busy;
-        try {
-            pages = N::MakeNenpoCsv(g.GenbaFolder, header);
-        } catch (const zv::RuntimeError& e) {
-            zs::bas_GenbaKanri::ShowError(e);
-            return;
-        }
+    try {
+        N::WriteNenpoCsv(g.GenbaFolder, lines);
+    } catch (const zv::RuntimeError& e) {
+        zs::bas_GenbaKanri::ShowError(e);
+        return;
     }
     zu::MsgBox(completionText(pages), zu::Icon::Information, zu::Buttons::OK, kRunTitle);
 }

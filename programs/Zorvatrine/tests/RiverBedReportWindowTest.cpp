@@ -148,8 +148,18 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(launcher.recorder()->launches[0].arguments.back(), zv::site::gs().GenbaFolder + "K_Nenpo.csv");
     EXPECT_EQ(launcher.recorder()->launches[1].arguments.back(), zv::site::gs().GenbaFolder + kBook);
 
-    // Without the section characteristics the edited book stays as it is.
+    // A table cut inside a level block, or none at all, leaves the edited book and the
+    // report as they are.
     writeBytes(site() / kBook, "edited again");
+    zv::text::atomicWriteLines(site() / zv::section::bas_SectpropsKeisan::kNenpoFile, {"\"NO.1      \"", "100.3,2,6,.33,\"\""});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, "今までの 編集済み河床年報 が失われます。");
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Sectprops_Nenpo.dat の 3 行目"));
+        w->cmdStart->click();
+    }
+    EXPECT_EQ(siteBytes(kBook), "edited again");
+    EXPECT_EQ(zv::text::readLines(site() / "K_Nenpo.csv"), csv);
     std::filesystem::remove(site() / zv::section::bas_SectpropsKeisan::kNenpoFile);
     {
         ScopedDialogs dialogs;
