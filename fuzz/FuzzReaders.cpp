@@ -127,6 +127,7 @@
 #include "section/bas_K_JyudanData.h"
 #include "section/SectionGraphicsData.h"
 #include "section/VarflowcalcQFile.h"
+#include "section/SectpropsNenpoFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -664,6 +665,7 @@ const std::vector<FuzzReader>& fuzzReaders()
              profdrafter::drawingLines(rows, in);
          }},
         {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
+        {"SectpropsNenpo", "Sectprops_Nenpo.dat", P::Site, [](F f) { section::readSectpropsNenpo(f.site); }},
     };
     return readers;
 }

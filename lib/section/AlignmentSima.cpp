@@ -47,14 +47,18 @@ bool closesElement(const std::string& name)
 
 std::string b01(int k, const std::string& name) { return "B01," + number(k) + ", " + name + ","; }
 std::string b03(double td) { return "B03," + Dbl_Format2(td, 20, 4) + ","; }
-std::string c01(const AlignmentPoint& ip) { return "C01,0," + Dbl_Format2(-ip.R, 18, 4) + ","; }
+// The file writes every curve's radius negative, whichever way it turns. The centreline
+// program keeps a circle's radius on its IP record as a length but a clothoid curve's with
+// the turn's sign, so the sign is dropped here before it is inverted.
+std::string radius(const AlignmentPoint& ip) { return Dbl_Format2(0.0 - std::fabs(ip.R), 18, 4); }
+std::string c01(const AlignmentPoint& ip) { return "C01,0," + radius(ip) + ","; }
 std::string entryClothoid(const AlignmentPoint& ip)
 {
-    return "C02,  " + Dbl_Format2(ip.A1, 18, 4) + ",          0.0000," + Dbl_Format2(-ip.R, 18, 4) + ",";
+    return "C02,  " + Dbl_Format2(ip.A1, 18, 4) + ",          0.0000," + radius(ip) + ",";
 }
 std::string exitClothoid(const AlignmentPoint& ip)
 {
-    return "C02,  " + Dbl_Format2(ip.A2, 18, 4) + "," + Dbl_Format2(-ip.R, 18, 4) + ",          0.0000,";
+    return "C02,  " + Dbl_Format2(ip.A2, 18, 4) + "," + radius(ip) + ",          0.0000,";
 }
 
 }  // namespace

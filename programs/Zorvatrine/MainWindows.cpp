@@ -2,6 +2,7 @@
 
 #include "exchange/frmRD_toGrand.h"
 #include "exchange/frmAxialine_toSima.h"
+#include "exchange/frmK_Nenpo.h"
 #include "exchange/frmK_toSima.h"
 #include "exchange/frmRD_toKdata.h"
 #include "exchange/frmSeikaSuuti_toTrv.h"
@@ -133,6 +134,7 @@ void registerMainWindows(frmZorvatrine& frame)
     });
     frame.registerWindow("frmK_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_toSima(); });
     frame.registerWindow("frmAxialine_toSima", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmAxialine_toSima(); });
+    frame.registerWindow("frmK_Nenpo", [](frmZorvatrine&) -> Form* { return new zorvatrine::exchange::frmK_Nenpo(); });
     frame.registerWindow(
         "frmZorvatrineVersion", [](frmZorvatrine& f) -> Form* { return new frmZorvatrineVersion(&f); }, false);
 }

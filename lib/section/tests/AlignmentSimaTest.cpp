@@ -105,6 +105,29 @@ TEST(AlignmentSima, ClothoidCurveNumberedTwelve)
     EXPECT_EQ(alignmentLinesAfter(lines, "F99,"), route2);
 }
 
+TEST(AlignmentSima, RadiiAreWrittenNegativeForEitherTurn)
+{
+    // The centreline program stores a left-hand clothoid curve's radius on its IP record
+    // with the turn's sign; the file gives every radius negative all the same.
+    for (const double stored : {400.0, -400.0}) {
+        SCOPED_TRACE(stored);
+        AxialineRecord ip = alignmentRecord(0, "IP.2", 0);
+        ip.A1 = ip.A2 = 150;
+        ip.R = stored;
+        const auto lines = alignmentSimaLines(
+            collectAlignmentPoints({ip, alignmentRecord(14, "KA2-1", 10), alignmentRecord(15, "KE2-1", 20),
+                                    alignmentRecord(16, "KE2-2", 30), alignmentRecord(18, "KA2-2", 40)}),
+            {"", 1, 20, 20});
+        std::vector<std::string> elements;
+        for (const auto& l : lines)
+            if (l.rfind("C01,", 0) == 0 || l.rfind("C02,", 0) == 0)
+                elements.push_back(l);
+        EXPECT_EQ(elements, (std::vector<std::string>{"C02,            150.0000,          0.0000,         -400.0000,",
+                                                      "C01,0,         -400.0000,",
+                                                      "C02,            150.0000,         -400.0000,          0.0000,"}));
+    }
+}
+
 TEST(AlignmentSima, MoreThanAThousandPointsAreRefused)
 {
     std::vector<AxialineRecord> records;

@@ -34,6 +34,8 @@
 #include "section/bas_RoadsectionDataFile.h"
 #include "section/bas_SectpropsData.h"
 #include "section/bas_ReservoirvolData.h"
+#include "section/SectpropsNenpoFile.h"
+#include "section/bas_SectpropsKeisan.h"
 #include "site/Globals.h"
 #include "section/VarflowcalcQFile.h"
 #include "text/BinaryRecord.h"
@@ -359,6 +361,17 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary = d.workName;
              for (const auto& r : d.rows)
                  summary += ";" + text::writeNumber(r.level) + "/" + r.remark;
+             return summary;
+         }},
+        {bas_SectpropsKeisan::kNenpoFile,
+         text::toCp932("\"No.0      \"\r\n96.2,12,30,.4,\"\"\r\n103.2,640,180,3.56,\"H.W.L\"\r\n,,,,\r\n\"No.1\"\r\n,,,,\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& st : readSectpropsNenpo(f)) {
+                 summary += ";" + st.name;
+                 for (const auto& l : st.levels)
+                     summary += "," + l.level + "/" + l.area + "/" + l.width + "/" + text::writeNumber(l.depth) + "/" + l.remark;
+             }
              return summary;
          }},
     };

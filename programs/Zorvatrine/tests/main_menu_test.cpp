@@ -160,7 +160,8 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
                                          "frmKyoukaiTenkan", "frmRD_SeidoKanri", "frmSeidoKanri_Lis",
                                          "frmTikei_SeidoKanri", "frmYoutiZu_SeidoKanri",
                                          "frmRD_toGrand", "frmRDJyuOudan_toSima",
-                                         "frmRD_toKdata", "frmK_toSima", "frmAxialine_toSima"};
+                                         "frmRD_toKdata", "frmK_toSima", "frmAxialine_toSima",
+                                         "frmK_Nenpo"};
     for (const auto& item : menuItems()) {
         QAction* action = frame.menuAction(item.handler);
         ASSERT_NE(action, nullptr) << item.handler;
@@ -170,10 +171,10 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
         else
             EXPECT_TRUE(action->isEnabled()) << item.handler << " before loading";
     }
-    // Registering a window enables its items.
-    EXPECT_FALSE(frame.menuAction("K_Nenpo_Click")->isEnabled());
-    frame.registerWindow("frmK_Nenpo", [](frmZorvatrine&) { return new zv::ui::Form(); });
-    EXPECT_TRUE(frame.menuAction("K_Nenpo_Click")->isEnabled());
+    // Every window the menu names is built now: none of its items is left disabled.
+    for (const auto& item : menuItems())
+        if (item.kind == ItemKind::Window)
+            EXPECT_TRUE(frame.hasWindow(item.target)) << item.handler;
 }
 
 }  // namespace
