@@ -143,6 +143,8 @@
 #include "bas_RivsectionKeisan.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
+#include "RiverDrawing.h"
+#include "RiverSimaFile.h"
 #include "text/Cp932.h"
 
 namespace zv::fuzz {
@@ -640,6 +642,11 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"ReservoirvolLevels", "ReservoirvolData.dat", P::Site, [](F f) {
              section::bas_ReservoirvolData::ReadLevelData(f.site / "ReservoirvolData.dat");
+         }},
+        {"RiverDrawingSima", "Rivsection_Sima.sav", P::Site, [](F f) {
+             rivdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / rivdrafter::SimaFileName)), 50,
+                                      std::vector<double>(50, 100.0), rivdrafter::bas_Rivdrafter::Settings{},
+                                      site::SheetSettings{});
          }},
     };
     return readers;
