@@ -23,6 +23,7 @@
 #include "section/RivsectionKekka.h"
 #include "section/RivsectionKekkaFile.h"
 #include "site/Globals.h"
+#include "site/ProgramSettings.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -455,6 +456,31 @@ TEST_F(RivdrafterTest, SectionWithoutItsAreaRangeStopsTheDrawing)
     EXPECT_THROW(draw(count, {100}), RuntimeError);   // a marker row short
 }
 
+TEST_F(RivdrafterTest, ConversionWithoutSectionsWritesADrawingWithoutSheets)
+{
+    writeResults({});
+    const int count = *MakeSimaFile();
+    EXPECT_EQ(count, 0);
+    dxf::bas_DXFmk1::Progress progress;
+    ASSERT_TRUE(Convert(200, 1000, "", "", count, progress));
+    EXPECT_TRUE(exists(OutputFile));
+    testing_support::keepForAudit(site() / OutputFile);
+}
+
+TEST_F(RivdrafterTest, ConversionWithoutTheMarkerTableLeavesTheOldDrawing)
+{
+    writeResults(sections(1));
+    const int count = *MakeSimaFile();
+    fs::remove(site() / section::kMarkerTableFile);
+    writeSite(OutputFile, {"old"});
+    dialogs_->expectMessage(Answer::OK);
+    dxf::bas_DXFmk1::Progress progress;
+    EXPECT_FALSE(Convert(200, 1000, "t", "r", count, progress));
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_EQ(readSite(OutputFile), Lines{"old"});
+    EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
+}
+
 // ---- the program as the user runs it ----
 
 class RivdrafterProgramTest : public RivdrafterTest {
@@ -524,6 +550,18 @@ TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawin
     EXPECT_NE(dxf.find("NO.6"), std::string::npos);
     EXPECT_NE(dxf.find("H = 1:750"), std::string::npos);
     testing_support::keepForAudit(site() / OutputFile);
+
+    // The drawing opens in the CAD program the settings name.
+    ui::testing::ScopedLauncher launcher;
+    site::writeAutoCADPath("/usr/bin/librecad");
+    const std::string drawing = (site() / OutputFile).string();
+    dialogs_->expectOpenFile(drawing);
+    w.cmdAutoCAD->click();
+    dialogs_->verifyAllUsed();
+    const auto& launches = launcher.recorder()->launches;
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].program, "/usr/bin/librecad");
+    EXPECT_EQ(launches[0].arguments, Lines{drawing});
 }
 
 TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)
