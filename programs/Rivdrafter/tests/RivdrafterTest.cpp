@@ -32,6 +32,10 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -562,6 +566,22 @@ TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawin
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].program, "/usr/bin/librecad");
     EXPECT_EQ(launches[0].arguments, Lines{drawing});
+}
+
+TEST_F(RivdrafterProgramTest, EnterMovesFromTheTitleToTheRiverNameToTheStartButton)
+{
+    writeResults(sections(1));
+    auto& w = start();
+    QApplication::setActiveWindow(frame_.get());
+    frame_->mdiArea()->setActiveSubWindow(w.subWindow());
+    w.txtTitle->setFocus();
+    for (QWidget* box : {static_cast<QWidget*>(w.txtTitle), static_cast<QWidget*>(w.txtKasenMei)}) {
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_TRUE(w.cmdStart->hasFocus());
+    EXPECT_FALSE(exists(OutputFile));   // Enter only moves
+    EXPECT_EQ(text(w.txtKasenMei), "天竜川");
 }
 
 TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)
