@@ -687,6 +687,24 @@ TEST_F(RivdrafterProgramTest, OffsetBeyondItsRangeIsRefusedAndChangesNothing)
     EXPECT_FALSE(exists(set::FrameFile));
 }
 
+TEST_F(RivdrafterProgramTest, SettingsThatCannotBeSavedAreNotKeptEither)
+{
+    writeResults(sections(1));
+    auto& w = start();
+    fs::create_directory(site() / set::LayoutFile);   // a folder where the file belongs
+    ui::testing::ScopedModals modals;
+    dialogs_->expectMessage(Answer::OK);
+    modals.expect<frmRivsectionmenSyousai>([](frmRivsectionmenSyousai& d) {
+        d.txtDanUe->setText("7");
+        d.cmdEND->click();
+        EXPECT_TRUE(d.isLoaded());
+        d.unload();
+    });
+    w.cmdDanmenSyousai->click();
+    EXPECT_EQ(set::settings().RangeAbove, 1);
+    EXPECT_EQ(text(w.txtDanmen), "上=1m 下=5m 横=4m ﾄﾝﾎﾞ=3㎜");
+}
+
 TEST_F(RivdrafterProgramTest, ToolbarShowsTheRiverCrossSections)
 {
     writeResults(sections(2));
