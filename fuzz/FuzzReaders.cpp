@@ -148,6 +148,8 @@
 #include "ProfileDrawing.h"
 #include "ProfileSimaFile.h"
 #include "bas_Profdrafter.h"
+#include "RiverDrawing.h"
+#include "RiverSimaFile.h"
 #include "text/Cp932.h"
 
 namespace zv::fuzz {
@@ -666,6 +668,11 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"ProfileBandSettings", "RoadprofileObiSettei.sav", P::Site, [](F) { profdrafter::bas_Profdrafter::LoadBandSettings(); }},
         {"SectpropsNenpo", "Sectprops_Nenpo.dat", P::Site, [](F f) { section::readSectpropsNenpo(f.site); }},
+        {"RiverDrawingSima", "Rivsection_Sima.sav", P::Site, [](F f) {
+             rivdrafter::drawingLines(text::fromCp932OrUtf8(text::readBytes(f.site / rivdrafter::SimaFileName)), 50,
+                                      std::vector<double>(50, 100.0), rivdrafter::bas_Rivdrafter::Settings{},
+                                      site::SheetSettings{});
+         }},
     };
     return readers;
 }

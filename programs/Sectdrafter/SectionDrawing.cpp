@@ -132,12 +132,6 @@ const std::vector<std::string>& scaleEntries()
     return entries;
 }
 
-int16_t scaleOf(const std::string& entry)
-{
-    const std::string t = text::trimmed(entry);
-    return text::CInt(text::Val(t.size() > 2 ? std::string_view(t).substr(2) : std::string_view()));
-}
-
 double DatumLevel(double groundHeight, int heightScale)
 {
     double step = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bas_Sectdrafter.h"
+#include "dxf/SectionScales.h"
 #include "dxf/bas_DXFmk1.h"
 #include "site/DrawingSettings.h"
 
@@ -20,9 +21,8 @@ inline constexpr int MaxSectionPoints = 1000;
 
 // The entries of both scale lists, in their order.
 const std::vector<std::string>& scaleEntries();
-// The denominator of a scale text: " 1/200" gives 200 (the text from its third character,
-// blanks around it ignored). A value past the 16-bit range raises RuntimeError Overflow.
-int16_t scaleOf(const std::string& entry);
+// The denominator of a scale text: " 1/200" gives 200.
+using dxf::section_scales::scaleOf;
 
 // The datum level below the ground height: the largest multiple of the height scale's step
 // not above it (1/100: 12.34 gives 10, -3.2 gives -5). A height scale without a step raises
