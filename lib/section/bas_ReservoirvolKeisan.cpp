@@ -6,11 +6,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataRead.h"
-#include "section/bas_K_Hata.h"
 #include "section/bas_ReservoirvolData.h"
-#include "section/sub_K_Area.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
 #include "site/sub_PagePrint.h"
@@ -26,14 +22,8 @@ using calc::fun_Str_Format::Str_Format;
 using calc::sub_Marume::Marume;
 using text::Space;
 
-// The area routine closes the section with a wall at either end, so a station holds
-// at most this many points.
-constexpr int kMaxSectionPoints = 998;
 constexpr const char* kCalcTitle = "貯水容量計算";
-
-struct Stop {
-    Box box;
-};
+using level_sweep::Stop;
 
 // A d-decimal column of 10: narrower numbers are padded on the left.
 std::string measure(double v, int d)
@@ -173,28 +163,15 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
             const double H = lv.level;
             book->levelHeader(H, lv.remark);
             double V = 0, F = 0;
-            SectionResultReader results(siteFolder);
             bool first = true;
             double Aprev = 0, Bprev = 0, zPrev = 0, TDprev = 0;
-            while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
-                if (h->name.empty())
-                    break;
-                const double TD = h->addedDistance;
+            level_sweep::Sweep(siteFolder, [H](double) { return H; }, [&](const level_sweep::SweptSection& s) {
+                const double TD = s.TD;
                 const double L = first ? 0.0 : std::max(0.0, TD - TDprev);
-                const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
-                const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
-                if (!hata.empty())
-                    throw Stop{{bas_K_Hata::kTitle, hata}};
-                if (st.nTen > kMaxSectionPoints)
-                    throw RuntimeError::of(err::Subscript);
-                const double z = st.dsaisin;
-                double A = 0, B = 0;
-                if (H > z) {
-                    const sub_K_Area::WettedSection w = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, H, z);
-                    A = Marume(w.A, d);
-                    B = Marume(w.B, d);
-                }
-                std::string row = Space(10) + Str_Format(h->name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
+                const double z = s.z;
+                const double A = Marume(s.wet.A, d);
+                const double B = Marume(s.wet.B, d);
+                std::string row = Space(10) + Str_Format(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
                                   Dbl_Format2(TD, 12, 3) + " " + Dbl_Format2(z, 10, 2) + Space(4);
                 if (!first && L >= 0.0001) {
                     const double meanA = Marume((A + Aprev) * 0.5, d);
@@ -217,7 +194,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                 zPrev = z;
                 TDprev = TD;
                 first = false;
-            }
+            });
             book->total(sections, V, F);
             if (V <= 0.0001)
                 break;
@@ -229,8 +206,10 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                                                     "計算水位を２つ以上にしてください。"}};
         site::gs().PageNo = 1;
         summary->header();
-        const size_t n = table.size();
-        table.push_back({table[n - 1].H - (table[n - 2].H - table[n - 1].H), 0, 0, ""});
+        std::vector<double> stored;
+        for (const Entry& e : table)
+            stored.push_back(e.H);
+        table.push_back({*level_sweep::StepBelow(stored), 0, 0, ""});
         for (size_t i = 0; i < table.size(); ++i) {
             const double next = i + 1 < table.size() ? table[i + 1].V : 0.0;
             summary->row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,

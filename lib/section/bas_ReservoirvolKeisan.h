@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "text/RuntimeError.h"
+#include "section/LevelSweep.h"
 
 namespace zv::section::bas_ReservoirvolKeisan {
 
@@ -25,16 +25,8 @@ inline constexpr int kSummaryRows = 45;
 
 enum class Method { Simple = 1, General = 2 };
 
-struct Box {
-    std::string title;
-    std::string text;   // lines joined by "\n"; shown with a stop icon
-};
-
-struct Outcome {
-    std::optional<Box> box;               // a stop the user can fix
-    std::optional<RuntimeError> error;    // the common error box
-    bool failed() const { return box || error; }
-};
+using Box = level_sweep::Box;
+using Outcome = level_sweep::Outcome;
 
 // The distance over which a pair of sections counts: L when both are wet (area above
 // 0.0001) or with the simple method; with the general method 0 when both are dry, and
