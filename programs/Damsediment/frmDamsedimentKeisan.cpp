@@ -50,15 +50,15 @@ frmDamsedimentKeisan::frmDamsedimentKeisan(QWidget* parent) : ui::Form(parent)
     SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4380, 540});
     ui::setBackColor(ui::makeLabel(SSPanel1, "Label1", "作業名 ：", {120, 135, 900, 255}), 0xC0FFC0);
     txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {1080, 105, 3180, 330});
-    Frame1 = ui::makeFrame(this, "Frame1", "計算条件", {120, 780, 4380, 1440});
+    Frame1 = ui::makeFrame(this, "Frame1", "計算条件", {120, 780, 4380, 1500});
     ui::makeLabel(Frame1, "Label2", "計画河床勾配 ： １/", {240, 345, 1920, 255});
     txt_I = ui::makeTextBox(Frame1, "txt_I", {2220, 300, 1080, 330});
-    ui::makeLabel(Frame1, "Label3", "扞止量の厚み ：", {240, 765, 1920, 255});
-    txt_K = ui::makeTextBox(Frame1, "txt_K", {2220, 720, 1080, 330});
-    ui::makeLabel(Frame1, "Label4", "m", {3360, 765, 480, 255});
-    ui::makeLabel(Frame1, "Label5", "調節量は、貯砂量の", {240, 1050, 1920, 255});
-    txt_C = ui::makeTextBox(Frame1, "txt_C", {2220, 1005, 1080, 330});
-    ui::makeLabel(Frame1, "Label6", "％", {3360, 1050, 480, 255});
+    ui::makeLabel(Frame1, "Label3", "扞止量の厚み ：", {240, 735, 1920, 255});
+    txt_K = ui::makeTextBox(Frame1, "txt_K", {2220, 690, 1080, 330});
+    ui::makeLabel(Frame1, "Label4", "m", {3360, 735, 480, 255});
+    ui::makeLabel(Frame1, "Label5", "調節量は、貯砂量の", {240, 1125, 1920, 255});
+    txt_C = ui::makeTextBox(Frame1, "txt_C", {2220, 1080, 1080, 330});
+    ui::makeLabel(Frame1, "Label6", "％", {3360, 1125, 480, 255});
     for (QLineEdit* e : {txt_I, txt_K, txt_C})
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {120, 2340, 4380, 255});
