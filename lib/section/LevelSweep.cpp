@@ -3,6 +3,8 @@
 #include "section/RivsectionKekkaFile.h"
 #include "section/bas_K_DataRead.h"
 #include "section/bas_K_Hata.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
 
 namespace zv::section::level_sweep {
 
@@ -44,6 +46,27 @@ std::optional<double> StepBelow(const std::vector<double>& levels)
     if (n < 2)
         return std::nullopt;
     return levels[n - 1] - (levels[n - 2] - levels[n - 1]);
+}
+
+void Finish(const std::filesystem::path& siteFolder, bool refused, const char* curveFile,
+            const std::vector<std::pair<const char*, const PendingFile*>>& files, Outcome& out)
+{
+    try {
+        if (refused) {
+            if (const auto old = text::findFile(siteFolder, curveFile))
+                text::removeFile(*old);
+            return;
+        }
+        for (const auto& [name, file] : files) {
+            text::TextWriter w(text::sitePath(siteFolder, name));
+            for (const std::string& l : file->lines())
+                w.line(l);
+            w.close();
+        }
+    } catch (const RuntimeError& e) {
+        if (!out.error)
+            out.error = e;
+    }
 }
 
 }  // namespace zv::section::level_sweep

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "section/sub_K_Area.h"
@@ -47,5 +49,23 @@ void Sweep(const std::filesystem::path& siteFolder, const std::function<double(d
 // One level step below the last of `levels` (by the step between the last two), or
 // nothing when fewer than two levels hold storage and the step is unknown.
 std::optional<double> StepBelow(const std::vector<double>& levels);
+
+// The lines of a book or of the curve, gathered while a run goes and written once it has
+// ended, so that a refused run leaves no file behind.
+class PendingFile {
+public:
+    void line(std::string_view text = {}) { lines_.emplace_back(text); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Ends a run: writes each file under its name; after a refused run writes none of them
+// and removes an older `curveFile`, which would belong to no book (the calculation window
+// removed the books before the run). A fault while writing becomes the outcome's error
+// unless it has one already.
+void Finish(const std::filesystem::path& siteFolder, bool refused, const char* curveFile,
+            const std::vector<std::pair<const char*, const PendingFile*>>& files, Outcome& out);
 
 }  // namespace zv::section::level_sweep

@@ -32,7 +32,7 @@ void advance() { site::advancePage(site::PageCounter::NeverWraps); }
 // refused for want of levels with storage leaves no half book behind.
 class Book {
 public:
-    Book(double n, double t) : n_(n), t_(t) { lines_.emplace_back(); }
+    Book(double n, double t) : n_(n), t_(t) { out_.line(); }
 
     void levelHeader(double H, const std::string& remark)
     {
@@ -41,21 +41,23 @@ public:
         const std::string head =
             "   [ 砂防ダム貯砂量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + Str_Format(remark, 10, 0);
         if (blocks_ == 1) {
-            lines_.insert(lines_.end(), 3, std::string());
+            out_.line();
+            out_.line();
+            out_.line();
             std::string page = std::to_string(site::gs().PageNo);
             if (page.size() < 4)
                 page.insert(0, 4 - page.size(), ' ');
-            lines_.push_back(head + Space(88) + "Page" + page);
+            out_.line(head + Space(88) + "Page" + page);
             advance();
         } else {
-            lines_.emplace_back();
-            lines_.push_back(head);
+            out_.line();
+            out_.line(head);
         }
-        lines_.push_back(Space(64) + "計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
+        out_.line(Space(64) + "計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
                          Dbl_Format2(t_, 6, 3) + " m   ");
-        lines_.push_back("    測 点     点間距離   追加距離  最低河床高  計画河床高       断面積  平均断面積     貯砂量  "
+        out_.line("    測 点     点間距離   追加距離  最低河床高  計画河床高       断面積  平均断面積     貯砂量  "
                          "      潤  辺  平均潤辺   扞止量      貯砂幅  平均貯砂幅 貯砂面積");
-        lines_.push_back(Space(18) + "m" + Space(10) + "m" + Space(11) + "m" + Space(10) + "m" + Space(13) + "㎡" +
+        out_.line(Space(18) + "m" + Space(10) + "m" + Space(11) + "m" + Space(10) + "m" + Space(13) + "㎡" +
                          Space(9) + "㎡" + Space(12) + "m3" + Space(9) + "m" + Space(8) + "m" + Space(11) + "m3" +
                          Space(9) + "m" + Space(8) + "m" + Space(11) + "㎡");
         rows_ = 0;
@@ -63,28 +65,28 @@ public:
     void row(const std::string& line)
     {
         if (rows_ >= kBlockRows) {
-            lines_.push_back("\f");
+            out_.line("\f");
             levelHeader(H_, remark_);
         }
-        lines_.push_back(line);
+        out_.line(line);
         ++rows_;
     }
     void total(int sections, double V, double K, double F)
     {
-        lines_.push_back(Space(71) + std::string(87, '-'));
-        lines_.push_back(Space(73) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(11) + "合 計 =" + Dbl_Format2(K, 14, 2) +
+        out_.line(Space(71) + std::string(87, '-'));
+        out_.line(Space(73) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(11) + "合 計 =" + Dbl_Format2(K, 14, 2) +
                          Space(11) + "合 計 =" + Dbl_Format2(F, 14, 2));
         ++blocks_;
         if (sections > 10 || blocks_ > 2) {
-            lines_.push_back("\f");
+            out_.line("\f");
             blocks_ = 1;
         }
     }
-    const std::vector<std::string>& lines() const { return lines_; }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
     double n_, t_;
-    std::vector<std::string> lines_;
+    level_sweep::PendingFile out_;
     int blocks_ = 1;
     int rows_ = 0;
     double H_ = 0;
@@ -93,22 +95,22 @@ private:
 
 class Summary {
 public:
-    Summary(double n, double t) : n_(n), t_(t) { lines_.emplace_back(); }
+    Summary(double n, double t) : n_(n), t_(t) { out_.line(); }
 
     void header()
     {
-        lines_.push_back(site::pageNumberLine(site::gs().PageNo, site::PageCounter::NeverWraps));
-        lines_.emplace_back();
+        out_.line(site::pageNumberLine(site::gs().PageNo, site::PageCounter::NeverWraps));
+        out_.line();
         advance();
-        lines_.push_back(Space(42) + "砂　防　ダ　ム　貯　砂　量　集　計　表");
-        lines_.emplace_back();
-        lines_.emplace_back();
-        lines_.push_back("          計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
+        out_.line(Space(42) + "砂　防　ダ　ム　貯　砂　量　集　計　表");
+        out_.line();
+        out_.line();
+        out_.line("          計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
                          Dbl_Format2(t_, 6, 3) + " m");
-        lines_.push_back(Space(82) + "不透過型ダム  透過型ダム");
-        lines_.push_back("          ダムの有効高  最下流水位  貯砂面積     扞止量       貯砂量      調節量      の効果量    "
+        out_.line(Space(82) + "不透過型ダム  透過型ダム");
+        out_.line("          ダムの有効高  最下流水位  貯砂面積     扞止量       貯砂量      調節量      の効果量    "
                          "の効果量");
-        lines_.push_back(Space(16) + "m" + Space(12) + "m" + Space(12) + "㎡" + Space(10) + "m3" + Space(11) + "m3" +
+        out_.line(Space(16) + "m" + Space(12) + "m" + Space(12) + "㎡" + Space(10) + "m3" + Space(11) + "m3" +
                          Space(10) + "m3" + Space(10) + "m3" + Space(10) + "m3");
         rows_ = 0;
     }
@@ -116,21 +118,21 @@ public:
              double permeable)
     {
         if (rows_ >= kSummaryRows) {
-            lines_.push_back("\f");
+            out_.line("\f");
             header();
         }
-        lines_.push_back(Space(13) + Dbl_Format2(height, 7, 3) + Space(3) + Dbl_Format2(H, 10, 3) + " " +
+        out_.line(Space(13) + Dbl_Format2(height, 7, 3) + Space(3) + Dbl_Format2(H, 10, 3) + " " +
                          Dbl_Format2(F, 11, 2) + " " + Dbl_Format2(K, 11, 2) + " " + Dbl_Format2(V, 12, 2) + Space(2) +
                          Dbl_Format2(regulation, 10, 2) + Space(2) + Dbl_Format2(impermeable, 10, 2) + Space(2) +
                          Dbl_Format2(permeable, 10, 2));
         ++rows_;
     }
-    void line(const std::string& l) { lines_.push_back(l); }
-    const std::vector<std::string>& lines() const { return lines_; }
+    void line(const std::string& l) { out_.line(l); }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
     double n_, t_;
-    std::vector<std::string> lines_;
+    level_sweep::PendingFile out_;
     int rows_ = 0;
 };
 
@@ -141,14 +143,6 @@ struct Entry {
     double F = 0;   // storage area
     std::string remark;
 };
-
-void writeFile(const std::filesystem::path& siteFolder, const char* name, const std::vector<std::string>& lines)
-{
-    text::TextWriter out(text::sitePath(siteFolder, name));
-    for (const std::string& l : lines)
-        out.line(l);
-    out.close();
-}
 
 }  // namespace
 
@@ -161,7 +155,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
     g.PageNo = 1;
     Book book(n, t);
     Summary summary(n, t);
-    std::vector<std::string> curve;
+    level_sweep::PendingFile curve;
     bool refused = false;
     try {
         namespace levels = bas_ReservoirvolData;
@@ -255,28 +249,15 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
         summary.line("          不透過型ダムの効果量 = 扞止量 + 調節量、");
         summary.line("          透過型ダムの効果量 = 貯砂量 + 調節量　とした。");
         for (size_t i = table.size(); i-- > 0;)
-            curve.push_back(text::writeItems({table[i].H, table[i].V, table[i].K, table[i].remark}));
+            curve.line(text::writeItems({table[i].H, table[i].V, table[i].K, table[i].remark}));
     } catch (const Stop& s) {
         out.box = s.box;
     } catch (const RuntimeError& e) {
         out.error = e;
     }
-    try {
-        if (refused) {
-            // Nothing of this run is written; a curve of an earlier run would no longer
-            // belong to the books, which the window removed before the run.
-            if (const auto old = text::findFile(siteFolder, kCurveFile))
-                text::removeFile(*old);
-        } else {
-            curve.push_back(",,,");
-            writeFile(siteFolder, kBookFile, book.lines());
-            writeFile(siteFolder, kSummaryFile, summary.lines());
-            writeFile(siteFolder, kCurveFile, curve);
-        }
-    } catch (const RuntimeError& e) {
-        if (!out.error)
-            out.error = e;
-    }
+    curve.line(",,,");
+    level_sweep::Finish(siteFolder, refused, kCurveFile,
+                        {{kBookFile, &book.file()}, {kSummaryFile, &summary.file()}, {kCurveFile, &curve}}, out);
     return out;
 }
 

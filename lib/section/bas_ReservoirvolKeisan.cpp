@@ -9,7 +9,6 @@
 #include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
-#include "site/sub_PagePrint.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -37,7 +36,7 @@ std::string measure(double v, int d)
 
 class Book {
 public:
-    explicit Book(const std::filesystem::path& file) : out_(file) { out_.line(); }
+    Book() { out_.line(); }
 
     void levelHeader(double H, const std::string& remark)
     {
@@ -82,10 +81,10 @@ public:
             blocks_ = 1;
         }
     }
-    void close() { out_.close(); }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
-    text::TextWriter out_;
+    level_sweep::PendingFile out_;
     int blocks_ = 1;
     int rows_ = 0;
     double H_ = 0;
@@ -94,11 +93,13 @@ private:
 
 class Summary {
 public:
-    explicit Summary(const std::filesystem::path& file) : out_(file) { out_.line(); }
+    Summary() { out_.line(); }
 
     void header()
     {
-        site::sub_PagePrint::PagePrint(out_);
+        out_.line(site::pageNumberLine(site::gs().PageNo));
+        out_.line();
+        site::advancePage();
         out_.line(Space(44) + "貯　水　容　量　計　算　集　計　表");
         out_.line();
         out_.line(Space(21) + "No       水　位       区間容量         貯水容量         湛水面積   摘  要");
@@ -116,10 +117,10 @@ public:
                   Space(3) + Str_Format(remark, 20, 0));
         ++rows_;
     }
-    void close() { out_.close(); }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
-    text::TextWriter out_;
+    level_sweep::PendingFile out_;
     int rows_ = 0;
 };
 
@@ -146,22 +147,22 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
 {
     Outcome out;
     site::gs().PageNo = 1;
-    std::optional<Book> book;
-    std::optional<Summary> summary;
-    std::optional<text::TextWriter> curve;
+    Book book;
+    Summary summary;
+    level_sweep::PendingFile curve;
+    bool started = false;   // the level data were read: the run writes its files
+    bool refused = false;
     try {
         const bas_ReservoirvolData::LevelData data =
             bas_ReservoirvolData::ReadLevelData(text::sitePath(siteFolder, bas_ReservoirvolData::kLevelDataFile));
-        book.emplace(text::sitePath(siteFolder, kBookFile));
-        summary.emplace(text::sitePath(siteFolder, kSummaryFile));
-        curve.emplace(text::sitePath(siteFolder, kCurveFile));
+        started = true;
         std::vector<Entry> table;
         int level = 0;
         for (const bas_ReservoirvolData::LevelRow& lv : data.rows) {
             if (progress)
                 progress(++level);
             const double H = lv.level;
-            book->levelHeader(H, lv.remark);
+            book.levelHeader(H, lv.remark);
             double V = 0, F = 0;
             bool first = true;
             double Aprev = 0, Bprev = 0, zPrev = 0, TDprev = 0;
@@ -188,56 +189,46 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                     row += Space(10) + Space(3) + measure(A, d) + Space(2) + Space(10) + Space(2) + Space(14) +
                            Space(6) + measure(B, d) + Space(2) + Space(10) + Space(2) + Space(14);
                 }
-                book->row(row);
+                book.row(row);
                 Aprev = A;
                 Bprev = B;
                 zPrev = z;
                 TDprev = TD;
                 first = false;
             });
-            book->total(sections, V, F);
+            book.total(sections, V, F);
             if (V <= 0.0001)
                 break;
             table.push_back({H, Marume(V, 2), Marume(F, 2), lv.remark});
         }
-        if (table.size() < 2)
+        refused = table.size() < 2;
+        if (refused)
             throw Stop{{kCalcTitle, table.empty() ? "貯水容量のある水位がありません。\n\n計算水位を変更してください。"
                                                   : "貯水容量のある水位が１つだけです。\n\n"
                                                     "計算水位を２つ以上にしてください。"}};
         site::gs().PageNo = 1;
-        summary->header();
+        summary.header();
         std::vector<double> stored;
         for (const Entry& e : table)
             stored.push_back(e.H);
         table.push_back({*level_sweep::StepBelow(stored), 0, 0, ""});
         for (size_t i = 0; i < table.size(); ++i) {
             const double next = i + 1 < table.size() ? table[i + 1].V : 0.0;
-            summary->row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
+            summary.row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
                          table[i].remark);
         }
         for (size_t i = table.size(); i-- > 0;)
-            curve->line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
+            curve.line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
     } catch (const Stop& s) {
         out.box = s.box;
     } catch (const RuntimeError& e) {
         out.error = e;
     }
-    auto closing = [&out](const std::function<void()>& close) {
-        try {
-            close();
-        } catch (const RuntimeError& e) {
-            if (!out.error)
-                out.error = e;
-        }
-    };
-    if (curve) {
-        curve->line(",,");
-        closing([&] { curve->close(); });
+    if (started) {
+        curve.line(",,");
+        level_sweep::Finish(siteFolder, refused, kCurveFile,
+                            {{kBookFile, &book.file()}, {kSummaryFile, &summary.file()}, {kCurveFile, &curve}}, out);
     }
-    if (book)
-        closing([&] { book->close(); });
-    if (summary)
-        closing([&] { summary->close(); });
     return out;
 }
 

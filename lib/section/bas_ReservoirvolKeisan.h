@@ -37,9 +37,9 @@ double CalculationDistance(Method method, double L, double H, double Aprev, doub
 // Runs over the site's level data and section results with `decimals` (1 to 3);
 // `sections` (the count of stations) decides whether two level blocks share a page.
 // `progress` gets the number of each level as it is reached. Fewer than two levels with
-// storage leave the summary without rows and the curve without points, and stop with a
-// box: the lowest level of the curve is one level step below the last level with
-// storage, which needs two of them.
+// storage stop the run with a box before it writes anything (an older curve is removed
+// with it, as the books were): the lowest level of the curve is one level step below the
+// last level with storage, which needs two of them.
 Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int decimals, int sections,
                   const std::function<void(int)>& progress = {});
 
