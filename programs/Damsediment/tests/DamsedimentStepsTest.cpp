@@ -143,6 +143,13 @@ TEST_F(DamsedimentTest, StepsWithoutTheirFilesOrStorageSayWhatIsMissing)
     EXPECT_EQ(panel()->calculationWindow(), keisan);
     for (const char* f : {"DamsedimentKeisan.txt", "DamsedimentSyukei.txt", "Damsediment_HV.dat"})
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / f)) << f;
+
+    // The next step closes the calculation window and marks only its own panel.
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("貯砂量の結果ファイルがありません。"));
+    panel()->cmdHV->click();
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[6]), 0x00FF00u);
+    EXPECT_NE(ui::backColor(panel()->SSPanel[3]), 0x00FF00u);
 }
 
 }  // namespace
