@@ -31,13 +31,22 @@ std::string lineError(const std::filesystem::path& file, size_t line, const char
 
 std::optional<RangeRefusal> CheckRange(double start, double end, double pitch, int maxLevels)
 {
+    ListKind kind = kReservoirList;
+    kind.maxLevels = maxLevels;
+    return CheckRange(kind, start, end, pitch);
+}
+
+std::optional<RangeRefusal> CheckRange(const ListKind& kind, double start, double end, double pitch)
+{
     if (std::fabs(start) < 0.0001 || std::fabs(end) < 0.0001 || start < end)
-        return RangeRefusal{"計算開始水位・終了水位を変更してください。", false};
+        return RangeRefusal{kind.rangeText, false};
+    if (kind.pitchRequired && std::fabs(pitch) < 0.01)
+        return RangeRefusal{"作成ピッチを入力してください。", true};
     const double count = checkedDiv(start - end, std::fabs(pitch)) + 1;
-    if (count > maxLevels) {
-        const std::string max = std::to_string(maxLevels);
-        return RangeRefusal{"指定水位数 = " + text::plainNumber(halfEven(count)) + "水位    Over Flow  Max = " + max +
-                                "水位\n\n作成ピッチを変更してください。",
+    if (count > kind.maxLevels) {
+        const std::string max = std::to_string(kind.maxLevels);
+        return RangeRefusal{"指定水位数 = " + text::plainNumber(halfEven(count)) + kind.countUnit +
+                                "    Over Flow  Max = " + max + "水位\n\n作成ピッチを変更してください。",
                             true};
     }
     return std::nullopt;
@@ -54,23 +63,43 @@ std::vector<double> Levels(double start, double end, double pitch)
     return out;
 }
 
-std::vector<std::string> DataLines(const std::string& titleLine, const std::string& workName,
+namespace {
+
+std::vector<std::string> dataLines(const std::string& titleLine, int remarkWidth, const std::string& workName,
                                    const std::vector<double>& levels)
 {
     std::vector<std::string> lines = {titleLine, "作業名 ： " + workName, "     0,    水  位  摘  要"};
     long n = 0;
     for (double h : levels)
-        lines.push_back(number6(++n) + "," + Dbl_Format2(h, 10, 3) + "," + std::string(21, ' ') + ",");
+        lines.push_back(number6(++n) + "," + Dbl_Format2(h, 10, 3) + "," + std::string(remarkWidth, ' ') + ",");
     lines.push_back(number6(n + 1) + ",,,,*** DATA END ***");
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> DataLines(const std::string& titleLine, const std::string& workName,
+                                   const std::vector<double>& levels)
+{
+    return dataLines(titleLine, kReservoirList.remarkWidth, workName, levels);
+}
+
+std::vector<std::string> DataLines(const ListKind& kind, const std::string& workName, const std::vector<double>& levels)
+{
+    return dataLines(kind.banner, kind.remarkWidth, workName, levels);
 }
 
 void WriteLevelData(const std::filesystem::path& siteFolder, const std::string& workName,
                     const std::vector<double>& levels)
 {
-    text::TextWriter out(text::sitePath(siteFolder, kLevelDataFile));
-    for (const std::string& l :
-         DataLines("         ※※  貯水容量データ作成  ※※     [ ReservoirvolData.dat ]", workName, levels))
+    WriteLevelData(kReservoirList, siteFolder, workName, levels);
+}
+
+void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolder, const std::string& workName,
+                    const std::vector<double>& levels)
+{
+    text::TextWriter out(text::sitePath(siteFolder, kind.file));
+    for (const std::string& l : DataLines(kind, workName, levels))
         out.line(l);
     out.close();
 }

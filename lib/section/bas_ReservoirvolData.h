@@ -25,6 +25,25 @@ struct LevelRow {
     std::string remark;   // blanks at either end removed
 };
 
+// What tells one level list from another: the dam sediment program keeps the same layout
+// under its own name and words, with a narrower remark and a tenth of the levels.
+struct ListKind {
+    const char* file;
+    const char* banner;        // line 1
+    const char* title;         // the title of the creation's boxes
+    int maxLevels;
+    int remarkWidth;           // blanks of the empty remark of a created row
+    const char* rangeText;     // refusal of an empty, zero or reversed range
+    const char* countUnit;     // follows the level count in the over-flow refusal
+    bool pitchRequired;        // a pitch below 0.01 is refused before the count
+};
+inline constexpr ListKind kReservoirList{
+    kLevelDataFile, "         ※※  貯水容量データ作成  ※※     [ ReservoirvolData.dat ]", kTitle, kMaxLevels, 21,
+    "計算開始水位・終了水位を変更してください。", "水位", false};
+inline constexpr ListKind kDamList{
+    "DamsedimentData.dat", "         ※※  砂防ダム貯砂量データ作成  ※※     [ DamsedimentData.dat ]",
+    "砂防ダム貯砂量データ作成", 1000, 11, "計算開始・終了水位を変更してください。", "", true};
+
 // The refusal of a start, end and pitch (the pitch taken as its absolute value), or
 // nothing when they give at most `maxLevels` levels. A zero start or end counts as empty.
 struct RangeRefusal {
@@ -32,6 +51,7 @@ struct RangeRefusal {
     bool atPitch = false;   // the focus goes to the pitch, else to the start level
 };
 std::optional<RangeRefusal> CheckRange(double start, double end, double pitch, int maxLevels = kMaxLevels);
+std::optional<RangeRefusal> CheckRange(const ListKind& kind, double start, double end, double pitch);
 
 // The levels start, start - p, start - 2p, ... each from the previous one by subtracting
 // p, while they do not fall below `end`. The pitch must be non-zero (DivisionByZero
@@ -41,8 +61,11 @@ std::vector<double> Levels(double start, double end, double pitch);
 // The file's lines for the work name and levels (rows without remarks).
 std::vector<std::string> DataLines(const std::string& titleLine, const std::string& workName,
                                    const std::vector<double>& levels);
+std::vector<std::string> DataLines(const ListKind& kind, const std::string& workName, const std::vector<double>& levels);
 // Rewrites the site's file.
 void WriteLevelData(const std::filesystem::path& siteFolder, const std::string& workName,
+                    const std::vector<double>& levels);
+void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolder, const std::string& workName,
                     const std::vector<double>& levels);
 
 struct LevelData {

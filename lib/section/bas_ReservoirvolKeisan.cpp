@@ -6,14 +6,9 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataRead.h"
-#include "section/bas_K_Hata.h"
 #include "section/bas_ReservoirvolData.h"
-#include "section/sub_K_Area.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
-#include "site/sub_PagePrint.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -26,14 +21,8 @@ using calc::fun_Str_Format::Str_Format;
 using calc::sub_Marume::Marume;
 using text::Space;
 
-// The area routine closes the section with a wall at either end, so a station holds
-// at most this many points.
-constexpr int kMaxSectionPoints = 998;
 constexpr const char* kCalcTitle = "貯水容量計算";
-
-struct Stop {
-    Box box;
-};
+using level_sweep::Stop;
 
 // A d-decimal column of 10: narrower numbers are padded on the left.
 std::string measure(double v, int d)
@@ -47,7 +36,7 @@ std::string measure(double v, int d)
 
 class Book {
 public:
-    explicit Book(const std::filesystem::path& file) : out_(file) { out_.line(); }
+    Book() { out_.line(); }
 
     void levelHeader(double H, const std::string& remark)
     {
@@ -92,10 +81,10 @@ public:
             blocks_ = 1;
         }
     }
-    void close() { out_.close(); }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
-    text::TextWriter out_;
+    level_sweep::PendingFile out_;
     int blocks_ = 1;
     int rows_ = 0;
     double H_ = 0;
@@ -104,11 +93,13 @@ private:
 
 class Summary {
 public:
-    explicit Summary(const std::filesystem::path& file) : out_(file) { out_.line(); }
+    Summary() { out_.line(); }
 
     void header()
     {
-        site::sub_PagePrint::PagePrint(out_);
+        out_.line(site::pageNumberLine(site::gs().PageNo));
+        out_.line();
+        site::advancePage();
         out_.line(Space(44) + "貯　水　容　量　計　算　集　計　表");
         out_.line();
         out_.line(Space(21) + "No       水　位       区間容量         貯水容量         湛水面積   摘  要");
@@ -126,10 +117,10 @@ public:
                   Space(3) + Str_Format(remark, 20, 0));
         ++rows_;
     }
-    void close() { out_.close(); }
+    const level_sweep::PendingFile& file() const { return out_; }
 
 private:
-    text::TextWriter out_;
+    level_sweep::PendingFile out_;
     int rows_ = 0;
 };
 
@@ -156,45 +147,32 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
 {
     Outcome out;
     site::gs().PageNo = 1;
-    std::optional<Book> book;
-    std::optional<Summary> summary;
-    std::optional<text::TextWriter> curve;
+    Book book;
+    Summary summary;
+    level_sweep::PendingFile curve;
+    bool started = false;   // the level data were read: the run writes its files
+    bool refused = false;
     try {
         const bas_ReservoirvolData::LevelData data =
             bas_ReservoirvolData::ReadLevelData(text::sitePath(siteFolder, bas_ReservoirvolData::kLevelDataFile));
-        book.emplace(text::sitePath(siteFolder, kBookFile));
-        summary.emplace(text::sitePath(siteFolder, kSummaryFile));
-        curve.emplace(text::sitePath(siteFolder, kCurveFile));
+        started = true;
         std::vector<Entry> table;
         int level = 0;
         for (const bas_ReservoirvolData::LevelRow& lv : data.rows) {
             if (progress)
                 progress(++level);
             const double H = lv.level;
-            book->levelHeader(H, lv.remark);
+            book.levelHeader(H, lv.remark);
             double V = 0, F = 0;
-            SectionResultReader results(siteFolder);
             bool first = true;
             double Aprev = 0, Bprev = 0, zPrev = 0, TDprev = 0;
-            while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
-                if (h->name.empty())
-                    break;
-                const double TD = h->addedDistance;
+            level_sweep::Sweep(siteFolder, [H](double) { return H; }, [&](const level_sweep::SweptSection& s) {
+                const double TD = s.TD;
                 const double L = first ? 0.0 : std::max(0.0, TD - TDprev);
-                const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
-                const std::string hata = bas_K_Hata::K_Hata(h->name, st.nHata1, st.nHata2);
-                if (!hata.empty())
-                    throw Stop{{bas_K_Hata::kTitle, hata}};
-                if (st.nTen > kMaxSectionPoints)
-                    throw RuntimeError::of(err::Subscript);
-                const double z = st.dsaisin;
-                double A = 0, B = 0;
-                if (H > z) {
-                    const sub_K_Area::WettedSection w = sub_K_Area::K_Area(st.dXY, st.nHata1, st.nHata2, H, z);
-                    A = Marume(w.A, d);
-                    B = Marume(w.B, d);
-                }
-                std::string row = Space(10) + Str_Format(h->name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
+                const double z = s.z;
+                const double A = Marume(s.wet.A, d);
+                const double B = Marume(s.wet.B, d);
+                std::string row = Space(10) + Str_Format(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
                                   Dbl_Format2(TD, 12, 3) + " " + Dbl_Format2(z, 10, 2) + Space(4);
                 if (!first && L >= 0.0001) {
                     const double meanA = Marume((A + Aprev) * 0.5, d);
@@ -211,54 +189,46 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                     row += Space(10) + Space(3) + measure(A, d) + Space(2) + Space(10) + Space(2) + Space(14) +
                            Space(6) + measure(B, d) + Space(2) + Space(10) + Space(2) + Space(14);
                 }
-                book->row(row);
+                book.row(row);
                 Aprev = A;
                 Bprev = B;
                 zPrev = z;
                 TDprev = TD;
                 first = false;
-            }
-            book->total(sections, V, F);
+            });
+            book.total(sections, V, F);
             if (V <= 0.0001)
                 break;
             table.push_back({H, Marume(V, 2), Marume(F, 2), lv.remark});
         }
-        if (table.size() < 2)
+        refused = table.size() < 2;
+        if (refused)
             throw Stop{{kCalcTitle, table.empty() ? "貯水容量のある水位がありません。\n\n計算水位を変更してください。"
                                                   : "貯水容量のある水位が１つだけです。\n\n"
                                                     "計算水位を２つ以上にしてください。"}};
         site::gs().PageNo = 1;
-        summary->header();
-        const size_t n = table.size();
-        table.push_back({table[n - 1].H - (table[n - 2].H - table[n - 1].H), 0, 0, ""});
+        summary.header();
+        std::vector<double> stored;
+        for (const Entry& e : table)
+            stored.push_back(e.H);
+        table.push_back({*level_sweep::StepBelow(stored), 0, 0, ""});
         for (size_t i = 0; i < table.size(); ++i) {
             const double next = i + 1 < table.size() ? table[i + 1].V : 0.0;
-            summary->row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
+            summary.row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
                          table[i].remark);
         }
         for (size_t i = table.size(); i-- > 0;)
-            curve->line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
+            curve.line(text::writeItems({table[i].H, table[i].V, table[i].remark}));
     } catch (const Stop& s) {
         out.box = s.box;
     } catch (const RuntimeError& e) {
         out.error = e;
     }
-    auto closing = [&out](const std::function<void()>& close) {
-        try {
-            close();
-        } catch (const RuntimeError& e) {
-            if (!out.error)
-                out.error = e;
-        }
-    };
-    if (curve) {
-        curve->line(",,");
-        closing([&] { curve->close(); });
+    if (started) {
+        curve.line(",,");
+        level_sweep::Finish(siteFolder, refused, kCurveFile,
+                            {{kBookFile, &book.file()}, {kSummaryFile, &summary.file()}, {kCurveFile, &curve}}, out);
     }
-    if (book)
-        closing([&] { book->close(); });
-    if (summary)
-        closing([&] { summary->close(); });
     return out;
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "text/RuntimeError.h"
+#include "section/LevelSweep.h"
 
 namespace zv::section::bas_ReservoirvolKeisan {
 
@@ -25,16 +25,8 @@ inline constexpr int kSummaryRows = 45;
 
 enum class Method { Simple = 1, General = 2 };
 
-struct Box {
-    std::string title;
-    std::string text;   // lines joined by "\n"; shown with a stop icon
-};
-
-struct Outcome {
-    std::optional<Box> box;               // a stop the user can fix
-    std::optional<RuntimeError> error;    // the common error box
-    bool failed() const { return box || error; }
-};
+using Box = level_sweep::Box;
+using Outcome = level_sweep::Outcome;
 
 // The distance over which a pair of sections counts: L when both are wet (area above
 // 0.0001) or with the simple method; with the general method 0 when both are dry, and
@@ -45,9 +37,9 @@ double CalculationDistance(Method method, double L, double H, double Aprev, doub
 // Runs over the site's level data and section results with `decimals` (1 to 3);
 // `sections` (the count of stations) decides whether two level blocks share a page.
 // `progress` gets the number of each level as it is reached. Fewer than two levels with
-// storage leave the summary without rows and the curve without points, and stop with a
-// box: the lowest level of the curve is one level step below the last level with
-// storage, which needs two of them.
+// storage stop the run with a box before it writes anything (an older curve is removed
+// with it, as the books were): the lowest level of the curve is one level step below the
+// last level with storage, which needs two of them.
 Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int decimals, int sections,
                   const std::function<void(int)>& progress = {});
 

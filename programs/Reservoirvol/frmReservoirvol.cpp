@@ -1,187 +1,59 @@
 #include "frmReservoirvol.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include "forms/FixedChild.h"
-#include "forms/frmGR_K_HA.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
 #include "section/bas_ReservoirvolData.h"
 #include "section/bas_ReservoirvolKeisan.h"
-#include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
-#include "text/RuntimeError.h"
-#include "ui/Colors.h"
-#include "ui/Controls.h"
-#include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
 
 namespace zv::reservoirvol {
 
 namespace {
 
-constexpr const char* kTitle = "貯水容量計算";
-namespace rdata = section::bas_ReservoirvolData;
 namespace rcalc = section::bas_ReservoirvolKeisan;
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
-
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
-
-template <class W>
-W* openOrNull(const QPointer<W>& w)
-{
-    return w && w->isLoaded() ? w.data() : nullptr;
-}
+const forms::VolumeStepValues kValues{
+    "貯水容量計算",
+    "貯水容量計算",
+    "貯水容量曲線",
+    section::bas_ReservoirvolData::kLevelDataFile,
+    "貯水容量水位データ作成",
+    "貯水容量水位データがありません。\n\n「水位データ作成」からやり直してください。",
+    rcalc::kBookFile,
+    rcalc::kSummaryFile,
+    rcalc::kCurveFile,
+    2,
+    "貯水容量",
+};
 
 }  // namespace
 
-frmReservoirvol::frmReservoirvol(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
+frmReservoirvol::frmReservoirvol(ui::MdiFrame* frame, QWidget* parent)
+    : forms::VolumeStepPanel(frame, "frmReservoirvol", kValues, parent)
 {
-    setObjectName("frmReservoirvol");
-    setCaption(kTitle);
-    setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    ui::makePanelButtons(this, SSPanel,
-                         {{&cmdData, "cmdData", "水位データ 作成", 120},
-                          {&cmdKyorihyoData, "cmdKyorihyoData", "水位データ 修正・出力", 840},
-                          {&cmdKeisan, "cmdKeisan", "貯水容量計算", 1560},
-                          {&cmdKekka, "cmdKekka", "計算書表示・出力", 2280},
-                          {&cmdSyukei, "cmdSyukei", "集計表表示・出力", 3000},
-                          {&cmdHV, "cmdHV", "貯水容量曲線", 3720}},
-                         120, 2595, 615, 60);
-    SSPanel[7] = ui::makePanel(this, "SSPanel7", {840, 4500, 1155, 435});
-    cmdEnd = ui::makeButton(SSPanel[7], "cmdEnd", "終了", {60, 60, 1035, 315});
-
-    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
-    connect(cmdKyorihyoData, &QPushButton::clicked, this, [this] { cmdKyorihyoData_Click(); });
-    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdSyukei, &QPushButton::clicked, this, [this] { cmdSyukei_Click(); });
-    connect(cmdHV, &QPushButton::clicked, this, [this] { cmdHV_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }
 
-frmReservoirvol::~frmReservoirvol()
+frmReservoirvolData* frmReservoirvol::dataWindow() const { return static_cast<frmReservoirvolData*>(dataForm()); }
+
+frmReservoirvolKeisan* frmReservoirvol::calculationWindow() const
 {
-    // The curve window stands on its own; the others are children of the frame.
-    delete curve_.data();
+    return static_cast<frmReservoirvolKeisan*>(calculationForm());
 }
 
-void frmReservoirvol::Form_Load()
+ui::Form* frmReservoirvol::openDataWindow()
 {
-    Move(30, 1100, 2955, 5430);
-    for (int i = 1; i <= 7; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+    auto* w = new frmReservoirvolData(frame());
+    w->setDeleteOnUnload(true);
+    forms::showFixedChild(frame(), w);
+    return w;
 }
 
-frmReservoirvolData* frmReservoirvol::dataWindow() const { return openOrNull(data_); }
-frmReservoirvolKeisan* frmReservoirvol::calculationWindow() const { return openOrNull(keisan_); }
-forms::frmGR_K_HA* frmReservoirvol::curveWindow() const { return openOrNull(curve_); }
-
-void frmReservoirvol::Highlight(int panel)
+ui::Form* frmReservoirvol::openCalculationWindow()
 {
-    for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
-    ui::setBackColor(SSPanel[panel], 0x00FF00);
-    closeIfOpen(data_);
-    closeIfOpen(keisan_);
-    closeIfOpen(curve_);
-}
-
-void frmReservoirvol::cmdData_Click()
-{
-    Highlight(1);
-    if (siteHas(rdata::kLevelDataFile)) {
-        if (ui::MsgBox("今までの水位データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
-                       "貯水容量水位データ作成") != ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(text::sitePath(site::gs().GenbaFolder, rdata::kLevelDataFile));
-        } catch (const RuntimeError& e) {
-            // A file that will not go is kept and the user told.
-            site::bas_GenbaKanri::ShowError(e);
-            return;
-        }
-    }
-    data_ = new frmReservoirvolData(frame_);
-    data_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, data_);
-}
-
-void frmReservoirvol::cmdKyorihyoData_Click()
-{
-    Highlight(2);
-    site::bas_GenbaKanri::OpenInViewer(rdata::kLevelDataFile);
-}
-
-void frmReservoirvol::cmdKeisan_Click()
-{
-    Highlight(3);
-    if (!siteHas(rdata::kLevelDataFile)) {
-        ui::MsgBox("貯水容量水位データがありません。\n\n「水位データ作成」からやり直してください。", ui::Icon::Exclamation,
-                   ui::Buttons::OK, kTitle);
-        return;
-    }
-    keisan_ = new frmReservoirvolKeisan(frame_);
-    keisan_->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, keisan_);
-}
-
-void frmReservoirvol::showBook(const char* book)
-{
-    try {
-        text::setReadOnly(text::sitePath(site::gs().GenbaFolder, book), true);
-    } catch (const RuntimeError&) {
-        // A book that is missing or cannot be marked is still handed to the viewer.
-    }
-    site::bas_GenbaKanri::OpenInViewer(book);
-}
-
-void frmReservoirvol::cmdKekka_Click()
-{
-    Highlight(4);
-    ui::MsgBox("計算書「出力」上の注意\n\n(1).プリンタ設定で、印刷の向きを「A4横」にしてください。", ui::Icon::Exclamation,
-               ui::Buttons::OK, kTitle);
-    showBook(rcalc::kBookFile);
-}
-
-void frmReservoirvol::cmdSyukei_Click()
-{
-    Highlight(5);
-    showBook(rcalc::kSummaryFile);
-}
-
-void frmReservoirvol::cmdHV_Click()
-{
-    Highlight(6);
-    if (!siteHas(rcalc::kCurveFile)) {
-        site::bas_K_ErrMsg::K_ErrMsg("貯水容量");
-        return;
-    }
-    site::gs().CurveKind = 2;
-    delete curve_.data();
-    curve_ = new forms::frmGR_K_HA(frame_);
-    curve_->setDeleteOnUnload(true);
-    curve_->showModeless();
-}
-
-void frmReservoirvol::cmdEnd_Click()
-{
-    Highlight(7);
-    site::gs().CurveKind = 0;
-    unload();
-    if (frame_)
-        frame_->unload();
+    auto* w = new frmReservoirvolKeisan(frame());
+    w->setDeleteOnUnload(true);
+    forms::showFixedChild(frame(), w);
+    return w;
 }
 
 }  // namespace zv::reservoirvol

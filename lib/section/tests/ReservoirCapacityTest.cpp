@@ -201,12 +201,14 @@ TEST_F(ReservoirCapacityTest, FewerThanTwoLevelsWithStorageAreRefusedBeforeTheSu
 {
     putReservoirStations(site_.path(), {{"No.1", "0", "10"}, {"No.2", "100", "12"}});
     for (const auto& levels : {std::vector<double>{11, 10}, std::vector<double>{10, 9}}) {
+        text::atomicWriteLines(site_ / rcalc::kCurveFile, {"11,1,\"\"", ",,"});
         putLevels(levels);
         const auto out = rcalc::Calculate(site_.path(), rcalc::Method::Simple, 2, 2);
         ASSERT_TRUE(out.box);
         EXPECT_EQ(out.box->title, "貯水容量計算");
-        EXPECT_EQ(lines(rcalc::kSummaryFile), std::vector<std::string>{""});
-        EXPECT_EQ(lines(rcalc::kCurveFile), std::vector<std::string>{",,"});
+        // Nothing is written, and a curve of an earlier run goes with the books.
+        for (const char* f : {rcalc::kBookFile, rcalc::kSummaryFile, rcalc::kCurveFile})
+            EXPECT_FALSE(text::findFile(site_.path(), f)) << f;
     }
 }
 

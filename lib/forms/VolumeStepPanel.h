@@ -1,0 +1,86 @@
+#pragma once
+// The step panel of the storage programs (reservoir capacity, dam sediment): one window
+// with each program's words and files. Seven large buttons: create the water levels,
+// edit them in the viewer, calculate, show the book and the summary, show the curve, and
+// the end, which closes the program. Each button marks its panel green and first closes
+// the windows of the other steps, so that one working window stands beside the panel.
+#include <QPointer>
+#include <cstdint>
+
+#include "ui/Form.h"
+
+class QPushButton;
+
+namespace zv::ui {
+class MdiFrame;
+class Panel;
+}  // namespace zv::ui
+
+namespace zv::forms {
+
+class frmGR_K_HA;
+
+struct VolumeStepValues {
+    const char* title;           // caption, and title of the calculation and book boxes
+    const char* calcCaption;     // the calculate button
+    const char* curveCaption;    // the curve button
+    const char* levelFile;
+    const char* replaceTitle;    // the question before the level data are replaced
+    const char* missingLevels;   // the box of the calculate button without level data
+    const char* bookFile;
+    const char* summaryFile;
+    const char* curveFile;
+    int16_t curveKind;           // the curve window's mode for this program's curve
+    const char* resultName;      // named by the box of the curve button without a curve
+};
+
+class VolumeStepPanel : public ui::Form {
+public:
+    ~VolumeStepPanel() override;
+
+    ui::Panel* SSPanel[8];   // 1 to 7
+    QPushButton* cmdData;
+    QPushButton* cmdKyorihyoData;
+    QPushButton* cmdKeisan;
+    QPushButton* cmdKekka;
+    QPushButton* cmdSyukei;
+    QPushButton* cmdHV;
+    QPushButton* cmdEnd;
+
+    void cmdData_Click();
+    void cmdKyorihyoData_Click();
+    void cmdKeisan_Click();
+    void cmdKekka_Click();
+    void cmdSyukei_Click();
+    void cmdHV_Click();
+    void cmdEnd_Click();
+
+    // The curve window while it is open (nullptr otherwise).
+    frmGR_K_HA* curveWindow() const;
+
+protected:
+    VolumeStepPanel(ui::MdiFrame* frame, const char* objectName, const VolumeStepValues& values,
+                    QWidget* parent = nullptr);
+    void Form_Load() override;
+
+    // The program's level data and calculation windows, made and shown; they are closed
+    // by the next step.
+    virtual ui::Form* openDataWindow() = 0;
+    virtual ui::Form* openCalculationWindow() = 0;
+
+    ui::MdiFrame* frame() const { return frame_; }
+    ui::Form* dataForm() const;
+    ui::Form* calculationForm() const;
+
+private:
+    void Highlight(int panel);
+    void showBook(const char* book);
+
+    ui::MdiFrame* frame_;
+    VolumeStepValues values_;
+    QPointer<ui::Form> data_;
+    QPointer<ui::Form> keisan_;
+    QPointer<frmGR_K_HA> curve_;
+};
+
+}  // namespace zv::forms

@@ -1,0 +1,164 @@
+#include "frmDamsedimentKeisan.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cmath>
+
+#include "section/bas_DamsedimentKeisan.h"
+#include "section/bas_K_Danmensu.h"
+#include "section/bas_ReservoirvolData.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+#include "ui/sub_TextSentaku.h"
+
+namespace zv::damsediment {
+
+namespace {
+
+namespace levels = section::bas_ReservoirvolData;
+namespace dcalc = section::bas_DamsedimentKeisan;
+
+// The leading number of a text; 0 for a text that is none.
+double numberIn(const QString& text)
+{
+    try {
+        return text::Val(text.toStdString());
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+frmDamsedimentKeisan::frmDamsedimentKeisan(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName("frmDamsedimentKeisan");
+    setCaption(dcalc::kTitle);
+    setFont(ui::japaneseFont(9));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4380, 540});
+    ui::setBackColor(ui::makeLabel(SSPanel1, "Label1", "作業名 ：", {120, 135, 900, 255}), 0xC0FFC0);
+    txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {1080, 105, 3180, 330});
+    Frame1 = ui::makeFrame(this, "Frame1", "計算条件", {120, 780, 4380, 1500});
+    ui::makeLabel(Frame1, "Label2", "計画河床勾配 ： １/", {240, 345, 1920, 255});
+    txt_I = ui::makeTextBox(Frame1, "txt_I", {2220, 300, 1080, 330});
+    ui::makeLabel(Frame1, "Label3", "扞止量の厚み ：", {240, 735, 1920, 255});
+    txt_K = ui::makeTextBox(Frame1, "txt_K", {2220, 690, 1080, 330});
+    ui::makeLabel(Frame1, "Label4", "m", {3360, 735, 480, 255});
+    ui::makeLabel(Frame1, "Label5", "調節量は、貯砂量の", {240, 1125, 1920, 255});
+    txt_C = ui::makeTextBox(Frame1, "txt_C", {2220, 1080, 1080, 330});
+    ui::makeLabel(Frame1, "Label6", "％", {3360, 1125, 480, 255});
+    for (QLineEdit* e : {txt_I, txt_K, txt_C})
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {120, 2340, 4380, 255});
+    cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {480, 2700, 1560, 450});
+    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {2580, 2700, 1560, 450});
+
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    for (QLineEdit* e : {txt_I, txt_K, txt_C})
+        ui::onGotFocus(e, [e] { ui::sub_TextSentaku::TextSentaku(e); });
+    ui::enterMovesTo(txt_I, txt_K);
+    ui::enterMovesTo(txt_K, txt_C);
+    ui::enterMovesTo(txt_C, cmdKeisan);
+    ui::onLostFocus(txt_K, [this] { txt_K_LostFocus(); });
+    ui::onLostFocus(txt_C, [this] { txt_C_LostFocus(); });
+}
+
+void frmDamsedimentKeisan::Form_Load()
+{
+    Move(3040, 1100, 4725, 3810);
+    ProgressBar1->setVisible(false);
+    txt_C->setText("10");
+    try {
+        const levels::LevelData d =
+            levels::ReadLevelData(text::sitePath(site::gs().GenbaFolder, levels::kDamList.file));
+        site::gs().WorkName = d.workName;
+        txtSagyou->setText(ui::qs(d.workName));
+        LevelCount = static_cast<int>(d.rows.size());
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+}
+
+void frmDamsedimentKeisan::txt_K_LostFocus()
+{
+    if (text::trimmed(txt_K->text().toStdString()).empty())
+        txt_K->setText("0");
+}
+
+void frmDamsedimentKeisan::txt_C_LostFocus()
+{
+    // A whole percent, a half to the even one.
+    txt_C->setText(ui::qs(text::plainNumber(std::nearbyint(numberIn(txt_C->text())))));
+}
+
+void frmDamsedimentKeisan::cmdKeisan_Click()
+{
+    const double n = numberIn(txt_I->text());
+    const double t = numberIn(txt_K->text());
+    const double r = numberIn(txt_C->text()) * 0.01;
+    if (n < 0.01) {
+        ui::MsgBox("計画河床勾配を入力してください。", ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        txt_I->setFocus();
+        return;
+    }
+    auto& g = site::gs();
+    const std::filesystem::path siteFolder = g.GenbaFolder;
+    dcalc::Outcome out;
+    try {
+        const std::optional<int> sections = section::bas_K_Danmensu::CountSections(siteFolder);
+        if (!sections) {
+            site::bas_K_ErrMsg::K_ErrMsg("河川横断");
+            return;
+        }
+        g.WorkName = txtSagyou->text().toStdString();
+        for (const char* book : {dcalc::kBookFile, dcalc::kSummaryFile}) {
+            try {
+                if (const auto path = text::findFile(siteFolder, book)) {
+                    text::setReadOnly(*path, false);
+                    text::removeFile(*path);
+                }
+            } catch (const RuntimeError&) {
+                // The run replaces the book whole all the same.
+            }
+        }
+        if (LevelCount > 1) {
+            ProgressBar1->setRange(1, LevelCount);
+            ProgressBar1->setValue(1);
+            ProgressBar1->setVisible(true);
+        }
+        out = dcalc::Calculate(siteFolder, n, t, r, *sections, [this](int k) {
+            if (ProgressBar1->isVisible())
+                ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
+        });
+    } catch (const RuntimeError& e) {
+        out.error = e;
+    }
+    ProgressBar1->setVisible(false);
+    if (out.box)
+        ui::MsgBox(out.box->text, ui::Icon::Critical, ui::Buttons::OK, out.box->title);
+    if (out.error)
+        site::bas_GenbaKanri::ShowError(*out.error);
+    if (out.failed()) {
+        g.AbortFlag = 0;
+        return;
+    }
+    unload();
+    ui::MsgBox("**  計算 終了  **", ui::Icon::Exclamation, ui::Buttons::OK, dcalc::kTitle);
+}
+
+void frmDamsedimentKeisan::cmdEND_Click() { unload(); }
+
+}  // namespace zv::damsediment

@@ -1,0 +1,156 @@
+// The frame and step panel of the dam sediment program, taken in the order a surveyor
+// takes them: create the levels at the dam, calculate, show the curves, end.
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "MDIDamsediment.h"
+#include "ProgramSiteFixture.h"
+#include "TestFiles.h"
+#include "forms/frmGR_K_HA.h"
+#include "frmDamsediment.h"
+#include "frmDamsedimentData.h"
+#include "frmDamsedimentKeisan.h"
+#include "section/RivsectionKekkaFile.h"
+#include "site/Globals.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::damsediment::tests {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+class DamsedimentTest : public testing_support::ProgramSiteFixture<MDIDamsediment> {
+protected:
+    DamsedimentTest() : ProgramSiteFixture(9, "砂防ダムの作業") {}
+
+    frmDamsediment* panel() const { return frame->panel(); }
+    // The dam (bed 92) and a section 100 m upstream (bed 93), 10 m wide between walls 110
+    // high: under a planned bed of 1/100 level 92 leaves both dry.
+    void putRiver()
+    {
+        std::vector<std::string> results = {"砂防川"};
+        for (const auto& [name, td, bed] : {std::tuple{"No.0", "0", "92"}, std::tuple{"No.1", "100", "93"}})
+            results.insert(results.end(), {std::string(name) + "," + td + ",110,110,0,2026.04.01", "63, 0, 110",
+                                           std::string(" 2, 0, ") + bed, std::string(" 2, 10, ") + bed, "63, 10, 110",
+                                           "99,          ,"});
+        results.push_back(",,,,,,,,,** END **");
+        putLines(section::kSectionResultFile, results);
+    }
+    // The level data window filled and its start button pressed.
+    void create(const char* start, const char* end, const char* pitch)
+    {
+        frmDamsedimentData* data = panel()->dataWindow();
+        data->txtBP->setText(start);
+        data->txtEP->setText(end);
+        data->txtPitch->setText(pitch);
+        data->cmdWrite->click();
+    }
+};
+
+TEST_F(DamsedimentTest, LevelsAreCreatedCalculatedAndDrawn)
+{
+    ASSERT_TRUE(frame->isLoaded());
+    EXPECT_EQ(frame->caption(), "砂防ダム貯砂量計算  " + site::gs().GenbaFolder);
+    putRiver();
+    panel()->cmdData->click();
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), 0x00FF00u);
+    frmDamsedimentData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->txtSagyou->text().toStdString(), "砂防ダムの作業");
+    EXPECT_EQ(data->txtPitch->text().toStdString(), "1.0");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成",
+                               "指定水位数 = 1001    Over Flow  Max = 1000水位\n\n作成ピッチを変更してください。");
+        create("100", "90", "0.01");
+        EXPECT_EQ(panel()->dataWindow(), data);
+        dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+        create("100", "90", "0.011");
+    }
+    EXPECT_EQ(panel()->dataWindow(), nullptr);
+    const auto levels = lines("DamsedimentData.dat");
+    ASSERT_EQ(levels.size(), 3u + 910u + 1u);
+    EXPECT_EQ(levels[3], "     1,   100.000,           ,");
+
+    panel()->cmdKeisan->click();
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), ui::backColor(panel()->SSPanel[2]));
+    frmDamsedimentKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    EXPECT_EQ(keisan->LevelCount, 910);
+    EXPECT_EQ(keisan->txt_C->text().toStdString(), "10");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "エラー", "計画河床勾配を入力してください。");
+        keisan->cmdKeisan->click();
+        keisan->txt_I->setText("100");
+        keisan->txt_K->setText("0.5");
+        dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量計算", "**  計算 終了  **");
+        keisan->cmdKeisan->click();
+    }
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    // From 100 down, every level above 92 holds storage; the base row comes first.
+    const auto curve = lines("Damsediment_HV.dat");
+    ASSERT_GE(curve.size(), 3u);
+    EXPECT_EQ(curve.front(), "0,0,0,\"B\"");
+    EXPECT_EQ(curve.back(), ",,,");
+    EXPECT_THAT(lines("DamsedimentSyukei.txt").back(), HasSubstr("透過型ダムの効果量 = 貯砂量 + 調節量"));
+
+    panel()->cmdHV->click();
+    EXPECT_EQ(site::gs().CurveKind, 3);
+    ASSERT_NE(panel()->curveWindow(), nullptr);
+    panel()->cmdEnd->click();
+    EXPECT_EQ(site::gs().CurveKind, 0);
+    EXPECT_FALSE(frame->isLoaded());
+}
+
+TEST_F(DamsedimentTest, StepsWithoutTheirFilesOrStorageSayWhatIsMissing)
+{
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量計算",
+                           "砂防ダム貯砂量水位データがありません。\n\n「水位データ作成」 からやり直してください。");
+    panel()->cmdKeisan->click();
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("貯砂量の結果ファイルがありません。"));
+    panel()->cmdHV->click();
+    EXPECT_EQ(panel()->curveWindow(), nullptr);
+
+    // A zero end level is refused; an existing file is kept on Cancel.
+    panel()->cmdData->click();
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "計算開始・終了水位を変更してください。");
+    create("100", "0", "1");
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "DamsedimentData.dat"));
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+    create("93", "92", "1");
+    dialogs->expectMessage(Answer::Cancel, "砂防ダム貯砂量水位データ作成", "今までの水位データが失われます。");
+    panel()->cmdData->click();
+    EXPECT_EQ(panel()->dataWindow(), nullptr);
+    ASSERT_EQ(lines("DamsedimentData.dat").size(), 3u + 2u + 1u);
+
+    // Only level 93 holds storage: no base level, so the run is refused and writes nothing.
+    putRiver();
+    panel()->cmdKeisan->click();
+    frmDamsedimentKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    keisan->txt_I->setText("100");
+    dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量計算", HasSubstr("貯砂量のある水位が１つだけです。"));
+    keisan->cmdKeisan->click();
+    EXPECT_EQ(panel()->calculationWindow(), keisan);
+    for (const char* f : {"DamsedimentKeisan.txt", "DamsedimentSyukei.txt", "Damsediment_HV.dat"})
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / f)) << f;
+
+    // The next step closes the calculation window and marks only its own panel.
+    dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("貯砂量の結果ファイルがありません。"));
+    panel()->cmdHV->click();
+    EXPECT_EQ(panel()->calculationWindow(), nullptr);
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[6]), 0x00FF00u);
+    EXPECT_NE(ui::backColor(panel()->SSPanel[3]), 0x00FF00u);
+}
+
+}  // namespace
+}  // namespace zv::damsediment::tests
