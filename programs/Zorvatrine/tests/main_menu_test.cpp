@@ -172,9 +172,11 @@ TEST_F(MainMenuBar, WindowItemsAreEnabledExactlyWhenTheirWindowIsBuilt)
             EXPECT_TRUE(action->isEnabled()) << item.handler << " before loading";
     }
     // Every window the menu names is built now: none of its items is left disabled.
-    for (const auto& item : menuItems())
-        if (item.kind == ItemKind::Window)
+    for (const auto& item : menuItems()) {
+        if (item.kind == ItemKind::Window) {
             EXPECT_TRUE(frame.hasWindow(item.target)) << item.handler;
+        }
+    }
 }
 
 }  // namespace
