@@ -1,5 +1,6 @@
 #include "contour/sub_Radialobs_3ten2.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/sub_Gyaku.h"
@@ -49,17 +50,28 @@ int16_t InsideTriangle(const Triangle& tri, double X, double Y)
     return 1;
 }
 
-double heightFromWindow(const std::vector<const HeightPoint*>& window, double X, double Y)
+std::optional<double> heightInWindow(const std::vector<const HeightPoint*>& window, double X, double Y)
 {
     bool settled = true;
-    return heightWithin(window, X, Y, 1e300, settled);
+    return estimateWithin(window, X, Y, 1e300, settled);
+}
+
+double heightFromWindow(const std::vector<const HeightPoint*>& window, double X, double Y)
+{
+    return heightInWindow(window, X, Y).value_or(0);
 }
 
 double heightWithin(const std::vector<const HeightPoint*>& window, double X, double Y, double reach, bool& settled)
 {
+    return estimateWithin(window, X, Y, reach, settled).value_or(0);
+}
+
+std::optional<double> estimateWithin(const std::vector<const HeightPoint*>& window, double X, double Y, double reach,
+                                     bool& settled)
+{
     settled = false;
     if (window.size() < 3)
-        return 0;
+        return std::nullopt;
     // Direction and distance of each window point from the plan point: the same in
     // every pass, only the sectors turn.
     struct Polar {
@@ -93,7 +105,7 @@ double heightWithin(const std::vector<const HeightPoint*>& window, double X, dou
         for (double& start : a)
             start += 30;
         if (dist[0] > reach || dist[1] > reach || dist[2] > reach)
-            return 0;   // a point beyond the reach might be nearer
+            return std::nullopt;   // a point beyond the reach might be nearer
         if (dist[0] + dist[1] + dist[2] > 1000)
             continue;
         const HeightPoint& A = *corner[0];
@@ -118,36 +130,30 @@ double heightWithin(const std::vector<const HeightPoint*>& window, double X, dou
         double estimate = A.H;
         if (AI > 0.001)
             estimate = checked(A.H + (hI - A.H) / AI * PA);
-        values[pass] = estimate;
+        values[estimates] = estimate;
         ++estimates;
     }
     settled = true;
     if (estimates == 0)
-        return 0;
+        return std::nullopt;
 
-    // Ranks: the largest remaining value above zero each time (the earliest on ties).
-    double rank[4] = {0, 0, 0, 0};
-    for (double& r : rank) {
-        int best = -1;
-        for (int i = 0; i < 4; ++i)
-            if (values[i] > 0 && (best < 0 || values[i] > values[best]))
-                best = i;
-        if (best < 0)
-            break;
-        r = values[best];
-        values[best] = 0;
-    }
-    if (rank[0] <= 0)
-        return 0;
+    // The median of the estimates, whatever their sign: ranked from the largest down,
+    // the earliest first on ties.
+    std::stable_sort(values, values + estimates, [](double a, double b) { return a > b; });
     switch (estimates) {
-    case 1: return rank[0];
-    case 2: return (rank[0] + rank[1]) / 2;
-    case 3: return rank[1];
-    default: return (rank[1] + rank[2]) / 2;
+    case 1: return values[0];
+    case 2: return (values[0] + values[1]) / 2;
+    case 3: return values[1];
+    default: return (values[1] + values[2]) / 2;
     }
 }
 
 double GridHeight(const std::vector<HeightPoint>& points, size_t n, double X, double Y)
+{
+    return heightAt(points, n, X, Y).value_or(0);
+}
+
+std::optional<double> heightAt(const std::vector<HeightPoint>& points, size_t n, double X, double Y)
 {
     std::vector<const HeightPoint*> window;
     const size_t count = std::min(n, points.size());
@@ -156,7 +162,7 @@ double GridHeight(const std::vector<HeightPoint>& points, size_t n, double X, do
         if (p.X >= X - kWindowHalf && p.X <= X + kWindowHalf && p.Y >= Y - kWindowHalf && p.Y <= Y + kWindowHalf)
             window.push_back(&p);
     }
-    return heightFromWindow(window, X, Y);
+    return heightInWindow(window, X, Y);
 }
 
 }  // namespace zv::contour::sub_Radialobs_3ten2

@@ -3,9 +3,12 @@
 // square of ±30 m around the point, the nearest spot height of each of three 120-degree
 // sectors spans a triangle; when the point lies in it, the height comes from the plane
 // through its corners. Four passes with the sectors turned by 30 degrees each give up to
-// four estimates, of which the median is taken. 0 means no height.
+// four estimates, of which the median is taken. The ground may lie at or below 0 m: the
+// estimates keep their sign, and "no height" is told apart from a height of 0 by the
+// optional results (the plain ones give 0 for it, as the contour grid keeps it).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "contour/BreakLineDensify.h"
@@ -29,17 +32,22 @@ struct Triangle {
 int16_t InsideTriangle(const Triangle& tri, double X, double Y);
 
 // The height at (X, Y) from the first `n` points of the table (all when n exceeds it),
-// 0 when there is none. Throws RuntimeError on a numeric fault.
+// nothing when there is none. Throws RuntimeError on a numeric fault.
+std::optional<double> heightAt(const std::vector<HeightPoint>& points, size_t n, double X, double Y);
+// The same with 0 for no height.
 double GridHeight(const std::vector<HeightPoint>& points, size_t n, double X, double Y);
 
 // The same from a window already taken: the points within ±30 m of (X, Y), in table
 // order. Any number of points is accepted.
+std::optional<double> heightInWindow(const std::vector<const HeightPoint*>& window, double X, double Y);
 double heightFromWindow(const std::vector<const HeightPoint*>& window, double X, double Y);
 
 // The same from the points of a smaller square of half side `reach` around (X, Y), in
 // table order. `settled` tells whether that square was enough: every sector of every
 // pass had its nearest point within `reach`, so that no point outside the square could
 // have been nearer and the result equals that of the whole window.
+std::optional<double> estimateWithin(const std::vector<const HeightPoint*>& window, double X, double Y, double reach,
+                                     bool& settled);
 double heightWithin(const std::vector<const HeightPoint*>& window, double X, double Y, double reach, bool& settled);
 
 }  // namespace zv::contour::sub_Radialobs_3ten2

@@ -45,8 +45,10 @@ std::string simaPointLine(int32_t number, const site::TrvRecord& record)
 
 std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w)
 {
-    return "A01," + Str_Format(std::to_string(number), w.number, 1) + "," + w.nameLead + Str_Format(name, w.name, 0) +
-           "," + Dbl_Format2(X, w.xy, 3) + "," + Dbl_Format2(Y, w.xy, 3) + "," + Dbl_Format2(H, w.h, 3) + ",";
+    const std::string no = std::to_string(number);
+    return "A01," + (w.number > 0 ? Str_Format(no, w.number, 1) : no) + "," + w.nameLead +
+           (w.name > 0 ? Str_Format(name, w.name, 0) : std::string(name)) + "," + Dbl_Format2(X, w.xy, w.decimals) +
+           "," + Dbl_Format2(Y, w.xy, w.decimals) + "," + Dbl_Format2(H, w.h, w.decimals) + ",";
 }
 
 int simaFieldsAfterCode(std::string_view code)

@@ -70,46 +70,46 @@ void measureDistance(frmGR_Kakuti& plot, const PlotEntry& e) {
     g.TrvRecord.Y = e.Y;
 }
 
-// The area tool: corners gather in AreaPickList rows 2 .. InputRow; picking the first
-// corner again closes the polygon and shows its area from the point file's coordinates.
+// The area tool: corners gather in the tool's rows 2 .. row; picking the first corner
+// again closes the polygon and shows its area from the point file's coordinates.
 void measureArea(frmGR_Kakuti& plot, const PlotEntry& e) {
-    auto& g = site::gs();
     frmG_Area* tool = plot.areaTool();
-    if (tool && !tool->isLoaded()) tool = nullptr;
-    if (g.InputRow == 1 && tool) tool->txtArea->clear();
+    if (!tool || !tool->isLoaded()) return;
+    AreaPolygon& p = tool->polygon();
+    if (p.row == 1) tool->txtArea->clear();
     const std::string number = std::to_string(e.number);
-    std::string first = g.AreaPickList[2];
+    std::string first = p.list[2];
     first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
-    // Only a polygon that has its first corner can be closed: with InputRow at 1, row 2
+    // Only a polygon that has its first corner can be closed: with the row at 1, row 2
     // still holds the start of a dropped polygon, and a pick of that point begins anew.
-    if (g.InputRow >= 2 && number == first) {
-        const int last = g.InputRow;
-        g.AreaPickList[1] = g.AreaPickList[static_cast<size_t>(last)];
-        g.AreaPickList[static_cast<size_t>(last) + 1] = g.AreaPickList[2];
+    if (p.row >= 2 && number == first) {
+        const int last = p.row;
+        p.list[1] = p.list[static_cast<size_t>(last)];
+        p.list[static_cast<size_t>(last) + 1] = p.list[2];
         std::vector<PlotCoord> corners;
         {
             site::TrvFile file = site::TrvFile::openCurrent(false);
             for (int i = 2; i <= last; ++i) {
-                const auto no = static_cast<int32_t>(text::Val(g.AreaPickList[static_cast<size_t>(i)]));
+                const auto no = static_cast<int32_t>(text::Val(p.list[static_cast<size_t>(i)]));
                 const site::TrvRecord r = file.read(no);
                 corners.push_back({r.X, r.Y});
             }
         }
-        if (tool) tool->showArea(corners);
+        tool->showArea(corners);
         bas_Kakuti::ErasePickLine(plot);
-        for (int i = 1; i <= last; ++i) g.AreaPickList[static_cast<size_t>(i)].clear();
-        g.InputRow = 1;
+        for (int i = 1; i <= last; ++i) p.list[static_cast<size_t>(i)].clear();
+        p.row = 1;
         return;
     }
-    if (g.InputRow < 1 || g.InputRow >= static_cast<int>(g.AreaPickList.size()) - 1) {
-        g.InputRow = 1;   // a state the tool never leaves: start a new polygon
-        if (tool) tool->txtArea->clear();
+    if (p.row < 1 || p.row >= static_cast<int>(p.list.size()) - 1) {
+        p.row = 1;   // a state the tool never leaves: start a new polygon
+        tool->txtArea->clear();
     }
-    g.AreaPickList[static_cast<size_t>(g.InputRow) + 1] = number;
-    g.InputRow = static_cast<int16_t>(g.InputRow + 1);
-    if (g.InputRow > 500) {
+    p.list[static_cast<size_t>(p.row) + 1] = number;
+    p.row = static_cast<int16_t>(p.row + 1);
+    if (p.row > 500) {
         ui::MsgBox(" DATA OVER FLOW  Max=500点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        g.InputRow = 1;
+        p.row = 1;
     }
 }
 
@@ -140,7 +140,9 @@ void frmGR_Kakuti::Picture1_MouseDown(int, int, double x, double y) {
     auto& g = site::gs();
     try {
         const bool measuring = g.PlotTool == 115;
-        if ((measuring ? distanceMeasureRow() : g.InputRow) == 1) pickCount = 0;
+        const bool measuringArea = g.PlotTool == 119 && area_ && area_->isLoaded();
+        const int16_t row = measuring ? distanceMeasureRow() : measuringArea ? area_->polygon().row : g.InputRow;
+        if (row == 1) pickCount = 0;
         g.PickLineShown = -1;
         Picture1->setDrawMode(ui::PictureBox::NotXorPen);
         if (zoomState == 1 || zoomState == 2) {

@@ -41,11 +41,11 @@ void frmG_Area::Form_Load() {
 }
 
 void frmG_Area::ClearArea() {
-    auto& g = site::gs();
     txtArea->clear();
-    for (int i = 1; i <= g.InputRow && i < static_cast<int>(g.AreaPickList.size()); ++i) g.AreaPickList[i].clear();
-    g.InputRow = 1;
+    resetPolygon();
 }
+
+void frmG_Area::resetPolygon() { polygon_ = AreaPolygon{}; }
 
 void frmG_Area::cmdClear_Click() {
     if (auto* plot = frmGR_Kakuti::current()) bas_Kakuti::ErasePickLine(*plot);

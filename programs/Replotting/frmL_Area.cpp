@@ -1,6 +1,7 @@
 #include "frmL_Area.h"
 
 #include "frmGR_Kukaku.h"
+#include "site/Globals.h"
 
 namespace zv::replotting {
 
@@ -13,6 +14,14 @@ void frmL_Area::Form_Load()
 {
     forms::frmG_Area::Form_Load();
     placeTool(10970, 0, 3480, 1725);
+}
+
+void frmL_Area::resetPolygon()
+{
+    auto& g = site::gs();
+    for (int i = 1; i <= g.InputRow && i < static_cast<int>(g.AreaPickList.size()); ++i)
+        g.AreaPickList[static_cast<size_t>(i)].clear();
+    g.InputRow = 1;
 }
 
 void frmL_Area::cmdClear_Click()

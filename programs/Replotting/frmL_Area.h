@@ -18,6 +18,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // This program's plot measures on the shared rows (AreaPickList from row 2, InputRow).
+    void resetPolygon() override;
 
 private:
     frmGR_Kukaku& main_;

@@ -1,6 +1,6 @@
 #include "bas_RD_P_Jyudan.h"
 
-#include <cmath>
+#include <optional>
 
 #include "contour/sub_Radialobs_3ten2.h"
 #include "section/ProfileFiles.h"
@@ -24,13 +24,14 @@ void MakeProfileData(const std::filesystem::path& siteFolder, const std::string&
                 progress(current + 1, records.size());
             if (record.Code == 0)
                 continue;
-            const double H = contour::sub_Radialobs_3ten2::GridHeight(cloud, cloud.size(), record.X, record.Y);
-            const bool found = std::fabs(H) > kNoHeight;
+            const std::optional<double> H =
+                contour::sub_Radialobs_3ten2::heightAt(cloud, cloud.size(), record.X, record.Y);
+            const bool found = H.has_value();
             const int code = record.Code;
             if (code == 1 || code == 2 || code == 4 || code > 8)
                 list.push_back(listLine(code == 4 ? held15(record.STA) : name, found));
             if (found)
-                lines.push_back(section::spotProfileRow(code == 4 ? std::string(15, ' ') : name, record.TD, H));
+                lines.push_back(section::spotProfileRow(code == 4 ? std::string(15, ' ') : name, record.TD, *H));
         }
     } catch (...) {
         text::atomicWriteLines(out, lines);

@@ -22,9 +22,6 @@ using RecordProgress = std::function<void(size_t record, size_t count)>;
 
 namespace zv::spotprofile::bas_RD_P_Jyudan {
 
-// A height whose magnitude is not above this is no height.
-inline constexpr double kNoHeight = 0.000001;
-
 // Rewrites the site's "RoadprofileKekka.sav": the work name, then one row per record that
 // yields a height (a calculation point with a blank name). Stations, plus stakes,
 // calculation points, EPs and main points add a line to `list`. A centreline file that

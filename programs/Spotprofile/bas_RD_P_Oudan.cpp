@@ -1,6 +1,7 @@
 #include "bas_RD_P_Oudan.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/sub_Deg_Rad.h"
 #include "contour/sub_Radialobs_3ten2.h"
@@ -58,11 +59,13 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
                     local.push_back(p);
                 }
             }
-            const double Hc = contour::sub_Radialobs_3ten2::GridHeight(local, local.size(), record.X, record.Y);
-            if (!(std::fabs(Hc) > bas_RD_P_Jyudan::kNoHeight)) {
+            const std::optional<double> centre =
+                contour::sub_Radialobs_3ten2::heightAt(local, local.size(), record.X, record.Y);
+            if (!centre) {
                 list.push_back(listLine(name, false));
                 continue;
             }
+            const double Hc = *centre;
             list.push_back(listLine(name, true));
             lines.push_back(section::spotSectionStationLine(name, record.TD, Hc));
 
@@ -76,9 +79,8 @@ void MakeSectionData(const std::filesystem::path& siteFolder, const std::string&
                     offset += sign * pitch;
                     const double X = record.X + std::cos(theta) * offset;
                     const double Y = record.Y + std::sin(theta) * offset;
-                    const double H = contour::sub_Radialobs_3ten2::GridHeight(local, local.size(), X, Y);
-                    if (std::fabs(H) >= bas_RD_P_Jyudan::kNoHeight)
-                        side.push_back({offset, H});
+                    if (const auto H = contour::sub_Radialobs_3ten2::heightAt(local, local.size(), X, Y))
+                        side.push_back({offset, *H});
                 }
                 if (sign < 0) {
                     // The left side runs from its far end in to the centre point.

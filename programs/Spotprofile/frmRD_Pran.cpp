@@ -1,6 +1,8 @@
 #include "frmRD_Pran.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +24,45 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
+#include "ui/ProgressWindow.h"
 
 namespace zv::spotprofile {
+
+namespace {
+
+// The progress window of one data-making step, shown from its first record when the
+// centreline has more than one record, and closed when the step ends however it ends.
+class StepProgress {
+public:
+    explicit StepProgress(const char* caption) : caption_(caption) {}
+    ~StepProgress()
+    {
+        if (bar_)
+            bar_->unload();
+    }
+    void operator()(size_t record, size_t count)
+    {
+        if (count <= 1)
+            return;
+        if (!bar_) {
+            bar_ = std::make_unique<ui::ProgressWindow>();
+            bar_->load();
+            bar_->Move(3050, 1060);
+            bar_->setCaption(caption_);
+            bar_->setBarVisible(true);
+            bar_->setMin(1);
+            bar_->setMax(static_cast<int>(count));
+            bar_->showModeless();
+        }
+        bar_->setValue(static_cast<int>(record));
+    }
+
+private:
+    const char* caption_;
+    std::unique_ptr<ui::ProgressWindow> bar_;
+};
+
+}  // namespace
 
 frmRD_Pran::frmRD_Pran(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame, QWidget* parent)
     : ui::Form(parent), list_(resultList), frame_(frame)
@@ -124,9 +163,16 @@ void frmRD_Pran::cmdKeisan_Click()
     StationNameState profileNames, sectionNames;
     const std::filesystem::path site = g.GenbaFolder;
     try {
-        bas_RD_P_Jyudan::MakeProfileData(site, g.WorkName, cloud, profileNames, lines);
+        {
+            StepProgress progress("縦断データ作成中");
+            bas_RD_P_Jyudan::MakeProfileData(site, g.WorkName, cloud, profileNames, lines, std::ref(progress));
+        }
         lines.insert(lines.end(), {"", "    縦断データ作成が正常終了しました。", "", "横断データ作成"});
-        bas_RD_P_Oudan::MakeSectionData(site, g.WorkName, cloud, halfWidth, pitch, sectionNames, lines);
+        {
+            StepProgress progress("横断データ作成中");
+            bas_RD_P_Oudan::MakeSectionData(site, g.WorkName, cloud, halfWidth, pitch, sectionNames, lines,
+                                            std::ref(progress));
+        }
         lines.insert(lines.end(), {"", "    横断データ作成が正常終了しました。", "", "", "これ以後の処理は、縦・横断測量のメニューで",
                                    "　　　　　　　　　　　　　行ってください。", ""});
     } catch (const RuntimeError& e) {

@@ -50,6 +50,23 @@ TEST(GridHeightTest, OnAPlaneEveryInsidePointGetsThePlaneHeight)
     EXPECT_NEAR(GridHeight(points, points.size(), 15, 15), 102.25, 1e-9);
 }
 
+TEST(GridHeightTest, GroundAtOrBelowZeroIsAHeight)
+{
+    // A plane falling below 0 m to the south-west: every estimate keeps its sign, and a
+    // height of exactly 0 is told apart from no height.
+    auto ground = [](double X, double Y) { return -2 + 0.1 * X + 0.05 * Y; };
+    std::vector<HeightPoint> points;
+    for (int i = 0; i <= 6; ++i)
+        for (int j = 0; j <= 6; ++j)
+            points.push_back({5.0 * i, 5.0 * j, ground(5.0 * i, 5.0 * j)});
+    for (const auto& [X, Y] : std::vector<std::pair<double, double>>{{10, 20}, {2.5, 2.5}, {7.3, 4.1}, {12.3, 17.9}}) {
+        const std::optional<double> h = sub_Radialobs_3ten2::heightAt(points, points.size(), X, Y);
+        ASSERT_TRUE(h.has_value()) << X << "," << Y;
+        EXPECT_NEAR(*h, ground(X, Y), 1e-9) << X << "," << Y;
+    }
+    EXPECT_FALSE(sub_Radialobs_3ten2::heightAt(points, points.size(), -20, -20).has_value());
+}
+
 TEST(GridHeightTest, SideAndInsideTests)
 {
     int16_t side = 0;

@@ -12,6 +12,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "contour/SpotHeightRanges.h"
 #include "forms/CallerWindows.h"
 #include "forms/PlotMeasure.h"
 #include "forms/PlotPicking.h"
@@ -294,8 +295,8 @@ TEST_P(PlotAreaTest, ClosingOnTheFirstPointShowsTheArea) {
     ASSERT_TRUE(tool && tool->isLoaded());
     for (int n : GetParam().picks) click(n);
     EXPECT_EQ(tool->txtArea->text().toStdString(), GetParam().area);
-    EXPECT_EQ(site::gs().InputRow, 1);
-    EXPECT_EQ(site::gs().AreaPickList[2], "");
+    EXPECT_EQ(tool->polygon().row, 1);
+    EXPECT_EQ(tool->polygon().list[2], "");
     EXPECT_EQ(site::gs().PickLineShown, 0);
 }
 
@@ -324,16 +325,16 @@ TEST_F(PlotPickingTest, AreaToolStartsAgainOnTheFirstCornerOfADroppedPolygon) {
     ASSERT_TRUE(tool && tool->isLoaded());
     click(1);
     click(2);
-    site::gs().InputRow = 500;   // as after 498 more corners
+    tool->polygon().row = 500;   // as after 498 more corners
     {
         ui::testing::ScopedDialogs dialogs;
         dialogs->expectMessage(ui::Answer::OK, "エラー", " DATA OVER FLOW  Max=500点");
         click(3);
     }
-    ASSERT_EQ(site::gs().InputRow, 1);
+    ASSERT_EQ(tool->polygon().row, 1);
     click(1);
     EXPECT_TRUE(tool->txtArea->text().isEmpty());
-    EXPECT_EQ(site::gs().InputRow, 2);
+    EXPECT_EQ(tool->polygon().row, 2);
     for (int n : {2, 3, 4, 1}) click(n);
     EXPECT_EQ(tool->txtArea->text().toStdString(), " 100㎡");
 }
@@ -349,6 +350,36 @@ TEST_F(PlotPickingTest, ParcelPicksFillTheCallersListAndTheSharedRows) {
     EXPECT_EQ(site::gs().AreaPickList[1], "    2");
     EXPECT_EQ(site::gs().AreaPickNames[2], "B              ");
     EXPECT_EQ(site::gs().InputRow, 3);
+}
+
+// The tools measure on rows of their own: a break line being entered keeps the points
+// picked before a tool was opened, used, cleared and closed, and goes on after them.
+TEST_F(PlotPickingTest, MeasuringHalfwayThroughABreakLineKeepsItsPoints) {
+    contour::writeSpotHeightRanges(site::gs().GenbaFolder, "W", {{"1", "6"}});
+    FakeListCaller caller;
+    caller.reg.set(plotModeCallers(), 17, &caller);
+    frmGR_Kakuti& plot = open(17);
+    click(1);
+    click(2);
+
+    plot.Toolbar7_ButtonClick();
+    for (int n : {3, 4}) click(n);
+    plot.areaTool()->cmdClear_Click();
+    for (int n : {3, 4, 5, 3}) click(n);
+    EXPECT_EQ(plot.areaTool()->txtArea->text().toStdString(), " 100㎡");
+    plot.Toolbar6_ButtonClick();
+    click(6);
+    click(5);
+    plot.distanceTool()->cmdClear_Click();
+    plot.distanceTool()->cmdEnd_Click();
+
+    click(5);
+    EXPECT_EQ(caller.lines(caller.List3),
+              (std::vector<std::string>{"    1|P              ", "    2|Q              ", "    5|B              "}));
+    EXPECT_EQ(site::gs().InputRow, 4);
+    EXPECT_EQ(site::gs().AreaPickList[1], "    1");
+    EXPECT_EQ(site::gs().AreaPickList[2], "    2");
+    EXPECT_EQ(site::gs().AreaPickNames[3], "B              ");
 }
 
 TEST_F(PlotPickingTest, StationPicksMarkTheStationAndFillTheSimpleNetworkPairs) {

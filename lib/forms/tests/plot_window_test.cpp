@@ -367,7 +367,7 @@ TEST_F(PlotWindowTest, DistanceAndAreaToolsShareThePlotState) {
     frmG_Area* area = plot.areaTool();
     ASSERT_TRUE(area && area->isLoaded());
     EXPECT_EQ(site::gs().PlotTool, 119);
-    EXPECT_EQ(site::gs().InputRow, 1);
+    EXPECT_EQ(area->polygon().row, 1);
     area->Keta_6_Click();
     area->showArea({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     EXPECT_EQ(area->txtArea->text().toStdString(), " 100㎡");

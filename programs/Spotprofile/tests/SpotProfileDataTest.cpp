@@ -129,6 +129,37 @@ TEST_F(SpotProfileDataTest, PointsWithoutHeightAreListedAsFailuresAndLeftOut)
     EXPECT_EQ(list, (std::vector<std::string>{"    NO.0           ○", "    NO.50          計算に失敗"}));
 }
 
+TEST_F(SpotProfileDataTest, GroundAtAndBelowZeroIsMeasuredLikeAnyOther)
+{
+    // The plane lowered so that the centreline crosses 0 m at NO.1 and the left side of
+    // every section lies lower still.
+    std::vector<HeightPoint> cloud = planeLattice();
+    for (HeightPoint& p : cloud)
+        p.H -= 100.2;
+    section::writeAxialineRecords(folder(), {rec(1, "NO.0", 0), rec(1, "NO.1", 20), rec(1, "NO.2", 40)});
+
+    bas_RD_P_Jyudan::MakeProfileData(folder(), "W", cloud, profileNames, list);
+    const auto profile = section::readProfileResults(folder(), section::kRoadprofileKekkaFile);
+    ASSERT_TRUE(profile.has_value());
+    ASSERT_EQ(profile->rows.size(), 3u);
+    for (const section::ProfileResultRow& row : profile->rows)
+        EXPECT_NEAR(row.ground, plane(row.added, 0) - 100.2, 0.005 + 1e-9) << row.name;
+
+    bas_RD_P_Oudan::MakeSectionData(folder(), "W", cloud, 20, 4, sectionNames, list);
+    const auto sections = section::readRoadsectionResults(folder());
+    ASSERT_TRUE(sections.has_value());
+    ASSERT_EQ(sections->stations.size(), 3u);
+    for (const section::RoadsectionStation& station : sections->stations) {
+        EXPECT_NEAR(station.ground, plane(station.added, 0) - 100.2, 0.005 + 1e-9) << station.name;
+        ASSERT_EQ(station.points.size(), 11u) << station.name;
+        for (const section::RoadsectionPoint& p : station.points)
+            EXPECT_NEAR(p.ground, plane(station.added, p.offset) - 100.2, 0.005 + 1e-9) << station.name;
+    }
+    for (const std::string& line : list)
+        EXPECT_EQ(line.find("計算に失敗"), std::string::npos) << line;
+    EXPECT_EQ(list.size(), 6u);
+}
+
 TEST_F(SpotProfileDataTest, CentrelineWithoutPointsGivesHeadsAlone)
 {
     section::writeAxialineRecords(folder(), {rec(0, "IP.0", 0), rec(0, "IP.1", 0)});

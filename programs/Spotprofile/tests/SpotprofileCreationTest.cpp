@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
+#include <QEvent>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "frmRD_Pran.h"
 #include "section/RoadsectionResults.h"
 #include "site/frmKaniGosa.h"
+#include "ui/ProgressWindow.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::spotprofile {
@@ -102,6 +105,48 @@ TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
     EXPECT_THAT(lines, ::testing::Contains("    縦断データ作成が正常終了しました。"));
     EXPECT_THAT(lines, ::testing::Contains("    横断データ作成が正常終了しました。"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    NO.4           ○"), 2);
+}
+
+// Watches the progress windows shown while a step runs: caption, range, place.
+class ShownProgress : public QObject {
+public:
+    ShownProgress() { qApp->installEventFilter(this); }
+    ~ShownProgress() override { qApp->removeEventFilter(this); }
+    struct Seen {
+        std::string caption;
+        int min, max, left, top;
+        QPointer<ui::ProgressWindow> window;
+    };
+    std::vector<Seen> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* w = qobject_cast<ui::ProgressWindow*>(watched))
+                seen.push_back({w->caption(), w->Min(), w->Max(), w->Left(), w->Top(), w});
+        return false;
+    }
+};
+
+TEST_F(SpotprofileCreation, EachDataStepShowsItsProgressOverTheCentrelineRecords)
+{
+    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    open();
+    ShownProgress progress;
+    start("20", "4");
+    std::vector<std::string> captions;
+    for (const ShownProgress::Seen& s : progress.seen) {
+        if (s.caption.find("データ作成中") == std::string::npos)
+            continue;
+        captions.push_back(s.caption);
+        EXPECT_EQ(s.min, 1);
+        EXPECT_EQ(s.max, int(testing::northLine().size())) << s.caption;
+        EXPECT_NEAR(s.left, 3050, 15);   // to the pixel
+        EXPECT_NEAR(s.top, 1060, 15);
+        EXPECT_FALSE(s.window && s.window->isVisible()) << s.caption;
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"縦断データ作成中", "横断データ作成中"}));
 }
 
 TEST_F(SpotprofileCreation, SidesOfMoreThanFourHundredPointsAreRefused)

@@ -11,6 +11,12 @@
 #include "MDISpotprofile.h"
 #include "frmRD_Pran.h"
 #include "frmSpotprofile.h"
+#include "contour/BreakLineFile.h"
+#include "contour/SpotHeightRanges.h"
+#include "forms/frmGR_Kakuti.h"
+#include "forms/frmKessenData.h"
+#include "site/TrvFile.h"
+#include "ui/MdiFrame.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
@@ -45,6 +51,35 @@ const std::vector<WindowEntry>& spotprofileWindows()
          [](WindowHost& host) -> QWidget* {
              section::writeAxialineRecords(site::gs().GenbaFolder, testing::northLine());
              return host.show(new frmRD_Pran(list));
+         }},
+        // The plot beside the break-line entry, over spot heights every 20 m with one
+        // break line running north-east from the first.
+        {"frmGR_Kakuti",
+         [](WindowHost& host) -> QWidget* {
+             const std::string folder = site::gs().GenbaFolder;
+             std::vector<site::TrvRecord> records;
+             for (int i = 0; i <= 5; ++i)
+                 for (int j = 0; j <= 4; ++j) {
+                     site::TrvRecord r;
+                     r.Name = "S" + std::to_string(records.size() + 1);
+                     r.X = 20.0 * i;
+                     r.Y = 20.0 * j;
+                     r.H = testing::plane(r.X, r.Y);
+                     r.Code = 17;
+                     records.push_back(r);
+                 }
+             {
+                 site::TrvFile file = site::TrvFile::openCurrent();
+                 site::registerPoints(file, 1, records);
+             }
+             contour::writeSpotHeightRanges(folder, "標高点の作業名", {{"1", std::to_string(records.size())}});
+             contour::appendBreakLine(folder, 1, {{"    1", "S1"}, {"    7", "S7"}, {"   13", "S13"}, {"   19", "S19"}});
+             MDISpotprofile* frame = start(host);
+             frame->menu()->cmdSankaku->click();
+             for (ui::Form* f : frame->childForms())
+                 if (auto* menu = qobject_cast<forms::frmKessenData*>(f))
+                     menu->cmdTuika_Click();
+             return forms::frmGR_Kakuti::current();
          }},
     };
     return windows;

@@ -1,0 +1,65 @@
+// Every window of the spot-height extraction program reads whole (ui/testing/LayoutCheck.h).
+// A new window of the program joins with one line in spotpickerWindows().
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "InstalledSite.h"
+#include "MDISpotpicker.h"
+#include "TempFolder.h"
+#include "contour/SpotHeightRanges.h"
+#include "frmHeight.h"
+#include "frmSpotpicker.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "ui/testing/LayoutCheck.h"
+
+namespace zv::spotpicker {
+namespace {
+
+using ui::testing::WindowEntry;
+using ui::testing::WindowHost;
+
+MDISpotpicker* start(WindowHost& host)
+{
+    auto* frame = host.own(new MDISpotpicker());
+    frame->showFrame();
+    return frame;
+}
+
+const std::vector<WindowEntry>& spotpickerWindows()
+{
+    static const std::vector<WindowEntry> windows{
+        {"MDISpotpicker", [](WindowHost& host) -> QWidget* { return start(host); }},
+        {"frmSpotpicker", [](WindowHost& host) -> QWidget* { return start(host)->menu(); }},
+        {"frmHeight",
+         [](WindowHost& host) -> QWidget* {
+             contour::writeSpotHeightRanges(site::gs().GenbaFolder, "標高点の作業名", {{"1", "10"}});
+             frmSpotpicker* menu = start(host)->menu();
+             menu->cmdSankaku->click();
+             return menu->dialog();
+         }},
+    };
+    return windows;
+}
+
+class SpotpickerWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+protected:
+    void SetUp() override
+    {
+        testing_support::installSite(temp_.path(), {"標高点の作業名", 9, 1000, true});
+        site::bas_GenbaKanri::ReadCurrentSite();
+    }
+    void TearDown() override { site::resetState(); }
+
+private:
+    testing_support::TempFolder temp_;
+};
+
+TEST_P(SpotpickerWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Spotpicker, SpotpickerWindowLayout, ::testing::ValuesIn(spotpickerWindows()),
+                         ui::testing::entryName);
+
+}  // namespace
+}  // namespace zv::spotpicker
