@@ -106,7 +106,9 @@ frmRivdrafter::frmRivdrafter(QWidget* parent) : ui::Form(parent)
 
     // Focus selects the whole text; Enter goes from the title to the river name to the start.
     const std::pair<QLineEdit*, QWidget*> enterTo[] = {{txtTitle, txtKasenMei}, {txtKasenMei, cmdStart}};
-    for (auto [box, next] : enterTo) {
+    for (const auto& hop : enterTo) {
+        QLineEdit* box = hop.first;
+        QWidget* next = hop.second;
         ui::onGotFocus(box, [box] { ui::sub_TextSentaku::TextSentaku(box); });
         ui::onKeyPress(box, [next](int& key) {
             if (key == 13) {
