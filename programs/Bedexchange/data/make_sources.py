@@ -17,72 +17,43 @@ the sheet lands in its formatted cells.
 Distances show whole metres, heights 3 decimals in the longitudinal tables and 2 in the
 cross-section table (the pile interval 3).
 """
-from xml.sax.saxutils import escape
+import sys
+from pathlib import Path
 
-HEAD = """<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:styles>
- <style:default-style style:family="table-cell">
-  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="9pt" style:font-size-asian="9pt"/>
- </style:default-style>
-</office:styles>
-<office:automatic-styles>
- <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="297mm" fo:page-height="210mm" style:print-orientation="landscape" fo:margin="8mm" style:scale-to-X="1" style:scale-to-Y="1"/></style:page-layout>
- <number:number-style style:name="N0"><number:number number:decimal-places="0" number:min-integer-digits="1"/></number:number-style>
- <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
- <number:number-style style:name="N3"><number:number number:decimal-places="3" number:min-integer-digits="1"/></number:number-style>
- <style:style style:name="coName" style:family="table-column"><style:table-column-properties style:column-width="20mm"/></style:style>
- <style:style style:name="coNum" style:family="table-column"><style:table-column-properties style:column-width="16mm"/></style:style>
- <style:style style:name="coText" style:family="table-column"><style:table-column-properties style:column-width="32mm"/></style:style>
- <style:style style:name="coGap" style:family="table-column"><style:table-column-properties style:column-width="5mm"/></style:style>
- <style:style style:name="ta1" style:family="table"><style:table-properties table:display="true" style:writing-mode="lr-tb"/></style:style>
- <style:style style:name="ceT" style:family="table-cell"><style:text-properties fo:font-size="14pt" style:font-size-asian="14pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceH" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:background-color="#e8e8e8"/><style:paragraph-properties fo:text-align="center"/></style:style>
- <style:style style:name="ceS" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ce0" style:family="table-cell" style:data-style-name="N0"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="end"/></style:style>
- <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N2"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="end"/></style:style>
- <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N3"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="end"/></style:style>
-</office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm1"/></office:master-styles>
-<office:body><office:spreadsheet>
-"""
-TAIL = "</office:spreadsheet></office:body></office:document>\n"
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
+import fods  # noqa: E402
 
-
-def cell(value=None, style=None):
-    attrs = f' table:style-name="{style}"' if style else ""
-    if value is None or value == "":
-        return f"<table:table-cell{attrs}/>"
-    return f'<table:table-cell{attrs} office:value-type="string"><text:p>{escape(value)}</text:p></table:table-cell>'
+HEAD = fods.head(9, fods.page(297, 210, margin=8, fit_to_page=True), [
+    fods.number_style("N0", 0),
+    fods.number_style("N2", 2),
+    fods.number_style("N3", 3),
+    fods.column_style("coName", 20),
+    fods.column_style("coNum", 16),
+    fods.column_style("coText", 32),
+    fods.column_style("coGap", 5),
+    fods.table_style("ta1"),
+    fods.cell_style("ceT", size=14, bold=True),
+    fods.cell_style("ceH", box=True, background="#e8e8e8", align="center"),
+    fods.cell_style("ceS", box=True),
+    fods.cell_style("ce0", "N0", box=True, align="end"),
+    fods.cell_style("ce2", "N2", box=True, align="end"),
+    fods.cell_style("ce3", "N3", box=True, align="end"),
+])
 
 
 def line(texts, columns, style=None, first=None):
-    """A heading line from its comma-separated fields, as the program writes it."""
-    fields = texts.split(",")
-    fields += [""] * (columns - len(fields))
-    assert len(fields) == columns, texts
-    styles = [style] * columns
-    if first:
-        styles[0] = first
-    return "<table:table-row>" + "".join(cell(t, styles[i]) for i, t in enumerate(fields)) + "</table:table-row>\n"
+    """A heading line from its comma-separated fields, as the program writes it; a short
+    line ends in empty cells, `first` styles its first cell."""
+    styles = [first] + [style] * (columns - 1) if first else None
+    return fods.line(texts, columns, style, styles, pad=True)
 
 
 def body(styles, count):
-    row = "<table:table-row>" + "".join(cell(None, s) for s in styles) + "</table:table-row>\n"
-    return [row] * count
+    return [fods.row([fods.cell(None, s) for s in styles])] * count
 
 
 def book(path, columns, rows):
-    cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    sheet = f'<table:table table:name="基本シート" table:style-name="ta1">{cols}\n' + "".join(rows) + "</table:table>\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEAD + sheet + TAIL)
+    fods.write(path, HEAD, fods.table("基本シート", columns, rows, style="ta1"))
 
 
 def longitudinal_1(path):

@@ -16,69 +16,37 @@ lines: the point line (name in E, its running number in P) and the values line u
 on the way back, rod correction mm K, latitude DDMM.m M, old observation date N, old height
 difference O). The end point of a route has an empty values line.
 """
-from xml.sax.saxutils import escape
+import sys
+from pathlib import Path
 
-HEAD = """<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:styles>
- <style:default-style style:family="table-cell">
-  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="10pt" style:font-size-asian="10pt"/>
- </style:default-style>
-</office:styles>
-<office:automatic-styles>
- <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="297mm" fo:page-height="210mm" style:print-orientation="landscape" fo:margin="10mm"/></style:page-layout>
- <number:number-style style:name="N1"><number:number number:decimal-places="1" number:min-integer-digits="1"/></number:number-style>
- <number:number-style style:name="N3"><number:number number:decimal-places="3" number:min-integer-digits="1"/></number:number-style>
- <number:number-style style:name="N4"><number:number number:decimal-places="4" number:min-integer-digits="1"/></number:number-style>
- <number:number-style style:name="N2"><number:number number:decimal-places="2" number:min-integer-digits="1"/></number:number-style>
- <style:style style:name="co1" style:family="table-column"><style:table-column-properties style:column-width="22mm"/></style:style>
- <style:style style:name="co2" style:family="table-column"><style:table-column-properties style:column-width="16mm"/></style:style>
- <style:style style:name="co3" style:family="table-column"><style:table-column-properties style:column-width="50mm"/></style:style>
- <style:style style:name="ce0" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ceT" style:family="table-cell"><style:text-properties fo:font-size="14pt" style:font-size-asian="14pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceH" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:background-color="#e0e0e0"/><style:paragraph-properties fo:text-align="center"/></style:style>
- <style:style style:name="ce1" style:family="table-cell" style:data-style-name="N1"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ce2" style:family="table-cell" style:data-style-name="N2"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N3"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ce4" style:family="table-cell" style:data-style-name="N4"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
-</office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm1"/></office:master-styles>
-<office:body><office:spreadsheet>
-"""
-TAIL = "</office:spreadsheet></office:body></office:document>\n"
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
+import fods  # noqa: E402
+from fods import row, table  # noqa: E402
+
+HEAD = fods.head(10, fods.page(297, 210, margin=10), [
+    fods.number_style("N1", 1),
+    fods.number_style("N3", 3),
+    fods.number_style("N4", 4),
+    fods.number_style("N2", 2),
+    fods.column_style("co1", 22),
+    fods.column_style("co2", 16),
+    fods.column_style("co3", 50),
+    fods.cell_style("ce0", box=True),
+    fods.cell_style("ceT", size=14, bold=True),
+    fods.cell_style("ceH", box=True, background="#e0e0e0", align="center"),
+    fods.cell_style("ce1", "N1", box=True),
+    fods.cell_style("ce2", "N2", box=True),
+    fods.cell_style("ce3", "N3", box=True),
+    fods.cell_style("ce4", "N4", box=True),
+], namespaces=("number", "of"))
 
 
 def cell(value=None, style="ce0", formula=None):
-    attrs = f' table:style-name="{style}"'
-    if formula:
-        quoted = escape(formula, {'"': "&quot;"})
-        return f'<table:table-cell{attrs} table:formula="of:={quoted}" office:value-type="float"/>'
-    if value is None:
-        return f"<table:table-cell{attrs}/>"
-    if isinstance(value, (int, float)):
-        return f'<table:table-cell{attrs} office:value-type="float" office:value="{value}"><text:p>{value}</text:p></table:table-cell>'
-    return f'<table:table-cell{attrs} office:value-type="string"><text:p>{escape(value)}</text:p></table:table-cell>'
-
-
-def row(cells):
-    return "<table:table-row>" + "".join(cells) + "</table:table-row>\n"
-
-
-def table(name, columns, rows):
-    cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    return f'<table:table table:name="{escape(name)}">{cols}\n' + "".join(rows) + "</table:table>\n"
+    return fods.cell(value, style, formula)
 
 
 def write(path, body):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEAD + body + TAIL)
+    fods.write(path, HEAD, body)
 
 
 def result_table(decimals, path, sample=None):

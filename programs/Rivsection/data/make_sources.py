@@ -9,60 +9,22 @@ LibreOffice, so the build itself needs no office suite:
     python3 make_sources.py
     soffice --headless --convert-to pdf RivsectionCode.fods K_JACIC.fods
 """
-from xml.sax.saxutils import escape
+import sys
+from pathlib import Path
 
-HEAD = """<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:styles>
- <style:default-style style:family="table-cell">
-  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="10pt" style:font-size-asian="10pt"/>
- </style:default-style>
-</office:styles>
-<office:automatic-styles>
- <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="210mm" fo:page-height="297mm" style:print-orientation="portrait" fo:margin="15mm"/></style:page-layout>
- <style:style style:name="coN" style:family="table-column"><style:table-column-properties style:column-width="18mm"/></style:style>
- <style:style style:name="coL" style:family="table-column"><style:table-column-properties style:column-width="45mm"/></style:style>
- <style:style style:name="coW" style:family="table-column"><style:table-column-properties style:column-width="100mm"/></style:style>
- <style:style style:name="ce0" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:wrap-option="wrap"/></style:style>
- <style:style style:name="ceC" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="center"/></style:style>
- <style:style style:name="ceT" style:family="table-cell"><style:text-properties fo:font-size="14pt" style:font-size-asian="14pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceS" style:family="table-cell"><style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceH" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:background-color="#e0e0e0"/><style:paragraph-properties fo:text-align="center"/></style:style>
-</office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm1"/></office:master-styles>
-<office:body><office:spreadsheet>
-"""
-TAIL = "</office:spreadsheet></office:body></office:document>\n"
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
+import fods  # noqa: E402
+from fods import plain, row, table  # noqa: E402
+
+HEAD = fods.code_table_head()
 
 
 def cell(value=None, style="ce0"):
-    attrs = f' table:style-name="{style}"'
-    if value is None:
-        return f"<table:table-cell{attrs}/>"
-    return f'<table:table-cell{attrs} office:value-type="string"><text:p>{escape(str(value))}</text:p></table:table-cell>'
-
-
-def row(cells):
-    return "<table:table-row>" + "".join(cells) + "</table:table-row>\n"
-
-
-def plain(value, style="Default"):
-    return row([cell(value, style)])
-
-
-def table(name, columns, rows):
-    cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    return f'<table:table table:name="{escape(name)}">{cols}\n' + "".join(rows) + "</table:table>\n"
+    return fods.cell(value, style)
 
 
 def write(path, body):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEAD + body + TAIL)
+    fods.write(path, HEAD, body)
 
 
 # The river point codes: code, label printed in the books, meaning.
@@ -115,7 +77,7 @@ def code_table(path):
     rows = [plain("河川横断測量コード表", "ceT"), plain(None),
             row([cell(t, "ceH") for t in ("コード", "手簿・計算簿の表示", "意味")])]
     for code, label, meaning in RIVER_CODES:
-        rows.append(row([cell(code, "ceC"), cell(label), cell(meaning)]))
+        rows.append(row([cell(str(code), "ceC"), cell(label), cell(meaning)]))
     rows += [plain(None),
              plain("＊ コード 0 は表示なし、29 ～ 50 と 64 以上は表示されません。"),
              plain("＊ 数字でないコードは、そのまま表示されます。"),
@@ -150,11 +112,11 @@ def jacic_table(path):
             plain("横断測量の点に付けるコード", "ceS"),
             row([cell(t, "ceH") for t in ("コード", "JACIC_Format で使う値", "区分")])]
     for code, use, need in JACIC_CODES:
-        rows.append(row([cell(code, "ceC"), cell(use), cell(need)]))
+        rows.append(row([cell(str(code), "ceC"), cell(use), cell(need)]))
     rows += [plain(None), plain("距離標データの構造物ﾌﾗｸﾞ", "ceS"),
              row([cell(t, "ceH") for t in ("ﾌﾗｸﾞ", "構造物", "")])]
     for flag, name in STRUCTURES:
-        rows.append(row([cell(flag, "ceC"), cell(name), cell(None)]))
+        rows.append(row([cell(str(flag), "ceC"), cell(name), cell(None)]))
     rows += [plain(None),
              plain("＊ その他の点は、コードの数字のまま横断の点として出力されます。"),
              plain("＊ 計画高水位・計画河床高などの計画値は、距離標データから出力されます。")]

@@ -14,60 +14,37 @@ and river name; three lines of column titles), then 15 level blocks of five rows
 marker row of 19 columns A to S, then the rows of level, area, surface width and hydraulic
 depth with 17 levels in C to S). The page is A3 landscape.
 """
-from xml.sax.saxutils import escape
+import sys
+from pathlib import Path
 
-HEAD = """<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:styles>
- <style:default-style style:family="table-cell">
-  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="8pt" style:font-size-asian="8pt"/>
- </style:default-style>
-</office:styles>
-<office:automatic-styles>
- <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="420mm" fo:page-height="297mm" style:print-orientation="landscape" fo:margin="10mm" style:scale-to-X="1" style:scale-to-Y="1"/></style:page-layout>
- <style:style style:name="coName" style:family="table-column"><style:table-column-properties style:column-width="22mm"/></style:style>
- <style:style style:name="coTitle" style:family="table-column"><style:table-column-properties style:column-width="16mm"/></style:style>
- <style:style style:name="coNum" style:family="table-column"><style:table-column-properties style:column-width="20mm"/></style:style>
- <style:style style:name="ta1" style:family="table"><style:table-properties table:display="true" style:writing-mode="lr-tb"/></style:style>
- <style:style style:name="ceT" style:family="table-cell"><style:text-properties fo:font-size="14pt" style:font-size-asian="14pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceP" style:family="table-cell"><style:table-cell-properties fo:border-bottom="0.5pt solid #000000"/><style:text-properties fo:font-size="10pt" style:font-size-asian="10pt"/></style:style>
- <style:style style:name="ceH" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:background-color="#e8e8e8"/><style:paragraph-properties fo:text-align="center"/></style:style>
- <style:style style:name="ceM" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:border-top="1.5pt solid #000000"/><style:paragraph-properties fo:text-align="end"/></style:style>
- <style:style style:name="ceN" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="end"/></style:style>
- <style:style style:name="ceL" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/><style:paragraph-properties fo:text-align="center"/></style:style>
-</office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm1"/></office:master-styles>
-<office:body><office:spreadsheet>
-"""
-TAIL = "</office:spreadsheet></office:body></office:document>\n"
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools"))
+import fods  # noqa: E402
+from fods import cell  # noqa: E402
+
+HEAD = fods.head(8, fods.page(420, 297, margin=10, fit_to_page=True), [
+    fods.column_style("coName", 22),
+    fods.column_style("coTitle", 16),
+    fods.column_style("coNum", 20),
+    fods.table_style("ta1"),
+    fods.cell_style("ceT", size=14, bold=True),
+    fods.cell_style("ceP", underline=True, size=10),
+    fods.cell_style("ceH", box=True, background="#e8e8e8", align="center"),
+    fods.cell_style("ceM", box=True, extra='fo:border-top="1.5pt solid #000000"', align="end"),
+    fods.cell_style("ceN", box=True, align="end"),
+    fods.cell_style("ceL", box=True, align="center"),
+])
 
 COLUMNS = 19
 BLOCKS = 15
 
 
-def cell(value=None, style=None):
-    attrs = f' table:style-name="{style}"' if style else ""
-    if value is None or value == "":
-        return f"<table:table-cell{attrs}/>"
-    return f'<table:table-cell{attrs} office:value-type="string"><text:p>{escape(value)}</text:p></table:table-cell>'
-
-
 def row(cells):
-    assert len(cells) == COLUMNS
-    return "<table:table-row>" + "".join(cells) + "</table:table-row>\n"
+    return fods.row(cells, columns=COLUMNS)
 
 
 def line(texts, style=None):
     """A header line from its 19 comma-separated fields, as the program writes it."""
-    fields = texts.split(",")
-    assert len(fields) == COLUMNS, texts
-    return row([cell(t, style) for t in fields])
+    return fods.line(texts, COLUMNS, style)
 
 
 def base_sheet(path):
@@ -85,10 +62,7 @@ def base_sheet(path):
         for _ in range(4):
             rows.append(row([cell(None, "ceL"), cell(None, "ceL")] + [cell(None, "ceN") for _ in range(COLUMNS - 2)]))
     columns = ["coName", "coTitle"] + ["coNum"] * (COLUMNS - 2)
-    cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    sheet = f'<table:table table:name="基本シート" table:style-name="ta1">{cols}\n' + "".join(rows) + "</table:table>\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEAD + sheet + TAIL)
+    fods.write(path, HEAD, fods.table("基本シート", columns, rows, style="ta1"))
 
 
 if __name__ == "__main__":

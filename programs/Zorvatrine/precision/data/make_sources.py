@@ -11,66 +11,36 @@ LibreOffice, so the build itself needs no office suite:
 The three workbooks are blank tables that the surveyor fills in in the spreadsheet
 program; the five field sheets are printed blank and filled in by hand in the field.
 """
-from xml.sax.saxutils import escape
+import sys
+from pathlib import Path
 
-HEAD = """<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:styles>
- <style:default-style style:family="table-cell">
-  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="10pt" style:font-size-asian="10pt"/>
- </style:default-style>
-</office:styles>
-<office:automatic-styles>
- <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="297mm" fo:page-height="210mm" style:print-orientation="landscape" fo:margin="10mm" style:scale-to-X="1" style:scale-to-Y="1"/></style:page-layout>
- <number:number-style style:name="N3"><number:number number:decimal-places="3" number:min-integer-digits="1"/></number:number-style>
- <style:style style:name="cow" style:family="table-column"><style:table-column-properties style:column-width="40mm"/></style:style>
- <style:style style:name="com" style:family="table-column"><style:table-column-properties style:column-width="30mm"/></style:style>
- <style:style style:name="con" style:family="table-column"><style:table-column-properties style:column-width="12mm"/></style:style>
- <style:style style:name="ro" style:family="table-row"><style:table-row-properties style:row-height="6.5mm"/></style:style>
- <style:style style:name="ce0" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
- <style:style style:name="ceT" style:family="table-cell"><style:text-properties fo:font-size="16pt" style:font-size-asian="16pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
- <style:style style:name="ceH" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000" fo:background-color="#e0e0e0" style:vertical-align="middle"/><style:paragraph-properties fo:text-align="center"/></style:style>
- <style:style style:name="ce3" style:family="table-cell" style:data-style-name="N3"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style>
-</office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="pm1"/></office:master-styles>
-<office:body><office:spreadsheet>
-"""
-TAIL = "</office:spreadsheet></office:body></office:document>\n"
+sys.path.insert(0, str(Path(__file__).resolve().parents[4] / "tools"))
+import fods  # noqa: E402
+from fods import table  # noqa: E402
+
+HEAD = fods.head(10, fods.page(297, 210, margin=10, fit_to_page=True), [
+    fods.number_style("N3", 3),
+    fods.column_style("cow", 40),
+    fods.column_style("com", 30),
+    fods.column_style("con", 12),
+    fods.row_style("ro", 6.5),
+    fods.cell_style("ce0", box=True),
+    fods.cell_style("ceT", size=16, bold=True),
+    fods.cell_style("ceH", box=True, background="#e0e0e0", extra='style:vertical-align="middle"', align="center"),
+    fods.cell_style("ce3", "N3", box=True),
+], namespaces=("number", "of"))
 
 
 def cell(value=None, style="ce0", formula=None, span=1):
-    attrs = f' table:style-name="{style}"'
-    if span > 1:
-        attrs += f' table:number-columns-spanned="{span}"'
-    if formula:
-        quoted = escape(formula, {'"': "&quot;"})
-        out = f'<table:table-cell{attrs} table:formula="of:={quoted}" office:value-type="float"/>'
-    elif value is None:
-        out = f"<table:table-cell{attrs}/>"
-    else:
-        out = f'<table:table-cell{attrs} office:value-type="string"><text:p>{escape(value)}</text:p></table:table-cell>'
-    return out + "<table:covered-table-cell/>" * (span - 1)
+    return fods.cell(value, style, formula, span)
 
 
 def row(cells):
-    return '<table:table-row table:style-name="ro">' + "".join(cells) + "</table:table-row>\n"
-
-
-def table(name, columns, rows):
-    cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    return f'<table:table table:name="{escape(name)}">{cols}\n' + "".join(rows) + "</table:table>\n"
+    return fods.row(cells, "ro")
 
 
 def write(path, body):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(HEAD + body + TAIL)
+    fods.write(path, HEAD, body)
 
 
 def title_rows(title, width, fields):
