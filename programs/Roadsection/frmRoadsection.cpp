@@ -5,6 +5,7 @@
 
 #include "forms/FixedChild.h"
 #include "forms/SectionGraphics.h"
+#include "forms/StepPanels.h"
 #include "forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
@@ -50,33 +51,15 @@ frmRoadsection::frmRoadsection(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
     setObjectName("frmRoadsection");
     setCaption(Caption);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&cmdData, "cmdData", "観測データ 作成"},
-                         {&cmdKeisan, "cmdKeisan", "横 断 計 算"},
-                         {&cmdGKS, "cmdGKS", "横断面グラフィックス"},
-                         {&cmdKekka, "cmdKekka", "各種結果表示・出力"}};
     SSPanel[0] = nullptr;
-    int top = 60;
-    int i = 1;
-    for (const B& b : buttons) {
-        SSPanel[i] = ui::makePanel(this, "SSPanel" + std::to_string(i), {60, top, 2730, 630});
-        *b.button = ui::makeButton(SSPanel[i], b.name, b.caption, {60, 60, 2610, 510});
-        top += 690;
-        ++i;
-    }
-    // The end step stands apart: a smaller panel centred below the others.
-    SSPanel[5] = ui::makePanel(this, "SSPanel5", {645, top + 60, 1560, 630});
-    cmdEnd = ui::makeButton(SSPanel[5], "cmdEnd", "終了", {60, 60, 1440, 510});
-
-    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
-    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
-    connect(cmdGKS, &QPushButton::clicked, this, [this] { cmdGKS_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    const int top = forms::makeStepColumn(
+        this, {
+                  {&SSPanel[1], &cmdData, "cmdData", "観測データ 作成", [this] { cmdData_Click(); }},
+                  {&SSPanel[2], &cmdKeisan, "cmdKeisan", "横 断 計 算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel[3], &cmdGKS, "cmdGKS", "横断面グラフィックス", [this] { cmdGKS_Click(); }},
+                  {&SSPanel[4], &cmdKekka, "cmdKekka", "各種結果表示・出力", [this] { cmdKekka_Click(); }},
+              });
+    forms::makeEndStep(this, 5, top, &SSPanel[5], &cmdEnd, [this] { cmdEnd_Click(); });
 }
 
 frmRoadsection::~frmRoadsection()
