@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "MDIDamsediment.h"
 #include "ProgramSiteFixture.h"
@@ -150,6 +151,20 @@ TEST_F(DamsedimentTest, StepsWithoutTheirFilesOrStorageSayWhatIsMissing)
     EXPECT_EQ(panel()->calculationWindow(), nullptr);
     EXPECT_EQ(ui::backColor(panel()->SSPanel[6]), 0x00FF00u);
     EXPECT_NE(ui::backColor(panel()->SSPanel[3]), 0x00FF00u);
+}
+
+// Leaving the pitch: a blank, zero, too fine or negative pitch becomes the finest one.
+TEST_F(DamsedimentTest, APitchUnderTheFinestBecomesTheFinest)
+{
+    panel()->cmdData->click();
+    frmDamsedimentData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    for (const auto& [typed, kept] : {std::pair{"", "0.01"}, std::pair{"0", "0.01"}, std::pair{"0.005", "0.01"},
+                                      std::pair{"-2", "0.01"}, std::pair{"0.01", "0.01"}, std::pair{"0.5", "0.5"}}) {
+        data->txtPitch->setText(typed);
+        data->txtPitch_LostFocus();
+        EXPECT_EQ(data->txtPitch->text().toStdString(), kept) << "typed " << typed;
+    }
 }
 
 }  // namespace

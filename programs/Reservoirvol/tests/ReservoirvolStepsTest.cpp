@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 #include <QRadioButton>
 
 #include "MDIReservoirvol.h"
@@ -124,6 +125,22 @@ TEST_F(ReservoirvolTest, StepsWithoutTheirFilesSayWhatIsMissing)
     panel()->cmdData->click();
     EXPECT_EQ(panel()->dataWindow(), nullptr);
     EXPECT_EQ(lines("ReservoirvolData.dat"), std::vector<std::string>{"old"});
+}
+
+// Leaving the pitch: a blank, zero or too fine pitch becomes the finest one; a negative
+// one keeps its sign, as the creation takes its size.
+TEST_F(ReservoirvolTest, APitchUnderTheFinestInSizeBecomesTheFinest)
+{
+    panel()->cmdData->click();
+    frmReservoirvolData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->txtPitch->text().toStdString(), "");
+    for (const auto& [typed, kept] : {std::pair{"", "0.01"}, std::pair{"0", "0.01"}, std::pair{"-0.005", "0.01"},
+                                      std::pair{"-2", "-2"}, std::pair{"0.01", "0.01"}, std::pair{"0.5", "0.5"}}) {
+        data->txtPitch->setText(typed);
+        data->txtPitch_LostFocus();
+        EXPECT_EQ(data->txtPitch->text().toStdString(), kept) << "typed " << typed;
+    }
 }
 
 }  // namespace
