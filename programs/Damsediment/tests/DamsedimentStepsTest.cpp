@@ -167,5 +167,33 @@ TEST_F(DamsedimentTest, APitchUnderTheFinestBecomesTheFinest)
     }
 }
 
+// An earlier summary that cannot be removed (a folder holds its name) does not stop the
+// run: the book is written and the summary's own write then fails with the error box.
+TEST_F(DamsedimentTest, AnEarlierSummaryThatWillNotGoLeavesTheRunToReplaceIt)
+{
+    putRiver();
+    panel()->cmdData->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+        create("100", "95", "1");
+    }
+    std::filesystem::create_directory(siteFolder() / "DamsedimentSyukei.txt");
+    putLines("DamsedimentSyukei.txt/kept.txt", {"kept"});
+    panel()->cmdKeisan->click();
+    frmDamsedimentKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    keisan->txt_I->setText("100");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+        keisan->cmdKeisan->click();
+    }
+    EXPECT_EQ(panel()->calculationWindow(), keisan);
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "DamsedimentKeisan.txt"));
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Damsediment_HV.dat"));
+    EXPECT_EQ(lines("DamsedimentSyukei.txt/kept.txt"), std::vector<std::string>{"kept"});
+}
+
 }  // namespace
 }  // namespace zv::damsediment::tests
