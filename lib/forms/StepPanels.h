@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include <QPointer>
+
 #include "forms/StepMenu.h"
 
 class QPushButton;
@@ -27,6 +29,31 @@ void showSubWindow(zv::ui::MdiFrame* frame, zv::ui::Form* window);
 
 // Unloads an open window; false when it declined (its own end question).
 bool closeSubWindow(zv::ui::Form* window);
+
+// The window a step panel keeps for one of its steps, while it is open (nullptr otherwise).
+template <class W>
+W* openOrNull(const QPointer<W>& slot)
+{
+    return slot && slot->isLoaded() ? slot.data() : nullptr;
+}
+
+// Unloads the step's window when it is open.
+template <class W>
+void closeIfOpen(const QPointer<W>& slot)
+{
+    if (slot && slot->isLoaded())
+        slot->unload();
+}
+
+// Puts the step's new window `made` in `slot` (deleting one left there) and shows it as a
+// sub-window of the frame.
+template <class W>
+void replaceSubWindow(zv::ui::MdiFrame* frame, QPointer<W>& slot, W* made)
+{
+    delete slot.data();
+    slot = made;
+    showSubWindow(frame, made);
+}
 
 // One step of a column: its panel and button, the button's name and caption, and what a
 // click does.

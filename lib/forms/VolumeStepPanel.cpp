@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "forms/StepPanels.h"
 #include "forms/frmGR_K_HA.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -22,19 +23,6 @@ namespace {
 uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
-
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
-
-template <class W>
-W* openOrNull(const QPointer<W>& w)
-{
-    return w && w->isLoaded() ? w.data() : nullptr;
-}
 
 }  // namespace
 

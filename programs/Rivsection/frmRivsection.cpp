@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "frmK_Kyorihyo.h"
 #include "frmRivsectionData.h"
@@ -25,13 +24,6 @@ namespace {
 uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
-
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
 
 }  // namespace
 
@@ -88,16 +80,16 @@ void frmRivsection::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-frmRivsectionData* frmRivsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+frmRivsectionData* frmRivsection::dataMenu() const { return forms::openOrNull(data_); }
 
 frmK_Kyorihyo* frmRivsection::markerMenu() const
 {
-    return kyorihyo_ && kyorihyo_->isLoaded() ? kyorihyo_.data() : nullptr;
+    return forms::openOrNull(kyorihyo_);
 }
 
 frmRivsectionKekkaLis* frmRivsection::resultsList() const
 {
-    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+    return forms::openOrNull(kekka_);
 }
 
 void frmRivsection::SelectStep(int panel)
@@ -107,32 +99,23 @@ void frmRivsection::SelectStep(int panel)
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The observation-data menu closes its hand entry, conversion, list and field-book
     // windows with it; the results list its dialog and accuracy-control windows.
-    closeIfOpen(data_);
-    closeIfOpen(kyorihyo_);
+    forms::closeIfOpen(data_);
+    forms::closeIfOpen(kyorihyo_);
     if (steps_.closeAll)
         steps_.closeAll();
-    closeIfOpen(kekka_);
-}
-
-template <class W>
-void frmRivsection::showStep(QPointer<W>& slot, W* made)
-{
-    delete slot.data();
-    slot = made;
-    made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    forms::closeIfOpen(kekka_);
 }
 
 void frmRivsection::cmdData_Click()
 {
     SelectStep(1);
-    showStep(data_, new frmRivsectionData(frame_));
+    forms::replaceSubWindow(frame_, data_, new frmRivsectionData(frame_));
 }
 
 void frmRivsection::cmdKyorihyoData_Click()
 {
     SelectStep(2);
-    showStep(kyorihyo_, new frmK_Kyorihyo());
+    forms::replaceSubWindow(frame_, kyorihyo_, new frmK_Kyorihyo());
 }
 
 void frmRivsection::cmdKeisan_Click()
@@ -198,7 +181,7 @@ void frmRivsection::cmdJyudanGR_Click()
 void frmRivsection::cmdKekka_Click()
 {
     SelectStep(9);
-    showStep(kekka_, new frmRivsectionKekkaLis(frame_, steps_));
+    forms::replaceSubWindow(frame_, kekka_, new frmRivsectionKekkaLis(frame_, steps_));
 }
 
 void frmRivsection::cmdEnd_Click()

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
 #include "forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
 #include "forms/frmGR_Oudan.h"
@@ -29,13 +28,6 @@ namespace {
 uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
-
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
 
 // The route kinds of the section windows: a route survey, seen in cross-section.
 void setRouteSectionKinds()
@@ -85,23 +77,23 @@ void frmRoadsection::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-frmRoadsectionData* frmRoadsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+frmRoadsectionData* frmRoadsection::dataMenu() const { return forms::openOrNull(data_); }
 
 frmRoadsectionKeisan* frmRoadsection::computeDialog() const
 {
-    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+    return forms::openOrNull(keisan_);
 }
 
 frmRoadsectionKekkaLis* frmRoadsection::resultsList() const
 {
-    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+    return forms::openOrNull(kekka_);
 }
 
-site::frmKaniGosa* frmRoadsection::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::frmKaniGosa* frmRoadsection::resultList() const { return forms::openOrNull(list_); }
 
 forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
 {
-    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+    return forms::openOrNull(graphics_);
 }
 
 void frmRoadsection::MarkPanel(int panel)
@@ -111,26 +103,17 @@ void frmRoadsection::MarkPanel(int panel)
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The data menu closes its hand entry, conversion, list and field-book windows with
     // it; the results list its results-table dialog.
-    closeIfOpen(data_);
-    closeIfOpen(list_);
-    closeIfOpen(keisan_);
-    closeIfOpen(graphics_);
-    closeIfOpen(kekka_);
-}
-
-template <class W>
-void frmRoadsection::showStep(QPointer<W>& slot, W* made)
-{
-    delete slot.data();
-    slot = made;
-    made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    forms::closeIfOpen(data_);
+    forms::closeIfOpen(list_);
+    forms::closeIfOpen(keisan_);
+    forms::closeIfOpen(graphics_);
+    forms::closeIfOpen(kekka_);
 }
 
 void frmRoadsection::cmdData_Click()
 {
     MarkPanel(1);
-    showStep(data_, new frmRoadsectionData(frame_));
+    forms::replaceSubWindow(frame_, data_, new frmRoadsectionData(frame_));
 }
 
 void frmRoadsection::cmdKeisan_Click()
@@ -148,7 +131,7 @@ void frmRoadsection::cmdKeisan_Click()
                    ui::Buttons::OK, "エラー");
         return;
     }
-    showStep(keisan_, new frmRoadsectionKeisan(list_, frame_));
+    forms::replaceSubWindow(frame_, keisan_, new frmRoadsectionKeisan(list_, frame_));
 }
 
 void frmRoadsection::cmdGKS_Click()
@@ -166,7 +149,7 @@ void frmRoadsection::cmdGKS_Click()
 void frmRoadsection::cmdKekka_Click()
 {
     MarkPanel(4);
-    showStep(kekka_, new frmRoadsectionKekkaLis(frame_));
+    forms::replaceSubWindow(frame_, kekka_, new frmRoadsectionKekkaLis(frame_));
 }
 
 void frmRoadsection::cmdEnd_Click()
