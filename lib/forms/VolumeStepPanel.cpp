@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <string>
 
+#include "forms/StepPanels.h"
 #include "forms/frmGR_K_HA.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -22,19 +24,6 @@ uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPal
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
-
-template <class W>
-W* openOrNull(const QPointer<W>& w)
-{
-    return w && w->isLoaded() ? w.data() : nullptr;
-}
-
 }  // namespace
 
 VolumeStepPanel::VolumeStepPanel(ui::MdiFrame* frame, const char* objectName, const VolumeStepValues& values,
@@ -44,22 +33,34 @@ VolumeStepPanel::VolumeStepPanel(ui::MdiFrame* frame, const char* objectName, co
     setObjectName(objectName);
     setCaption(values.title);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    ui::makePanelButtons(this, SSPanel,
-                         {{&cmdData, "cmdData", "水位データ 作成", 120},
-                          {&cmdKyorihyoData, "cmdKyorihyoData", "水位データ 修正・出力", 840},
-                          {&cmdKeisan, "cmdKeisan", values.calcCaption, 1560},
-                          {&cmdKekka, "cmdKekka", "計算書表示・出力", 2280},
-                          {&cmdSyukei, "cmdSyukei", "集計表表示・出力", 3000},
-                          {&cmdHV, "cmdHV", values.curveCaption, 3720}},
-                         120, 2595, 615, 60);
-    SSPanel[7] = ui::makePanel(this, "SSPanel7", {840, 4500, 1155, 435});
-    cmdEnd = ui::makeButton(SSPanel[7], "cmdEnd", "終了", {60, 60, 1035, 315});
+    if (values.summaryFile)
+        ui::makePanelButtons(this, SSPanel,
+                             {{&cmdData, "cmdData", "水位データ 作成", 120},
+                              {&cmdKyorihyoData, "cmdKyorihyoData", "水位データ 修正・出力", 840},
+                              {&cmdKeisan, "cmdKeisan", values.calcCaption, 1560},
+                              {&cmdKekka, "cmdKekka", "計算書表示・出力", 2280},
+                              {&cmdSyukei, "cmdSyukei", "集計表表示・出力", 3000},
+                              {&cmdHV, values.curveButton, values.curveCaption, 3720}},
+                             120, 2595, 615, 60);
+    else
+        ui::makePanelButtons(this, SSPanel,
+                             {{&cmdData, "cmdData", "水位データ 作成", 120},
+                              {&cmdKyorihyoData, "cmdKyorihyoData", "水位データ 修正・出力", 840},
+                              {&cmdKeisan, "cmdKeisan", values.calcCaption, 1560},
+                              {&cmdKekka, "cmdKekka", "計算書表示・出力", 2280},
+                              {&cmdHV, values.curveButton, values.curveCaption, 3000}},
+                             120, 2595, 615, 60);
+    // The end button stands apart below the column, in a smaller panel.
+    const int end = stepCount() + 1;
+    SSPanel[end] = ui::makePanel(this, "SSPanel" + std::to_string(end), {840, 180 + 720 * stepCount(), 1155, 435});
+    cmdEnd = ui::makeButton(SSPanel[end], "cmdEnd", "終了", {60, 60, 1035, 315});
 
     connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
     connect(cmdKyorihyoData, &QPushButton::clicked, this, [this] { cmdKyorihyoData_Click(); });
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdSyukei, &QPushButton::clicked, this, [this] { cmdSyukei_Click(); });
+    if (cmdSyukei)
+        connect(cmdSyukei, &QPushButton::clicked, this, [this] { cmdSyukei_Click(); });
     connect(cmdHV, &QPushButton::clicked, this, [this] { cmdHV_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }
@@ -72,8 +73,8 @@ VolumeStepPanel::~VolumeStepPanel()
 
 void VolumeStepPanel::Form_Load()
 {
-    Move(30, 1100, 2955, 5430);
-    for (int i = 1; i <= 7; ++i)
+    Move(30, 1100, 2955, 1110 + 720 * stepCount());
+    for (int i = 1; i <= stepCount() + 1; ++i)
         ui::setBackColor(SSPanel[i], buttonFace());
 }
 
@@ -83,17 +84,20 @@ frmGR_K_HA* VolumeStepPanel::curveWindow() const { return openOrNull(curve_); }
 
 void VolumeStepPanel::Highlight(int panel)
 {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= stepCount(); ++i)
         ui::setBackColor(SSPanel[i], buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     closeIfOpen(data_);
     closeIfOpen(keisan_);
+    closeOwnWindows();
     closeIfOpen(curve_);
 }
 
 void VolumeStepPanel::cmdData_Click()
 {
     Highlight(1);
+    if (!prepareDataStep())
+        return;
     if (siteHas(values_.levelFile)) {
         if (ui::MsgBox("今までの水位データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        values_.replaceTitle) != ui::Answer::OK)
@@ -119,7 +123,8 @@ void VolumeStepPanel::cmdKeisan_Click()
 {
     Highlight(3);
     if (!siteHas(values_.levelFile)) {
-        ui::MsgBox(values_.missingLevels, ui::Icon::Exclamation, ui::Buttons::OK, values_.title);
+        ui::MsgBox(values_.missingLevels, ui::Icon::Exclamation, ui::Buttons::OK,
+                   values_.missingLevelsTitle ? values_.missingLevelsTitle : values_.title);
         return;
     }
     keisan_ = openCalculationWindow();
@@ -138,8 +143,8 @@ void VolumeStepPanel::showBook(const char* book)
 void VolumeStepPanel::cmdKekka_Click()
 {
     Highlight(4);
-    ui::MsgBox("計算書「出力」上の注意\n\n(1).プリンタ設定で、印刷の向きを「A4横」にしてください。", ui::Icon::Exclamation,
-               ui::Buttons::OK, values_.title);
+    if (values_.bookNotice)
+        ui::MsgBox(values_.bookNotice, ui::Icon::Exclamation, ui::Buttons::OK, values_.title);
     showBook(values_.bookFile);
 }
 
@@ -151,7 +156,7 @@ void VolumeStepPanel::cmdSyukei_Click()
 
 void VolumeStepPanel::cmdHV_Click()
 {
-    Highlight(6);
+    Highlight(stepCount());
     if (!siteHas(values_.curveFile)) {
         site::bas_K_ErrMsg::K_ErrMsg(values_.resultName);
         return;
@@ -165,10 +170,10 @@ void VolumeStepPanel::cmdHV_Click()
 
 void VolumeStepPanel::cmdEnd_Click()
 {
-    Highlight(7);
+    Highlight(stepCount() + 1);
     site::gs().CurveKind = 0;
     unload();
-    if (frame_)
+    if (frame_ && values_.endClosesFrame)
         frame_->unload();
 }
 

@@ -6,6 +6,7 @@
 #include "bas_AxialineScan.h"
 #include "bas_AxialineYouso.h"
 #include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmAxialineData.h"
 #include "forms/frmGR_Kakuti.h"
@@ -49,36 +50,17 @@ frmAxialine::frmAxialine(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent
     setObjectName("frmAxialine");
     setCaption("中心線測量");
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    struct B {
-        ui::Panel** panel;
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&SSPanel1, &cmdCentData, "cmdCentData", "中心線データ 作成"},
-                         {&SSPanel2, &cmdHabaData, "cmdHabaData", "ﾌﾟﾗｽ杭・幅杭ﾃﾞｰﾀ作成"},
-                         {&SSPanel3, &cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力"},
-                         {&SSPanel4, &cmdKeisan, "cmdKeisan", "中心線座標計算"},
-                         {&SSPanel5, &cmdKekka, "cmdKekka", "計算結果表示・出力"},
-                         {&SSPanel6, &cmdYouso, "cmdYouso", "曲線要素表示・出力"},
-                         {&SSPanel7, &cmdSeikaToTrv, "cmdSeikaToTrv", "座標ﾌｧｲﾙへ登録"}};
-    int top = 60;
-    for (const B& b : buttons) {
-        *b.panel = ui::makePanel(this, std::string("SSPanel") + std::to_string(&b - buttons + 1), {60, top, 2730, 630});
-        *b.button = ui::makeButton(*b.panel, b.name, b.caption, {60, 60, 2610, 510});
-        top += 690;
-    }
-    // The end step stands apart: a smaller panel centred below the others.
-    SSPanel8 = ui::makePanel(this, "SSPanel8", {645, top + 60, 1560, 630});
-    cmdEnd = ui::makeButton(SSPanel8, "cmdEnd", "終了", {60, 60, 1440, 510});
-    connect(cmdCentData, &QPushButton::clicked, this, [this] { cmdCentData_Click(); });
-    connect(cmdHabaData, &QPushButton::clicked, this, [this] { cmdHabaData_Click(); });
-    connect(cmdDataSyuusei, &QPushButton::clicked, this, [this] { cmdDataSyuusei_Click(); });
-    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdYouso, &QPushButton::clicked, this, [this] { cmdYouso_Click(); });
-    connect(cmdSeikaToTrv, &QPushButton::clicked, this, [this] { cmdSeikaToTrv_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    const int top = forms::makeStepColumn(
+        this, {
+                  {&SSPanel1, &cmdCentData, "cmdCentData", "中心線データ 作成", [this] { cmdCentData_Click(); }},
+                  {&SSPanel2, &cmdHabaData, "cmdHabaData", "ﾌﾟﾗｽ杭・幅杭ﾃﾞｰﾀ作成", [this] { cmdHabaData_Click(); }},
+                  {&SSPanel3, &cmdDataSyuusei, "cmdDataSyuusei", "データ 修正・出力", [this] { cmdDataSyuusei_Click(); }},
+                  {&SSPanel4, &cmdKeisan, "cmdKeisan", "中心線座標計算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel5, &cmdKekka, "cmdKekka", "計算結果表示・出力", [this] { cmdKekka_Click(); }},
+                  {&SSPanel6, &cmdYouso, "cmdYouso", "曲線要素表示・出力", [this] { cmdYouso_Click(); }},
+                  {&SSPanel7, &cmdSeikaToTrv, "cmdSeikaToTrv", "座標ﾌｧｲﾙへ登録", [this] { cmdSeikaToTrv_Click(); }},
+              });
+    forms::makeEndStep(this, 8, top, &SSPanel8, &cmdEnd, [this] { cmdEnd_Click(); });
 }
 
 frmAxialine::~frmAxialine()

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "section/bas_DamsedimentKeisan.h"
-#include "section/bas_K_Danmensu.h"
+#include "forms/LevelSweepRun.h"
 #include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -114,49 +114,11 @@ void frmDamsedimentKeisan::cmdKeisan_Click()
         txt_I->setFocus();
         return;
     }
-    auto& g = site::gs();
-    const std::filesystem::path siteFolder = g.GenbaFolder;
-    dcalc::Outcome out;
-    try {
-        const std::optional<int> sections = section::bas_K_Danmensu::CountSections(siteFolder);
-        if (!sections) {
-            site::bas_K_ErrMsg::K_ErrMsg("河川横断");
-            return;
-        }
-        g.WorkName = txtSagyou->text().toStdString();
-        for (const char* book : {dcalc::kBookFile, dcalc::kSummaryFile}) {
-            try {
-                if (const auto path = text::findFile(siteFolder, book)) {
-                    text::setReadOnly(*path, false);
-                    text::removeFile(*path);
-                }
-            } catch (const RuntimeError&) {
-                // The run replaces the book whole all the same.
-            }
-        }
-        if (LevelCount > 1) {
-            ProgressBar1->setRange(1, LevelCount);
-            ProgressBar1->setValue(1);
-            ProgressBar1->setVisible(true);
-        }
-        out = dcalc::Calculate(siteFolder, n, t, r, *sections, [this](int k) {
-            if (ProgressBar1->isVisible())
-                ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
-        });
-    } catch (const RuntimeError& e) {
-        out.error = e;
-    }
-    ProgressBar1->setVisible(false);
-    if (out.box)
-        ui::MsgBox(out.box->text, ui::Icon::Critical, ui::Buttons::OK, out.box->title);
-    if (out.error)
-        site::bas_GenbaKanri::ShowError(*out.error);
-    if (out.failed()) {
-        g.AbortFlag = 0;
-        return;
-    }
-    unload();
-    ui::MsgBox("**  計算 終了  **", ui::Icon::Exclamation, ui::Buttons::OK, dcalc::kTitle);
+    forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {dcalc::kBookFile, dcalc::kSummaryFile},
+                         forms::StaleBook::Overwrite, dcalc::kTitle,
+                         [n, t, r](const std::filesystem::path& site, int sections, const std::function<void(int)>& progress) {
+                             return dcalc::Calculate(site, n, t, r, sections, progress);
+                         });
 }
 
 void frmDamsedimentKeisan::cmdEND_Click() { unload(); }

@@ -7,6 +7,7 @@
 #include "bas_EarthvolumeKeisan.h"
 #include "controlforms/ResultBooks.h"
 #include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
 #include "site/Globals.h"
@@ -23,27 +24,14 @@ frmEarthvolume::frmEarthvolume(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
 {
     setObjectName("frmEarthvolume");
     setCaption("土量計算");
-    struct Step {
-        ui::Panel** panel;
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        void (frmEarthvolume::*click)();
-    };
-    const Step steps[] = {
-        {&SSPanel1, &cmdData, "cmdData", "データ 作成", &frmEarthvolume::cmdData_Click},
-        {&SSPanel2, &cmdDataHyozi, "cmdDataHyozi", "データ 修正・出力", &frmEarthvolume::cmdDataHyozi_Click},
-        {&SSPanel3, &cmdKeisan, "cmdKeisan", "土　量　計　算", &frmEarthvolume::cmdKeisan_Click},
-        {&SSPanel4, &cmdKekka, "cmdKekka", "計算結果表示・出力", &frmEarthvolume::cmdKekka_Click},
-        {&SSPanel5, &cmdEnd, "cmdEnd", "終了", &frmEarthvolume::cmdEnd_Click},
-    };
-    int top = 60;
-    for (const Step& s : steps) {
-        *s.panel = ui::makePanel(this, "SSPanel" + std::to_string(&s - steps + 1), {60, top, 2730, 630});
-        *s.button = ui::makeButton(*s.panel, s.name, s.caption, {60, 60, 2610, 510});
-        connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
-        top += 690;
-    }
+    forms::makeStepColumn(this, {
+                                    {&SSPanel1, &cmdData, "cmdData", "データ 作成", [this] { cmdData_Click(); }},
+                                    {&SSPanel2, &cmdDataHyozi, "cmdDataHyozi", "データ 修正・出力",
+                                     [this] { cmdDataHyozi_Click(); }},
+                                    {&SSPanel3, &cmdKeisan, "cmdKeisan", "土　量　計　算", [this] { cmdKeisan_Click(); }},
+                                    {&SSPanel4, &cmdKekka, "cmdKekka", "計算結果表示・出力", [this] { cmdKekka_Click(); }},
+                                    {&SSPanel5, &cmdEnd, "cmdEnd", "終了", [this] { cmdEnd_Click(); }},
+                                });
 }
 
 frmEarthvolume::~frmEarthvolume()

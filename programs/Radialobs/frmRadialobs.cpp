@@ -7,6 +7,7 @@
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
 #include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
 #include "forms/frmRadialobs_toTrv.h"
 #include "frmRadialobsData.h"
 #include "frmRadialobsKeisan.h"
@@ -43,28 +44,15 @@ frmRadialobs::frmRadialobs(RadialobsState& state, ui::MdiFrame* frame, QWidget* 
     setObjectName("frmRadialobs");
     setCaption("放射観測点の計算");
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    struct B {
-        ui::Panel** panel;
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&SSPanel1, &cmdFcData, "cmdFcData", "観測データの作成"},
-                         {&SSPanel2, &cmdRadialobsKeisan, "cmdRadialobsKeisan", "放射観測点の計算"},
-                         {&SSPanel3, &cmdTrv, "cmdTrv", "座標ﾌｧｲﾙへ登録"},
-                         {&SSPanel4, &cmdKekka, "cmdKekka", "各種結果表示 ・出力"},
-                         {&SSPanel5, &cmdEnd, "cmdEnd", "終了"}};
-    int top = 60;
-    for (const B& b : buttons) {
-        *b.panel = ui::makePanel(this, std::string("SSPanel") + std::to_string(&b - buttons + 1), {60, top, 2730, 630});
-        *b.button = ui::makeButton(*b.panel, b.name, b.caption, {60, 60, 2610, 510});
-        top += 690;
-    }
-    connect(cmdFcData, &QPushButton::clicked, this, [this] { cmdFcData_Click(); });
-    connect(cmdRadialobsKeisan, &QPushButton::clicked, this, [this] { cmdRadialobsKeisan_Click(); });
-    connect(cmdTrv, &QPushButton::clicked, this, [this] { cmdTrv_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    forms::makeStepColumn(
+        this, {
+                  {&SSPanel1, &cmdFcData, "cmdFcData", "観測データの作成", [this] { cmdFcData_Click(); }},
+                  {&SSPanel2, &cmdRadialobsKeisan, "cmdRadialobsKeisan", "放射観測点の計算",
+                   [this] { cmdRadialobsKeisan_Click(); }},
+                  {&SSPanel3, &cmdTrv, "cmdTrv", "座標ﾌｧｲﾙへ登録", [this] { cmdTrv_Click(); }},
+                  {&SSPanel4, &cmdKekka, "cmdKekka", "各種結果表示 ・出力", [this] { cmdKekka_Click(); }},
+                  {&SSPanel5, &cmdEnd, "cmdEnd", "終了", [this] { cmdEnd_Click(); }},
+              });
 }
 
 frmRadialobs::~frmRadialobs()

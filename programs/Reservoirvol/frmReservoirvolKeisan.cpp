@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "section/bas_K_Danmensu.h"
+#include "forms/LevelSweepRun.h"
 #include "section/bas_ReservoirvolData.h"
 #include "section/bas_ReservoirvolKeisan.h"
 #include "site/Globals.h"
@@ -88,47 +88,13 @@ void frmReservoirvolKeisan::cmdKeisan_Click()
         ui::MsgBox("計算桁を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
         return;
     }
-    auto& g = site::gs();
-    const std::filesystem::path siteFolder = g.GenbaFolder;
-    rcalc::Outcome out;
-    try {
-        const std::optional<int> sections = section::bas_K_Danmensu::CountSections(siteFolder);
-        if (!sections) {
-            site::bas_K_ErrMsg::K_ErrMsg("河川横断");
-            return;
-        }
-        g.WorkName = txtSagyou->text().toStdString();
-        for (const char* book : {rcalc::kBookFile, rcalc::kSummaryFile}) {
-            const auto path = text::sitePath(siteFolder, book);
-            if (text::findFile(siteFolder, book)) {
-                text::setReadOnly(path, false);
-                text::removeFile(path);
-            }
-        }
-        if (LevelCount > 1) {
-            ProgressBar1->setRange(1, LevelCount);
-            ProgressBar1->setValue(1);
-            ProgressBar1->setVisible(true);
-        }
-        out = rcalc::Calculate(siteFolder, Option1->isChecked() ? rcalc::Method::Simple : rcalc::Method::General, d,
-                               *sections, [this](int k) {
-                                   if (ProgressBar1->isVisible())
-                                       ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
-                               });
-    } catch (const RuntimeError& e) {
-        out.error = e;
-    }
-    ProgressBar1->setVisible(false);
-    if (out.box)
-        ui::MsgBox(out.box->text, ui::Icon::Critical, ui::Buttons::OK, out.box->title);
-    if (out.error)
-        site::bas_GenbaKanri::ShowError(*out.error);
-    if (out.failed()) {
-        g.AbortFlag = 0;
-        return;
-    }
-    unload();
-    ui::MsgBox("**  計算 終了  **", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+    const rcalc::Method method = Option1->isChecked() ? rcalc::Method::Simple : rcalc::Method::General;
+    forms::runLevelSweep(this, txtSagyou, ProgressBar1, LevelCount, {rcalc::kBookFile, rcalc::kSummaryFile},
+                         forms::StaleBook::Stop, kTitle,
+                         [method, d](const std::filesystem::path& site, int sections,
+                                     const std::function<void(int)>& progress) {
+                             return rcalc::Calculate(site, method, d, sections, progress);
+                         });
 }
 
 void frmReservoirvolKeisan::cmdEnd_Click() { unload(); }

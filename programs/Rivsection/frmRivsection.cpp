@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
 #include "frmK_Kyorihyo.h"
 #include "frmRivsectionData.h"
 #include "frmRivsectionKekkaLis.h"
@@ -25,13 +25,6 @@ uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPal
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
-
 }  // namespace
 
 frmRivsection::frmRivsection(ui::MdiFrame* frame, RivsectionSteps steps, QWidget* parent)
@@ -40,43 +33,21 @@ frmRivsection::frmRivsection(ui::MdiFrame* frame, RivsectionSteps steps, QWidget
     setObjectName("frmRivsection");
     setCaption("河川横断測量");
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&cmdData, "cmdData", "観測データ 作成"},
-                         {&cmdKyorihyoData, "cmdKyorihyoData", "距離標データ 作成"},
-                         {&cmdKeisan, "cmdKeisan", "河川横断計算"},
-                         {&cmdOudanGR, "cmdOudanGR", "横断面グラフィックス"},
-                         {&cmdSeido, "cmdSeido", "深 浅 測 量"},
-                         {&cmdOudanPitch, "cmdOudanPitch", "横断面ピッチ割"},
-                         {&cmdJyudan, "cmdJyudan", "河川縦断データ 作成"},
-                         {&cmdJyudanGR, "cmdJyudanGR", "縦断面グラフィックス"},
-                         {&cmdKekka, "cmdKekka", "各種結果表示・出力"}};
     SSPanel[0] = nullptr;
-    int top = 60;
-    int i = 1;
-    for (const B& b : buttons) {
-        SSPanel[i] = ui::makePanel(this, "SSPanel" + std::to_string(i), {60, top, 2730, 630});
-        *b.button = ui::makeButton(SSPanel[i], b.name, b.caption, {60, 60, 2610, 510});
-        top += 690;
-        ++i;
-    }
-    // The end step stands apart: a smaller panel centred below the others.
-    SSPanel[10] = ui::makePanel(this, "SSPanel10", {645, top + 60, 1560, 630});
-    cmdEnd = ui::makeButton(SSPanel[10], "cmdEnd", "終了", {60, 60, 1440, 510});
-
-    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
-    connect(cmdKyorihyoData, &QPushButton::clicked, this, [this] { cmdKyorihyoData_Click(); });
-    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
-    connect(cmdOudanGR, &QPushButton::clicked, this, [this] { cmdOudanGR_Click(); });
-    connect(cmdSeido, &QPushButton::clicked, this, [this] { cmdSeido_Click(); });
-    connect(cmdOudanPitch, &QPushButton::clicked, this, [this] { cmdOudanPitch_Click(); });
-    connect(cmdJyudan, &QPushButton::clicked, this, [this] { cmdJyudan_Click(); });
-    connect(cmdJyudanGR, &QPushButton::clicked, this, [this] { cmdJyudanGR_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    const int top = forms::makeStepColumn(
+        this, {
+                  {&SSPanel[1], &cmdData, "cmdData", "観測データ 作成", [this] { cmdData_Click(); }},
+                  {&SSPanel[2], &cmdKyorihyoData, "cmdKyorihyoData", "距離標データ 作成",
+                   [this] { cmdKyorihyoData_Click(); }},
+                  {&SSPanel[3], &cmdKeisan, "cmdKeisan", "河川横断計算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel[4], &cmdOudanGR, "cmdOudanGR", "横断面グラフィックス", [this] { cmdOudanGR_Click(); }},
+                  {&SSPanel[5], &cmdSeido, "cmdSeido", "深 浅 測 量", [this] { cmdSeido_Click(); }},
+                  {&SSPanel[6], &cmdOudanPitch, "cmdOudanPitch", "横断面ピッチ割", [this] { cmdOudanPitch_Click(); }},
+                  {&SSPanel[7], &cmdJyudan, "cmdJyudan", "河川縦断データ 作成", [this] { cmdJyudan_Click(); }},
+                  {&SSPanel[8], &cmdJyudanGR, "cmdJyudanGR", "縦断面グラフィックス", [this] { cmdJyudanGR_Click(); }},
+                  {&SSPanel[9], &cmdKekka, "cmdKekka", "各種結果表示・出力", [this] { cmdKekka_Click(); }},
+              });
+    forms::makeEndStep(this, 10, top, &SSPanel[10], &cmdEnd, [this] { cmdEnd_Click(); });
 
     // The steps whose windows come later stay disabled until they are given.
     cmdKeisan->setEnabled(bool(steps_.calculation));
@@ -109,16 +80,16 @@ void frmRivsection::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-frmRivsectionData* frmRivsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+frmRivsectionData* frmRivsection::dataMenu() const { return forms::openOrNull(data_); }
 
 frmK_Kyorihyo* frmRivsection::markerMenu() const
 {
-    return kyorihyo_ && kyorihyo_->isLoaded() ? kyorihyo_.data() : nullptr;
+    return forms::openOrNull(kyorihyo_);
 }
 
 frmRivsectionKekkaLis* frmRivsection::resultsList() const
 {
-    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+    return forms::openOrNull(kekka_);
 }
 
 void frmRivsection::SelectStep(int panel)
@@ -128,32 +99,23 @@ void frmRivsection::SelectStep(int panel)
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The observation-data menu closes its hand entry, conversion, list and field-book
     // windows with it; the results list its dialog and accuracy-control windows.
-    closeIfOpen(data_);
-    closeIfOpen(kyorihyo_);
+    forms::closeIfOpen(data_);
+    forms::closeIfOpen(kyorihyo_);
     if (steps_.closeAll)
         steps_.closeAll();
-    closeIfOpen(kekka_);
-}
-
-template <class W>
-void frmRivsection::showStep(QPointer<W>& slot, W* made)
-{
-    delete slot.data();
-    slot = made;
-    made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    forms::closeIfOpen(kekka_);
 }
 
 void frmRivsection::cmdData_Click()
 {
     SelectStep(1);
-    showStep(data_, new frmRivsectionData(frame_));
+    forms::replaceSubWindow(frame_, data_, new frmRivsectionData(frame_));
 }
 
 void frmRivsection::cmdKyorihyoData_Click()
 {
     SelectStep(2);
-    showStep(kyorihyo_, new frmK_Kyorihyo());
+    forms::replaceSubWindow(frame_, kyorihyo_, new frmK_Kyorihyo());
 }
 
 void frmRivsection::cmdKeisan_Click()
@@ -219,7 +181,7 @@ void frmRivsection::cmdJyudanGR_Click()
 void frmRivsection::cmdKekka_Click()
 {
     SelectStep(9);
-    showStep(kekka_, new frmRivsectionKekkaLis(frame_, steps_));
+    forms::replaceSubWindow(frame_, kekka_, new frmRivsectionKekkaLis(frame_, steps_));
 }
 
 void frmRivsection::cmdEnd_Click()

@@ -66,9 +66,6 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    template <class W>
-    void showStep(QPointer<W>& slot, W* made);
-
     ui::MdiFrame* frame_;
     RivsectionSteps steps_;
     QPointer<frmRivsectionData> data_;

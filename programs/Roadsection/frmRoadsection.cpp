@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
 #include "forms/SectionGraphics.h"
+#include "forms/StepPanels.h"
 #include "forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
@@ -29,13 +29,6 @@ uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPal
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
-template <class W>
-void closeIfOpen(const QPointer<W>& w)
-{
-    if (w && w->isLoaded())
-        w->unload();
-}
-
 // The route kinds of the section windows: a route survey, seen in cross-section.
 void setRouteSectionKinds()
 {
@@ -50,33 +43,15 @@ frmRoadsection::frmRoadsection(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
     setObjectName("frmRoadsection");
     setCaption(Caption);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
-    struct B {
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-    };
-    const B buttons[] = {{&cmdData, "cmdData", "観測データ 作成"},
-                         {&cmdKeisan, "cmdKeisan", "横 断 計 算"},
-                         {&cmdGKS, "cmdGKS", "横断面グラフィックス"},
-                         {&cmdKekka, "cmdKekka", "各種結果表示・出力"}};
     SSPanel[0] = nullptr;
-    int top = 60;
-    int i = 1;
-    for (const B& b : buttons) {
-        SSPanel[i] = ui::makePanel(this, "SSPanel" + std::to_string(i), {60, top, 2730, 630});
-        *b.button = ui::makeButton(SSPanel[i], b.name, b.caption, {60, 60, 2610, 510});
-        top += 690;
-        ++i;
-    }
-    // The end step stands apart: a smaller panel centred below the others.
-    SSPanel[5] = ui::makePanel(this, "SSPanel5", {645, top + 60, 1560, 630});
-    cmdEnd = ui::makeButton(SSPanel[5], "cmdEnd", "終了", {60, 60, 1440, 510});
-
-    connect(cmdData, &QPushButton::clicked, this, [this] { cmdData_Click(); });
-    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
-    connect(cmdGKS, &QPushButton::clicked, this, [this] { cmdGKS_Click(); });
-    connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    const int top = forms::makeStepColumn(
+        this, {
+                  {&SSPanel[1], &cmdData, "cmdData", "観測データ 作成", [this] { cmdData_Click(); }},
+                  {&SSPanel[2], &cmdKeisan, "cmdKeisan", "横 断 計 算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel[3], &cmdGKS, "cmdGKS", "横断面グラフィックス", [this] { cmdGKS_Click(); }},
+                  {&SSPanel[4], &cmdKekka, "cmdKekka", "各種結果表示・出力", [this] { cmdKekka_Click(); }},
+              });
+    forms::makeEndStep(this, 5, top, &SSPanel[5], &cmdEnd, [this] { cmdEnd_Click(); });
 }
 
 frmRoadsection::~frmRoadsection()
@@ -102,23 +77,23 @@ void frmRoadsection::Form_Unload(bool&)
         QMetaObject::invokeMethod(frame_, [f = frame_] { f->unload(); }, Qt::QueuedConnection);
 }
 
-frmRoadsectionData* frmRoadsection::dataMenu() const { return data_ && data_->isLoaded() ? data_.data() : nullptr; }
+frmRoadsectionData* frmRoadsection::dataMenu() const { return forms::openOrNull(data_); }
 
 frmRoadsectionKeisan* frmRoadsection::computeDialog() const
 {
-    return keisan_ && keisan_->isLoaded() ? keisan_.data() : nullptr;
+    return forms::openOrNull(keisan_);
 }
 
 frmRoadsectionKekkaLis* frmRoadsection::resultsList() const
 {
-    return kekka_ && kekka_->isLoaded() ? kekka_.data() : nullptr;
+    return forms::openOrNull(kekka_);
 }
 
-site::frmKaniGosa* frmRoadsection::resultList() const { return list_ && list_->isLoaded() ? list_.data() : nullptr; }
+site::frmKaniGosa* frmRoadsection::resultList() const { return forms::openOrNull(list_); }
 
 forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
 {
-    return graphics_ && graphics_->isLoaded() ? graphics_.data() : nullptr;
+    return forms::openOrNull(graphics_);
 }
 
 void frmRoadsection::MarkPanel(int panel)
@@ -128,26 +103,17 @@ void frmRoadsection::MarkPanel(int panel)
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The data menu closes its hand entry, conversion, list and field-book windows with
     // it; the results list its results-table dialog.
-    closeIfOpen(data_);
-    closeIfOpen(list_);
-    closeIfOpen(keisan_);
-    closeIfOpen(graphics_);
-    closeIfOpen(kekka_);
-}
-
-template <class W>
-void frmRoadsection::showStep(QPointer<W>& slot, W* made)
-{
-    delete slot.data();
-    slot = made;
-    made->setDeleteOnUnload(true);
-    forms::showFixedChild(frame_, made);
+    forms::closeIfOpen(data_);
+    forms::closeIfOpen(list_);
+    forms::closeIfOpen(keisan_);
+    forms::closeIfOpen(graphics_);
+    forms::closeIfOpen(kekka_);
 }
 
 void frmRoadsection::cmdData_Click()
 {
     MarkPanel(1);
-    showStep(data_, new frmRoadsectionData(frame_));
+    forms::replaceSubWindow(frame_, data_, new frmRoadsectionData(frame_));
 }
 
 void frmRoadsection::cmdKeisan_Click()
@@ -165,7 +131,7 @@ void frmRoadsection::cmdKeisan_Click()
                    ui::Buttons::OK, "エラー");
         return;
     }
-    showStep(keisan_, new frmRoadsectionKeisan(list_, frame_));
+    forms::replaceSubWindow(frame_, keisan_, new frmRoadsectionKeisan(list_, frame_));
 }
 
 void frmRoadsection::cmdGKS_Click()
@@ -183,7 +149,7 @@ void frmRoadsection::cmdGKS_Click()
 void frmRoadsection::cmdKekka_Click()
 {
     MarkPanel(4);
-    showStep(kekka_, new frmRoadsectionKekkaLis(frame_));
+    forms::replaceSubWindow(frame_, kekka_, new frmRoadsectionKekkaLis(frame_));
 }
 
 void frmRoadsection::cmdEnd_Click()

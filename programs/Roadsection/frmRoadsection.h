@@ -63,9 +63,6 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    template <class W>
-    void showStep(QPointer<W>& slot, W* made);
-
     ui::MdiFrame* frame_;
     QPointer<frmRoadsectionData> data_;
     QPointer<frmRoadsectionKeisan> keisan_;

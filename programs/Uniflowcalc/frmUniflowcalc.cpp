@@ -5,6 +5,7 @@
 
 #include "forms/FixedChild.h"
 #include "forms/SectionGraphics.h"
+#include "forms/StepPanels.h"
 #include "forms/frmGR_Oudan.h"
 #include "forms/frmUniflowcalcData.h"
 #include "frmUniflowcalcKeisan.h"
@@ -24,28 +25,16 @@ frmUniflowcalc::frmUniflowcalc(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
 {
     setObjectName("frmUniflowcalc");
     setCaption("等流計算");
-    struct Step {
-        ui::Panel** panel;
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        void (frmUniflowcalc::*click)();
-    };
-    const Step steps[] = {
-        {&SSPanel1, &cmdData, "cmdData", "断面データ 作成", &frmUniflowcalc::cmdData_Click},
-        {&SSPanel2, &cmdKyorihyoData, "cmdKyorihyoData", "断面データ 修正・出力", &frmUniflowcalc::cmdKyorihyoData_Click},
-        {&SSPanel3, &cmdOudanGR, "cmdOudanGR", "断面グラフィックス", &frmUniflowcalc::cmdOudanGR_Click},
-        {&SSPanel4, &cmdKeisan, "cmdKeisan", "等　流　計　算", &frmUniflowcalc::cmdKeisan_Click},
-        {&SSPanel5, &cmdKekka, "cmdKekka", "計算書表示・出力", &frmUniflowcalc::cmdKekka_Click},
-        {&SSPanel6, &cmdEnd, "cmdEnd", "終了", &frmUniflowcalc::cmdEND_Click},
-    };
-    int top = 60;
-    for (const Step& s : steps) {
-        *s.panel = ui::makePanel(this, "SSPanel" + std::to_string(&s - steps + 1), {60, top, 2730, 630});
-        *s.button = ui::makeButton(*s.panel, s.name, s.caption, {60, 60, 2610, 510});
-        connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
-        top += 690;
-    }
+    forms::makeStepColumn(
+        this, {
+                  {&SSPanel1, &cmdData, "cmdData", "断面データ 作成", [this] { cmdData_Click(); }},
+                  {&SSPanel2, &cmdKyorihyoData, "cmdKyorihyoData", "断面データ 修正・出力",
+                   [this] { cmdKyorihyoData_Click(); }},
+                  {&SSPanel3, &cmdOudanGR, "cmdOudanGR", "断面グラフィックス", [this] { cmdOudanGR_Click(); }},
+                  {&SSPanel4, &cmdKeisan, "cmdKeisan", "等　流　計　算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel5, &cmdKekka, "cmdKekka", "計算書表示・出力", [this] { cmdKekka_Click(); }},
+                  {&SSPanel6, &cmdEnd, "cmdEnd", "終了", [this] { cmdEND_Click(); }},
+              });
 }
 
 frmUniflowcalc::~frmUniflowcalc()

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "forms/FixedChild.h"
+#include "forms/StepPanels.h"
 #include "frmVarflowcalcData.h"
 #include "frmVarflowcalcKeisan.h"
 #include "frmVarflowcalc_toKyorihyo.h"
@@ -34,28 +35,16 @@ frmVarflowcalc::frmVarflowcalc(ui::MdiFrame* frame, QWidget* parent) : ui::Form(
 {
     setObjectName("frmVarflowcalc");
     setCaption("不等流計算");
-    struct Step {
-        ui::Panel** panel;
-        QPushButton** button;
-        const char* name;
-        const char* caption;
-        void (frmVarflowcalc::*click)();
-    };
-    const Step steps[] = {
-        {&SSPanel1, &cmdData, "cmdData", "データ 作成", &frmVarflowcalc::cmdData_Click},
-        {&SSPanel2, &cmdKeisan, "cmdKeisan", "不 等 流 計 算", &frmVarflowcalc::cmdKeisan_Click},
-        {&SSPanel3, &cmdKekka, "cmdKekka", "計算書表示・出力", &frmVarflowcalc::cmdKekka_Click},
-        {&SSPanel4, &cmdKyorihyou, "cmdKyorihyou", "計算結果を距離標データへ", &frmVarflowcalc::cmdKyorihyou_Click},
-        {&SSPanel5, &cmdHeikinKasyou, "cmdHeikinKasyou", "平均河床高表示・出力", &frmVarflowcalc::cmdHeikinKasyou_Click},
-        {&SSPanel6, &cmdEnd, "cmdEnd", "終了", &frmVarflowcalc::cmdEnd_Click},
-    };
-    int top = 60;
-    for (const Step& s : steps) {
-        *s.panel = ui::makePanel(this, "SSPanel" + std::to_string(&s - steps + 1), {60, top, 2730, 630});
-        *s.button = ui::makeButton(*s.panel, s.name, s.caption, {60, 60, 2610, 510});
-        connect(*s.button, &QPushButton::clicked, this, [this, click = s.click] { (this->*click)(); });
-        top += 690;
-    }
+    forms::makeStepColumn(
+        this, {
+                  {&SSPanel1, &cmdData, "cmdData", "データ 作成", [this] { cmdData_Click(); }},
+                  {&SSPanel2, &cmdKeisan, "cmdKeisan", "不 等 流 計 算", [this] { cmdKeisan_Click(); }},
+                  {&SSPanel3, &cmdKekka, "cmdKekka", "計算書表示・出力", [this] { cmdKekka_Click(); }},
+                  {&SSPanel4, &cmdKyorihyou, "cmdKyorihyou", "計算結果を距離標データへ", [this] { cmdKyorihyou_Click(); }},
+                  {&SSPanel5, &cmdHeikinKasyou, "cmdHeikinKasyou", "平均河床高表示・出力",
+                   [this] { cmdHeikinKasyou_Click(); }},
+                  {&SSPanel6, &cmdEnd, "cmdEnd", "終了", [this] { cmdEnd_Click(); }},
+              });
 }
 
 frmVarflowcalc::~frmVarflowcalc()

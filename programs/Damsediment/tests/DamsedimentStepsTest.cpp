@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "MDIDamsediment.h"
 #include "ProgramSiteFixture.h"
@@ -150,6 +151,48 @@ TEST_F(DamsedimentTest, StepsWithoutTheirFilesOrStorageSayWhatIsMissing)
     EXPECT_EQ(panel()->calculationWindow(), nullptr);
     EXPECT_EQ(ui::backColor(panel()->SSPanel[6]), 0x00FF00u);
     EXPECT_NE(ui::backColor(panel()->SSPanel[3]), 0x00FF00u);
+}
+
+// Leaving the pitch: a blank, zero, too fine or negative pitch becomes the finest one.
+TEST_F(DamsedimentTest, APitchUnderTheFinestBecomesTheFinest)
+{
+    panel()->cmdData->click();
+    frmDamsedimentData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    for (const auto& [typed, kept] : {std::pair{"", "0.01"}, std::pair{"0", "0.01"}, std::pair{"0.005", "0.01"},
+                                      std::pair{"-2", "0.01"}, std::pair{"0.01", "0.01"}, std::pair{"0.5", "0.5"}}) {
+        data->txtPitch->setText(typed);
+        data->txtPitch_LostFocus();
+        EXPECT_EQ(data->txtPitch->text().toStdString(), kept) << "typed " << typed;
+    }
+}
+
+// An earlier summary that cannot be removed (a folder holds its name) does not stop the
+// run: the book is written and the summary's own write then fails with the error box.
+TEST_F(DamsedimentTest, AnEarlierSummaryThatWillNotGoLeavesTheRunToReplaceIt)
+{
+    putRiver();
+    panel()->cmdData->click();
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "砂防ダム貯砂量データ作成", "**  作成 終了  **");
+        create("100", "95", "1");
+    }
+    std::filesystem::create_directory(siteFolder() / "DamsedimentSyukei.txt");
+    putLines("DamsedimentSyukei.txt/kept.txt", {"kept"});
+    panel()->cmdKeisan->click();
+    frmDamsedimentKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    keisan->txt_I->setText("100");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+        keisan->cmdKeisan->click();
+    }
+    EXPECT_EQ(panel()->calculationWindow(), keisan);
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / "DamsedimentKeisan.txt"));
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Damsediment_HV.dat"));
+    EXPECT_EQ(lines("DamsedimentSyukei.txt/kept.txt"), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

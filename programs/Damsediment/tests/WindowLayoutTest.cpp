@@ -2,17 +2,14 @@
 // A new window of the program joins with one line in damsedimentWindows().
 #include <gtest/gtest.h>
 
-#include "InstalledSite.h"
 #include "MDIDamsediment.h"
-#include "TempFolder.h"
+#include "SiteWindowLayout.h"
 #include "forms/frmGR_K_HA.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::damsediment {
 namespace {
@@ -20,12 +17,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDIDamsediment* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDIDamsediment());
-    frame->showFrame();
-    return frame;
-}
+MDIDamsediment* start(WindowHost& host) { return testing_support::startFrame<MDIDamsediment>(host); }
 
 void putCalculated()
 {
@@ -68,17 +60,9 @@ const std::vector<WindowEntry>& damsedimentWindows()
     return windows;
 }
 
-class DamsedimentWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class DamsedimentWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"砂防ダムの作業", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    DamsedimentWindowLayout() : SiteWindowLayout("砂防ダムの作業") {}
 };
 
 TEST_P(DamsedimentWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

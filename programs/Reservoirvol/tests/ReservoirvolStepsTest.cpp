@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 #include <QRadioButton>
 
 #include "MDIReservoirvol.h"
@@ -124,6 +125,56 @@ TEST_F(ReservoirvolTest, StepsWithoutTheirFilesSayWhatIsMissing)
     panel()->cmdData->click();
     EXPECT_EQ(panel()->dataWindow(), nullptr);
     EXPECT_EQ(lines("ReservoirvolData.dat"), std::vector<std::string>{"old"});
+}
+
+// Leaving the pitch: a blank, zero or too fine pitch becomes the finest one; a negative
+// one keeps its sign, as the creation takes its size.
+TEST_F(ReservoirvolTest, APitchUnderTheFinestInSizeBecomesTheFinest)
+{
+    panel()->cmdData->click();
+    frmReservoirvolData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->txtPitch->text().toStdString(), "");
+    for (const auto& [typed, kept] : {std::pair{"", "0.01"}, std::pair{"0", "0.01"}, std::pair{"-0.005", "0.01"},
+                                      std::pair{"-2", "-2"}, std::pair{"0.01", "0.01"}, std::pair{"0.5", "0.5"}}) {
+        data->txtPitch->setText(typed);
+        data->txtPitch_LostFocus();
+        EXPECT_EQ(data->txtPitch->text().toStdString(), kept) << "typed " << typed;
+    }
+}
+
+// An earlier summary that cannot be removed (a folder holds its name) stops the run with
+// the error box before anything is written.
+TEST_F(ReservoirvolTest, AnEarlierSummaryThatWillNotGoStopsTheRun)
+{
+    putRiver();
+    panel()->cmdData->click();
+    frmReservoirvolData* data = panel()->dataWindow();
+    ASSERT_NE(data, nullptr);
+    data->txtBP->setText("14");
+    data->txtEP->setText("11");
+    data->txtPitch->setText("1");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "貯水容量データ作成", "**  作成 終了  **");
+        data->cmdWrite->click();
+    }
+    std::filesystem::create_directory(siteFolder() / "ReservoirvolSyukei.txt");
+    putLines("ReservoirvolSyukei.txt/kept.txt", {"kept"});
+    panel()->cmdKeisan->click();
+    frmReservoirvolKeisan* keisan = panel()->calculationWindow();
+    ASSERT_NE(keisan, nullptr);
+    keisan->Option1->setChecked(true);
+    keisan->Opt_3->setChecked(true);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+        keisan->cmdKeisan->click();
+    }
+    EXPECT_EQ(panel()->calculationWindow(), keisan);
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "ReservoirvolKeisan.txt"));
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Reservoirvol_HV.dat"));
+    EXPECT_EQ(lines("ReservoirvolSyukei.txt/kept.txt"), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

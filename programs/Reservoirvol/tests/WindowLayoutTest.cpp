@@ -2,17 +2,14 @@
 // A new window of the program joins with one line in reservoirvolWindows().
 #include <gtest/gtest.h>
 
-#include "InstalledSite.h"
 #include "MDIReservoirvol.h"
-#include "TempFolder.h"
+#include "SiteWindowLayout.h"
 #include "forms/frmGR_K_HA.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::reservoirvol {
 namespace {
@@ -20,12 +17,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDIReservoirvol* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDIReservoirvol());
-    frame->showFrame();
-    return frame;
-}
+MDIReservoirvol* start(WindowHost& host) { return testing_support::startFrame<MDIReservoirvol>(host); }
 
 void putCalculated()
 {
@@ -68,17 +60,9 @@ const std::vector<WindowEntry>& reservoirvolWindows()
     return windows;
 }
 
-class ReservoirvolWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class ReservoirvolWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"貯水池の作業", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    ReservoirvolWindowLayout() : SiteWindowLayout("貯水池の作業") {}
 };
 
 TEST_P(ReservoirvolWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

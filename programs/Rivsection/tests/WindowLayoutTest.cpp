@@ -2,10 +2,9 @@
 // A new window of the program joins with one line in rivsectionWindows().
 #include <gtest/gtest.h>
 
-#include "InstalledSite.h"
 #include "MDIRivsection.h"
 #include "SectionResultSamples.h"
-#include "TempFolder.h"
+#include "SiteWindowLayout.h"
 #include "forms/FixedChild.h"
 #include "forms/frmK_JyudanGR.h"
 #include "forms/frmGR_Oudan.h"
@@ -32,8 +31,6 @@
 #include "site/frmKaniGosa.h"
 #include "frmRivsectionSeika.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::rivsection {
 namespace {
@@ -41,12 +38,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDIRivsection* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDIRivsection());
-    frame->showFrame();
-    return frame;
-}
+MDIRivsection* start(WindowHost& host) { return testing_support::startFrame<MDIRivsection>(host); }
 
 frmRivsectionData* dataMenu(WindowHost& host)
 {
@@ -189,17 +181,9 @@ const std::vector<WindowEntry>& rivsectionWindows()
     return windows;
 }
 
-class RivsectionWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class RivsectionWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"河川横断測量の作業名", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    RivsectionWindowLayout() : SiteWindowLayout("河川横断測量の作業名") {}
 };
 
 TEST_P(RivsectionWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

@@ -5,10 +5,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "InstalledSite.h"
 #include "MDIRoadsection.h"
 #include "RoadsectionFixture.h"
-#include "TempFolder.h"
+#include "SiteWindowLayout.h"
 #include "forms/FixedChild.h"
 #include "forms/frmGR_Oudan.h"
 #include "forms/frmRoadsectionDataIn.h"
@@ -19,11 +18,9 @@
 #include "frmRoadsectionKekkaLis.h"
 #include "frmRoadsectionSeika.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "section/RoadsectionResults.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::roadsection {
 namespace {
@@ -31,12 +28,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDIRoadsection* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDIRoadsection());
-    frame->showFrame();
-    return frame;
-}
+MDIRoadsection* start(WindowHost& host) { return testing_support::startFrame<MDIRoadsection>(host); }
 
 frmRoadsectionData* dataMenu(WindowHost& host)
 {
@@ -112,17 +104,9 @@ const std::vector<WindowEntry>& roadsectionWindows()
     return windows;
 }
 
-class RoadsectionWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class RoadsectionWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"横断測量の作業名", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    RoadsectionWindowLayout() : SiteWindowLayout("横断測量の作業名") {}
 };
 
 TEST_P(RoadsectionWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

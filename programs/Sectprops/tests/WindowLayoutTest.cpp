@@ -4,9 +4,8 @@
 
 #include <QPushButton>
 
-#include "InstalledSite.h"
 #include "MDISectprops.h"
-#include "TempFolder.h"
+#include "SiteWindowLayout.h"
 #include "TestFiles.h"
 #include "forms/frmGR_K_HA.h"
 #include "frmSectprops.h"
@@ -14,9 +13,7 @@
 #include "frmSectpropsKeisan.h"
 #include "section/KyorihyoFile.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
-#include "ui/testing/LayoutCheck.h"
 
 namespace zv::sectprops {
 namespace {
@@ -24,12 +21,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDISectprops* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDISectprops());
-    frame->showFrame();
-    return frame;
-}
+MDISectprops* start(WindowHost& host) { return testing_support::startFrame<MDISectprops>(host); }
 
 // A site with the water levels and results of one section, as the calculation left them.
 void putCalculated()
@@ -80,17 +72,9 @@ const std::vector<WindowEntry>& sectpropsWindows()
     return windows;
 }
 
-class SectpropsWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class SectpropsWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"断面特性の作業名", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    SectpropsWindowLayout() : SiteWindowLayout("断面特性の作業名") {}
 };
 
 TEST_P(SectpropsWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
