@@ -1,0 +1,136 @@
+// The working window the section drawing programs share: the names and scales it shows
+// on load, the start button's run with its end box, and the end button that closes the
+// program with it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "TempFolder.h"
+#include "forms/SectionDrafterForm.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::forms {
+namespace {
+
+using ui::Answer;
+
+constexpr const char* Drawing = "Trial.dxf";
+constexpr const char* Done = "試しの変換";
+
+// A program's window with only the shared parts and a start that answers as told.
+class TrialDrafter : public SectionDrafterForm {
+public:
+    explicit TrialDrafter(QWidget* parent) : SectionDrafterForm({"Trial_Sima.sav", Drawing, Done}, parent)
+    {
+        setObjectName("frmTrialDrafter");
+        makeHeader(true);
+        auto* items = ui::makeFrame(this, "Frame1", "変換項目", {60, 1320, 5040, 1200});
+        makeScaleRow(items);
+        makeFooter(2600);
+        connect(cmdStart, &QPushButton::clicked, this, [this] {
+            runConversion([this](dxf::bas_DXFmk1::Progress&) {
+                ++runs;
+                return drawn;
+            });
+        });
+    }
+    bool drawn = true;
+    int runs = 0;
+
+protected:
+    void Form_Load() override
+    {
+        loadNames(3600, {txtSagyou, txtFileMei});
+        fillScales({" 1/100", " 1/200", " 1/500"}, 200, 500);
+    }
+};
+
+class SectionDrafterFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        auto& g = site::gs();
+        g.GenbaFolder = temp_.path().string() + "/";
+        g.WorkName = "試しの作業";
+        g.AbortFlag = 1;
+    }
+    void TearDown() override
+    {
+        delete holder_;
+        site::resetState();
+    }
+    TrialDrafter& open()
+    {
+        holder_ = new ui::MdiFrame;
+        form_ = new TrialDrafter(holder_);
+        holder_->showFrame();
+        holder_->showFixedChild(form_);
+        return *form_;
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    QPointer<ui::MdiFrame> holder_;
+    QPointer<TrialDrafter> form_;
+};
+
+TEST_F(SectionDrafterFormTest, LoadShowsTheNamesTheScalesAndTheViewButtonOnlyForAnExistingDrawing)
+{
+    TrialDrafter& w = open();
+    EXPECT_EQ(w.txtSagyou->toPlainText(), "試しの作業");
+    EXPECT_EQ(w.txtFileMei->text(), Drawing);
+    EXPECT_FALSE(w.txtSagyou->isEnabled());
+    EXPECT_FALSE(w.txtFileMei->isEnabled());
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    for (auto* c : w.Combo1)
+        ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(w.Combo1[0]->currentText(), " 1/200");
+    EXPECT_EQ(w.Combo1[1]->currentText(), " 1/500");
+
+    text::atomicWrite(temp_.path() / Drawing, "0\r\nEOF\r\n");
+    w.unload();
+    w.load();
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+}
+
+TEST_F(SectionDrafterFormTest, MadeDrawingIsAnnouncedAndFailedOneLeavesTheViewButtonOff)
+{
+    TrialDrafter& w = open();
+    w.drawn = false;
+    w.cmdStart->click();
+    EXPECT_EQ(w.runs, 1);
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    EXPECT_TRUE(w.cmdAutoCAD->isHidden());
+
+    w.drawn = true;
+    dialogs_->expectMessage(Answer::OK, Done, "**  変換 終了  **\r\n\r\n「 Trial.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    EXPECT_EQ(w.runs, 2);
+    EXPECT_EQ(dialogs_->pending(), 0u);
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+    EXPECT_FALSE(w.cmdAutoCAD->isHidden());
+}
+
+TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldingIt)
+{
+    TrialDrafter& w = open();
+    w.cmdEnd->click();
+    ASSERT_TRUE(holder_);
+    EXPECT_FALSE(holder_->isVisible());
+    if (form_) {
+        EXPECT_FALSE(form_->isLoaded());
+    }
+}
+
+}  // namespace
+}  // namespace zv::forms
