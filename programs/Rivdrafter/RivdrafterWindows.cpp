@@ -12,7 +12,6 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::rivdrafter {
 
@@ -20,15 +19,6 @@ namespace {
 
 namespace set = bas_Rivdrafter;
 namespace fields = controlforms::detail_fields;
-
-void dialogStyle(ui::Form* form, const char* name, const char* caption)
-{
-    form->setObjectName(name);
-    form->setCaption(caption);
-    form->setFont(ui::japaneseFont(9));
-    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-}
 
 // A centred number box with its label before it and its unit after it.
 QLineEdit* numberBox(QWidget* parent, const char* name, const char* label, const char* unit, int left, int top,
@@ -95,9 +85,8 @@ bool numberOf(QLineEdit* box, double& value)
 // ---- dimension lines ----
 
 frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuSunSenSyousai", "寸法線 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuSunSenSyousai", "寸法線 詳細設定");
     auto* v = ui::makeFrame(this, "Frame1", "寸法線の向き", {120, 60, 1440, 1020});
     Option4 = ui::makeOption(v, "Option4", "外側", {120, 300, 1100, 300});
     Option5 = ui::makeOption(v, "Option5", "内側", {120, 630, 1100, 300});
@@ -123,9 +112,8 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     line(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
     ui::makeLabel(pic, "LabelV", "V短 / V長", {660, 300, 1000, 255});
     ui::makeLabel(pic, "LabelH", "H短 / H長", {1560, 300, 1000, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3720, 2820, 1800, 420});
+    makeOk({3720, 2820, 1800, 420});
     chain({txtSunYoko1, txtSunYoko2, txtSunTate1, txtSunTate2}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmK_OuSunSenSyousai::Form_Load()
@@ -166,23 +154,15 @@ bool frmK_OuSunSenSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuSunSenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- dimension frame and view side ----
 
 frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定");
     auto* f = ui::makeFrame(this, "Frame1", "寸法枠配置", {120, 60, 3000, 3000});
     Option1 = ui::makeOption(f, "Option1", "上流から下流を見た図", {120, 300, 2700, 300});
     Option2 = ui::makeOption(f, "Option2", "下流から上流を見た図", {120, 630, 2700, 300});
@@ -202,12 +182,11 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     lblRP = ui::makeLabel(pic, "lblRP", "右岸", {1920, 900, 600, 255});
     lblL = ui::makeLabel(pic, "lblL", "0", {240, 1680, 400, 255});
     lblR = ui::makeLabel(pic, "lblR", "50", {2400, 1680, 400, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {4320, 2640, 1800, 420});
+    makeOk({4320, 2640, 1800, 420});
     chain({txtSunTitle, txtSunSoku, txtSunSita}, cmdEND);
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmK_OuSunWakuSyousai::Form_Load()
@@ -254,23 +233,15 @@ bool frmK_OuSunWakuSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuSunWakuSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- section layout ----
 
 frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRivsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRivsectionmenSyousai", "断面配置 詳細設定");
     auto* f = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2880, 2100});
     txtDanUe = numberBox(f, "txtDanUe", "上", "m", 120, 300, 900);
     txtDanSita = numberBox(f, "txtDanSita", "下", "m", 120, 720, 900);
@@ -286,9 +257,8 @@ frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed
     ui::makeLabel(pic, "LabelSita", "下", {1350, 1380, 300, 255});
     ui::makeLabel(pic, "LabelYokoL", "横", {420, 780, 300, 255});
     ui::makeLabel(pic, "LabelYokoR", "横", {2220, 780, 300, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {4200, 2640, 1800, 420});
+    makeOk({4200, 2640, 1800, 420});
     chain({txtDanUe, txtDanSita, txtDanYoko, txtTonbo}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRivsectionmenSyousai::Form_Load()
@@ -318,23 +288,15 @@ bool frmRivsectionmenSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmRivsectionmenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- text heights ----
 
 frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuMozitakaSyousai", "文字高 詳細設定");
     txtMoziTitle = numberBox(this, "txtMoziTitle", "図面タイトル ：", "㎜", 120, 120, 1500);
     txtMoziVH = numberBox(this, "txtMoziVH", "縮　尺 ：", "㎜", 120, 540, 1500);
     txtMoziSoku = numberBox(this, "txtMoziSoku", "測点名 ：", "㎜", 120, 960, 1500);
@@ -351,12 +313,11 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     auto* pic = sketch(this, {3240, 1320, 3840, 900});
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});
     line(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {5280, 2640, 1800, 420});
+    makeOk({5280, 2640, 1800, 420});
     chain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL}, cmdEND);
     connect(Option1, &QRadioButton::clicked, this, [this] { lblEL->setText("P.H.W.L = 325.678"); });
     connect(Option2, &QRadioButton::clicked, this, [this] { lblEL->setText("H.W.L = 325.678"); });
     connect(Option3, &QRadioButton::clicked, this, [this] { lblEL->setText("EL = 325.678"); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmK_OuMozitakaSyousai::Form_Load()
@@ -404,15 +365,8 @@ bool frmK_OuMozitakaSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuMozitakaSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 }  // namespace zv::rivdrafter

@@ -8,27 +8,16 @@
 
 #include "bas_Sectdrafter.h"
 #include "calc/fun_Dbl_Format.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::sectdrafter {
 
 namespace {
 
 namespace set = bas_Sectdrafter;
-
-void dialogStyle(ui::Form* form, const char* name, const char* caption)
-{
-    form->setObjectName(name);
-    form->setCaption(caption);
-    form->setFont(ui::japaneseFont(9));
-    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-}
 
 // Focus selects the whole text; Enter moves on along the chain, the last to OK.
 void enterChain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
@@ -85,9 +74,8 @@ int16_t boxInteger(const QLineEdit* box) { return text::CInt(text::Val(box->text
 // ---- section layout ----
 
 frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRoadsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRoadsectionmenSyousai", "断面配置 詳細設定");
     auto* frame = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2400, 2100});
     Option1 = ui::makeOption(frame, "Option1", "路線方式", {120, 300, 1800, 300});
     Option2 = ui::makeOption(frame, "Option2", "河川方式", {120, 660, 1800, 300});
@@ -118,13 +106,12 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
     LineKA[3] = line(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
     LineKA[4] = line(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
 
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3180, 2280, 1800, 390});
+    makeOk({3180, 2280, 1800, 390});
     enterChain({txtDanGyou, txtDanRetu}, cmdEND);
     ui::onLostFocus(txtDanRetu, [this] { txtDanRetu_LostFocus(); });
     ui::onLostFocus(txtDanGyou, [this] { txtDanGyou_LostFocus(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRoadsectionmenSyousai::Form_Load()
@@ -166,38 +153,26 @@ void frmRoadsectionmenSyousai::txtDanGyou_LostFocus() { atLeastOne(txtDanGyou); 
 
 bool frmRoadsectionmenSyousai::DataKakutei()
 {
-    try {
-        // Both counts are read before anything is changed: a refused value changes nothing.
-        atLeastOne(txtDanGyou);
-        atLeastOne(txtDanRetu);
-        const int16_t rows = boxInteger(txtDanGyou);
-        const int16_t columns = boxInteger(txtDanRetu);
-        auto& s = set::settings();
-        s.LayoutName = Option1->isChecked() ? set::RoadLayout : set::RiverLayout;
-        s.SectionRows = rows;
-        s.SectionColumns = columns;
-        if (confirmed_)
-            confirmed_();
-        set::SaveLayoutSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRoadsectionmenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            // Both counts are read before anything is changed: a refused value changes nothing.
+            atLeastOne(txtDanGyou);
+            atLeastOne(txtDanRetu);
+            const int16_t rows = boxInteger(txtDanGyou);
+            const int16_t columns = boxInteger(txtDanRetu);
+            auto& s = set::settings();
+            s.LayoutName = Option1->isChecked() ? set::RoadLayout : set::RiverLayout;
+            s.SectionRows = rows;
+            s.SectionColumns = columns;
+        },
+        set::SaveLayoutSettings);
 }
 
 // ---- station label and datum stubs ----
 
 frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_OuSokutenSyousai", "測点位置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_OuSokutenSyousai", "測点位置 詳細設定");
     // The sketch: ground line, dashed centre line, the labels above and the two stubs.
     auto* sketch = new QFrame(this);
     sketch->setObjectName("Picture1");
@@ -218,10 +193,9 @@ frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, 
     txtDL_Iti = lengthBox(this, "txtDL_Iti", "DL 離れ", 120, 2160);
     txtDL_Hen = lengthBox(this, "txtDL_Hen", "DL 長さ", 120, 2580);
     Check1 = ui::makeCheck(this, "Check1", "TH= ：有り", {3000, 1785, 1800, 300});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3120, 2940, 1800, 390});
+    makeOk({3120, 2940, 1800, 390});
     enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen}, cmdEND);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRD_OuSokutenSyousai::Form_Load()
@@ -238,36 +212,24 @@ void frmRD_OuSokutenSyousai::Check1_Click() { set::settings().PileHeadLabel = Ch
 
 bool frmRD_OuSokutenSyousai::DataKakutei()
 {
-    try {
-        const int16_t label = boxInteger(txtSTA_Iti);
-        const int16_t offset = boxInteger(txtDL_Iti);
-        const int16_t length = boxInteger(txtDL_Hen);
-        auto& s = set::settings();
-        s.StationLabelOffset = label;
-        s.DatumOffset = offset;
-        s.DatumLength = length;
-        if (confirmed_)
-            confirmed_();
-        set::SaveStationSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_OuSokutenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            const int16_t label = boxInteger(txtSTA_Iti);
+            const int16_t offset = boxInteger(txtDL_Iti);
+            const int16_t length = boxInteger(txtDL_Hen);
+            auto& s = set::settings();
+            s.StationLabelOffset = label;
+            s.DatumOffset = offset;
+            s.DatumLength = length;
+        },
+        set::SaveStationSettings);
 }
 
 // ---- text heights ----
 
 frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_OuMozitakaSyousai", "文字高 詳細設定");
     auto* sketch = new QFrame(this);
     sketch->setObjectName("Picture1");
     sketch->setFrameShape(QFrame::Box);
@@ -280,9 +242,8 @@ frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed
     txtSTA_Mozi = lengthBox(this, "txtSTA_Mozi", "測　点", 120, 1740);
     txtGH_Mozi = lengthBox(this, "txtGH_Mozi", "TH= GH= FH=", 120, 2160);
     txtDL_Mozi = lengthBox(this, "txtDL_Mozi", "DL=", 120, 2580);
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3120, 2580, 1800, 390});
+    makeOk({3120, 2580, 1800, 390});
     enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRD_OuMozitakaSyousai::Form_Load()
@@ -296,25 +257,14 @@ void frmRD_OuMozitakaSyousai::Form_Load()
 
 bool frmRD_OuMozitakaSyousai::DataKakutei()
 {
-    try {
-        auto& s = set::settings();
-        s.StationTextHeight = text::Val(txtSTA_Mozi->text().toStdString());
-        s.GroundTextHeight = text::Val(txtGH_Mozi->text().toStdString());
-        s.DatumTextHeight = text::Val(txtDL_Mozi->text().toStdString());
-        if (confirmed_)
-            confirmed_();
-        set::SaveTextHeightSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_OuMozitakaSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            auto& s = set::settings();
+            s.StationTextHeight = text::Val(txtSTA_Mozi->text().toStdString());
+            s.GroundTextHeight = text::Val(txtGH_Mozi->text().toStdString());
+            s.DatumTextHeight = text::Val(txtDL_Mozi->text().toStdString());
+        },
+        set::SaveTextHeightSettings);
 }
 
 }  // namespace zv::sectdrafter

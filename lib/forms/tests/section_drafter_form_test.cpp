@@ -1,6 +1,7 @@
 // The working window the section drawing programs share: the names and scales it shows
 // on load, the start button's run with its end box, and the end button that closes the
-// program with it.
+// program with it; and their detail windows' OK, which takes, cues and saves in that
+// order or, on an error, none of the later steps.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,8 +11,10 @@
 #include <QPushButton>
 
 #include "TempFolder.h"
+#include "forms/SectionDetailForm.h"
 #include "forms/SectionDrafterForm.h"
 #include "site/Globals.h"
+#include "text/RuntimeError.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
@@ -130,6 +133,57 @@ TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldi
     if (form_) {
         EXPECT_FALSE(form_->isLoaded());
     }
+}
+
+// A detail window whose OK reads one number, as told to succeed or fail.
+std::vector<std::string> steps;
+void saveTrial() { steps.push_back("save"); }
+
+class TrialDetail : public SectionDetailForm {
+public:
+    explicit TrialDetail(QWidget* parent)
+        : SectionDetailForm("frmTrialSyousai", "試し 詳細設定", [] { steps.push_back("cue"); }, parent)
+    {
+        makeOk({120, 120, 1800, 390});
+    }
+    bool refuse = false;
+    bool DataKakutei() override
+    {
+        return takeAndSave(
+            [this] {
+                steps.push_back("take");
+                if (refuse)
+                    throw RuntimeError::of(err::Overflow);
+            },
+            saveTrial);
+    }
+};
+
+TEST_F(SectionDrafterFormTest, DetailOkTakesCuesAndSavesOrOnAnErrorKeepsTheWindowAndSavesNothing)
+{
+    auto* detail = new TrialDetail(nullptr);
+    QPointer<TrialDetail> guard(detail);
+    detail->load();
+    EXPECT_EQ(detail->objectName(), "frmTrialSyousai");
+    EXPECT_EQ(detail->cmdEND->text(), "OK");
+
+    steps.clear();
+    detail->refuse = true;
+    dialogs_->expectMessage(Answer::OK);
+    detail->cmdEND->click();
+    EXPECT_EQ(dialogs_->pending(), 0u);
+    EXPECT_EQ(steps, (std::vector<std::string>{"take"}));
+    EXPECT_TRUE(detail->isLoaded());
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+
+    steps.clear();
+    detail->refuse = false;
+    detail->cmdEND->click();
+    EXPECT_EQ(steps, (std::vector<std::string>{"take", "cue", "save"}));
+    if (guard) {
+        EXPECT_FALSE(guard->isLoaded());
+    }
+    delete guard;
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A detail window of the section drawing programs' settings: a fixed dialog whose OK takes
+// its values back into the settings and, when they are taken, closes; the working window
+// is handed its cue to show the new summary.
+#include <functional>
+
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+class QPushButton;
+
+namespace zv::forms {
+
+class SectionDetailForm : public ui::Form {
+    Q_OBJECT
+public:
+    QPushButton* cmdEND = nullptr;   // "OK"
+
+    void cmdEND_Click();
+    // Takes the values back; false (the window stays) when one is refused.
+    virtual bool DataKakutei() = 0;
+
+protected:
+    SectionDetailForm(const char* name, const char* caption, std::function<void()> confirmed, QWidget* parent);
+
+    // The OK button at `at`.
+    QPushButton* makeOk(const ui::Twips& at);
+    // The working window's cue to show the new summary.
+    void confirmed() const;
+    // `take` reads the boxes into the settings, the cue follows, then `save` writes the
+    // file; a RuntimeError on the way shows the common error box and gives false.
+    bool takeAndSave(const std::function<void()>& take, void (*save)());
+
+private:
+    std::function<void()> confirmed_;
+};
+
+}  // namespace zv::forms
