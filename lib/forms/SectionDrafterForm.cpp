@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "forms/DxfBarProgress.h"
+#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
@@ -84,6 +85,13 @@ void SectionDrafterForm::placeDetail(ui::Form& detail, int down)
 {
     detail.load();
     detail.Move(Left() + 5330, Top() + down);
+}
+
+void SectionDrafterForm::showSheetDetail(const char* name, const char* caption, QLineEdit* summary)
+{
+    frmRD_WakuSyousai w(name, caption, [summary](const std::string& text) { summary->setText(ui::qs(text)); }, this);
+    placeDetail(w);
+    w.showModal();
 }
 
 void SectionDrafterForm::openSimaFile() { site::bas_GenbaKanri::OpenInViewer(files_.simaFile); }

@@ -44,6 +44,8 @@ public:
 
     void cmdAutoCAD_Click();
     void cmdEND_Click();
+    // The summaries the settings windows write on OK.
+    virtual void showSummaries() = 0;
 
 protected:
     SectionDrafterForm(const SectionDrafterFiles& files, QWidget* parent);
@@ -61,6 +63,17 @@ protected:
     void fillScales(const std::vector<std::string>& entries, int16_t vertical, int16_t horizontal);
     // A detail window loaded beside this one, `down` below its top.
     void placeDetail(ui::Form& detail, int down = 3100);
+    // A settings window shown modally beside this one; its OK cues the summaries.
+    template <class Detail>
+    void showDetail(int down = 3100)
+    {
+        Detail w([this] { showSummaries(); }, this);
+        placeDetail(w, down);
+        w.showModal();
+    }
+    // The sheet window, `name` and `caption` as the program calls it; its OK writes the
+    // sheet summary into `summary`.
+    void showSheetDetail(const char* name, const char* caption, QLineEdit* summary);
     void openSimaFile();
     // The start button's run: `convert` draws with the bar showing its writing; a drawing
     // made shows the view button again and says so.

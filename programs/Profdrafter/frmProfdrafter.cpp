@@ -11,7 +11,6 @@
 #include "bas_Profdrafter.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -115,17 +114,12 @@ void frmProfdrafter::cmdJyudanData_Click() { openSimaFile(); }
 
 void frmProfdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    placeDetail(w);
-    w.showModal();
+    showSheetDetail("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定", txtYousi);
 }
 
 void frmProfdrafter::cmdDanmenSyousai_Click()
 {
-    frmRoadprofilemenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w, 2200);
-    w.showModal();
+    showDetail<frmRoadprofilemenSyousai>(2200);
 }
 
 void frmProfdrafter::cmdRD_JyuObiSyousai_Click()
@@ -138,9 +132,7 @@ void frmProfdrafter::cmdRD_JyuObiSyousai_Click()
 
 void frmProfdrafter::cmdMozitakaSyousai_Click()
 {
-    frmRD_JyuMozitakaSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w, 2400);
-    w.showModal();
+    showDetail<frmRD_JyuMozitakaSyousai>(2400);
 }
 
 void frmProfdrafter::cmdStart_Click()

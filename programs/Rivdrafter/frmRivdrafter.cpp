@@ -14,7 +14,6 @@
 #include "RivdrafterWindows.h"
 #include "bas_Rivdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -149,10 +148,7 @@ void frmRivdrafter::cmdOudanData_Click() { openSimaFile(); }
 
 void frmRivdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmK_OuWakuSyousai", "横断図用紙 詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    placeDetail(w);
-    w.showModal();
+    showSheetDetail("frmK_OuWakuSyousai", "横断図用紙 詳細設定", txtYousi);
 }
 
 void frmRivdrafter::cmdSunWakuSyousai_Click()
@@ -176,23 +172,17 @@ void frmRivdrafter::cmdSunWakuSyousai_Click()
 
 void frmRivdrafter::cmdSunSenSyousai_Click()
 {
-    frmK_OuSunSenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmK_OuSunSenSyousai>();
 }
 
 void frmRivdrafter::cmdDanmenSyousai_Click()
 {
-    frmRivsectionmenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRivsectionmenSyousai>();
 }
 
 void frmRivdrafter::cmdMozitakaSyousai_Click()
 {
-    frmK_OuMozitakaSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmK_OuMozitakaSyousai>();
 }
 
 void frmRivdrafter::cmdStart_Click()

@@ -10,7 +10,6 @@
 #include "SectionSimaFile.h"
 #include "bas_Sectdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
@@ -96,31 +95,22 @@ void frmSectdrafter::cmdOudanData_Click() { openSimaFile(); }
 
 void frmSectdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmRD_OuWakuSyousai", "横断図用紙 詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    placeDetail(w);
-    w.showModal();
+    showSheetDetail("frmRD_OuWakuSyousai", "横断図用紙 詳細設定", txtYousi);
 }
 
 void frmSectdrafter::cmdDanmenSyousai_Click()
 {
-    frmRoadsectionmenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRoadsectionmenSyousai>();
 }
 
 void frmSectdrafter::cmdSokutenSyousai_Click()
 {
-    frmRD_OuSokutenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRD_OuSokutenSyousai>();
 }
 
 void frmSectdrafter::cmdMozitakaSyousai_Click()
 {
-    frmRD_OuMozitakaSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRD_OuMozitakaSyousai>();
 }
 
 void frmSectdrafter::cmdStart_Click()

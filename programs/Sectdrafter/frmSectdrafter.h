@@ -35,8 +35,7 @@ public:
     void cmdMozitakaSyousai_Click();
     void cmdStart_Click();
 
-    // The summaries the settings windows write on OK.
-    void showSummaries();
+    void showSummaries() override;
 
 protected:
     void Form_Load() override;

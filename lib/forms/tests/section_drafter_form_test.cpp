@@ -28,6 +28,30 @@ using ui::Answer;
 constexpr const char* Drawing = "Trial.dxf";
 constexpr const char* Done = "試しの変換";
 
+// A detail window whose OK reads one number, as told to succeed or fail.
+std::vector<std::string> steps;
+void saveTrial() { steps.push_back("save"); }
+
+class TrialDetail : public SectionDetailForm {
+public:
+    TrialDetail(std::function<void()> confirmed, QWidget* parent)
+        : SectionDetailForm("frmTrialSyousai", "試し 詳細設定", std::move(confirmed), parent)
+    {
+        makeOk({120, 120, 1800, 390});
+    }
+    bool refuse = false;
+    bool DataKakutei() override
+    {
+        return takeAndSave(
+            [this] {
+                steps.push_back("take");
+                if (refuse)
+                    throw RuntimeError::of(err::Overflow);
+            },
+            saveTrial);
+    }
+};
+
 // A program's window with only the shared parts and a start that answers as told.
 class TrialDrafter : public SectionDrafterForm {
 public:
@@ -47,6 +71,9 @@ public:
     }
     bool drawn = true;
     int runs = 0;
+    int summaries = 0;
+    void showSummaries() override { ++summaries; }
+    void openDetail() { showDetail<TrialDetail>(2200); }
 
 protected:
     void Form_Load() override
@@ -124,6 +151,21 @@ TEST_F(SectionDrafterFormTest, MadeDrawingIsAnnouncedAndFailedOneLeavesTheViewBu
     EXPECT_FALSE(w.cmdAutoCAD->isHidden());
 }
 
+TEST_F(SectionDrafterFormTest, DetailWindowStandsBesideTheWindowAndItsOkShowsTheSummaries)
+{
+    TrialDrafter& w = open();
+    ui::testing::ScopedModals modals;
+    modals.expect<TrialDetail>([&](TrialDetail& d) {
+        // Places go through whole pixels: a pixel is 15 twips.
+        EXPECT_NEAR(d.Left(), w.Left() + 5330, 15);
+        EXPECT_NEAR(d.Top(), w.Top() + 2200, 15);
+        d.cmdEND->click();
+    });
+    w.openDetail();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(w.summaries, 1);
+}
+
 TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldingIt)
 {
     TrialDrafter& w = open();
@@ -135,33 +177,9 @@ TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldi
     }
 }
 
-// A detail window whose OK reads one number, as told to succeed or fail.
-std::vector<std::string> steps;
-void saveTrial() { steps.push_back("save"); }
-
-class TrialDetail : public SectionDetailForm {
-public:
-    explicit TrialDetail(QWidget* parent)
-        : SectionDetailForm("frmTrialSyousai", "試し 詳細設定", [] { steps.push_back("cue"); }, parent)
-    {
-        makeOk({120, 120, 1800, 390});
-    }
-    bool refuse = false;
-    bool DataKakutei() override
-    {
-        return takeAndSave(
-            [this] {
-                steps.push_back("take");
-                if (refuse)
-                    throw RuntimeError::of(err::Overflow);
-            },
-            saveTrial);
-    }
-};
-
 TEST_F(SectionDrafterFormTest, DetailOkTakesCuesAndSavesOrOnAnErrorKeepsTheWindowAndSavesNothing)
 {
-    auto* detail = new TrialDetail(nullptr);
+    auto* detail = new TrialDetail([] { steps.push_back("cue"); }, nullptr);
     QPointer<TrialDetail> guard(detail);
     detail->load();
     EXPECT_EQ(detail->objectName(), "frmTrialSyousai");
