@@ -1,9 +1,11 @@
 #include "forms/SectionDetailForm.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
+#include "ui/Colors.h"
 #include "ui/Fonts.h"
 
 namespace zv::forms {
@@ -48,6 +50,26 @@ bool SectionDetailForm::takeAndSave(const std::function<void()>& take, void (*sa
         site::bas_GenbaKanri::ShowError(e);
         return false;
     }
+}
+
+QFrame* sketchBox(QWidget* parent, const ui::Twips& at)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName("Picture1");
+    f->setFrameShape(QFrame::Box);
+    ui::placeTwips(f, at);
+    return f;
+}
+
+QFrame* sketchLine(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromStdString(name));
+    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    f->setLineWidth(2);
+    ui::setForeColor(f, colour);
+    ui::placeTwips(f, at);
+    return f;
 }
 
 }  // namespace zv::forms

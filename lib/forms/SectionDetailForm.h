@@ -2,11 +2,14 @@
 // A detail window of the section drawing programs' settings: a fixed dialog whose OK takes
 // its values back into the settings and, when they are taken, closes; the working window
 // is handed its cue to show the new summary.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
+class QFrame;
 class QPushButton;
 
 namespace zv::forms {
@@ -34,5 +37,10 @@ protected:
 private:
     std::function<void()> confirmed_;
 };
+
+// The box of a detail window's sketch ("Picture1").
+QFrame* sketchBox(QWidget* parent, const ui::Twips& at);
+// A line of a sketch, drawn two pixels wide in `colour`.
+QFrame* sketchLine(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour);
 
 }  // namespace zv::forms

@@ -41,26 +41,6 @@ void chain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
         fields::enterChain({all[i], all[i + 1]});
 }
 
-QFrame* sketch(QWidget* parent, const ui::Twips& at)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName("Picture1");
-    f->setFrameShape(QFrame::Box);
-    ui::placeTwips(f, at);
-    return f;
-}
-
-QFrame* line(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromStdString(name));
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setLineWidth(2);
-    ui::setForeColor(f, colour);
-    ui::placeTwips(f, at);
-    return f;
-}
-
 std::string general(double v) { return text::plainNumber(v); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -103,13 +83,13 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     Option10 = ui::makeOption(p, "Option10", "１０m", {240, 1170, 1400, 300});
     Option50 = ui::makeOption(p, "Option50", "５０m", {240, 1590, 1400, 300});
     // The sketch: a frame side with a short and a long tick and the base with its ticks.
-    auto* pic = sketch(this, {120, 2340, 3480, 900});
-    line(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
-    line(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
-    line(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
-    line(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
-    line(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
-    line(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
+    auto* pic = forms::sketchBox(this, {120, 2340, 3480, 900});
+    forms::sketchLine(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
     ui::makeLabel(pic, "LabelV", "V短 / V長", {660, 300, 1000, 255});
     ui::makeLabel(pic, "LabelH", "H短 / H長", {1560, 300, 1000, 255});
     makeOk({3720, 2820, 1800, 420});
@@ -171,13 +151,13 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     txtSunSoku = numberBox(f, "txtSunSoku", "測点", "㎜", 120, 1860);
     txtSunSita = numberBox(f, "txtSunSita", "寸法線", "㎜", 120, 2280);
     // The sketch: the section in its open frame, the bank names and the end distances.
-    auto* pic = sketch(this, {3240, 120, 2880, 2040});
+    auto* pic = forms::sketchBox(this, {3240, 120, 2880, 2040});
     ui::makeLabel(pic, "LabelTitle", "ﾀｲﾄﾙ", {1140, 120, 700, 255});
     ui::makeLabel(pic, "LabelSoku", "測点", {1200, 480, 600, 255});
-    line(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
-    line(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
-    line(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
-    line(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
     lblLP = ui::makeLabel(pic, "lblLP", "左岸", {360, 900, 600, 255});
     lblRP = ui::makeLabel(pic, "lblRP", "右岸", {1920, 900, 600, 255});
     lblL = ui::makeLabel(pic, "lblL", "0", {240, 1680, 400, 255});
@@ -248,11 +228,11 @@ frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed
     txtDanYoko = numberBox(f, "txtDanYoko", "横", "m", 120, 1140, 900);
     txtTonbo = numberBox(f, "txtTonbo", "ﾄﾝﾎﾞ幅", "㎜", 120, 1560, 900);
     // The sketch: the ground line with the room kept above, below and to each side.
-    auto* pic = sketch(this, {3120, 120, 2880, 2040});
-    line(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
-    line(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
-    line(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
-    line(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
+    auto* pic = forms::sketchBox(this, {3120, 120, 2880, 2040});
+    forms::sketchLine(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
     ui::makeLabel(pic, "LabelUe", "上", {1350, 300, 300, 255});
     ui::makeLabel(pic, "LabelSita", "下", {1350, 1380, 300, 255});
     ui::makeLabel(pic, "LabelYokoL", "横", {420, 780, 300, 255});
@@ -310,9 +290,9 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     txtMoziEL->setAlignment(Qt::AlignCenter);
     ui::makeLabel(this, "txtMoziELUnit", "㎜", {5640, 570, 300, 255});
     // The sample: the water level line with its label.
-    auto* pic = sketch(this, {3240, 1320, 3840, 900});
+    auto* pic = forms::sketchBox(this, {3240, 1320, 3840, 900});
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});
-    line(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
+    forms::sketchLine(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
     makeOk({5280, 2640, 1800, 420});
     chain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL}, cmdEND);
     connect(Option1, &QRadioButton::clicked, this, [this] { lblEL->setText("P.H.W.L = 325.678"); });

@@ -46,17 +46,6 @@ QLineEdit* lengthBox(QWidget* form, const char* name, const char* label, int lef
     return box;
 }
 
-QFrame* line(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromStdString(name));
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setLineWidth(2);
-    ui::setForeColor(f, colour);
-    ui::placeTwips(f, at);
-    return f;
-}
-
 std::string plain(int16_t v) { return std::to_string(v); }
 std::string oneDecimal(double v) { return text::trimmed(calc::fun_Dbl_Format::Dbl_Format(v, 3, 1)); }
 
@@ -85,26 +74,23 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
     txtDanRetu = ui::makeTextBox(frame, "txtDanRetu", {1080, 1515, 900, 315});
 
     // The sheet with its inner frame and two columns of sections.
-    auto* sheet = new QFrame(this);
-    sheet->setObjectName("Picture1");
-    sheet->setFrameShape(QFrame::Box);
-    ui::placeTwips(sheet, {2700, 180, 2280, 1980});
+    auto* sheet = forms::sketchBox(this, {2700, 180, 2280, 1980});
     auto* inner = new QFrame(sheet);
     inner->setObjectName("Shape1");
     inner->setFrameShape(QFrame::Box);
     ui::placeTwips(inner, {120, 120, 2040, 1740});
     // Road order: up the first column, across to the foot of the second, up it, arrowhead at its top.
-    LineRD[0] = line(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[1] = line(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
-    LineRD[2] = line(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[3] = line(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
-    LineRD[4] = line(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
+    LineRD[0] = forms::sketchLine(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[1] = forms::sketchLine(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
+    LineRD[2] = forms::sketchLine(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[3] = forms::sketchLine(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
+    LineRD[4] = forms::sketchLine(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
     // River order: down the first column, across to the top of the second, down it, arrowhead at its foot.
-    LineKA[0] = line(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[1] = line(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
-    LineKA[2] = line(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[3] = line(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
-    LineKA[4] = line(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[0] = forms::sketchLine(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[1] = forms::sketchLine(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
+    LineKA[2] = forms::sketchLine(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[3] = forms::sketchLine(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[4] = forms::sketchLine(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
 
     makeOk({3180, 2280, 1800, 390});
     enterChain({txtDanGyou, txtDanRetu}, cmdEND);
@@ -174,19 +160,16 @@ frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, 
     : forms::SectionDetailForm("frmRD_OuSokutenSyousai", "測点位置 詳細設定", std::move(confirmed), parent)
 {
     // The sketch: ground line, dashed centre line, the labels above and the two stubs.
-    auto* sketch = new QFrame(this);
-    sketch->setObjectName("Picture1");
-    sketch->setFrameShape(QFrame::Box);
-    ui::placeTwips(sketch, {120, 120, 4860, 1500});
+    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
     ui::makeLabel(sketch, "Label1", "測　点", {2040, 60, 900, 255});
     ui::makeLabel(sketch, "Label2", "TH=", {2460, 330, 600, 200});
     ui::makeLabel(sketch, "Label3", "GH=", {2460, 530, 600, 200});
     ui::makeLabel(sketch, "Label4", "FH=", {2460, 730, 600, 200});
-    auto* centre = line(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    auto* centre = forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
     centre->setFrameShadow(QFrame::Plain);
-    line(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    line(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    line(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
     ui::makeLabel(sketch, "Label5", "DL=", {240, 1080, 600, 200});
 
     txtSTA_Iti = lengthBox(this, "txtSTA_Iti", "測点 高さ", 120, 1740);
@@ -230,14 +213,11 @@ bool frmRD_OuSokutenSyousai::DataKakutei()
 frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
     : forms::SectionDetailForm("frmRD_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    auto* sketch = new QFrame(this);
-    sketch->setObjectName("Picture1");
-    sketch->setFrameShape(QFrame::Box);
-    ui::placeTwips(sketch, {120, 120, 4860, 1500});
-    line(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
-    line(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    line(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    line(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
+    forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
 
     txtSTA_Mozi = lengthBox(this, "txtSTA_Mozi", "測　点", 120, 1740);
     txtGH_Mozi = lengthBox(this, "txtGH_Mozi", "TH= GH= FH=", 120, 2160);
