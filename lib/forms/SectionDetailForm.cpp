@@ -1,6 +1,7 @@
 #include "forms/SectionDetailForm.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "site/bas_GenbaKanri.h"
@@ -25,6 +26,21 @@ QPushButton* SectionDetailForm::makeOk(const ui::Twips& at)
     cmdEND = ui::makeButton(this, "cmdEND", "OK", at);
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
     return cmdEND;
+}
+
+void SectionDetailForm::enterChain(const std::vector<QLineEdit*>& boxes)
+{
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        QLineEdit* box = boxes[i];
+        QWidget* next = i + 1 < boxes.size() ? static_cast<QWidget*>(boxes[i + 1]) : cmdEND;
+        ui::onGotFocus(box, [box] { ui::selectAll(box); });
+        ui::onKeyPress(box, [next](int& key) {
+            if (key == 13) {
+                key = 0;
+                next->setFocus();
+            }
+        });
+    }
 }
 
 void SectionDetailForm::cmdEND_Click()

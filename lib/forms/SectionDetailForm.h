@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 class QFrame;
+class QLineEdit;
 class QPushButton;
 
 namespace zv::forms {
@@ -28,6 +30,9 @@ protected:
 
     // The OK button at `at`.
     QPushButton* makeOk(const ui::Twips& at);
+    // Focus selects a box's whole text; Enter moves on along the boxes, from the last to
+    // the OK button (made before).
+    void enterChain(const std::vector<QLineEdit*>& boxes);
     // The working window's cue to show the new summary.
     void confirmed() const;
     // `take` reads the boxes into the settings, the cue follows, then `save` writes the

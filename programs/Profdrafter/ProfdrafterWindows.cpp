@@ -23,24 +23,6 @@ namespace {
 
 namespace set = bas_Profdrafter;
 
-// Focus selects the whole text; Enter is swallowed and moves the focus on along the
-// chain, the last box to OK.
-template <size_t N>
-void enterChain(const std::array<QLineEdit*, N>& boxes, size_t from, QPushButton* ok)
-{
-    for (size_t i = from; i < N; ++i) {
-        auto* box = boxes[i];
-        QWidget* next = i + 1 < N ? static_cast<QWidget*>(boxes[i + 1]) : ok;
-        ui::onGotFocus(box, [box] { ui::selectAll(box); });
-        ui::onKeyPress(box, [next](int& key) {
-            if (key == 13) {
-                key = 0;
-                next->setFocus();
-            }
-        });
-    }
-}
-
 QLineEdit* centredBox(QWidget* parent, const std::string& name, const ui::Twips& at)
 {
     auto* b = ui::makeTextBox(parent, name, at);
@@ -125,7 +107,7 @@ frmRD_JyuMozitakaSyousai::frmRD_JyuMozitakaSyousai(std::function<void()> confirm
 
     cmdSyokika = ui::makeButton(this, "cmdSyokika", "既定値", {3120, 3780, 1680, 420});
     makeOk({5040, 3780, 1680, 420});
-    enterChain(txtMozi, 0, cmdEND);
+    enterChain(std::vector<QLineEdit*>(txtMozi.begin(), txtMozi.end()));
     connect(cmdSyokika, &QPushButton::clicked, this, [this] { cmdSyokika_Click(); });
 }
 
@@ -195,7 +177,7 @@ frmRoadprofilemenSyousai::frmRoadprofilemenSyousai(std::function<void()> confirm
 
     cmdSyokika = ui::makeButton(this, "cmdSyokika", "既定値", {3120, 4020, 1680, 420});
     makeOk({5040, 4020, 1680, 420});
-    enterChain(txtDanmen, 1, cmdEND);
+    enterChain(std::vector<QLineEdit*>(txtDanmen.begin() + 1, txtDanmen.end()));
     connect(cmdSyokika, &QPushButton::clicked, this, [this] { cmdSyokika_Click(); });
 }
 

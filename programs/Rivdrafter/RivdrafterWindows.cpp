@@ -31,16 +31,6 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const char* label, const
     return box;
 }
 
-// Focus selects the whole text; Enter moves on along the boxes, the last to OK.
-void chain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
-{
-    fields::selectOnFocus(boxes);
-    std::vector<QWidget*> all(boxes.begin(), boxes.end());
-    all.push_back(ok);
-    for (size_t i = 0; i + 1 < all.size(); ++i)
-        fields::enterChain({all[i], all[i + 1]});
-}
-
 std::string general(double v) { return text::plainNumber(v); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -93,7 +83,7 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     ui::makeLabel(pic, "LabelV", "V短 / V長", {660, 300, 1000, 255});
     ui::makeLabel(pic, "LabelH", "H短 / H長", {1560, 300, 1000, 255});
     makeOk({3720, 2820, 1800, 420});
-    chain({txtSunYoko1, txtSunYoko2, txtSunTate1, txtSunTate2}, cmdEND);
+    enterChain({txtSunYoko1, txtSunYoko2, txtSunTate1, txtSunTate2});
 }
 
 void frmK_OuSunSenSyousai::Form_Load()
@@ -163,7 +153,7 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     lblL = ui::makeLabel(pic, "lblL", "0", {240, 1680, 400, 255});
     lblR = ui::makeLabel(pic, "lblR", "50", {2400, 1680, 400, 255});
     makeOk({4320, 2640, 1800, 420});
-    chain({txtSunTitle, txtSunSoku, txtSunSita}, cmdEND);
+    enterChain({txtSunTitle, txtSunSoku, txtSunSita});
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
@@ -238,7 +228,7 @@ frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed
     ui::makeLabel(pic, "LabelYokoL", "横", {420, 780, 300, 255});
     ui::makeLabel(pic, "LabelYokoR", "横", {2220, 780, 300, 255});
     makeOk({4200, 2640, 1800, 420});
-    chain({txtDanUe, txtDanSita, txtDanYoko, txtTonbo}, cmdEND);
+    enterChain({txtDanUe, txtDanSita, txtDanYoko, txtTonbo});
 }
 
 void frmRivsectionmenSyousai::Form_Load()
@@ -294,7 +284,7 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});
     forms::sketchLine(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
     makeOk({5280, 2640, 1800, 420});
-    chain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL}, cmdEND);
+    enterChain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL});
     connect(Option1, &QRadioButton::clicked, this, [this] { lblEL->setText("P.H.W.L = 325.678"); });
     connect(Option2, &QRadioButton::clicked, this, [this] { lblEL->setText("H.W.L = 325.678"); });
     connect(Option3, &QRadioButton::clicked, this, [this] { lblEL->setText("EL = 325.678"); });

@@ -19,24 +19,6 @@ namespace {
 
 namespace set = bas_Sectdrafter;
 
-// Focus selects the whole text; Enter moves on along the chain, the last to OK.
-void enterChain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
-{
-    std::vector<QWidget*> chain(boxes.begin(), boxes.end());
-    chain.push_back(ok);
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        auto* box = static_cast<QLineEdit*>(chain[i]);
-        QWidget* next = chain[i + 1];
-        ui::onGotFocus(box, [box] { ui::selectAll(box); });
-        ui::onKeyPress(box, [next](int& key) {
-            if (key == 13) {
-                key = 0;
-                next->setFocus();
-            }
-        });
-    }
-}
-
 // A box with its unit "㎜" after it.
 QLineEdit* lengthBox(QWidget* form, const char* name, const char* label, int left, int top)
 {
@@ -93,7 +75,7 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
     LineKA[4] = forms::sketchLine(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
 
     makeOk({3180, 2280, 1800, 390});
-    enterChain({txtDanGyou, txtDanRetu}, cmdEND);
+    enterChain({txtDanGyou, txtDanRetu});
     ui::onLostFocus(txtDanRetu, [this] { txtDanRetu_LostFocus(); });
     ui::onLostFocus(txtDanGyou, [this] { txtDanGyou_LostFocus(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
@@ -177,7 +159,7 @@ frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, 
     txtDL_Hen = lengthBox(this, "txtDL_Hen", "DL 長さ", 120, 2580);
     Check1 = ui::makeCheck(this, "Check1", "TH= ：有り", {3000, 1785, 1800, 300});
     makeOk({3120, 2940, 1800, 390});
-    enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen}, cmdEND);
+    enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen});
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 }
 
@@ -223,7 +205,7 @@ frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed
     txtGH_Mozi = lengthBox(this, "txtGH_Mozi", "TH= GH= FH=", 120, 2160);
     txtDL_Mozi = lengthBox(this, "txtDL_Mozi", "DL=", 120, 2580);
     makeOk({3120, 2580, 1800, 390});
-    enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi}, cmdEND);
+    enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi});
 }
 
 void frmRD_OuMozitakaSyousai::Form_Load()

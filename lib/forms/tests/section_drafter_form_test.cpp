@@ -4,18 +4,20 @@
 // order or, on an error, none of the later steps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "forms/SectionDetailForm.h"
 #include "forms/SectionDrafterForm.h"
 #include "site/Globals.h"
-#include "text/RuntimeError.h"
 #include "text/Files.h"
+#include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -37,8 +39,13 @@ public:
     TrialDetail(std::function<void()> confirmed, QWidget* parent)
         : SectionDetailForm("frmTrialSyousai", "試し 詳細設定", std::move(confirmed), parent)
     {
-        makeOk({120, 120, 1800, 390});
+        txtA = ui::makeTextBox(this, "txtA", {120, 120, 900, 315});
+        txtB = ui::makeTextBox(this, "txtB", {120, 540, 900, 315});
+        makeOk({120, 960, 1800, 390});
+        enterChain({txtA, txtB});
     }
+    QLineEdit* txtA;
+    QLineEdit* txtB;
     bool refuse = false;
     bool DataKakutei() override
     {
@@ -175,6 +182,26 @@ TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldi
     if (form_) {
         EXPECT_FALSE(form_->isLoaded());
     }
+}
+
+TEST_F(SectionDrafterFormTest, EnterInADetailWindowWalksTheBoxesToOkAndOnlyMoves)
+{
+    TrialDetail d([] { steps.push_back("cue"); }, nullptr);
+    d.showModeless();
+    QApplication::setActiveWindow(&d);
+    steps.clear();
+    d.txtA->setText("12.5");
+    d.txtA->setFocus();
+    ASSERT_TRUE(d.txtA->hasFocus());
+    QTest::keyClick(d.txtA, Qt::Key_Return);
+    ASSERT_TRUE(d.txtB->hasFocus());
+    QTest::keyClick(d.txtB, Qt::Key_Return);
+    EXPECT_TRUE(d.cmdEND->hasFocus());
+    EXPECT_TRUE(steps.empty());   // Enter takes nothing
+    EXPECT_TRUE(d.isLoaded());
+    // Focus selects the whole text, ready to be typed over.
+    d.txtA->setFocus();
+    EXPECT_EQ(d.txtA->selectedText(), "12.5");
 }
 
 TEST_F(SectionDrafterFormTest, DetailOkTakesCuesAndSavesOrOnAnErrorKeepsTheWindowAndSavesNothing)
