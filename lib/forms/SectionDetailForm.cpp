@@ -7,6 +7,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 
 namespace zv::forms {

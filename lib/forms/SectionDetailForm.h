@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Twips.h"
 
 class QFrame;
 class QLineEdit;
