@@ -2,6 +2,7 @@
 
 #include "ProfileDrawing.h"
 #include "bas_Profdrafter.h"
+#include "dxf/ListDrawing.h"
 #include "section/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -24,45 +25,33 @@ void WarnNoCentreline()
 bool Convert(const std::string& verticalScaleText, const std::string& horizontalScaleText,
              const RouteMeasures& measures, const std::string& totalRangeText, dxf::bas_DXFmk1::Progress& progress)
 {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    try {
-        auto& s = bas_Profdrafter::settings();
-        s.VerticalScale = scaleOf(verticalScaleText);
-        s.HorizontalScale = scaleOf(horizontalScaleText);
-        bas_Profdrafter::SaveScaleSettings();
-        // Everything is drawn in memory first: a refused value leaves neither a list nor
-        // a drawing behind.
-        dxf::bas_DXFmk1::DeleteList();
-        const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
-        if (!simaFile)
-            throw RuntimeError::of(err::FileNotFound);
-        const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)));
-        DrawingInput in;
-        in.settings = s;
-        in.sheet = g.Drawing.Sheet;
-        in.highestGround = measures.highestGround;
-        in.smallestChainage = measures.smallestChainage;
-        in.totalRange = text::Val(totalRangeText);
-        in.siteFolder = g.GenbaFolder;
-        in.curveBand = s.UseCentreline == 1;
-        if (in.curveBand && !centrelineExists()) {
-            WarnNoCentreline();
-            in.curveBand = false;
-        }
-        const auto lines = drawingLines(rows, in);
-        text::TextWriter list(text::sitePath(g.GenbaFolder, dxf::bas_DXFmk1::ListFileName));
-        for (const auto& l : lines)
-            list.line(l);
-        list.close();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        dxf::bas_DXFmk1::DeleteList();
-        return false;
-    }
-    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
-    dxf::bas_DXFmk1::DeleteList();
-    return g.AbortFlag == 0;
+    return dxf::DrawThroughList(
+        OutputFile,
+        [&]() -> std::optional<std::vector<std::string>> {
+            auto& g = site::gs();
+            auto& s = bas_Profdrafter::settings();
+            s.VerticalScale = scaleOf(verticalScaleText);
+            s.HorizontalScale = scaleOf(horizontalScaleText);
+            bas_Profdrafter::SaveScaleSettings();
+            const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
+            if (!simaFile)
+                throw RuntimeError::of(err::FileNotFound);
+            const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)));
+            DrawingInput in;
+            in.settings = s;
+            in.sheet = g.Drawing.Sheet;
+            in.highestGround = measures.highestGround;
+            in.smallestChainage = measures.smallestChainage;
+            in.totalRange = text::Val(totalRangeText);
+            in.siteFolder = g.GenbaFolder;
+            in.curveBand = s.UseCentreline == 1;
+            if (in.curveBand && !centrelineExists()) {
+                WarnNoCentreline();
+                in.curveBand = false;
+            }
+            return drawingLines(rows, in);
+        },
+        progress);
 }
 
 }  // namespace zv::profdrafter

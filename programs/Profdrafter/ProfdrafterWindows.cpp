@@ -12,45 +12,16 @@
 #include "ProfdrafterRun.h"
 #include "bas_Profdrafter.h"
 #include "calc/fun_Dbl_Format.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::profdrafter {
 
 namespace {
 
 namespace set = bas_Profdrafter;
-
-void dialogStyle(ui::Form* form, const char* name, const char* caption)
-{
-    form->setObjectName(name);
-    form->setCaption(caption);
-    form->setFont(ui::japaneseFont(9));
-    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-}
-
-// Focus selects the whole text; Enter is swallowed and moves the focus on along the
-// chain, the last box to OK.
-template <size_t N>
-void enterChain(const std::array<QLineEdit*, N>& boxes, size_t from, QPushButton* ok)
-{
-    for (size_t i = from; i < N; ++i) {
-        auto* box = boxes[i];
-        QWidget* next = i + 1 < N ? static_cast<QWidget*>(boxes[i + 1]) : ok;
-        ui::onGotFocus(box, [box] { ui::selectAll(box); });
-        ui::onKeyPress(box, [next](int& key) {
-            if (key == 13) {
-                key = 0;
-                next->setFocus();
-            }
-        });
-    }
-}
 
 QLineEdit* centredBox(QWidget* parent, const std::string& name, const ui::Twips& at)
 {
@@ -101,9 +72,8 @@ std::string titleOf(const QLineEdit* box)
 // ---- text heights ----
 
 frmRD_JyuMozitakaSyousai::frmRD_JyuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_JyuMozitakaSyousai", "縦断文字高 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_JyuMozitakaSyousai", "縦断文字高 詳細設定");
     Frame33 = ui::makeFrame(this, "Frame33", " 文字高", {120, 60, 6720, 3600});
     static const char* labels[5] = {"縮尺(A) ：", "ＤＬ値(B) ：", "帯ﾀｲﾄﾙ(C) ：", "帯数値(D) ：", "曲線要素(E) ："};
     for (int i = 0; i < 5; ++i) {
@@ -136,10 +106,9 @@ frmRD_JyuMozitakaSyousai::frmRD_JyuMozitakaSyousai(std::function<void()> confirm
         line(pic, "LineBand(" + std::to_string(k) + ")", {60, 960 + k * 420, 3540, 30}, false);
 
     cmdSyokika = ui::makeButton(this, "cmdSyokika", "既定値", {3120, 3780, 1680, 420});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {5040, 3780, 1680, 420});
-    enterChain(txtMozi, 0, cmdEND);
+    makeOk({5040, 3780, 1680, 420});
+    enterChain(std::vector<QLineEdit*>(txtMozi.begin(), txtMozi.end()));
     connect(cmdSyokika, &QPushButton::clicked, this, [this] { cmdSyokika_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRD_JyuMozitakaSyousai::Form_Load()
@@ -164,33 +133,21 @@ void frmRD_JyuMozitakaSyousai::cmdSyokika_Click()
 
 bool frmRD_JyuMozitakaSyousai::DataKakutei()
 {
-    try {
-        std::array<double, 5> heights{};
-        for (int i = 0; i < 5; ++i)
-            heights[i] = checked(text::Val(txtMozi[i]->text().toStdString()));
-        set::settings().TextHeights = heights;
-        if (confirmed_)
-            confirmed_();
-        set::SaveTextHeightSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_JyuMozitakaSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            std::array<double, 5> heights{};
+            for (int i = 0; i < 5; ++i)
+                heights[i] = checked(text::Val(txtMozi[i]->text().toStdString()));
+            set::settings().TextHeights = heights;
+        },
+        set::SaveTextHeightSettings);
 }
 
 // ---- layout of the band table ----
 
 frmRoadprofilemenSyousai::frmRoadprofilemenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRoadprofilemenSyousai", "縦断面配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRoadprofilemenSyousai", "縦断面配置 詳細設定");
     Frame33 = ui::makeFrame(this, "Frame33", " 断面配置", {120, 60, 6760, 3840});
     static const char* labels[10] = {"帯数 ：", "DL= ：", "A ：", "B ：", "C ：", "D ：", "E ：", "F ：", "G ：", "H ："};
     for (int i = 0; i < 10; ++i) {
@@ -219,10 +176,9 @@ frmRoadprofilemenSyousai::frmRoadprofilemenSyousai(std::function<void()> confirm
         letter(pic, std::string("Letter") + t, t, at);
 
     cmdSyokika = ui::makeButton(this, "cmdSyokika", "既定値", {3120, 4020, 1680, 420});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {5040, 4020, 1680, 420});
-    enterChain(txtDanmen, 1, cmdEND);
+    makeOk({5040, 4020, 1680, 420});
+    enterChain(std::vector<QLineEdit*>(txtDanmen.begin() + 1, txtDanmen.end()));
     connect(cmdSyokika, &QPushButton::clicked, this, [this] { cmdSyokika_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRoadprofilemenSyousai::Form_Load()
@@ -249,34 +205,22 @@ void frmRoadprofilemenSyousai::cmdSyokika_Click()
 
 bool frmRoadprofilemenSyousai::DataKakutei()
 {
-    try {
-        // All values are read before anything is changed: a refused value changes nothing.
-        std::array<int16_t, 10> values{};
-        for (int i = 0; i < 10; ++i)
-            values[i] = text::CInt(text::Val(txtDanmen[i]->text().toStdString()));
-        set::settings().LayoutSettings = values;
-        if (confirmed_)
-            confirmed_();
-        set::SaveLayoutSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRoadprofilemenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            // All values are read before anything is changed: a refused value changes nothing.
+            std::array<int16_t, 10> values{};
+            for (int i = 0; i < 10; ++i)
+                values[i] = text::CInt(text::Val(txtDanmen[i]->text().toStdString()));
+            set::settings().LayoutSettings = values;
+        },
+        set::SaveLayoutSettings);
 }
 
 // ---- band table ----
 
 frmRD_JyuObiSyousai::frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_JyuObiSyousai", "縦断帯項目 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_JyuObiSyousai", "縦断帯項目 詳細設定");
     Frame33 = ui::makeFrame(this, "Frame33", " 帯項目", {60, 60, 4680, 6480});
     Frame1 = ui::makeFrame(Frame33, "Frame1", "書式", {120, 240, 4440, 540});
     Option1 = ui::makeOption(Frame1, "Option1", "縦書き", {240, 210, 1500, 270});
@@ -329,10 +273,9 @@ frmRD_JyuObiSyousai::frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidge
     }
     Check2 = ui::makeCheck(Frame33, "Check2", "中心結果を使用する", {2600, 1140 + 7 * 525 + 75, 2040, 270});
     cmdSyokika = ui::makeButton(this, "cmdSyokika", "既定値", {120, 6660, 2160, 420});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {2520, 6660, 2160, 420});
+    makeOk({2520, 6660, 2160, 420});
     connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
     connect(cmdSyokika, &QPushButton::clicked, this, [this] { cmdSyokika_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRD_JyuObiSyousai::showEntry(int i, bool on)
@@ -405,31 +348,20 @@ void frmRD_JyuObiSyousai::cmdSyokika_Click()
 
 bool frmRD_JyuObiSyousai::DataKakutei()
 {
-    try {
-        auto s = set::settings();
-        s.TitleOrientation = Option1->isChecked() ? 0 : 1;
-        for (int i = 0; i < 10; ++i) {
-            auto& b = s.BandTable[i];
-            b.on = Check1[i]->isChecked() ? 1 : 0;
-            b.title = titleOf(txtObi[i]);
-            b.decimals = text::CInt(text::Val(Combo1[i]->currentText().toStdString()));
-        }
-        s.UseCentreline = Check2->isChecked() ? 1 : 0;
-        set::settings() = s;
-        if (confirmed_)
-            confirmed_();
-        set::SaveBandSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_JyuObiSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            auto s = set::settings();
+            s.TitleOrientation = Option1->isChecked() ? 0 : 1;
+            for (int i = 0; i < 10; ++i) {
+                auto& b = s.BandTable[i];
+                b.on = Check1[i]->isChecked() ? 1 : 0;
+                b.title = titleOf(txtObi[i]);
+                b.decimals = text::CInt(text::Val(Combo1[i]->currentText().toStdString()));
+            }
+            s.UseCentreline = Check2->isChecked() ? 1 : 0;
+            set::settings() = s;
+        },
+        set::SaveBandSettings);
 }
 
 }  // namespace zv::profdrafter

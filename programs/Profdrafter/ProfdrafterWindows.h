@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/Form.h"
+#include "forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class QRadioButton;
 
 namespace zv::profdrafter {
 
-class frmRD_JyuMozitakaSyousai : public ui::Form {
+class frmRD_JyuMozitakaSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_JyuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -28,21 +28,18 @@ public:
     QGroupBox* Frame33;
     std::array<QLineEdit*, 5> txtMozi{};
     QPushButton* cmdSyokika;
-    QPushButton* cmdEND;
 
     void cmdSyokika_Click();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
 
 private:
     void show();
-    std::function<void()> confirmed_;
 };
 
-class frmRoadprofilemenSyousai : public ui::Form {
+class frmRoadprofilemenSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRoadprofilemenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -50,21 +47,18 @@ public:
     QGroupBox* Frame33;
     std::array<QLineEdit*, 10> txtDanmen{};
     QPushButton* cmdSyokika;
-    QPushButton* cmdEND;
 
     void cmdSyokika_Click();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
 
 private:
     void show();
-    std::function<void()> confirmed_;
 };
 
-class frmRD_JyuObiSyousai : public ui::Form {
+class frmRD_JyuObiSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_JyuObiSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -79,13 +73,11 @@ public:
     std::array<QFrame*, 10> Line1{}, Line2{}, Line3{};
     QCheckBox* Check2;       // "中心結果を使用する"
     QPushButton* cmdSyokika;
-    QPushButton* cmdEND;
 
     void Check1_Click(int index);
     void Check2_Click();
     void cmdSyokika_Click();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
     void DataSaihyouzi();
 
 protected:
@@ -93,7 +85,6 @@ protected:
 
 private:
     void showEntry(int index, bool on);
-    std::function<void()> confirmed_;
 };
 
 }  // namespace zv::profdrafter

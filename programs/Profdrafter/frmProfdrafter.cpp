@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "ProfdrafterWindows.h"
@@ -12,19 +11,13 @@
 #include "bas_Profdrafter.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/DxfBarProgress.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
-#include "site/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
-#include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/DialogService.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 
 namespace zv::profdrafter {
 
@@ -37,28 +30,18 @@ std::string fixed(double v, int width, int decimals)
 }
 }  // namespace
 
-frmProfdrafter::frmProfdrafter(QWidget* parent) : ui::Form(parent)
+frmProfdrafter::frmProfdrafter(QWidget* parent)
+    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmProfdrafter");
     setCaption("縦断データ → DXF 変換");
     setFont(ui::japaneseFont(9));
 
-    auto* top = ui::makePanel(this, "SSPanel2", {60, 60, 5040, 1200});
-    auto* l1 = ui::makeLabel(top, "Label1", "作業名 ：", {120, 120, 1500, 255});
-    txtSagyou = ui::makeMultiLineTextBox(top, "txtSagyou", {1680, 90, 3240, 480});
-    auto* l2 = ui::makeLabel(top, "Label2", "作成ファイル名 ：", {120, 720, 1560, 255});
-    txtFileMei = ui::makeTextBox(top, "txtFileMei", {1680, 690, 3240, 315});
-    txtFileMei->setAlignment(Qt::AlignCenter);
-    for (auto* l : {l1, l2})
-        ui::setBackColor(l, ui::RGB(192, 255, 192));
+    makeHeader(true);
 
     auto* items = ui::makeFrame(this, "Frame1", "変換項目", {60, 1320, 5040, 3600});
     cmdJyudanData = ui::makeButton(items, "cmdJyudanData", "縦断Simaデータ", {120, 270, 1800, 360});
-    ui::makeLabel(items, "Label3", "縮  尺", {120, 780, 800, 255});
-    ui::makeLabel(items, "Label4", "縦 ：", {960, 780, 500, 255});
-    Combo1[0] = ui::makeCombo(items, "Combo1(0)", {1440, 735, 1200, 330}, false);
-    ui::makeLabel(items, "Label5", "横 ：", {2760, 780, 500, 255});
-    Combo1[1] = ui::makeCombo(items, "Combo1(1)", {3240, 735, 1200, 330}, false);
+    makeScaleRow(items);
     ui::makeLabel(items, "Label6", "高低差 ：", {120, 1230, 1200, 255});
     txtdH = ui::makeTextBox(items, "txtdH", {1440, 1185, 1200, 315});
     ui::makeLabel(items, "Label7", "m", {2700, 1230, 300, 255});
@@ -80,10 +63,7 @@ frmProfdrafter::frmProfdrafter(QWidget* parent) : ui::Form(parent)
     txtMozitaka = ui::makeTextBox(items, "txtMozitaka", {1440, 3195, 2640, 315});
     cmdMozitakaSyousai = ui::makeButton(items, "cmdMozitakaSyousai", "詳細", {4140, 3180, 780, 345});
 
-    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {60, 4980, 5040, 200});
-    cmdStart = ui::makeButton(this, "cmdStart", "変換開始", {60, 5250, 1560, 420});
-    cmdAutoCAD = ui::makeButton(this, "cmdAutoCAD", "変換ﾌｧｲﾙ表示", {1800, 5250, 1560, 420});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3540, 5250, 1560, 420});
+    makeFooter(4980);
 
     connect(cmdJyudanData, &QPushButton::clicked, this, [this] { cmdJyudanData_Click(); });
     connect(cmdYousiSyousai, &QPushButton::clicked, this, [this] { cmdYousiSyousai_Click(); });
@@ -91,22 +71,11 @@ frmProfdrafter::frmProfdrafter(QWidget* parent) : ui::Form(parent)
     connect(cmdRD_JyuObiSyousai, &QPushButton::clicked, this, [this] { cmdRD_JyuObiSyousai_Click(); });
     connect(cmdMozitakaSyousai, &QPushButton::clicked, this, [this] { cmdMozitakaSyousai_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
-    connect(cmdAutoCAD, &QPushButton::clicked, this, [this] { cmdAutoCAD_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmProfdrafter::Form_Load()
 {
-    Move(500, 1100, 5260, 6210);
-    auto& g = site::gs();
-    txtSagyou->setPlainText(ui::qs(g.WorkName));
-    txtFileMei->setText(ui::qs(OutputFile));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtSagyou, txtFileMei, txtdH, txtTD, txtYousi, txtDanmen,
-                                                       txtObiKoumoku, txtMozitaka})
-        w->setEnabled(false);
-    ProgressBar1->hide();
-    cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, OutputFile).has_value());
-    g.AbortFlag = 0;
+    loadNames(6210, {txtSagyou, txtFileMei, txtdH, txtTD, txtYousi, txtDanmen, txtObiKoumoku, txtMozitaka});
     try {
         Measures = WriteProfileSima();
         auto& s = set::settings();
@@ -125,13 +94,7 @@ void frmProfdrafter::Form_Load()
         return;
     }
     const auto& s = set::settings();
-    for (auto* c : Combo1) {
-        c->clear();
-        for (const auto& e : scaleEntries())
-            c->addItem(ui::qs(e));
-    }
-    Combo1[0]->setEditText(ui::qs(" 1/" + std::to_string(s.VerticalScale)));
-    Combo1[1]->setEditText(ui::qs(" 1/" + std::to_string(s.HorizontalScale)));
+    fillScales(scaleEntries(), s.VerticalScale, s.HorizontalScale);
     showSummaries();
 }
 
@@ -147,23 +110,16 @@ void frmProfdrafter::showSummaries()
         b->setCursorPosition(0);
 }
 
-void frmProfdrafter::cmdJyudanData_Click() { site::bas_GenbaKanri::OpenInViewer(SimaFileName); }
+void frmProfdrafter::cmdJyudanData_Click() { openSimaFile(); }
 
 void frmProfdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    w.load();
-    w.Move(Left() + 5330, Top() + 3100);
-    w.showModal();
+    showSheetDetail("frmRD_JyuWakuSyousai", "縦断図 用紙詳細設定", txtYousi);
 }
 
 void frmProfdrafter::cmdDanmenSyousai_Click()
 {
-    frmRoadprofilemenSyousai w([this] { showSummaries(); }, this);
-    w.load();
-    w.Move(Left() + 5330, Top() + 2200);
-    w.showModal();
+    showDetail<frmRoadprofilemenSyousai>(2200);
 }
 
 void frmProfdrafter::cmdRD_JyuObiSyousai_Click()
@@ -176,46 +132,15 @@ void frmProfdrafter::cmdRD_JyuObiSyousai_Click()
 
 void frmProfdrafter::cmdMozitakaSyousai_Click()
 {
-    frmRD_JyuMozitakaSyousai w([this] { showSummaries(); }, this);
-    w.load();
-    w.Move(Left() + 5330, Top() + 2400);
-    w.showModal();
+    showDetail<frmRD_JyuMozitakaSyousai>(2400);
 }
 
 void frmProfdrafter::cmdStart_Click()
 {
-    bool drawn = false;
-    cmdAutoCAD->hide();
-    cmdAutoCAD->setEnabled(false);
-    {
-        ui::WaitCursor wait;
-        forms::DxfBarProgress progress(ProgressBar1);
-        drawn = Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), Measures,
-                        txtTD->text().toStdString(), progress);
-    }
-    if (!drawn)
-        return;
-    cmdAutoCAD->show();
-    ui::MsgBox(std::string("**  変換 終了  **\r\n\r\n「 ") + OutputFile + " 」 が作成されました。", ui::Icon::Information,
-               ui::Buttons::OK, DoneTitle);
-    cmdAutoCAD->setEnabled(true);
-}
-
-void frmProfdrafter::cmdAutoCAD_Click()
-{
-    try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, OutputFile);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
-
-void frmProfdrafter::cmdEND_Click()
-{
-    QWidget* frame = window();
-    unload();
-    if (frame && frame != this)
-        frame->close();
+    runConversion([this](dxf::bas_DXFmk1::Progress& progress) {
+        return Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), Measures,
+                       txtTD->text().toStdString(), progress);
+    });
 }
 
 }  // namespace zv::profdrafter

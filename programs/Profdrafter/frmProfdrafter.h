@@ -2,27 +2,20 @@
 // "縦断データ → DXF 変換": the longitudinal drawing program's working window. It makes the
 // intermediate file and measures the route when it loads, shows the drawing settings in
 // short with their detail windows, runs the drawing and opens it in the CAD program.
-#include <array>
-
 #include "ProfileSimaFile.h"
-#include "ui/Form.h"
+#include "forms/SectionDrafterForm.h"
 
-class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace zv::profdrafter {
 
-class frmProfdrafter : public ui::Form {
+class frmProfdrafter : public forms::SectionDrafterForm {
     Q_OBJECT
 public:
     explicit frmProfdrafter(QWidget* parent = nullptr);
 
-    QPlainTextEdit* txtSagyou;
-    QLineEdit* txtFileMei;
-    std::array<QComboBox*, 2> Combo1{};   // vertical, horizontal scale
     QPushButton* cmdJyudanData;
     QLineEdit* txtdH;
     QLineEdit* txtTD;
@@ -34,10 +27,6 @@ public:
     QPushButton* cmdDanmenSyousai;
     QPushButton* cmdRD_JyuObiSyousai;
     QPushButton* cmdMozitakaSyousai;
-    QPushButton* cmdStart;
-    QProgressBar* ProgressBar1;
-    QPushButton* cmdAutoCAD;
-    QPushButton* cmdEnd;
 
     // The route as the intermediate file holds it, measured when the window loads.
     RouteMeasures Measures;
@@ -48,11 +37,8 @@ public:
     void cmdRD_JyuObiSyousai_Click();
     void cmdMozitakaSyousai_Click();
     void cmdStart_Click();
-    void cmdAutoCAD_Click();
-    void cmdEND_Click();
 
-    // The summaries the settings windows write on OK.
-    void showSummaries();
+    void showSummaries() override;
 
 protected:
     void Form_Load() override;

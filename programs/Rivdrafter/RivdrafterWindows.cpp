@@ -12,7 +12,6 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::rivdrafter {
 
@@ -20,15 +19,6 @@ namespace {
 
 namespace set = bas_Rivdrafter;
 namespace fields = controlforms::detail_fields;
-
-void dialogStyle(ui::Form* form, const char* name, const char* caption)
-{
-    form->setObjectName(name);
-    form->setCaption(caption);
-    form->setFont(ui::japaneseFont(9));
-    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-}
 
 // A centred number box with its label before it and its unit after it.
 QLineEdit* numberBox(QWidget* parent, const char* name, const char* label, const char* unit, int left, int top,
@@ -39,36 +29,6 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const char* label, const
     box->setAlignment(Qt::AlignCenter);
     ui::makeLabel(parent, std::string(name) + "Unit", unit, {left + labelWidth + 900, top + 45, 300, 255});
     return box;
-}
-
-// Focus selects the whole text; Enter moves on along the boxes, the last to OK.
-void chain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
-{
-    fields::selectOnFocus(boxes);
-    std::vector<QWidget*> all(boxes.begin(), boxes.end());
-    all.push_back(ok);
-    for (size_t i = 0; i + 1 < all.size(); ++i)
-        fields::enterChain({all[i], all[i + 1]});
-}
-
-QFrame* sketch(QWidget* parent, const ui::Twips& at)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName("Picture1");
-    f->setFrameShape(QFrame::Box);
-    ui::placeTwips(f, at);
-    return f;
-}
-
-QFrame* line(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromStdString(name));
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setLineWidth(2);
-    ui::setForeColor(f, colour);
-    ui::placeTwips(f, at);
-    return f;
 }
 
 std::string general(double v) { return text::plainNumber(v); }
@@ -95,9 +55,8 @@ bool numberOf(QLineEdit* box, double& value)
 // ---- dimension lines ----
 
 frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuSunSenSyousai", "寸法線 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuSunSenSyousai", "寸法線 詳細設定");
     auto* v = ui::makeFrame(this, "Frame1", "寸法線の向き", {120, 60, 1440, 1020});
     Option4 = ui::makeOption(v, "Option4", "外側", {120, 300, 1100, 300});
     Option5 = ui::makeOption(v, "Option5", "内側", {120, 630, 1100, 300});
@@ -114,18 +73,17 @@ frmK_OuSunSenSyousai::frmK_OuSunSenSyousai(std::function<void()> confirmed, QWid
     Option10 = ui::makeOption(p, "Option10", "１０m", {240, 1170, 1400, 300});
     Option50 = ui::makeOption(p, "Option50", "５０m", {240, 1590, 1400, 300});
     // The sketch: a frame side with a short and a long tick and the base with its ticks.
-    auto* pic = sketch(this, {120, 2340, 3480, 900});
-    line(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
-    line(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
-    line(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
-    line(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
-    line(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
-    line(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
+    auto* pic = forms::sketchBox(this, {120, 2340, 3480, 900});
+    forms::sketchLine(pic, "LineV", {240, 60, 30, 720}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {240, 750, 3000, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineVS", {255, 240, 150, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineVL", {255, 480, 300, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineHS", {1440, 600, 30, 150}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineHL", {2640, 450, 30, 300}, true, ui::vbBlue);
     ui::makeLabel(pic, "LabelV", "V短 / V長", {660, 300, 1000, 255});
     ui::makeLabel(pic, "LabelH", "H短 / H長", {1560, 300, 1000, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3720, 2820, 1800, 420});
-    chain({txtSunYoko1, txtSunYoko2, txtSunTate1, txtSunTate2}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    makeOk({3720, 2820, 1800, 420});
+    enterChain({txtSunYoko1, txtSunYoko2, txtSunTate1, txtSunTate2});
 }
 
 void frmK_OuSunSenSyousai::Form_Load()
@@ -166,23 +124,15 @@ bool frmK_OuSunSenSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuSunSenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- dimension frame and view side ----
 
 frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuSunWakuSyousai", "寸法枠配置 詳細設定");
     auto* f = ui::makeFrame(this, "Frame1", "寸法枠配置", {120, 60, 3000, 3000});
     Option1 = ui::makeOption(f, "Option1", "上流から下流を見た図", {120, 300, 2700, 300});
     Option2 = ui::makeOption(f, "Option2", "下流から上流を見た図", {120, 630, 2700, 300});
@@ -191,23 +141,22 @@ frmK_OuSunWakuSyousai::frmK_OuSunWakuSyousai(std::function<void()> confirmed, QW
     txtSunSoku = numberBox(f, "txtSunSoku", "測点", "㎜", 120, 1860);
     txtSunSita = numberBox(f, "txtSunSita", "寸法線", "㎜", 120, 2280);
     // The sketch: the section in its open frame, the bank names and the end distances.
-    auto* pic = sketch(this, {3240, 120, 2880, 2040});
+    auto* pic = forms::sketchBox(this, {3240, 120, 2880, 2040});
     ui::makeLabel(pic, "LabelTitle", "ﾀｲﾄﾙ", {1140, 120, 700, 255});
     ui::makeLabel(pic, "LabelSoku", "測点", {1200, 480, 600, 255});
-    line(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
-    line(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
-    line(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
-    line(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(pic, "LineL", {300, 840, 30, 780}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineR", {2550, 840, 30, 780}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {300, 1605, 2280, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineG", {420, 1260, 2040, 30}, false, ui::RGB(128, 64, 0));
     lblLP = ui::makeLabel(pic, "lblLP", "左岸", {360, 900, 600, 255});
     lblRP = ui::makeLabel(pic, "lblRP", "右岸", {1920, 900, 600, 255});
     lblL = ui::makeLabel(pic, "lblL", "0", {240, 1680, 400, 255});
     lblR = ui::makeLabel(pic, "lblR", "50", {2400, 1680, 400, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {4320, 2640, 1800, 420});
-    chain({txtSunTitle, txtSunSoku, txtSunSita}, cmdEND);
+    makeOk({4320, 2640, 1800, 420});
+    enterChain({txtSunTitle, txtSunSoku, txtSunSita});
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmK_OuSunWakuSyousai::Form_Load()
@@ -254,41 +203,32 @@ bool frmK_OuSunWakuSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuSunWakuSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- section layout ----
 
 frmRivsectionmenSyousai::frmRivsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRivsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRivsectionmenSyousai", "断面配置 詳細設定");
     auto* f = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2880, 2100});
     txtDanUe = numberBox(f, "txtDanUe", "上", "m", 120, 300, 900);
     txtDanSita = numberBox(f, "txtDanSita", "下", "m", 120, 720, 900);
     txtDanYoko = numberBox(f, "txtDanYoko", "横", "m", 120, 1140, 900);
     txtTonbo = numberBox(f, "txtTonbo", "ﾄﾝﾎﾞ幅", "㎜", 120, 1560, 900);
     // The sketch: the ground line with the room kept above, below and to each side.
-    auto* pic = sketch(this, {3120, 120, 2880, 2040});
-    line(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
-    line(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
-    line(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
-    line(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
+    auto* pic = forms::sketchBox(this, {3120, 120, 2880, 2040});
+    forms::sketchLine(pic, "LineL", {300, 120, 30, 1740}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineR", {2550, 120, 30, 1740}, true, ui::vbBlue);
+    forms::sketchLine(pic, "LineB", {300, 1845, 2280, 30}, false, ui::vbBlue);
+    forms::sketchLine(pic, "LineG", {720, 900, 1440, 30}, false, ui::RGB(128, 64, 0));
     ui::makeLabel(pic, "LabelUe", "上", {1350, 300, 300, 255});
     ui::makeLabel(pic, "LabelSita", "下", {1350, 1380, 300, 255});
     ui::makeLabel(pic, "LabelYokoL", "横", {420, 780, 300, 255});
     ui::makeLabel(pic, "LabelYokoR", "横", {2220, 780, 300, 255});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {4200, 2640, 1800, 420});
-    chain({txtDanUe, txtDanSita, txtDanYoko, txtTonbo}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    makeOk({4200, 2640, 1800, 420});
+    enterChain({txtDanUe, txtDanSita, txtDanYoko, txtTonbo});
 }
 
 void frmRivsectionmenSyousai::Form_Load()
@@ -318,23 +258,15 @@ bool frmRivsectionmenSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmRivsectionmenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 // ---- text heights ----
 
 frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmK_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmK_OuMozitakaSyousai", "文字高 詳細設定");
     txtMoziTitle = numberBox(this, "txtMoziTitle", "図面タイトル ：", "㎜", 120, 120, 1500);
     txtMoziVH = numberBox(this, "txtMoziVH", "縮　尺 ：", "㎜", 120, 540, 1500);
     txtMoziSoku = numberBox(this, "txtMoziSoku", "測点名 ：", "㎜", 120, 960, 1500);
@@ -348,15 +280,14 @@ frmK_OuMozitakaSyousai::frmK_OuMozitakaSyousai(std::function<void()> confirmed, 
     txtMoziEL->setAlignment(Qt::AlignCenter);
     ui::makeLabel(this, "txtMoziELUnit", "㎜", {5640, 570, 300, 255});
     // The sample: the water level line with its label.
-    auto* pic = sketch(this, {3240, 1320, 3840, 900});
+    auto* pic = forms::sketchBox(this, {3240, 1320, 3840, 900});
     lblEL = ui::makeLabel(pic, "lblEL", "P.H.W.L = 325.678", {900, 180, 2400, 255});
-    line(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {5280, 2640, 1800, 420});
-    chain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL}, cmdEND);
+    forms::sketchLine(pic, "LineEL", {240, 480, 3360, 30}, false, ui::vbRed);
+    makeOk({5280, 2640, 1800, 420});
+    enterChain({txtMoziTitle, txtMoziVH, txtMoziSoku, txtMoziDay, txtMoziLR, txtMoziSun, txtMoziEL});
     connect(Option1, &QRadioButton::clicked, this, [this] { lblEL->setText("P.H.W.L = 325.678"); });
     connect(Option2, &QRadioButton::clicked, this, [this] { lblEL->setText("H.W.L = 325.678"); });
     connect(Option3, &QRadioButton::clicked, this, [this] { lblEL->setText("EL = 325.678"); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmK_OuMozitakaSyousai::Form_Load()
@@ -404,15 +335,8 @@ bool frmK_OuMozitakaSyousai::DataKakutei()
         s = before;
         return false;
     }
-    if (confirmed_)
-        confirmed_();
+    confirmed();
     return true;
-}
-
-void frmK_OuMozitakaSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
 }
 
 }  // namespace zv::rivdrafter

@@ -7,7 +7,7 @@
 // with a message and changes nothing.
 #include <functional>
 
-#include "ui/Form.h"
+#include "forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace zv::rivdrafter {
 
-class frmK_OuSunSenSyousai : public ui::Form {
+class frmK_OuSunSenSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuSunSenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -34,19 +34,14 @@ public:
     QRadioButton* Option2;   // 2 m
     QRadioButton* Option10;  // 10 m
     QRadioButton* Option50;  // 50 m
-    QPushButton* cmdEND;
 
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
-
-private:
-    std::function<void()> confirmed_;
 };
 
-class frmK_OuSunWakuSyousai : public ui::Form {
+class frmK_OuSunWakuSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuSunWakuSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -61,14 +56,12 @@ public:
     QLabel* lblRP;
     QLabel* lblL;
     QLabel* lblR;
-    QPushButton* cmdEND;
 
     void Option1_Click();
     void Option2_Click();
     // The frame switch takes effect at once.
     void Check1_Click();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
@@ -76,10 +69,9 @@ protected:
 private:
     void ShowUpstreamLabels();
     void ShowDownstreamLabels();
-    std::function<void()> confirmed_;
 };
 
-class frmRivsectionmenSyousai : public ui::Form {
+class frmRivsectionmenSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRivsectionmenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -88,19 +80,14 @@ public:
     QLineEdit* txtDanSita;
     QLineEdit* txtDanYoko;
     QLineEdit* txtTonbo;
-    QPushButton* cmdEND;
 
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
-
-private:
-    std::function<void()> confirmed_;
 };
 
-class frmK_OuMozitakaSyousai : public ui::Form {
+class frmK_OuMozitakaSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmK_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -116,16 +103,11 @@ public:
     QRadioButton* Option3;   // "EL ："
     QLineEdit* txtMoziEL;
     QLabel* lblEL;           // the sample label
-    QPushButton* cmdEND;
 
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
-
-private:
-    std::function<void()> confirmed_;
 };
 
 }  // namespace zv::rivdrafter

@@ -6,6 +6,7 @@
 
 #include "RiverSimaFile.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "dxf/ListDrawing.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/sub_MoziSift.h"
 #include "section/KyorihyoFile.h"
@@ -373,43 +374,33 @@ Drawing drawingLines(const std::string& simaText, int sectionCount, const std::v
 bool Convert(int16_t heightScale, int16_t distanceScale, const std::string& title, const std::string& riverName,
              int sectionCount, dxf::bas_DXFmk1::Progress& progress)
 {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    try {
-        auto& s = bas_Rivdrafter::settings();
-        s.HeightScale = heightScale;
-        s.DistanceScale = distanceScale;
-        s.DrawingTitle = title;
-        s.RiverName = riverName;
-        bas_Rivdrafter::SaveScaleSettings();
-        // Everything is drawn in memory first: a refused section leaves neither a list
-        // nor a drawing behind.
-        dxf::bas_DXFmk1::DeleteList();
-        const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
-        if (!simaFile)
-            throw RuntimeError::of(err::FileNotFound);
-        std::vector<double> levels;
-        for (const auto& row : section::readMarkerTable(g.GenbaFolder))
-            levels.push_back(row.PlanHWL);
-        const auto drawing =
-            drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, levels, s, g.Drawing.Sheet);
-        if (drawing.stationWithoutRange) {
-            ui::MsgBox(noRangeMessage(*drawing.stationWithoutRange), ui::Icon::Critical, ui::Buttons::OK, DoneTitle);
-            g.AbortFlag = 1;
-            return false;
-        }
-        text::TextWriter list(text::sitePath(g.GenbaFolder, dxf::bas_DXFmk1::ListFileName));
-        for (const auto& l : drawing.lines)
-            list.line(l);
-        list.close();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        dxf::bas_DXFmk1::DeleteList();
-        return false;
-    }
-    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
-    dxf::bas_DXFmk1::DeleteList();
-    return g.AbortFlag == 0;
+    return dxf::DrawThroughList(
+        OutputFile,
+        [&]() -> std::optional<std::vector<std::string>> {
+            auto& g = site::gs();
+            auto& s = bas_Rivdrafter::settings();
+            s.HeightScale = heightScale;
+            s.DistanceScale = distanceScale;
+            s.DrawingTitle = title;
+            s.RiverName = riverName;
+            bas_Rivdrafter::SaveScaleSettings();
+            const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
+            if (!simaFile)
+                throw RuntimeError::of(err::FileNotFound);
+            std::vector<double> levels;
+            for (const auto& row : section::readMarkerTable(g.GenbaFolder))
+                levels.push_back(row.PlanHWL);
+            auto drawing = drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, levels, s,
+                                        g.Drawing.Sheet);
+            if (drawing.stationWithoutRange) {
+                ui::MsgBox(noRangeMessage(*drawing.stationWithoutRange), ui::Icon::Critical, ui::Buttons::OK,
+                           DoneTitle);
+                g.AbortFlag = 1;
+                return std::nullopt;
+            }
+            return std::move(drawing.lines);
+        },
+        progress);
 }
 
 }  // namespace zv::rivdrafter

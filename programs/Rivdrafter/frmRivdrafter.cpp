@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -15,18 +14,13 @@
 #include "RivdrafterWindows.h"
 #include "bas_Rivdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/DxfBarProgress.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
-#include "site/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
-#include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
 
 namespace zv::rivdrafter {
@@ -51,28 +45,18 @@ int16_t scaleIn(const QComboBox* box)
 
 }  // namespace
 
-frmRivdrafter::frmRivdrafter(QWidget* parent) : ui::Form(parent)
+frmRivdrafter::frmRivdrafter(QWidget* parent)
+    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmRivdrafter");
     setCaption("河川横断データ → DXF 変換");
     setFont(ui::japaneseFont(9));
 
-    auto* top = ui::makePanel(this, "SSPanel2", {60, 60, 5040, 1200});
-    auto* l1 = ui::makeLabel(top, "Label1", "作業名 ：", {120, 120, 1500, 255});
-    txtSagyou = ui::makeMultiLineTextBox(top, "txtSagyou", {1680, 90, 3240, 480});
-    auto* l2 = ui::makeLabel(top, "Label2", "作成ファイル名 ：", {120, 720, 1560, 255});
-    txtFileMei = ui::makeTextBox(top, "txtFileMei", {1680, 690, 3240, 315});
-    txtFileMei->setAlignment(Qt::AlignCenter);
-    for (auto* l : {l1, l2})
-        ui::setBackColor(l, ui::RGB(192, 255, 192));
+    makeHeader(true);
 
     auto* items = ui::makeFrame(this, "Frame1", "変換項目", {60, 1320, 5040, 5520});
     cmdOudanData = ui::makeButton(items, "cmdOudanData", "河川横断Simaデータ", {120, 270, 2160, 360});
-    ui::makeLabel(items, "Label3", "縮  尺", {120, 780, 800, 255});
-    ui::makeLabel(items, "Label4", "縦 ：", {960, 780, 500, 255});
-    Combo1[0] = ui::makeCombo(items, "Combo1(0)", {1440, 735, 1200, 330}, false);
-    ui::makeLabel(items, "Label5", "横 ：", {2760, 780, 500, 255});
-    Combo1[1] = ui::makeCombo(items, "Combo1(1)", {3240, 735, 1200, 330}, false);
+    makeScaleRow(items);
     ui::makeLabel(items, "Label6", "断面数 ：", {120, 1260, 1200, 255});
     txtDanmenSuu = ui::makeTextBox(items, "txtDanmenSuu", {1440, 1215, 900, 315});
     txtDanmenSuu->setAlignment(Qt::AlignCenter);
@@ -99,10 +83,7 @@ frmRivdrafter::frmRivdrafter(QWidget* parent) : ui::Form(parent)
     txtMozitaka = ui::makeMultiLineTextBox(items, "txtMozitaka", {1440, 4695, 2640, 720});
     cmdMozitakaSyousai = ui::makeButton(items, "cmdMozitakaSyousai", "詳細", {4140, 4830, 780, 345});
 
-    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {60, 6900, 5040, 200});
-    cmdStart = ui::makeButton(this, "cmdStart", "変換開始", {60, 7170, 1560, 420});
-    cmdAutoCAD = ui::makeButton(this, "cmdAutoCAD", "変換ﾌｧｲﾙ表示", {1800, 7170, 1560, 420});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3540, 7170, 1560, 420});
+    makeFooter(6900);
 
     // Focus selects the whole text; Enter goes from the title to the river name to the start.
     const std::pair<QLineEdit*, QWidget*> enterTo[] = {{txtTitle, txtKasenMei}, {txtKasenMei, cmdStart}};
@@ -125,22 +106,11 @@ frmRivdrafter::frmRivdrafter(QWidget* parent) : ui::Form(parent)
     connect(cmdDanmenSyousai, &QPushButton::clicked, this, [this] { cmdDanmenSyousai_Click(); });
     connect(cmdMozitakaSyousai, &QPushButton::clicked, this, [this] { cmdMozitakaSyousai_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
-    connect(cmdAutoCAD, &QPushButton::clicked, this, [this] { cmdAutoCAD_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRivdrafter::Form_Load()
 {
-    Move(500, 1100, 5260, 8070);
-    auto& g = site::gs();
-    txtSagyou->setPlainText(ui::qs(g.WorkName));
-    txtFileMei->setText(ui::qs(OutputFile));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtSagyou, txtFileMei, txtDanmenSuu, txtYousi, txtSunpou,
-                                                       txtSunSen, txtDanmen, txtMozitaka})
-        w->setEnabled(false);
-    ProgressBar1->hide();
-    cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, OutputFile).has_value());
-    g.AbortFlag = 0;
+    loadNames(8070, {txtSagyou, txtFileMei, txtDanmenSuu, txtYousi, txtSunpou, txtSunSen, txtDanmen, txtMozitaka});
     try {
         const auto sections = MakeSimaFile();
         if (!sections)
@@ -160,13 +130,7 @@ void frmRivdrafter::Form_Load()
     set::LoadLayoutSettings();
     set::LoadTextHeightSettings();
     const auto& s = set::settings();
-    for (auto* c : Combo1) {
-        c->clear();
-        for (const auto& e : scaleEntries())
-            c->addItem(ui::qs(e));
-    }
-    Combo1[0]->setEditText(ui::qs(" 1/" + std::to_string(s.HeightScale)));
-    Combo1[1]->setEditText(ui::qs(" 1/" + std::to_string(s.DistanceScale)));
+    fillScales(scaleEntries(), s.HeightScale, s.DistanceScale);
     txtTitle->setText(ui::qs(s.DrawingTitle));
     txtKasenMei->setText(ui::qs(s.RiverName));
     showSummaries();
@@ -182,20 +146,11 @@ void frmRivdrafter::showSummaries()
     txtMozitaka->setPlainText(ui::qs(set::textHeightSummary(s)));
 }
 
-void frmRivdrafter::cmdOudanData_Click() { site::bas_GenbaKanri::OpenInViewer(SimaFileName); }
-
-void frmRivdrafter::placeDetail(ui::Form& detail)
-{
-    detail.load();
-    detail.Move(Left() + 5330, Top() + 3100);
-}
+void frmRivdrafter::cmdOudanData_Click() { openSimaFile(); }
 
 void frmRivdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmK_OuWakuSyousai", "横断図用紙 詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    placeDetail(w);
-    w.showModal();
+    showSheetDetail("frmK_OuWakuSyousai", "横断図用紙 詳細設定", txtYousi);
 }
 
 void frmRivdrafter::cmdSunWakuSyousai_Click()
@@ -219,23 +174,17 @@ void frmRivdrafter::cmdSunWakuSyousai_Click()
 
 void frmRivdrafter::cmdSunSenSyousai_Click()
 {
-    frmK_OuSunSenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmK_OuSunSenSyousai>();
 }
 
 void frmRivdrafter::cmdDanmenSyousai_Click()
 {
-    frmRivsectionmenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRivsectionmenSyousai>();
 }
 
 void frmRivdrafter::cmdMozitakaSyousai_Click()
 {
-    frmK_OuMozitakaSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmK_OuMozitakaSyousai>();
 }
 
 void frmRivdrafter::cmdStart_Click()
@@ -259,38 +208,10 @@ void frmRivdrafter::cmdStart_Click()
             return;
         }
     }
-    bool drawn = false;
-    cmdAutoCAD->hide();
-    cmdAutoCAD->setEnabled(false);
-    {
-        ui::WaitCursor wait;
-        forms::DxfBarProgress progress(ProgressBar1);
-        drawn = Convert(heightScale, distanceScale, txtTitle->text().toStdString(), txtKasenMei->text().toStdString(),
-                        txtDanmenSuu->text().toInt(), progress);
-    }
-    if (!drawn)
-        return;
-    cmdAutoCAD->show();
-    ui::MsgBox(std::string("**  変換 終了  **\r\n\r\n「 ") + OutputFile + " 」 が作成されました。", ui::Icon::Information,
-               ui::Buttons::OK, DoneTitle);
-    cmdAutoCAD->setEnabled(true);
-}
-
-void frmRivdrafter::cmdAutoCAD_Click()
-{
-    try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, OutputFile);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
-
-void frmRivdrafter::cmdEND_Click()
-{
-    QWidget* frame = window();
-    unload();
-    if (frame && frame != this)
-        frame->close();
+    runConversion([&](dxf::bas_DXFmk1::Progress& progress) {
+        return Convert(heightScale, distanceScale, txtTitle->text().toStdString(), txtKasenMei->text().toStdString(),
+                       txtDanmenSuu->text().toInt(), progress);
+    });
 }
 
 }  // namespace zv::rivdrafter

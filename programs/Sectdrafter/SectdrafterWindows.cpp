@@ -8,45 +8,16 @@
 
 #include "bas_Sectdrafter.h"
 #include "calc/fun_Dbl_Format.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/Fonts.h"
 
 namespace zv::sectdrafter {
 
 namespace {
 
 namespace set = bas_Sectdrafter;
-
-void dialogStyle(ui::Form* form, const char* name, const char* caption)
-{
-    form->setObjectName(name);
-    form->setCaption(caption);
-    form->setFont(ui::japaneseFont(9));
-    form->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-}
-
-// Focus selects the whole text; Enter moves on along the chain, the last to OK.
-void enterChain(std::initializer_list<QLineEdit*> boxes, QPushButton* ok)
-{
-    std::vector<QWidget*> chain(boxes.begin(), boxes.end());
-    chain.push_back(ok);
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        auto* box = static_cast<QLineEdit*>(chain[i]);
-        QWidget* next = chain[i + 1];
-        ui::onGotFocus(box, [box] { ui::selectAll(box); });
-        ui::onKeyPress(box, [next](int& key) {
-            if (key == 13) {
-                key = 0;
-                next->setFocus();
-            }
-        });
-    }
-}
 
 // A box with its unit "㎜" after it.
 QLineEdit* lengthBox(QWidget* form, const char* name, const char* label, int left, int top)
@@ -55,17 +26,6 @@ QLineEdit* lengthBox(QWidget* form, const char* name, const char* label, int lef
     auto* box = ui::makeTextBox(form, name, {left + 1320, top, 900, 315});
     ui::makeLabel(form, std::string(name) + "Unit", "㎜", {left + 2280, top + 45, 300, 255});
     return box;
-}
-
-QFrame* line(QWidget* parent, const std::string& name, const ui::Twips& at, bool vertical, uint32_t colour)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromStdString(name));
-    f->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    f->setLineWidth(2);
-    ui::setForeColor(f, colour);
-    ui::placeTwips(f, at);
-    return f;
 }
 
 std::string plain(int16_t v) { return std::to_string(v); }
@@ -85,9 +45,8 @@ int16_t boxInteger(const QLineEdit* box) { return text::CInt(text::Val(box->text
 // ---- section layout ----
 
 frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRoadsectionmenSyousai", "断面配置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRoadsectionmenSyousai", "断面配置 詳細設定");
     auto* frame = ui::makeFrame(this, "Frame1", "断面配置", {120, 60, 2400, 2100});
     Option1 = ui::makeOption(frame, "Option1", "路線方式", {120, 300, 1800, 300});
     Option2 = ui::makeOption(frame, "Option2", "河川方式", {120, 660, 1800, 300});
@@ -97,34 +56,30 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
     txtDanRetu = ui::makeTextBox(frame, "txtDanRetu", {1080, 1515, 900, 315});
 
     // The sheet with its inner frame and two columns of sections.
-    auto* sheet = new QFrame(this);
-    sheet->setObjectName("Picture1");
-    sheet->setFrameShape(QFrame::Box);
-    ui::placeTwips(sheet, {2700, 180, 2280, 1980});
+    auto* sheet = forms::sketchBox(this, {2700, 180, 2280, 1980});
     auto* inner = new QFrame(sheet);
     inner->setObjectName("Shape1");
     inner->setFrameShape(QFrame::Box);
     ui::placeTwips(inner, {120, 120, 2040, 1740});
     // Road order: up the first column, across to the foot of the second, up it, arrowhead at its top.
-    LineRD[0] = line(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[1] = line(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
-    LineRD[2] = line(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
-    LineRD[3] = line(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
-    LineRD[4] = line(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
+    LineRD[0] = forms::sketchLine(sheet, "LineRD(0)", {660, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[1] = forms::sketchLine(sheet, "LineRD(1)", {660, 1650, 900, 30}, false, ui::vbRed);
+    LineRD[2] = forms::sketchLine(sheet, "LineRD(2)", {1560, 300, 30, 1380}, true, ui::vbRed);
+    LineRD[3] = forms::sketchLine(sheet, "LineRD(3)", {1440, 300, 150, 30}, false, ui::vbRed);
+    LineRD[4] = forms::sketchLine(sheet, "LineRD(4)", {1560, 300, 150, 30}, false, ui::vbRed);
     // River order: down the first column, across to the top of the second, down it, arrowhead at its foot.
-    LineKA[0] = line(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[1] = line(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
-    LineKA[2] = line(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
-    LineKA[3] = line(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
-    LineKA[4] = line(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[0] = forms::sketchLine(sheet, "LineKA(0)", {660, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[1] = forms::sketchLine(sheet, "LineKA(1)", {660, 300, 900, 30}, false, ui::vbBlue);
+    LineKA[2] = forms::sketchLine(sheet, "LineKA(2)", {1560, 300, 30, 1380}, true, ui::vbBlue);
+    LineKA[3] = forms::sketchLine(sheet, "LineKA(3)", {1440, 1650, 150, 30}, false, ui::vbBlue);
+    LineKA[4] = forms::sketchLine(sheet, "LineKA(4)", {1560, 1650, 150, 30}, false, ui::vbBlue);
 
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3180, 2280, 1800, 390});
-    enterChain({txtDanGyou, txtDanRetu}, cmdEND);
+    makeOk({3180, 2280, 1800, 390});
+    enterChain({txtDanGyou, txtDanRetu});
     ui::onLostFocus(txtDanRetu, [this] { txtDanRetu_LostFocus(); });
     ui::onLostFocus(txtDanGyou, [this] { txtDanGyou_LostFocus(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRoadsectionmenSyousai::Form_Load()
@@ -166,62 +121,46 @@ void frmRoadsectionmenSyousai::txtDanGyou_LostFocus() { atLeastOne(txtDanGyou); 
 
 bool frmRoadsectionmenSyousai::DataKakutei()
 {
-    try {
-        // Both counts are read before anything is changed: a refused value changes nothing.
-        atLeastOne(txtDanGyou);
-        atLeastOne(txtDanRetu);
-        const int16_t rows = boxInteger(txtDanGyou);
-        const int16_t columns = boxInteger(txtDanRetu);
-        auto& s = set::settings();
-        s.LayoutName = Option1->isChecked() ? set::RoadLayout : set::RiverLayout;
-        s.SectionRows = rows;
-        s.SectionColumns = columns;
-        if (confirmed_)
-            confirmed_();
-        set::SaveLayoutSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRoadsectionmenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            // Both counts are read before anything is changed: a refused value changes nothing.
+            atLeastOne(txtDanGyou);
+            atLeastOne(txtDanRetu);
+            const int16_t rows = boxInteger(txtDanGyou);
+            const int16_t columns = boxInteger(txtDanRetu);
+            auto& s = set::settings();
+            s.LayoutName = Option1->isChecked() ? set::RoadLayout : set::RiverLayout;
+            s.SectionRows = rows;
+            s.SectionColumns = columns;
+        },
+        set::SaveLayoutSettings);
 }
 
 // ---- station label and datum stubs ----
 
 frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_OuSokutenSyousai", "測点位置 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_OuSokutenSyousai", "測点位置 詳細設定");
     // The sketch: ground line, dashed centre line, the labels above and the two stubs.
-    auto* sketch = new QFrame(this);
-    sketch->setObjectName("Picture1");
-    sketch->setFrameShape(QFrame::Box);
-    ui::placeTwips(sketch, {120, 120, 4860, 1500});
+    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
     ui::makeLabel(sketch, "Label1", "測　点", {2040, 60, 900, 255});
     ui::makeLabel(sketch, "Label2", "TH=", {2460, 330, 600, 200});
     ui::makeLabel(sketch, "Label3", "GH=", {2460, 530, 600, 200});
     ui::makeLabel(sketch, "Label4", "FH=", {2460, 730, 600, 200});
-    auto* centre = line(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    auto* centre = forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
     centre->setFrameShadow(QFrame::Plain);
-    line(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    line(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    line(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
     ui::makeLabel(sketch, "Label5", "DL=", {240, 1080, 600, 200});
 
     txtSTA_Iti = lengthBox(this, "txtSTA_Iti", "測点 高さ", 120, 1740);
     txtDL_Iti = lengthBox(this, "txtDL_Iti", "DL 離れ", 120, 2160);
     txtDL_Hen = lengthBox(this, "txtDL_Hen", "DL 長さ", 120, 2580);
     Check1 = ui::makeCheck(this, "Check1", "TH= ：有り", {3000, 1785, 1800, 300});
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3120, 2940, 1800, 390});
-    enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen}, cmdEND);
+    makeOk({3120, 2940, 1800, 390});
+    enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen});
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmRD_OuSokutenSyousai::Form_Load()
@@ -238,51 +177,35 @@ void frmRD_OuSokutenSyousai::Check1_Click() { set::settings().PileHeadLabel = Ch
 
 bool frmRD_OuSokutenSyousai::DataKakutei()
 {
-    try {
-        const int16_t label = boxInteger(txtSTA_Iti);
-        const int16_t offset = boxInteger(txtDL_Iti);
-        const int16_t length = boxInteger(txtDL_Hen);
-        auto& s = set::settings();
-        s.StationLabelOffset = label;
-        s.DatumOffset = offset;
-        s.DatumLength = length;
-        if (confirmed_)
-            confirmed_();
-        set::SaveStationSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_OuSokutenSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            const int16_t label = boxInteger(txtSTA_Iti);
+            const int16_t offset = boxInteger(txtDL_Iti);
+            const int16_t length = boxInteger(txtDL_Hen);
+            auto& s = set::settings();
+            s.StationLabelOffset = label;
+            s.DatumOffset = offset;
+            s.DatumLength = length;
+        },
+        set::SaveStationSettings);
 }
 
 // ---- text heights ----
 
 frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent)
-    : ui::Form(parent), confirmed_(std::move(confirmed))
+    : forms::SectionDetailForm("frmRD_OuMozitakaSyousai", "文字高 詳細設定", std::move(confirmed), parent)
 {
-    dialogStyle(this, "frmRD_OuMozitakaSyousai", "文字高 詳細設定");
-    auto* sketch = new QFrame(this);
-    sketch->setObjectName("Picture1");
-    sketch->setFrameShape(QFrame::Box);
-    ui::placeTwips(sketch, {120, 120, 4860, 1500});
-    line(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
-    line(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
-    line(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
-    line(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
+    auto* sketch = forms::sketchBox(this, {120, 120, 4860, 1500});
+    forms::sketchLine(sketch, "LineCL", {2400, 60, 30, 1380}, true, ui::vbBlack);
+    forms::sketchLine(sketch, "LineGL", {600, 1140, 3660, 30}, false, ui::RGB(128, 64, 0));
+    forms::sketchLine(sketch, "LineDL(0)", {240, 1320, 600, 30}, false, ui::vbBlack);
+    forms::sketchLine(sketch, "LineDL(1)", {4020, 1320, 600, 30}, false, ui::vbBlack);
 
     txtSTA_Mozi = lengthBox(this, "txtSTA_Mozi", "測　点", 120, 1740);
     txtGH_Mozi = lengthBox(this, "txtGH_Mozi", "TH= GH= FH=", 120, 2160);
     txtDL_Mozi = lengthBox(this, "txtDL_Mozi", "DL=", 120, 2580);
-    cmdEND = ui::makeButton(this, "cmdEND", "OK", {3120, 2580, 1800, 390});
-    enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi}, cmdEND);
-    connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    makeOk({3120, 2580, 1800, 390});
+    enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi});
 }
 
 void frmRD_OuMozitakaSyousai::Form_Load()
@@ -296,25 +219,14 @@ void frmRD_OuMozitakaSyousai::Form_Load()
 
 bool frmRD_OuMozitakaSyousai::DataKakutei()
 {
-    try {
-        auto& s = set::settings();
-        s.StationTextHeight = text::Val(txtSTA_Mozi->text().toStdString());
-        s.GroundTextHeight = text::Val(txtGH_Mozi->text().toStdString());
-        s.DatumTextHeight = text::Val(txtDL_Mozi->text().toStdString());
-        if (confirmed_)
-            confirmed_();
-        set::SaveTextHeightSettings();
-        return true;
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-}
-
-void frmRD_OuMozitakaSyousai::cmdEND_Click()
-{
-    if (DataKakutei())
-        unload();
+    return takeAndSave(
+        [&] {
+            auto& s = set::settings();
+            s.StationTextHeight = text::Val(txtSTA_Mozi->text().toStdString());
+            s.GroundTextHeight = text::Val(txtGH_Mozi->text().toStdString());
+            s.DatumTextHeight = text::Val(txtDL_Mozi->text().toStdString());
+        },
+        set::SaveTextHeightSettings);
 }
 
 }  // namespace zv::sectdrafter

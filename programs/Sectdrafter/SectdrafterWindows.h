@@ -6,7 +6,7 @@
 // to show the new summary.
 #include <functional>
 
-#include "ui/Form.h"
+#include "forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,7 +21,7 @@ namespace zv::sectdrafter {
 // 16-bit range.
 int16_t boxInteger(const QLineEdit* box);
 
-class frmRoadsectionmenSyousai : public ui::Form {
+class frmRoadsectionmenSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRoadsectionmenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -30,7 +30,6 @@ public:
     QRadioButton* Option2;   // "河川方式"
     QLineEdit* txtDanGyou;   // sections per column
     QLineEdit* txtDanRetu;   // columns
-    QPushButton* cmdEND;
     QFrame* LineRD[5];       // the road order sketch
     QFrame* LineKA[5];       // the river order sketch
 
@@ -39,8 +38,7 @@ public:
     // A count of 0 or less becomes 1.
     void txtDanRetu_LostFocus();
     void txtDanGyou_LostFocus();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
@@ -48,10 +46,9 @@ protected:
 private:
     void ShowRoadArrows();
     void ShowRiverArrows();
-    std::function<void()> confirmed_;
 };
 
-class frmRD_OuSokutenSyousai : public ui::Form {
+class frmRD_OuSokutenSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_OuSokutenSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -60,20 +57,15 @@ public:
     QLineEdit* txtDL_Iti;
     QLineEdit* txtDL_Hen;
     QCheckBox* Check1;   // "TH= ：有り"
-    QPushButton* cmdEND;
 
     void Check1_Click();
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
-
-private:
-    std::function<void()> confirmed_;
 };
 
-class frmRD_OuMozitakaSyousai : public ui::Form {
+class frmRD_OuMozitakaSyousai : public forms::SectionDetailForm {
     Q_OBJECT
 public:
     frmRD_OuMozitakaSyousai(std::function<void()> confirmed, QWidget* parent = nullptr);
@@ -81,16 +73,11 @@ public:
     QLineEdit* txtSTA_Mozi;
     QLineEdit* txtGH_Mozi;
     QLineEdit* txtDL_Mozi;
-    QPushButton* cmdEND;
 
-    void cmdEND_Click();
-    bool DataKakutei();
+    bool DataKakutei() override;
 
 protected:
     void Form_Load() override;
-
-private:
-    std::function<void()> confirmed_;
 };
 
 }  // namespace zv::sectdrafter

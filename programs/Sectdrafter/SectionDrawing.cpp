@@ -4,6 +4,7 @@
 
 #include "SectionSimaFile.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "dxf/ListDrawing.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
 #include "dxf/sub_MoziSift.h"
 #include "site/Globals.h"
@@ -203,32 +204,20 @@ std::vector<std::string> drawingLines(const std::string& simaText, int sectionCo
 bool Convert(const std::string& heightScaleText, const std::string& distanceScaleText, int sectionCount,
              dxf::bas_DXFmk1::Progress& progress)
 {
-    auto& g = site::gs();
-    g.AbortFlag = 0;
-    try {
-        auto& s = bas_Sectdrafter::settings();
-        s.HeightScale = scaleOf(heightScaleText);
-        s.DistanceScale = scaleOf(distanceScaleText);
-        bas_Sectdrafter::SaveScaleSettings();
-        // Everything is drawn in memory first: a refused scale or a damaged station leaves
-        // neither a list nor a drawing behind.
-        dxf::bas_DXFmk1::DeleteList();
-        const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
-        if (!simaFile)
-            throw RuntimeError::of(err::FileNotFound);
-        const auto lines = drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet);
-        text::TextWriter list(text::sitePath(g.GenbaFolder, dxf::bas_DXFmk1::ListFileName));
-        for (const auto& l : lines)
-            list.line(l);
-        list.close();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        dxf::bas_DXFmk1::DeleteList();
-        return false;
-    }
-    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
-    dxf::bas_DXFmk1::DeleteList();
-    return g.AbortFlag == 0;
+    return dxf::DrawThroughList(
+        OutputFile,
+        [&]() -> std::optional<std::vector<std::string>> {
+            auto& g = site::gs();
+            auto& s = bas_Sectdrafter::settings();
+            s.HeightScale = scaleOf(heightScaleText);
+            s.DistanceScale = scaleOf(distanceScaleText);
+            bas_Sectdrafter::SaveScaleSettings();
+            const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
+            if (!simaFile)
+                throw RuntimeError::of(err::FileNotFound);
+            return drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet);
+        },
+        progress);
 }
 
 }  // namespace zv::sectdrafter

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "SectdrafterWindows.h"
@@ -11,18 +10,11 @@
 #include "SectionSimaFile.h"
 #include "bas_Sectdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/DxfBarProgress.h"
-#include "forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
-#include "site/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
-#include "text/Files.h"
 #include "text/RuntimeError.h"
-#include "ui/Colors.h"
 #include "ui/Controls.h"
-#include "ui/DialogService.h"
 #include "ui/Fonts.h"
-#include "ui/WaitCursor.h"
 
 namespace zv::sectdrafter {
 
@@ -30,27 +22,18 @@ namespace {
 namespace set = bas_Sectdrafter;
 }  // namespace
 
-frmSectdrafter::frmSectdrafter(QWidget* parent) : ui::Form(parent)
+frmSectdrafter::frmSectdrafter(QWidget* parent)
+    : forms::SectionDrafterForm({SimaFileName, OutputFile, DoneTitle}, parent)
 {
     setObjectName("frmSectdrafter");
     setCaption("横断データ → DXF 変換");
     setFont(ui::japaneseFont(9));
 
-    auto* top = ui::makePanel(this, "SSPanel2", {60, 60, 5040, 1200});
-    auto* l1 = ui::makeLabel(top, "Label1", "作業名 ：", {120, 120, 1500, 255});
-    txtSagyou = ui::makeMultiLineTextBox(top, "txtSagyou", {1680, 90, 3240, 480});
-    auto* l2 = ui::makeLabel(top, "Label2", "作成ファイル名 ：", {120, 720, 1560, 255});
-    txtFileMei = ui::makeTextBox(top, "txtFileMei", {1680, 690, 3240, 315});
-    for (auto* l : {l1, l2})
-        ui::setBackColor(l, ui::RGB(192, 255, 192));
+    makeHeader(false);
 
     auto* items = ui::makeFrame(this, "Frame1", "変換項目", {60, 1320, 5040, 3660});
     cmdOudanData = ui::makeButton(items, "cmdOudanData", "横断Simaデータ", {120, 270, 1800, 360});
-    ui::makeLabel(items, "Label3", "縮  尺", {120, 780, 800, 255});
-    ui::makeLabel(items, "Label4", "縦 ：", {960, 780, 500, 255});
-    Combo1[0] = ui::makeCombo(items, "Combo1(0)", {1440, 735, 1200, 330}, false);
-    ui::makeLabel(items, "Label5", "横 ：", {2760, 780, 500, 255});
-    Combo1[1] = ui::makeCombo(items, "Combo1(1)", {3240, 735, 1200, 330}, false);
+    makeScaleRow(items);
     ui::makeLabel(items, "Label6", "断面数 ：", {120, 1260, 1200, 255});
     txtDanmenSuu = ui::makeTextBox(items, "txtDanmenSuu", {1440, 1215, 900, 315});
     ui::makeLabel(items, "Label7", "本", {2400, 1260, 300, 255});
@@ -67,10 +50,7 @@ frmSectdrafter::frmSectdrafter(QWidget* parent) : ui::Form(parent)
     txtMozitaka = ui::makeTextBox(items, "txtMozitaka", {1440, 3195, 2640, 315});
     cmdMozitakaSyousai = ui::makeButton(items, "cmdMozitakaSyousai", "詳細", {4140, 3180, 780, 345});
 
-    ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {60, 5040, 5040, 200});
-    cmdStart = ui::makeButton(this, "cmdStart", "変換開始", {60, 5310, 1560, 420});
-    cmdAutoCAD = ui::makeButton(this, "cmdAutoCAD", "変換ﾌｧｲﾙ表示", {1800, 5310, 1560, 420});
-    cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3540, 5310, 1560, 420});
+    makeFooter(5040);
 
     connect(cmdOudanData, &QPushButton::clicked, this, [this] { cmdOudanData_Click(); });
     connect(cmdYousiSyousai, &QPushButton::clicked, this, [this] { cmdYousiSyousai_Click(); });
@@ -78,22 +58,11 @@ frmSectdrafter::frmSectdrafter(QWidget* parent) : ui::Form(parent)
     connect(cmdSokutenSyousai, &QPushButton::clicked, this, [this] { cmdSokutenSyousai_Click(); });
     connect(cmdMozitakaSyousai, &QPushButton::clicked, this, [this] { cmdMozitakaSyousai_Click(); });
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
-    connect(cmdAutoCAD, &QPushButton::clicked, this, [this] { cmdAutoCAD_Click(); });
-    connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
 void frmSectdrafter::Form_Load()
 {
-    Move(500, 1100, 5260, 6270);
-    auto& g = site::gs();
-    txtSagyou->setPlainText(ui::qs(g.WorkName));
-    txtFileMei->setText(ui::qs(OutputFile));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtSagyou, txtFileMei, txtDanmenSuu, txtYousi, txtDanmen,
-                                                       txtSokuten, txtMozitaka})
-        w->setEnabled(false);
-    ProgressBar1->hide();
-    cmdAutoCAD->setEnabled(text::findFile(g.GenbaFolder, OutputFile).has_value());
-    g.AbortFlag = 0;
+    loadNames(6270, {txtSagyou, txtFileMei, txtDanmenSuu, txtYousi, txtDanmen, txtSokuten, txtMozitaka});
     try {
         SectionCount = MakeSimaFile();
     } catch (const RuntimeError& e) {
@@ -109,13 +78,7 @@ void frmSectdrafter::Form_Load()
     set::LoadStationSettings();
     set::LoadTextHeightSettings();
     const auto& s = set::settings();
-    for (auto* c : Combo1) {
-        c->clear();
-        for (const auto& e : scaleEntries())
-            c->addItem(ui::qs(e));
-    }
-    Combo1[0]->setEditText(ui::qs(" 1/" + std::to_string(s.HeightScale)));
-    Combo1[1]->setEditText(ui::qs(" 1/" + std::to_string(s.DistanceScale)));
+    fillScales(scaleEntries(), s.HeightScale, s.DistanceScale);
     showSummaries();
 }
 
@@ -128,77 +91,34 @@ void frmSectdrafter::showSummaries()
     txtMozitaka->setText(ui::qs(set::textHeightSummary(s)));
 }
 
-void frmSectdrafter::cmdOudanData_Click() { site::bas_GenbaKanri::OpenInViewer(SimaFileName); }
-
-void frmSectdrafter::placeDetail(ui::Form& detail)
-{
-    detail.load();
-    detail.Move(Left() + 5330, Top() + 3100);
-}
+void frmSectdrafter::cmdOudanData_Click() { openSimaFile(); }
 
 void frmSectdrafter::cmdYousiSyousai_Click()
 {
-    forms::frmRD_WakuSyousai w("frmRD_OuWakuSyousai", "横断図用紙 詳細設定",
-                               [this](const std::string& summary) { txtYousi->setText(ui::qs(summary)); }, this);
-    placeDetail(w);
-    w.showModal();
+    showSheetDetail("frmRD_OuWakuSyousai", "横断図用紙 詳細設定", txtYousi);
 }
 
 void frmSectdrafter::cmdDanmenSyousai_Click()
 {
-    frmRoadsectionmenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRoadsectionmenSyousai>();
 }
 
 void frmSectdrafter::cmdSokutenSyousai_Click()
 {
-    frmRD_OuSokutenSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRD_OuSokutenSyousai>();
 }
 
 void frmSectdrafter::cmdMozitakaSyousai_Click()
 {
-    frmRD_OuMozitakaSyousai w([this] { showSummaries(); }, this);
-    placeDetail(w);
-    w.showModal();
+    showDetail<frmRD_OuMozitakaSyousai>();
 }
 
 void frmSectdrafter::cmdStart_Click()
 {
-    bool drawn = false;
-    cmdAutoCAD->hide();
-    cmdAutoCAD->setEnabled(false);
-    {
-        ui::WaitCursor wait;
-        forms::DxfBarProgress progress(ProgressBar1);
-        drawn = Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), SectionCount,
-                        progress);
-    }
-    if (!drawn)
-        return;
-    cmdAutoCAD->show();
-    ui::MsgBox(std::string("**  変換 終了  **\r\n\r\n「 ") + OutputFile + " 」 が作成されました。", ui::Icon::Information,
-               ui::Buttons::OK, DoneTitle);
-    cmdAutoCAD->setEnabled(true);
-}
-
-void frmSectdrafter::cmdAutoCAD_Click()
-{
-    try {
-        site::bas_AutoCADFile_Open::OpenInCad(this, OutputFile);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
-
-void frmSectdrafter::cmdEND_Click()
-{
-    QWidget* frame = window();
-    unload();
-    if (frame && frame != this)
-        frame->close();
+    runConversion([this](dxf::bas_DXFmk1::Progress& progress) {
+        return Convert(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString(), SectionCount,
+                       progress);
+    });
 }
 
 }  // namespace zv::sectdrafter

@@ -9,7 +9,7 @@
 
 #include "DxfAudit.h"
 #include "HostileFiles.h"
-#include "InstalledSite.h"
+#include "SectionDrafterSite.h"
 #include "ProfdrafterFrame.h"
 #include "ProfdrafterWindows.h"
 #include "ProfileDrawing.h"
@@ -480,24 +480,10 @@ TEST_F(ProfileCurveTest, WithoutTheCurveFlagTheBandStaysEmpty)
 
 // ---- the site's files ----
 
-class ProfdrafterTest : public ::testing::Test {
+class ProfdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
-        fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
-        auto& g = site::gs();
-        g.GenbaFolder = site().string() + "/";
-        g.WorkName = "北町地区";
-        set::settings() = set::Settings{};
-        dxf::bas_Yousi_DXF_Const::LoadPaperSettings();
-    }
-    void TearDown() override { site::resetState(); }
-
-    fs::path site() const { return testing_support::installedSiteFolder(temp_.path()); }
-    bool exists(const std::string& name) const { return text::findFile(site(), name).has_value(); }
-    void writeSite(const std::string& name, const Lines& lines) { text::atomicWriteLines(site() / name, lines); }
-    Lines readSite(const std::string& name) const { return text::readLines(site() / name); }
+    void resetSettings() override { set::settings() = set::Settings{}; }
+    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     struct Row {
         std::string name;
@@ -670,22 +656,6 @@ TEST_F(ProfdrafterTest, ZeroScaleSavesTheScalesButLeavesNoDrawingAndNoList)
 
 class ProfdrafterProgramTest : public ProfdrafterTest {
 protected:
-    void TearDown() override
-    {
-        frame_.reset();
-        ProfdrafterTest::TearDown();
-    }
-    // Starts the program as the main menu does: the program folder and current site only.
-    forms::SectionDrafterFrame& startFrame()
-    {
-        const std::string programFolder = site::gs().ProgramFolder;
-        site::resetState();
-        site::gs().ProgramFolder = programFolder;
-        set::settings() = set::Settings{};
-        frame_ = makeFrame();
-        frame_->showFrame();
-        return *frame_;
-    }
     frmProfdrafter& start()
     {
         startFrame();
@@ -706,8 +676,6 @@ protected:
         section::writeAxialineRecords(site(), records);
         writeSite(section::kCurveBandFile, {"1,\"IP.1\",150,\"IA=30- 0- 0\",200,104.72,53.59,7.055"});
     }
-
-    std::unique_ptr<forms::SectionDrafterFrame> frame_;
 };
 
 TEST_F(ProfdrafterProgramTest, WithoutResultsTheProgramSaysWhichSurveyToRunAndEnds)

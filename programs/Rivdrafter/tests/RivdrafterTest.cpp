@@ -7,7 +7,7 @@
 
 #include "DxfAudit.h"
 #include "HostileFiles.h"
-#include "InstalledSite.h"
+#include "SectionDrafterSite.h"
 #include "RiverDrawing.h"
 #include "RiverSimaFile.h"
 #include "RivdrafterFrame.h"
@@ -75,24 +75,10 @@ Section bankSection(const std::string& name)
             101.8};
 }
 
-class RivdrafterTest : public ::testing::Test {
+class RivdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
-        fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
-        auto& g = site::gs();
-        g.GenbaFolder = site().string() + "/";
-        g.WorkName = "北町地区";
-        set::settings() = set::Settings{};
-        dxf::bas_Yousi_DXF_Const::LoadPaperSettings();
-    }
-    void TearDown() override { site::resetState(); }
-
-    fs::path site() const { return testing_support::installedSiteFolder(temp_.path()); }
-    bool exists(const std::string& name) const { return text::findFile(site(), name).has_value(); }
-    void writeSite(const std::string& name, const Lines& lines) { text::atomicWriteLines(site() / name, lines); }
-    Lines readSite(const std::string& name) const { return text::readLines(site() / name); }
+    void resetSettings() override { set::settings() = set::Settings{}; }
+    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     // The results the river section calculation writes, and a marker row a section
     // carrying the planned high water level.
@@ -489,22 +475,6 @@ TEST_F(RivdrafterTest, ConversionWithoutTheMarkerTableLeavesTheOldDrawing)
 
 class RivdrafterProgramTest : public RivdrafterTest {
 protected:
-    void TearDown() override
-    {
-        frame_.reset();
-        RivdrafterTest::TearDown();
-    }
-    // Starts the program as the main menu does: the program folder and current site only.
-    forms::SectionDrafterFrame& startFrame()
-    {
-        const std::string programFolder = site::gs().ProgramFolder;
-        site::resetState();
-        site::gs().ProgramFolder = programFolder;
-        set::settings() = set::Settings{};
-        frame_ = makeFrame();
-        frame_->showFrame();
-        return *frame_;
-    }
     frmRivdrafter& start()
     {
         startFrame();
@@ -513,8 +483,6 @@ protected:
     }
     static std::string text(const QLineEdit* b) { return b->text().toStdString(); }
     static std::string text(const QPlainTextEdit* b) { return b->toPlainText().toStdString(); }
-
-    std::unique_ptr<forms::SectionDrafterFrame> frame_;
 };
 
 TEST_F(RivdrafterProgramTest, WithoutResultsTheProgramSaysWhichSurveyToRunAndEnds)

@@ -8,7 +8,7 @@
 
 #include "DxfAudit.h"
 #include "HostileFiles.h"
-#include "InstalledSite.h"
+#include "SectionDrafterSite.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
 #include "TempFolder.h"
@@ -55,24 +55,10 @@ struct Station {
     std::vector<Point> points;
 };
 
-class SectdrafterTest : public ::testing::Test {
+class SectdrafterTest : public testing_support::SectionDrafterSiteTest {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
-        fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
-        auto& g = site::gs();
-        g.GenbaFolder = site().string() + "/";
-        g.WorkName = "北町地区";
-        set::settings() = set::Settings{};
-        dxf::bas_Yousi_DXF_Const::LoadPaperSettings();
-    }
-    void TearDown() override { site::resetState(); }
-
-    fs::path site() const { return testing_support::installedSiteFolder(temp_.path()); }
-    bool exists(const std::string& name) const { return text::findFile(site(), name).has_value(); }
-    void writeSite(const std::string& name, const Lines& lines) { text::atomicWriteLines(site() / name, lines); }
-    Lines readSite(const std::string& name) const { return text::readLines(site() / name); }
+    void resetSettings() override { set::settings() = set::Settings{}; }
+    std::unique_ptr<forms::SectionDrafterFrame> makeProgramFrame() override { return makeFrame(); }
 
     // The results file the route cross-section program writes.
     void writeResults(const std::vector<Station>& stations)
@@ -389,22 +375,6 @@ TEST_F(SectdrafterTest, RefusedHeightScaleLeavesNoDrawingAndNoStaleList)
 
 class SectdrafterProgramTest : public SectdrafterTest {
 protected:
-    void TearDown() override
-    {
-        frame_.reset();
-        SectdrafterTest::TearDown();
-    }
-    // Starts the program as the main menu does: the program folder and current site only.
-    forms::SectionDrafterFrame& startFrame()
-    {
-        const std::string programFolder = site::gs().ProgramFolder;
-        site::resetState();
-        site::gs().ProgramFolder = programFolder;
-        set::settings() = set::Settings{};
-        frame_ = makeFrame();
-        frame_->showFrame();
-        return *frame_;
-    }
     frmSectdrafter& start()
     {
         startFrame();
@@ -412,8 +382,6 @@ protected:
         return *mainWindowOf(*frame_);
     }
     static std::string text(const QLineEdit* b) { return b->text().toStdString(); }
-
-    std::unique_ptr<forms::SectionDrafterFrame> frame_;
 };
 
 TEST_F(SectdrafterProgramTest, WithoutResultsTheProgramSaysWhichSurveyToRunAndEnds)
