@@ -62,16 +62,10 @@ TEST(DamLevels, RangeIsRefusedInTheDamsWords)
         {100, 100, 1, "", false},
         {100, 90, 0.005, "作成ピッチを入力してください。", true},
     };
-    for (const Case& c : cases) {
-        const auto r = levels::CheckRange(levels::kDamList, c.start, c.end, c.pitch);
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(r) << c.start << " " << c.end << " " << c.pitch;
-            continue;
-        }
-        ASSERT_TRUE(r) << c.start << " " << c.end << " " << c.pitch;
-        EXPECT_EQ(r->text, c.expected);
-        EXPECT_EQ(r->atPitch, c.atPitch);
-    }
+    for (const Case& c : cases)
+        testing_support::expectRangeVerdict(levels::CheckRange(levels::kDamList, c.start, c.end, c.pitch), c.expected, c.atPitch,
+                                            std::to_string(c.start) + " " + std::to_string(c.end) + " " +
+                                                std::to_string(c.pitch));
 }
 
 // The dam (bed 102) and a section 100 m upstream (bed 103) under a planned bed rising

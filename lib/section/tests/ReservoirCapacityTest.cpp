@@ -62,16 +62,10 @@ TEST(ReservoirLevels, RangeIsRefusedWhenEmptyReversedOrTooLong)
          true},
         {110, 100, -1, 10000, "", false},
     };
-    for (const Case& c : cases) {
-        const auto r = rdata::CheckRange(c.start, c.end, c.pitch, c.max);
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(r) << c.start << " " << c.end << " " << c.pitch;
-            continue;
-        }
-        ASSERT_TRUE(r) << c.start << " " << c.end << " " << c.pitch;
-        EXPECT_EQ(r->text, c.expected);
-        EXPECT_EQ(r->atPitch, c.atPitch);
-    }
+    for (const Case& c : cases)
+        testing_support::expectRangeVerdict(rdata::CheckRange(c.start, c.end, c.pitch, c.max), c.expected, c.atPitch,
+                                            std::to_string(c.start) + " " + std::to_string(c.end) + " " +
+                                                std::to_string(c.pitch));
 }
 
 TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
 #include "section/RivsectionKekkaFile.h"
+#include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -37,6 +39,20 @@ inline void putFlatStations(const std::filesystem::path& site, const std::string
     }
     lines.push_back(",,,,,,,,,** END **");
     text::atomicWriteLines(site / section::kSectionResultFile, lines);
+}
+
+// The verdict on a level range: refused with `expected` (at the pitch field when
+// `atPitch`), or accepted when `expected` is empty; `range` names the case.
+inline void expectRangeVerdict(const std::optional<section::bas_ReservoirvolData::RangeRefusal>& r,
+                               const std::string& expected, bool atPitch, const std::string& range)
+{
+    if (expected.empty()) {
+        EXPECT_FALSE(r) << range;
+        return;
+    }
+    ASSERT_TRUE(r) << range;
+    EXPECT_EQ(r->text, expected) << range;
+    EXPECT_EQ(r->atPitch, atPitch) << range;
 }
 
 class StorageSiteTest : public ::testing::Test {
