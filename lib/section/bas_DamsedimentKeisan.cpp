@@ -7,6 +7,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
+#include "section/LevelBook.h"
 #include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
@@ -26,115 +27,54 @@ using text::Space;
 // The level table holds the stored levels and the base level after them.
 constexpr size_t kTableRows = 1000;
 
-void advance() { site::advancePage(site::PageCounter::NeverWraps); }
+// The book's level line, with the planned bed and the layer; the column heads under it.
+std::string bookHead(double H, const std::string& remark)
+{
+    return "   [ 砂防ダム貯砂量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + Str_Format(remark, 10, 0);
+}
 
-// The book is gathered first and written once the run's end is known, so that a run
-// refused for want of levels with storage leaves no half book behind.
-class Book {
-public:
-    Book(double n, double t) : n_(n), t_(t) { out_.line(); }
+std::string slopeAndLayer(double n, double t)
+{
+    return "計画河床勾配 = 1/" + Dbl_Format2(n, 7, 3) + Space(13) + "扞止量の厚み =" + Dbl_Format2(t, 6, 3) + " m";
+}
 
-    void levelHeader(double H, const std::string& remark)
-    {
-        H_ = H;
-        remark_ = remark;
-        const std::string head =
-            "   [ 砂防ダム貯砂量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + Str_Format(remark, 10, 0);
-        if (blocks_ == 1) {
-            out_.line();
-            out_.line();
-            out_.line();
-            std::string page = std::to_string(site::gs().PageNo);
-            if (page.size() < 4)
-                page.insert(0, 4 - page.size(), ' ');
-            out_.line(head + Space(88) + "Page" + page);
-            advance();
-        } else {
-            out_.line();
-            out_.line(head);
-        }
-        out_.line(Space(64) + "計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
-                         Dbl_Format2(t_, 6, 3) + " m   ");
-        out_.line("    測 点     点間距離   追加距離  最低河床高  計画河床高       断面積  平均断面積     貯砂量  "
-                         "      潤  辺  平均潤辺   扞止量      貯砂幅  平均貯砂幅 貯砂面積");
-        out_.line(Space(18) + "m" + Space(10) + "m" + Space(11) + "m" + Space(10) + "m" + Space(13) + "㎡" +
-                         Space(9) + "㎡" + Space(12) + "m3" + Space(9) + "m" + Space(8) + "m" + Space(11) + "m3" +
-                         Space(9) + "m" + Space(8) + "m" + Space(11) + "㎡");
-        rows_ = 0;
-    }
-    void row(const std::string& line)
-    {
-        if (rows_ >= kBlockRows) {
-            out_.line("\f");
-            levelHeader(H_, remark_);
-        }
-        out_.line(line);
-        ++rows_;
-    }
-    void total(int sections, double V, double K, double F)
-    {
-        out_.line(Space(71) + std::string(87, '-'));
-        out_.line(Space(73) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(11) + "合 計 =" + Dbl_Format2(K, 14, 2) +
-                         Space(11) + "合 計 =" + Dbl_Format2(F, 14, 2));
-        ++blocks_;
-        if (sections > 10 || blocks_ > 2) {
-            out_.line("\f");
-            blocks_ = 1;
-        }
-    }
-    const level_sweep::PendingFile& file() const { return out_; }
+std::vector<std::string> bookColumns(double n, double t)
+{
+    return {Space(64) + slopeAndLayer(n, t) + "   ",
+            "    測 点     点間距離   追加距離  最低河床高  計画河床高       断面積  平均断面積     貯砂量  "
+            "      潤  辺  平均潤辺   扞止量      貯砂幅  平均貯砂幅 貯砂面積",
+            Space(18) + "m" + Space(10) + "m" + Space(11) + "m" + Space(10) + "m" + Space(13) + "㎡" + Space(9) +
+                "㎡" + Space(12) + "m3" + Space(9) + "m" + Space(8) + "m" + Space(11) + "m3" + Space(9) + "m" +
+                Space(8) + "m" + Space(11) + "㎡"};
+}
 
-private:
-    double n_, t_;
-    level_sweep::PendingFile out_;
-    int blocks_ = 1;
-    int rows_ = 0;
-    double H_ = 0;
-    std::string remark_;
-};
+std::vector<std::string> bookTotals(double V, double K, double F)
+{
+    return {Space(71) + std::string(87, '-'),
+            Space(73) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(11) + "合 計 =" + Dbl_Format2(K, 14, 2) + Space(11) +
+                "合 計 =" + Dbl_Format2(F, 14, 2)};
+}
 
-class Summary {
-public:
-    Summary(double n, double t) : n_(n), t_(t) { out_.line(); }
+std::vector<std::string> summaryHeads(double n, double t)
+{
+    return {Space(42) + "砂　防　ダ　ム　貯　砂　量　集　計　表",
+            "",
+            "",
+            Space(10) + slopeAndLayer(n, t),
+            Space(82) + "不透過型ダム  透過型ダム",
+            "          ダムの有効高  最下流水位  貯砂面積     扞止量       貯砂量      調節量      の効果量    "
+            "の効果量",
+            Space(16) + "m" + Space(12) + "m" + Space(12) + "㎡" + Space(10) + "m3" + Space(11) + "m3" + Space(10) +
+                "m3" + Space(10) + "m3" + Space(10) + "m3"};
+}
 
-    void header()
-    {
-        out_.line(site::pageNumberLine(site::gs().PageNo, site::PageCounter::NeverWraps));
-        out_.line();
-        advance();
-        out_.line(Space(42) + "砂　防　ダ　ム　貯　砂　量　集　計　表");
-        out_.line();
-        out_.line();
-        out_.line("          計画河床勾配 = 1/" + Dbl_Format2(n_, 7, 3) + Space(13) + "扞止量の厚み =" +
-                         Dbl_Format2(t_, 6, 3) + " m");
-        out_.line(Space(82) + "不透過型ダム  透過型ダム");
-        out_.line("          ダムの有効高  最下流水位  貯砂面積     扞止量       貯砂量      調節量      の効果量    "
-                         "の効果量");
-        out_.line(Space(16) + "m" + Space(12) + "m" + Space(12) + "㎡" + Space(10) + "m3" + Space(11) + "m3" +
-                         Space(10) + "m3" + Space(10) + "m3" + Space(10) + "m3");
-        rows_ = 0;
-    }
-    void row(double height, double H, double F, double K, double V, double regulation, double impermeable,
-             double permeable)
-    {
-        if (rows_ >= kSummaryRows) {
-            out_.line("\f");
-            header();
-        }
-        out_.line(Space(13) + Dbl_Format2(height, 7, 3) + Space(3) + Dbl_Format2(H, 10, 3) + " " +
-                         Dbl_Format2(F, 11, 2) + " " + Dbl_Format2(K, 11, 2) + " " + Dbl_Format2(V, 12, 2) + Space(2) +
-                         Dbl_Format2(regulation, 10, 2) + Space(2) + Dbl_Format2(impermeable, 10, 2) + Space(2) +
-                         Dbl_Format2(permeable, 10, 2));
-        ++rows_;
-    }
-    void line(const std::string& l) { out_.line(l); }
-    const level_sweep::PendingFile& file() const { return out_; }
-
-private:
-    double n_, t_;
-    level_sweep::PendingFile out_;
-    int rows_ = 0;
-};
+std::string summaryRow(double height, double H, double F, double K, double V, double regulation, double impermeable,
+                       double permeable)
+{
+    return Space(13) + Dbl_Format2(height, 7, 3) + Space(3) + Dbl_Format2(H, 10, 3) + " " + Dbl_Format2(F, 11, 2) +
+           " " + Dbl_Format2(K, 11, 2) + " " + Dbl_Format2(V, 12, 2) + Space(2) + Dbl_Format2(regulation, 10, 2) +
+           Space(2) + Dbl_Format2(impermeable, 10, 2) + Space(2) + Dbl_Format2(permeable, 10, 2);
+}
 
 struct Entry {
     double H = 0;
@@ -153,8 +93,10 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
     auto& g = site::gs();
     g.AbortFlag = 0;
     g.PageNo = 1;
-    Book book(n, t);
-    Summary summary(n, t);
+    // The books are gathered first and written once the run's end is known, so that a run
+    // refused for want of levels with storage leaves no half book behind.
+    level_sweep::LevelBook book(kBlockRows, 88, site::PageCounter::NeverWraps, bookColumns(n, t));
+    level_sweep::LevelSummary summary(kSummaryRows, site::PageCounter::NeverWraps, summaryHeads(n, t));
     level_sweep::PendingFile curve;
     bool refused = false;
     try {
@@ -167,7 +109,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
             if (progress)
                 progress(++counter);
             const double level = lv.level;
-            book.levelHeader(level, lv.remark);
+            book.level(bookHead(level, lv.remark));
             double V = 0, K = 0, F = 0;
             bool first = true;
             double TDfirst = 0, TDprev = 0, Aprev = 0, Sprev = 0, Bprev = 0;
@@ -214,7 +156,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
                     TDprev = s.TD;
                     first = false;
                 });
-            book.total(sections, V, K, F);
+            book.total(sections, bookTotals(V, K, F));
             if (V <= 0.0001)
                 break;
             if (table.size() + 1 >= kTableRows)
@@ -227,9 +169,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
         const std::optional<double> base = level_sweep::StepBelow(stored);
         if (!base) {
             refused = true;
-            throw Stop{{kTitle, table.empty() ? "貯砂量のある水位がありません。\n\n計算水位を変更してください。"
-                                              : "貯砂量のある水位が１つだけです。\n\n"
-                                                "計算水位を２つ以上にしてください。"}};
+            throw Stop{level_sweep::TooFewLevels(kTitle, "貯砂量", table.size())};
         }
         g.PageNo = 1;
         summary.header();
@@ -239,7 +179,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, double n, double t, d
             const double regulation = Marume(e.V * r, 2);
             const double impermeable = regulation + e.K;
             const double permeable = regulation + e.V;
-            summary.row(height, e.H, e.F, e.K, e.V, regulation, impermeable, permeable);
+            summary.row(summaryRow(height, e.H, e.F, e.K, e.V, regulation, impermeable, permeable));
             e.H = height;
             e.V = impermeable;
             e.K = permeable;

@@ -6,6 +6,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
+#include "section/LevelBook.h"
 #include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
@@ -34,95 +35,35 @@ std::string measure(double v, int d)
     return Dbl_Format2(v, 10, 3);
 }
 
-class Book {
-public:
-    Book() { out_.line(); }
+std::string bookHead(double H, const std::string& remark)
+{
+    return Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + Str_Format(remark, 20, 0);
+}
 
-    void levelHeader(double H, const std::string& remark)
-    {
-        H_ = H;
-        remark_ = remark;
-        const std::string head = Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " +
-                                 Str_Format(remark, 20, 0);
-        if (blocks_ == 1) {
-            out_.line();
-            out_.line();
-            out_.line();
-            auto& page = site::gs().PageNo;
-            out_.line(head + Space(73) + "Page" + Str_Format(std::to_string(page), 4, 1));
-            page = page >= 9999 ? 0 : static_cast<int16_t>(page + 1);
-        } else {
-            out_.line();
-            out_.line(head);
-        }
-        out_.line();
-        out_.line(Space(10) + "測 点        点間距離    追加距離   最低河床高    計算距離     断 面 積   平均断面積       "
-                              "貯水容量        水 面 幅   平均水面幅       湛水面積");
-        out_.line(Space(27) + "m           m           m            m            ㎡          ㎡               m3             "
-                              "m           m                ㎡");
-        rows_ = 0;
-    }
-    void row(const std::string& line)
-    {
-        if (rows_ >= kBlockRows) {
-            out_.line("\f");
-            levelHeader(H_, remark_);
-        }
-        out_.line(line);
-        ++rows_;
-    }
-    void total(int sections, double V, double F)
-    {
-        out_.line(Space(87) + std::string(67, '-'));
-        out_.line(Space(88) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(23) + "合 計 =" + Dbl_Format2(F, 14, 2));
-        ++blocks_;
-        if (sections > 10 || blocks_ > 2) {
-            out_.line("\f");
-            blocks_ = 1;
-        }
-    }
-    const level_sweep::PendingFile& file() const { return out_; }
+const std::vector<std::string> kBookColumns = {
+    "",
+    Space(10) + "測 点        点間距離    追加距離   最低河床高    計算距離     断 面 積   平均断面積       "
+                "貯水容量        水 面 幅   平均水面幅       湛水面積",
+    Space(27) + "m           m           m            m            ㎡          ㎡               m3             "
+                "m           m                ㎡"};
 
-private:
-    level_sweep::PendingFile out_;
-    int blocks_ = 1;
-    int rows_ = 0;
-    double H_ = 0;
-    std::string remark_;
-};
+std::vector<std::string> bookTotals(double V, double F)
+{
+    return {Space(87) + std::string(67, '-'),
+            Space(88) + "合 計 =" + Dbl_Format2(V, 14, 2) + Space(23) + "合 計 =" + Dbl_Format2(F, 14, 2)};
+}
 
-class Summary {
-public:
-    Summary() { out_.line(); }
+const std::vector<std::string> kSummaryHeads = {
+    Space(44) + "貯　水　容　量　計　算　集　計　表", "",
+    Space(21) + "No       水　位       区間容量         貯水容量         湛水面積   摘  要",
+    Space(32) + "m               m3               m3               ㎡"};
 
-    void header()
-    {
-        out_.line(site::pageNumberLine(site::gs().PageNo));
-        out_.line();
-        site::advancePage();
-        out_.line(Space(44) + "貯　水　容　量　計　算　集　計　表");
-        out_.line();
-        out_.line(Space(21) + "No       水　位       区間容量         貯水容量         湛水面積   摘  要");
-        out_.line(Space(32) + "m               m3               m3               ㎡");
-        rows_ = 0;
-    }
-    void row(int i, double H, double interval, double V, double F, const std::string& remark)
-    {
-        if (rows_ >= kSummaryRows) {
-            out_.line("\f");
-            header();
-        }
-        out_.line(Space(19) + Str_Format(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
-                  Dbl_Format2(interval, 13, 2) + Space(2) + Dbl_Format2(V, 15, 2) + Space(2) + Dbl_Format2(F, 15, 2) +
-                  Space(3) + Str_Format(remark, 20, 0));
-        ++rows_;
-    }
-    const level_sweep::PendingFile& file() const { return out_; }
-
-private:
-    level_sweep::PendingFile out_;
-    int rows_ = 0;
-};
+std::string summaryRow(int i, double H, double interval, double V, double F, const std::string& remark)
+{
+    return Space(19) + Str_Format(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
+           Dbl_Format2(interval, 13, 2) + Space(2) + Dbl_Format2(V, 15, 2) + Space(2) + Dbl_Format2(F, 15, 2) +
+           Space(3) + Str_Format(remark, 20, 0);
+}
 
 struct Entry {
     double H = 0, V = 0, F = 0;
@@ -147,8 +88,8 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
 {
     Outcome out;
     site::gs().PageNo = 1;
-    Book book;
-    Summary summary;
+    level_sweep::LevelBook book(kBlockRows, 73, site::PageCounter::WrapsAfter9999, kBookColumns);
+    level_sweep::LevelSummary summary(kSummaryRows, site::PageCounter::WrapsAfter9999, kSummaryHeads);
     level_sweep::PendingFile curve;
     bool started = false;   // the level data were read: the run writes its files
     bool refused = false;
@@ -162,7 +103,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
             if (progress)
                 progress(++level);
             const double H = lv.level;
-            book.levelHeader(H, lv.remark);
+            book.level(bookHead(H, lv.remark));
             double V = 0, F = 0;
             bool first = true;
             double Aprev = 0, Bprev = 0, zPrev = 0, TDprev = 0;
@@ -196,26 +137,26 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                 TDprev = TD;
                 first = false;
             });
-            book.total(sections, V, F);
+            book.total(sections, bookTotals(V, F));
             if (V <= 0.0001)
                 break;
             table.push_back({H, Marume(V, 2), Marume(F, 2), lv.remark});
         }
-        refused = table.size() < 2;
-        if (refused)
-            throw Stop{{kCalcTitle, table.empty() ? "貯水容量のある水位がありません。\n\n計算水位を変更してください。"
-                                                  : "貯水容量のある水位が１つだけです。\n\n"
-                                                    "計算水位を２つ以上にしてください。"}};
-        site::gs().PageNo = 1;
-        summary.header();
         std::vector<double> stored;
         for (const Entry& e : table)
             stored.push_back(e.H);
-        table.push_back({*level_sweep::StepBelow(stored), 0, 0, ""});
+        const std::optional<double> base = level_sweep::StepBelow(stored);
+        if (!base) {
+            refused = true;
+            throw Stop{level_sweep::TooFewLevels(kCalcTitle, "貯水容量", table.size())};
+        }
+        site::gs().PageNo = 1;
+        summary.header();
+        table.push_back({*base, 0, 0, ""});
         for (size_t i = 0; i < table.size(); ++i) {
             const double next = i + 1 < table.size() ? table[i + 1].V : 0.0;
-            summary.row(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F,
-                         table[i].remark);
+            summary.row(
+                summaryRow(static_cast<int>(i + 1), table[i].H, table[i].V - next, table[i].V, table[i].F, table[i].remark));
         }
         for (size_t i = table.size(); i-- > 0;)
             curve.line(text::writeItems({table[i].H, table[i].V, table[i].remark}));

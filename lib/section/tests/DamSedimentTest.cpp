@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "section/RivsectionKekkaFile.h"
+#include "StorageSiteFixture.h"
 #include "section/bas_DamsedimentKeisan.h"
 #include "section/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "text/Files.h"
-#include "text/LegacyText.h"
 
 namespace zv::section {
 namespace {
 
-using testing_support::TempFolder;
 namespace levels = bas_ReservoirvolData;
 namespace dcalc = bas_DamsedimentKeisan;
 
-// A flow section 10 m wide between vertical walls 110 high, flat bed `bed`, at added
-// distance `td`; without its area-range points when `withRange` is false.
+// A dam section: flat bed `bed` between walls 110 high, above every level here.
 struct DamStation {
     std::string name, td, bed;
     bool withRange = true;
@@ -31,33 +27,15 @@ struct DamStation {
 
 void putDamStations(const std::filesystem::path& site, const std::vector<DamStation>& stations)
 {
-    std::vector<std::string> lines = {"砂防川"};
-    for (const DamStation& s : stations) {
-        lines.push_back(s.name + "," + s.td + ",110,110,0,2026.04.01");
-        lines.push_back(s.withRange ? "63, 0, 110" : " 2, 0, 110");
-        lines.push_back(" 2, 0, " + s.bed);
-        lines.push_back(" 2, 10, " + s.bed);
-        lines.push_back("63, 10, 110");
-        lines.push_back("99,          ,");
-    }
-    lines.push_back(",,,,,,,,,** END **");
-    text::atomicWriteLines(site / kSectionResultFile, lines);
+    std::vector<testing_support::FlatStation> flat;
+    for (const DamStation& s : stations)
+        flat.push_back({s.name, s.td, s.bed, "110", s.withRange});
+    testing_support::putFlatStations(site, "砂防川", flat);
 }
 
-class DamSedimentTest : public ::testing::Test {
+class DamSedimentTest : public testing_support::StorageSiteTest {
 protected:
-    void SetUp() override
-    {
-        site::resetState();
-        site::gs().GenbaFolder = site_.path().string() + "/";
-    }
-    void TearDown() override { site::resetState(); }
-
     void putLevels(const std::vector<double>& hs) { levels::WriteLevelData(levels::kDamList, site_.path(), "ダム", hs); }
-    std::vector<std::string> lines(const char* name) const { return text::readLines(site_ / name); }
-    bool has(const char* name) const { return text::findFile(site_.path(), name).has_value(); }
-
-    TempFolder site_;
 };
 
 TEST(DamLevels, ListIsTheReservoirLayoutWithTheDamsNamesAndNarrowerRemark)
@@ -84,16 +62,10 @@ TEST(DamLevels, RangeIsRefusedInTheDamsWords)
         {100, 100, 1, "", false},
         {100, 90, 0.005, "作成ピッチを入力してください。", true},
     };
-    for (const Case& c : cases) {
-        const auto r = levels::CheckRange(levels::kDamList, c.start, c.end, c.pitch);
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(r) << c.start << " " << c.end << " " << c.pitch;
-            continue;
-        }
-        ASSERT_TRUE(r) << c.start << " " << c.end << " " << c.pitch;
-        EXPECT_EQ(r->text, c.expected);
-        EXPECT_EQ(r->atPitch, c.atPitch);
-    }
+    for (const Case& c : cases)
+        testing_support::expectRangeVerdict(levels::CheckRange(levels::kDamList, c.start, c.end, c.pitch), c.expected, c.atPitch,
+                                            std::to_string(c.start) + " " + std::to_string(c.end) + " " +
+                                                std::to_string(c.pitch));
 }
 
 // The dam (bed 102) and a section 100 m upstream (bed 103) under a planned bed rising

@@ -7,62 +7,28 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "section/RivsectionKekkaFile.h"
+#include "StorageSiteFixture.h"
 #include "section/bas_ReservoirvolData.h"
 #include "section/bas_ReservoirvolKeisan.h"
-#include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::section {
 namespace {
 
-using testing_support::TempFolder;
 namespace rdata = bas_ReservoirvolData;
 namespace rcalc = bas_ReservoirvolKeisan;
 
-// A flow section 10 m wide between its area-range points with a flat bed `bed` and banks
-// `bank` high, at added distance `td`.
-struct ReservoirStation {
-    std::string name, td, bed, bank = "30";
-    bool withRange = true;
-};
+using ReservoirStation = testing_support::FlatStation;
 
 void putReservoirStations(const std::filesystem::path& site, const std::vector<ReservoirStation>& stations)
 {
-    std::vector<std::string> lines = {"ダム湖"};
-    for (const ReservoirStation& s : stations) {
-        lines.push_back(s.name + "," + s.td + "," + s.bank + "," + s.bank + ",0,2026.04.01");
-        lines.push_back((s.withRange ? "63, 0, " : " 2, 0, ") + s.bank);
-        lines.push_back(" 2, 0, " + s.bed);
-        lines.push_back(" 2, 10, " + s.bed);
-        lines.push_back("63, 10, " + s.bank);
-        lines.push_back("99,          ,");
-    }
-    lines.push_back(",,,,,,,,,** END **");
-    text::atomicWriteLines(site / kSectionResultFile, lines);
+    testing_support::putFlatStations(site, "ダム湖", stations);
 }
 
-class ReservoirCapacityTest : public ::testing::Test {
+class ReservoirCapacityTest : public testing_support::StorageSiteTest {
 protected:
-    void SetUp() override
-    {
-        site::resetState();
-        site::gs().GenbaFolder = site_.path().string() + "/";
-    }
-    void TearDown() override { site::resetState(); }
-
     void putLevels(const std::vector<double>& levels) { rdata::WriteLevelData(site_.path(), "貯水池", levels); }
-    std::vector<std::string> lines(const char* name) const { return text::readLines(site_ / name); }
-    size_t count(const char* name, const std::string& part) const
-    {
-        const auto all = lines(name);
-        return static_cast<size_t>(
-            std::count_if(all.begin(), all.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-
-    TempFolder site_;
 };
 
 TEST(ReservoirLevels, CreatedFileListsTheLevelsDownToTheEndLevel)
@@ -96,16 +62,10 @@ TEST(ReservoirLevels, RangeIsRefusedWhenEmptyReversedOrTooLong)
          true},
         {110, 100, -1, 10000, "", false},
     };
-    for (const Case& c : cases) {
-        const auto r = rdata::CheckRange(c.start, c.end, c.pitch, c.max);
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(r) << c.start << " " << c.end << " " << c.pitch;
-            continue;
-        }
-        ASSERT_TRUE(r) << c.start << " " << c.end << " " << c.pitch;
-        EXPECT_EQ(r->text, c.expected);
-        EXPECT_EQ(r->atPitch, c.atPitch);
-    }
+    for (const Case& c : cases)
+        testing_support::expectRangeVerdict(rdata::CheckRange(c.start, c.end, c.pitch, c.max), c.expected, c.atPitch,
+                                            std::to_string(c.start) + " " + std::to_string(c.end) + " " +
+                                                std::to_string(c.pitch));
 }
 
 TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)

@@ -14,8 +14,8 @@
 #include <gmock/gmock.h>
 
 #include "EarthvolumeFixture.h"
-#include "InstalledSite.h"
 #include "MDIEarthvolume.h"
+#include "ProgramSiteFixture.h"
 #include "TestFiles.h"
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
@@ -38,24 +38,18 @@ using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
 using ui::testing::ScopedModals;
 
-class EarthvolumeWindows : public testing_support::TempFolderTest {
+class EarthvolumeWindows : public testing_support::ProgramSiteFixture<MDIEarthvolume> {
 protected:
+    EarthvolumeWindows() : ProgramSiteFixture(9, "土量試験") {}
+
     void SetUp() override
     {
-        testing_support::installSite(folder() / "inst", {"土量試験", 9, 1000, true});
-        frame_ = std::make_unique<MDIEarthvolume>();
-        frame_->showFrame();
-        ASSERT_TRUE(frame_->isLoaded());
-        panel_ = frame_->panel();
+        ProgramSiteFixture::SetUp();
+        ASSERT_TRUE(frame->isLoaded());
+        panel_ = frame->panel();
         ASSERT_NE(panel_, nullptr);
     }
-    void TearDown() override
-    {
-        frame_.reset();
-        site::resetState();
-    }
 
-    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(folder() / "inst"); }
     std::vector<std::string> dataLines() const { return text::readLines(siteFolder() / kDataFile); }
 
     // Chooses the work item as a click on its entry of the list.
@@ -87,13 +81,12 @@ protected:
         EXPECT_EQ(modals.pending(), 0u);
     }
 
-    std::unique_ptr<MDIEarthvolume> frame_;
     frmEarthvolume* panel_ = nullptr;
 };
 
 TEST_F(EarthvolumeWindows, FrameShowsTheFiveSteps)
 {
-    EXPECT_EQ(frame_->caption(), "土量計算  " + site::gs().GenbaFolder);
+    EXPECT_EQ(frame->caption(), "土量計算  " + site::gs().GenbaFolder);
     EXPECT_EQ(panel_->caption(), "土量計算");
     std::vector<std::string> captions;
     for (QPushButton* b : {panel_->cmdData, panel_->cmdDataHyozi, panel_->cmdKeisan, panel_->cmdKekka, panel_->cmdEnd})

@@ -10,9 +10,8 @@
 
 #include <gmock/gmock.h>
 
-#include "InstalledSite.h"
 #include "MDIUniflowcalc.h"
-#include "TempFolder.h"
+#include "ProgramSiteFixture.h"
 #include "forms/frmGR_Oudan.h"
 #include "frmUniflowcalc.h"
 #include "frmUniflowcalcKeisan.h"
@@ -35,24 +34,18 @@ using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
 namespace K = section::bas_UniflowcalcKeisan;
 
-class Uniflowcalc : public testing_support::TempFolderTest {
+class Uniflowcalc : public testing_support::ProgramSiteFixture<MDIUniflowcalc> {
 protected:
+    Uniflowcalc() : ProgramSiteFixture(9, "等流試験") {}
+
     void SetUp() override
     {
-        testing_support::installSite(folder() / "inst", {"等流試験", 9, 1000, true});
-        frame_ = std::make_unique<MDIUniflowcalc>();
-        frame_->showFrame();
-        ASSERT_TRUE(frame_->isLoaded());
-        panel_ = frame_->panel();
+        ProgramSiteFixture::SetUp();
+        ASSERT_TRUE(frame->isLoaded());
+        panel_ = frame->panel();
         ASSERT_NE(panel_, nullptr);
     }
-    void TearDown() override
-    {
-        frame_.reset();
-        site::resetState();
-    }
 
-    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(folder() / "inst"); }
     std::vector<std::string> report() const { return text::readLines(siteFolder() / K::kReportFile); }
 
     frmUniflowcalcKeisan* openConditions()
@@ -69,13 +62,12 @@ protected:
         k->cmdKeisan->click();
     }
 
-    std::unique_ptr<MDIUniflowcalc> frame_;
     frmUniflowcalc* panel_ = nullptr;
 };
 
 TEST_F(Uniflowcalc, FrameShowsTheSixSteps)
 {
-    EXPECT_EQ(frame_->caption(), "等流計算  " + site::gs().GenbaFolder);
+    EXPECT_EQ(frame->caption(), "等流計算  " + site::gs().GenbaFolder);
     EXPECT_EQ(panel_->caption(), "等流計算");
     std::vector<std::string> captions;
     for (QPushButton* b : {panel_->cmdData, panel_->cmdKyorihyoData, panel_->cmdOudanGR, panel_->cmdKeisan,
@@ -199,7 +191,7 @@ TEST_F(Uniflowcalc, PitchBelowItsLeastIsRaisedOnLeavingTheField)
 {
     frmUniflowcalcKeisan* k = openConditions();
     ASSERT_NE(k, nullptr);
-    QApplication::setActiveWindow(frame_.get());
+    QApplication::setActiveWindow(frame.get());
     k->Option4->click();
     ASSERT_TRUE(k->txt_Pitch->hasFocus());
     k->txt_Pitch->setText("0.005");
@@ -258,7 +250,7 @@ TEST_F(Uniflowcalc, EndResetsTheSectionGraphicsState)
     panel_->cmdEnd->click();
     EXPECT_EQ(site::gs().SurveyKind, 0);
     EXPECT_EQ(site::gs().ViewKind, 0);
-    EXPECT_FALSE(frame_->isLoaded());
+    EXPECT_FALSE(frame->isLoaded());
 }
 
 }  // namespace

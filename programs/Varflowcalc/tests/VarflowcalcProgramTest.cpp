@@ -16,9 +16,8 @@
 
 #include <gmock/gmock.h>
 
-#include "InstalledSite.h"
 #include "MDIVarflowcalc.h"
-#include "TempFolder.h"
+#include "ProgramSiteFixture.h"
 #include "forms/frmGR_Oudan.h"
 #include "forms/frmUniflowcalcData.h"
 #include "frmVarflowcalc.h"
@@ -87,24 +86,18 @@ double normalDepth(double Q, double b, double n, double I)
     return (lo + hi) / 2;
 }
 
-class Varflowcalc : public testing_support::TempFolderTest {
+class Varflowcalc : public testing_support::ProgramSiteFixture<MDIVarflowcalc> {
 protected:
+    Varflowcalc() : ProgramSiteFixture(9, "不等流試験") {}
+
     void SetUp() override
     {
-        testing_support::installSite(folder() / "inst", {"不等流試験", 9, 1000, true});
-        frame_ = std::make_unique<MDIVarflowcalc>();
-        frame_->showFrame();
-        ASSERT_TRUE(frame_->isLoaded());
-        menu_ = frame_->menu();
+        ProgramSiteFixture::SetUp();
+        ASSERT_TRUE(frame->isLoaded());
+        menu_ = frame->menu();
         ASSERT_NE(menu_, nullptr);
     }
-    void TearDown() override
-    {
-        frame_.reset();
-        site::resetState();
-    }
 
-    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(folder() / "inst"); }
     std::vector<std::string> lines(const char* file) const { return text::readLines(siteFolder() / file); }
 
     // The river program's marker table of the stations, in the order given.
@@ -160,13 +153,12 @@ protected:
         EXPECT_EQ(modals.pending(), 0u);
     }
 
-    std::unique_ptr<MDIVarflowcalc> frame_;
     frmVarflowcalc* menu_ = nullptr;
 };
 
 TEST_F(Varflowcalc, MenusShowTheirStepsAndColourTheChosenOne)
 {
-    EXPECT_EQ(frame_->caption(), "不等流計算  " + site::gs().GenbaFolder);
+    EXPECT_EQ(frame->caption(), "不等流計算  " + site::gs().GenbaFolder);
     std::vector<std::string> captions;
     for (QPushButton* b : {menu_->cmdData, menu_->cmdKeisan, menu_->cmdKekka, menu_->cmdKyorihyou,
                            menu_->cmdHeikinKasyou, menu_->cmdEnd})
@@ -454,7 +446,7 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     }
 
     // Enter walks the fields to the start button, each field entered with its text chosen.
-    QApplication::setActiveWindow(frame_.get());
+    QApplication::setActiveWindow(frame.get());
     k->cboTitle->setFocus();
     QWidget* from = k->cboTitle;
     for (QWidget* next : std::initializer_list<QWidget*>{k->txt_Alph, k->txt_Jyu, k->txt_Ga, k->txt_EL, k->cmdKeisan}) {
@@ -580,7 +572,7 @@ TEST_F(Varflowcalc, EndsResetTheSectionGraphicsState)
     menu_->cmdEnd->click();
     EXPECT_EQ(site::gs().SurveyKind, 0);
     EXPECT_EQ(site::gs().ViewKind, 0);
-    EXPECT_FALSE(frame_->isLoaded());
+    EXPECT_FALSE(frame->isLoaded());
 }
 
 }  // namespace
