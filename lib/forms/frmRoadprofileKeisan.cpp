@@ -1,8 +1,6 @@
 #include "forms/frmRoadprofileKeisan.h"
 
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,44 +17,14 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::forms {
 
-namespace {
-
-// The whole number a tolerance text holds, halves to even; 0 for a text that is no
-// number or does not fit.
-int16_t wholeNumber(const QString& text)
-{
-    try {
-        return text::CInt(text::Val(text.toStdString()));
-    } catch (const RuntimeError&) {
-        return 0;
-    }
-}
-
-void removeQuietly(const std::filesystem::path& site, const char* name)
-{
-    try {
-        text::removeFile(text::sitePath(site, name));
-    } catch (const RuntimeError&) {
-        // A report that will not go is rewritten whole by the computation, or it says why.
-    }
-}
-
-}  // namespace
-
 frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                            QWidget* parent)
-    : ui::Form(parent), list_(resultList), frame_(frame)
+    : CalculationDialog(resultList, frame, parent, "frmRoadprofileKeisan", DesignCaption)
 {
-    setObjectName("frmRoadprofileKeisan");
-    setCaption(DesignCaption);
-    setFont(ui::japaneseFont(9));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
     SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4665, 900});
     Label9 = ui::makeLabel(SSPanel1, "Label9", "作業名 ：", {120, 120, 1080, 300});
     lblRosen = ui::makeLabel(SSPanel1, "lblRosen", "路線名 ：", {120, 480, 1080, 300});
@@ -73,21 +41,9 @@ frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::frmKaniGosa>& resultLi
     Label1 = ui::makeLabel(Frame3, "Label1", "mm", {3180, 330, 480, 255});
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {480, 2040, 1800, 480});
     cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {2640, 2040, 1800, 480});
-    txtSeigen->installEventFilter(this);
+    onEnter(txtSeigen, [this] { txtSeigen_Enter(); });
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
     connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
-}
-
-bool frmRoadprofileKeisan::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtSeigen && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            txtSeigen_Enter();
-            return true;
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void frmRoadprofileKeisan::Form_Load()
@@ -136,12 +92,13 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
                                        section::bas_IndiprofileKeisan::kKeisanFile,
                                        section::bas_IndiprofileKeisan::kSeikaFile, section::kIndiprofileKekkaFile,
                                        section::bas_JyudanWakuSeika::kTableFile};
+    const auto remove = [&site](const char* f) { quietly([&] { text::removeFile(text::sitePath(site, f)); }); };
     if (direct)
         for (const char* f : directOld)
-            removeQuietly(site, f);
+            remove(f);
     else
         for (const char* f : indirectOld)
-            removeQuietly(site, f);
+            remove(f);
 
     const section::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
         return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
@@ -149,10 +106,7 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
     const section::ProfileOutcome out = direct ? section::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
                                                : section::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
     g.AbortFlag = out.abort;
-    if (out.notice)
-        ui::MsgBox(out.notice->text, ui::Icon::Critical, ui::Buttons::OK, out.notice->title);
-    if (out.error)
-        site::bas_GenbaKanri::ShowError(*out.error);
+    showOutcome(out);
     g.AbortFlag = out.abort;
     if (out.abort)
         return;
@@ -169,11 +123,6 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
     list_->showModeless();
 }
 
-void frmRoadprofileKeisan::cmdCAN_Click()
-{
-    if (list_ && list_->isLoaded())
-        list_->unload();
-    unload();
-}
+void frmRoadprofileKeisan::cmdCAN_Click() { closeWithResultList(); }
 
 }  // namespace zv::forms

@@ -4,26 +4,15 @@
 // computation over "IndiprofileData.dat"), with the limit of the forward/return difference
 // in millimetres; clears the old reports, runs the computation, then the ruled results
 // table, and shows the result list. It stays open for another run with another limit.
-#include <QPointer>
-
-#include "ui/Form.h"
+#include "forms/CalculationDialog.h"
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace zv::site {
-class frmKaniGosa;
-}
-namespace zv::ui {
-class MdiFrame;
-class Panel;
-}  // namespace zv::ui
 
 namespace zv::forms {
 
-class frmRoadprofileKeisan : public ui::Form {
+class frmRoadprofileKeisan : public CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
@@ -50,11 +39,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<site::frmKaniGosa>& list_;
-    ui::MdiFrame* frame_;
 };
 
 }  // namespace zv::forms

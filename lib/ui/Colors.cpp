@@ -2,6 +2,7 @@
 
 #include "text/RuntimeError.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -10,6 +11,8 @@ namespace zv::ui {
 QColor toQColor(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 uint32_t fromQColor(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
+
+uint32_t buttonFace() { return fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 uint32_t QBColor(int n) {
     static constexpr uint32_t palette[16] = {

@@ -24,6 +24,8 @@ constexpr uint32_t vbWhite = RGB(255, 255, 255);
 // 0x00BBGGRR to a Qt colour and back.
 QColor toQColor(uint32_t bgr);
 uint32_t fromQColor(const QColor& colour);
+// The system's button face: the resting colour of a panel button that is not marked.
+uint32_t buttonFace();
 
 // Colour n (0 to 15) of the standard 16-colour palette: 0 black, 1 blue, 2 green,
 // 3 cyan, 4 red, 5 magenta, 6 yellow, 7 white (light grey), 8 grey, 9 light blue,

@@ -4,26 +4,14 @@
 // its start button clears the old book and check table, runs the calculation and shows
 // the result list (after a complete run as after a stopped one). It stays open for
 // another run.
-#include <QPointer>
+#include "forms/CalculationDialog.h"
 
-#include "ui/Form.h"
-
-class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace zv::site {
-class frmKaniGosa;
-}
-namespace zv::ui {
-class MdiFrame;
-class Panel;
-}  // namespace zv::ui
-
 namespace zv::rivsection {
 
-class frmK_SinsenKeisan : public ui::Form {
+class frmK_SinsenKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
@@ -45,11 +33,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<site::frmKaniGosa>& list_;
-    ui::MdiFrame* frame_;
 };
 
 }  // namespace zv::rivsection

@@ -1,9 +1,6 @@
 #include "frmRivsectionKeisan.h"
 
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -11,7 +8,6 @@
 #include <QRadioButton>
 
 #include "bas_RivsectionKeisan.h"
-#include "forms/FixedChild.h"
 #include "section/KDataFile.h"
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
@@ -25,11 +21,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
-#include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/Fonts.h"
-#include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
 
 namespace zv::rivsection {
@@ -37,26 +30,6 @@ namespace zv::rivsection {
 namespace keisan = bas_RivsectionKeisan;
 
 namespace {
-
-// The whole number a page text holds (halves to even); 0 for a text that is no number.
-int16_t wholeNumber(const QString& text)
-{
-    try {
-        return text::CInt(text::Val(text.toStdString()));
-    } catch (const RuntimeError&) {
-        return 0;
-    }
-}
-
-// Each step of the clean-up is tried on its own: a file that will not go is rewritten
-// whole by the calculation, or the calculation says why.
-void quietly(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
 
 keisan::Marker markerOf(const section::MarkerRow& r)
 {
@@ -82,27 +55,16 @@ keisan::Marker markerOf(const section::MarkerRow& r)
 
 frmRivsectionKeisan::frmRivsectionKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
                                          QWidget* parent)
-    : ui::Form(parent), list_(resultList), frame_(frame)
+    : forms::CalculationDialog(resultList, frame, parent, "frmRivsectionKeisan", Caption)
 {
-    setObjectName("frmRivsectionKeisan");
-    setCaption(Caption);
-    setFont(ui::japaneseFont(9));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 3480, 780});
-    QLabel* name = ui::makeLabel(SSPanel1, "Label1", "河川名 ：", {120, 120, 960, 255});
-    ui::setBackColor(name, 0xC0FFC0);
-    txtKasenMei = ui::makeMultiLineTextBox(SSPanel1, "txtKasenMei", {1140, 105, 2220, 570});
+    txtKasenMei = makeNamePanel(SSPanel1, "河川名 ：", 960, "txtKasenMei", 1140);
     Frame1 = ui::makeFrame(this, "Frame1", "精度区分", {120, 1020, 3480, 660});
     Option1 = ui::makeOption(Frame1, "Option1", "平地", {360, 300, 1200, 255});
     Option2 = ui::makeOption(Frame1, "Option2", "山地", {1920, 300, 1200, 255});
     Frame2 = ui::makeFrame(this, "Frame2", "計算結果のソート", {120, 1800, 3480, 660});
     Option3 = ui::makeOption(Frame2, "Option3", "観測順", {360, 300, 1200, 255});
     Option4 = ui::makeOption(Frame2, "Option4", "距離の小さい順", {1560, 300, 1860, 255});
-    ui::makeLabel(this, "Label2", "観測手簿は、", {120, 2640, 1080, 255});
-    txtPage = ui::makeTextBox(this, "txtPage", {1200, 2580, 540, 330});
-    txtPage->setAlignment(Qt::AlignCenter);
-    ui::makeLabel(this, "Label3", "ページ　から付けます。 ", {1800, 2640, 1860, 255});
+    txtPage = makePageRow(2580);
     ProgressBar1 = ui::makeProgressBar(this, "ProgressBar1", {120, 3060, 3480, 255});
     cmdStart = ui::makeButton(this, "cmdStart", "計算開始", {240, 3420, 1500, 480});
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {1980, 3420, 1500, 480});
@@ -113,19 +75,7 @@ frmRivsectionKeisan::frmRivsectionKeisan(QPointer<site::frmKaniGosa>& resultList
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     ui::onGotFocus(txtPage, [this] { ui::sub_TextSentaku::TextSentaku(txtPage); });
-    txtPage->installEventFilter(this);
-}
-
-bool frmRivsectionKeisan::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtPage && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            txtPage_Enter();
-            return true;
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
+    onEnter(txtPage, [this] { txtPage_Enter(); });
 }
 
 void frmRivsectionKeisan::Form_Load()
@@ -158,13 +108,6 @@ void frmRivsectionKeisan::Option4_Click()
 
 void frmRivsectionKeisan::txtPage_Enter() { cmdStart->setFocus(); }
 
-void frmRivsectionKeisan::DeleteEmptyDataFile(const char* fileName)
-{
-    const auto file = text::findFile(site::gs().GenbaFolder, fileName);
-    if (file && text::readLines(*file).size() <= 5)
-        text::removeFile(*file);
-}
-
 void frmRivsectionKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
@@ -179,9 +122,7 @@ void frmRivsectionKeisan::cmdStart_Click()
                           "K_JyudanKekka.sav", keisan::kSeidoFile, "K_Heikinkasyou.txt"})
         quietly([&] { text::removeFile(text::sitePath(site, f)); });
 
-    if (!list_)
-        list_ = new site::frmKaniGosa(frame_ ? nullptr : parentWidget());
-    list_->load();
+    resultList()->load();
     list_->setCaption("河川横断測量計算");
 
     keisan::Request request;
@@ -192,8 +133,8 @@ void frmRivsectionKeisan::cmdStart_Click()
         request.riverName = section::readMarkerRiverName(site);
         for (const section::MarkerRow& r : section::readMarkerTable(site))
             request.markers.push_back(markerOf(r));
-        quietly([&] { DeleteEmptyDataFile(section::bas_RoadsectionDataFile::kRiverFile); });
-        quietly([&] { DeleteEmptyDataFile(section::bas_RoadsectionDataFile::kRiverHandFile); });
+        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRiverFile); });
+        quietly([&] { removeHeaderOnlyFile(section::bas_RoadsectionDataFile::kRiverHandFile); });
         list_->clearList();
 
         // The count of the marker table's lines after its first three: one more than
@@ -240,10 +181,7 @@ void frmRivsectionKeisan::cmdStart_Click()
     ProgressBar1->setVisible(false);
     list_->addLines(out.list);
     g.AbortFlag = out.abort;
-    if (out.notice)
-        ui::MsgBox(out.notice->text, ui::Icon::Critical, ui::Buttons::OK, out.notice->title);
-    if (out.error)
-        site::bas_GenbaKanri::ShowError(*out.error);
+    showOutcome(out);
     g.AbortFlag = out.abort;
 
     if (!g.AbortFlag) {
@@ -263,16 +201,9 @@ void frmRivsectionKeisan::cmdStart_Click()
     }
     quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kSectionResultFile); });
     txtPage->setVisible(true);
-    list_->setLeft(7000);
-    list_->setTop(2100);
-    forms::showFixedChild(frame_, list_);
+    showResultList(7000, 2100);
 }
 
-void frmRivsectionKeisan::cmdEnd_Click()
-{
-    if (list_ && list_->isLoaded())
-        list_->unload();
-    unload();
-}
+void frmRivsectionKeisan::cmdEnd_Click() { closeWithResultList(); }
 
 }  // namespace zv::rivsection

@@ -5,29 +5,16 @@
 // of the field book; its start button clears the old outputs, runs the calculation and
 // the station-record pass, marks the results as not yet merged with soundings and shows
 // the result list. It stays open for another run.
-#include <QPointer>
-
-#include "ui/Form.h"
+#include "forms/CalculationDialog.h"
 
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::site {
-class frmKaniGosa;
-}
-namespace zv::ui {
-class MdiFrame;
-class Panel;
-}  // namespace zv::ui
-
 namespace zv::rivsection {
 
-class frmRivsectionKeisan : public ui::Form {
+class frmRivsectionKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
@@ -62,15 +49,8 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Deletes a site file that holds five lines or fewer (an observation file with its
-    // header only).
-    void DeleteEmptyDataFile(const char* fileName);
-
-    QPointer<site::frmKaniGosa>& list_;
-    ui::MdiFrame* frame_;
     int order_ = 1;
 };
 

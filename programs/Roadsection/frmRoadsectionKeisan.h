@@ -3,28 +3,16 @@
 // It shows the route name of the longitudinal results, takes the order of the points in
 // the results and the first page of the field book; its start button clears the old
 // outputs, runs the calculation and shows the result list. It stays open for another run.
-#include <QPointer>
-
-#include "ui/Form.h"
+#include "forms/CalculationDialog.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace zv::site {
-class frmKaniGosa;
-}
-namespace zv::ui {
-class MdiFrame;
-class Panel;
-}  // namespace zv::ui
-
 namespace zv::roadsection {
 
-class frmRoadsectionKeisan : public ui::Form {
+class frmRoadsectionKeisan : public forms::CalculationDialog {
     Q_OBJECT
 public:
     // `resultList`: the program's result list window, made on first use in `frame`.
@@ -55,13 +43,6 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    // Deletes an observation file of 5 lines or fewer (its header only).
-    void KillShortFile(const char* fileName);
-
-    QPointer<site::frmKaniGosa>& list_;
-    ui::MdiFrame* frame_;
 };
 
 }  // namespace zv::roadsection

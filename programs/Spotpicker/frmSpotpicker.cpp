@@ -1,6 +1,5 @@
 #include "frmSpotpicker.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <vector>
 
@@ -17,10 +16,6 @@
 #include "ui/MdiFrame.h"
 
 namespace zv::spotpicker {
-
-namespace {
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-}  // namespace
 
 frmSpotpicker::frmSpotpicker(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
@@ -55,7 +50,7 @@ void frmSpotpicker::Form_Load()
 {
     Move(30, 1100, 2955, 2550);
     for (int i = 1; i <= 3; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmSpotpicker::Form_Unload(bool&)
@@ -68,7 +63,7 @@ void frmSpotpicker::Form_Unload(bool&)
 void frmSpotpicker::SelectPanel(int panel)
 {
     for (int i = 1; i <= 2; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00u);
     // Only the windows of the chosen step stay open; the selection closes its range grid.
     std::vector<QPointer<ui::Form>> open{QPointer<ui::Form>(selection_.data()), QPointer<ui::Form>(dialog_.data())};

@@ -1,6 +1,5 @@
 #include "frmSpotprofile.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <vector>
@@ -28,8 +27,6 @@
 namespace zv::spotprofile {
 
 namespace {
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
 
 QFrame* blueRule(QWidget* parent, const char* name, int top)
 {
@@ -91,7 +88,7 @@ void frmSpotprofile::Form_Load()
 {
     Move(30, 1100, 2955, 7350);
     for (int i = 1; i <= 9; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmSpotprofile::Form_Unload(bool&)
@@ -109,7 +106,7 @@ void frmSpotprofile::Form_Unload(bool&)
 void frmSpotprofile::SelectPanel(int panel)
 {
     for (int i = 1; i <= 9; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : ui::buttonFace());
     // Only the windows of the chosen step stay open: the menus close their own entry and
     // plot windows with them, and the plot windows go last.
     std::vector<QPointer<ui::Form>> open;
@@ -236,13 +233,13 @@ void frmSpotprofileZu::Form_Load()
 {
     Move(3050, 1100, 2955, 2565);
     for (int i = 1; i <= 3; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmSpotprofileZu::SelectPanel(int panel)
 {
     for (int i = 1; i <= 2; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : ui::buttonFace());
 }
 
 void frmSpotprofileZu::cmdJyudanZu_Click()

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
@@ -102,6 +104,22 @@ TEST_F(CalculationDialogTest, OpensWithTheRiverNameAndItsDefaults)
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_EQ(w->txtPage->text().toStdString(), "1");
     EXPECT_FALSE(w->ProgressBar1->isVisible());
+}
+
+// Enter in the page box is a step to the start button: the box does not see the key and
+// nothing is calculated yet.
+TEST_F(CalculationDialogTest, EnterInThePageBoxGoesToTheStartButtonWithoutARun)
+{
+    observe(station("No.1"));
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    QSignalSpy returned(w->txtPage, &QLineEdit::returnPressed);
+    w->txtPage->setFocus();
+    QTest::keyClick(w->txtPage, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->cmdStart);
+    EXPECT_EQ(returned.count(), 0);
+    EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
+    EXPECT_EQ(resultList(), nullptr);
 }
 
 TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalledSite.h"
+#include "SiteWindowLayout.h"
 #include "MDISpotpicker.h"
-#include "TempFolder.h"
 #include "contour/SpotHeightRanges.h"
 #include "frmHeight.h"
 #include "frmSpotpicker.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::spotpicker {
@@ -20,12 +18,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDISpotpicker* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDISpotpicker());
-    frame->showFrame();
-    return frame;
-}
+MDISpotpicker* start(WindowHost& host) { return testing_support::startFrame<MDISpotpicker>(host); }
 
 const std::vector<WindowEntry>& spotpickerWindows()
 {
@@ -43,17 +36,9 @@ const std::vector<WindowEntry>& spotpickerWindows()
     return windows;
 }
 
-class SpotpickerWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class SpotpickerWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"標高点の作業名", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    SpotpickerWindowLayout() : SiteWindowLayout("標高点の作業名") {}
 };
 
 TEST_P(SpotpickerWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }

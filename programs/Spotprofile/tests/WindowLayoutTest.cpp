@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalledSite.h"
+#include "SiteWindowLayout.h"
 #include "SpotprofileFixture.h"
-#include "TempFolder.h"
 #include "MDISpotprofile.h"
 #include "frmRD_Pran.h"
 #include "frmSpotprofile.h"
@@ -18,7 +17,6 @@
 #include "site/TrvFile.h"
 #include "ui/MdiFrame.h"
 #include "site/Globals.h"
-#include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -28,12 +26,7 @@ namespace {
 using ui::testing::WindowEntry;
 using ui::testing::WindowHost;
 
-MDISpotprofile* start(WindowHost& host)
-{
-    auto* frame = host.own(new MDISpotprofile());
-    frame->showFrame();
-    return frame;
-}
+MDISpotprofile* start(WindowHost& host) { return testing_support::startFrame<MDISpotprofile>(host); }
 
 const std::vector<WindowEntry>& spotprofileWindows()
 {
@@ -85,17 +78,9 @@ const std::vector<WindowEntry>& spotprofileWindows()
     return windows;
 }
 
-class SpotprofileWindowLayout : public ::testing::TestWithParam<WindowEntry> {
+class SpotprofileWindowLayout : public testing_support::SiteWindowLayout {
 protected:
-    void SetUp() override
-    {
-        testing_support::installSite(temp_.path(), {"標高点の作業名", 9, 1000, true});
-        site::bas_GenbaKanri::ReadCurrentSite();
-    }
-    void TearDown() override { site::resetState(); }
-
-private:
-    testing_support::TempFolder temp_;
+    SpotprofileWindowLayout() : SiteWindowLayout("標高点の作業名") {}
 };
 
 TEST_P(SpotprofileWindowLayout, ReadsWhole) { ui::testing::expectReadsWhole(GetParam()); }
