@@ -12,7 +12,7 @@ namespace zv::controlforms {
 
 void markStepPanel(std::initializer_list<ui::Panel*> panels, ui::Panel* chosen, uint32_t highlight)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : panels)
         ui::setBackColor(p, p == chosen ? highlight : face);
 }

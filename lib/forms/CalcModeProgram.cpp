@@ -82,7 +82,7 @@ ui::Form* ReportStepPanel::entryWindow() const { return entry_ && entry_->isLoad
 
 void ReportStepPanel::MarkStep(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (size_t i = 0; i + 1 < panels.size(); ++i)
         ui::setBackColor(panels[i], face);
     if (panel)

@@ -66,7 +66,7 @@ ui::Form* CorrectionStepPanel::calcWindow() const { return calc_ && calc_->isLoa
 
 void CorrectionStepPanel::MarkStep(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
         ui::setBackColor(p, face);
     if (panel)

@@ -39,8 +39,6 @@ void showQuietly(const std::string& name)
 
 bool siteHas(const std::string& name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 }  // namespace
 
 ObservationDataMenu::ObservationDataMenu(MenuSettings settings, ui::MdiFrame* frame, QWidget* parent)
@@ -102,7 +100,7 @@ void ObservationDataMenu::Form_Load()
         if (const int at = Combo1->findText(QString::fromStdString(model)); at >= 0)
             Combo1->removeItem(at);
     for (int i = 1; i <= 8; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void ObservationDataMenu::Form_Unload(bool&) { closeSteps(settings_.stepsCloseEntry); }
@@ -122,7 +120,7 @@ void ObservationDataMenu::closeSteps(bool withEntry)
 void ObservationDataMenu::MarkPanel(int panel)
 {
     for (int i = 1; i <= 7; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : ui::buttonFace());
     closeSteps(settings_.stepsCloseEntry);
 }
 

@@ -21,7 +21,7 @@ StepButton makeStepButton(ui::Form* form, int index, std::string_view buttonName
 
 void markPanel(const std::vector<ui::Panel*>& panels, ui::Panel* marked, uint32_t colour)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : panels)
         ui::setBackColor(p, face);
     if (marked)

@@ -14,7 +14,7 @@ namespace zv::forms {
 
 void markStep(std::initializer_list<zv::ui::Panel*> panels, zv::ui::Panel* chosen, uint32_t mark)
 {
-    const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = zv::ui::buttonFace();
     for (zv::ui::Panel* p : panels)
         if (p)
             zv::ui::setBackColor(p, face);

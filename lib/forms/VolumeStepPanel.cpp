@@ -20,8 +20,6 @@ namespace zv::forms {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
 }  // namespace
@@ -75,7 +73,7 @@ void VolumeStepPanel::Form_Load()
 {
     Move(30, 1100, 2955, 1110 + 720 * stepCount());
     for (int i = 1; i <= stepCount() + 1; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 ui::Form* VolumeStepPanel::dataForm() const { return openOrNull(data_); }
@@ -85,7 +83,7 @@ frmGR_K_HA* VolumeStepPanel::curveWindow() const { return openOrNull(curve_); }
 void VolumeStepPanel::Highlight(int panel)
 {
     for (int i = 1; i <= stepCount(); ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     closeIfOpen(data_);
     closeIfOpen(keisan_);

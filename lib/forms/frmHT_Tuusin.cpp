@@ -17,8 +17,6 @@ namespace {
 
 constexpr uint32_t MarkedPanelColour = 0xFF80FF;
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 }  // namespace
 
 frmHT_Tuusin::frmHT_Tuusin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
@@ -67,7 +65,7 @@ void frmHT_Tuusin::unloadData()
 void frmHT_Tuusin::MarkPanel(ui::Panel* panel)
 {
     for (ui::Panel* source : {SSPanel1, SSPanel2, SSPanel3})
-        ui::setBackColor(source, buttonFace());
+        ui::setBackColor(source, ui::buttonFace());
     ui::setBackColor(panel, MarkedPanelColour);
     unloadData();
 }

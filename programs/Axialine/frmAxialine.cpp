@@ -30,8 +30,6 @@ namespace zv::axialine {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
 void removeQuietly(const char* name)
@@ -74,7 +72,7 @@ void frmAxialine::Form_Load()
 {
     Move(30, 1100, 2955, 6195);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6, SSPanel7, SSPanel8})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmAxialine::Form_Unload(bool&)
@@ -97,7 +95,7 @@ frmAxialine_toTrv* frmAxialine::registrationWindow() const
 void frmAxialine::SelectStep(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6, SSPanel7})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     ui::setBackColor(panel, 0x00FF00);
     if (toTrv_ && toTrv_->isLoaded())
         toTrv_->unload();

@@ -20,7 +20,7 @@ namespace zv::bedexchange {
 
 namespace {
 
-uint32_t structureStepFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
+uint32_t structureStepFace() { return ui::buttonFace(); }
 
 bool structureFileExists()
 {

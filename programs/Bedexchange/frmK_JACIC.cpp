@@ -18,8 +18,6 @@ namespace zv::bedexchange {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 template <class W>
 W* loadedOrNull(const QPointer<W>& w)
 {
@@ -65,7 +63,7 @@ void frmK_JACIC::Form_Load()
 {
     Move(30, 1100, 2955, 3990);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmK_JACIC::Form_Unload(bool&)
@@ -124,7 +122,7 @@ void frmK_JACIC::closeStepWindows()
 void frmK_JACIC::MarkStep(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     if (panel != SSPanel5)
         ui::setBackColor(panel, ui::vbGreen);
     closeStepWindows();

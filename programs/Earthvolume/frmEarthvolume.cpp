@@ -43,7 +43,7 @@ frmEarthvolume::~frmEarthvolume()
 void frmEarthvolume::Form_Load()
 {
     Move(30, 1100, 2955, 4005);
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
         ui::setBackColor(p, face);
 }
@@ -64,7 +64,7 @@ frmEarthvolumeKeisan* frmEarthvolume::computationWindow() const
 
 void frmEarthvolume::SelectPanel(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
         ui::setBackColor(p, face);
     ui::setBackColor(panel, ui::vbGreen);

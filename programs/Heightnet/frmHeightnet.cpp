@@ -20,8 +20,6 @@ namespace zv::heightnet {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteFileExists(const char* name)
 {
     return text::findFile(site::gs().GenbaFolder, name).has_value();
@@ -76,7 +74,7 @@ void frmHeightnet::Form_Load()
 {
     Move(30, 1100, 2955, 7590);
     for (auto* p : SSPanel)
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmHeightnet::Form_Unload(bool&)
@@ -93,7 +91,7 @@ frmLevelKekkaLis* frmHeightnet::resultList() const { return results_ && results_
 void frmHeightnet::HighlightStep(int index)
 {
     for (int i = 0; i < StepCount; ++i)
-        ui::setBackColor(SSPanel[i], i == index ? ui::RGB(0, 255, 0) : buttonFace());
+        ui::setBackColor(SSPanel[i], i == index ? ui::RGB(0, 255, 0) : ui::buttonFace());
     for (ui::Form* w : {static_cast<ui::Form*>(sheets_.data()), static_cast<ui::Form*>(data_.data()),
                         static_cast<ui::Form*>(results_.data())})
         if (w && w->isLoaded())

@@ -48,7 +48,7 @@ frmLevelDataDa* frmLevelKansokuData::choice() const { return choice_ && choice_-
 
 void frmLevelKansokuData::mark(int index)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (int i = 0; i < 3; ++i)
         ui::setBackColor(SSPanel[i], i == index ? ui::RGB(0, 255, 255) : face);
 }

@@ -112,7 +112,7 @@ frmLevelKansokuSeikaDa* frmLevelKansokuSeika::decimalsWindow() const
 
 void frmLevelKansokuSeika::HighlightStep(int index)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (int i = 0; i < 2; ++i)
         ui::setBackColor(SSPanel[i], i == index ? ui::RGB(0, 255, 255) : face);
     if (decimals_ && decimals_->isLoaded())

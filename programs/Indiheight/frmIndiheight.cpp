@@ -23,8 +23,6 @@ namespace zv::indiheight {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 constexpr const char* kKeisanTitle = "間接水準計算";
 
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
@@ -78,7 +76,7 @@ void frmIndiheight::Form_Load()
 {
     Move(30, 1100, 2955, 4050);
     for (int i = 1; i <= 5; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmIndiheight::Form_Unload(bool&)
@@ -103,7 +101,7 @@ void frmIndiheight::closeSteps()
 void frmIndiheight::MarkPanel(int panel)
 {
     for (int i = 1; i <= 5; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : ui::buttonFace());
     closeSteps();
 }
 

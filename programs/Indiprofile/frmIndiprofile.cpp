@@ -23,8 +23,6 @@ namespace zv::indiprofile {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 constexpr const char* kKeisanTitle = "間接縦断計算";
 
 }  // namespace
@@ -78,7 +76,7 @@ void frmIndiprofile::Form_Load()
 {
     Move(30, 1100, 2955, 4725);
     for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     auto& g = site::gs();
     g.SurveyKind = 1;
     g.ViewKind = 3;
@@ -109,7 +107,7 @@ void frmIndiprofile::closeSteps()
 void frmIndiprofile::HighlightPanel(int panel)
 {
     for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : ui::buttonFace());
     closeSteps();
 }
 

@@ -16,12 +16,6 @@
 
 namespace zv::indiprofile {
 
-namespace {
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-}  // namespace
-
 frmTS_JyuKititen::frmTS_JyuKititen(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmTS_JyuKititen");
@@ -50,7 +44,7 @@ void frmTS_JyuKititen::Form_Load()
 {
     Move(3050, 1100, 2955, 2580);
     for (int i = 1; i <= 3; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmTS_JyuKititen::Form_Unload(bool&) { closeEntry(); }
@@ -64,7 +58,7 @@ void frmTS_JyuKititen::closeEntry()
 void frmTS_JyuKititen::HighlightPanel(int panel)
 {
     for (int i = 1; i <= 2; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : ui::buttonFace());
     closeEntry();
 }
 

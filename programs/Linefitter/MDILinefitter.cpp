@@ -87,7 +87,7 @@ forms::frmGR_Kakuti* frmLinefitter::plotWindow() const { return plot_ && plot_->
 
 void frmLinefitter::MarkStep(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (size_t i = 0; i + 1 < panels.size(); ++i)
         ui::setBackColor(panels[i], face);
     if (panel)

@@ -32,12 +32,10 @@ namespace {
 namespace K = bas_KitiTrv_Keisan;
 const char* const kWindowTitle = "既設基準点 点検観測の計算";
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 void enable(QLineEdit* box, bool on)
 {
     box->setEnabled(on);
-    ui::setBackColor(box, on ? ui::vbWhite : buttonFace());
+    ui::setBackColor(box, on ? ui::vbWhite : ui::buttonFace());
 }
 
 // The number a box starts with, rounded half to even, when it fits 16 bits.
@@ -163,8 +161,8 @@ void frmKitiTrv_Keisan::Form_Load()
     const bool reduced = g.AreaNo != 0;
     txtHm->setEnabled(reduced);
     txtGeoid->setEnabled(reduced);
-    ui::setBackColor(txtHm, reduced ? ui::vbWhite : buttonFace());
-    ui::setBackColor(txtGeoid, reduced ? ui::vbWhite : buttonFace());
+    ui::setBackColor(txtHm, reduced ? ui::vbWhite : ui::buttonFace());
+    ui::setBackColor(txtGeoid, reduced ? ui::vbWhite : ui::buttonFace());
 }
 
 void frmKitiTrv_Keisan::Form_Unload(bool&)

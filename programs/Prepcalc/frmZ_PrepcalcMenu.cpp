@@ -26,8 +26,6 @@ namespace {
 
 constexpr uint32_t Green = 0x00FF00;
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 }  // namespace
 
 frmZ_PrepcalcMenu::frmZ_PrepcalcMenu(PrepcalcState& state, ui::MdiFrame* frame, WindowMaker maker, QWidget* parent)
@@ -103,7 +101,7 @@ void frmZ_PrepcalcMenu::markMode(int mode)
     state_.MenuMode = static_cast<int16_t>(mode);
     ui::Panel* panels[] = {SSPanel1, SSPanel2, SSPanel3};
     for (int m = 1; m <= 3; ++m)
-        ui::setBackColor(panels[m - 1], m == mode ? Green : buttonFace());
+        ui::setBackColor(panels[m - 1], m == mode ? Green : ui::buttonFace());
 }
 
 void frmZ_PrepcalcMenu::UnloadCalcForms()

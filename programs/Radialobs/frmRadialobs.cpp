@@ -25,8 +25,6 @@ namespace zv::radialobs {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 void removeSiteFile(const char* name)
 {
     try {
@@ -67,7 +65,7 @@ void frmRadialobs::Form_Load()
 {
     Move(30, 1100, 2955, 3990);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmRadialobs::Form_Unload(bool&)
@@ -91,7 +89,7 @@ frmRadialobsKekkaLis* frmRadialobs::outputList() const { return kekka_ && kekka_
 void frmRadialobs::MarkStep(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     ui::setBackColor(panel, 0x00FF00);
     // The data window closes its own dialogs and import windows, the calculation window
     // the plot and its tools, the output list its raw-data list.

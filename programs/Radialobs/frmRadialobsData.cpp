@@ -96,7 +96,7 @@ void frmRadialobsData::Form_Load()
 {
     Move(3050, 1100, 2955, 7125);
     forms::fillModelChooser(Combo1);
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (int i = 1; i <= 8; ++i)
         ui::setBackColor(SSPanel[i], face);
 }
@@ -118,7 +118,7 @@ void frmRadialobsData::Combo1_Click()
 
 void frmRadialobsData::MarkStep(int panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (int i = 1; i <= 7; ++i)
         ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : face);
     closeSteps();

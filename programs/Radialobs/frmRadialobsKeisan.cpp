@@ -141,7 +141,7 @@ void frmRadialobsKeisan::Form_Load()
             }
         }
     } else {
-        const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+        const uint32_t face = ui::buttonFace();
         for (QLineEdit* box : {txtH, txtHg}) {
             box->setText("0.000");
             box->setEnabled(false);

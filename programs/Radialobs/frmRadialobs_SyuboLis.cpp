@@ -34,7 +34,7 @@ void frmRadialobs_SyuboLis::Form_Load() { Move(6070, 1100, 2955, 2430); }
 
 void frmRadialobs_SyuboLis::HighlightPanel(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     ui::setBackColor(SSPanel1, face);
     ui::setBackColor(SSPanel2, face);
     ui::setBackColor(panel, 0xFF80FFu);

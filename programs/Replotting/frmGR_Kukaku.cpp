@@ -249,7 +249,7 @@ void frmGR_Kukaku::Form_Load()
     }
     started_ = true;
     setCaption("区画整理  " + g.GenbaFolder);
-    setBackColor(ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    setBackColor(ui::buttonFace());
     AxisMode = 2;
     g.PlotTool = 0;
     PlotReady = 0;

@@ -23,12 +23,6 @@
 
 namespace zv::rivsection {
 
-namespace {
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-}  // namespace
-
 frmK_Jyudan::frmK_Jyudan(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmK_Jyudan");
@@ -56,7 +50,7 @@ void frmK_Jyudan::Form_Load()
 {
     Move(3050, 1100, 2955, 2565);
     for (int i = 1; i <= 3; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmK_Jyudan::Form_Unload(bool&)
@@ -73,7 +67,7 @@ frmK_JyudanData* frmK_Jyudan::dialog() const
 void frmK_Jyudan::SelectStep(int panel)
 {
     for (int i = 1; i <= 2; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0xFFFF00);
     if (dialog_ && dialog_->isLoaded())
         dialog_->unload();

@@ -19,8 +19,6 @@ namespace zv::rivsection {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 void removeQuietly(const char* name)
 {
     try {
@@ -52,13 +50,13 @@ void frmK_Kyorihyo::Form_Load()
 {
     Move(3050, 1100, 2955, 2565);
     for (int i = 1; i <= 3; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmK_Kyorihyo::SelectStep(int panel)
 {
     for (int i = 1; i <= 2; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0xFFFF00);
 }
 

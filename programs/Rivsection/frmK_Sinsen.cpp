@@ -29,8 +29,6 @@ namespace {
 
 constexpr const char* kSoundingBook = "K_SinsenKeisan.txt";
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 std::filesystem::path siteFolder() { return site::gs().GenbaFolder; }
 
 bool siteHas(const char* name) { return text::findFile(siteFolder(), name).has_value(); }
@@ -73,7 +71,7 @@ void frmK_SinsenData::Form_Load()
 {
     Move(6070, 1100, 2955, 3270);
     for (int i = 1; i <= 4; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmK_SinsenData::Form_Unload(bool& cancel)
@@ -89,7 +87,7 @@ bool frmK_SinsenData::closeEntry() { return !entry_ || !entry_->isLoaded() || en
 void frmK_SinsenData::HighlightPanel(int panel)
 {
     for (int i = 1; i <= 4; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0xFF80FF);
     closeEntry();
 }
@@ -191,7 +189,7 @@ void frmK_Sinsen::Form_Load()
 {
     Move(3050, 1100, 2955, 5430);
     for (int i = 1; i <= 7; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmK_Sinsen::Form_Unload(bool&)
@@ -220,7 +218,7 @@ void frmK_Sinsen::closeOpened()
 void frmK_Sinsen::HighlightPanel(int panel)
 {
     for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0xFFFF00);
     closeOpened();
 }

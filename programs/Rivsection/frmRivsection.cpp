@@ -21,8 +21,6 @@ namespace zv::rivsection {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
 }  // namespace
@@ -70,7 +68,7 @@ void frmRivsection::Form_Load()
 {
     Move(30, 1100, 2955, 7605);
     for (int i = 1; i <= 10; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmRivsection::Form_Unload(bool&)
@@ -95,7 +93,7 @@ frmRivsectionKekkaLis* frmRivsection::resultsList() const
 void frmRivsection::SelectStep(int panel)
 {
     for (int i = 1; i <= 9; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The observation-data menu closes its hand entry, conversion, list and field-book
     // windows with it; the results list its dialog and accuracy-control windows.

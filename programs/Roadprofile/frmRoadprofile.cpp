@@ -21,12 +21,6 @@
 
 namespace zv::roadprofile {
 
-namespace {
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-}  // namespace
-
 frmRoadprofile::frmRoadprofile(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmRoadprofile");
@@ -71,7 +65,7 @@ void frmRoadprofile::Form_Load()
 {
     Move(30, 1100, 2955, 3990);
     for (int i = 1; i <= 5; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     auto& g = site::gs();
     g.SurveyKind = 1;
     g.ViewKind = 1;
@@ -101,7 +95,7 @@ void frmRoadprofile::closeSteps()
 void frmRoadprofile::MarkPanel(int panel)
 {
     for (int i = 1; i <= 5; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0x00FF00u : ui::buttonFace());
     closeSteps();
 }
 

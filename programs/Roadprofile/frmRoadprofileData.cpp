@@ -21,8 +21,6 @@ namespace zv::roadprofile {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 void showQuietly(const std::string& name)
 {
     try {
@@ -82,13 +80,13 @@ void frmRoadprofileData::Form_Load()
 {
     Move(3050, 1100, 2955, 5400);
     for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
 }
 
 void frmRoadprofileData::MarkPanel(int panel)
 {
     for (int i = 1; i <= 6; ++i)
-        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : buttonFace());
+        ui::setBackColor(SSPanel[i], i == panel ? 0xFFFF00u : ui::buttonFace());
 }
 
 void frmRoadprofileData::cmdData_Click()

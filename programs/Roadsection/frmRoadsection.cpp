@@ -25,8 +25,6 @@ namespace zv::roadsection {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteHas(const char* name) { return text::findFile(site::gs().GenbaFolder, name).has_value(); }
 
 // The route kinds of the section windows: a route survey, seen in cross-section.
@@ -66,7 +64,7 @@ void frmRoadsection::Form_Load()
 {
     Move(30, 1100, 2955, 3990);
     for (int i = 1; i <= 5; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     setRouteSectionKinds();
 }
 
@@ -99,7 +97,7 @@ forms::frmGR_Oudan* frmRoadsection::graphicsWindow() const
 void frmRoadsection::MarkPanel(int panel)
 {
     for (int i = 1; i <= 4; ++i)
-        ui::setBackColor(SSPanel[i], buttonFace());
+        ui::setBackColor(SSPanel[i], ui::buttonFace());
     ui::setBackColor(SSPanel[panel], 0x00FF00);
     // The data menu closes its hand entry, conversion, list and field-book windows with
     // it; the results list its results-table dialog.

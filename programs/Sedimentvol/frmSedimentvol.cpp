@@ -18,12 +18,6 @@
 
 namespace zv::sedimentvol {
 
-namespace {
-
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
-}  // namespace
-
 frmSedimentvol::frmSedimentvol(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame)
 {
     setObjectName("frmSedimentvol");
@@ -64,7 +58,7 @@ void frmSedimentvol::Form_Load()
 {
     Move(30, 1100, 2955, 3270);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmSedimentvol::Form_Unload(bool&)
@@ -84,7 +78,7 @@ frmSedimentvolKeisan* frmSedimentvol::calculationWindow() const
 void frmSedimentvol::Highlight(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     ui::setBackColor(panel, ui::vbGreen);
     // The entry window is modal and closes itself; the calculation window stays beside
     // the panel until another step begins.

@@ -46,7 +46,7 @@ frmUniflowcalc::~frmUniflowcalc()
 void frmUniflowcalc::Form_Load()
 {
     Move(30, 1100, 2955, 4725);
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
         ui::setBackColor(p, face);
 }
@@ -74,7 +74,7 @@ forms::frmGR_Oudan* frmUniflowcalc::graphics() const
 
 void frmUniflowcalc::SelectStep(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
         ui::setBackColor(p, face);
     ui::setBackColor(panel, ui::vbGreen);

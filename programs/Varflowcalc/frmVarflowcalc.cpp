@@ -25,8 +25,6 @@ namespace zv::varflowcalc {
 
 namespace {
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 bool siteHas(const char* file) { return text::findFile(site::gs().GenbaFolder, file).has_value(); }
 
 }  // namespace
@@ -59,7 +57,7 @@ void frmVarflowcalc::Form_Load()
 {
     Move(30, 1100, 2955, 4710);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmVarflowcalc::Form_Unload(bool&)
@@ -100,7 +98,7 @@ void frmVarflowcalc::closeStepWindows()
 void frmVarflowcalc::SelectStep(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     ui::setBackColor(panel, ui::vbGreen);
     closeStepWindows();
 }

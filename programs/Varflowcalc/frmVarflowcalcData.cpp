@@ -25,8 +25,6 @@ namespace {
 
 constexpr uint32_t kChosen = 0xFFFF00;   // cyan
 
-uint32_t buttonFace() { return ui::fromQColor(QApplication::palette().color(QPalette::Button)); }
-
 // Asks before a data file is replaced and removes it on OK; true when the new entry may
 // begin (also when there was no file).
 bool replaceAfterWarning(const char* file, const std::string& warning, const std::string& title)
@@ -83,7 +81,7 @@ void frmVarflowcalcData::Form_Load()
 {
     Move(3050, 1100, 2955, 5430);
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
 }
 
 void frmVarflowcalcData::Form_Unload(bool&)
@@ -100,7 +98,7 @@ forms::frmGR_Oudan* frmVarflowcalcData::graphics() const
 void frmVarflowcalcData::SelectStep(ui::Panel* panel)
 {
     for (ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
-        ui::setBackColor(p, buttonFace());
+        ui::setBackColor(p, ui::buttonFace());
     ui::setBackColor(panel, kChosen);
     // The entry grid and the discharge window are modal: only the graphics can be open.
     if (graphics_ && graphics_->isLoaded())

@@ -45,7 +45,7 @@ void frmVertical_Kekka::Form_Load() { Move(3050, 1100, 2955, 2610); }
 
 void frmVertical_Kekka::HighlightPanel(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     ui::setBackColor(SSPanel1, face);
     ui::setBackColor(SSPanel2, face);
     ui::setBackColor(panel, 0xFFFF00);

@@ -47,7 +47,7 @@ void frmZoneswitch_Kekka::Form_Load() { Move(3050, 1100, 2955, 2610); }
 
 void frmZoneswitch_Kekka::MarkStep(ui::Panel* panel)
 {
-    const uint32_t face = ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = ui::buttonFace();
     ui::setBackColor(SSPanel1, face);
     ui::setBackColor(SSPanel2, face);
     ui::setBackColor(panel, kCyan);

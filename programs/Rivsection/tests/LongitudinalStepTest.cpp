@@ -128,7 +128,7 @@ TEST_F(LongitudinalStepTest, ArrangeThenWriteTheLongitudinalData)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->caption(), "河川縦断データ作成");
     EXPECT_EQ(ui::backColor(step->SSPanel[2]), 0xFFFF00u);
-    EXPECT_EQ(ui::backColor(step->SSPanel[1]), ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    EXPECT_EQ(ui::backColor(step->SSPanel[1]), ui::buttonFace());
     for (QComboBox* box : {dialog->ComboA, dialog->ComboB, dialog->ComboK})
         EXPECT_EQ(box->currentText().toStdString(), " 2");
     // Whole square metres: A 46.49 becomes 46 before A / B (B 20 m) is taken.

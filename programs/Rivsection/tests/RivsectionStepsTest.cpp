@@ -108,7 +108,7 @@ TEST_F(RivsectionTest, EachStepClosesTheWindowsOfTheStepBefore)
     panel()->cmdKyorihyoData->click();
     EXPECT_EQ(panel()->dataMenu(), nullptr);
     ASSERT_NE(panel()->markerMenu(), nullptr);
-    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), ui::fromQColor(QApplication::palette().color(QPalette::Button)));
+    EXPECT_EQ(ui::backColor(panel()->SSPanel[1]), ui::buttonFace());
     EXPECT_EQ(ui::backColor(panel()->SSPanel[2]), 0x00FF00u);
     panel()->cmdKekka->click();
     EXPECT_EQ(panel()->markerMenu(), nullptr);

@@ -155,7 +155,7 @@ void frmBL_Mesh::Form_Load()
 
 void frmBL_Mesh::HighlightMethod(zv::ui::Panel* panel)
 {
-    const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = zv::ui::buttonFace();
     zv::ui::setBackColor(SSPanel1, face);
     zv::ui::setBackColor(SSPanel2, face);
     zv::ui::setBackColor(panel, zv::ui::vbGreen);

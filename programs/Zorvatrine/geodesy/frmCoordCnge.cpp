@@ -78,7 +78,7 @@ zv::ui::Form* frmCoordCnge::registration() const
 
 void frmCoordCnge::HighlightStep(zv::ui::Panel* panel)
 {
-    const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = zv::ui::buttonFace();
     for (zv::ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5})
         zv::ui::setBackColor(p, face);
     zv::ui::setBackColor(panel, zv::ui::vbGreen);

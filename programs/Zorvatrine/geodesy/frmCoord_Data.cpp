@@ -61,7 +61,7 @@ zv::ui::Form* frmCoord_Data::pointFileWindow() const { return za_ && za_->isLoad
 
 void frmCoord_Data::HighlightStep(zv::ui::Panel* panel)
 {
-    const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = zv::ui::buttonFace();
     zv::ui::setBackColor(SSPanel1, face);
     zv::ui::setBackColor(SSPanel2, face);
     zv::ui::setBackColor(panel, kCyan);

@@ -166,7 +166,7 @@ zv::ui::Form* frmFourStep::keisanWindow() const
 
 void frmFourStep::HighlightStep(zv::ui::Panel* panel)
 {
-    const uint32_t face = zv::ui::fromQColor(QApplication::palette().color(QPalette::Button));
+    const uint32_t face = zv::ui::buttonFace();
     // The panel of "終了" takes the mark only when it is the one marked.
     zv::ui::Panel* const endPanel = SSPanel6 ? SSPanel6 : SSPanel5;
     for (zv::ui::Panel* p : {SSPanel1, SSPanel2, SSPanel3, SSPanel4, SSPanel5, SSPanel6})
