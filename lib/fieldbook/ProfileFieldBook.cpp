@@ -169,12 +169,7 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
 void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag)
 {
     detail::FieldStream in(raw);
-    auto items = [&in](int count) {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in.item());
-        return f;
-    };
+    auto items = [&in](int count) { return in.items(count); };
     bool dateExpected = false;
     std::string pendingTag;
     while (!pendingTag.empty() || !in.eof()) {

@@ -344,13 +344,7 @@ public:
     }
 
 private:
-    std::vector<std::string> fields(int count)
-    {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in_.item());
-        return f;
-    }
+    std::vector<std::string> fields(int count) { return in_.items(count); }
 
     std::optional<std::string> record(const std::string& code)
     {

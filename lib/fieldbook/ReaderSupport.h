@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/sub_Hr.h"
 #include "fieldbook/FieldBookReaders.h"
@@ -69,6 +70,14 @@ public:
         if (line_.eof())
             line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
         return line_.item();
+    }
+    // The next `count` items, numbered from 1 as the record layouts count them.
+    std::vector<std::string> items(int count)
+    {
+        std::vector<std::string> f(1);
+        for (int i = 1; i <= count; ++i)
+            f.push_back(item());
+        return f;
     }
     double number() { return text::Val(item()); }
     int integer() { return text::CInt(number()); }

@@ -194,12 +194,7 @@ void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFiel
 void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
 {
     detail::FieldStream in(raw);
-    auto items = [&in](int count) {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in.item());
-        return f;
-    };
+    auto items = [&in](int count) { return in.items(count); };
     bool dateArmed = false;
     while (!in.eof()) {
         const std::string name = in.item();
