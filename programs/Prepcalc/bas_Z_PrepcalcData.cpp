@@ -95,6 +95,54 @@ private:
             focus(second);
     }
 
+    // The last pick `n` of a calculating kind (a pick past it only recalculates), then the
+    // routing goes on from `again`.
+    void lastPickThenCalculate(int n, int again)
+    {
+        if (index() == n)
+            pick(n);
+        setIndex(again);
+        calculate();
+    }
+
+    // Two picks, then the typed values `first` and `second`. The first pick starts afresh:
+    // both slots and whatever `startAfresh` empties; the second pick leaves the focus in
+    // the first blank value.
+    template <typename StartAfresh>
+    void twoPicksThenValues(std::string_view first, std::string_view second, StartAfresh startAfresh)
+    {
+        if (index() == 1) {
+            emptySlots(w_, 2);
+            startAfresh();
+            pick(1);
+            focus(first);
+        } else if (index() == 2) {
+            pick(2);
+            focusBlank(first, second);
+            setIndex(1);
+        } else {
+            setIndex(1);
+        }
+    }
+
+    // Kinds 17 to 21: two picks, then the pitch (and for an arc the radius) typed in
+    // `typed`; the first pick empties the slots, `values`, and the list of the points.
+    void twoPicksForPitch(std::initializer_list<std::string_view> values, std::string_view typed)
+    {
+        if (index() == 1) {
+            emptySlots(w_, 2);
+            empty(w_, values);
+            w_.clearList("List1");
+            pick(1);
+        } else if (index() == 2) {
+            pick(2);
+            focus(typed);
+            setIndex(1);
+        } else {
+            setIndex(1);
+        }
+    }
+
     void openTraverse()
     {
         if (!w_.isChecked("Option1")) {   // "方向角指定": every pick is the start point
@@ -127,19 +175,13 @@ private:
                 pick(1);
                 return;
             }
-            if (index() == 2)
-                pick(2);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(2, 1);
         } else if (w_.isChecked("Option2")) {   // "放射": the base point stays
             if (index() == 1) {
                 pick(1);
                 return;
             }
-            if (index() == 2)
-                pick(2);
-            setIndex(2);
-            calculate();
+            lastPickThenCalculate(2, 2);
         } else if (w_.isChecked("Option4")) {   // "連続": each sight becomes the next base
             if (index() == 1) {
                 pick(1);
@@ -163,19 +205,10 @@ private:
     void twoDirections()
     {
         if (!kept()) {
-            if (index() == 1) {
-                emptySlots(w_, 2);
+            twoPicksThenValues("txtT1", "txtT2", [this] {
                 empty(w_, {"txtT1", "txtT2"});
                 ClearResult(w_);
-                pick(1);
-                focus("txtT1");
-            } else if (index() == 2) {
-                pick(2);
-                focusBlank("txtT1", "txtT2");
-                setIndex(1);
-            } else {
-                setIndex(1);
-            }
+            });
             return;
         }
         if (index() == 1) {
@@ -229,10 +262,7 @@ private:
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(again);
-            calculate();
+            lastPickThenCalculate(3, again);
         }
     }
 
@@ -299,10 +329,7 @@ private:
                 ClearResult(w_);
             }
         } else {
-            if (index() == 4)
-                pick(4);
-            setIndex(again);
-            calculate();
+            lastPickThenCalculate(4, again);
         }
     }
 
@@ -369,19 +396,10 @@ private:
     void twoCircles()
     {
         if (!kept()) {
-            if (index() == 1) {
-                emptySlots(w_, 2);
+            twoPicksThenValues("txtR1", "txtR2", [this] {
                 empty(w_, {"txtR1", "txtR2"});
                 ClearResults2(w_);
-                pick(1);
-                focus("txtR1");
-            } else if (index() == 2) {
-                pick(2);
-                focusBlank("txtR1", "txtR2");
-                setIndex(1);
-            } else {
-                setIndex(1);
-            }
+            });
             return;
         }
         if (index() == 1) {
@@ -401,19 +419,10 @@ private:
 
     void commonTangents()
     {
-        if (index() == 1) {
-            emptySlots(w_, 2);
+        twoPicksThenValues("txtR1", "txtR2", [this] {
             empty(w_, {"txtR1", "txtR2", "txtPNo", "txtPName"});
             w_.clearList("List1");
-            pick(1);
-            focus("txtR1");
-        } else if (index() == 2) {
-            pick(2);
-            focusBlank("txtR1", "txtR2");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
+        });
     }
 
     void threePointCircle()
@@ -427,10 +436,7 @@ private:
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(3, 1);
         }
     }
 
@@ -464,10 +470,7 @@ private:
             ClearResult(w_);
             pick(1);
         } else {
-            if (index() == 2)
-                pick(2);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(2, 1);
         }
     }
 
@@ -494,37 +497,9 @@ private:
         }
     }
 
-    void pitchOnLine()
-    {
-        if (index() == 1) {
-            emptySlots(w_, 2);
-            empty(w_, {"txtPitch", "txtPNo", "txtPName"});
-            w_.clearList("List1");
-            pick(1);
-        } else if (index() == 2) {
-            pick(2);
-            focus("txtPitch");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
-    }
+    void pitchOnLine() { twoPicksForPitch({"txtPitch", "txtPNo", "txtPName"}, "txtPitch"); }
 
-    void pitchOnArc()
-    {
-        if (index() == 1) {
-            emptySlots(w_, 2);
-            empty(w_, {"txtR", "txtPitch", "txtPNo", "txtPName"});
-            w_.clearList("List1");
-            pick(1);
-        } else if (index() == 2) {
-            pick(2);
-            focus("txtR");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
-    }
+    void pitchOnArc() { twoPicksForPitch({"txtR", "txtPitch", "txtPNo", "txtPName"}, "txtR"); }
 
     void triangle()
     {
@@ -535,10 +510,7 @@ private:
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(3, 1);
         }
     }
 
