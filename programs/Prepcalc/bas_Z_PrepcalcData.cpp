@@ -95,6 +95,18 @@ private:
             focus(second);
     }
 
+    // The first pick of a kind of `points` picks and one result: without Data1 kept the
+    // window starts afresh (the slots, the typed `values` and the result).
+    void firstPickOf(int points, std::initializer_list<std::string_view> values = {})
+    {
+        if (!kept()) {
+            emptySlots(w_, points);
+            empty(w_, values);
+            ClearResult(w_);
+        }
+        pick(1);
+    }
+
     // The last pick `n` of a calculating kind (a pick past it only recalculates), then the
     // routing goes on from `again`.
     void lastPickThenCalculate(int n, int again)
@@ -229,12 +241,7 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 3);
-                w_.clear("txtT");
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(3, {"txtT"});
         } else if (index() == 2) {
             pick(2);
         } else if (index() == 3) {
@@ -254,11 +261,7 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 3);
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(3);
         } else if (index() == 2) {
             pick(2);
         } else {
@@ -315,11 +318,7 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 4);
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(4);
         } else if (index() == 2) {
             pick(2);
         } else if (index() == 3) {
