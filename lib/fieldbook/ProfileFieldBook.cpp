@@ -18,6 +18,7 @@
 namespace zv::fieldbook {
 
 using bas_DensiyatyouData::TextAfterBackquote;
+using detail::digitsOnly;
 
 namespace {
 
@@ -40,11 +41,6 @@ void keptProfileSight(ProfileFieldValues& v, double horizontal, double vertical,
         return;
     setProfileMeasurement(v, horizontal, vertical, distance);
     sink.sight(v);
-}
-
-bool digitsOnly(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string rightIn10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 1); }
@@ -83,26 +79,13 @@ private:
         const std::string code = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
+        if (detail::topconConditionRecord(code, value, v))
+            return std::nullopt;
         if (code == "!!") {
             v.route = value;
             // The date line belongs to the route record, whatever its code.
             v.date = columnsFrom(in_.lineInput(), 3);
-        } else if (code == "!%")
-            v.number = value;
-        else if (code == "!&")
-            v.observer = value;
-        else if (code == "!#")
-            v.weather = value;
-        else if (code == "!$")
-            v.wind = value;
-        else if (code == "t(")
-            v.temperature = value;
-        else if (code == "t)") {
-            v.pressure = value;
-            v.pressureUnit = pressureUnitOf(value);
-        } else if (code == "tu")
-            v.ppm = value;
-        else if (code == "!*")
+        } else if (code == "!*")
             v.station = TextAfterBackquote(value);
         else if (code == "t'")
             sink_.routeHeader(v);
@@ -162,23 +145,12 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
     if (lead != "D2" && lead != "J0" && lead != "K0")
         return;
     const std::string rec = columns(line, 1, 3);
+    if (detail::sdrConditionRecord(rec, line, v))
+        return;
     if (rec == "J01") {
         v.route = columns(line, 12, 19);
     } else if (rec == "K01") {
         v.station = columns(line, 12, 19);
-    } else if (rec == "K02") {
-        v.model = columns("ｿｷｱ" + columns(line, 12, 19), 1, 10);
-        v.number = columns(line, 23, 31);
-    } else if (rec == "K04") {
-        v.date = columns(line, 12, 19);
-        v.observer = columns(line, 23, 30);
-    } else if (rec == "K05") {
-        v.weather = columns(line, 12, 19);
-        v.wind = columns(line, 23, 30);
-        v.temperature = text::trimmed(columns(line, 40, 44));
-        v.pressure = text::trimmed(columns(line, 51, 55));
-        v.ppm = text::trimmed(columns(line, 62, 66));
-        v.pressureUnit = 1;   // the SDR records its pressure in hPa
     } else if (rec == "K09") {
         sink.routeHeader(v);
     } else if (rec == "D27") {
@@ -197,17 +169,14 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
 void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag)
 {
     detail::FieldStream in(raw);
-    auto items = [&in](int count) {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in.item());
-        return f;
-    };
+    auto items = [&in](int count) { return in.items(count); };
     bool dateExpected = false;
     std::string pendingTag;
     while (!pendingTag.empty() || !in.eof()) {
         const std::string tag = pendingTag.empty() ? in.item() : pendingTag;
         pendingTag.clear();
+        if (detail::sdConditionRecord(tag, items, v))
+            continue;
         if (tag == "A00NM") {
             const auto f = items(6);
             const std::string unit = columns(f[5], 3, 3);
@@ -218,7 +187,7 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             v.route = items(1)[1];
         } else if (tag == "B20NM") {
             const auto f = items(3);
-            v.model = columns("ｿｷｱ" + f[2], 1, 10);
+            v.model = detail::sokkiaModel(f[2]);
             v.number = f[3];
             dateExpected = true;
         } else if (tag == "G00TS") {
@@ -229,17 +198,6 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
                 if (dateEndsOnTag && (f[3] == "C20NM" || f[3] == "D00TP" || f[3] == "E00TP"))
                     pendingTag = f[3];
             }
-        } else if (tag == "C20NM") {
-            const auto f = items(3);
-            v.weather = detail::weatherName(integerOf(f[1]), true);
-            v.wind = detail::windName(integerOf(f[2]));
-            v.observer = f[3];
-        } else if (tag == "C10NM") {
-            const auto f = items(4);
-            v.pressure = f[1];
-            v.temperature = f[2];
-            v.ppm = f[4];
-            v.pressureUnit = pressureUnitOf(f[1]);
         } else if (tag == "C00TP") {
             v.station = items(6)[1];
         } else if (tag == "D00TP") {
@@ -275,12 +233,7 @@ void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const Prof
             v.observer = f[5];
             v.date = f[6];
         } else if (kind == "C") {
-            v.weather = detail::weatherName(integerOf(f[2]), false);
-            v.wind = detail::windName(integerOf(f[3]));
-            v.temperature = f[4];
-            v.pressure = f[5];
-            v.ppm = f[6];
-            v.pressureUnit = requiredInteger(f[7]);
+            detail::commaConditions(f, v);
         } else if (kind == "D") {
             v.station = f[2];
         } else if (kind == "E") {

@@ -51,16 +51,11 @@ void handOver(RadialFieldStation& st, const RadialStationDone& done)
     st.clearSights();
 }
 
-bool allDigits(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A packed angle from a degrees field and a four-digit minutes-seconds field, in
 // decimal degrees ("35" and "3020" are 35.3020).
 double packedAngle(const std::string& degreesField, const std::string& minutesSeconds)
 {
-    if (!allDigits(minutesSeconds) || minutesSeconds.size() != 4)
+    if (!detail::digitsOnly(minutesSeconds) || minutesSeconds.size() != 4)
         recordError();
     return degrees(number(std::to_string(integerOf(degreesField)) + "." + minutesSeconds));
 }
@@ -68,7 +63,7 @@ double packedAngle(const std::string& degreesField, const std::string& minutesSe
 // A distance from a metres field (a whole number up to 32767) and a millimetres field.
 double distanceOf(const std::string& metres, const std::string& millimetres)
 {
-    if (!allDigits(millimetres))
+    if (!detail::digitsOnly(millimetres))
         recordError();
     return number(std::to_string(integerOf(metres)) + "." + millimetres);
 }
@@ -349,13 +344,7 @@ public:
     }
 
 private:
-    std::vector<std::string> fields(int count)
-    {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in_.item());
-        return f;
-    }
+    std::vector<std::string> fields(int count) { return in_.items(count); }
 
     std::optional<std::string> record(const std::string& code)
     {
@@ -363,7 +352,7 @@ private:
         if (code == "A00NM") {
             const auto f = fields(6);
             const std::string c = columns(f[5], 3, 3);
-            if (!allDigits(c))
+            if (!detail::digitsOnly(c))
                 recordError();
             st.pressureUnit = c == "1" ? 0 : 3;
         } else if (code == "B00NM") {

@@ -1,10 +1,13 @@
 #pragma once
 // What the record readers share inside this library.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/sub_Hr.h"
+#include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
@@ -18,6 +21,11 @@ inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader:
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
 
 inline size_t ix(int i) { return static_cast<size_t>(i); }
+
+inline bool digitsOnly(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The record loop of the readers. The record handled next is the one the last dispatch
 // handed back (a record that ended a station and also begins what follows it), else a
@@ -62,6 +70,14 @@ public:
         if (line_.eof())
             line_ = text::ItemReader::fromText(lines_.lineInput() + "\n");
         return line_.item();
+    }
+    // The next `count` items, numbered from 1 as the record layouts count them.
+    std::vector<std::string> items(int count)
+    {
+        std::vector<std::string> f(1);
+        for (int i = 1; i <= count; ++i)
+            f.push_back(item());
+        return f;
     }
     double number() { return text::Val(item()); }
     int integer() { return text::CInt(number()); }
@@ -145,6 +161,94 @@ inline void keepFirstSetOne(StationObservations& st, int d, bool withFaceLDistan
         st.DistL[3][x] = st.DistL[1][x];
         st.DistL[4][x] = st.DistL[2][x];
     }
+}
+
+// The observation conditions the working records of the route and cross-section books
+// share (model, number, date, observer, weather, wind, temperature, pressure and its
+// unit, ppm): the records that carry nothing else are read the same in both. Each
+// function takes the record and tells whether it was one of these.
+
+// The model name of a Sokkia record: the maker's name before it, ten characters in all.
+inline std::string sokkiaModel(std::string_view name) { return columns("ｿｷｱ" + std::string(name), 1, 10); }
+
+// Topcon: the two-character code and the text after it.
+template <typename Values>
+bool topconConditionRecord(const std::string& code, const std::string& value, Values& v)
+{
+    if (code == "!%")
+        v.number = value;
+    else if (code == "!&")
+        v.observer = value;
+    else if (code == "!#")
+        v.weather = value;
+    else if (code == "!$")
+        v.wind = value;
+    else if (code == "t(")
+        v.temperature = value;
+    else if (code == "t)") {
+        v.pressure = value;
+        v.pressureUnit = pressureUnitOf(value);
+    } else if (code == "tu")
+        v.ppm = value;
+    else
+        return false;
+    return true;
+}
+
+// Sokkia SDR: the three-character record code and the fixed-column line.
+template <typename Values>
+bool sdrConditionRecord(const std::string& rec, const std::string& line, Values& v)
+{
+    if (rec == "K02") {
+        v.model = sokkiaModel(columns(line, 12, 19));
+        v.number = columns(line, 23, 31);
+    } else if (rec == "K04") {
+        v.date = columns(line, 12, 19);
+        v.observer = columns(line, 23, 30);
+    } else if (rec == "K05") {
+        v.weather = columns(line, 12, 19);
+        v.wind = columns(line, 23, 30);
+        v.temperature = text::trimmed(columns(line, 40, 44));
+        v.pressure = text::trimmed(columns(line, 51, 55));
+        v.ppm = text::trimmed(columns(line, 62, 66));
+        v.pressureUnit = 1;   // the SDR records its pressure in hPa
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Sokkia SD format: the tag and `items(n)`, which reads its n items (numbered from 1).
+template <typename Values, typename Items>
+bool sdConditionRecord(const std::string& tag, Items items, Values& v)
+{
+    if (tag == "C20NM") {
+        const auto f = items(3);
+        v.weather = weatherName(integerOf(f[1]), true);
+        v.wind = windName(integerOf(f[2]));
+        v.observer = f[3];
+    } else if (tag == "C10NM") {
+        const auto f = items(4);
+        v.pressure = f[1];
+        v.temperature = f[2];
+        v.ppm = f[4];
+        v.pressureUnit = pressureUnitOf(f[1]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The "C" record of the comma formats (its fields numbered from 1).
+template <typename Values, typename Fields>
+void commaConditions(const Fields& f, Values& v)
+{
+    v.weather = weatherName(integerOf(f[2]), false);
+    v.wind = windName(integerOf(f[3]));
+    v.temperature = f[4];
+    v.pressure = f[5];
+    v.ppm = f[6];
+    v.pressureUnit = requiredInteger(f[7]);
 }
 
 }  // namespace zv::fieldbook::detail

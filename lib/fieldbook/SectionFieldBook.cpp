@@ -16,6 +16,7 @@ namespace zv::fieldbook {
 
 using bas_DensiyatyouData::TextAfterBackquote;
 using calc::fun_Dbl_Format2::Dbl_Format2;
+using detail::digitsOnly;
 
 namespace {
 
@@ -39,15 +40,10 @@ SectionShot shotOf(const SectionFieldValues& v)
     return s;
 }
 
-bool allDigits(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // "95" and "0423" give "95.0423"; the minutes and seconds must be four digits.
 std::string packedText(const std::string& degreesField, const std::string& minutesSeconds)
 {
-    if (minutesSeconds.size() != 4 || !allDigits(minutesSeconds))
+    if (minutesSeconds.size() != 4 || !digitsOnly(minutesSeconds))
         recordError();
     return std::to_string(integerOf(degreesField)) + "." + minutesSeconds;
 }
@@ -76,25 +72,12 @@ private:
         const std::string tag = columns(line, 1, 2);
         const std::string value = columnsFrom(line, 3);
         auto& v = v_;
+        if (detail::topconConditionRecord(tag, value, v))
+            return std::nullopt;
         if (tag == "!!") {
             v.station = value;
             v.date = columnsFrom(in_.lineInput(), 3);
-        } else if (tag == "!%")
-            v.number = value;
-        else if (tag == "!&")
-            v.observer = value;
-        else if (tag == "!#")
-            v.weather = value;
-        else if (tag == "!$")
-            v.wind = value;
-        else if (tag == "t(")
-            v.temperature = value;
-        else if (tag == "t)") {
-            v.pressure = value;
-            v.pressureUnit = pressureUnitOf(value);
-        } else if (tag == "tu")
-            v.ppm = value;
-        else if (tag == "!*")
+        } else if (tag == "!*")
             v.instrumentPoint = TextAfterBackquote(value);
         else if (tag == "!,")
             v.instrumentHeight = number(TextAfterBackquote(value));
@@ -119,7 +102,7 @@ private:
         const std::string tag = columns(line, 1, 2);
         if (tag == " ?") {
             const std::string metres = columns(line, 4, 8), millimetres = columns(line, 9, 11);
-            if (millimetres.size() != 3 || !allDigits(millimetres))
+            if (millimetres.size() != 3 || !digitsOnly(millimetres))
                 recordError();
             const std::string distance = std::to_string(integerOf(metres)) + "." + millimetres;
             const std::string vertical = packedText(columns(line, 13, 15), columns(line, 16, 19));
@@ -183,22 +166,11 @@ void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFiel
     if (lead != "D2" && lead != "J0" && lead != "K0")
         return;
     const std::string rec = columns(line, 1, 3);
+    if (detail::sdrConditionRecord(rec, line, v))
+        return;
     if (rec == "K01") {
         v.instrumentPoint = columns(line, 12, 19);
         v.instrumentHeight = number(columns(line, 26, 33));
-    } else if (rec == "K02") {
-        v.model = columns("ｿｷｱ" + columns(line, 12, 19), 1, 10);
-        v.number = columns(line, 23, 31);
-    } else if (rec == "K04") {
-        v.date = columns(line, 12, 19);
-        v.observer = columns(line, 23, 30);
-    } else if (rec == "K05") {
-        v.weather = columns(line, 12, 19);
-        v.wind = columns(line, 23, 30);
-        v.temperature = text::trimmed(columns(line, 40, 44));
-        v.pressure = text::trimmed(columns(line, 51, 55));
-        v.pressureUnit = 1;
-        v.ppm = text::trimmed(columns(line, 62, 66));
     } else if (rec == "K08") {
         v.station = columns(line, 12, 21);
     } else if (rec == "K09") {
@@ -222,24 +194,21 @@ void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFiel
 void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
 {
     detail::FieldStream in(raw);
-    auto items = [&in](int count) {
-        std::vector<std::string> f(1);
-        for (int i = 1; i <= count; ++i)
-            f.push_back(in.item());
-        return f;
-    };
+    auto items = [&in](int count) { return in.items(count); };
     bool dateArmed = false;
     while (!in.eof()) {
         const std::string name = in.item();
+        if (detail::sdConditionRecord(name, items, v))
+            continue;
         if (name == "A00NM") {
             const auto f = items(6);
             const std::string c = columns(f[5], 3, 3);
-            if (!allDigits(c))
+            if (!digitsOnly(c))
                 recordError();
             v.pressureUnit = c == "1" ? 0 : 1;
         } else if (name == "B20NM") {
             const auto f = items(3);
-            v.model = columns("ｿｷｱ" + f[2], 1, 10);
+            v.model = detail::sokkiaModel(f[2]);
             v.number = f[3];
             dateArmed = true;
         } else if (name == "C00TP") {
@@ -247,23 +216,12 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
             v.instrumentPoint = f[1];
             v.instrumentHeight = number(f[5]);
             v.station = f[6];
-        } else if (name == "C10NM") {
-            const auto f = items(4);
-            v.pressure = f[1];
-            v.pressureUnit = pressureUnitOf(f[1]);
-            v.temperature = f[2];
-            v.ppm = f[4];
         } else if (name == "G00TS") {
             if (dateArmed) {
                 const auto f = items(3);
                 v.date = columns(f[1], 1, 8);
                 dateArmed = false;
             }
-        } else if (name == "C20NM") {
-            const auto f = items(3);
-            v.weather = detail::weatherName(integerOf(f[1]), true);
-            v.wind = detail::windName(integerOf(f[2]));
-            v.observer = f[3];
         } else if (name == "D00TP") {
             items(4);
             sink.stationHeader(v);
@@ -299,12 +257,7 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
             v.observer = f[5];
             v.date = f[6];
         } else if (letter == "C") {
-            v.weather = detail::weatherName(integerOf(f[2]), false);
-            v.wind = detail::windName(integerOf(f[3]));
-            v.temperature = f[4];
-            v.pressure = f[5];
-            v.ppm = f[6];
-            v.pressureUnit = requiredInteger(f[7]);
+            detail::commaConditions(f, v);
         } else if (letter == "D") {
             v.instrumentPoint = f[2];
             v.instrumentCode = f[3];

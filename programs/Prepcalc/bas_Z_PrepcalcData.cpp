@@ -95,6 +95,66 @@ private:
             focus(second);
     }
 
+    // The first pick of a kind of `points` picks and one result: without Data1 kept the
+    // window starts afresh (the slots, the typed `values` and the result).
+    void firstPickOf(int points, std::initializer_list<std::string_view> values = {})
+    {
+        if (!kept()) {
+            emptySlots(w_, points);
+            empty(w_, values);
+            ClearResult(w_);
+        }
+        pick(1);
+    }
+
+    // The last pick `n` of a calculating kind (a pick past it only recalculates), then the
+    // routing goes on from `again`.
+    void lastPickThenCalculate(int n, int again)
+    {
+        if (index() == n)
+            pick(n);
+        setIndex(again);
+        calculate();
+    }
+
+    // Two picks, then the typed values `first` and `second`. The first pick starts afresh:
+    // both slots and whatever `startAfresh` empties; the second pick leaves the focus in
+    // the first blank value.
+    template <typename StartAfresh>
+    void twoPicksThenValues(std::string_view first, std::string_view second, StartAfresh startAfresh)
+    {
+        if (index() == 1) {
+            emptySlots(w_, 2);
+            startAfresh();
+            pick(1);
+            focus(first);
+        } else if (index() == 2) {
+            pick(2);
+            focusBlank(first, second);
+            setIndex(1);
+        } else {
+            setIndex(1);
+        }
+    }
+
+    // Kinds 17 to 21: two picks, then the pitch (and for an arc the radius) typed in
+    // `typed`; the first pick empties the slots, `values`, and the list of the points.
+    void twoPicksForPitch(std::initializer_list<std::string_view> values, std::string_view typed)
+    {
+        if (index() == 1) {
+            emptySlots(w_, 2);
+            empty(w_, values);
+            w_.clearList("List1");
+            pick(1);
+        } else if (index() == 2) {
+            pick(2);
+            focus(typed);
+            setIndex(1);
+        } else {
+            setIndex(1);
+        }
+    }
+
     void openTraverse()
     {
         if (!w_.isChecked("Option1")) {   // "方向角指定": every pick is the start point
@@ -127,19 +187,13 @@ private:
                 pick(1);
                 return;
             }
-            if (index() == 2)
-                pick(2);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(2, 1);
         } else if (w_.isChecked("Option2")) {   // "放射": the base point stays
             if (index() == 1) {
                 pick(1);
                 return;
             }
-            if (index() == 2)
-                pick(2);
-            setIndex(2);
-            calculate();
+            lastPickThenCalculate(2, 2);
         } else if (w_.isChecked("Option4")) {   // "連続": each sight becomes the next base
             if (index() == 1) {
                 pick(1);
@@ -163,19 +217,10 @@ private:
     void twoDirections()
     {
         if (!kept()) {
-            if (index() == 1) {
-                emptySlots(w_, 2);
+            twoPicksThenValues("txtT1", "txtT2", [this] {
                 empty(w_, {"txtT1", "txtT2"});
                 ClearResult(w_);
-                pick(1);
-                focus("txtT1");
-            } else if (index() == 2) {
-                pick(2);
-                focusBlank("txtT1", "txtT2");
-                setIndex(1);
-            } else {
-                setIndex(1);
-            }
+            });
             return;
         }
         if (index() == 1) {
@@ -196,12 +241,7 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 3);
-                w_.clear("txtT");
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(3, {"txtT"});
         } else if (index() == 2) {
             pick(2);
         } else if (index() == 3) {
@@ -221,18 +261,11 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 3);
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(3);
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(again);
-            calculate();
+            lastPickThenCalculate(3, again);
         }
     }
 
@@ -285,11 +318,7 @@ private:
     {
         const int again = kept() ? 3 : 1;
         if (index() == 1) {
-            if (!kept()) {
-                emptySlots(w_, 4);
-                ClearResult(w_);
-            }
-            pick(1);
+            firstPickOf(4);
         } else if (index() == 2) {
             pick(2);
         } else if (index() == 3) {
@@ -299,10 +328,7 @@ private:
                 ClearResult(w_);
             }
         } else {
-            if (index() == 4)
-                pick(4);
-            setIndex(again);
-            calculate();
+            lastPickThenCalculate(4, again);
         }
     }
 
@@ -369,19 +395,10 @@ private:
     void twoCircles()
     {
         if (!kept()) {
-            if (index() == 1) {
-                emptySlots(w_, 2);
+            twoPicksThenValues("txtR1", "txtR2", [this] {
                 empty(w_, {"txtR1", "txtR2"});
                 ClearResults2(w_);
-                pick(1);
-                focus("txtR1");
-            } else if (index() == 2) {
-                pick(2);
-                focusBlank("txtR1", "txtR2");
-                setIndex(1);
-            } else {
-                setIndex(1);
-            }
+            });
             return;
         }
         if (index() == 1) {
@@ -401,19 +418,10 @@ private:
 
     void commonTangents()
     {
-        if (index() == 1) {
-            emptySlots(w_, 2);
+        twoPicksThenValues("txtR1", "txtR2", [this] {
             empty(w_, {"txtR1", "txtR2", "txtPNo", "txtPName"});
             w_.clearList("List1");
-            pick(1);
-            focus("txtR1");
-        } else if (index() == 2) {
-            pick(2);
-            focusBlank("txtR1", "txtR2");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
+        });
     }
 
     void threePointCircle()
@@ -427,10 +435,7 @@ private:
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(3, 1);
         }
     }
 
@@ -464,10 +469,7 @@ private:
             ClearResult(w_);
             pick(1);
         } else {
-            if (index() == 2)
-                pick(2);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(2, 1);
         }
     }
 
@@ -494,37 +496,9 @@ private:
         }
     }
 
-    void pitchOnLine()
-    {
-        if (index() == 1) {
-            emptySlots(w_, 2);
-            empty(w_, {"txtPitch", "txtPNo", "txtPName"});
-            w_.clearList("List1");
-            pick(1);
-        } else if (index() == 2) {
-            pick(2);
-            focus("txtPitch");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
-    }
+    void pitchOnLine() { twoPicksForPitch({"txtPitch", "txtPNo", "txtPName"}, "txtPitch"); }
 
-    void pitchOnArc()
-    {
-        if (index() == 1) {
-            emptySlots(w_, 2);
-            empty(w_, {"txtR", "txtPitch", "txtPNo", "txtPName"});
-            w_.clearList("List1");
-            pick(1);
-        } else if (index() == 2) {
-            pick(2);
-            focus("txtR");
-            setIndex(1);
-        } else {
-            setIndex(1);
-        }
-    }
+    void pitchOnArc() { twoPicksForPitch({"txtR", "txtPitch", "txtPNo", "txtPName"}, "txtR"); }
 
     void triangle()
     {
@@ -535,10 +509,7 @@ private:
         } else if (index() == 2) {
             pick(2);
         } else {
-            if (index() == 3)
-                pick(3);
-            setIndex(1);
-            calculate();
+            lastPickThenCalculate(3, 1);
         }
     }
 

@@ -7,22 +7,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
-#include <memory>
-
-#include "CalcForm.h"
+#include "CalcWindowFixture.h"
 #include "LineIntersectionWindows.h"
-#include "MDIPrepcalc.h"
 #include "ParallelLineWindows.h"
 #include "PointOnLineWindows.h"
-#include "PrepcalcFixture.h"
-#include "frmZ_PrepcalcMenu.h"
-#include "frmZ_ZahyoList.h"
-#include "text/Cp932.h"
-#include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -30,59 +20,19 @@ namespace zv::prepcalc {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::PrepcalcTest;
+using testing::CalcWindowTest;
 using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
 
-class StraightLineWindowsTest : public PrepcalcTest {
+class StraightLineWindowsTest : public CalcWindowTest {
 protected:
     void SetUp() override
     {
-        PrepcalcTest::SetUp();
+        CalcWindowTest::SetUp();
         writePoints({{1, "A1", 100, 0}, {2, "B2", 0, 100}, {3, "C3", 0, 0}, {4, "D4", 100, 100},
                      {5, "E5", 0, 30}, {6, "F6", 30, 40}, {10, "LAST", 0, 0}});
     }
-    void TearDown() override
-    {
-        frame.reset();
-        PrepcalcTest::TearDown();
-    }
-    // The program as a new process starts it, with the kind chosen and the point list
-    // filled by its "ファイルリスト".
-    template <class W>
-    W& open(int kind)
-    {
-        site::resetState();
-        site::gs().ProgramFolder = programFolder().string() + "/";
-        frame = std::make_unique<MDIPrepcalc>();
-        frame->showFrame();
-        menu = frame->menu();
-        menu->List1->setCurrentRow(kind - 1);
-        menu->List1_Click();
-        menu->pointList()->cmdList_Click();
-        auto* window = dynamic_cast<W*>(menu->calcWindow());
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
-    PrepcalcState& state() { return frame->state(); }
-    void pick(std::initializer_list<int32_t> numbers)
-    {
-        for (int32_t n : numbers)
-            menu->pointList()->HandPick(n);
-    }
-    static void enter(CalcForm& w, const char* field, const char* typed)
-    {
-        auto* box = w.findChild<QLineEdit*>(field);
-        ASSERT_NE(box, nullptr) << field;
-        box->setText(typed);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    std::vector<std::string> report(const char* name) const { return text::readLines(sitePath(name)); }
-    static site::TrvRecord stored(int32_t no) { return site::TrvFile::openCurrent(false).read(no); }
-
-    std::unique_ptr<MDIPrepcalc> frame;
-    frmZ_PrepcalcMenu* menu = nullptr;
 };
 
 TEST_F(StraightLineWindowsTest, FourPointIntersectionIsRegisteredAndReportedPageAfterPage)
