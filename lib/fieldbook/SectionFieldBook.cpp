@@ -249,7 +249,10 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
     bas_DensiyatyouData::CommaSlots f{};
     while (!in.eof()) {
         bas_DensiyatyouData::SplitCommaFields(in.lineInput(), f);
-        const std::string& letter = f[1];
+        const std::string letter = f[1];
+        // A line without a complete field keeps the earlier fields: it must not be taken
+        // for the same record again (a blank line after a shot would repeat the shot).
+        f[1].clear();
         if (letter == "B") {
             v.station = f[2];
             v.model = calc::fun_Str_Format::Str_Format(text::trimmed(f[3]), 10, 0);
