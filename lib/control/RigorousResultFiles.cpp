@@ -31,7 +31,7 @@ std::string_view recordAt(const std::string& bytes, std::size_t index, std::size
     return std::string_view(bytes).substr(index * length, length);
 }
 
-// Both files share one shape: a 10-byte text and four Doubles (the point file two texts).
+// The deviation file's records, header and points alike: a 10-byte text and four Doubles.
 struct FourNumbers {
     std::string name;
     double a = 0, b = 0, c = 0, d = 0;
@@ -56,6 +56,40 @@ FourNumbers decodeFour(std::string_view bytes) {
     return r;
 }
 
+// The point file's records, header and points alike: two 10-byte texts and four Doubles.
+struct TwoNamesFourNumbers {
+    std::string first, second;
+    double a = 0, b = 0, c = 0, d = 0;
+};
+std::string encodeTwoFour(const TwoNamesFourNumbers& r) {
+    text::RecordWriter w;
+    w.text(r.first, kNameBytes);
+    w.text(r.second, kNameBytes);
+    w.f64(r.a);
+    w.f64(r.b);
+    w.f64(r.c);
+    w.f64(r.d);
+    return w.bytes();
+}
+TwoNamesFourNumbers decodeTwoFour(std::string_view bytes) {
+    text::RecordReader in(bytes);
+    TwoNamesFourNumbers r;
+    r.first = rightTrimmed(in.text(kNameBytes));
+    r.second = rightTrimmed(in.text(kNameBytes));
+    r.a = in.f64();
+    r.b = in.f64();
+    r.c = in.f64();
+    r.d = in.f64();
+    return r;
+}
+
+// Both files open with a header record: a record written in place is number 2 or later.
+void writeRecordInPlace(const std::filesystem::path& siteFolder, const char* name, int recordNo, std::size_t length,
+                        const std::string& bytes) {
+    if (recordNo < 2) throw RuntimeError::of(err::Subscript);
+    writeBytesAt(text::sitePath(siteFolder, name), static_cast<std::size_t>(recordNo - 1) * length, bytes);
+}
+
 }  // namespace
 
 // ---- XYmou_Kekka.sav ------------------------------------------------------------------
@@ -71,49 +105,21 @@ int AdjustedPointHeader::newCount() const { return integerOf(NewCount); }
 int AdjustedPointHeader::gradeCode() const { return integerOf(GradeCode); }
 
 std::string encodeAdjustedPointHeader(const AdjustedPointHeader& h) {
-    text::RecordWriter w;
-    w.text(h.ZoneText, kNameBytes);
-    w.text(h.NextPageText, kNameBytes);
-    w.f64(h.KnownCount);
-    w.f64(h.NewCount);
-    w.f64(h.GradeCode);
-    w.f64(h.Spare);
-    return w.bytes();
+    return encodeTwoFour({h.ZoneText, h.NextPageText, h.KnownCount, h.NewCount, h.GradeCode, h.Spare});
 }
 
 AdjustedPointHeader decodeAdjustedPointHeader(std::string_view bytes) {
-    text::RecordReader in(bytes);
-    AdjustedPointHeader h;
-    h.ZoneText = rightTrimmed(in.text(kNameBytes));
-    h.NextPageText = rightTrimmed(in.text(kNameBytes));
-    h.KnownCount = in.f64();
-    h.NewCount = in.f64();
-    h.GradeCode = in.f64();
-    h.Spare = in.f64();
-    return h;
+    const auto f = decodeTwoFour(bytes);
+    return {f.first, f.second, f.a, f.b, f.c, f.d};
 }
 
 std::string encodeAdjustedPointRecord(const AdjustedPointRecord& r) {
-    text::RecordWriter w;
-    w.text(r.PointName, kNameBytes);
-    w.text(r.SecondName, kNameBytes);
-    w.f64(r.X);
-    w.f64(r.Y);
-    w.f64(r.Height);
-    w.f64(r.GeoidHeight);
-    return w.bytes();
+    return encodeTwoFour({r.PointName, r.SecondName, r.X, r.Y, r.Height, r.GeoidHeight});
 }
 
 AdjustedPointRecord decodeAdjustedPointRecord(std::string_view bytes) {
-    text::RecordReader in(bytes);
-    AdjustedPointRecord r;
-    r.PointName = rightTrimmed(in.text(kNameBytes));
-    r.SecondName = rightTrimmed(in.text(kNameBytes));
-    r.X = in.f64();
-    r.Y = in.f64();
-    r.Height = in.f64();
-    r.GeoidHeight = in.f64();
-    return r;
+    const auto f = decodeTwoFour(bytes);
+    return {f.first, f.second, f.a, f.b, f.c, f.d};
 }
 
 void writeAdjustedPoints(const std::filesystem::path& siteFolder, const AdjustedPoints& points) {
@@ -128,9 +134,8 @@ void writeAdjustedPointHeader(const std::filesystem::path& siteFolder, const Adj
 }
 
 void writeAdjustedPointRecord(const std::filesystem::path& siteFolder, int recordNo, const AdjustedPointRecord& record) {
-    if (recordNo < 2) throw RuntimeError::of(err::Subscript);
-    writeBytesAt(text::sitePath(siteFolder, kAdjustedPointFile),
-                 static_cast<std::size_t>(recordNo - 1) * kAdjustedPointRecordLength, encodeAdjustedPointRecord(record));
+    writeRecordInPlace(siteFolder, kAdjustedPointFile, recordNo, kAdjustedPointRecordLength,
+                       encodeAdjustedPointRecord(record));
 }
 
 AdjustedPointHeader readAdjustedPointHeader(const std::filesystem::path& siteFolder) {
@@ -179,9 +184,8 @@ void writeDeviationHeader(const std::filesystem::path& siteFolder, const Deviati
 }
 
 void writeDeviationRecord(const std::filesystem::path& siteFolder, int recordNo, const DeviationRecord& record) {
-    if (recordNo < 2) throw RuntimeError::of(err::Subscript);
-    writeBytesAt(text::sitePath(siteFolder, kRigorousDeviationFile),
-                 static_cast<std::size_t>(recordNo - 1) * kRigorousDeviationRecordLength, encodeDeviationRecord(record));
+    writeRecordInPlace(siteFolder, kRigorousDeviationFile, recordNo, kRigorousDeviationRecordLength,
+                       encodeDeviationRecord(record));
 }
 
 RigorousDeviations readRigorousDeviations(const std::filesystem::path& siteFolder) {

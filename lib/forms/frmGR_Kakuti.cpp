@@ -14,6 +14,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "contour/BreakLineFile.h"
 #include "forms/PlotLinks.h"
+#include "forms/PlotWindowParts.h"
 #include "forms/bas_ContRadialobsCount.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/bas_Mesh_Sakusei.h"
@@ -49,16 +50,6 @@ constexpr uint32_t kHeightBrown = ui::RGB(128, 64, 0);
 constexpr uint32_t kRoutePurple = ui::RGB(192, 0, 192);
 constexpr uint32_t kDarkGreen = ui::RGB(0, 128, 0);
 
-QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(name);
-    b->setText(ui::qs(glyph));
-    b->setToolTip(ui::qs(tip));
-    b->setAutoRaise(false);
-    ui::placeTwips(b, {left, 15, 435, 390});
-    return b;
-}
-
 // The word of the refusal of the area tool in the modes whose data have no point numbers.
 const char* areaRefusalWord(int mode) {
     switch (mode) {
@@ -81,27 +72,18 @@ frmGR_Kakuti::frmGR_Kakuti(QWidget* parent) : ui::Form(parent) {
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
     ui::placeTwips(Toolbar0, {0, 0, 9000, 420});
-    Toolbar5 = toolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
-    Toolbar1 = toolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
-    Toolbar2 = toolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar5 = plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
     Toolbar2->setCheckable(true);
-    Toolbar3 = toolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
-    Toolbar4 = toolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
-    Toolbar6 = toolButton(Toolbar0, "Toolbar6", "距", "距離測定", 3300);
-    Toolbar7 = toolButton(Toolbar0, "Toolbar7", "面", "面積測定", 3900);
+    Toolbar3 = plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar6 = plotToolButton(Toolbar0, "Toolbar6", "距", "距離測定", 3300);
+    Toolbar7 = plotToolButton(Toolbar0, "Toolbar7", "面", "面積測定", 3900);
 
-    Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 6000});
-    Picture1->setBackColor(kWhite);
-    Picture1->setForeColor(kBlue);
-    Picture1->setFontName("ＭＳ Ｐゴシック");
-    Picture1->setFontSize(8.25);
+    Picture1 = makePlotPicture(this, 6000);
 
-    lbl_X = ui::makeLabel(this, "lbl_X", "", {120, 6500, 1800, 255});
-    lbl_Y = ui::makeLabel(this, "lbl_Y", "", {120, 6700, 1800, 255});
-    for (QLabel* l : {lbl_X, lbl_Y}) {
-        ui::setForeColor(l, kBlue);
-        l->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
-    }
+    makeCoordinateReadouts(this, 6500, 6700, lbl_X, lbl_Y);
     Combo1 = ui::makeCombo(this, "Combo1", {1920, 6550, 1500, 300}, false);
     Check1 = ui::makeCheck(this, "Check1", "点名表示", {3900, 6400, 1800, 255});
     Check2 = ui::makeCheck(this, "Check2", "標高表示", {3900, 6650, 1800, 255});

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "forms/PlotRubberBand.h"
+#include "forms/PlotWindowParts.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -31,16 +32,6 @@ namespace {
 
 constexpr const char* kSectionTitle = "横断面グラフィックス";
 constexpr const char* kProfileTitle = "縦断面グラフィックス";
-
-QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(name);
-    b->setText(ui::qs(glyph));
-    b->setToolTip(ui::qs(tip));
-    ui::placeTwips(b, {left, 15, 435, 390});
-    return b;
-}
 
 QLabel* pictureLabel(ui::PictureBox* picture, const char* name, const char* font, double points, bool bold,
                      uint32_t color)
@@ -65,11 +56,11 @@ frmGR_Oudan::frmGR_Oudan(SectionGraphicsOptions options, QWidget* parent)
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
     ui::placeTwips(Toolbar0, {0, 0, 9000, 420});
-    Toolbar1 = toolButton(Toolbar0, "Toolbar1", "全", "全体表示", 300);
-    Toolbar2 = toolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 900);
+    Toolbar1 = plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 300);
+    Toolbar2 = plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 900);
     Toolbar2->setCheckable(true);
-    Toolbar3 = toolButton(Toolbar0, "Toolbar3", "＋", "拡大", 1500);
-    Toolbar4 = toolButton(Toolbar0, "Toolbar4", "－", "縮小", 2100);
+    Toolbar3 = plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 1500);
+    Toolbar4 = plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2100);
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5570});
     Picture1->setBackColor(ui::RGB(255, 255, 255));

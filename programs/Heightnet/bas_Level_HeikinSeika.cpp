@@ -29,6 +29,54 @@ std::string dateText(double packed)
            Str_Format(std::to_string(d.Sr), 2, 1) + "日";
 }
 
+// Rows a page holds, and the last row a route heading may start on with room for its first rows.
+struct PageRows {
+    int page;
+    int routeStart;
+};
+
+// Lays the lines of a level result file out over pages, the same way for both tables: a page
+// that fills while points run on is closed and the point repeated under a fresh heading; a
+// route that would not fit its first rows goes to a new page. `beforeLine(i)` runs first for
+// every line; `pointRow(i, first)` writes the point of line i (first: the page's first point).
+template <class Table, class BeforeLine, class PointRow>
+void layOutPages(Table& table, const std::vector<control::LevelResultLine>& lines, PageRows rows,
+                 BeforeLine beforeLine, PointRow pointRow)
+{
+    table.pageHeader();
+    int previous = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        beforeLine(i);
+        const auto& line = lines[i];
+        if (previous == 2 && table.counter >= rows.page) {
+            table.bottomRule();
+            table.formFeed();
+            table.pageHeader();
+            table.unitRow();
+            pointRow(i - 1, true);
+        }
+        previous = line.kind;
+        if (line.kind == 1) {
+            if (table.counter >= rows.routeStart) {
+                table.fillPage();
+                table.formFeed();
+                table.pageHeader();
+            }
+            table.routeRow(line.item1);
+        } else if (line.kind == 2) {
+            if (table.counter == 0) {
+                table.unitRow();
+                pointRow(i, true);
+            } else {
+                pointRow(i, false);
+            }
+        } else if (line.kind == 3) {
+            table.distanceRow(line.distance());
+        }
+    }
+    table.fillPage();
+}
+
 }  // namespace
 
 namespace bas_Level_HeikinSeika1 {
@@ -134,40 +182,11 @@ TableRun WriteMeanResultTable(const std::filesystem::path& siteFolder, int level
         out.line();
         Table table(out, levelGrade, hasReference ? results.referenceDate : calcDate, results.decimals);
         table.referenceDate_ = hasReference;
-        table.pageHeader();
-        int previous = 0;
-        std::string lastName;
-        double lastHeight = 0;
-        for (const auto& line : results.lines) {
-            if (previous == 2 && table.counter >= 62) {
-                table.bottomRule();
-                table.formFeed();
-                table.pageHeader();
-                table.unitRow();
-                table.pointRow(lastName, lastHeight, true);
-            }
-            previous = line.kind;
-            lastName = line.item1;
-            if (line.kind == 1) {
-                if (table.counter >= 54) {
-                    table.fillPage();
-                    table.formFeed();
-                    table.pageHeader();
-                }
-                table.routeRow(line.item1);
-            } else if (line.kind == 2) {
-                lastHeight = line.height();
-                if (table.counter == 0) {
-                    table.unitRow();
-                    table.pointRow(line.item1, lastHeight, true);
-                } else {
-                    table.pointRow(line.item1, lastHeight, false);
-                }
-            } else if (line.kind == 3) {
-                table.distanceRow(line.distance());
-            }
-        }
-        table.fillPage();
+        layOutPages(
+            table, results.lines, {62, 54}, [](std::size_t) {},
+            [&](std::size_t i, bool first) {
+                table.pointRow(results.lines[i].item1, results.lines[i].height(), first);
+            });
         out.close();
         run.written = true;
     } catch (const RuntimeError& e) {
@@ -310,45 +329,16 @@ TableRun WriteVariationTable(const std::filesystem::path& siteFolder, int levelG
         Table table(out, levelGrade, fresh.referenceDate, fresh.decimals,
                     FiscalYearText(fresh.referenceDate, era.Nengou, era.Nensa),
                     FiscalYearText(old.referenceDate, era.Nengou, era.Nensa));
-        table.pageHeader();
-        int previous = 0;
-        std::string lastName;
-        double lastH1 = 0, lastH2 = 0;
-        for (size_t i = 0; i < fresh.lines.size(); ++i) {
-            // The old file must hold the same sequence of lines: points match by position.
-            if (i >= old.lines.size())
-                throw RuntimeError::of(err::InputPastEnd);
-            const auto& line = fresh.lines[i];
-            if (previous == 2 && table.counter >= 60) {
-                table.bottomRule();
-                table.formFeed();
-                table.pageHeader();
-                table.unitRow();
-                table.pointRow(lastName, lastH1, lastH2, true);
-            }
-            lastName = line.item1;
-            if (line.kind == 1) {
-                if (table.counter >= 52) {
-                    table.fillPage();
-                    table.formFeed();
-                    table.pageHeader();
-                }
-                table.routeRow(line.item1);
-            } else if (line.kind == 2) {
-                lastH1 = line.height();
-                lastH2 = old.lines[i].height();
-                if (table.counter == 0) {
-                    table.unitRow();
-                    table.pointRow(line.item1, lastH1, lastH2, true);
-                } else {
-                    table.pointRow(line.item1, lastH1, lastH2, false);
-                }
-            }
-            previous = line.kind;
-            if (line.kind == 3)
-                table.distanceRow(line.distance());
-        }
-        table.fillPage();
+        layOutPages(
+            table, fresh.lines, {60, 52},
+            [&](std::size_t i) {
+                // The old file must hold the same sequence of lines: points match by position.
+                if (i >= old.lines.size())
+                    throw RuntimeError::of(err::InputPastEnd);
+            },
+            [&](std::size_t i, bool first) {
+                table.pointRow(fresh.lines[i].item1, fresh.lines[i].height(), old.lines[i].height(), first);
+            });
         out.close();
         run.written = true;
     } catch (const RuntimeError& e) {

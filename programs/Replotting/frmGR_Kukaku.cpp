@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "forms/bas_Mesh_Sakusei.h"
+#include "forms/PlotWindowParts.h"
 #include "forms/frmAreaKeisanPage.h"
 #include "CornerSetWindow.h"
 #include "frmL_GaikuKyoku.h"
@@ -42,16 +43,6 @@
 namespace zv::replotting {
 
 namespace {
-
-QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(name);
-    b->setText(ui::qs(glyph));
-    b->setToolTip(ui::qs(tip));
-    ui::placeTwips(b, {left, 15, 435, 390});
-    return b;
-}
 
 template <class W>
 W* ifLoaded(const QPointer<W>& w)
@@ -123,28 +114,19 @@ frmGR_Kukaku::frmGR_Kukaku(QWidget* parent) : ui::Form(parent)
 
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
-    Toolbar5 = toolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
-    Toolbar1 = toolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
-    Toolbar2 = toolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar5 = forms::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = forms::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = forms::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
     Toolbar2->setCheckable(true);
-    Toolbar3 = toolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
-    Toolbar4 = toolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
-    Toolbar6 = toolButton(Toolbar0, "Toolbar6", "座", "座標ファイル", 3300);
-    Toolbar7 = toolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
-    Toolbar8 = toolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
-    Toolbar9 = toolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
+    Toolbar3 = forms::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = forms::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar6 = forms::plotToolButton(Toolbar0, "Toolbar6", "座", "座標ファイル", 3300);
+    Toolbar7 = forms::plotToolButton(Toolbar0, "Toolbar7", "準", "準備計算", 3900);
+    Toolbar8 = forms::plotToolButton(Toolbar0, "Toolbar8", "距", "距離測定", 4500);
+    Toolbar9 = forms::plotToolButton(Toolbar0, "Toolbar9", "面", "面積測定", 5100);
 
-    Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5500});
-    Picture1->setBackColor(ui::vbWhite);
-    Picture1->setForeColor(ui::vbBlue);
-    Picture1->setFontName("ＭＳ Ｐゴシック");
-    Picture1->setFontSize(8.25);
-    lbl_X = ui::makeLabel(this, "lbl_X", "", {120, 6000, 1800, 255});
-    lbl_Y = ui::makeLabel(this, "lbl_Y", "", {120, 6220, 1800, 255});
-    for (QLabel* l : {lbl_X, lbl_Y}) {
-        ui::setForeColor(l, ui::vbBlue);
-        l->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
-    }
+    Picture1 = forms::makePlotPicture(this, 5500);
+    forms::makeCoordinateReadouts(this, 6000, 6220, lbl_X, lbl_Y);
     Combo1 = ui::makeCombo(this, "Combo1", {1920, 6050, 1500, 300}, false);
     Check1 = ui::makeCheck(this, "Check1", "点名表示", {3900, 5950, 1800, 255});
     Check2 = ui::makeCheck(this, "Check2", "面積表示", {3900, 6200, 1800, 255});

@@ -3,12 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "RouteNameBox.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/Globals.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr const char* kTitle = "縦断データ作成";
 constexpr int kRouteKind = 1;
-constexpr int kRouteNameWidth = 34;
 
 QLabel* note(QWidget* parent, const char* name, const char* text, const ui::Twips& at)
 {
@@ -110,33 +108,16 @@ void frmRoadprofileSeikaData::Form_Load()
     txtRosenMei->setPlainText(ui::qs(saved));
 }
 
-std::string frmRoadprofileSeikaData::routeNameText() const
-{
-    std::string s = txtRosenMei->toPlainText().toStdString();
-    std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
-    return text::trimmed(s);
-}
+std::string frmRoadprofileSeikaData::routeNameText() const { return routeNameOf(*txtRosenMei); }
 
-void frmRoadprofileSeikaData::txtRosenMei_GotFocus()
-{
-    // The saved name arrives padded with blanks: they are selected, so that typing on
-    // after the name replaces them.
-    QTextCursor cursor = txtRosenMei->textCursor();
-    const QString t = txtRosenMei->toPlainText();
-    int end = cursor.position();
-    while (end < t.size() && t.at(end) == QLatin1Char(' '))
-        ++end;
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    txtRosenMei->setTextCursor(cursor);
-}
+void frmRoadprofileSeikaData::txtRosenMei_GotFocus() { selectPaddingAfterCursor(*txtRosenMei); }
 
 void frmRoadprofileSeikaData::txtRosenMei_KeyPress(int& key)
 {
     if (key != 13)
         return;
     key = 0;
-    txtRosenMei->setPlainText(
-        ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(routeNameText(), kRouteNameWidth, 0))));
+    fitRouteName(*txtRosenMei);
     SS1->SetFocus();
 }
 

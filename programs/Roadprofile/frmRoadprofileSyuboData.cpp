@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "bas_RD_Kigou_2.h"
 #include "calc/fun_Dbl_Format2.h"
+#include "RouteNameBox.h"
 #include "calc/fun_Str_Format.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_RD_RosenMei.h"
@@ -37,7 +37,6 @@ namespace {
 
 constexpr const char* kTitle = "縦断データ作成";
 constexpr int kRouteKind = 1;
-constexpr int kRouteNameWidth = 34;
 constexpr const char* kCodes[4] = {" G", " T", "TG", "  "};
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
@@ -215,33 +214,16 @@ void frmRoadprofileSyuboData::Form_Load()
 
 bool frmRoadprofileSyuboData::forward() const { return Option1->isChecked(); }
 
-std::string frmRoadprofileSyuboData::routeNameText() const
-{
-    std::string s = txtRosenMei->toPlainText().toStdString();
-    std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
-    return text::trimmed(s);
-}
+std::string frmRoadprofileSyuboData::routeNameText() const { return routeNameOf(*txtRosenMei); }
 
-void frmRoadprofileSyuboData::txtRosenMei_GotFocus()
-{
-    // The saved name arrives padded with blanks: they are selected, so that typing on
-    // after the name replaces them.
-    QTextCursor cursor = txtRosenMei->textCursor();
-    const QString t = txtRosenMei->toPlainText();
-    int end = cursor.position();
-    while (end < t.size() && t.at(end) == QLatin1Char(' '))
-        ++end;
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    txtRosenMei->setTextCursor(cursor);
-}
+void frmRoadprofileSyuboData::txtRosenMei_GotFocus() { selectPaddingAfterCursor(*txtRosenMei); }
 
 void frmRoadprofileSyuboData::txtRosenMei_KeyPress(int& key)
 {
     if (key != 13)
         return;
     key = 0;
-    txtRosenMei->setPlainText(
-        ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(routeNameText(), kRouteNameWidth, 0))));
+    fitRouteName(*txtRosenMei);
     txtRoban->setFocus();
 }
 

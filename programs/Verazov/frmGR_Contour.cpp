@@ -19,6 +19,7 @@
 #include "forms/PlotLinks.h"
 #include "forms/PlotPicking.h"
 #include "forms/PlotRubberBand.h"
+#include "forms/PlotWindowParts.h"
 #include "forms/bas_Mesh_Sakusei.h"
 #include "forms/bas_PointplotterZukaku.h"
 #include "parcel/ParcelFile.h"
@@ -47,16 +48,6 @@ constexpr uint32_t kHeightBrown = 0x004080;
 constexpr uint32_t kBreakGreen = 0x008000;
 constexpr uint32_t kBreakPurple = 0xC000C0;
 
-QToolButton* toolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
-{
-    auto* b = new QToolButton(bar);
-    b->setObjectName(name);
-    b->setText(ui::qs(glyph));
-    b->setToolTip(ui::qs(tip));
-    ui::placeTwips(b, {left, 15, 435, 390});
-    return b;
-}
-
 }  // namespace
 
 frmGR_Contour::frmGR_Contour(VerazovState& state, QWidget* parent) : ui::Form(parent), state_(state)
@@ -66,12 +57,12 @@ frmGR_Contour::frmGR_Contour(VerazovState& state, QWidget* parent) : ui::Form(pa
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
     ui::placeTwips(Toolbar0, {0, 0, 9000, 420});
-    Toolbar5 = toolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
-    Toolbar1 = toolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
-    Toolbar2 = toolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
+    Toolbar5 = forms::plotToolButton(Toolbar0, "Toolbar5", "XY", "Ｘ－Ｙチェンジ", 300);
+    Toolbar1 = forms::plotToolButton(Toolbar0, "Toolbar1", "全", "全体表示", 900);
+    Toolbar2 = forms::plotToolButton(Toolbar0, "Toolbar2", "□", "範囲拡大", 1500);
     Toolbar2->setCheckable(true);
-    Toolbar3 = toolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
-    Toolbar4 = toolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
+    Toolbar3 = forms::plotToolButton(Toolbar0, "Toolbar3", "＋", "拡大", 2100);
+    Toolbar4 = forms::plotToolButton(Toolbar0, "Toolbar4", "－", "縮小", 2700);
 
     Picture1 = ui::makePicture(this, "Picture1", {0, 430, 9000, 5570});
     Picture1->setBackColor(kWhite);

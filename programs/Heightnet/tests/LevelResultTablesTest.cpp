@@ -260,6 +260,36 @@ TEST_F(LevelResultTablesTest, VariationTableSetsNewHeightsBesideOldOnes)
     }
 }
 
+TEST_F(LevelResultTablesTest, VariationPointEndingAFullPageStartsTheNextWithItsOldHeight)
+{
+    std::vector<std::pair<std::string, double>> fresh, old;
+    for (int i = 1; i <= 40; ++i) {
+        fresh.push_back({"P" + std::to_string(i), 10.0 + i});
+        old.push_back({"P" + std::to_string(i), 10.0 + i - 0.001});
+    }
+    writeResults(sitePath(control::kLevelResultFile), 2005.0315, 4, fresh);
+    writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, old);
+    const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+    ASSERT_TRUE(run.written) << (run.fault ? run.fault->what() : "");
+    const auto p = pages(kVariationTable);
+    ASSERT_EQ(p.size(), 2u);
+    // This table holds 60 rows: P30 stands on row 61, and the next row moves to a new
+    // page headed by P30 again, the old height beside the new one.
+    EXPECT_THAT(p[0], Contains(HasSubstr("│P30       ├────┤    40.0000 │    39.9990 │")));
+    EXPECT_THAT(p[1], Contains(HasSubstr("│P30       │        │    40.0000 │    39.9990 │")));
+    EXPECT_THAT(p[1], Contains(HasSubstr("│P40       ├────┤    50.0000 │    49.9990 │")));
+}
+
+TEST_F(LevelResultTablesTest, VariationTableRefusesAnOldFileWithFewerLines)
+{
+    writeResults(sitePath(control::kLevelResultFile), 2005.0315, 4, {{"A", 10.0}, {"B", 11.0}});
+    writeResults(sitePath(control::kLevelOldResultFile), 2001.0601, 4, {{"A", 9.0}});
+    const auto run = bas_Level_HeikinSeika2::WriteVariationTable(siteFolder(), 1);
+    EXPECT_FALSE(run.written);
+    EXPECT_EQ(run.abortFlag, 1);
+    ASSERT_TRUE(run.fault.has_value());
+}
+
 TEST_F(LevelResultTablesTest, VariationTableNeedsAReferenceDate)
 {
     writeResults(sitePath(control::kLevelResultFile), 0, 4, {{"A", 10.0}});
