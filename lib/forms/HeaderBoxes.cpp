@@ -1,6 +1,9 @@
 #include "forms/HeaderBoxes.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <string>
+#include <vector>
 
 #include "calc/fun_Str_Format.h"
 #include "ui/Controls.h"
@@ -20,6 +23,25 @@ void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>>
             next->setFocus();
         });
     }
+}
+
+void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit)
+{
+    static const std::vector<std::string> weathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
+                                                      "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
+    static const std::vector<std::string> winds = {"無風", "軟風", "和風", "疾風", "強風"};
+    weather->clear();
+    for (const auto& w : weathers)
+        weather->addItem(ui::qs(w));
+    weather->setEditText("晴");
+    wind->clear();
+    for (const auto& w : winds)
+        wind->addItem(ui::qs(w));
+    wind->setEditText("軟風");
+    pressureUnit->clear();
+    pressureUnit->addItem("mmHg");
+    pressureUnit->addItem("hPa");
+    pressureUnit->setCurrentIndex(0);
 }
 
 }  // namespace zv::forms

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -13,5 +14,9 @@ namespace zv::forms {
 
 // Each pair is a box and the control Enter moves to from it.
 void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes);
+
+// The weather, wind and pressure-unit boxes of a route header with their choices, set to
+// the usual day: "晴", "軟風", mmHg.
+void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit);
 
 }  // namespace zv::forms

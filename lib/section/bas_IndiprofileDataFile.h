@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fieldbook/ProfileFieldBook.h"
+#include "fieldbook/ProfileConversion.h"
 
 namespace zv::section::bas_IndiprofileDataFile {
 
@@ -26,35 +26,20 @@ bool canConvert(std::string_view model);
 // The message for a model whose raw records cannot be converted.
 std::string unsupportedMessage(std::string_view model);
 
-// The lines of a conversion with the state the field-book records drive.
-class ProfileFileWriter {
+// The lines of the longitudinal observation file; the block rules are the shared ones.
+class ProfileFileWriter : public fieldbook::ProfileConversionWriter {
 public:
-    std::vector<std::string> lines;       // the observation file
-    std::vector<std::string> listLines;   // the progress list
+    void WriteHeaderLines(const std::string& workName) override;
 
-    void WriteHeaderLines(const std::string& workName);
-    // A new route name (10 characters compared) closes the block before it and opens one.
-    void WriteRouteHeader(const fieldbook::ProfileFieldValues& v);
-    // A station other than the last opens a new group after a blank row.
-    void WriteObservationRow(const fieldbook::ProfileFieldValues& v);
-    void WriteBlankRow();
-    // The closing blank row and the end line.
-    void WriteEnd();
-
-    int DataLineNo = 0;
-    int RouteRowCount = 0;
-
-private:
-    int next();
-    std::string lastRouteName_ = "**********";
-    std::string lastStation_ = "**********";
+protected:
+    std::string key(std::string_view name) const override;
+    void writeRouteLines(const fieldbook::ProfileFieldValues& v, const std::string& route) override;
+    void writeSightLines(const fieldbook::ProfileFieldValues& v, const std::string& station) override;
+    std::string blankRow(int lineNo) const override;
+    std::string endLine(int lineNo) const override;
 };
 
-struct ConversionResult {
-    bool ok = false;
-    std::string errorMessage;             // the box text ("" when ok)
-    std::vector<std::string> listLines;   // lines for the result list
-};
+using ConversionResult = fieldbook::ProfileConversionResult;
 
 // Converts the raw field book of `model` into "IndiprofileData.dat", replacing it. A data
 // error keeps the lines written before it (no end line). A model without a grammar or a

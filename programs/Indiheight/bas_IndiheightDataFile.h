@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fieldbook/ProfileFieldBook.h"
+#include "fieldbook/ProfileConversion.h"
 
 namespace zv::indiheight::bas_IndiheightDataFile {
 
@@ -25,34 +25,21 @@ std::string rawFileName(std::string_view model);
 bool canConvert(std::string_view model);
 std::string unsupportedMessage(std::string_view model);
 
-class LevelFileWriter {
+// The lines of the levelling observation file; the block rules are the shared ones.
+class LevelFileWriter : public fieldbook::ProfileConversionWriter {
 public:
-    std::vector<std::string> lines;       // the observation file
-    std::vector<std::string> listLines;   // the progress list
+    void WriteHeaderLines(const std::string& workName) override;
+    std::string errorStation(const std::string& station) const override;
 
-    void WriteHeaderLines(const std::string& workName);
-    // A new route name (10 characters compared with the last block's) opens a block.
-    void WriteRouteHeader(const fieldbook::ProfileFieldValues& v);
-    // An instrument point other than the last opens a new set-up after a blank row.
-    void WriteObservation(const fieldbook::ProfileFieldValues& v);
-    void WriteBlankRow();
-    // The closing blank row and the end line.
-    void WriteEnd();
-
-    int DataLineNo = 0;
-    int BlockObsCount = 0;
-
-private:
-    int next();
-    std::string lastRouteName_ = "**********";
-    std::string lastStationName_ = "**********";
+protected:
+    std::string key(std::string_view name) const override;
+    void writeRouteLines(const fieldbook::ProfileFieldValues& v, const std::string& route) override;
+    void writeSightLines(const fieldbook::ProfileFieldValues& v, const std::string& station) override;
+    std::string blankRow(int lineNo) const override;
+    std::string endLine(int lineNo) const override;
 };
 
-struct ConversionResult {
-    bool ok = false;
-    std::string errorMessage;             // the box text ("" when ok)
-    std::vector<std::string> listLines;   // lines for the result list
-};
+using ConversionResult = fieldbook::ProfileConversionResult;
 
 // Converts the raw field book of `model` into "IndiheightData.dat", replacing it. A data
 // error keeps the lines written before it (no end line); a model without a grammar or a

@@ -32,10 +32,6 @@ namespace {
 constexpr const char* kWriteTitle = "間接水準データ";
 constexpr const char* kCloseTitle = "間接水準データ作成";
 
-const std::vector<std::string> kWeathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
-                                            "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
-const std::vector<std::string> kWinds = {"無風", "軟風", "和風", "疾風", "強風"};
-
 const char* const kGuide[] = {"・ 路線名は半角１０文字以内。",
                               "・ 路線は往路・復路の順に続けて入力してください。",
                               "・ 路線の起・終点は必ず既知点であること。",
@@ -153,18 +149,7 @@ void frmIndiheightDataIn::Form_Load()
     LineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
-    Combo1->clear();
-    for (const auto& w : kWeathers)
-        Combo1->addItem(ui::qs(w));
-    Combo1->setEditText("晴");
-    Combo2->clear();
-    for (const auto& w : kWinds)
-        Combo2->addItem(ui::qs(w));
-    Combo2->setEditText("軟風");
-    Combo4->clear();
-    Combo4->addItem("mmHg");
-    Combo4->addItem("hPa");
-    Combo4->setCurrentIndex(0);
+    forms::fillConditionBoxes(Combo1, Combo2, Combo4);
     txtFileName->setText(kDataFile);
     txtFileName->setEnabled(false);
 }

@@ -3,49 +3,25 @@
 // levelling of the site, one click each. The raw field-book data opens in the raw-data
 // list, everything else in the report viewer. A click first marks the three books
 // read-only.
-#include <QPointer>
 #include <string>
 #include <vector>
 
-#include "forms/frmT_NamaDataLis.h"
-#include "ui/Form.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
-
-namespace zv::ui {
-class MdiFrame;
-}
+#include "forms/ResultsListWindow.h"
 
 namespace zv::indiheight {
 
-class frmIndiheightKekkaLis : public ui::Form {
+class frmIndiheightKekkaLis : public forms::ResultsListWindow {
     Q_OBJECT
 public:
     explicit frmIndiheightKekkaLis(ui::MdiFrame* frame = nullptr, QWidget* parent = nullptr);
-    ~frmIndiheightKekkaLis() override;
-
-    QLabel* Label1;
-    QListWidget* List1;
-    QPushButton* cmdEnd;
 
     // `index` 0 to 6, in list order.
-    void List1_Click(int index);
-    void cmdEnd_Click();
+    void List1_Click(int index) override;
 
     static const std::vector<std::string>& entries();
-    forms::frmT_NamaDataLis* rawDataList() const;
 
 protected:
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-
-private:
-    void closeRawList();
-
-    ui::MdiFrame* frame_;
-    QPointer<forms::frmT_NamaDataLis> raw_;
+    const std::vector<std::string>& listEntries() const override { return entries(); }
 };
 
 }  // namespace zv::indiheight

@@ -33,10 +33,6 @@ namespace {
 constexpr const char* kWriteTitle = "間接縦断データ";
 constexpr const char* kCloseTitle = "間接縦断データ作成";
 
-const std::vector<std::string> kWeathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
-                                            "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
-const std::vector<std::string> kWinds = {"無風", "軟風", "和風", "疾風", "強風"};
-
 // The entry guide: the rules the written data must follow for the computation.
 const char* const kGuideLeft[] = {"・ 路線名は半角１０文字以内。",
                                   "・ 追加距離の小さい路線から入力してください。",
@@ -190,18 +186,7 @@ void frmIndiprofileDataIn::Form_Load()
     EntryLineNo = 0;
     txtSagyou->setText(ui::qs(g.WorkName));
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
-    Combo1->clear();
-    for (const auto& w : kWeathers)
-        Combo1->addItem(ui::qs(w));
-    Combo1->setEditText("晴");
-    Combo2->clear();
-    for (const auto& w : kWinds)
-        Combo2->addItem(ui::qs(w));
-    Combo2->setEditText("軟風");
-    Combo4->clear();
-    Combo4->addItem("mmHg");
-    Combo4->addItem("hPa");
-    Combo4->setCurrentIndex(0);
+    forms::fillConditionBoxes(Combo1, Combo2, Combo4);
     Combo3->clear();
     for (const auto& c : codeList())
         Combo3->addItem(ui::qs(c));

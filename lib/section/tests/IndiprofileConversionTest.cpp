@@ -134,6 +134,23 @@ TEST_F(IndiprofileConversion, TopconTargetWithoutItsMeasurementIsADataError)
     EXPECT_FALSE(isIndiEndLine(o.lines.back()));
 }
 
+TEST_F(IndiprofileConversion, ProgressListGroupsSightsByStationAndNamesTheFaultyStationAsRead)
+{
+    const Outcome ok = convert(kTopcon, {"!!No.1", "!.2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure(),
+                                         "!/`1.5", "!.`No.1", topconMeasure(), "!*`TP1", "!.`No.2", topconMeasure()});
+    ASSERT_TRUE(ok.result.ok) << ok.result.errorMessage;
+    EXPECT_THAT(ok.result.listLines,
+                ElementsAre("", " 間接縦断測量 データ作成", "", "路線名 No.1      ",
+                            "             [ 器械点名    視準点名      ]", "             [ BM1         No.0          ]",
+                            "             [ BM1         No.1          ]", "",
+                            "             [ TP1         No.2          ]", "", " 観測データファイル作成が正常終了しました。", ""));
+
+    const Outcome bad = convert(kTopcon, {"!!No.1", "!!2024/01/05", "!*`BM1", "t'", "!.`No.0", topconMeasure(),
+                                          "!.`No.1", "!/`1.5", "!.`No.2", topconMeasure()});
+    ASSERT_FALSE(bad.result.ok);
+    EXPECT_THAT(bad.result.listLines, Contains(" 測 点： BM1"));
+}
+
 TEST_F(IndiprofileConversion, TopconMeasurementFieldsMustHoldTheirDigits)
 {
     // A cut measurement line would give another distance: it is refused.

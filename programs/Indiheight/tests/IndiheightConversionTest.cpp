@@ -97,6 +97,29 @@ TEST_F(IndiheightConversion, TopconDigitsAndRoutesABAGiveThreeBlocks)
     EXPECT_DOUBLE_EQ(row.distance, 123.456);
 }
 
+TEST_F(IndiheightConversion, ProgressListGroupsSightsByStationAndNamesTheFaultyStationInTenColumns)
+{
+    const std::vector<std::string> measure = {" ?+00123456+0901020+1234530", "!/`1.5"};
+    std::vector<std::string> raw = {"!!A", "!!2024/01/05", "!*`T1", "t'", "!.`BM1"};
+    raw.insert(raw.end(), measure.begin(), measure.end());
+    raw.emplace_back("!.`BM2");
+    raw.insert(raw.end(), measure.begin(), measure.end());
+    raw.emplace_back("!*`T2");
+    raw.emplace_back("!.`BM3");
+    raw.insert(raw.end(), measure.begin(), measure.end());
+    const ConversionOutcome ok = convert(kTopcon, raw);
+    ASSERT_TRUE(ok.result.ok) << ok.result.errorMessage;
+    EXPECT_THAT(ok.result.listLines,
+                ElementsAre("", " 間接水準測量 データ作成", "", "路線名 : A         ",
+                            "              [ 器械点名     視準点名   ]", "              [ T1           BM1        ]",
+                            "              [ T1           BM2        ]", "",
+                            "              [ T2           BM3        ]", "", " 観測データファイル作成が正常終了しました。", ""));
+
+    const ConversionOutcome bad = convert(kApa, {"B,A,GF,1,OBS,2024/1/5,", "D,T1,", "C,1,2,20,1013,10,,", "E,"});
+    ASSERT_FALSE(bad.result.ok);
+    EXPECT_THAT(bad.result.listLines, Contains(" 測 点： T1        "));
+}
+
 TEST_F(IndiheightConversion, SdStreamUnitFollowsTheLastPressureRecord)
 {
     struct Case {
