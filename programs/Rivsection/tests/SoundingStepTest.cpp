@@ -148,11 +148,12 @@ TEST_F(SoundingStepTest, NewFileThenAdditionsGiveOneHeaderAndOneSeparatorBetween
     EXPECT_EQ(file[31], "End,,,,,,,,*** DATA END ***");
     EXPECT_EQ(std::count(file.begin(), file.end(), file[0]), 1);
 
-    // A new file asked for and cancelled: the data stays, no entry window.
+    // The additions above left the header marked as written; a new file asked for and
+    // cancelled clears the mark, keeps the data and opens no entry window.
+    ASSERT_EQ(site::gs().HeaderWritten, 1);
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::Cancel, "深浅測量データ作成", "今までの 深浅測量 観測データが失われます。");
-        site::gs().HeaderWritten = 1;
         data->cmdDataFileIn->click();
     }
     EXPECT_EQ(data->entry(), nullptr);

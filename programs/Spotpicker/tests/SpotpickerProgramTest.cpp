@@ -130,7 +130,6 @@ TEST_F(SpotpickerProgram, SelectionThenExtractionWritesOnePointACell)
 
     {
         ScopedLauncher launcher;
-        site::gs().ViewerPath = "/usr/bin/true";
         d->cmdKekka->click();
         ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
         EXPECT_THAT(launcher.recorder()->launches[0].arguments.back(), HasSubstr("Spotpicker.sim"));

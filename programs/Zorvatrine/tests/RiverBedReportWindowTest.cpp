@@ -21,6 +21,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
+#include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -45,7 +46,11 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     frmZorvatrine frame;
     loadQuietly(frame);
     chooseSite("SiteA");
-    zv::site::gs().WorkName = "作業 SiteA";
+    // Confirming the site in the site manager records it and reads its identity file, which
+    // gives the work name the report window shows.
+    zv::site::bas_GenbaKanri::WriteCurrentSite();
+    zv::site::bas_GenbaKanri::ReadCurrentSite();
+    ASSERT_EQ(zv::site::gs().WorkName, "作業 SiteA");
     zv::site::writeEraFile({"令和", 2018});
 
     // The route sections become the river's station records.
