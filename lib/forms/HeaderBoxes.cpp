@@ -25,7 +25,7 @@ void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>>
     }
 }
 
-void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit)
+void fillWeatherAndWind(QComboBox* weather, QComboBox* wind)
 {
     static const std::vector<std::string> weathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
                                                       "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
@@ -38,6 +38,11 @@ void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressure
     for (const auto& w : winds)
         wind->addItem(ui::qs(w));
     wind->setEditText("軟風");
+}
+
+void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit)
+{
+    fillWeatherAndWind(weather, wind);
     pressureUnit->clear();
     pressureUnit->addItem("mmHg");
     pressureUnit->addItem("hPa");

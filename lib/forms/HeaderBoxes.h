@@ -15,6 +15,10 @@ namespace zv::forms {
 // Each pair is a box and the control Enter moves to from it.
 void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes);
 
+// The weather and wind boxes of a header with their choices, set to the usual day: "晴",
+// "軟風".
+void fillWeatherAndWind(QComboBox* weather, QComboBox* wind);
+
 // The weather, wind and pressure-unit boxes of a route header with their choices, set to
 // the usual day: "晴", "軟風", mmHg.
 void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit);

@@ -42,9 +42,6 @@ using section::fitCharacters;
 constexpr const char* kWriteTitle = "横断データ";
 constexpr int kRows = 400;
 
-const std::vector<std::string> kWeathers = {"晴",   "晴/曇", "晴/雨", "晴/雪", "曇",   "曇/晴", "曇/雨", "曇/雪",
-                                            "雨",   "雨/晴", "雨/曇", "雨/雪", "雪",   "雪/晴", "雪/曇", "雪/雨"};
-const std::vector<std::string> kWinds = {"無風", "軟風", "和風", "疾風", "強風"};
 
 const std::vector<std::string> kRouteCodes = {
     "CO:ｺﾝｸﾘｰﾄ", "AS:ｱｽﾌｧﾙﾄ", "GA:岩",       "IS:石積",      "BR:ﾌﾞﾛｯｸ積", "JA:ｼﾞｬｶｺﾞ",        "FT:ﾌﾄﾝ篭",
@@ -333,18 +330,7 @@ void frmRoadsectionDataIn::Form_Load()
     BlockWritten = false;
     txtDate->setText(QDate::currentDate().toString("yyyy/MM/dd"));
     LastStation = std::string(13, ' ');
-    Combo1->clear();
-    for (const auto& w : kWeathers)
-        Combo1->addItem(QString::fromStdString(w));
-    Combo1->setEditText("晴");
-    Combo2->clear();
-    for (const auto& w : kWinds)
-        Combo2->addItem(QString::fromStdString(w));
-    Combo2->setEditText("軟風");
-    Combo4->clear();
-    Combo4->addItem("mmHg");
-    Combo4->addItem("hPa");
-    Combo4->setCurrentIndex(0);
+    fillConditionBoxes(Combo1, Combo2, Combo4);
     Combo3->clear();
     for (const auto& c : route ? kRouteCodes : kRiverCodes)
         Combo3->addItem(QString::fromStdString(c));

@@ -32,9 +32,6 @@ namespace {
 
 constexpr const char* kCheckTitle = "観測データ";
 
-const char* const kWeather[] = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
-                                "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
-const char* const kWind[] = {"無風", "軟風", "和風", "疾風", "強風"};
 const char* const kCodes[] = {
     "  :なし", "00:なし", "03:堤防法肩位置（始点、終点）", "04:道路（始点、終点）", "05:水路（始点、終点）",
     "06:河川管理境界", "07:官民界", "08:ｺﾝｸﾘｰﾄ張（始点、終点）", "09:石張（始点、終点）",
@@ -226,14 +223,7 @@ void frmK_SinsenDataIn::Form_Load()
     }
     StationWritten = 0;
     txtDate->setText(ui::qs(site::todayText()));
-    Combo1->clear();
-    for (const char* w : kWeather)
-        Combo1->addItem(ui::qs(w));
-    Combo1->setEditText("晴");
-    Combo2->clear();
-    for (const char* w : kWind)
-        Combo2->addItem(ui::qs(w));
-    Combo2->setEditText("軟風");
+    forms::fillWeatherAndWind(Combo1, Combo2);
     Combo3->clear();
     for (const char* c : kCodes)
         Combo3->addItem(ui::qs(c));
