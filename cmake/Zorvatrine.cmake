@@ -137,7 +137,10 @@ function(_zv_unity_code)
     foreach(source ${sources})
       get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${dir})
       file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${absolute})
-      if(path MATCHES "\\.cpp$" AND NOT path MATCHES "^\\.\\." AND NOT path IN_LIST ZV_UNITY_ALONE)
+      # Files the build generates (resources, moc) do not exist yet when cmake configures.
+      string(FIND "${absolute}" "${CMAKE_BINARY_DIR}/" generated)
+      if(path MATCHES "\\.cpp$" AND NOT path MATCHES "^\\.\\." AND generated EQUAL -1
+         AND NOT path IN_LIST ZV_UNITY_ALONE)
         string(APPEND request "${target}\t${absolute}\n")
       endif()
     endforeach()
