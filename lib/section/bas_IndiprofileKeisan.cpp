@@ -86,6 +86,17 @@ private:
     std::string currentRoute;
 };
 
+// A point distance or height difference as the work file holds it: 9 columns, 3 decimals.
+// The adjustment, the added distances and the book's sums all work from these millimetre
+// values, so that the book's columns add up to its summary lines.
+double asWritten(double v)
+{
+    const std::string t = Dbl_Format2(v, 9, 3);
+    if (t.find('*') != std::string::npos)
+        throw RuntimeError::of(err::Overflow);
+    return text::Val(t);
+}
+
 const KnownPoint* Computation::known(const std::string& name) const
 {
     for (const auto& k : knownPoints_)
@@ -199,7 +210,7 @@ void Computation::reduceRun(const IndiRoute& route, int run, size_t& pos, std::v
                 const double d = dh - lastDh;
                 const double s = calc::sub_Gyaku::Gyaku(x - lastX, y - lastY).S;
                 syuboRow(o, s, d);
-                Reduced r{false, o.target, o.addedText, o.remark, s, d, std::nullopt};
+                Reduced r{false, o.target, o.addedText, o.remark, asWritten(s), asWritten(d), std::nullopt};
                 if (const KnownPoint* k = known(o.target)) {
                     r.known = k->height;
                     work.push_back(r);

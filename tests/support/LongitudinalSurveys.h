@@ -48,6 +48,32 @@ inline IndiRoute closingRoute(const std::string& name = "R1")
     return r;
 }
 
+// BM1 10.000 -> BM2 11.000 over the six stations BM1, No.0, TP1, TP2, TP3, BM2, level
+// sights of different lengths: the curvature and refraction term leaves every height
+// difference off the millimetre. Forward, four setups: 0.19984, 0.29965, 0.25018, 0.25000,
+// -0.00361 are 0.200, 0.300, 0.250, 0.250, -0.004 in millimetres, which sum to 0.996
+// (closure -4 mm, one millimetre per setup) where the unrounded values sum to 0.99606
+// (-3 mm). Return, two setups: -0.50035, -0.29990, -0.19736 are -0.500, -0.300, -0.197
+// (closure +3 mm) where the unrounded sum prints as -0.998.
+inline IndiRoute unevenSightsRoute()
+{
+    auto at = [](const char* station, const char* target, double h, double t, double slope) {
+        return IndiObservation{station, target, "", h, 90, t, slope, ""};
+    };
+    IndiRoute r;
+    r.name = "R6";
+    r.date = "2026/12/02";
+    r.rows = {
+        at("T1", "BM1", 180, 1.000, 140), at("", "No.0", 0, 0.799, 50), at("", "TP1", 60, 0.500, 110), endOfSetup(),
+        at("T2", "TP1", 180, 1.000, 130), at("", "TP2", 0, 0.749, 70), endOfSetup(),
+        at("T3", "TP2", 180, 1.000, 130), at("", "TP3", 0, 0.750, 130), endOfSetup(),
+        at("T4", "TP3", 180, 1.000, 80), at("", "BM2", 0, 1.004, 110), endOfSetup(),
+        at("T5", "BM2", 180, 1.000, 100), at("", "TPa", 0, 1.500, 70), endOfSetup(),
+        at("T6", "TPa", 180, 1.000, 80), at("", "No.0", 0, 1.301, 150), at("", "BM1", 60, 1.497, 50), endOfSetup(),
+    };
+    return r;
+}
+
 inline void writeKnown(const std::filesystem::path& site)
 {
     writeKnownPoints(site, "作業", {{"BM1", "10.000"}, {"BM2", "11.000"}});

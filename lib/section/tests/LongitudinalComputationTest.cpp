@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,76 @@ TEST_F(IndirectComputation, ThreeSetupsClosingFiveMillimetresAreCorrectedMinusTw
     EXPECT_THAT(out.list, ::testing::Contains("No.0               -0.006     ×"));
     EXPECT_THAT(out.list, ::testing::Contains("No.1               -0.004     ○"));
     EXPECT_EQ(out.list.end()[-2], "間接縦断計算が正常終了しました。");
+}
+
+// Whole millimetres of a printed number ("-0.004" is -4), or nothing when the text is none.
+std::optional<long> millimetres(std::string t)
+{
+    t = text::trimmed(t);
+    const size_t dot = t.find('.');
+    if (t.empty() || dot == std::string::npos || t.size() - dot != 4)
+        return std::nullopt;
+    const std::string digits = t.substr(0, dot) + t.substr(dot + 1);
+    for (size_t i = 0; i < digits.size(); ++i)
+        if (!(std::isdigit(static_cast<unsigned char>(digits[i])) || (i == 0 && digits[i] == '-')))
+            return std::nullopt;
+    return std::stol(digits);
+}
+
+// Height differences off the millimetre: the adjustment works from the millimetre values
+// the work file holds, so the closures, the corrections and the book's sums agree with them.
+TEST_F(IndirectComputation, ClosureIsComputedFromTheMillimetreValues)
+{
+    writeData({testing::unevenSightsRoute()});
+    const ProfileOutcome out = run();
+    ASSERT_FALSE(out.error) << out.error->description();
+    ASSERT_EQ(asked.questions.size(), 1u);
+    EXPECT_THAT(asked.questions[0].second, HasSubstr("往路の閉合差 = -0.004 m"));
+    EXPECT_THAT(asked.questions[0].second, HasSubstr("復路の閉合差 =  0.003 m"));
+
+    // One millimetre at each of the four forward setups, the closing point on its known
+    // height; the return run's first setup takes -2 of its -3.
+    const auto book = fileLines(file("IndiprofileKeisan.txt"));
+    struct Row {
+        const char* name;
+        const char* correction;
+        const char* height;
+    };
+    for (const Row& r : {Row{"TP1", "      1", "     10.501"}, Row{"TP2", "      1", "     10.752"},
+                         Row{"TP3", "      1", "     11.003"}, Row{"BM2", "      1", "     11.000"},
+                         Row{"TPa", "     -2", "     10.498"}}) {
+        const std::string line = rowOf(book, 21, r.name);
+        ASSERT_GE(line.size(), 89u) << r.name;
+        EXPECT_EQ(line.substr(69, 7), r.correction) << line;
+        EXPECT_EQ(line.substr(78, 11), r.height) << line;
+    }
+
+    // Each run's point-distance and height-difference columns add up to its summary line.
+    const std::string distanceMark = "[点間距離] = ", differenceMark = "[高低差] = ";
+    long distances = 0, differences = 0;
+    int summaries = 0;
+    for (const std::string& l : book) {
+        const size_t at = l.find(differenceMark);
+        if (at != std::string::npos) {
+            const size_t d = l.find(distanceMark);
+            ASSERT_NE(d, std::string::npos) << l;
+            const auto printedDistance = millimetres(l.substr(d + distanceMark.size(), 8));
+            const auto printedDifference = millimetres(l.substr(at + differenceMark.size(), 8));
+            ASSERT_TRUE(printedDistance && printedDifference) << l;
+            EXPECT_EQ(distances, *printedDistance) << l;
+            EXPECT_EQ(differences, *printedDifference) << l;
+            distances = differences = 0;
+            ++summaries;
+            continue;
+        }
+        if (l.size() < 69)
+            continue;
+        if (const auto v = millimetres(l.substr(36, 7)))
+            distances += *v;
+        if (const auto v = millimetres(l.substr(57, 12)))
+            differences += *v;
+    }
+    EXPECT_EQ(summaries, 2);
 }
 
 TEST_F(IndirectComputation, AKnownPointSightedWithinAGroupClosesTheRunThere)
