@@ -129,14 +129,13 @@ void frmLinefitter::cmdKeisan_Click()
         site::bas_GenbaKanri::ShowError(e);
         return;
     }
-    if (outcome.stop == K::Stop::TooManyPoints) {
+    // Neither stop is a fault: the abort flag stays clear and the closing box follows.
+    if (outcome.stop == K::Stop::TooManyPoints)
         ui::MsgBox(K::StopMessage(outcome), ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        return;
-    }
-    if (outcome.stop == K::Stop::ParallelToY) {
+    else if (outcome.stop == K::Stop::ParallelToY)
         ui::MsgBox(K::StopMessage(outcome), ui::Icon::Exclamation, ui::Buttons::OK, "Linefitter");
+    if (g.AbortFlag != 0)
         return;
-    }
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, "回帰直線");
 }
 

@@ -176,7 +176,8 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
     auto& g = site::gs();
     g.CoordDecimals = 3;
     g.PageNo = 1;
-    if (const auto old = text::findFile(siteFolder, control::kLinefitterLineFile)) text::removeFile(*old);
+    // The line file of the last calculation stays until a new line replaces it: a run that
+    // stops before the line ends leaves the plot with the line it had.
     const std::vector<control::LinefitterRow> rows = control::readLinefitterRows(siteFolder);
     auto points_file = site::TrvFile::openCurrent(false);
     Report report(siteFolder / ReportFileName);

@@ -9,6 +9,7 @@
 
 #include "MDILinefitter.h"
 #include "ProgramSiteFixture.h"
+#include "TestFiles.h"
 #include "bas_Linefitter_Keisan.h"
 #include "control/LinefitterFiles.h"
 #include "forms/PlotGeometry.h"
@@ -186,8 +187,10 @@ TEST_F(LinefitterProgram, DistanceTotalKeepsTheUnroundedLengths)
     EXPECT_EQ(kyori->txtTS->text().toStdString(), "      1.000");
 }
 
-// A calculation that writes no line says so and leaves no line to plot.
-TEST_F(LinefitterProgram, FailedCalculationShowsNoFinishedBoxAndThePlotFindsNoLine)
+// The parallel-to-Y and 200-point stops write no line: the plot keeps showing the line of
+// the last calculation, and the closing box follows each stop's own box. A calculation that
+// ends in the common error box shows no closing box.
+TEST_F(LinefitterProgram, StopsKeepTheLastLineAndEndWithTheClosingBox)
 {
     createData();
     {
@@ -195,20 +198,34 @@ TEST_F(LinefitterProgram, FailedCalculationShowsNoFinishedBoxAndThePlotFindsNoLi
         dialogs->expectMessage(Answer::OK, "回帰直線", "**  計算 終了  **");
         panel().cmdKeisan_Click();
     }
+    const std::string line = testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile);
+
     control::writeLinefitterData(siteFolder(), "回帰", {{1, "A"}});
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "Linefitter", HasSubstr("Ｙ軸に平行"));
+        dialogs->expectMessage(Answer::OK, "回帰直線", "**  計算 終了  **");
         panel().cmdKeisan_Click();
     }
+    std::vector<control::LinefitterPoint> many(201, control::LinefitterPoint{2, "B"});
+    control::writeLinefitterData(siteFolder(), "回帰", many);
     {
         ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("計算結果のファイルがありません。"));
-        panel().cmdGR_Click();
+        dialogs->expectMessage(Answer::OK, "エラー", "計算点 Over Flow Max=200点");
+        dialogs->expectMessage(Answer::OK, "回帰直線", "**  計算 終了  **");
+        panel().cmdKeisan_Click();
     }
-    EXPECT_EQ(panel().plotWindow(), nullptr);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), line);
 
-    // Without a data file the common error box, and no finished box either.
+    control::writeLinefitterData(siteFolder(), "回帰", {{1, "A"}, {2, "B"}, {3, "C"}});
+    panel().cmdGR_Click();
+    forms::frmGR_Kakuti* plot = panel().plotWindow();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_EQ(plot->entryCount(), 5);
+    EXPECT_EQ(plot->entry(4).name, "Min");
+    EXPECT_EQ(plot->entry(5).name, "Max");
+
+    // Without a data file the common error box, and no closing box.
     std::filesystem::remove(siteFolder() / control::kLinefitterDataFile);
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("53"));

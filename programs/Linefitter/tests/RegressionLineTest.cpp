@@ -9,6 +9,7 @@
 
 #include "MDILinefitter.h"
 #include "ProgramSiteFixture.h"
+#include "TestFiles.h"
 #include "bas_Linefitter_Keisan.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "control/LinefitterFiles.h"
@@ -162,12 +163,14 @@ TEST(RegressionLineEnds, WholeTensOutsideTheRange)
     EXPECT_THROW(K::EndsOf(0, 327680, 1, 0), RuntimeError);
 }
 
-// A run that writes no line leaves no line file of an earlier run for the plot to show.
-TEST_F(RegressionRun, RunsWithoutALine)
+// A run that stops before the line ends keeps the line file of the last run that got
+// there, byte for byte.
+TEST_F(RegressionRun, RunsWithoutALineKeepTheLastLine)
 {
     putPoints({{0, 5}, {10, 25}});
     run();
     ASSERT_TRUE(lineFileExists());
+    const std::string first = testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile);
 
     std::vector<std::pair<double, double>> many;
     for (int i = 0; i < 201; ++i) many.push_back({static_cast<double>(i), 1.0 * i});
@@ -176,19 +179,20 @@ TEST_F(RegressionRun, RunsWithoutALine)
     EXPECT_EQ(o.stop, K::Stop::TooManyPoints);
     EXPECT_EQ(K::StopMessage(o), "計算点 Over Flow Max=200点");
     EXPECT_THAT(lines(K::ReportFileName), ElementsAre(""));
-    EXPECT_FALSE(lineFileExists());
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), first);
 
     many.pop_back();
     putPoints(many);
     EXPECT_EQ(run().stop, K::Stop::None);
-    EXPECT_TRUE(lineFileExists());
+    const std::string second = testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile);
+    EXPECT_NE(second, first);
 
     putPoints({{12.5, 1}, {12.5, 7}});
     o = run();
     EXPECT_EQ(o.stop, K::Stop::ParallelToY);
     EXPECT_EQ(K::StopMessage(o), "***[ 答え ]***\n\nＹ= aＸ + b      Ｘ= 12.5\n" + sp(17) +
                                      "Ｙ軸に平行\n\nこれ以降の計算は、出来ません。");
-    EXPECT_FALSE(lineFileExists());
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), second);
 }
 
 // A deleted point is left out without a message; the rest keep the data file's order.
