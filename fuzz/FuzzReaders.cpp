@@ -99,6 +99,7 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/ParcelFile.h"
 #include "parcel/LineFiles.h"
+#include "section/AxialineDataFile.h"
 #include "section/AxialineResults.h"
 #include "section/AxialineSettingsFile.h"
 #include "section/AxialineStakeBlock.h"
@@ -294,6 +295,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"AxialineSettings", "AxialineYouso.sav", P::Site, [](F f) { section::readAxialineSettings(f.site); }},
         {"CurveBand", "RoadprofileYouso.sav", P::Site, [](F f) { section::readCurveBand(f.site); }},
         {"AxialineStakePart", "AxialineData.dat", P::Site, [](F f) { section::readAxialineCentrelinePart(f.site.string() + "/"); }},
+        {"AxialineStakeChainages", "AxialineData.dat", P::Site, [](F f) { section::readAxialineStakeChainages(f.site); }},
         {"IndiprofileData", "IndiprofileData.dat", P::Site, [](F f) { section::readIndiprofileDataStrict(f.site); }},
         {"IndiprofileKnownPoints", "TS_JyuKititenData.dat", P::Site, [](F f) { section::readKnownPoints(f.site); }},
         {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { section::readRoadprofileDataStrict(f.site); }},

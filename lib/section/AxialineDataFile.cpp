@@ -91,7 +91,7 @@ void compactStakeOffsets(double (&w)[4])
     }
 }
 
-AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
+AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, bool withStakes)
 {
     const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
     AxialineDataFile f;
@@ -118,6 +118,8 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
         f.ipOverflow = true;
         return f;
     }
+    if (!withStakes)
+        return f;
 
     at += 2;  // the empty row and the title row of the stake block
     f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
@@ -136,6 +138,25 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder)
     }
     f.stakeOverflow = true;
     return f;
+}
+
+std::vector<double> readAxialineStakeChainages(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    auto isHeader = [](std::string_view line) {
+        const std::string t = line.size() > 6 ? text::trimmed(line.substr(6, 10)) : std::string();
+        return t == "L2" || t == "R2";
+    };
+    size_t at = 0;
+    while (!isHeader(lineAt(lines, at)))
+        ++at;
+    std::vector<double> chainages;
+    for (++at;; ++at) {
+        const double td = numberItem(text::lineItems(lineAt(lines, at)), 3);
+        if (td < -999)
+            return chainages;
+        chainages.push_back(td);
+    }
 }
 
 }  // namespace zv::section

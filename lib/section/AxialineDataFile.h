@@ -44,8 +44,17 @@ struct AxialineDataFile {
 
 // Reads the site's data file. A missing file raises FileNotFound; a file that ends
 // early raises InputPastEnd; a number item that is not a number raises TypeMismatch;
-// a first IP number beyond 16 bits raises Overflow.
-AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder);
+// a first IP number beyond 16 bits raises Overflow. The centreline program takes the
+// stake header two lines after the EP row; without `withStakes` reading ends at the EP
+// row and `stakes` stays empty.
+AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, bool withStakes = true);
+
+// The chainages of the stake rows, found by searching the file from its start for the
+// stake header (characters 7 to 16, blanks trimmed, "L2" or "R2"), so that lines added or
+// removed by hand before the header do not matter; the rows end at the chainage -9999.
+// A file without a header, or without the end row after it, raises InputPastEnd; a
+// chainage that is not a number raises TypeMismatch.
+std::vector<double> readAxialineStakeChainages(const std::filesystem::path& siteFolder);
 
 // The route name on the route line (line 2, "路線名 ： " and the name): the text from
 // its seventh character on.

@@ -525,7 +525,9 @@ void Run::output(bool repeated)
             rec.Code = 1;
             rec.STA = station;
         }
-        if (outputs_ == 1 && !recalc_) {
+        // The recomputation keeps the BP as the centreline program marks it: the SIMA export
+        // and the route programs open the route there.
+        if (outputs_ == 1) {
             label(isPlus ? "BP" : station);
             rec.Code = 5;
             if (isPlus)
@@ -760,7 +762,7 @@ Outcome Run::go()
         g.AbortFlag = 1;
     };
     try {
-        data_ = section::readAxialineDataFile(folder_);
+        data_ = section::readAxialineDataFile(folder_, !recalc_);
         openFiles();
         cent_.line();
         TD0_ = data_.startTD;
@@ -776,8 +778,9 @@ Outcome Run::go()
             rec.Code = 0;
             rec.STA = "IP." + num(data_.firstIpNo + k - 1);
             rec.X = ip.X, rec.Y = ip.Y;
-            if (!recalc_)
-                rec.A1 = std::fabs(ip.A1), rec.R = std::fabs(ip.R), rec.A2 = std::fabs(ip.A2);
+            // The curve values stay on the IP records in the recomputation too: the alignment
+            // export takes the radii and parameters from them.
+            rec.A1 = std::fabs(ip.A1), rec.R = std::fabs(ip.R), rec.A2 = std::fabs(ip.A2);
             records_.push_back(rec);
         }
         if (data_.ipOverflow) {
@@ -858,10 +861,8 @@ Outcome Run::go()
                 elementRow(3, n, TDstart, &e, ip.X, ip.Y);
             } else {
                 clothoidBlock(n, e, ip, TDstart + e.L1 + e.Lc / 2);
-                if (!recalc_) {
-                    AxialineRecord& rec = records_[static_cast<size_t>(i - 2)];
-                    rec.A1 = e.A1, rec.R = e.s * e.R, rec.A2 = e.A2;
-                }
+                AxialineRecord& rec = records_[static_cast<size_t>(i - 2)];
+                rec.A1 = e.A1, rec.R = e.s * e.R, rec.A2 = e.A2;
             }
             if (lines_ > 34)
                 pageBreak();

@@ -120,8 +120,8 @@ void Calculation::ComputeProfilePoints()
             join(td, h);
     // The stakes of the centreline data are placed too, so that the walk stops there; with
     // no height they are never written.
-    for (const auto& stake : section::readAxialineDataFile(site_).stakes)
-        join(stake.TD, 0);
+    for (double td : section::readAxialineStakeChainages(site_))
+        join(td, 0);
     if (joined.size() > static_cast<size_t>(kMaxProfilePoints)) {
         out_.list.emplace_back(" 縦断点座標計算を中止しました。");
         stop("縦断点データ   Over Flow   Max = 3000 点\n\n１．標高ピッチを変更してください。\n"

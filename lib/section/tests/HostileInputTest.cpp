@@ -108,6 +108,16 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              return summary;
          }},
         {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    2,    2.000000,    0.000000,  7,終点 ,  ,  ,  ,\r\n"
+                       "    3, 手入力の注記\r\n    5,     R2         R1        追加距離      L1         L2\r\n"
+                       "    6,          ,    -3.000,     25.5000,     4.500,          ,\r\n"
+                       "    7,          ,          ,  -9999.0000,          ,          ,\r\n    8,,,** DATA END **,\r\n"),
+         [f] {
+             std::string summary;
+             for (double td : readAxialineStakeChainages(f.string() + "/")) summary += text::writeNumber(td) + ";";
+             return summary;
+         }},
+        {kAxialineDataFile,
          text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    1, プラス杭及び幅杭データ\r\n"
                        "    2,     L2         L1        追加距離      R1         R2\r\n"
                        "    3,          ,    -3.000,     25.5000,     4.500,          ,\r\n"),

@@ -52,17 +52,17 @@ TEST_F(AlignmentRecalc, SimpleCurveMainPointsAndStations)
         EXPECT_NEAR(r->R, m.code == 9 ? 0 : 100, 1e-9) << m.name;
     }
     const auto all = records();
-    // The IP record first, holding its coordinates alone; the first point has the kind of
-    // its chainage, a station.
+    // The IP record first, with its coordinates and its curve's radius; the first point is
+    // the BP, named after its station, as the centreline program writes them.
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0].Code, 0);
     EXPECT_EQ(text::trimmed(all[0].STA), "IP.1");
-    EXPECT_EQ(all[0].R, 0);
-    EXPECT_EQ(all[1].Code, 1);
+    EXPECT_EQ(all[0].R, 100);
+    EXPECT_EQ(all[1].Code, 5);
     EXPECT_EQ(text::trimmed(all[1].STA), "NO.0");
     std::vector<std::string> stations;
     for (const auto& r : all)
-        if (r.Code == 1) {
+        if (r.Code == 1 || r.Code == 5) {
             stations.push_back(text::trimmed(r.STA));
             EXPECT_NEAR(std::fmod(r.TD, 20), 0, 1e-6);
         }
@@ -105,8 +105,15 @@ TEST_F(AlignmentRecalc, ClothoidEntrySpiral)
     EXPECT_NEAR(ke->A1, 60, 1e-9);
     EXPECT_NEAR(ke->L1, 40, 1e-9);
     EXPECT_NEAR(ke->R, 90, 1e-9);
-    // The exit spiral keeps its parameter and length in A1 and L1, never in A2 and L2.
+    // The exit spiral keeps its parameter and length in A1 and L1, never in A2 and L2; the
+    // IP record holds the curve's parameters.
     for (const auto& r : records()) {
+        if (r.Code == 0) {
+            EXPECT_EQ(r.A1, 60);
+            EXPECT_EQ(r.A2, 60);
+            EXPECT_EQ(r.R, 90);   // signed: the curve turns right
+            continue;
+        }
         EXPECT_EQ(r.A2, 0) << r.STA;
         EXPECT_EQ(r.L2, 0) << r.STA;
     }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "StakecoordsFixture.h"
 #include "bas_StakecoordsKeisan.h"
+#include "section/AlignmentSima.h"
 
 namespace zv::stakecoords::tests {
 namespace {
@@ -116,6 +118,84 @@ TEST_F(Stakecoords, LongitudinalPointsArePairedByChainage)
     EXPECT_EQ(lines[5], "A01,    3,J12            ,     109.983,       0.500,   12.000,");
     // The centreline result file now holds the recomputed walk.
     EXPECT_TRUE(record("+10"));
+}
+
+// The alignment SIMA export reads the BP record and the curve values of the IP records:
+// after the recomputation it describes the same alignment as the centreline program's
+// file did, route by route.
+TEST_F(Stakecoords, AlignmentExportIsTheSameAfterTheRecomputation)
+{
+    // A circular curve turning right, a symmetric clothoid turning left, a plus stake.
+    writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 400, 2, 80, 150}, {600, 400, 7}}, {30.5});
+    computeCentreline();
+    const std::vector<std::string> before = section::makeAlignmentSima(site_, "試験路線", 9);
+    auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    ASSERT_TRUE(has(before, "F00,2,1,／ 中心線（曲線含み） ／,3,"));
+    ASSERT_TRUE(has(before, "C01,0,         -100.0000,"));
+    ASSERT_TRUE(has(before, "C02,             80.0000,          0.0000,         -150.0000,"));
+
+    writeProfile({{"NO.0", 0, 10.0}, {"NO.1", 20, 10.5}, {"NO.2", 40, 11.0}});
+    const K::Outcome out = calculate(1, 2);
+    ASSERT_EQ(out.abort, 0);
+    ASSERT_TRUE(out.boxes.empty());
+    EXPECT_EQ(section::makeAlignmentSima(site_, "試験路線", 9), before);
+}
+
+// The stake rows are found by their header wherever it stands, as a hand-edited data file
+// has it; the stake's chainage still gets its record in the recomputed walk.
+TEST_F(Stakecoords, StakeHeaderIsSearchedFor)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&, size_t header)> edit;
+    };
+    const Case cases[] = {
+        {"the empty row and the title row before the header removed",
+         [](std::vector<std::string>& l, size_t h) { l.erase(l.begin() + static_cast<long>(h) - 2, l.begin() + static_cast<long>(h)); }},
+        {"a note line added before the header",
+         [](std::vector<std::string>& l, size_t h) { l.insert(l.begin() + static_cast<long>(h), "   99, 手入力の注記,"); }},
+        {"the sides swapped",
+         [](std::vector<std::string>& l, size_t h) {
+             l[h] = l[h].substr(0, 6) + "     R2         R1        追加距離      L1         L2";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeData({{0, 0, 0}, {200, 0, 1, 0, 100}, {200, 200, 7}}, {30.5});
+        computeCentreline();
+        std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+        size_t header = 0;
+        while (header < lines.size() && section::stakeHeaderTitle(lines[header]) != "L2")
+            ++header;
+        ASSERT_LT(header, lines.size());
+        c.edit(lines, header);
+        text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+        writeProfile({{"NO.0", 0, 10.0}, {"NO.1", 20, 10.5}});
+        const K::Outcome out = calculate(1, 2);
+        EXPECT_EQ(out.abort, 0);
+        EXPECT_TRUE(out.boxes.empty());
+        const auto* stake = record("+10.5");
+        ASSERT_TRUE(stake);
+        EXPECT_EQ(stake->Code, 2);
+        EXPECT_NEAR(stake->TD, 30.5, 1e-9);
+    }
+
+    // Without any header the reading runs past the end of the file.
+    std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& l) {
+                                   const std::string t = section::stakeHeaderTitle(l);
+                                   return t == "L2" || t == "R2";
+                               }),
+                lines.end());
+    text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+    const K::Outcome out = calculate(1, 2);
+    EXPECT_EQ(out.abort, 1);
+    ASSERT_EQ(out.boxes.size(), 1u);
+    ASSERT_TRUE(out.boxes[0].error);
+    EXPECT_EQ(out.boxes[0].error->number(), err::InputPastEnd);
 }
 
 TEST_F(Stakecoords, ThreeThousandLongitudinalPointsAtMost)
