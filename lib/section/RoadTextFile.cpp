@@ -94,8 +94,9 @@ std::vector<RoadSection> riverSections(const std::filesystem::path& siteFolder)
                     throw RuntimeError(err::Subscript, "測点 " + s.name + " の " + std::to_string(p.line) +
                                                            " 行目：杭の前に横断点がありません。");
                 const RoadOffset before = side.back();
-                // The left-bank pile lies left of the centre like every other left point.
-                append(side, s, p.code == "1" ? -p.distance : p.distance, p.elevation);
+                // The pile keeps its offset as recorded, on either bank: the road-CAD program
+                // reading the file expects the left-bank pile so.
+                append(side, s, p.distance, p.elevation);
                 append(side, s, before.offset, before.height);
                 if (p.code == "1")
                     right = true;

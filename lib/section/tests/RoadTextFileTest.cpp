@@ -151,8 +151,8 @@ TEST_F(RiverRoadTextTest, BankPilesRiseAndReturnOnTheirSide)
     const std::vector<std::string> expected = {
         kRoadTextTitle, "   1", "01NO.1           15.2500   15.5000    100.0000", "   4   5" + std::string(34, ' '),
         // Left from the centre out: the copy of the point before the pile, the pile (its
-        // distance negated like every left point), the point, the far point.
-        "    -3.000    13.000", "    -3.000    15.500", "    -3.000    13.000", "     0.000    15.000",
+        // distance as recorded, not negated like the ground points), the point, the far point.
+        "    -3.000    13.000", "     3.000    15.500", "    -3.000    13.000", "     0.000    15.000",
         "     8.000    12.000", "    12.000    13.000", "    12.000    15.800", "    12.000    13.000",
         "    14.000    15.000"};
     EXPECT_EQ(road(), expected);
