@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "exchange/SimaFile.h"
@@ -25,6 +26,29 @@ constexpr auto Route = SimaSectionLayout::Route;
 
 bool includesProfile(int range) { return range == kSimaProfileOnly || range == kSimaBoth; }
 bool includesSections(int range) { return range == kSimaSectionsOnly || range == kSimaBoth; }
+
+// The cross-section result rows an import writes: ten columns for the names and the
+// distances, and blanks for a pile height that is not there.
+constexpr const char* kImportedStationEnd = "          ,          ,          ,,";
+
+std::string pileText(double pile)
+{
+    return std::fabs(pile) < 0.0001 ? text::Space(10) : calc::fun_Dbl_Format2::Dbl_Format2(pile, 10, 3);
+}
+
+std::string importedStationLine(const std::string& name, double added, double ground, double pile)
+{
+    using calc::fun_Dbl_Format2::Dbl_Format2;
+    return calc::fun_Str_Format::Str_Format(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
+           Dbl_Format2(ground, 10, 2) + "," + pileText(pile) + ",";
+}
+
+std::string importedPointLine(double distance, double height, const std::string& second, const std::string& name)
+{
+    using calc::fun_Dbl_Format2::Dbl_Format2;
+    return Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3) + "," + second + "," +
+           calc::fun_Str_Format::Str_Format(name, 10, 0) + ",";
+}
 
 bool exists(const std::filesystem::path& siteFolder, const char* name)
 {
@@ -114,7 +138,6 @@ bool routeResultsExist(const std::filesystem::path& siteFolder)
 
 void importRouteSima(const std::filesystem::path& siteFolder, const std::filesystem::path& source, int range)
 {
-    using calc::fun_Str_Format::Str_Format;
     auto reader = exchange::SimaReader::fromFile(source);
     std::vector<std::string> profile, sections;
     std::string workName;
@@ -133,20 +156,21 @@ void importRouteSima(const std::filesystem::path& siteFolder, const std::filesys
                                           present(second) ? std::optional<double>(second) : std::nullopt));
         } else if (r.code == "I01") {
             if (stationOpen)
-                sections.push_back(kRoadsectionStationEnd);
+                sections.push_back(kImportedStationEnd);
             stationOpen = true;
-            stationPile = present(r.number(4)) ? r.number(4) : 0.0;
-            sections.push_back(roadsectionStationLine(text::trimmed(Str_Format(r.field(1), 10, 0)), r.number(2),
-                                                      r.number(3), stationPile));
+            stationPile = r.number(4);
+            sections.push_back(importedStationLine(text::trimmed(r.field(1)), r.number(2), r.number(3), stationPile));
         } else if (r.code == "I02") {
+            // The point at the centre standing at the station's pile height is its pile head:
+            // it carries the pile height as its second height, and its own name ("中心杭").
             const double d = r.number(2), h = r.number(3);
-            const bool pileHead = present(stationPile) && !present(d) && std::fabs(h - stationPile) < 0.0001;
-            sections.push_back(roadsectionPointLine(d, h, pileHead ? stationPile : 0.0,
-                                                    text::trimmed(Str_Format(r.field(1), 10, 0))));
+            const bool pileHead = std::fabs(d) < 0.0001 && std::fabs(h - stationPile) < 0.0001;
+            sections.push_back(importedPointLine(d, h, pileHead ? pileText(stationPile) : text::Space(10),
+                                                   text::trimmed(r.field(1))));
         }
     }
     if (includesSections(range)) {
-        sections.push_back(kRoadsectionStationEnd);
+        sections.push_back(kImportedStationEnd);
         sections.push_back(kRoadsectionEndLine);
     }
     if (includesProfile(range))

@@ -167,6 +167,33 @@ TEST_F(RouteSimaConversionTest, ImportGivesBackTheResults)
     EXPECT_EQ(raw.back(), ",,,,,,,,,** END **");
 }
 
+// The rows of an imported section file, column by column: names and distances in 10
+// columns, a pile height of 0 as blanks, and each pile head keeping its name.
+TEST_F(RouteSimaConversionTest, ImportWritesTheSectionRowsInTheirColumns)
+{
+    writeSections();
+    const auto sim = folder() / "out.sim";
+    exportRouteSima(folder(), sim, "工事", kSimaSectionsOnly);
+    importRouteSima(folder(), sim, kSimaSectionsOnly);
+    const std::vector<std::string> expected = {
+        "路線A",
+        "NO.1      ,    20.000,     12.35,    12.800,",
+        "    -5.000,    12.000,          ,GL        ,",
+        "     0.000,    12.350,          ,          ,",
+        "     0.000,    12.800,    12.800,中心杭    ,",
+        "     0.000,    12.350,          ,          ,",
+        "     2.500,    12.400,          ,          ,",
+        "     2.500,    12.900,          ,方向杭    ,",
+        "     2.500,    12.400,          ,          ,",
+        "          ,          ,          ,,",
+        "NO.3      ,    40.000,     10.00,          ,",
+        "     1.000,    10.000,          ,AS        ,",
+        "          ,          ,          ,,",
+        ",,,,,,,,,** END **",
+    };
+    EXPECT_EQ(read(folder() / kRoadsectionKekkaFile), expected);
+}
+
 TEST_F(RouteSimaConversionTest, ProfileOnlyImportLeavesSectionsAlone)
 {
     writeSections();
