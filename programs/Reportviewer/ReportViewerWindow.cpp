@@ -288,8 +288,13 @@ void ReportViewerWindow::printClicked() {
     const std::vector<ReportPage> pages = currentPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(QString::fromStdString(path_)).fileName());
-    if (!DialogService::instance().print("印刷", printer, this)) return;
-    if (!paintReport(printer, pages))
+    if (!DialogService::instance().print("印刷", printer, this, static_cast<int>(pages.size()))) return;
+    const std::vector<ReportPage> chosen = chosenPages(pages, printer);
+    if (chosen.empty()) {
+        MsgBox("指定されたページはありません。", Icon::Exclamation, Buttons::OK, Title);
+        return;
+    }
+    if (!paintReport(printer, chosen))
         MsgBox("印刷できませんでした。", Icon::Critical, Buttons::OK, Title);
 }
 

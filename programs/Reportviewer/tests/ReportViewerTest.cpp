@@ -132,6 +132,22 @@ TEST(ReportViewer, PrintGoesThroughTheDialogServiceOneSheetPerPage) {
     EXPECT_EQ(pdfSheets(pdf), 2);
 }
 
+TEST(ReportViewer, PrintPrintsThePagesChosen) {
+    std::string report;
+    for (int p = 1; p <= 4; ++p) report += std::string(100, ' ') + "Page   " + std::to_string(p) + "\r\n\r\n測点\r\n\f\r\n";
+    TempFolder dir;
+    ReportViewerWindow window;
+    ASSERT_TRUE(window.openReport(finishedReport(dir, "Book.txt", zv::text::toCp932(report))));
+    ScopedDialogs dialogs;
+    const std::string some = (dir / "some.pdf").string(), all = (dir / "all.pdf").string();
+    dialogs->expectPrintPages(some, 2, 3, "印刷").expectPrint(all, "印刷");
+    window.printClicked();
+    window.printClicked();
+    EXPECT_EQ(dialogs->dialogs().at(0).pages, 4);
+    EXPECT_EQ(pdfSheets(some), 2);
+    EXPECT_EQ(pdfSheets(all), 4);
+}
+
 TEST(ReportViewer, AFinishedReportTakesNoTypingAndIsNeverWritten) {
     TempFolder dir;
     const std::string book = finishedReport(dir, "Sectprops.txt", twoPageReport());
