@@ -107,7 +107,7 @@ install_default_settings() {
     write_setting "$dir/AutoCADPath.sav" "$program"
   fi
   if [ ! -f "$dir/AcrobatPath.sav" ] &&
-     program="$(find_program evince okular atril xreader qpdfview mupdf zathura)"; then
+     program="$(find_program evince okular atril qpdfview mupdf xreader)"; then
     write_setting "$dir/AcrobatPath.sav" "$program"
   fi
 }
