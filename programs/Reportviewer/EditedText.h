@@ -15,10 +15,11 @@ struct EditedText {
 };
 
 // Reads file bytes for editing. The line end is the first one the file uses (CR LF for a
-// file without any, as the suite writes); every line end of the text becomes "\n". A
-// file whose bytes would not come back the same from an unchanged save (bytes that are
-// not CP932) is not faithful: it must not be edited, or the save would change lines the
-// user never touched.
+// file without any, as the suite writes); every line end of the text becomes "\n", so a
+// file that mixes several kinds is saved with its first kind throughout (every reader of
+// the suite takes any kind). A file whose characters would not come back as the same
+// bytes (bytes that are not CP932) is not faithful: it must not be edited, or the save
+// would change lines the user never touched.
 EditedText decodeForEditing(std::string_view bytes);
 
 struct EncodedText {

@@ -2,7 +2,10 @@
 // line ends, its last line break and its CP932 text are kept.
 #include "EditedText.h"
 
+#include "HostileFiles.h"
+#include "TempFolder.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,20 @@ TEST(EditedText, BytesThatAreNotCp932AreNotFaithful)
     // A lone lead byte and a byte CP932 leaves undefined would come back as other bytes.
     for (const std::string& bytes : {std::string("ab\x81\r\n"), std::string("x\xA0y\r\n")})
         EXPECT_FALSE(decodeForEditing(bytes).faithful);
+}
+
+// A damaged data file opens or is refused, and what opens for editing saves back without
+// a character the file cannot hold; line ends of any kind give the same text.
+TEST(EditedText, DamagedFilesOpenOrAreRefused)
+{
+    testing_support::TempFolder dir;
+    const auto file = dir / "SectpropsData.dat";
+    testing_support::expectTextReaderSound(file, kLevels + "\r\n     2,           ,    11.000,           ,\r\n", [&] {
+        const EditedText edited = decodeForEditing(text::readBytes(file));
+        if (edited.faithful)
+            EXPECT_EQ(encodeEdited(edited.text, edited).badLine, 0);
+        return edited.text;
+    });
 }
 
 }  // namespace
