@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -102,18 +103,18 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     findBar_->addWidget(next);
     connect(findText_, &QLineEdit::returnPressed, this, [this] { findNextClicked(); });
     connect(next, &QPushButton::clicked, this, [this] { findNextClicked(); });
-    QAction* hide = new QAction(findBar_);
-    hide->setShortcut(Qt::Key_Escape);
-    hide->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(hide, &QAction::triggered, this, [this] {
+    auto* hide = new QShortcut(QKeySequence(Qt::Key_Escape), findBar_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(hide, &QShortcut::activated, this, [this] {
         findBar_->hide();
         view_->setFocus();
     });
-    findBar_->addAction(hide);
     addToolBar(Qt::BottomToolBarArea, findBar_);
     findBar_->hide();
 
-    connect(view_->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    // Only an edited file has the mark of unsaved changes in its title; filling the view
+    // with a report's pages is no change.
+    connect(view_->document(), &QTextDocument::modificationChanged, this,
+            [this](bool changed) { setWindowModified(editing_ && changed); });
     connect(view_, &QTextEdit::undoAvailable, undo_, [this](bool on) { undo_->setEnabled(editing_ && on); });
     connect(view_, &QTextEdit::redoAvailable, redo_, [this](bool on) { redo_->setEnabled(editing_ && on); });
 
@@ -220,12 +221,17 @@ bool ReportViewerWindow::saveClicked() {
         }
         return false;
     }
+    // The new file takes the old one's permissions (a site folder shared by a group
+    // keeps its files writable for the group).
+    std::error_code ec;
+    const auto mode = std::filesystem::status(path_, ec).permissions();
     try {
         zv::text::atomicWrite(path_, encoded.bytes);
     } catch (const zv::RuntimeError& e) {
         MsgBox(e.description() + "\r\n" + path_, Icon::Critical, Buttons::OK, Title);
         return false;
     }
+    if (!ec) std::filesystem::permissions(path_, mode, std::filesystem::perm_options::replace, ec);
     view_->document()->setModified(false);
     pages_ = currentPages();
     return true;

@@ -69,6 +69,19 @@ void type(const QString& text) {
     }
 }
 
+// A writable level data file in the folder, as its creation step leaves it.
+std::string putLevelData(const TempFolder& dir, const std::string& name = "SectpropsData.dat") {
+    putBytes(dir / name, levelData());
+    return (dir / name).string();
+}
+
+// Opens the file as the user does and leaves the window active with the focus in its text.
+bool openActive(ReportViewerWindow& window, const std::string& file) {
+    if (!window.openReport(file)) return false;
+    activate(window);
+    return true;
+}
+
 // Puts the cursor on a line (1-based) at a column, as a click there does.
 void clickAt(ReportViewerWindow& window, int line, int column) {
     QTextCursor cursor(window.view()->document()->findBlockByNumber(line - 1));
@@ -152,8 +165,7 @@ TEST(ReportViewer, AFinishedReportTakesNoTypingAndIsNeverWritten) {
     TempFolder dir;
     const std::string book = finishedReport(dir, "Sectprops.txt", twoPageReport());
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport(book));
-    activate(window);
+    ASSERT_TRUE(openActive(window, book));
     EXPECT_FALSE(window.editing());
     type("123");
     press(Qt::Key_Delete);
@@ -165,11 +177,13 @@ TEST(ReportViewer, AFinishedReportTakesNoTypingAndIsNeverWritten) {
 
 TEST(ReportViewer, ADataFileIsCorrectedAndSavedInItsOwnForm) {
     TempFolder dir;
-    const std::string data = (dir / "SectpropsData.dat").string();
-    putBytes(data, levelData());
+    const std::string data = putLevelData(dir);
+    namespace fs = std::filesystem;
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write;
+    fs::permissions(data, shared);
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport(data));
-    activate(window);
+    ASSERT_TRUE(openActive(window, data));
     ASSERT_TRUE(window.editing());
     EXPECT_FALSE(window.view()->isReadOnly());
     EXPECT_EQ(window.view()->toPlainText().split('\n').at(1), QStringLiteral("     1, No.1      ,    水  位  摘  要"));
@@ -194,18 +208,15 @@ TEST(ReportViewer, ADataFileIsCorrectedAndSavedInItsOwnForm) {
                                                  "     2,           ,    11.000,           ,\r\n"
                                                  "     3,           ,    12.500,計画高水位 ,\r\n"
                                                  "     4,,,,*** DATA END ***\r\n"));
-    const auto mode = std::filesystem::status(data).permissions();
-    EXPECT_NE(mode & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+    EXPECT_EQ(fs::status(data).permissions(), shared);   // the file keeps its permissions
     EXPECT_TRUE(window.close());
 }
 
 TEST(ReportViewer, ACharacterCp932LacksIsRefusedWithItsLineAndNothingIsWritten) {
     TempFolder dir;
-    const std::string data = (dir / "Rigornet.dat").string();
-    putBytes(data, levelData());
+    const std::string data = putLevelData(dir, "Rigornet.dat");
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport(data));
-    activate(window);
+    ASSERT_TRUE(openActive(window, data));
     clickAt(window, 3, 0);
     type(QStringLiteral("鷗"));
     {
@@ -225,11 +236,9 @@ TEST(ReportViewer, ACharacterCp932LacksIsRefusedWithItsLineAndNothingIsWritten) 
 TEST(ReportViewer, ClosingWithUnsavedChangesAsks) {
     const std::string question = "「SectpropsData.dat」は変更されています。\r\n変更を保存しますか？";
     TempFolder dir;
-    const std::string data = (dir / "SectpropsData.dat").string();
-    putBytes(data, levelData());
+    const std::string data = putLevelData(dir);
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport(data));
-    activate(window);
+    ASSERT_TRUE(openActive(window, data));
     clickAt(window, 1, 0);
     type("X");
     ScopedDialogs dialogs;
@@ -243,8 +252,7 @@ TEST(ReportViewer, ClosingWithUnsavedChangesAsks) {
 
     // Yes saves before the window goes.
     ReportViewerWindow again;
-    ASSERT_TRUE(again.openReport(data));
-    activate(again);
+    ASSERT_TRUE(openActive(again, data));
     clickAt(again, 1, 0);
     type("X");
     dialogs->expectMessage(Answer::Yes, "Reportviewer", question);
@@ -255,12 +263,10 @@ TEST(ReportViewer, ClosingWithUnsavedChangesAsks) {
 TEST(ReportViewer, FindGoesFromPlaceToPlaceInBothModes) {
     TempFolder dir;
     const std::string book = finishedReport(dir, "TrvList.txt", twoPageReport());
-    const std::string data = (dir / "SectpropsData.dat").string();
-    putBytes(data, levelData());
+    const std::string data = putLevelData(dir);
     for (const std::string& file : {book, data}) {
         ReportViewerWindow window;
-        ASSERT_TRUE(window.openReport(file));
-        activate(window);
+        ASSERT_TRUE(openActive(window, file));
         press(Qt::Key_F, Qt::ControlModifier);
         ASSERT_EQ(QApplication::focusWidget(), window.findText()) << file;
         const QString wanted = file == book ? QStringLiteral("Page") : QStringLiteral("    ,");
@@ -283,6 +289,10 @@ TEST(ReportViewer, FindGoesFromPlaceToPlaceInBothModes) {
         type("No.99");
         press(Qt::Key_Return);
         EXPECT_EQ(window.view()->textCursor().blockNumber(), first.blockNumber()) << file;
+        // Escape puts the search away and the focus back in the text.
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(window.findText()->isVisible()) << file;
+        EXPECT_EQ(QApplication::focusWidget(), window.view()) << file;
     }
 }
 
