@@ -143,6 +143,7 @@
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
+#include "EditedText.h"
 #include "bas_RivsectionKeisan.h"
 #include "SectionDrawing.h"
 #include "SectionSimaFile.h"
@@ -400,6 +401,11 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"LevelCheckResults", "LevelTenken.sav", P::Site, [](F f) { control::readLevelCheckResults(f.site); }},
         {"ListPage", "TrvListPage.sav", P::Site, [](F f) { pointregistry::readListPage(f.site.string() + "/"); }},
         {"ReportPages", "Seika.txt", P::Site, [](F f) { ui::readReportPages(f.site / "Seika.txt"); }},
+        {"EditedText", "SectpropsData.dat", P::Site, [](F f) {
+             // A file the viewer lets the user edit gives back only characters it can write.
+             const auto edited = reportviewer::decodeForEditing(text::readBytes(f.site / "SectpropsData.dat"));
+             if (edited.faithful && reportviewer::encodeEdited(edited.text, edited).badLine != 0) std::abort();
+         }},
         {"Profile", "Setting.ini", P::Site, [](F f) {
              text::profileString(f.site / "Setting.ini", "Main", "Key", "");
              text::profileInt(f.site / "Setting.ini", "Main", "Count", 0);

@@ -68,12 +68,28 @@ write_setting() {
   mv -f "$temp" "$file"
 }
 
+# The first of the named programs found on the search path (ZORV_PROGRAM_PATH, else
+# PATH), as its full path; nothing when none is installed.
+find_program() {
+  local name found
+  for name in "$@"; do
+    if found="$(PATH="${ZORV_PROGRAM_PATH:-$PATH}" command -v -- "$name" 2>/dev/null)" && [ -x "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The settings a first job needs that have a sound default, each written only when
 # missing (a reinstallation keeps what the user set): the site root, the report viewer,
 # and the era of report dates as the era window writes it (令和: era year = year - 2018).
-# The administrator and the geoid model have no default: the user sets them.
+# The outside programs the suite starts are written when they are installed: the
+# spreadsheet (LibreOffice Calc), the CAD program (LibreCAD) and a PDF viewer; without
+# one, the program that first needs it asks for it. The administrator and the geoid
+# model have no default: the user sets them.
 install_default_settings() {
-  local dir="$1" root="${ZORV_SITE_ROOT:-$HOME/ZorvatrineSites/}"
+  local dir="$1" root="${ZORV_SITE_ROOT:-$HOME/ZorvatrineSites/}" program
   if [ ! -f "$dir/DrivePath.sav" ]; then
     mkdir -p "$root"
     write_setting "$dir/DrivePath.sav" "$root"
@@ -83,6 +99,16 @@ install_default_settings() {
   fi
   if [ ! -f "$dir/S_Wareki.sav" ]; then
     write_setting "$dir/S_Wareki.sav" '"令和"' 2018
+  fi
+  if [ ! -f "$dir/ExcelPath.sav" ] && program="$(find_program localc libreoffice soffice)"; then
+    write_setting "$dir/ExcelPath.sav" "$program"
+  fi
+  if [ ! -f "$dir/AutoCADPath.sav" ] && program="$(find_program librecad)"; then
+    write_setting "$dir/AutoCADPath.sav" "$program"
+  fi
+  if [ ! -f "$dir/AcrobatPath.sav" ] &&
+     program="$(find_program evince okular atril qpdfview mupdf xreader)"; then
+    write_setting "$dir/AcrobatPath.sav" "$program"
   fi
 }
 

@@ -17,11 +17,24 @@ NAMESPACES = {
     "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
     "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
     "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+    "svg": "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0",
     "number": "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0",
     "of": "urn:oasis:names:tc:opendocument:xmlns:of:1.2",
 }
 # Every document declares these; "number" (number styles) and "of" (formulas) on request.
-BASE_NAMESPACES = ["office", "style", "text", "table", "fo"]
+BASE_NAMESPACES = ["office", "style", "text", "table", "fo", "svg"]
+
+# The font of every cell, declared so that the spreadsheet program takes it: a font named
+# without its declaration is dropped, and Japanese text then falls back to whatever font
+# the system has for East Asian text (often one with Chinese glyph forms, and wider, so
+# that headings no longer fit their cells). The Japanese language of the text picks the
+# Japanese forms as well; the same font for Latin text keeps one font per cell, as the
+# .xls format holds.
+FONT = "IPAGothic"
+FONT_DECLS = ("<office:font-face-decls>\n"
+              f' <style:font-face style:name="{FONT}" svg:font-family="{FONT}" style:font-family-generic="modern"'
+              ' style:font-pitch="fixed"/>\n'
+              "</office:font-face-decls>\n")
 
 BOX = 'fo:border="0.5pt solid #000000"'
 UNDERLINE = 'fo:border-bottom="0.5pt solid #000000"'
@@ -31,15 +44,18 @@ TAIL = "</office:spreadsheet></office:body></office:document>\n"
 
 def head(font_size, page, styles, namespaces=("number",)):
     """The document up to its first table: the namespaces, the default cell font (IPA Gothic,
-    `font_size` points), the page layout `page` (from page()) and the automatic `styles`."""
+    `font_size` points, Japanese), the page layout `page` (from page()) and the automatic
+    `styles`."""
     declared = "\n ".join(f'xmlns:{name}="{NAMESPACES[name]}"' for name in BASE_NAMESPACES + list(namespaces))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             f"<office:document {declared}\n"
             ' office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
+            + FONT_DECLS +
             "<office:styles>\n"
             ' <style:default-style style:family="table-cell">\n'
-            f'  <style:text-properties style:font-name-asian="IPAGothic" fo:font-size="{font_size}pt"'
-            f' style:font-size-asian="{font_size}pt"/>\n'
+            f'  <style:text-properties style:font-name="{FONT}" style:font-name-asian="{FONT}"'
+            ' style:language-asian="ja" style:country-asian="JP"'
+            f' fo:font-size="{font_size}pt" style:font-size-asian="{font_size}pt"/>\n'
             " </style:default-style>\n"
             "</office:styles>\n"
             "<office:automatic-styles>\n"
@@ -50,11 +66,17 @@ def head(font_size, page, styles, namespaces=("number",)):
             "<office:body><office:spreadsheet>\n")
 
 
-def page(width, height, margin, fit_to_page=False):
+def page(width, height, margin, fit_to_page=False, pages_down=0):
     """The page layout of every sheet, sizes in mm; landscape when wider than high.
-    `fit_to_page` prints each sheet on one page."""
+    `fit_to_page` prints each sheet on one page; `pages_down` > 0 prints its columns across
+    one page and its rows on that many pages (as the sheet's page breaks divide them),
+    scaled down as far as that takes."""
     orientation = "landscape" if width > height else "portrait"
-    fit = ' style:scale-to-X="1" style:scale-to-Y="1"' if fit_to_page else ""
+    fit = ""
+    if fit_to_page:
+        fit = ' style:scale-to-X="1" style:scale-to-Y="1"'
+    elif pages_down:
+        fit = f' style:scale-to-X="1" style:scale-to-Y="{pages_down}"'
     return (f' <style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="{width}mm"'
             f' fo:page-height="{height}mm" style:print-orientation="{orientation}" fo:margin="{margin}mm"{fit}/>'
             "</style:page-layout>\n")
@@ -73,6 +95,12 @@ def column_style(name, width):
 def row_style(name, height):
     return (f' <style:style style:name="{name}" style:family="table-row"><style:table-row-properties'
             f' style:row-height="{height}mm"/></style:style>\n')
+
+
+def page_break_row_style(name):
+    """A row that starts a new printed page."""
+    return (f' <style:style style:name="{name}" style:family="table-row"><style:table-row-properties'
+            ' fo:break-before="page"/></style:style>\n')
 
 
 def table_style(name):
@@ -145,11 +173,16 @@ def line(texts, columns, style=None, styles=None, pad=False):
     return row([cell(text or None, styles[i] if styles else style) for i, text in enumerate(fields)])
 
 
-def table(name, columns, rows, style=None):
-    """A sheet named `name` with one column per style in `columns`, then its `rows`."""
+def table(name, columns, rows, style=None, header_rows=0):
+    """A sheet named `name` with one column per style in `columns`, then its `rows`; the
+    first `header_rows` rows are printed again at the top of every page."""
     attrs = f' table:style-name="{style}"' if style else ""
     cols = "".join(f'<table:table-column table:style-name="{c}"/>' for c in columns)
-    return f'<table:table table:name="{escape(name)}"{attrs}>{cols}\n' + "".join(rows) + "</table:table>\n"
+    body = "".join(rows)
+    if header_rows:
+        body = ("<table:table-header-rows>" + "".join(rows[:header_rows]) + "</table:table-header-rows>\n"
+                + "".join(rows[header_rows:]))
+    return f'<table:table table:name="{escape(name)}"{attrs}>{cols}\n' + body + "</table:table>\n"
 
 
 def write(path, document_head, tables):

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
@@ -20,13 +21,19 @@ bool askForPath()
     return gs().AbortFlag != 1;
 }
 
+// The arguments that start `program` on `document`: the document alone, except a CSV
+// file for LibreOffice. The suite's CSV files are CP932 with comma separators, and Calc
+// would take them for UTF-8 (or ask); its CSV import options on the command line name
+// the character set, so the Japanese headers read right without a question.
+std::vector<std::string> documentArguments(const std::string& program, const std::string& document);
+
 // The opener of a document given by its full path (PDF viewer, spreadsheet program).
 template <class Window>
 void openDocument(const char* pathFile, std::optional<std::string> (*readPath)(),
                   std::string ProgramState::*variable, const std::string& document)
 {
     auto& s = gs();
-    const auto start = [&] { ui::startProgram(s.*variable, {document}); };
+    const auto start = [&] { ui::startProgram(s.*variable, documentArguments(s.*variable, document)); };
     try {
         if (std::filesystem::exists(programFile(pathFile))) {
             s.*variable = readPath().value_or("");

@@ -95,10 +95,9 @@ public:
         return chosen.toStdString();
     }
 
-    bool print(QWidget* parent, const std::string& title, QPrinter& printer) override {
-        QPrintDialog dialog(&printer, defaultParent(parent));
-        dialog.setWindowTitle(q(title));
-        return dialog.exec() == QDialog::Accepted;
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer, int pages) override {
+        const auto dialog = buildPrintDialog(defaultParent(parent), title, printer, pages);
+        return dialog->exec() == QDialog::Accepted;
     }
 };
 
@@ -108,6 +107,19 @@ DialogBackend& qtBackend() {
 }
 
 }  // namespace
+
+std::unique_ptr<QPrintDialog> buildPrintDialog(QWidget* parent, const std::string& title, QPrinter& printer,
+                                               int pages) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(q(title));
+    // What is printed is a whole document: all of it or some of its pages, never a
+    // selection or "the current page".
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (pages > 0) dialog->setMinMax(1, pages);
+    return dialog;
+}
 
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
                                              Icon icon, Buttons buttons) {
@@ -272,9 +284,9 @@ std::string DialogService::chooseFolder(const std::string& title, const std::str
     return current(keep).chooseFolder(parent, title, startFolder);
 }
 
-bool DialogService::print(const std::string& title, QPrinter& printer, QWidget* parent) {
+bool DialogService::print(const std::string& title, QPrinter& printer, QWidget* parent, int pages) {
     auto keep = backend_;
-    return current(keep).print(parent, title, printer);
+    return current(keep).print(parent, title, printer, pages);
 }
 
 Answer MsgBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {

@@ -38,8 +38,9 @@ public:
     virtual std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                                  const std::vector<FileFilter>& filters) = 0;
     virtual std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) = 0;
-    // The print dialog: the user sets up `printer`; false means cancelled.
-    virtual bool print(QWidget* parent, const std::string& title, QPrinter& printer) = 0;
+    // The print dialog: the user sets up `printer`, choosing among `pages` pages (0: the
+    // number is not known) all of them or a range; false means cancelled.
+    virtual bool print(QWidget* parent, const std::string& title, QPrinter& printer, int pages) = 0;
 };
 
 // The process-wide service. By default it shows real Qt dialogs.
@@ -56,7 +57,7 @@ public:
     std::string saveFile(const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters, QWidget* parent = nullptr);
     std::string chooseFolder(const std::string& title, const std::string& startFolder, QWidget* parent = nullptr);
-    bool print(const std::string& title, QPrinter& printer, QWidget* parent = nullptr);
+    bool print(const std::string& title, QPrinter& printer, QWidget* parent = nullptr, int pages = 0);
 
 private:
     std::shared_ptr<DialogBackend> backend_;

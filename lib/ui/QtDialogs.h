@@ -9,6 +9,8 @@
 #include <vector>
 
 class QMessageBox;
+class QPrintDialog;
+class QPrinter;
 
 namespace zv::ui {
 
@@ -16,6 +18,9 @@ namespace zv::ui {
 // its first button is the default.
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
                                              Icon icon, Buttons buttons);
+// The print dialog for `printer`: all pages or a range of 1 .. `pages` (0: not known).
+std::unique_ptr<QPrintDialog> buildPrintDialog(QWidget* parent, const std::string& title, QPrinter& printer,
+                                               int pages);
 // The width a window needs so that its title bar shows `title` whole, in pixels.
 int titleWidthNeeded(const QString& title);
 // The captions of a box's buttons as the user sees them (an access key without its

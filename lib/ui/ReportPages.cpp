@@ -7,8 +7,10 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -143,6 +145,15 @@ bool paintReport(QPagedPaintDevice& device, const std::vector<ReportPage>& pages
         }
     }
     return painter.end();
+}
+
+std::vector<ReportPage> chosenPages(const std::vector<ReportPage>& pages, const QPrinter& printer) {
+    const QPageRanges ranges = printer.pageRanges();
+    if (printer.printRange() != QPrinter::PageRange || ranges.isEmpty()) return pages;
+    std::vector<ReportPage> chosen;
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (ranges.contains(static_cast<int>(p) + 1)) chosen.push_back(pages[p]);
+    return chosen;
 }
 
 bool saveReportPdf(const std::vector<ReportPage>& pages, const std::string& path, const std::string& title) {

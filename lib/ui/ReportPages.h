@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QTextDocument;
 
 namespace zv::ui {
@@ -39,6 +40,9 @@ QString pageSeparatorCaption(int page, int pages);
 // the longest page fit the sheet; a page that does not fit even at 4 points goes on over
 // further sheets. False when the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const std::vector<ReportPage>& pages);
+// The pages the user chose in the print dialog: all of them, or those whose numbers the
+// chosen range holds (report pages, as the viewer numbers them).
+std::vector<ReportPage> chosenPages(const std::vector<ReportPage>& pages, const QPrinter& printer);
 // Writes the pages as an A4 PDF file (portrait, or landscape when lines are too wide);
 // false when the file cannot be written.
 bool saveReportPdf(const std::vector<ReportPage>& pages, const std::string& path, const std::string& title = {});

@@ -1,25 +1,62 @@
 #include "ReportViewerWindow.h"
 
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QToolBar>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace zv::ui;
+namespace rv = zv::reportviewer;
 
 namespace {
+
 const char* const Title = "Reportviewer";
+
+// A file is for editing when its owner may write it and so may we: the suite clears
+// every write bit of the reports it finishes, which keeps them read-only here even for
+// a user whom the system lets write anything.
+bool writable(const std::string& path)
+{
+    std::error_code ec;
+    const auto perms = std::filesystem::status(path, ec).permissions();
+    if (ec || (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        return false;
+    return ::access(path.c_str(), W_OK) == 0;
 }
+
+const char* lineEndName(const std::string& lineEnd)
+{
+    if (lineEnd == "\n")
+        return "LF";
+    if (lineEnd == "\r")
+        return "CR";
+    return "CR LF";
+}
+
+}  // namespace
 
 ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), view_(new QTextEdit(this)) {
     setWindowTitle(Title);
     view_->setReadOnly(true);
+    view_->setAcceptRichText(false);
     view_->setLineWrapMode(QTextEdit::NoWrap);
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setCentralWidget(view_);
@@ -27,6 +64,9 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     QAction* open = file->addAction(QStringLiteral("開く(&O)..."), this, &ReportViewerWindow::openClicked);
     open->setShortcut(QKeySequence::Open);
+    save_ = file->addAction(QStringLiteral("上書き保存(&S)"), this, [this] { saveClicked(); });
+    save_->setShortcut(QKeySequence::Save);
+    file->addSeparator();
     print_ = file->addAction(QStringLiteral("印刷(&P)..."), this, &ReportViewerWindow::printClicked);
     print_->setShortcut(QKeySequence::Print);
     savePdf_ = file->addAction(QStringLiteral("PDF として保存(&D)..."), this, &ReportViewerWindow::savePdfClicked);
@@ -34,56 +74,233 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     QAction* quit = file->addAction(QStringLiteral("終了(&X)"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    undo_ = edit->addAction(QStringLiteral("元に戻す(&U)"), view_, &QTextEdit::undo);
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_ = edit->addAction(QStringLiteral("やり直し(&R)"), view_, &QTextEdit::redo);
+    redo_->setShortcut(QKeySequence::Redo);
+    edit->addSeparator();
+    cut_ = edit->addAction(QStringLiteral("切り取り(&T)"), view_, &QTextEdit::cut);
+    cut_->setShortcut(QKeySequence::Cut);
+    QAction* copy = edit->addAction(QStringLiteral("コピー(&C)"), view_, &QTextEdit::copy);
+    copy->setShortcut(QKeySequence::Copy);
+    paste_ = edit->addAction(QStringLiteral("貼り付け(&P)"), view_, &QTextEdit::paste);
+    paste_->setShortcut(QKeySequence::Paste);
+    edit->addSeparator();
+    QAction* find = edit->addAction(QStringLiteral("検索(&F)..."), this, &ReportViewerWindow::findClicked);
+    find->setShortcut(QKeySequence::Find);
+    QAction* findNext = edit->addAction(QStringLiteral("次を検索(&N)"), this, [this] { findNextClicked(); });
+    findNext->setShortcut(QKeySequence::FindNext);
+
+    // The search bar stays below the text, so that the found line is not hidden.
+    findBar_ = new QToolBar(QStringLiteral("検索"), this);
+    findBar_->setMovable(false);
+    findBar_->addWidget(new QLabel(QStringLiteral("検索する文字列: "), findBar_));
+    findText_ = new QLineEdit(findBar_);
+    findText_->setMinimumWidth(240);
+    findBar_->addWidget(findText_);
+    auto* next = new QPushButton(QStringLiteral("次を検索"), findBar_);
+    findBar_->addWidget(next);
+    connect(findText_, &QLineEdit::returnPressed, this, [this] { findNextClicked(); });
+    connect(next, &QPushButton::clicked, this, [this] { findNextClicked(); });
+    auto* hide = new QShortcut(QKeySequence(Qt::Key_Escape), findBar_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(hide, &QShortcut::activated, this, [this] {
+        findBar_->hide();
+        view_->setFocus();
+    });
+    addToolBar(Qt::BottomToolBarArea, findBar_);
+    findBar_->hide();
+
+    // Only an edited file has the mark of unsaved changes in its title; filling the view
+    // with a report's pages is no change.
+    connect(view_->document(), &QTextDocument::modificationChanged, this,
+            [this](bool changed) { setWindowModified(editing_ && changed); });
+    connect(view_, &QTextEdit::undoAvailable, undo_, [this](bool on) { undo_->setEnabled(editing_ && on); });
+    connect(view_, &QTextEdit::redoAvailable, redo_, [this](bool on) { redo_->setEnabled(editing_ && on); });
+
     status_ = new QLabel(this);
     statusBar()->addWidget(status_);
-    print_->setEnabled(false);
-    savePdf_->setEnabled(false);
+    showPages();
     resize(1000, 760);
 }
 
 bool ReportViewerWindow::openReport(const std::string& path) {
+    std::string bytes;
     try {
-        pages_ = readReportPages(path);
+        bytes = zv::text::readBytes(path);
     } catch (const zv::RuntimeError& e) {
         pages_.clear();
         path_.clear();
+        editing_ = false;
         showPages();
         MsgBox(e.description() + "\r\n" + path, Icon::Critical, Buttons::OK, Title);
         return false;
     }
     path_ = path;
+    pages_ = splitReportPages(bytes);
+    editing_ = false;
+    if (writable(path)) {
+        rv::EditedText text = rv::decodeForEditing(bytes);
+        if (text.faithful) {
+            showForEditing(text);
+            return true;
+        }
+        // Saving would rewrite bytes the codec cannot give back: the user sees the
+        // file, but cannot change it here.
+        MsgBox("このファイルには CP932 で読めないバイトがあるため、読み取り専用で開きます。\r\n" + path,
+               Icon::Exclamation, Buttons::OK, Title);
+    }
     showPages();
     return true;
 }
 
 void ReportViewerWindow::showPages() {
+    view_->setReadOnly(true);
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view_->document()->setUndoRedoEnabled(false);
     buildReportDocument(*view_->document(), pages_);
+    view_->document()->setModified(false);
     view_->moveCursor(QTextCursor::Start);
     const bool shown = !path_.empty();
+    for (QAction* a : {save_, undo_, redo_, cut_, paste_}) a->setEnabled(false);
     print_->setEnabled(shown);
     savePdf_->setEnabled(shown);
-    if (shown) {
-        setWindowTitle(QFileInfo(QString::fromStdString(path_)).fileName() + QStringLiteral(" - ") + Title);
-        status_->setText(QStringLiteral("%1 ページ").arg(pages_.size()));
-    } else {
-        setWindowTitle(Title);
+    if (shown)
+        status_->setText(QStringLiteral("読み取り専用  %1 ページ").arg(pages_.size()));
+    else
         status_->clear();
+    updateTitle();
+}
+
+void ReportViewerWindow::showForEditing(const rv::EditedText& text) {
+    form_ = text;
+    editing_ = true;
+    view_->setReadOnly(false);
+    view_->setTextInteractionFlags(Qt::TextEditorInteraction);
+    view_->document()->setUndoRedoEnabled(true);
+    view_->document()->setDefaultFont(reportFont());
+    view_->setCurrentFont(reportFont());
+    view_->setPlainText(QString::fromStdString(text.text));
+    view_->document()->setModified(false);
+    view_->moveCursor(QTextCursor::Start);
+    for (QAction* a : {save_, cut_, paste_, print_, savePdf_}) a->setEnabled(true);
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+    status_->setText(QStringLiteral("編集  CP932  %1").arg(QString::fromLatin1(lineEndName(text.lineEnd))));
+    updateTitle();
+}
+
+void ReportViewerWindow::updateTitle() {
+    if (path_.empty()) {
+        setWindowTitle(Title);
+        return;
+    }
+    const QString name = QFileInfo(QString::fromStdString(path_)).fileName();
+    // "[*]" shows the mark of unsaved changes where the window system puts it.
+    setWindowTitle(name + (editing_ ? QStringLiteral("[*]") : QString()) + QStringLiteral(" - ") + Title);
+    setWindowModified(editing_ && view_->document()->isModified());
+}
+
+std::vector<ReportPage> ReportViewerWindow::currentPages() const {
+    if (!editing_) return pages_;
+    return splitReportPages(zv::text::toCp932(view_->toPlainText().toStdString()));
+}
+
+bool ReportViewerWindow::saveClicked() {
+    if (!editing_) return false;
+    const std::string text = view_->toPlainText().toStdString();
+    const rv::EncodedText encoded = rv::encodeEdited(text, form_);
+    if (encoded.badLine > 0) {
+        MsgBox(std::to_string(encoded.badLine) + " 行目に CP932 で書けない文字があります。\r\n"
+                                                 "その文字を直してから保存してください。ファイルは変わっていません。",
+               Icon::Exclamation, Buttons::OK, Title);
+        const QTextBlock block = view_->document()->findBlockByNumber(encoded.badLine - 1);
+        if (block.isValid()) {
+            QTextCursor cursor(block);
+            view_->setTextCursor(cursor);
+        }
+        return false;
+    }
+    // The new file takes the old one's permissions (a site folder shared by a group
+    // keeps its files writable for the group).
+    std::error_code ec;
+    const auto mode = std::filesystem::status(path_, ec).permissions();
+    try {
+        zv::text::atomicWrite(path_, encoded.bytes);
+    } catch (const zv::RuntimeError& e) {
+        MsgBox(e.description() + "\r\n" + path_, Icon::Critical, Buttons::OK, Title);
+        return false;
+    }
+    if (!ec) std::filesystem::permissions(path_, mode, std::filesystem::perm_options::replace, ec);
+    view_->document()->setModified(false);
+    pages_ = currentPages();
+    return true;
+}
+
+bool ReportViewerWindow::changesSettled() {
+    if (!editing_ || !view_->document()->isModified()) return true;
+    const std::string name = QFileInfo(QString::fromStdString(path_)).fileName().toStdString();
+    switch (MsgBox("「" + name + "」は変更されています。\r\n変更を保存しますか？", Icon::Question, Buttons::YesNoCancel,
+                   Title)) {
+    case Answer::Yes: return saveClicked();
+    case Answer::No: return true;
+    default: return false;
     }
 }
 
+void ReportViewerWindow::closeEvent(QCloseEvent* event) {
+    if (changesSettled())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void ReportViewerWindow::openClicked() {
+    if (!changesSettled()) return;
     const std::string folder = path_.empty() ? std::string() : QFileInfo(QString::fromStdString(path_)).absolutePath().toStdString();
     const std::string chosen = DialogService::instance().openFile(
         "開く", folder, {{"テキスト ファイル", "*.txt;*.dat;*.sei;*.csv"}, {"すべてのファイル", "*.*"}}, this);
     if (!chosen.empty()) openReport(chosen);
 }
 
+void ReportViewerWindow::findClicked() {
+    findBar_->show();
+    findText_->setFocus();
+    findText_->selectAll();
+}
+
+bool ReportViewerWindow::findNextClicked() {
+    const QString wanted = findText_->text();
+    if (wanted.isEmpty()) {
+        findClicked();
+        return false;
+    }
+    if (view_->find(wanted)) return true;
+    // Past the end the search goes on from the top, as a surveyor looking through a
+    // long book expects.
+    const QTextCursor before = view_->textCursor();
+    view_->moveCursor(QTextCursor::Start);
+    if (view_->find(wanted)) {
+        statusBar()->showMessage(QStringLiteral("先頭から検索しました。"), 3000);
+        return true;
+    }
+    view_->setTextCursor(before);
+    MsgBox("「" + wanted.toStdString() + "」は見つかりません。", Icon::Information, Buttons::OK, Title);
+    return false;
+}
+
 void ReportViewerWindow::printClicked() {
     if (path_.empty()) return;
+    const std::vector<ReportPage> pages = currentPages();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(QString::fromStdString(path_)).fileName());
-    if (!DialogService::instance().print("印刷", printer, this)) return;
-    if (!paintReport(printer, pages_))
+    if (!DialogService::instance().print("印刷", printer, this, static_cast<int>(pages.size()))) return;
+    const std::vector<ReportPage> chosen = chosenPages(pages, printer);
+    if (chosen.empty()) {
+        MsgBox("指定されたページはありません。", Icon::Exclamation, Buttons::OK, Title);
+        return;
+    }
+    if (!paintReport(printer, chosen))
         MsgBox("印刷できませんでした。", Icon::Critical, Buttons::OK, Title);
 }
 
@@ -94,6 +311,6 @@ void ReportViewerWindow::savePdfClicked() {
     std::string target = DialogService::instance().saveFile("PDF として保存", start, {{"PDF ファイル", "*.pdf"}}, this);
     if (target.empty()) return;
     if (QFileInfo(QString::fromStdString(target)).suffix().isEmpty()) target += ".pdf";
-    if (!saveReportPdf(pages_, target, report.fileName().toStdString()))
+    if (!saveReportPdf(currentPages(), target, report.fileName().toStdString()))
         MsgBox("PDF ファイルを書き込めませんでした。\r\n" + target, Icon::Critical, Buttons::OK, Title);
 }

@@ -1,4 +1,5 @@
-// Reportviewer [report file]: shows a report of the suite read-only, with its pages.
+// Reportviewer [file]: shows a report of the suite read-only, with its pages, or opens a
+// writable data file for correction.
 #include "ReportViewerWindow.h"
 
 #include <QApplication>

@@ -239,6 +239,39 @@ TEST_F(OutsideProgramsTest, SpreadsheetThatDoesNotStartIsAskedForOnceMore)
     EXPECT_EQ(launches()[1].arguments, (std::vector<std::string>{siteFolder().string() + "/Seido.xls"}));
 }
 
+// The suite's CSV files are CP932: LibreOffice is told so with its CSV import options
+// (Calc would take them for UTF-8); any other program, or any other file, gets the path
+// alone.
+TEST_F(OutsideProgramsTest, CsvReachesLibreOfficeAsCp932)
+{
+    gs().GenbaFolder = siteFolder().string() + "/";
+    const std::string filter = "--infilter=CSV:44,34,60,1";
+    struct Case {
+        std::string program, file;
+        bool withFilter;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/bin/localc", "Sedimentvol.csv", true},
+        {"/usr/lib/libreoffice/program/soffice", "KASEN_JACIC.CSV", true},
+        {"/usr/bin/libreoffice", "川 の 表.csv", true},
+        {"/opt/libreoffice7.6/program/soffice.bin", "a.Csv", true},
+        {"/usr/bin/localc", "Seido.xls", false},
+        {"/usr/bin/gnumeric", "Sedimentvol.csv", false},
+        {"/usr/bin/localcsv", "Sedimentvol.csv", false},
+    };
+    for (const Case& c : cases) {
+        writeExcelPath(c.program);
+        launches().clear();
+        bas_ExcelFile_Open::OpenInSpreadsheet(c.file);
+        ASSERT_EQ(launches().size(), 1u) << c.program;
+        const std::string path = siteFolder().string() + "/" + c.file;
+        EXPECT_EQ(launches()[0].program, c.program);
+        const std::vector<std::string> expected =
+            c.withFilter ? std::vector<std::string>{filter, path} : std::vector<std::string>{path};
+        EXPECT_EQ(launches()[0].arguments, expected) << c.program << " " << c.file;
+    }
+}
+
 TEST_F(OutsideProgramsTest, SecondFailureGoesToTheCaller)
 {
     writeExcelPath("/gone/excel");

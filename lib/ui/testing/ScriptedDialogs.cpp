@@ -106,6 +106,12 @@ ScriptedDialogs& ScriptedDialogs::expectPrint(std::string pdfPath, StringMatcher
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectPrintPages(std::string pdfPath, int fromPage, int toPage, StringMatcher title) {
+    script_.push_back(
+        {DialogKind::Print, Answer::OK, std::move(pdfPath), std::move(title), ::testing::_, fromPage, toPage});
+    return *this;
+}
+
 void ScriptedDialogs::verifyAllUsed() {
     for (const auto& step : script_) {
         std::ostringstream os;
@@ -181,16 +187,26 @@ std::string ScriptedDialogs::chooseFolder(QWidget*, const std::string& title, co
     return fileDialog(DialogKind::ChooseFolder, title, startFolder, {});
 }
 
-bool ScriptedDialogs::print(QWidget*, const std::string& title, QPrinter& printer) {
+bool ScriptedDialogs::print(QWidget*, const std::string& title, QPrinter& printer, int pages) {
     DialogRecord shown;
     shown.kind = DialogKind::Print;
     shown.title = title;
+    shown.pages = pages;
     dialogs_.push_back(shown);
     Step step;
     if (!takeStep(DialogKind::Print, shown, step) || step.path.empty()) return false;
     // The user chose to print to a file.
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(step.path));
+    if (step.fromPage > 0) {
+        // The dialog's spin boxes keep a range within the pages it was told of.
+        if (pages > 0 && (step.toPage > pages || step.fromPage > step.toPage))
+            ADD_FAILURE() << "pages " << step.fromPage << "-" << step.toPage << " cannot be chosen of " << pages;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(step.fromPage, step.toPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
     dialogs_.back().startFolder = step.path;
     return true;
 }

@@ -70,6 +70,7 @@ struct DialogRecord {
     std::vector<std::string> buttonCaptions;
     std::string startFolder;  // file and folder dialogs; the PDF file of a print dialog
     std::vector<FileFilter> filters;
+    int pages = 0;  // print dialogs: the pages offered to choose from (0: not known)
     bool expected = true;  // false: no scripted answer was waiting for it
 };
 
@@ -86,6 +87,9 @@ public:
     // The next dialog is a print dialog; it prints to the PDF file `pdfPath` ("" =
     // cancelled).
     ScriptedDialogs& expectPrint(std::string pdfPath, StringMatcher title = ::testing::_);
+    // The same, the user choosing the pages `fromPage` to `toPage`.
+    ScriptedDialogs& expectPrintPages(std::string pdfPath, int fromPage, int toPage,
+                                      StringMatcher title = ::testing::_);
 
     // Message boxes shown, in order (also unexpected ones).
     const std::vector<MessageRecord>& records() const { return messages_; }
@@ -103,7 +107,7 @@ public:
     std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
                          const std::vector<FileFilter>& filters) override;
     std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override;
-    bool print(QWidget* parent, const std::string& title, QPrinter& printer) override;
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer, int pages) override;
 
 private:
     struct Step {
@@ -112,6 +116,7 @@ private:
         std::string path;
         StringMatcher title = ::testing::_;
         StringMatcher text = ::testing::_;
+        int fromPage = 0, toPage = 0;   // a print range; 0: all pages
     };
     std::string fileDialog(DialogKind kind, const std::string& title, const std::string& startFolder,
                            const std::vector<FileFilter>& filters);

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
@@ -301,4 +305,34 @@ TEST(QtDialogs, FileDialogIsJapanese) {
     EXPECT_FALSE(texts.contains("Cancel")) << texts.join(" | ").toStdString();
     EXPECT_FALSE(texts.contains("Look in:")) << texts.join(" | ").toStdString();
     dialog.hide();
+}
+
+// The print dialog in Japanese throughout, the page-list option of its print range too,
+// and its range held within the document's pages.
+TEST(QtDialogs, PrintDialogIsJapaneseAndOffersTheDocumentsPages) {
+    QPrinter printer;
+    const auto dialog = buildPrintDialog(nullptr, "印刷", printer, 4);
+    dialog->show();
+    QStringList english;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    const auto check = [&](const QString& text) {
+        QString rest = text;
+        rest.remove(QStringLiteral("PDF"));
+        if (rest.contains(word)) english << text;
+    };
+    for (const auto* w : dialog->findChildren<QWidget*>()) {
+        // Also the widgets shown only for some printers (the page list is a CUPS option).
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) check(b->text());
+        if (const auto* l = qobject_cast<const QLabel*>(w)) check(l->text());
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) check(g->title());
+        if (const auto* t = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) check(t->tabText(i));
+        check(w->toolTip());
+    }
+    EXPECT_TRUE(english.isEmpty()) << english.join(" | ").toStdString();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("印刷"));
+    EXPECT_EQ(dialog->maxPage(), 4);
+    EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
 }

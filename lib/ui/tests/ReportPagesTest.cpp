@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPageRanges>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -112,4 +114,30 @@ TEST(ReportPages, PageLongerThanASheetGoesOnOverFurtherSheets) {
 
 TEST(ReportPages, PdfToAnUnwritablePlaceFails) {
     EXPECT_FALSE(saveReportPdf({{"A"}}, "/nonexistent-folder/x.pdf"));
+}
+
+// The print dialog's choice decides the report pages printed: all, one range, or a list
+// of pages and ranges as the dialog's page box takes them.
+TEST(ReportPages, ThePrintRangeChoosesReportPages) {
+    const Pages pages{{"1"}, {"2"}, {"3"}, {"4"}};
+    const auto firsts = [](const Pages& chosen) {
+        std::string s;
+        for (const auto& page : chosen) s += page.at(0);
+        return s;
+    };
+    QPrinter printer;
+    EXPECT_EQ(firsts(chosenPages(pages, printer)), "1234");
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    EXPECT_EQ(firsts(chosenPages(pages, printer)), "23");
+    QPageRanges list;
+    list.addPage(1);
+    list.addRange(3, 9);
+    printer.setPageRanges(list);
+    EXPECT_EQ(firsts(chosenPages(pages, printer)), "134");
+    printer.setFromTo(6, 7);
+    EXPECT_EQ(firsts(chosenPages(pages, printer)), "");
+    // "Print all" after a range chosen before prints all again.
+    printer.setPrintRange(QPrinter::AllPages);
+    EXPECT_EQ(firsts(chosenPages(pages, printer)), "1234");
 }

@@ -23,7 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
 import fods  # noqa: E402
 from fods import row, table  # noqa: E402
 
-HEAD = fods.head(10, fods.page(297, 210, margin=10), [
+STYLES = [
     fods.number_style("N1", 1),
     fods.number_style("N3", 3),
     fods.number_style("N4", 4),
@@ -38,15 +38,22 @@ HEAD = fods.head(10, fods.page(297, 210, margin=10), [
     fods.cell_style("ce2", "N2", box=True),
     fods.cell_style("ce3", "N3", box=True),
     fods.cell_style("ce4", "N4", box=True),
-], namespaces=("number", "of"))
+    fods.page_break_row_style("roP"),
+]
+# Each printed form on the pages it has: the field book and the check sheet on one
+# A4 landscape page, the result table with its sixteen columns across one page and
+# each route block on a page of its own under the repeated title and column heads.
+ONE_PAGE = fods.head(10, fods.page(297, 210, margin=10, fit_to_page=True), STYLES, namespaces=("number", "of"))
+ROUTES = 3
+ACROSS = fods.head(10, fods.page(297, 210, margin=10, pages_down=ROUTES), STYLES, namespaces=("number", "of"))
 
 
 def cell(value=None, style="ce0", formula=None):
     return fods.cell(value, style, formula)
 
 
-def write(path, body):
-    fods.write(path, HEAD, body)
+def write(path, body, head=ONE_PAGE):
+    fods.write(path, head, body)
 
 
 def result_table(decimals, path, sample=None):
@@ -64,10 +71,10 @@ def result_table(decimals, path, sample=None):
     ]
     letters = "ABCDEFGHIJKLMNOP"
     styles = [None, None, None, "ce2", None, "ce3", None, hstyle, hstyle, "ce1", "ce1", None, "ce1", "ce4", hstyle, None]
-    for b in range(3):
+    for b in range(ROUTES):
         route = sample[b] if sample and b < len(sample) else None
         rows.append(row([cell(None)] * 3 + [cell(route[0] if route else None), cell(route[1] if route else None)]
-                        + [cell(None)] * 10 + [cell(0)]))
+                        + [cell(None)] * 10 + [cell(0)], "roP" if b > 0 else None))
         points = route[2] if route else []
         for n in range(1, 21):
             point = points[n - 1] if n <= len(points) else None
@@ -82,7 +89,7 @@ def result_table(decimals, path, sample=None):
                 else:
                     cells.append(cell(values.get(letter), style))
             rows.append(row(cells))
-    write(path, table("観測成果表", ["co1"] * 16, rows))
+    write(path, table("観測成果表", ["co1"] * 16, rows, header_rows=5), ACROSS)
 
 
 def field_book(path):

@@ -3,10 +3,16 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -26,6 +32,70 @@ std::string twoPageReport() {
                              std::string(100, ' ') + "Page   2\r\n\r\nｴﾗｰ番号\r\n\f\r\n");
 }
 
+// A water-level data file as its creation step writes it (writable, CP932, CR LF): the
+// empty row is the place for a level the surveyor adds.
+std::string levelData() {
+    return zv::text::toCp932("断面特性の作業\r\n     1, No.1      ,    水  位  摘  要\r\n"
+                             "     2,           ,    11.000,           ,\r\n"
+                             "     3,           ,          ,           ,\r\n"
+                             "     4,,,,*** DATA END ***\r\n");
+}
+
+// The window as the user has it after opening a file: active, the focus in the text.
+void activate(ReportViewerWindow& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    window.view()->setFocus();
+    QApplication::processEvents();
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QApplication::processEvents();
+}
+
+// ASCII comes as key presses; Japanese comes as the input method commits it.
+void type(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &commit);
+        }
+        QApplication::processEvents();
+    }
+}
+
+// A writable level data file in the folder, as its creation step leaves it.
+std::string putLevelData(const TempFolder& dir, const std::string& name = "SectpropsData.dat") {
+    putBytes(dir / name, levelData());
+    return (dir / name).string();
+}
+
+// Opens the file as the user does and leaves the window active with the focus in its text.
+bool openActive(ReportViewerWindow& window, const std::string& file) {
+    if (!window.openReport(file)) return false;
+    activate(window);
+    return true;
+}
+
+// Puts the cursor on a line (1-based) at a column, as a click there does.
+void clickAt(ReportViewerWindow& window, int line, int column) {
+    QTextCursor cursor(window.view()->document()->findBlockByNumber(line - 1));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    window.view()->setTextCursor(cursor);
+}
+
+// A report as the suite leaves it: its write bits cleared.
+std::string finishedReport(const TempFolder& dir, const std::string& name, const std::string& bytes) {
+    putBytes(dir / name, bytes);
+    zv::text::setReadOnly(dir / name, true);
+    return (dir / name).string();
+}
+
 int pdfSheets(const std::string& file) {
     return QString::fromLatin1(QByteArray::fromStdString(fileBytes(file)))
         .count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")));
@@ -35,9 +105,8 @@ int pdfSheets(const std::string& file) {
 
 TEST(ReportViewer, ShowsACp932ReportPageByPage) {
     TempFolder dir;
-    putBytes(dir / "TrvList.txt", twoPageReport());
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport((dir / "TrvList.txt").string()));
+    ASSERT_TRUE(window.openReport(finishedReport(dir, "TrvList.txt", twoPageReport())));
     ASSERT_EQ(window.pages().size(), 2u);
     EXPECT_EQ(window.pages()[0][2], "測点名　ＫＰ．１  ㎜");
     EXPECT_EQ(window.pages()[1][3], "ｴﾗｰ番号");
@@ -61,9 +130,8 @@ TEST(ReportViewer, MissingReportShowsAnErrorAndAnEmptyWindow) {
 
 TEST(ReportViewer, PrintGoesThroughTheDialogServiceOneSheetPerPage) {
     TempFolder dir;
-    putBytes(dir / "Seika.txt", twoPageReport());
     ReportViewerWindow window;
-    ASSERT_TRUE(window.openReport((dir / "Seika.txt").string()));
+    ASSERT_TRUE(window.openReport(finishedReport(dir, "Seika.txt", twoPageReport())));
 
     ScopedDialogs dialogs;
     dialogs->expectPrint("", "印刷");
@@ -75,6 +143,170 @@ TEST(ReportViewer, PrintGoesThroughTheDialogServiceOneSheetPerPage) {
     EXPECT_EQ(dialogs->dialogs().size(), 2u);
     EXPECT_EQ(dialogs->dialogs().at(1).kind, DialogKind::Print);
     EXPECT_EQ(pdfSheets(pdf), 2);
+}
+
+TEST(ReportViewer, PrintPrintsThePagesChosen) {
+    std::string report;
+    for (int p = 1; p <= 4; ++p) report += std::string(100, ' ') + "Page   " + std::to_string(p) + "\r\n\r\n測点\r\n\f\r\n";
+    TempFolder dir;
+    ReportViewerWindow window;
+    ASSERT_TRUE(window.openReport(finishedReport(dir, "Book.txt", zv::text::toCp932(report))));
+    ScopedDialogs dialogs;
+    const std::string some = (dir / "some.pdf").string(), all = (dir / "all.pdf").string();
+    dialogs->expectPrintPages(some, 2, 3, "印刷").expectPrint(all, "印刷");
+    window.printClicked();
+    window.printClicked();
+    EXPECT_EQ(dialogs->dialogs().at(0).pages, 4);
+    EXPECT_EQ(pdfSheets(some), 2);
+    EXPECT_EQ(pdfSheets(all), 4);
+}
+
+TEST(ReportViewer, AFinishedReportTakesNoTypingAndIsNeverWritten) {
+    TempFolder dir;
+    const std::string book = finishedReport(dir, "Sectprops.txt", twoPageReport());
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, book));
+    EXPECT_FALSE(window.editing());
+    type("123");
+    press(Qt::Key_Delete);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(fileBytes(book), twoPageReport());
+    EXPECT_TRUE(window.close());   // nothing to save: no question
+}
+
+TEST(ReportViewer, ADataFileIsCorrectedAndSavedInItsOwnForm) {
+    TempFolder dir;
+    const std::string data = putLevelData(dir);
+    namespace fs = std::filesystem;
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write;
+    fs::permissions(data, shared);
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, data));
+    ASSERT_TRUE(window.editing());
+    EXPECT_FALSE(window.view()->isReadOnly());
+    EXPECT_EQ(window.view()->toPlainText().split('\n').at(1), QStringLiteral("     1, No.1      ,    水  位  摘  要"));
+
+    // A slip undone leaves the text as it was.
+    clickAt(window, 4, 19);
+    type("9");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window.isWindowModified());
+
+    // The level typed over the blanks of the empty row, and a remark after it.
+    clickAt(window, 4, 19);
+    for (int i = 0; i < 10; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
+    type("    12.500");
+    clickAt(window, 4, 30);
+    for (int i = 0; i < 10; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
+    type("計画高水位");
+    EXPECT_TRUE(window.isWindowModified());
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(fileBytes(data), zv::text::toCp932("断面特性の作業\r\n     1, No.1      ,    水  位  摘  要\r\n"
+                                                 "     2,           ,    11.000,           ,\r\n"
+                                                 "     3,           ,    12.500,計画高水位 ,\r\n"
+                                                 "     4,,,,*** DATA END ***\r\n"));
+    EXPECT_EQ(fs::status(data).permissions(), shared);   // the file keeps its permissions
+    EXPECT_TRUE(window.close());
+}
+
+TEST(ReportViewer, ACharacterCp932LacksIsRefusedWithItsLineAndNothingIsWritten) {
+    TempFolder dir;
+    const std::string data = putLevelData(dir, "Rigornet.dat");
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, data));
+    clickAt(window, 3, 0);
+    type(QStringLiteral("鷗"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Reportviewer",
+                               "3 行目に CP932 で書けない文字があります。\r\n"
+                               "その文字を直してから保存してください。ファイルは変わっていません。");
+        press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(fileBytes(data), levelData());
+    EXPECT_EQ(window.view()->textCursor().blockNumber(), 2);   // the cursor waits on that line
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1u);   // no temporary left beside it
+}
+
+TEST(ReportViewer, ClosingWithUnsavedChangesAsks) {
+    const std::string question = "「SectpropsData.dat」は変更されています。\r\n変更を保存しますか？";
+    TempFolder dir;
+    const std::string data = putLevelData(dir);
+    ReportViewerWindow window;
+    ASSERT_TRUE(openActive(window, data));
+    clickAt(window, 1, 0);
+    type("X");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Cancel, "Reportviewer", question);
+    EXPECT_FALSE(window.close());   // Cancel: the window and its changes stay
+    EXPECT_TRUE(window.isVisible());
+    dialogs->expectMessage(Answer::No, "Reportviewer", question);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(fileBytes(data), levelData());
+    EXPECT_EQ(dialogs->records().at(0).buttons, Buttons::YesNoCancel);
+
+    // Yes saves before the window goes.
+    ReportViewerWindow again;
+    ASSERT_TRUE(openActive(again, data));
+    clickAt(again, 1, 0);
+    type("X");
+    dialogs->expectMessage(Answer::Yes, "Reportviewer", question);
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(fileBytes(data), "X" + levelData());
+}
+
+TEST(ReportViewer, FindGoesFromPlaceToPlaceInBothModes) {
+    TempFolder dir;
+    const std::string book = finishedReport(dir, "TrvList.txt", twoPageReport());
+    const std::string data = putLevelData(dir);
+    for (const std::string& file : {book, data}) {
+        ReportViewerWindow window;
+        ASSERT_TRUE(openActive(window, file));
+        press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), window.findText()) << file;
+        const QString wanted = file == book ? QStringLiteral("Page") : QStringLiteral("    ,");
+        type(wanted);
+        press(Qt::Key_Return);
+        const QTextCursor first = window.view()->textCursor();
+        EXPECT_EQ(first.selectedText(), wanted) << file;
+        press(Qt::Key_F3);
+        const QTextCursor second = window.view()->textCursor();
+        EXPECT_EQ(second.selectedText(), wanted) << file;
+        EXPECT_GT(second.blockNumber(), first.blockNumber()) << file;
+        // Past the last place the search starts again from the top.
+        while (window.view()->textCursor().blockNumber() >= second.blockNumber()) press(Qt::Key_F3);
+        EXPECT_EQ(window.view()->textCursor().blockNumber(), first.blockNumber()) << file;
+
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Reportviewer", "「No.99」は見つかりません。");
+        window.findText()->setFocus();
+        window.findText()->selectAll();
+        type("No.99");
+        press(Qt::Key_Return);
+        EXPECT_EQ(window.view()->textCursor().blockNumber(), first.blockNumber()) << file;
+        // Escape puts the search away and the focus back in the text.
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(window.findText()->isVisible()) << file;
+        EXPECT_EQ(QApplication::focusWidget(), window.view()) << file;
+    }
+}
+
+TEST(ReportViewer, ADataFileWithBytesThatAreNotCp932OpensReadOnly) {
+    TempFolder dir;
+    const std::string data = (dir / "Odd.dat").string();
+    putBytes(data, "a,1\r\nb,\x81\r\n");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "Reportviewer",
+                           "このファイルには CP932 で読めないバイトがあるため、読み取り専用で開きます。\r\n" + data);
+    ReportViewerWindow window;
+    ASSERT_TRUE(window.openReport(data));
+    EXPECT_FALSE(window.editing());
+    EXPECT_TRUE(window.view()->isReadOnly());
 }
 
 // The viewer's window reads whole (ui/testing/LayoutCheck.h). A new window of the
@@ -89,10 +321,19 @@ const std::vector<WindowEntry>& viewerWindows() {
         {"ReportViewerWindow",
          [](WindowHost& host) -> QWidget* {
              static TempFolder dir;
-             putBytes(dir / "TrvList.txt", twoPageReport());
              auto* window = host.own(new ReportViewerWindow());
-             window->openReport((dir / "TrvList.txt").string());
+             window->openReport(finishedReport(dir, "TrvList.txt", twoPageReport()));
              window->show();
+             return window;
+         }},
+        {"ReportViewerWindow_editing",
+         [](WindowHost& host) -> QWidget* {
+             static TempFolder dir;
+             putBytes(dir / "SectpropsData.dat", levelData());
+             auto* window = host.own(new ReportViewerWindow());
+             window->openReport((dir / "SectpropsData.dat").string());
+             window->show();
+             window->findClicked();
              return window;
          }},
     };

@@ -56,9 +56,11 @@ def base_sheet(path):
     blank = "        "
     title = ",,,,,,,," + "\u3000成\u3000\u3000\u3000\u3000果\u3000\u3000\u3000\u3000表\u3000" + ",,,,,,,,,"
     names = ",水系名,,,支川（ダム）名,,,,測量年月日,,,,求積方法,,座標求積法,,,"
-    titles = ",".join(["距 離 標 ", "基準標高", "杭  頭  標  高", "", "最 低 河 床 高", "", "平 均 河 床 高", "",
-                       "水面幅", "断\u3000 面\u3000 積", "", "平 均 断 面 積", "", "距 離", "基準標高よりの体積", "",
-                       blank, ""])
+    # A heading over two columns is one cell across both: centred in one, it would be cut
+    # at the filled cell beside it.
+    titles = [("距 離 標 ", 1), ("基準標高", 1), ("杭  頭  標  高", 2), ("最 低 河 床 高", 2), ("平 均 河 床 高", 2),
+              ("水面幅", 1), ("断\u3000 面\u3000 積", 2), ("平 均 断 面 積", 2), ("距 離", 1), ("基準標高よりの体積", 2),
+              (blank, 1)]
     subtitles = ",".join(["", "", "左\u3000岸", "右\u3000岸", blank, blank, blank, blank, "", blank, blank, blank,
                           blank, "", blank, blank, "と の 差", ""])
     table_style = ["ceH"] * 17 + [None]
@@ -68,7 +70,7 @@ def base_sheet(path):
                             None, None, None, None]),
         line(",,,,,,,,,,,,,,,,（＋）堆積,"),
         line(",,,,,,,,,,,,,,,,（－）浸食,"),
-        line(titles, styles=table_style),
+        fods.row([cell(text, "ceH", span=span) for text, span in titles] + [cell(None)]),
         line(subtitles, styles=table_style),
     ]
     body = ["ceS", "ce2", "ce3", "ce3", "ce2", "ce2", "ce2", "ce2", "ce2", "ce1", "ce1", "ce1", "ce1", "ce0", "ce0",
