@@ -87,10 +87,6 @@ public:
             // A sheet that drew no further station would be followed by the same sheet for ever.
             if (!lastDrawn && i > 1 && end <= S)
                 throw RuntimeError(err::Overflow, stationBeyond(S));
-            // The DXF writer takes no longer list: a route that would need one is refused
-            // before it fills the memory.
-            if (out_.size() > static_cast<size_t>(dxf::bas_DXFmk1::MaxRows))
-                throw RuntimeError::of(err::Subscript);
             S = end;
             if (i % 5 == 0) {
                 rowUp += in_.sheet.SheetHeight + 20;
