@@ -438,7 +438,10 @@ int sheetCount(double length, int bandLength)
 
 double DigitShift(double value, double valueTextHeight)
 {
-    const int a = text::CInt(std::floor(checked(value)));
+    // Only the number of digits matters: a chainage beyond 32 767 m has as many as one of
+    // 1000 m, so the whole part is compared as it stands rather than through a 16-bit
+    // integer that a route longer than 32.767 km would overflow.
+    const double a = std::floor(checked(value));
     int n = 0;
     if (a >= 1000)
         n = 0;

@@ -39,7 +39,6 @@ int sheetCount(double length, int bandLength);
 
 // The upward shift of a number text of the band values so that the decimal points of a
 // band line up: 0 to 3 quarter-text-height steps by the digits before the point.
-// RuntimeError Overflow past the 16-bit range.
 double DigitShift(double value, double valueTextHeight);
 
 // Offset across and spacing along of the characters of a band title (`count` characters

@@ -60,11 +60,11 @@ protected:
         site::resetState();
     }
 
-    void install(const std::vector<Point>& points)
+    void install(const std::vector<Point>& points, int capacity = 1000)
     {
-        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
+        testing_support::installSite(temp_.path(), {"北町地区", 9, capacity, true});
         fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
-        site::TrvFile file(site() / site::TrvFileName, 1000);
+        site::TrvFile file(site() / site::TrvFileName, capacity);
         int32_t n = 0;
         for (const auto& p : points) {
             ++n;
@@ -175,8 +175,6 @@ TEST(ChosenLineTest, TheSheetIsCentredOnTheTrueExtent)
     d.Paper.InnerFrame = 0;
     EXPECT_DOUBLE_EQ(run::sheetRectangles(chosen).iY1, r.Y1);
 
-    const Lines tooMany(run::MaxPoints + 1, lines[0]);
-    EXPECT_THROW(run::readChosenLines(tooMany), RuntimeError);
     site::resetState();
 }
 
@@ -242,6 +240,32 @@ TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
     testing_support::keepForAudit(site() / run::OutputFile);
     // The side file of the points holds the point as it is.
     EXPECT_EQ(text::readLines(site() / "DXF_Zahyouti.sim").at(3), "A01,1,1,1000,2000,12.345,");
+}
+
+// 30 000 points with marks, names and heights take 240 000 lines of the drawing list, more
+// than a fixed list of 150 000 would hold: every one of them is drawn.
+TEST_F(PointdrafterTest, ThirtyThousandChosenPointsAreDrawnWhole)
+{
+    std::vector<Point> points;
+    for (int k = 1; k <= 30000; ++k)
+        points.push_back({"P" + std::to_string(k), 1000.0 + (k / 200) * 5, 2000.0 + (k % 200) * 5, 10.0 + k % 9});
+    install(points, 40000);
+    auto& w = start();
+    ASSERT_EQ(w.List1->count(), 30000);
+    w.List1->selectAll();
+    w.cmdSentaku[0]->click();
+    pickScale(w, " 1/2000");
+    dialogs_->expectMessage(Answer::OK, run::Title,
+                            "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
+    w.cmdHenkanKaisi->click();
+    dialogs_->verifyAllUsed();
+    ASSERT_TRUE(exists(run::OutputFile));
+    const std::string dxf = dxfText();
+    size_t circles = 0;
+    for (size_t at = dxf.find("\nCIRCLE\r\n"); at != std::string::npos; at = dxf.find("\nCIRCLE\r\n", at + 1))
+        ++circles;
+    EXPECT_EQ(circles, 60000u);   // two circles of the known-point mark per point
+    EXPECT_NE(dxf.find("\nP30000\r\n"), std::string::npos);
 }
 
 TEST_F(PointdrafterTest, SheetOffAndGridOnDrawsCrossesOverThePoints)

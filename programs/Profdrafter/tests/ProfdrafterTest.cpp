@@ -344,10 +344,11 @@ TEST(ProfileGroundTest, GroundPointAddsAVertexButNoOrdinate)
 TEST(ProfileValuesTest, DigitShiftLinesUpTheDecimalPoints)
 {
     const std::pair<double, int> cases[] = {{5.12, 3}, {123.45, 1}, {-3.2, 2}, {1000, 0}, {999.9, 1}, {10, 2},
-                                            {0, 3},    {-10, 2},    {-11, 1},  {-100, 1}, {-101, 0}};
+                                            {0, 3},    {-10, 2},    {-11, 1},  {-100, 1}, {-101, 0},
+                                            // chainages of a route longer than 32.767 km
+                                            {32767.5, 0}, {40000, 0}, {-40000, 0}};
     for (const auto& [value, steps] : cases)
         EXPECT_DOUBLE_EQ(DigitShift(value, 2.5), steps * 2.5 * 0.75) << value;
-    EXPECT_THROW(DigitShift(40000, 2.5), RuntimeError);
 }
 
 TEST(ProfileValuesTest, CrowdedValuesKeepOneTextHeightAndAHalfApart)
@@ -713,6 +714,25 @@ TEST_F(ProfdrafterProgramTest, StartMeasuresTheRouteAndAConversionOpensTheViewBu
     EXPECT_TRUE(exists(OutputFile));
     EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
     EXPECT_EQ(readSite(set::ScaleFile), (Lines{" 100 ", " 1000 "}));
+    testing_support::keepForAudit(site() / OutputFile);
+}
+
+// Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last
+// station, declared in paper millimetres.
+TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)
+{
+    writeRoute(20, 40000);
+    auto& w = start();
+    EXPECT_EQ(text(w.txtTD), "40000.00");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadprofile.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    ASSERT_TRUE(exists(OutputFile));
+    const Lines dxf = readSite(OutputFile);
+    EXPECT_NE(std::find(dxf.begin(), dxf.end(), "NO.2000"), dxf.end());
+    EXPECT_NE(std::find(dxf.begin(), dxf.end(), "40000.00"), dxf.end());
+    const auto units = std::find(dxf.begin(), dxf.end(), "$INSUNITS");
+    ASSERT_NE(units, dxf.end());
+    EXPECT_EQ(*(units + 2), "     4");
     testing_support::keepForAudit(site() / OutputFile);
 }
 

@@ -536,6 +536,24 @@ TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawin
     EXPECT_EQ(launches[0].arguments, Lines{drawing});
 }
 
+// A river of 800 sections takes more than 150 000 lines of the drawing list: every section
+// is drawn, in paper millimetres.
+TEST_F(RivdrafterProgramTest, EightHundredSectionsAreDrawnWhole)
+{
+    writeResults(sections(800));
+    auto& w = start();
+    EXPECT_EQ(text(w.txtDanmenSuu), "800");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    ASSERT_TRUE(w.cmdAutoCAD->isEnabled());
+    const Lines dxf = readSite(OutputFile);
+    EXPECT_NE(std::find_if(dxf.begin(), dxf.end(), [](const std::string& l) { return l.find("NO.800") != std::string::npos; }),
+              dxf.end());
+    const auto units = std::find(dxf.begin(), dxf.end(), "$INSUNITS");
+    ASSERT_NE(units, dxf.end());
+    EXPECT_EQ(*(units + 2), "     4");
+}
+
 TEST_F(RivdrafterProgramTest, EnterMovesFromTheTitleToTheRiverNameToTheStartButton)
 {
     writeResults(sections(1));
