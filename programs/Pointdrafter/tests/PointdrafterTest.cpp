@@ -334,7 +334,7 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     w.cmdHyoukouSyousai->click();
     EXPECT_EQ(modals.pending(), 0u);
     EXPECT_EQ(text::readLines(site() / "Trv_MarkSettei.sav"),
-              (Lines{" 1 ", " ◎", " 4227264 ", " .5 ", " 3 ", " ○", " 0 ", " .1 ", " 1.5 "}));
+              (Lines{" 1 ", " ◎", " 4227264 ", " .5 ", " 3 ", " ◎", " 0 ", " .1 ", " 1.5 "}));
     EXPECT_EQ(text::readLines(site() / "Trv_HyoukouSettei.sav"), (Lines{" 1 ", " 2.5 ", " .5 ", " 0 ", " 4227264 "}));
 
     // Heights with no decimals end with the point.
@@ -342,6 +342,23 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     dialogs_->expectMessage(Answer::OK, run::Title);
     w.cmdHenkanKaisi->click();
     EXPECT_NE(dxfText().find("\n12.\r\n"), std::string::npos);
+}
+
+// A mark file of the first entry only: the second entry, which this program carries
+// through for the network diagram, keeps the point drawing's default double circle.
+TEST_F(PointdrafterTest, AMarkFileOfOneEntryIsWrittenWholeWithTheDefaultSecond)
+{
+    text::atomicWriteLines(site() / "Trv_MarkSettei.sav", {" 1 ", " ○", " 255 ", " 0 ", " 2.5 "});
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvMarkSyousai_1>([](frmTrvMarkSyousai_1& m) {
+        EXPECT_EQ(m.txtGaikei->text().toStdString(), "2.5");
+        m.cmdEND->click();
+    });
+    w.cmdPointSyousai->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(text::readLines(site() / "Trv_MarkSettei.sav"),
+              (Lines{" 1 ", " ○", " 255 ", " 0 ", " 2.5 ", " ◎", " 0 ", " .1 ", " 1.5 "}));
 }
 
 TEST_F(PointdrafterTest, TheDrawingOpensInTheCadProgramAndTheToolbarStartsThePointFileProgram)
