@@ -299,8 +299,6 @@ private:
         for (const auto& r : section::readAxialineRecords(in_.siteFolder)) {
             if (r.Code < BP)
                 continue;
-            if (static_cast<int>(mainPoints_.size()) >= MaxMainPoints)
-                throw RuntimeError::of(err::Subscript);
             const double up = std::fabs(r.R) < 0.0001 ? centre : r.R > 0 ? upper : lower;
             mainPoints_.push_back({r.Code, r.TD, up});
         }

@@ -440,6 +440,28 @@ TEST_F(ProfileCurveTest, SpiralsSlopeAndAnAnglePointSpikes)
     }
 }
 
+// A long winding route: 1200 angle points, more than a fixed table of 1000 would hold,
+// each spikes the curve band.
+TEST_F(ProfileCurveTest, EveryMainPointOfALongRouteIsDrawn)
+{
+    std::vector<std::tuple<int, double, double>> points{{5, 0, 0}};
+    for (int k = 1; k <= 1200; ++k)
+        points.emplace_back(19, k * 20.0 - 10, 1);
+    points.emplace_back(9, 24020, 0);
+    writeCentreline(points);
+    writeBand({});
+    const auto rows = stationsEvery(20, 24020);
+    // A spike: up from the centre line and back at one chainage (the sheets of later rows
+    // stand higher on the drawing).
+    size_t spikes = 0;
+    for (const auto& c : draw(rows, input(rows)).on(CurveLayer))
+        for (size_t v = 1; v + 1 < c.vertices.size(); ++v)
+            if (c.vertices[v - 1] == c.vertices[v + 1] && c.vertices[v].first == c.vertices[v - 1].first &&
+                c.vertices[v].second == c.vertices[v - 1].second + 8)
+                ++spikes;
+    EXPECT_EQ(spikes, 1200u);
+}
+
 TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
 {
     // Left-hand curve from 600 to 800 over the boundary of the first sheet at 640.
@@ -543,6 +565,17 @@ TEST_F(ProfdrafterTest, IntermediateFileTakesNoZeroAndDropsEmptyRows)
     EXPECT_EQ(rows[1].name, "");
     EXPECT_EQ(rows[3].name, "NO.2");
     EXPECT_DOUBLE_EQ(rows[3].ground, -3.26);
+}
+
+// A route of more stations than a fixed table of 5000 would hold is read whole.
+TEST_F(ProfdrafterTest, TheIntermediateFileOfAnyLengthIsReadWhole)
+{
+    writeRoute(5, 40000);
+    WriteProfileSima();
+    const auto rows = readProfileRows(text::fromCp932(testing_support::fileBytes(site() / SimaFileName)));
+    ASSERT_EQ(rows.size(), 8001u);
+    EXPECT_EQ(rows.back().name, "NO.8000");
+    EXPECT_DOUBLE_EQ(rows.back().td, 40000);
 }
 
 TEST_F(ProfdrafterTest, NewSiteGivesTheDefaultsAndLoadingMakesNoFile)
