@@ -115,6 +115,16 @@ protected:
         w.Combo1_Click();
     }
 
+    // Picks the scale and starts the conversion, which ends with its success box.
+    void convertAt(frmPointdrafter& w, const char* scale)
+    {
+        pickScale(w, scale);
+        dialogs_->expectMessage(Answer::OK, run::Title,
+                                "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
+        w.cmdHenkanKaisi->click();
+        dialogs_->verifyAllUsed();
+    }
+
     ui::testing::ScopedDialogs dialogs_;
     std::unique_ptr<MDIPointdrafter> frame_;
 
@@ -220,11 +230,7 @@ TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
 {
     auto& w = start();
     choose(w, {0});
-    pickScale(w, " 1/2000");
-    dialogs_->expectMessage(Answer::OK, run::Title,
-                            "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
-    w.cmdHenkanKaisi->click();
-    dialogs_->verifyAllUsed();
+    convertAt(w, " 1/2000");
     ASSERT_TRUE(exists(run::OutputFile));
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
     EXPECT_FALSE(exists("dxfmk1.csv"));
@@ -254,11 +260,7 @@ TEST_F(PointdrafterTest, ThirtyThousandChosenPointsAreDrawnWhole)
     ASSERT_EQ(w.List1->count(), 30000);
     w.List1->selectAll();
     w.cmdSentaku[0]->click();
-    pickScale(w, " 1/2000");
-    dialogs_->expectMessage(Answer::OK, run::Title,
-                            "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
-    w.cmdHenkanKaisi->click();
-    dialogs_->verifyAllUsed();
+    convertAt(w, " 1/2000");
     ASSERT_TRUE(exists(run::OutputFile));
     const std::string dxf = dxfText();
     size_t circles = 0;
