@@ -18,18 +18,17 @@ Parts Split(double value, int decimals)
     if (!(magnitude < Limit))
         throw RuntimeError::of(err::Overflow);
 
-    // The nudge is added to the fraction, not to the whole magnitude: above 2^17 a
-    // double cannot hold |value| + 1e-11 and the nudge would vanish, so that the
-    // integer part and the decimals could round differently. The fraction of a
-    // double is exact, and below 1 it keeps the nudge to full precision.
-    double whole = std::floor(magnitude);
-    double fraction = (magnitude - whole) + 1e-11;
-    if (fraction >= 1.0) {
-        whole += 1.0;
-        fraction -= 1.0;
-        if (!(whole < Limit))
-            throw RuntimeError::of(err::Overflow);
-    }
+    // The nudge goes onto the whole magnitude before it is split. Below about 2^17
+    // the addition rounds a product held just under a decimal half (77249.285 is
+    // 77249.28499999999) up onto the half, which a nudge of the fraction alone cannot
+    // do; above it the double cannot hold the nudge and the stored value rounds as it
+    // stands. Every printed figure of the suite follows this one rule, so that a
+    // figure reads the same in every program and report that prints it.
+    const double nudged = magnitude + 1e-11;
+    const double whole = std::floor(nudged);
+    if (!(whole < Limit))
+        throw RuntimeError::of(err::Overflow);
+    const double fraction = nudged - whole;  // exact: the low bits of the same double
 
     const double scale = std::pow(10.0, decimals);
     const double scaled = std::floor(scale * fraction + 0.5);

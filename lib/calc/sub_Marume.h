@@ -1,7 +1,8 @@
 #pragma once
 // The one rounding rule of the suite: half away from zero after lifting the magnitude
-// by 1e-11, so that a stored double just below a half (1.005 is 1.00499999...) rounds
-// the way the typed decimal reads.
+// by 1e-11, b = |v| + 1e-11, then Int(b) + Int(10^d (b - Int(b)) + 0.5) / 10^d, so that
+// a stored double just below a half (1.005 is 1.00499999...) rounds the way the typed
+// decimal reads wherever the double can hold the lift.
 #include <cstdint>
 
 namespace zv::calc::sub_Marume {

@@ -27,7 +27,11 @@ bool DrawThroughList(const std::string& outputName, const ListDrawer& draw, bas_
         bas_DXFmk1::DeleteList();
         return false;
     }
-    bas_DXFmk1::WriteDxf(outputName, progress);
+    // The section drawings are drawn on paper, in millimetres, on sheets of the site's
+    // sheet settings; the first sheet stands at the origin.
+    const auto& sheet = g.Drawing.Sheet;
+    bas_DXFmk1::WriteDxf(outputName, progress, bas_DXFmk1::Units::PaperMillimetres,
+                         bas_DXFmk1::Paper{double(sheet.SheetWidth), double(sheet.SheetHeight)});
     bas_DXFmk1::DeleteList();
     return g.AbortFlag == 0;
 }

@@ -1,7 +1,10 @@
 #include "dxf/bas_DXFmk1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -43,11 +46,25 @@ bool isHeader(const std::string& field)
     return field == "P" || field == "S" || field == "C" || field == "L" || field == "SO" || field == "M";
 }
 
+std::string hexHandle(int64_t h)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
 class EntityWriter {
 public:
-    EntityWriter(const std::vector<Row>& rows, std::vector<std::string>& out) : rows_(rows), out_(out) {}
+    // Each line goes to the sink as it is made: a drawing of a whole site's points has
+    // millions of lines, which the file takes one by one rather than a list of them all.
+    using Emit = std::function<void(const std::string&)>;
+    EntityWriter(const std::vector<Row>& rows, Emit sink) : rows_(rows), emit_(std::move(sink)) {}
+
+    // A bound of the handles the rows take: a row makes at most one entity (a polyline's
+    // head, a vertex, a circle ...) and ends at most one polyline, so two per row.
+    static int64_t handleBound(const std::vector<Row>& rows) { return FirstHandle + 2 * int64_t(rows.size()); }
 
     void run(Progress& progress)
     {
@@ -103,8 +120,6 @@ private:
     const Row& row(int i) const
     {
         static const Row empty{};
-        if (i > MaxRows)
-            throw RuntimeError::of(err::Subscript);
         return i <= int(rows_.size()) ? rows_[size_t(i - 1)] : empty;
     }
 
@@ -145,16 +160,10 @@ private:
 
     void g(int code, const std::string& value)
     {
-        out_.push_back(groupCode(code));
-        out_.push_back(value);
+        emit_(groupCode(code));
+        emit_(value);
     }
     void handle() { g(5, hexHandle(handle_++)); }
-    static std::string hexHandle(int64_t h)
-    {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
-        return buf;
-    }
     static std::string colourLine(const std::string& c) { return "     " + c; }
     // The linetype of the current number; a number outside the table keeps the last one
     // (CONTINUOUS before any).
@@ -269,10 +278,16 @@ private:
         static const std::pair<int, const char*> block[] = {
             {0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "200000"},
             {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "200001"}, {3, "ACAD_MLINESTYLE"},
-            {350, "200002"}, {0, "DICTIONARY"}, {5, "200001"}, {102, "{ACAD_REACTORS"}, {330, "200000"},
-            {102, "}"}, {100, "AcDbDictionary"}, {0, "DICTIONARY"}, {5, "200002"}, {102, "{ACAD_REACTORS"},
-            {330, "200000"}, {102, "}"}, {100, "AcDbDictionary"}, {3, "STANDARD"}, {350, "220000"},
+            {350, "200002"},
+            // Each object names its owner after its reactors as well: a reactor alone does
+            // not make an owner, and a CAD program that checks the file would have to
+            // repair every drawing we write.
+            {0, "DICTIONARY"}, {5, "200001"}, {102, "{ACAD_REACTORS"}, {330, "200000"},
+            {102, "}"}, {330, "200000"}, {100, "AcDbDictionary"},
+            {0, "DICTIONARY"}, {5, "200002"}, {102, "{ACAD_REACTORS"}, {330, "200000"},
+            {102, "}"}, {330, "200000"}, {100, "AcDbDictionary"}, {3, "STANDARD"}, {350, "220000"},
             {0, "MLINESTYLE"}, {5, "220000"}, {102, "{ACAD_REACTORS"}, {330, "200002"}, {102, "}"},
+            {330, "200002"},
             {100, "AcDbMlineStyle"}, {2, "STANDARD"}, {70, "     0"}, {3, ""}, {62, "     0"},
             {51, "90.00000000000000"}, {52, "90.00000000000000"}, {71, "     2"}, {49, "0.50000000000000"},
             {62, "   256"}, {6, "BYLAYER"}, {49, "-0.50000000000000"}, {62, "   256"}, {6, "BYLAYER"},
@@ -283,7 +298,7 @@ private:
     }
 
     const std::vector<Row>& rows_;
-    std::vector<std::string>& out_;
+    Emit emit_;
     int64_t handle_ = FirstHandle;
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
@@ -304,8 +319,6 @@ std::string programFolder()
 std::vector<Row> readList(const fs::path& file)
 {
     const std::vector<std::string> lines = text::readLines(file);
-    if (lines.size() > size_t(MaxRows))
-        throw RuntimeError::of(err::Subscript);
     std::vector<Row> rows;
     rows.reserve(lines.size());
     for (const auto& line : lines)
@@ -383,15 +396,61 @@ std::string linetypeName(std::string_view field)
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
 {
     std::vector<std::string> out;
-    EntityWriter(rows, out).run(progress);
+    EntityWriter(rows, [&out](const std::string& line) { out.push_back(line); }).run(progress);
     return out;
+}
+
+std::vector<std::string> headerLines(std::vector<std::string> lines, Units units, int64_t nextHandle,
+                                     const std::optional<Paper>& paper)
+{
+    if (paper) {
+        // Set where the template has the limits, else placed before the units.
+        auto at = std::find(lines.begin(), lines.end(), "$PLIMMIN");
+        if (at == lines.end()) {
+            at = std::find(lines.begin(), lines.end(), "$INSUNITS");
+            if (at != lines.end() && at != lines.begin()) {
+                const std::vector<std::string> limits = {groupCode(9), "$PLIMMIN", groupCode(10), dxfReal(0),
+                                                         groupCode(20), dxfReal(0), groupCode(9), "$PLIMMAX",
+                                                         groupCode(10), dxfReal(0), groupCode(20), dxfReal(0)};
+                at = lines.insert(at - 1, limits.begin(), limits.end()) + 1;
+            }
+        }
+        if (at != lines.end() && lines.end() - at > 10 && *(at + 6) == "$PLIMMAX") {
+            *(at + 2) = dxfReal(0);
+            *(at + 4) = dxfReal(0);
+            *(at + 8) = dxfReal(paper->width);
+            *(at + 10) = dxfReal(paper->height);
+        }
+    }
+    // The header variables are pairs of lines: "  9", the name, then the group code and
+    // its value. Only the HEADER section, the template's first, holds them.
+    bool unitsDone = false, seedDone = false;
+    for (size_t i = 0; i + 3 < lines.size() && !(unitsDone && seedDone); ++i) {
+        const std::string name = text::trimmed(lines[i]);
+        if (name == "ENDSEC")
+            break;
+        if (name == "$INSUNITS") {
+            char value[16];
+            std::snprintf(value, sizeof value, "%6d", static_cast<int>(units));
+            lines[i + 2] = value;
+            unitsDone = true;
+        } else if (name == "$HANDSEED") {
+            // A CAD program gives its own new objects handles from the seed on; a seed at or
+            // below one of ours would give two objects one handle.
+            const std::string seed = text::trimmed(lines[i + 2]);
+            if (std::strtoll(seed.c_str(), nullptr, 16) < nextHandle)
+                lines[i + 2] = hexHandle(nextHandle);
+            seedDone = true;
+        }
+    }
+    return lines;
 }
 
 fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName); }
 
 void DeleteList() { text::removeFile(listPath()); }
 
-void WriteDxf(const std::string& outputName, Progress& progress)
+void WriteDxf(const std::string& outputName, Progress& progress, Units units, const std::optional<Paper>& paper)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -403,12 +462,14 @@ void WriteDxf(const std::string& outputName, Progress& progress)
                        "エラー");
             g.AbortFlag = 1;
         } else {
-            std::vector<std::string> lines = text::readLines(*templ);
+            const std::vector<std::string> header = text::readLines(*templ);
             const std::vector<Row> rows = readList(listPath());
-            std::vector<std::string> entities = entityLines(rows, progress);
-            lines.insert(lines.end(), std::make_move_iterator(entities.begin()),
-                         std::make_move_iterator(entities.end()));
-            text::atomicWriteLines(text::sitePath(g.GenbaFolder, outputName), lines);
+            // Replaced whole at close; a fault before it leaves the old drawing as it was.
+            text::TextWriter out(text::sitePath(g.GenbaFolder, outputName));
+            for (const auto& line : headerLines(header, units, EntityWriter::handleBound(rows) + 1, paper))
+                out.line(line);
+            EntityWriter(rows, [&out](const std::string& line) { out.line(line); }).run(progress);
+            out.close();
         }
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
@@ -422,10 +483,10 @@ void WriteDxf(const std::string& outputName, Progress& progress)
     }
 }
 
-void WriteDxf(const std::string& outputName)
+void WriteDxf(const std::string& outputName, Units units)
 {
     Progress none;
-    WriteDxf(outputName, none);
+    WriteDxf(outputName, none, units);
 }
 
 }  // namespace zv::dxf::bas_DXFmk1

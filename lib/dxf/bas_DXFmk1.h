@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,6 @@ namespace zv::dxf::bas_DXFmk1 {
 // file, since site files are looked up regardless of case.
 inline constexpr const char* ListFileName = "dxfmk1.csv";
 inline constexpr const char* TemplateFileName = "DXFhed.sav";
-// The most lines a list may hold.
-inline constexpr int MaxRows = 150000;
 // The handle of the first entity of every file (493E0 in the file).
 inline constexpr int64_t FirstHandle = 300000;
 // The text style of every TEXT, defined in the header with a font of Japanese glyphs
@@ -30,8 +29,8 @@ inline constexpr const char* TextStyleName = "KST32B";
 
 using Row = std::array<std::string, 5>;
 
-// The first five fields of every line of the list (the rest of a line is ignored).
-// More than MaxRows lines raise Subscript; a missing list raises FileNotFound.
+// The first five fields of every line of the list (the rest of a line is ignored), for a
+// list of any length. A missing list raises FileNotFound.
 std::vector<Row> readList(const std::filesystem::path& file);
 
 // A real number of the DXF file: at least one integer digit and 14 decimals.
@@ -51,7 +50,7 @@ public:
 };
 
 // The entity lines for the rows (without the template) followed by the closing block.
-// Raises RuntimeError for a text height that is not a number or a row beyond MaxRows.
+// Raises RuntimeError for a text height that is not a number.
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress);
 
 // The path of the list in the site folder (any spelling that exists).
@@ -60,12 +59,30 @@ std::filesystem::path listPath();
 // Deletes a list left by an earlier run, so that a new run starts an empty one.
 void DeleteList();
 
+// What one unit of a drawing's coordinates is. The header declares it ($INSUNITS), so that
+// a CAD program that honours the units plots the sheet at its paper size: the section
+// drawings are drawn in paper millimetres, the point, contour and network drawings in
+// ground metres of the site's plane system.
+enum class Units { GroundMetres = 6, PaperMillimetres = 4 };
+
+// The sheet of a drawing made in paper millimetres, declared as the paper limits
+// ($PLIMMIN, $PLIMMAX), which a CAD program takes as the page it plots on.
+struct Paper {
+    double width = 0, height = 0;   // mm
+};
+
+// The template's lines with the drawing's units (and its paper, if any) declared and the
+// handle seed above every handle the entities take (nextHandle: the first handle not taken).
+std::vector<std::string> headerLines(std::vector<std::string> templateLines, Units units, int64_t nextHandle,
+                                     const std::optional<Paper>& paper = std::nullopt);
+
 // Writes GenbaFolder & outputName from the template and the list, then deletes the list.
 // AbortFlag is 0 when the file was written whole. A missing template: the box
 // "「 <program folder>/DXFhed.sav 」が見つかりません。" titled "エラー", AbortFlag 1 and no
 // file. Any other error: the common error box (AbortFlag 1); the old output file, if
 // any, stays as it was.
-void WriteDxf(const std::string& outputName, Progress& progress);
-void WriteDxf(const std::string& outputName);
+void WriteDxf(const std::string& outputName, Progress& progress, Units units = Units::GroundMetres,
+              const std::optional<Paper>& paper = std::nullopt);
+void WriteDxf(const std::string& outputName, Units units = Units::GroundMetres);
 
 }  // namespace zv::dxf::bas_DXFmk1

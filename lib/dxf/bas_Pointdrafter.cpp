@@ -53,9 +53,9 @@ void save(const char* name, const Settings& s)
 }
 
 template <typename Settings>
-void load(const char* name, Settings& s, Missing missing)
+void load(const char* name, Settings& s, Missing missing, const Settings& defaults = Settings{})
 {
-    s = Settings{};
+    s = defaults;
     const std::string& folder = site::gs().GenbaFolder;
     try {
         if (const auto file = text::findFile(folder, name)) {
@@ -88,7 +88,17 @@ void LoadPaperSettings(Missing missing) { load(PaperFileName, site::gs().Drawing
 void SavePaperSettings() { save(PaperFileName, site::gs().Drawing.Paper); }
 void LoadMeshSettings(Missing missing) { load(MeshFileName, site::gs().Drawing.Mesh, missing); }
 void SaveMeshSettings() { save(MeshFileName, site::gs().Drawing.Mesh); }
-void LoadMarkSettings(Missing missing) { load(MarkFileName, site::gs().Drawing.Mark, missing); }
+void LoadMarkSettings(Missing missing, const site::MarkSettings& defaults)
+{
+    load(MarkFileName, site::gs().Drawing.Mark, missing, defaults);
+}
+
+site::MarkSettings PointDrawingMarkDefaults()
+{
+    site::MarkSettings s;
+    s.NewShape = " ◎";
+    return s;
+}
 void SaveMarkSettings() { save(MarkFileName, site::gs().Drawing.Mark); }
 void LoadNameSettings(Missing missing) { load(NameFileName, site::gs().Drawing.Name, missing); }
 void SaveNameSettings() { save(NameFileName, site::gs().Drawing.Name); }

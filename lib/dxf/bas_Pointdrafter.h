@@ -45,7 +45,8 @@ void LoadPaperSettings(Missing missing = Missing::Write);
 void SavePaperSettings();
 void LoadMeshSettings(Missing missing = Missing::Write);
 void SaveMeshSettings();
-void LoadMarkSettings(Missing missing = Missing::Write);
+// `defaults` are what a missing file or line keeps.
+void LoadMarkSettings(Missing missing = Missing::Write, const site::MarkSettings& defaults = {});
 void SaveMarkSettings();
 void LoadNameSettings(Missing missing = Missing::Write);
 void SaveNameSettings();
@@ -53,6 +54,11 @@ void LoadLineSettings(Missing missing = Missing::Write);
 void SaveLineSettings();
 void LoadHeightSettings(Missing missing = Missing::Write);
 void SaveHeightSettings();
+
+// The mark defaults of the point drawing. It draws every point with the first entry and
+// carries the second through; a file it writes first holds the double circle " ◎" in both,
+// where the network diagram's default for its new points is the single circle " ○".
+site::MarkSettings PointDrawingMarkDefaults();
 
 // The complaint about a value a drawing cannot be made with, empty when there is none:
 // a scale of 0 or less, a paper height or width of 0 or less while the sheet frame is

@@ -151,9 +151,6 @@ void frmGR_Oudan::DrawFrameAndLabels(const sg::Frame& f)
     Picture1->Line(f.pxL, f.pyT, f.pxL, f.pyB, kBlack);
     Picture1->Line(f.pxL, f.pyB, f.pxR, f.pyB, kBlack);
     Picture1->Line(f.pxR, f.pyB, f.pxR, f.pyT, kBlack);
-    // Whole metres beyond a 16-bit count: the drawing stops at the frame.
-    if (f.nx > 32767 || f.ny > 32767)
-        throw RuntimeError::of(err::Overflow);
     placeLabel(lblDL, f.pxL, f.pyB + 50, "DL= " + calc::fun_Dbl_Format2::Dbl_Format2(f.iyB, 7, 2));
     if (DispMode == sg::kRiverSection || DispMode == sg::kSounding)
         placeLabel(lblSaisin, std::max((f.pxL + f.pxR) / 2, f.pxL + 1300), std::min(f.pyB + 50, 5800.0),

@@ -380,9 +380,13 @@ Frame frameOf(const Mapping& map, bool zoom)
     f.pyB = map.py(f.iyB);
     f.pyT = map.py(f.iyT);
     const double nx = f.ixR - f.ixL, ny = f.iyT - f.iyB;
-    // Counts beyond a 16-bit integer overflow (the drawing stops at the frame).
-    f.nx = nx > 32767 ? 32768 : static_cast<int>(nx);
-    f.ny = ny > 32767 ? 32768 : static_cast<int>(ny);
+    // The ticks are counted in whole metres: a river or route longer than 32.767 km has
+    // more of them than a 16-bit count holds, and is drawn all the same. Only a frame no
+    // survey reaches (a count past 32 bits, from a damaged file) stops at the frame.
+    if (!(nx < 2147483647.0 && ny < 2147483647.0))
+        throw RuntimeError::of(err::Overflow);
+    f.nx = static_cast<int>(nx);
+    f.ny = static_cast<int>(ny);
     return f;
 }
 

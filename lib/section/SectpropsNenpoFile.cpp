@@ -15,12 +15,15 @@ RuntimeError damaged(size_t lineNo, const std::string& what)
                                                std::to_string(lineNo) + " 行目: " + what);
 }
 
-// An empty line is one empty item.
+// The items of a line as a reader of the whole file takes them: an empty line is one
+// empty item, and a comma that ends the line is followed by one more, empty, item, so that
+// a remark left empty without quotes ("10.50,12.3,8.20,1.5,") is the fifth item.
 std::vector<std::string> itemsOf(const std::string& line)
 {
-    std::vector<std::string> items = text::lineItems(line);
-    if (items.empty())
-        items.emplace_back();
+    text::ItemReader in = text::ItemReader::fromText(line + "\r\n");
+    std::vector<std::string> items;
+    while (!in.eof())
+        items.push_back(in.item());
     return items;
 }
 

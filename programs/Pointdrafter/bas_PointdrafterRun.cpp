@@ -56,8 +56,6 @@ ChosenPoints readChosenLines(const std::vector<std::string>& lines)
         const ChosenPoint c = readChosenLine(line);
         if (!c.isPoint)
             continue;
-        if (chosen.points.size() >= size_t(MaxPoints))
-            throw RuntimeError::of(err::Subscript);
         const auto& p = c.point;
         if (chosen.points.empty()) {
             chosen.minX = chosen.maxX = p.X;

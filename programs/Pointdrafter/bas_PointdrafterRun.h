@@ -15,7 +15,6 @@ inline constexpr const char* Title = "座標ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変
 inline constexpr const char* NoScale = "変換する縮尺を入力してください。";
 inline constexpr const char* NoPoint = "座標点を選択してください。";
 inline constexpr const char* NoItem = "変換する項目がありませんでした。";
-inline constexpr int MaxPoints = 30000;
 
 // A list line: number (5) | name (15) | X (15) | Y (15) | H (12) [| code], in display
 // columns (a double-width character takes two). Empty name: not a point.
@@ -25,8 +24,8 @@ struct ChosenPoint {
 };
 ChosenPoint readChosenLine(const std::string& line);
 
-// The points of the chosen lines in their order with their extent. More than MaxPoints
-// points raise RuntimeError Subscript.
+// The points of the chosen lines in their order with their extent, as many as were chosen
+// (a drawing of the site's every point is made whole).
 struct ChosenPoints {
     std::vector<dxf::bas_DXF_DataSakusei::DrawPoint> points;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

@@ -188,7 +188,7 @@ void frmPointdrafter::Form_Load()
     dxf::bas_DXF_Const::ReadScale();
     dxf::bas_Pointdrafter::LoadPaperSettings(Missing::Keep);
     dxf::bas_Pointdrafter::LoadMeshSettings(Missing::Keep);
-    dxf::bas_Pointdrafter::LoadMarkSettings(Missing::Keep);
+    dxf::bas_Pointdrafter::LoadMarkSettings(Missing::Keep, dxf::bas_Pointdrafter::PointDrawingMarkDefaults());
     dxf::bas_Pointdrafter::LoadNameSettings(Missing::Keep);
     dxf::bas_Pointdrafter::LoadHeightSettings(Missing::Keep);
     const int16_t flags[] = {d.Paper.DrawFlag, d.Mesh.DrawFlag, d.Mark.DrawFlag, d.Name.DrawFlag, d.Height.DrawFlag};

@@ -87,10 +87,6 @@ public:
             // A sheet that drew no further station would be followed by the same sheet for ever.
             if (!lastDrawn && i > 1 && end <= S)
                 throw RuntimeError(err::Overflow, stationBeyond(S));
-            // The DXF writer takes no longer list: a route that would need one is refused
-            // before it fills the memory.
-            if (out_.size() > static_cast<size_t>(dxf::bas_DXFmk1::MaxRows))
-                throw RuntimeError::of(err::Subscript);
             S = end;
             if (i % 5 == 0) {
                 rowUp += in_.sheet.SheetHeight + 20;
@@ -303,8 +299,6 @@ private:
         for (const auto& r : section::readAxialineRecords(in_.siteFolder)) {
             if (r.Code < BP)
                 continue;
-            if (static_cast<int>(mainPoints_.size()) >= MaxMainPoints)
-                throw RuntimeError::of(err::Subscript);
             const double up = std::fabs(r.R) < 0.0001 ? centre : r.R > 0 ? upper : lower;
             mainPoints_.push_back({r.Code, r.TD, up});
         }
@@ -442,7 +436,10 @@ int sheetCount(double length, int bandLength)
 
 double DigitShift(double value, double valueTextHeight)
 {
-    const int a = text::CInt(std::floor(checked(value)));
+    // Only the number of digits matters: a chainage beyond 32 767 m has as many as one of
+    // 1000 m, so the whole part is compared as it stands rather than through a 16-bit
+    // integer that a route longer than 32.767 km would overflow.
+    const double a = std::floor(checked(value));
     int n = 0;
     if (a >= 1000)
         n = 0;

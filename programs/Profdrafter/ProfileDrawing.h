@@ -17,8 +17,6 @@ namespace zv::profdrafter {
 
 inline constexpr const char* OutputFile = "Roadprofile.dxf";
 inline constexpr const char* DoneTitle = "縦断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換";
-// The most centreline main points the curve band takes.
-inline constexpr int MaxMainPoints = 1000;
 
 // Layers of the drawing.
 inline constexpr const char* BandLayer = "S-SUV-LINE 縦断帯";
@@ -39,7 +37,6 @@ int sheetCount(double length, int bandLength);
 
 // The upward shift of a number text of the band values so that the decimal points of a
 // band line up: 0 to 3 quarter-text-height steps by the digits before the point.
-// RuntimeError Overflow past the 16-bit range.
 double DigitShift(double value, double valueTextHeight);
 
 // Offset across and spacing along of the characters of a band title (`count` characters
@@ -65,8 +62,8 @@ struct DrawingInput {
 // The primitive list lines of the whole drawing. Sheets go on until the route's last
 // station is drawn. Raises RuntimeError for a scale of 0, a band count past the table,
 // a title of more than 8 characters on an active band (naming it), a station gap wider
-// than a band can hold, a value past the 16-bit range, more than MaxMainPoints main
-// points, or a missing or damaged curve file.
+// than a band can hold, a value past the 16-bit range, or a missing or damaged curve
+// file. The curve band takes every main point of the centreline.
 std::vector<std::string> drawingLines(const std::vector<ProfileRow>& rows, const DrawingInput& input);
 
 }  // namespace zv::profdrafter

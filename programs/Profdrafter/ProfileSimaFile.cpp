@@ -83,8 +83,6 @@ std::vector<ProfileRow> readProfileRows(const std::string& simaText)
             break;
         if (tag != "H01")
             continue;
-        if (static_cast<int>(rows.size()) >= MaxProfileRows)
-            throw RuntimeError::of(err::Subscript);
         ProfileRow r;
         r.name = text::trimmed(in.item());
         r.td = checked(in.number());

@@ -12,8 +12,6 @@
 namespace zv::profdrafter {
 
 inline constexpr const char* SimaFileName = "Roadprofile_Sima.sav";
-// The most records the drawing takes from the intermediate file.
-inline constexpr int MaxProfileRows = 5000;
 
 // The extent of the route in the rows written: lowest and highest ground height,
 // smallest and largest chainage. Before any row they stand at 10000, -10000, 1000000
@@ -48,8 +46,8 @@ struct ProfileRow {
 };
 
 // The H01 records of the intermediate file's text, in file order: everything before the
-// first H01 is passed over, reading stops at H99. More than MaxProfileRows records raise
-// RuntimeError Subscript, a kind past the 16-bit range Overflow.
+// first H01 is passed over, reading stops at H99; any number of records. A kind past the
+// 16-bit range raises RuntimeError Overflow.
 std::vector<ProfileRow> readProfileRows(const std::string& simaText);
 
 }  // namespace zv::profdrafter

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "CalcWindowParts.h"
+#include "CornerSetSketches.h"
 #include "bas_L_PrepcalcTouroku.h"
 #include "frmGR_Kukaku.h"
 #include "site/Globals.h"
@@ -18,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
 
 namespace zv::replotting {
@@ -30,22 +32,20 @@ CornerSetWindow::CornerSetWindow(frmGR_Kukaku& main, Design design, QWidget* par
     setObjectName(design_.objectName);
     setCaption(design_.caption);
     Frame1 = ui::makeFrame(this, "Frame1", "入力データ", {60, 60, 5640, 2520});
-    for (size_t i = 0; i < design_.pickCaptions.size(); ++i) {
+    Picture1 = ui::makePicture(Frame1, "Picture1", {60, 240, corner_sketch::Width, corner_sketch::Height});
+    Picture1->Scale(0, 0, corner_sketch::Width, corner_sketch::Height);
+    design_.drawSketch(*Picture1);
+    // The boxes lie on the sketch in its own twips.
+    for (size_t i = 0; i < design_.pickBoxes.size(); ++i) {
         const std::string k = std::to_string(i + 1);
-        const int x = 120 + static_cast<int>(i) * 1860;
-        ui::makeLabel(Frame1, "lblP" + k, design_.pickCaptions[i], {x, 340, 420, 225});
-        QLineEdit* name = ui::makeTextBox(Frame1, "txtName" + k, {x + 480, 300, 1260, 300});
+        QLineEdit* name = ui::makeTextBox(Picture1, "txtName" + k, design_.pickBoxes[i]);
         name->setAlignment(Qt::AlignCenter);
         // The picked number is kept out of sight; the name shows which point it is.
-        QLineEdit* no = ui::makeTextBox(Frame1, "txtNo" + k, {x + 480, 300, 1260, 300});
+        QLineEdit* no = ui::makeTextBox(Picture1, "txtNo" + k, design_.pickBoxes[i]);
         no->setVisible(false);
     }
-    for (size_t i = 0; i < design_.fields.size(); ++i) {
-        const Field& f = design_.fields[i];
-        const int x = i % 2 == 0 ? 120 : 2940;
-        const int top = 780 + static_cast<int>(i / 2) * 420;
-        ui::makeLabel(Frame1, std::string("lbl") + f.name, f.caption, {x, top + 40, 1200, 225});
-        QLineEdit* b = ui::makeTextBox(Frame1, f.name, {x + 1260, top, 1260, 300});
+    for (const Field& f : design_.fields) {
+        QLineEdit* b = ui::makeTextBox(Picture1, f.name, f.at);
         b->setAlignment(Qt::AlignCenter);
     }
     lblCment = ui::makeLabel(this, "lblCment", "", {60, 2640, 5640, 450});
@@ -93,14 +93,14 @@ void CornerSetWindow::Form_Load()
     g.InputRow = 1;
     ClearInputs();
     g.CoordDecimals = 6;
-    for (size_t i = 1; i <= design_.pickCaptions.size(); ++i)
+    for (size_t i = 1; i <= design_.pickBoxes.size(); ++i)
         box(("txtName" + std::to_string(i)).c_str())->setEnabled(false);
     lblCment->setText(ui::qs(design_.openPrompt));
 }
 
 void CornerSetWindow::ClearInputs()
 {
-    for (size_t i = 1; i <= design_.pickCaptions.size(); ++i) box(("txtName" + std::to_string(i)).c_str())->clear();
+    for (size_t i = 1; i <= design_.pickBoxes.size(); ++i) box(("txtName" + std::to_string(i)).c_str())->clear();
     for (const Field& f : design_.fields) box(f.name)->clear();
     List1->clear();
     txtPNo->clear();
@@ -185,16 +185,17 @@ frmL_EnEn::frmL_EnEn(frmGR_Kukaku& main, QWidget* parent)
                        118,
                        "円の中心（Ｐ１）を展開図から選んで下さい。",
                        "円１の中心（Ｐ１）を展開図から選んで下さい。",
-                       {"P1", "P2"},
                        {"円１の中心（Ｐ１）を展開図から選んでください。", "円２の中心（Ｐ２）を展開図から選んでください。"},
-                       {{"半径 R1", "txtR1", "円２の半径（Ｒ２）を入力して下さい。", "円１の半径（Ｒ１）を入力してください。"},
-                        {"半径 R2", "txtR2", "円１の道路幅（Ｗ１）を入力して下さい。", "円２の半径（Ｒ２）を入力してください。"},
-                        {"道路幅 W1", "txtW1", "円２の道路幅（Ｗ２）を入力して下さい。", "円１の道路幅（Ｗ１）を入力してください。"},
-                        {"道路幅 W2", "txtW2", "隅切長（Ｌ１）を入力して下さい。", "円２の道路幅（Ｗ２）を入力してください。"},
-                        {"隅切長 L1", "txtL1", "隅切長（Ｌ２）を入力して下さい。", "隅切長（Ｌ１）を入力してください。"},
-                        {"隅切長 L2", "txtL2", "隅切長（Ｌ３）を入力して下さい。", "隅切長（Ｌ２）を入力してください。"},
-                        {"隅切長 L3", "txtL3", "隅切長（Ｌ４）を入力して下さい。", "隅切長（Ｌ３）を入力してください。"},
-                        {"隅切長 L4", "txtL4", "全てを入力したら  「計算開始」して下さい。", "隅切長（Ｌ４）を入力してください。"}}},
+                       {{800, 1890, 900, 255}, {3820, 1890, 900, 255}},
+                       {{"txtR1", "円２の半径（Ｒ２）を入力して下さい。", "円１の半径（Ｒ１）を入力してください。", {400, 1450, 660, 255}},
+                        {"txtR2", "円１の道路幅（Ｗ１）を入力して下さい。", "円２の半径（Ｒ２）を入力してください。", {4460, 1450, 660, 255}},
+                        {"txtW1", "円２の道路幅（Ｗ２）を入力して下さい。", "円１の道路幅（Ｗ１）を入力してください。", {100, 150, 660, 255}},
+                        {"txtW2", "隅切長（Ｌ１）を入力して下さい。", "円２の道路幅（Ｗ２）を入力してください。", {4760, 150, 660, 255}},
+                        {"txtL1", "隅切長（Ｌ２）を入力して下さい。", "隅切長（Ｌ１）を入力してください。", {2000, 60, 660, 255}},
+                        {"txtL2", "隅切長（Ｌ３）を入力して下さい。", "隅切長（Ｌ２）を入力してください。", {1460, 1000, 660, 255}},
+                        {"txtL3", "隅切長（Ｌ４）を入力して下さい。", "隅切長（Ｌ３）を入力してください。", {2430, 1620, 660, 255}},
+                        {"txtL4", "全てを入力したら  「計算開始」して下さい。", "隅切長（Ｌ４）を入力してください。", {3400, 1000, 660, 255}}},
+                       corner_sketch::DrawTwoCurves},
                       parent)
 {
 }
@@ -214,16 +215,17 @@ frmL_EnTyoku::frmL_EnTyoku(frmGR_Kukaku& main, QWidget* parent)
                        117,
                        "直線の（Ｐ１）を展開図から選んで下さい。",
                        "直線の（Ｐ１）を展開図から選んでください。",
-                       {"P1", "P2", "P3"},
                        {"直線の（Ｐ１）を展開図から選んでください。", "直線の（Ｐ２）を展開図から選んでください。",
                         "円の中心（Ｐ３）を展開図から選んでください。"},
-                       {{"半径 R", "txtR", "直線の道路幅（Ｗ１）を入力して下さい。", "円の半径（Ｒ）を入力してください。"},
-                        {"道路幅 W1", "txtW1", "円の道路幅（Ｗ２）を入力して下さい。", "直線の道路幅（Ｗ１）を入力してください。"},
-                        {"道路幅 W2", "txtW2", "隅切長（Ｌ１）を入力して下さい。", "円の道路幅（Ｗ２）を入力してください。"},
-                        {"隅切長 L1", "txtL1", "隅切長（Ｌ２）を入力して下さい。", "隅切長（Ｌ１）を入力してください。"},
-                        {"隅切長 L2", "txtL2", "隅切長（Ｌ３）を入力して下さい。", "隅切長（Ｌ２）を入力してください。"},
-                        {"隅切長 L3", "txtL3", "隅切長（Ｌ４）を入力して下さい。", "隅切長（Ｌ３）を入力してください。"},
-                        {"隅切長 L4", "txtL4", "全てを入力したら 「計算開始」して  ください。", "隅切長（Ｌ４）を入力してください。"}}},
+                       {{4560, 1760, 900, 255}, {400, 80, 900, 255}, {2950, 1930, 900, 255}},
+                       {{"txtR", "直線の道路幅（Ｗ１）を入力して下さい。", "円の半径（Ｒ）を入力してください。", {4280, 1440, 660, 255}},
+                        {"txtW1", "円の道路幅（Ｗ２）を入力して下さい。", "直線の道路幅（Ｗ１）を入力してください。", {700, 820, 660, 255}},
+                        {"txtW2", "隅切長（Ｌ１）を入力して下さい。", "円の道路幅（Ｗ２）を入力してください。", {4780, 100, 660, 255}},
+                        {"txtL1", "隅切長（Ｌ２）を入力して下さい。", "隅切長（Ｌ１）を入力してください。", {1250, 1200, 660, 255}},
+                        {"txtL2", "隅切長（Ｌ３）を入力して下さい。", "隅切長（Ｌ２）を入力してください。", {2750, 1400, 660, 255}},
+                        {"txtL3", "隅切長（Ｌ４）を入力して下さい。", "隅切長（Ｌ３）を入力してください。", {3720, 645, 660, 255}},
+                        {"txtL4", "全てを入力したら 「計算開始」して  ください。", "隅切長（Ｌ４）を入力してください。", {1550, 200, 660, 255}}},
+                       corner_sketch::DrawStraightAndCurve},
                       parent)
 {
 }

@@ -2,7 +2,8 @@
 // The windows of the 13-point corner sets: "街区点　円と円の隅切計算" (two curved roads,
 // PlotTool 118) and "街区点　円と直線の隅切計算" (a straight and a curved road, 117). The
 // centre-line points come from picks in the main window's plot; the radii, widths and cut
-// lengths are typed (Enter moves on with a guidance line); "計算開始" lists the crossing of
+// lengths are typed into boxes that lie on a fixed sketch of the roads beside their labels
+// (Enter moves on with a guidance line); "計算開始" lists the crossing of
 // the centre lines, the four block vertices and their cut points; "登録" registers the 13
 // points from a start number with names counted on.
 #include <array>
@@ -10,12 +11,17 @@
 
 #include "BlockPoints.h"
 #include "ui/Form.h"
+#include "ui/Twips.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace zv::ui {
+class PictureBox;
+}
 
 namespace zv::replotting {
 
@@ -25,6 +31,7 @@ class CornerSetWindow : public ui::Form {
     Q_OBJECT
 public:
     QGroupBox* Frame1;        // "入力データ"
+    ui::PictureBox* Picture1; // the fixed sketch the boxes lie on
     QLabel* lblCment;         // the guidance line
     QPushButton* cmdClear;    // "データクリア"
     QPushButton* cmdKeisan;   // "計算開始"
@@ -48,10 +55,10 @@ protected:
     // A typed value: its caption, box, the guidance after Enter in it, and the message
     // when it is empty at "計算開始".
     struct Field {
-        const char* caption;
         const char* name;
         const char* next;
         const char* missing;
+        ui::Twips at;   // beside its label on the sketch
     };
     struct Design {
         const char* objectName;
@@ -59,9 +66,10 @@ protected:
         int16_t plotTool;
         const char* openPrompt;
         const char* clearPrompt;
-        std::vector<const char*> pickCaptions;   // "P1", "P2" ...: picked points 1, 2 ...
-        std::vector<const char*> pickMissing;    // their messages when not picked
+        std::vector<const char*> pickMissing;    // the messages when picked points 1, 2 ... are missing
+        std::vector<ui::Twips> pickBoxes;        // where their names stand on the sketch
         std::vector<Field> fields;
+        void (*drawSketch)(ui::PictureBox&);
     };
     CornerSetWindow(frmGR_Kukaku& main, Design design, QWidget* parent);
 

@@ -64,8 +64,6 @@ Section readSection(text::ItemReader& in)
         }
         if (tag != "I02")
             continue;
-        if (static_cast<int>(s.points.size()) >= MaxSectionPoints)
-            throw RuntimeError::of(err::Subscript);
         Point p;
         p.code = text::trimmed(in.item());
         p.d = in.number();
@@ -207,8 +205,6 @@ public:
         for (const auto& p : points)
             de.push_back({p.d, p.e});
         const auto stretches = section::bas_K_SuiiSen::K_SuiiSen(de, i1, i2, W, 0);
-        if (static_cast<int>(stretches.size()) > MaxWaterStretches)
-            throw RuntimeError::of(err::Subscript);
         double best = 0, m = 0;
         for (const auto& st : stretches) {
             const auto from = ToSheet(W, st.left);

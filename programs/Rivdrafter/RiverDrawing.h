@@ -18,9 +18,6 @@ namespace zv::rivdrafter {
 
 inline constexpr const char* OutputFile = "Rivsection.dxf";
 inline constexpr const char* DoneTitle = "河川横断ﾃﾞｰﾀ → DXFﾌｧｲﾙ 変換";
-// A section holds at most this many points and this many wet stretches.
-inline constexpr int MaxSectionPoints = 1000;
-inline constexpr int MaxWaterStretches = 50;
 
 // The entries of both scale lists, in their order.
 const std::vector<std::string>& scaleEntries();
@@ -43,9 +40,9 @@ struct Drawing {
     std::optional<std::string> stationWithoutRange;
 };
 // From the intermediate file's text, for `sectionCount` sections, with the planned high
-// water levels of the marker table's rows in order. A damaged file, a section of more than
-// MaxSectionPoints points or without points, more water stretches than MaxWaterStretches,
-// fewer levels than sections, a scale of 0 or a grid pitch of 0 raise RuntimeError.
+// water levels of the marker table's rows in order; a section of any number of points and
+// wet stretches. A damaged file, a section without points, fewer levels than sections, a
+// scale of 0 or a grid pitch of 0 raise RuntimeError.
 Drawing drawingLines(const std::string& simaText, int sectionCount, const std::vector<double>& highWaterLevels,
                      const bas_Rivdrafter::Settings& settings, const site::SheetSettings& sheet);
 

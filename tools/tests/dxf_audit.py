@@ -3,7 +3,8 @@
 file they write, then reads each kept file with ezdxf and runs its audit. Fails on a
 file ezdxf cannot read, on any audit error, on a text whose style names no font with
 Japanese glyphs (a CAD program would show its Japanese as "?"), and when no file was
-kept at all."""
+kept at all. A file the audit had to repair fails too: a CAD program that checks what it
+opens would repair every drawing of that writer."""
 import os
 import shutil
 import subprocess
@@ -44,6 +45,8 @@ def main():
         auditor = doc.audit()
         for error in auditor.errors:
             print(f"{name}: error {error.code}: {error.message}")
+        for fix in auditor.fixes:
+            print(f"{name}: fixed {fix.code}: {fix.message}")
         bad_styles = set()
         for text in doc.modelspace().query("TEXT"):
             style = text.dxf.style
@@ -52,7 +55,7 @@ def main():
                 bad_styles.add(f"{style}: {font}")
         for bad in sorted(bad_styles):
             print(f"{name}: text style without a Japanese font: {bad}")
-        if auditor.has_errors or bad_styles:
+        if auditor.has_errors or auditor.has_fixes or bad_styles:
             failed += 1
         print(f"{name}: {len(doc.modelspace())} entities, {len(auditor.errors)} errors, {len(auditor.fixes)} fixes")
     if failed:

@@ -41,10 +41,65 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{0, 2, 0}, RoundCase{0.125, 2, 0.13}, RoundCase{-0.125, 2, -0.13},
                       RoundCase{1.005, 2, 1.01},          // the stored double is 1.00499999...
                       RoundCase{2.4999, 0, 2}, RoundCase{-0.0004, 3, 0},
-                      RoundCase{288328.995, 2, 288329},   // the nudge holds above 2^17 too
+                      // A storage interval 359.299 x 215 = 77249.285 is held as
+                      // 77249.28499999999: the lift of the whole magnitude reaches the half.
+                      RoundCase{359.299 * 215, 2, 77249.29},
+                      RoundCase{521.983 * 215, 2, 112226.35},
+                      RoundCase{-359.299 * 215, 2, -77249.29},
+                      // Above 2^17 the double cannot hold the lift: the stored value,
+                      // 288328.99499999999, rounds as it stands.
+                      RoundCase{288328.995, 2, 288328.99},
                       RoundCase{1073741823.125, 2, 1073741823.13},
                       RoundCase{2147483647.4, 0, 2147483647},
                       RoundCase{0.1, 10, 0.1}));
+
+// The rule written as one expression, b = |v| + 1e-11, Int(b) + Int(P (b - Int(b)) + 0.5) / P,
+// against which the split the formatters print from is checked bit for bit.
+double OneExpression(double value, int decimals)
+{
+    const double b = std::fabs(value) + 1e-11;
+    const double p = std::pow(10.0, decimals);
+    const double rounded = std::floor(b) + std::floor(p * (b - std::floor(b)) + 0.5) / p;
+    return value < 0 ? -rounded : rounded;
+}
+
+// Typed values of three decimals and their products with typed counts and lengths: the
+// products land on and just beside decimal halves, where a nudge of the fraction
+// alone rounds many of them the other way.
+TEST(Marume, EqualsTheOneExpressionOnTypedValuesAndTheirProducts)
+{
+    int checked = 0;
+    int differing = 0;
+    auto check = [&](double value, int decimals) {
+        ++checked;
+        const double expected = OneExpression(value, decimals);
+        const double rounded = calc::sub_Marume::Marume(value, decimals);
+        char buffer[64];
+        // A value that rounds to zero prints without its sign.
+        std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, expected == 0 ? 0.0 : expected,
+                      decimals == 0 ? "." : "");
+        const std::string text = calc::fun_Dbl_Format2::Dbl_Format2(value, 20, decimals);
+        if (rounded != expected || text != calc::fun_Str_Format::Str_Format(buffer, 20, 1)) {
+            if (++differing <= 10)
+                ADD_FAILURE() << std::to_string(value) << " at " << decimals << ": "
+                              << rounded << " / \"" << text << "\" for " << buffer;
+        }
+    };
+    for (long thousandths = 1; thousandths <= 999999; thousandths += 61) {
+        const double typed = thousandths / 1000.0;
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            check(typed, decimals);
+        for (int factor = 2; factor <= 400; factor += 11) {
+            check(typed * factor, 2);
+            check(-typed * factor, 2);
+        }
+    }
+    for (double typed : {359.299, 521.983}) {
+        for (int factor = 1; factor <= 1000; ++factor)
+            check(typed * factor, 2);
+    }
+    EXPECT_EQ(differing, 0) << "of " << checked;
+}
 
 TEST(Marume, RaisesOverflowWhereTheRoundingCannotHoldTheValue)
 {
@@ -89,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{0.1, 6, 3, " 0.100"},
                       FormatCase{-1.25, 7, 1, "   -1.3"},
                       FormatCase{12345.678, 6, 3, "12345."},    // cut, no asterisks
-                      FormatCase{288328.995, 12, 2, "   288329.00"},
-                      FormatCase{-288328.995, 12, 2, "  -288329.00"},
+                      FormatCase{288328.995, 12, 2, "   288328.99"},   // no lift above 2^17
+                      FormatCase{-288328.995, 12, 2, "  -288328.99"},
+                      FormatCase{359.299 * 215, 10, 2, "  77249.29"},
                       FormatCase{2147483647.4, 12, 0, " 2147483647."},
                       FormatCase{2147483647.6, 12, 0, "          *."},  // carries to 2^31
                       FormatCase{3e9, 10, 2, "      *.**"},

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "DxfSiteFixture.h"
+#include "dxf/ListDrawing.h"
 #include "dxf/bas_DXFmk1.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -23,10 +26,10 @@ std::vector<std::string> closingBlock()
         {"  0", "ENDSEC"}, {"  0", "SECTION"}, {"  2", "OBJECTS"}, {"  0", "DICTIONARY"}, {"  5", "200000"},
         {"100", "AcDbDictionary"}, {"  3", "ACAD_GROUP"}, {"350", "200001"}, {"  3", "ACAD_MLINESTYLE"},
         {"350", "200002"}, {"  0", "DICTIONARY"}, {"  5", "200001"}, {"102", "{ACAD_REACTORS"}, {"330", "200000"},
-        {"102", "}"}, {"100", "AcDbDictionary"}, {"  0", "DICTIONARY"}, {"  5", "200002"},
-        {"102", "{ACAD_REACTORS"}, {"330", "200000"}, {"102", "}"}, {"100", "AcDbDictionary"},
+        {"102", "}"}, {"330", "200000"}, {"100", "AcDbDictionary"}, {"  0", "DICTIONARY"}, {"  5", "200002"},
+        {"102", "{ACAD_REACTORS"}, {"330", "200000"}, {"102", "}"}, {"330", "200000"}, {"100", "AcDbDictionary"},
         {"  3", "STANDARD"}, {"350", "220000"}, {"  0", "MLINESTYLE"}, {"  5", "220000"},
-        {"102", "{ACAD_REACTORS"}, {"330", "200002"}, {"102", "}"}, {"100", "AcDbMlineStyle"},
+        {"102", "{ACAD_REACTORS"}, {"330", "200002"}, {"102", "}"}, {"330", "200002"}, {"100", "AcDbMlineStyle"},
         {"  2", "STANDARD"}, {" 70", "     0"}, {"  3", ""}, {" 62", "     0"}, {" 51", "90.00000000000000"},
         {" 52", "90.00000000000000"}, {" 71", "     2"}, {" 49", "0.50000000000000"}, {" 62", "   256"},
         {"  6", "BYLAYER"}, {" 49", "-0.50000000000000"}, {" 62", "   256"}, {"  6", "BYLAYER"},
@@ -286,16 +289,82 @@ TEST_F(DxfWriterTest, TheListIsFoundUnderEitherSpelling)
     testing_support::keepForAudit(site() / "Net.dxf");
 }
 
-TEST_F(DxfWriterTest, ALineBeyondTheTableIsAFault)
+// A long drawing (a river of 800 sections, 30 000 points) is drawn whole: the list has no
+// line limit, and the header's handle seed stays above every handle the entities take.
+TEST_F(DxfWriterTest, AListOfAnyLengthIsDrawnWhole)
 {
-    std::vector<Row> rows(MaxRows);
-    rows.back() = Row{"1", "1", "", "", ""};
-    rows[MaxRows - 2] = Row{"L", "", "", "", "0"};
-    Progress none;
-    EXPECT_EQ(testing_support::errorNumberOf([&] { entityLines(rows, none); }), err::Subscript);
-    std::vector<std::string> tooMany(MaxRows + 1, "1,1,,,,");
-    putList(tooMany);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readList(site() / "dxfmk1.csv"); }), err::Subscript);
+    std::vector<std::string> list{"L,,,1,0,"};
+    for (int k = 0; k < 100000; ++k) {
+        list.push_back(std::to_string(k) + ",0,,,,");
+        list.push_back(std::to_string(k) + ",1,,,,");
+    }
+    putList(list);
+    WriteDxf("Long.dxf");
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const auto all = lines("Long.dxf");
+    const auto kinds = groups(all, "  0");
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "LINE"), 100000);
+    const auto handles = groups(all, "  5");
+    EXPECT_EQ(handles.at(handles.size() - 4 - 1), "61A7F");  // 300000 + 99999, before the objects
+
+    // A seed the entities could reach is lifted above them.
+    const auto header = headerLines(templateLines(), Units::GroundMetres, 0x300000 + 5);
+    const auto seedAt = std::find(header.begin(), header.end(), "$HANDSEED");
+    ASSERT_NE(seedAt, header.end());
+    EXPECT_EQ(*(seedAt + 2), "300005");
+    EXPECT_EQ(headerLines(templateLines(), Units::GroundMetres, FirstHandle), templateLines())
+        << "a seed above every handle stays as the template has it";
+}
+
+// The header declares what a drawing unit is, and a paper drawing its sheet as the paper
+// limits: a CAD program that honours them plots the section drawings, made in paper
+// millimetres, on a page of the sheet's size.
+TEST_F(DxfWriterTest, TheHeaderDeclaresTheDrawingUnitsAndThePaper)
+{
+    site::gs().Drawing.Sheet.SheetWidth = 420;
+    site::gs().Drawing.Sheet.SheetHeight = 297;
+    struct Case {
+        std::function<void()> write;
+        const char* insunits;
+        std::vector<std::string> limits;   // $PLIMMIN x, y, $PLIMMAX x, y; none for a ground drawing
+    };
+    const std::string zero = "0.00000000000000";
+    const Case cases[] = {
+        {[] { WriteDxf("Units.dxf"); }, "     6", {}},
+        {[] {
+             Progress none;
+             WriteDxf("Units.dxf", none, Units::PaperMillimetres, Paper{841, 594});
+         },
+         "     4", {zero, zero, "841.00000000000000", "594.00000000000000"}},
+        {[] {
+             Progress none;
+             DrawThroughList("Units.dxf", [] { return std::vector<std::string>{"L,,,1,0,", "0,0,,,,", "10,10,,,,"}; },
+                             none);
+         },
+         "     4", {zero, zero, "420.00000000000000", "297.00000000000000"}},
+    };
+    for (const auto& c : cases) {
+        putList({"L,,,1,0,", "0,0,,,,", "10,10,,,,"});
+        c.write();
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        const auto all = lines("Units.dxf");
+        const auto at = std::find(all.begin(), all.end(), "$INSUNITS");
+        ASSERT_NE(at, all.end());
+        EXPECT_EQ(*(at + 1), " 70");
+        EXPECT_EQ(*(at + 2), c.insunits);
+        std::vector<std::string> limits;
+        for (const char* name : {"$PLIMMIN", "$PLIMMAX"}) {
+            const auto v = std::find(all.begin(), all.end(), name);
+            if (v == all.end())
+                continue;
+            EXPECT_EQ(*(v + 1), " 10");
+            EXPECT_EQ(*(v + 3), " 20");
+            limits.push_back(*(v + 2));
+            limits.push_back(*(v + 4));
+        }
+        EXPECT_EQ(limits, c.limits) << c.insunits;
+        testing_support::keepForAudit(site() / "Units.dxf");
+    }
 }
 
 TEST_F(DxfWriterTest, DeleteListRemovesEverySpelling)

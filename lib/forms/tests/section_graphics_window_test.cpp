@@ -358,6 +358,22 @@ TEST_F(SectionGraphicsWindowTest, TheIndirectProfileDrawsEveryStationWithItsName
     EXPECT_TRUE(hasText("NO.2"));
 }
 
+// A route of 40 km has more whole metres than a 16-bit count holds: its profile is drawn
+// whole, ground line and distance numbers beyond 32 767 m included.
+TEST_F(SectionGraphicsWindowTest, ARouteLongerThan32767MetresIsDrawnWhole)
+{
+    std::vector<testing_support::SampleProfileRow> rows;
+    for (int k = 0; k <= 2000; ++k)
+        rows.push_back({"NO." + std::to_string(k), 20.0 * k, 30 + (k % 7) * 0.5});
+    testing_support::writeProfileResults(temp_.path(), "RoadprofileKekka.sav", rows);
+    frmGR_Oudan& w = open(1, 1);
+    w.cmdHyouzi->click();
+    EXPECT_EQ(lines(ui::RGB(0, 0, 255)).size(), 2000u);
+    EXPECT_TRUE(hasText(" 35000"));
+    EXPECT_TRUE(hasText(" 39950"));
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
 TEST_F(SectionGraphicsWindowTest, TheRiverProfileDrawsTheLinesOfTheTickedBoxes)
 {
     section::RiverProfileValues a{"NO.1", {}}, b{"NO.2", {}};

@@ -10,12 +10,14 @@
 #include "TempFolder.h"
 #include "section/KDataFile.h"
 #include "section/RivsectionKekkaFile.h"
+#include "section/SectpropsNenpoFile.h"
 #include "section/bas_K_Danmensu.h"
 #include "section/bas_SectpropsData.h"
 #include "section/bas_SectpropsKeisan.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::section {
 namespace {
@@ -288,6 +290,33 @@ TEST_F(SectionCharacteristicsTest, AStationLongerThanAPageRepeatsItsHeadersOnThe
     EXPECT_EQ(headers[1], feeds[0] + 6);
     EXPECT_EQ(book[headers[1] + 3 + 17], "");
     EXPECT_NE(book[headers[1] + 3 + 17 + 2].find("測点名 [ No.2"), std::string::npos);
+}
+
+// The table as other tools write it: a remark left empty with or without quotes is read;
+// a level line of four items is refused by its line.
+TEST(SectpropsNenpoReader, TakesAnEmptyRemarkWithOrWithoutQuotes)
+{
+    testing_support::TempFolder temp;
+    text::atomicWriteLines(temp.path() / keisan::kNenpoFile,
+                           {"\"NO.1      \"", "10.50,12.3,8.20,1.5,", "11.00,20.1,9.10,2.25,\"\"",
+                            "12.00,31,10,3.1,\"H.W.L\"", ",,,,"});
+    const auto stations = readSectpropsNenpo(temp.path());
+    ASSERT_EQ(stations.size(), 1u);
+    ASSERT_EQ(stations[0].levels.size(), 3u);
+    const NenpoLevel& first = stations[0].levels[0];
+    EXPECT_EQ(first.level, "10.50");
+    EXPECT_EQ(first.width, "8.20");
+    EXPECT_DOUBLE_EQ(first.depth, 1.5);
+    EXPECT_EQ(first.remark, "");
+    EXPECT_EQ(stations[0].levels[2].remark, "H.W.L");
+
+    text::atomicWriteLines(temp.path() / keisan::kNenpoFile, {"\"NO.1      \"", "10.50,12.3,8.20,1.5", ",,,,"});
+    try {
+        readSectpropsNenpo(temp.path());
+        ADD_FAILURE() << "a level line of four items was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(e.description().find("2 行目"), std::string::npos) << e.description();
+    }
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ protected:
         site::resetState();
     }
 
-    void install(const std::vector<Point>& points)
+    void install(const std::vector<Point>& points, int capacity = 1000)
     {
-        testing_support::installSite(temp_.path(), {"北町地区", 9, 1000, true});
+        testing_support::installSite(temp_.path(), {"北町地区", 9, capacity, true});
         fs::copy_file(ZV_DXF_TEMPLATE, temp_.path() / "program" / "DXFhed.sav", fs::copy_options::overwrite_existing);
-        site::TrvFile file(site() / site::TrvFileName, 1000);
+        site::TrvFile file(site() / site::TrvFileName, capacity);
         int32_t n = 0;
         for (const auto& p : points) {
             ++n;
@@ -113,6 +113,16 @@ protected:
     {
         w.Combo1->setCurrentIndex(w.Combo1->findText(ui::qs(entry)));
         w.Combo1_Click();
+    }
+
+    // Picks the scale and starts the conversion, which ends with its success box.
+    void convertAt(frmPointdrafter& w, const char* scale)
+    {
+        pickScale(w, scale);
+        dialogs_->expectMessage(Answer::OK, run::Title,
+                                "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
+        w.cmdHenkanKaisi->click();
+        dialogs_->verifyAllUsed();
     }
 
     ui::testing::ScopedDialogs dialogs_;
@@ -175,8 +185,6 @@ TEST(ChosenLineTest, TheSheetIsCentredOnTheTrueExtent)
     d.Paper.InnerFrame = 0;
     EXPECT_DOUBLE_EQ(run::sheetRectangles(chosen).iY1, r.Y1);
 
-    const Lines tooMany(run::MaxPoints + 1, lines[0]);
-    EXPECT_THROW(run::readChosenLines(tooMany), RuntimeError);
     site::resetState();
 }
 
@@ -222,11 +230,7 @@ TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
 {
     auto& w = start();
     choose(w, {0});
-    pickScale(w, " 1/2000");
-    dialogs_->expectMessage(Answer::OK, run::Title,
-                            "**  変換 終了  **\r\n\r\n「 Pointdrafter.dxf 」 が作成されました。");
-    w.cmdHenkanKaisi->click();
-    dialogs_->verifyAllUsed();
+    convertAt(w, " 1/2000");
     ASSERT_TRUE(exists(run::OutputFile));
     EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
     EXPECT_FALSE(exists("dxfmk1.csv"));
@@ -242,6 +246,28 @@ TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
     testing_support::keepForAudit(site() / run::OutputFile);
     // The side file of the points holds the point as it is.
     EXPECT_EQ(text::readLines(site() / "DXF_Zahyouti.sim").at(3), "A01,1,1,1000,2000,12.345,");
+}
+
+// 30 000 points with marks, names and heights take 240 000 lines of the drawing list, more
+// than a fixed list of 150 000 would hold: every one of them is drawn.
+TEST_F(PointdrafterTest, ThirtyThousandChosenPointsAreDrawnWhole)
+{
+    std::vector<Point> points;
+    for (int k = 1; k <= 30000; ++k)
+        points.push_back({"P" + std::to_string(k), 1000.0 + (k / 200) * 5, 2000.0 + (k % 200) * 5, 10.0 + k % 9});
+    install(points, 40000);
+    auto& w = start();
+    ASSERT_EQ(w.List1->count(), 30000);
+    w.List1->selectAll();
+    w.cmdSentaku[0]->click();
+    convertAt(w, " 1/2000");
+    ASSERT_TRUE(exists(run::OutputFile));
+    const std::string dxf = dxfText();
+    size_t circles = 0;
+    for (size_t at = dxf.find("\nCIRCLE\r\n"); at != std::string::npos; at = dxf.find("\nCIRCLE\r\n", at + 1))
+        ++circles;
+    EXPECT_EQ(circles, 60000u);   // two circles of the known-point mark per point
+    EXPECT_NE(dxf.find("\nP30000\r\n"), std::string::npos);
 }
 
 TEST_F(PointdrafterTest, SheetOffAndGridOnDrawsCrossesOverThePoints)
@@ -310,7 +336,7 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     w.cmdHyoukouSyousai->click();
     EXPECT_EQ(modals.pending(), 0u);
     EXPECT_EQ(text::readLines(site() / "Trv_MarkSettei.sav"),
-              (Lines{" 1 ", " ◎", " 4227264 ", " .5 ", " 3 ", " ○", " 0 ", " .1 ", " 1.5 "}));
+              (Lines{" 1 ", " ◎", " 4227264 ", " .5 ", " 3 ", " ◎", " 0 ", " .1 ", " 1.5 "}));
     EXPECT_EQ(text::readLines(site() / "Trv_HyoukouSettei.sav"), (Lines{" 1 ", " 2.5 ", " .5 ", " 0 ", " 4227264 "}));
 
     // Heights with no decimals end with the point.
@@ -318,6 +344,23 @@ TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)
     dialogs_->expectMessage(Answer::OK, run::Title);
     w.cmdHenkanKaisi->click();
     EXPECT_NE(dxfText().find("\n12.\r\n"), std::string::npos);
+}
+
+// A mark file of the first entry only: the second entry, which this program carries
+// through for the network diagram, keeps the point drawing's default double circle.
+TEST_F(PointdrafterTest, AMarkFileOfOneEntryIsWrittenWholeWithTheDefaultSecond)
+{
+    text::atomicWriteLines(site() / "Trv_MarkSettei.sav", {" 1 ", " ○", " 255 ", " 0 ", " 2.5 "});
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvMarkSyousai_1>([](frmTrvMarkSyousai_1& m) {
+        EXPECT_EQ(m.txtGaikei->text().toStdString(), "2.5");
+        m.cmdEND->click();
+    });
+    w.cmdPointSyousai->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(text::readLines(site() / "Trv_MarkSettei.sav"),
+              (Lines{" 1 ", " ○", " 255 ", " 0 ", " 2.5 ", " ◎", " 0 ", " .1 ", " 1.5 "}));
 }
 
 TEST_F(PointdrafterTest, TheDrawingOpensInTheCadProgramAndTheToolbarStartsThePointFileProgram)

@@ -344,10 +344,11 @@ TEST(ProfileGroundTest, GroundPointAddsAVertexButNoOrdinate)
 TEST(ProfileValuesTest, DigitShiftLinesUpTheDecimalPoints)
 {
     const std::pair<double, int> cases[] = {{5.12, 3}, {123.45, 1}, {-3.2, 2}, {1000, 0}, {999.9, 1}, {10, 2},
-                                            {0, 3},    {-10, 2},    {-11, 1},  {-100, 1}, {-101, 0}};
+                                            {0, 3},    {-10, 2},    {-11, 1},  {-100, 1}, {-101, 0},
+                                            // chainages of a route longer than 32.767 km
+                                            {32767.5, 0}, {40000, 0}, {-40000, 0}};
     for (const auto& [value, steps] : cases)
         EXPECT_DOUBLE_EQ(DigitShift(value, 2.5), steps * 2.5 * 0.75) << value;
-    EXPECT_THROW(DigitShift(40000, 2.5), RuntimeError);
 }
 
 TEST(ProfileValuesTest, CrowdedValuesKeepOneTextHeightAndAHalfApart)
@@ -437,6 +438,28 @@ TEST_F(ProfileCurveTest, SpiralsSlopeAndAnAnglePointSpikes)
         ASSERT_EQ(curve.size(), 1u);
         EXPECT_EQ(curve[0].vertices, c.vertices);
     }
+}
+
+// A long winding route: 1200 angle points, more than a fixed table of 1000 would hold,
+// each spikes the curve band.
+TEST_F(ProfileCurveTest, EveryMainPointOfALongRouteIsDrawn)
+{
+    std::vector<std::tuple<int, double, double>> points{{5, 0, 0}};
+    for (int k = 1; k <= 1200; ++k)
+        points.emplace_back(19, k * 20.0 - 10, 1);
+    points.emplace_back(9, 24020, 0);
+    writeCentreline(points);
+    writeBand({});
+    const auto rows = stationsEvery(20, 24020);
+    // A spike: up from the centre line and back at one chainage (the sheets of later rows
+    // stand higher on the drawing).
+    size_t spikes = 0;
+    for (const auto& c : draw(rows, input(rows)).on(CurveLayer))
+        for (size_t v = 1; v + 1 < c.vertices.size(); ++v)
+            if (c.vertices[v - 1] == c.vertices[v + 1] && c.vertices[v].first == c.vertices[v - 1].first &&
+                c.vertices[v].second == c.vertices[v - 1].second + 8)
+                ++spikes;
+    EXPECT_EQ(spikes, 1200u);
 }
 
 TEST_F(ProfileCurveTest, SheetStartingInsideACurveStartsOnTheCurveLine)
@@ -542,6 +565,17 @@ TEST_F(ProfdrafterTest, IntermediateFileTakesNoZeroAndDropsEmptyRows)
     EXPECT_EQ(rows[1].name, "");
     EXPECT_EQ(rows[3].name, "NO.2");
     EXPECT_DOUBLE_EQ(rows[3].ground, -3.26);
+}
+
+// A route of more stations than a fixed table of 5000 would hold is read whole.
+TEST_F(ProfdrafterTest, TheIntermediateFileOfAnyLengthIsReadWhole)
+{
+    writeRoute(5, 40000);
+    WriteProfileSima();
+    const auto rows = readProfileRows(text::fromCp932(testing_support::fileBytes(site() / SimaFileName)));
+    ASSERT_EQ(rows.size(), 8001u);
+    EXPECT_EQ(rows.back().name, "NO.8000");
+    EXPECT_DOUBLE_EQ(rows.back().td, 40000);
 }
 
 TEST_F(ProfdrafterTest, NewSiteGivesTheDefaultsAndLoadingMakesNoFile)
@@ -713,6 +747,25 @@ TEST_F(ProfdrafterProgramTest, StartMeasuresTheRouteAndAConversionOpensTheViewBu
     EXPECT_TRUE(exists(OutputFile));
     EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
     EXPECT_EQ(readSite(set::ScaleFile), (Lines{" 100 ", " 1000 "}));
+    testing_support::keepForAudit(site() / OutputFile);
+}
+
+// Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last
+// station, declared in paper millimetres.
+TEST_F(ProfdrafterProgramTest, ARouteOf40KilometresIsDrawnToItsLastStation)
+{
+    writeRoute(20, 40000);
+    auto& w = start();
+    EXPECT_EQ(text(w.txtTD), "40000.00");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadprofile.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    ASSERT_TRUE(exists(OutputFile));
+    const Lines dxf = readSite(OutputFile);
+    EXPECT_NE(std::find(dxf.begin(), dxf.end(), "NO.2000"), dxf.end());
+    EXPECT_NE(std::find(dxf.begin(), dxf.end(), "40000.00"), dxf.end());
+    const auto units = std::find(dxf.begin(), dxf.end(), "$INSUNITS");
+    ASSERT_NE(units, dxf.end());
+    EXPECT_EQ(*(units + 2), "     4");
     testing_support::keepForAudit(site() / OutputFile);
 }
 

@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <set>
 
 #include "CornerSetWindow.h"
 #include "InstalledSite.h"
@@ -21,6 +26,8 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/PictureBox.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
@@ -202,6 +209,101 @@ TEST_F(BlockPointWindows, TwoCurvedRoadsRegisterThirteenPointsWithCountedNames)
     EXPECT_TRUE(stored(114).empty());
     EXPECT_EQ(main().NextPointName, "K14");
     EXPECT_EQ(w->List1->count(), 0);
+}
+
+// The corner-set windows draw the fixed sketch their boxes lie on: every label of the
+// Part's drawing, each box beside its own label, the four corners where the Parts put them
+// and each corner's cut (red) at its own length label.
+TEST_F(BlockPointWindows, CornerSetBoxesLieBesideTheirLabelsOnTheSketch)
+{
+    testing_support::putSitePoints({{1, "O1", 0, 0}, {2, "O2", 0, 150}});
+    main().cmdHyouzi_Click();
+    enum Side { Top, Left, Bottom, Right };
+    struct Case {
+        std::function<CornerSetWindow*()> open;
+        std::vector<std::string> fields;   // the typed boxes, txt + label
+        int picks;
+        std::array<Side, 4> corners;       // where corners 1 to 4 stand
+    };
+    const Case cases[] = {
+        {[this]() -> CornerSetWindow* {
+             main().K_EnEn->trigger();
+             return main().twoCurveWindow();
+         },
+         {"R1", "R2", "W1", "W2", "L1", "L2", "L3", "L4"}, 2, {Top, Left, Bottom, Right}},
+        {[this]() -> CornerSetWindow* {
+             main().K_EnTyoku->trigger();
+             return main().straightCurveWindow();
+         },
+         {"R", "W1", "W2", "L1", "L2", "L3", "L4"}, 3, {Left, Bottom, Right, Top}},
+    };
+    for (const Case& c : cases) {
+        CornerSetWindow* w = c.open();
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        ui::PictureBox& picture = *w->Picture1;
+        struct Label {
+            std::string text;
+            double x, y;   // centre, in the sketch's twips
+        };
+        std::vector<Label> labels;
+        std::vector<std::pair<double, double>> cuts;   // midpoints of the red lines
+        for (const auto& p : picture.primitives()) {
+            if (p.kind == ui::PictureBox::Primitive::Kind::Text)
+                labels.push_back({p.text, p.x1 + picture.TextWidth(p.text) / 2, p.y1 + picture.TextHeight(p.text) / 2});
+            else if (p.kind == ui::PictureBox::Primitive::Kind::Line && p.color == ui::vbRed)
+                cuts.emplace_back((p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2);
+        }
+        std::vector<std::pair<std::string, std::string>> boxes;   // box, its label
+        for (int k = 1; k <= c.picks; ++k)
+            boxes.emplace_back("txtName" + std::to_string(k), "P" + std::to_string(k));
+        for (const auto& f : c.fields)
+            boxes.emplace_back("txt" + f, f);
+        ASSERT_EQ(labels.size(), boxes.size());
+        const auto labelOf = [&](const std::string& text) {
+            const auto it = std::find_if(labels.begin(), labels.end(), [&](const Label& l) { return l.text == text; });
+            EXPECT_NE(it, labels.end()) << text;
+            return it == labels.end() ? Label{} : *it;
+        };
+        // The label nearest each box is its own: the user reads which value goes where.
+        for (const auto& [name, text] : boxes) {
+            ASSERT_NE(w->box(name.c_str()), nullptr) << name;
+            ASSERT_EQ(w->box(name.c_str())->parentWidget(), &picture) << name;
+            const QRect r = w->box(name.c_str())->geometry();
+            const double left = r.left() * 15.0, right = (r.right() + 1) * 15.0;
+            const double top = r.top() * 15.0, bottom = (r.bottom() + 1) * 15.0;
+            const auto gap = [&](const Label& l) {
+                return std::hypot(std::max({left - l.x, 0.0, l.x - right}), std::max({top - l.y, 0.0, l.y - bottom}));
+            };
+            const auto nearest = std::min_element(labels.begin(), labels.end(),
+                                                  [&](const Label& a, const Label& b) { return gap(a) < gap(b); });
+            EXPECT_EQ(nearest->text, text) << name;
+        }
+        // Corners 1 to 4 where the drawing puts them, each with its cut nearest its label.
+        std::array<Label, 4> corner;
+        for (int n = 0; n < 4; ++n)
+            corner[size_t(n)] = labelOf("L" + std::to_string(n + 1));
+        for (int n = 0; n < 4; ++n) {
+            const Label& l = corner[size_t(n)];
+            for (const Label& other : corner) {
+                if (other.text == l.text)
+                    continue;
+                switch (c.corners[size_t(n)]) {
+                case Top: EXPECT_LT(l.y, other.y) << l.text; break;
+                case Bottom: EXPECT_GT(l.y, other.y) << l.text; break;
+                case Left: EXPECT_LT(l.x, other.x) << l.text; break;
+                case Right: EXPECT_GT(l.x, other.x) << l.text; break;
+                }
+            }
+        }
+        ASSERT_EQ(cuts.size(), 4u);
+        std::set<std::string> cutLabels;
+        for (const auto& [x, y] : cuts)
+            cutLabels.insert(std::min_element(corner.begin(), corner.end(), [&](const Label& a, const Label& b) {
+                                 return std::hypot(a.x - x, a.y - y) < std::hypot(b.x - x, b.y - y);
+                             })->text);
+        EXPECT_EQ(cutLabels, (std::set<std::string>{"L1", "L2", "L3", "L4"}));
+    }
 }
 
 TEST_F(BlockPointWindows, StraightAndCurvedRoadCheckTheirInputsInOrder)

@@ -434,6 +434,25 @@ TEST_F(RivdrafterTest, SixthSectionStartsTheSecondRowOfSheets)
     EXPECT_EQ(sheets[12].second[0], "861,614,,,,");
 }
 
+// A section of 1200 points with 150 wet stretches under the planned high water level is
+// drawn whole: the ground line takes every point and each stretch its level line.
+TEST_F(RivdrafterTest, ASectionOfManyPointsAndWetStretchesIsDrawnWhole)
+{
+    Section wide{"NO.1", {{"1", 0, 101.5, 102.5}, {"63", 1, 101, 0}}, 102.5, 101.8};
+    for (int k = 1; k <= 1196; ++k)
+        wide.points.push_back({"", 1 + k * 0.05, k % 8 < 4 ? 99.0 : 101.0, 0});
+    wide.points.push_back({"63", 61, 101, 0});
+    wide.points.push_back({"18", 62, 101, 101.8});
+    writeResults({wide});
+    const int count = *MakeSimaFile();
+    const Drawing d = draw(count, {100});
+    ASSERT_FALSE(d.stationWithoutRange);
+    const auto ground = onLayer(d.lines, "S-SUV-BGD 地盤線");
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_GE(ground[0].second.size(), 1200u);
+    EXPECT_EQ(std::count(d.lines.begin(), d.lines.end(), "L,,,1,S-SUV-TTL H.W.L線,"), 150);
+}
+
 TEST_F(RivdrafterTest, SectionWithoutItsAreaRangeStopsTheDrawing)
 {
     Section bad = bankSection("NO.2");
@@ -534,6 +553,24 @@ TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawin
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].program, "/usr/bin/librecad");
     EXPECT_EQ(launches[0].arguments, Lines{drawing});
+}
+
+// A river of 800 sections takes more than 150 000 lines of the drawing list: every section
+// is drawn, in paper millimetres.
+TEST_F(RivdrafterProgramTest, EightHundredSectionsAreDrawnWhole)
+{
+    writeResults(sections(800));
+    auto& w = start();
+    EXPECT_EQ(text(w.txtDanmenSuu), "800");
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    ASSERT_TRUE(w.cmdAutoCAD->isEnabled());
+    const Lines dxf = readSite(OutputFile);
+    EXPECT_NE(std::find_if(dxf.begin(), dxf.end(), [](const std::string& l) { return l.find("NO.800") != std::string::npos; }),
+              dxf.end());
+    const auto units = std::find(dxf.begin(), dxf.end(), "$INSUNITS");
+    ASSERT_NE(units, dxf.end());
+    EXPECT_EQ(*(units + 2), "     4");
 }
 
 TEST_F(RivdrafterProgramTest, EnterMovesFromTheTitleToTheRiverNameToTheStartButton)
