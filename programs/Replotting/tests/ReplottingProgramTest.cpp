@@ -124,8 +124,7 @@ TEST_F(ReplottingProgram, StartsWithAnEmptyPlotAndEndsOnlyOnYes)
 TEST_F(ReplottingProgram, PlotShowsNamedPointsAndParcelAreasAtTheirCentroids)
 {
     testing_support::putSitePoints({{1, "A", 100, 100}, {2, "B", 100, 200}, {3, "C", 200, 200}, {4, "D", 200, 100}});
-    parcel::writeAreaRecord(siteFolder() / "Area.sav", 1, {"1-1", "", 123.456789, 150, 150});
-    parcel::writeAreaRecord(siteFolder() / "Area.sav", 2, {"1-2", "宅地", 10, 120, 120});
+    parcel::writeAreaRun(siteFolder() / "Area.sav", {{"1-1", "", 123.456789, 150, 150}, {"1-2", "宅地", 10, 120, 120}});
 
     main().Check2->setChecked(true);   // "面積表示"
     main().cmdHyouzi_Click();
