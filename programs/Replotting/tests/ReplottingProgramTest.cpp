@@ -161,6 +161,22 @@ TEST_F(ReplottingProgram, PlotShowsNamedPointsAndParcelAreasAtTheirCentroids)
     EXPECT_EQ(findText(printed(*main().Picture1), "123.45㎡"), nullptr);
 }
 
+// An Area.sav cut short (a run stopped by a full disk under the older program) is named
+// as such rather than labelled as far as it goes.
+TEST_F(ReplottingProgram, ACutAreaFileIsReportedAndNoParcelIsLabelled)
+{
+    testing_support::putSitePoints({{1, "A", 100, 100}, {2, "B", 100, 200}});
+    const std::string whole = parcel::encodeAreaRecord({"1-1", "", 123.456789, 150, 150}) +
+                              parcel::encodeAreaRecord({"1-2", "", 10, 120, 120});
+    testing_support::putBytes(siteFolder() / "Area.sav", whole.substr(0, parcel::AreaRecordBytes + 20));
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("(Area.sav: 2 番目のレコードが 20 バイトしかありません)"));
+    main().Check2->setChecked(true);   // "面積表示"
+    main().cmdHyouzi_Click();
+    EXPECT_EQ(findText(printed(*main().Picture1), "123.45㎡"), nullptr);
+    EXPECT_NE(findText(printed(*main().Picture1), "B"), nullptr);
+}
+
 TEST_F(ReplottingProgram, LineEntryWritesThePickedRouteAndThePlotDrawsIt)
 {
     testing_support::putSitePoints({{1, "S", 0.5, 0.5}, {3, "A", 100, 100}, {7, "B", 150, 180}, {9, "Q", 300, 300}});
