@@ -196,14 +196,13 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     ok = ok && detail::writeAll(fd, bytes);
     int failure = ok ? 0 : errno;
     // No flush to disk here: for a file of many small additions it would cost more than
-    // all the writing, and the system writes the block out within seconds anyway.
-    if (!ok && ::ftruncate(fd, before) != 0)
-        failure = errno;
+    // all the writing, and the system writes the block out within seconds anyway. A block
+    // cut part way is taken off again; the write's own fault is the one reported.
+    [[maybe_unused]] const int cut = ok ? 0 : ::ftruncate(fd, before);
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
-        if (::truncate(file.c_str(), before) != 0)
-            failure = errno;
+        [[maybe_unused]] const int cutAfterClose = ::truncate(file.c_str(), before);
     }
     if (!ok) {
         if (!existed)
