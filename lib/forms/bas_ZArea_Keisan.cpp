@@ -94,13 +94,12 @@ public:
                       Dbl_Format2(totalRegistered_, 12, 2));
     }
 
-    // Closes the books with what they hold and ends Area.sav after the records written,
-    // so that no record of an earlier run reads as one of this run.
+    // Closes the books with what they hold and writes Area.sav: this run's records and
+    // its end record, whole, so that a kill or a full disk leaves the previous run rather
+    // than a mixture of the two.
     void finish()
     {
-        parcel::AreaRecord end = lastRecord_;
-        end.name = spaces(15);
-        parcel::writeAreaRecord(areaFile_, areaRecordNo_, end);
+        parcel::writeAreaRun(areaFile_, areaRecords_);
         book_.close();
         summary_.close();
     }
@@ -253,9 +252,7 @@ private:
             closed.push_back(closed.front());
         const calc::PlanePoint centroid =
             closed.empty() ? calc::PlanePoint{} : calc::sub_Jyuusin::Jyuusin(std::span<const calc::PlanePoint>(closed));
-        lastRecord_ = {name, category, area, centroid.X, centroid.Y};
-        parcel::writeAreaRecord(areaFile_, areaRecordNo_, lastRecord_);
-        ++areaRecordNo_;
+        areaRecords_.push_back({name, category, area, centroid.X, centroid.Y});
     }
 
     std::filesystem::path folder_;
@@ -263,13 +260,12 @@ private:
     text::TextWriter book_;
     text::TextWriter summary_;
     std::filesystem::path areaFile_;
-    int areaRecordNo_ = 1;
+    std::vector<parcel::AreaRecord> areaRecords_;
     int16_t summaryPageNo_ = 1;
     int bookLineCount_ = 1;
     int summaryLineCount_ = 1;
     double totalArea_ = 0;
     double totalRegistered_ = 0;
-    parcel::AreaRecord lastRecord_;
 };
 
 }  // namespace
@@ -295,7 +291,12 @@ Run Calculate(int16_t roundSides)
         g.AbortFlag = 1;
         throw;
     }
-    run.finish();
+    try {
+        run.finish();
+    } catch (const RuntimeError&) {
+        g.AbortFlag = 1;   // a full disk while the run is written out ends it as any fault does
+        throw;
+    }
     if (out.dataError)
         g.AbortFlag = 1;
     return out;

@@ -1,12 +1,10 @@
 #include "parcel/AreaRecords.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::parcel {
 
@@ -25,9 +23,10 @@ std::string encodeAreaRecord(const AreaRecord& record)
     return out.bytes();
 }
 
-AreaRecord decodeAreaRecord(std::string_view bytes)
+namespace {
+
+AreaRecord decodeFields(text::RecordReader& in)
 {
-    text::RecordReader in(bytes);
     AreaRecord r;
     r.name = in.text(TextBytes);
     r.category = in.text(TextBytes);
@@ -37,19 +36,24 @@ AreaRecord decodeAreaRecord(std::string_view bytes)
     return r;
 }
 
-void writeAreaRecord(const std::filesystem::path& file, int recordNo, const AreaRecord& record)
+}  // namespace
+
+AreaRecord decodeAreaRecord(std::string_view bytes)
 {
-    if (recordNo < 1)
-        throw RuntimeError::of(err::InvalidCall);
-    const std::string bytes = encodeAreaRecord(record);
-    const int fd = text::openRegularFile(file, O_RDWR | O_CREAT, text::Links::Refuse);
-    if (fd < 0)
-        text::throwOpenError();
-    const off_t at = static_cast<off_t>(recordNo - 1) * AreaRecordBytes;
-    const bool ok = lseek(fd, at, SEEK_SET) == at && text::detail::writeAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (!ok || !closed)
-        throw RuntimeError::of(err::PathFileAccess);
+    text::RecordReader in(bytes);
+    return decodeFields(in);
+}
+
+void writeAreaRun(const std::filesystem::path& file, const std::vector<AreaRecord>& records)
+{
+    std::string bytes;
+    bytes.reserve((records.size() + 1) * AreaRecordBytes);
+    for (const AreaRecord& r : records)
+        bytes += encodeAreaRecord(r);
+    AreaRecord end = records.empty() ? AreaRecord{} : records.back();
+    end.name.clear();
+    bytes += encodeAreaRecord(end);
+    text::atomicWrite(file, bytes);
 }
 
 std::vector<AreaRecord> readAreaRecords(const std::filesystem::path& file)
@@ -58,10 +62,19 @@ std::vector<AreaRecord> readAreaRecords(const std::filesystem::path& file)
     if (!std::filesystem::exists(file))
         return records;
     const std::string all = text::readBytes(file);
-    for (size_t at = 0; at + AreaRecordBytes <= all.size(); at += AreaRecordBytes) {
-        AreaRecord r = decodeAreaRecord(std::string_view(all).substr(at, AreaRecordBytes));
+    const size_t count = text::wholeRecords(AreaRecordFileName, all.size(), AreaRecordBytes);
+    for (size_t n = 0; n < count; ++n) {
+        const std::string_view bytes = std::string_view(all).substr(n * AreaRecordBytes, AreaRecordBytes);
+        text::RecordReader in(bytes);
+        AreaRecord r = decodeFields(in);
         if (text::trimmed(r.name).empty())
             break;
+        // A record no calculation wrote (another file under this name, or damage) would
+        // put labels of nonsense, or at NaN, on the plot.
+        if (!in.allFinite())
+            throw text::badRecord(AreaRecordFileName, n + 1, text::NonFiniteRecord);
+        if (std::string why = text::notText(r.name + r.category); !why.empty())
+            throw text::badRecord(AreaRecordFileName, n + 1, why);
         records.push_back(std::move(r));
     }
     return records;

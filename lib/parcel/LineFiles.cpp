@@ -1,6 +1,7 @@
 #include "parcel/LineFiles.h"
 
 #include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -88,9 +89,11 @@ void appendLineRoute(const std::filesystem::path& folder, int kind, int sequence
 {
     const Kind& k = checkedKind(kind);
     if (points.size() < 2) throw RuntimeError::of(err::InvalidCall);
-    text::TextWriter out(text::sitePath(folder, k.file), text::TextWriter::Mode::Append);
-    for (const auto& line : lineRouteBlock(sequence, points)) out.line(line);
-    out.close();
+    std::string bytes;
+    for (const auto& line : lineRouteBlock(sequence, points)) bytes += text::toCp932(line) + "\r\n";
+    // A project of thousands of routes is added to one route at a time: only the new
+    // block is written, never the whole file again.
+    text::appendInPlace(text::sitePath(folder, k.file), bytes);
 }
 
 ParcelReader openLineFile(const std::filesystem::path& folder, int kind)

@@ -14,17 +14,37 @@ namespace {
 
 constexpr int kFieldBytes = 214;
 
+KDataRecord decodeFields(text::RecordReader& r)
+{
+    KDataRecord k;
+    k.StationName = r.text(10);
+    for (double* f : {&k.ThalwegTD, &k.LeftCrossDist, &k.LeftPileHead, &k.LeftPileGround, &k.RightPileHead,
+                      &k.PileSpacing, &k.LeftBankTD, &k.RightBankTD, &k.SectionWidth, &k.LeftLeveeHeight,
+                      &k.RightLeveeHeight, &k.PlanLeveeHeight, &k.PlanHWL, &k.PlanDischarge, &k.Roughness,
+                      &k.LowestBed, &k.PlanBed})
+        *f = r.f64();
+    k.StructFlag = r.i16();
+    k.SurveyDate = r.text(10);
+    for (double* f : {&k.LeftWaterEdge, &k.RightWaterEdge, &k.LeftLeveeToe, &k.RightLeveeToe, &k.LeftInland,
+                      &k.RightInland, &k.MeanBed})
+        *f = r.f64();
+    return k;
+}
+
 std::vector<KDataRecord> decodeAll(const std::string& bytes)
 {
-    if (bytes.size() % kKDataRecordLength != 0)
-        throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" + kStationRecordFile +
-                                                  ": 最後のレコードが " + std::to_string(bytes.size() % kKDataRecordLength) +
-                                                  " バイトしかありません)");
+    const size_t count = text::wholeRecords(kStationRecordFile, bytes.size(), kKDataRecordLength);
     std::vector<KDataRecord> records;
-    records.reserve(bytes.size() / kKDataRecordLength);
+    records.reserve(count);
     const std::string_view all(bytes);
-    for (size_t at = 0; at < all.size(); at += kKDataRecordLength)
-        records.push_back(decodeKDataRecord(all.substr(at, kKDataRecordLength)));
+    for (size_t n = 0; n < count; ++n) {
+        text::RecordReader r(all.substr(n * kKDataRecordLength, kFieldBytes));
+        records.push_back(decodeFields(r));
+        // No calculation of ours stores NaN or an infinity: such a record is damage, and
+        // read on it would spread through every book of the river.
+        if (!r.allFinite())
+            throw text::badRecord(kStationRecordFile, n + 1, text::NonFiniteRecord);
+    }
     return records;
 }
 
@@ -40,19 +60,7 @@ KDataRecord emptyRecord()
 KDataRecord decodeKDataRecord(std::string_view bytes)
 {
     text::RecordReader r(bytes.substr(0, std::min<size_t>(bytes.size(), kFieldBytes)));
-    KDataRecord k;
-    k.StationName = r.text(10);
-    for (double* f : {&k.ThalwegTD, &k.LeftCrossDist, &k.LeftPileHead, &k.LeftPileGround, &k.RightPileHead,
-                      &k.PileSpacing, &k.LeftBankTD, &k.RightBankTD, &k.SectionWidth, &k.LeftLeveeHeight,
-                      &k.RightLeveeHeight, &k.PlanLeveeHeight, &k.PlanHWL, &k.PlanDischarge, &k.Roughness,
-                      &k.LowestBed, &k.PlanBed})
-        *f = r.f64();
-    k.StructFlag = r.i16();
-    k.SurveyDate = r.text(10);
-    for (double* f : {&k.LeftWaterEdge, &k.RightWaterEdge, &k.LeftLeveeToe, &k.RightLeveeToe, &k.LeftInland,
-                      &k.RightInland, &k.MeanBed})
-        *f = r.f64();
-    return k;
+    return decodeFields(r);
 }
 
 std::string encodeKDataRecord(const KDataRecord& k)

@@ -2,6 +2,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -32,26 +33,47 @@ std::string rowLine(int number, const std::string& station, double TD, double Q,
 std::string endLine(int rows) { return number5(rows == 0 ? 0 : rows + 1) + ",,,,,,,** DATA END **,"; }
 
 Writer::Writer(const std::filesystem::path& siteFolder, std::string workName)
-    : file_(siteFolder / kFileName), workName_(std::move(workName))
+    : folder_(siteFolder), workName_(std::move(workName))
 {
 }
 
-void Writer::row(const std::string& station, double TD, double Q, double n)
+std::string Writer::rowBytes(const std::vector<Row>& rows, int before) const
 {
-    text::TextWriter out(file_, text::TextWriter::Mode::Append);
-    if (rows_ == 0)
+    std::string bytes;
+    if (before == 0 && !rows.empty())
         for (const std::string& l : headerLines(workName_))
-            out.line(l);
-    out.line(rowLine(rows_ + 1, station, TD, Q, n));
-    out.close();
-    ++rows_;
+            bytes += text::toCp932(l) + "\r\n";
+    int number = before;
+    for (const Row& r : rows)
+        bytes += text::toCp932(rowLine(++number, r.station, r.TD, r.Q, r.n)) + "\r\n";
+    return bytes;
+}
+
+void Writer::row(const std::string& station, double TD, double Q, double n) { addRows({{station, TD, Q, n}}); }
+
+void Writer::addRows(const std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return;
+    text::atomicAppend(text::sitePath(folder_, kFileName), rowBytes(rows, rows_));
+    rows_ += static_cast<int>(rows.size());
+}
+
+void Writer::replace(const std::vector<Row>& rows)
+{
+    std::string bytes = rowBytes(rows, 0);
+    bytes += text::toCp932(endLine(static_cast<int>(rows.size()))) + "\r\n";
+    text::atomicWrite(text::sitePath(folder_, kFileName), bytes);
+    rows_ = static_cast<int>(rows.size());
+    ended_ = true;
 }
 
 void Writer::end()
 {
-    text::TextWriter out(file_, text::TextWriter::Mode::Append);
-    out.line(endLine(rows_));
-    out.close();
+    if (ended_)
+        return;
+    text::atomicAppend(text::sitePath(folder_, kFileName), text::toCp932(endLine(rows_)) + "\r\n");
+    ended_ = true;
 }
 
 Reader::Reader(const std::filesystem::path& siteFolder)

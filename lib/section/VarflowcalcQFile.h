@@ -20,27 +20,39 @@ std::string rowLine(int number, const std::string& station, double TD, double Q,
 // The end line after `rows` rows ("    0,,,,,,,** DATA END **," when none was written).
 std::string endLine(int rows);
 
-// Appends rows to the site's file, the header lines before the first row this writer
-// writes, numbering the rows from 1.
-class Writer {
-public:
-    Writer(const std::filesystem::path& siteFolder, std::string workName);
-    void row(const std::string& station, double TD, double Q, double n);
-    // Appends the end line.
-    void end();
-    int rows() const { return rows_; }
-
-private:
-    std::filesystem::path file_;
-    std::string workName_;
-    int rows_ = 0;
-};
-
 struct Row {
     std::string station;   // blanks at either end removed; empty at the end line
     double TD = 0;
     double Q = 0;
     double n = 0;
+};
+
+// Writes the site's file, numbering the rows from 1, the header lines before the first
+// row this writer writes. Each call writes its lines at once: a failure (RuntimeError,
+// DiskFull for a full disk) or a kill leaves the file as it was before the call.
+class Writer {
+public:
+    Writer(const std::filesystem::path& siteFolder, std::string workName);
+    // Appends one row.
+    void row(const std::string& station, double TD, double Q, double n);
+    // Appends the rows in one write.
+    void addRows(const std::vector<Row>& rows);
+    // Replaces the file with these rows and the end line (the header lines before them
+    // when there are rows), written whole: the old file stays until the new one is
+    // complete, and the time taken follows the number of rows.
+    void replace(const std::vector<Row>& rows);
+    // Appends the end line, unless replace wrote it.
+    void end();
+    int rows() const { return rows_; }
+
+private:
+    // The lines of `rows` following `before` rows already written.
+    std::string rowBytes(const std::vector<Row>& rows, int before) const;
+
+    std::filesystem::path folder_;
+    std::string workName_;
+    int rows_ = 0;
+    bool ended_ = false;
 };
 
 // Reads the rows one after another, after the three header lines.

@@ -4,6 +4,7 @@
 #include "text/RuntimeError.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -56,7 +57,13 @@ void RecordWriter::text(std::string_view utf8, int bytes)
 
 int16_t RecordReader::i16() { return getLittleEndian<int16_t>(data_, pos_); }
 int32_t RecordReader::i32() { return getLittleEndian<int32_t>(data_, pos_); }
-double RecordReader::f64() { return getLittleEndian<double>(data_, pos_); }
+double RecordReader::f64()
+{
+    const double value = getLittleEndian<double>(data_, pos_);
+    if (!std::isfinite(value))
+        allFinite_ = false;
+    return value;
+}
 
 std::string RecordReader::text(int bytes)
 {
@@ -68,6 +75,22 @@ std::string RecordReader::text(int bytes)
     std::string value = fromCp932(data_.substr(pos_, n));
     pos_ += n;
     return value;
+}
+
+RuntimeError badRecord(std::string_view fileName, std::size_t record, std::string_view why)
+{
+    return RuntimeError(err::TypeMismatch, std::string(fileName) + " の " + std::to_string(record) +
+                                               " 番目のレコードを読めません。" + std::string(why));
+}
+
+std::size_t wholeRecords(std::string_view fileName, std::size_t fileBytes, std::size_t recordBytes)
+{
+    const std::size_t whole = fileBytes / recordBytes;
+    if (fileBytes % recordBytes != 0)
+        throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" + std::string(fileName) +
+                                                  ": " + std::to_string(whole + 1) + " 番目のレコードが " +
+                                                  std::to_string(fileBytes % recordBytes) + " バイトしかありません)");
+    return whole;
 }
 
 }  // namespace zv::text

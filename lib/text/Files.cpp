@@ -181,6 +181,36 @@ void atomicAppend(const fs::path& file, std::string_view bytes)
     replaceWhole(file, whole, fd >= 0 ? &mode : nullptr);
 }
 
+void appendInPlace(const fs::path& file, std::string_view bytes)
+{
+    struct stat st {};
+    const bool existed = ::lstat(file.c_str(), &st) == 0;
+    const int fd = openRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw RuntimeError::of(err::PathNotFound);
+        throwWriteError(errno);
+    }
+    bool ok = ::fstat(fd, &st) == 0;
+    const off_t before = st.st_size;
+    ok = ok && detail::writeAll(fd, bytes);
+    int failure = ok ? 0 : errno;
+    // No flush to disk here: for a file of many small additions it would cost more than
+    // all the writing, and the system writes the block out within seconds anyway. A block
+    // cut part way is taken off again; the write's own fault is the one reported.
+    [[maybe_unused]] const int cut = ok ? 0 : ::ftruncate(fd, before);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+        [[maybe_unused]] const int cutAfterClose = ::truncate(file.c_str(), before);
+    }
+    if (!ok) {
+        if (!existed)
+            ::unlink(file.c_str());
+        throwWriteError(failure);
+    }
+}
+
 void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
 {
     std::string bytes;

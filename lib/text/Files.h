@@ -27,6 +27,13 @@ void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 // or a file that cannot be written throws PathFileAccess and nothing changes; a full
 // disk throws DiskFull.
 void atomicAppend(const std::filesystem::path& file, std::string_view bytes);
+// Adds the bytes to the end of `file` (created when missing) in place, writing only them:
+// for a file that grows by whole blocks, where rewriting it for each block would take
+// longer the longer it grows. The bytes go in one write; one that fails part way (a full
+// disk) is cut off again, so a failure or a kill leaves the file as it was or with the
+// whole block. A link, a FIFO or a file that cannot be written throws PathFileAccess, a
+// missing folder PathNotFound, a full disk DiskFull; a file it had just created goes again.
+void appendInPlace(const std::filesystem::path& file, std::string_view bytes);
 // atomicWrite of CP932 lines, each ended by CR LF.
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
 

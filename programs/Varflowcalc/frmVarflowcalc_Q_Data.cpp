@@ -175,15 +175,25 @@ void frmVarflowcalc_Q_Data::CheckQEntry()
     g.AbortFlag = 0;
 }
 
-void frmVarflowcalc_Q_Data::WriteQRow(const std::string& station, double TD, double Q, double n)
+QF::Writer& frmVarflowcalc_Q_Data::writer()
 {
     if (!writer_) {
         site::gs().WorkName = textOf(txtSagyou);
         writer_.emplace(site::gs().GenbaFolder, site::gs().WorkName);
     }
-    writer_->row(station, TD, Q, n);
+    return *writer_;
+}
+
+void frmVarflowcalc_Q_Data::MarkWritten()
+{
     for (QLineEdit* box : {txtSTA, txtTD, txt_Q, txt_N})
         ui::setBackColor(box, ui::vbWhite);
+}
+
+void frmVarflowcalc_Q_Data::WriteQRow(const std::string& station, double TD, double Q, double n)
+{
+    writer().row(station, TD, Q, n);
+    MarkWritten();
 }
 
 void frmVarflowcalc_Q_Data::CloseQFile() { unload(); }
@@ -215,12 +225,19 @@ void frmVarflowcalc_Q_Data::cmdAllData_Click()
     if (g.AbortFlag != 0)
         return;
     try {
-        // Rows written one at a time before go: the file is made again whole.
-        text::removeFile(text::sitePath(g.GenbaFolder, QF::kFileName));
-        writer_.reset();
+        // Rows written one at a time before go: the file is made again whole, with its
+        // end line, and replaces the old one only once complete.
         const double Q = text::Val(textOf(txt_Q)), n = text::Val(textOf(txt_N));
+        std::vector<QF::Row> rows;
+        rows.reserve(stations_.size());
         for (const Station& s : stations_)
-            WriteQRow(s.name, s.TD, Q, n);
+            rows.push_back({s.name, s.TD, Q, n});
+        g.WorkName = textOf(txtSagyou);
+        QF::Writer whole(g.GenbaFolder, g.WorkName);
+        whole.replace(rows);
+        writer_ = std::move(whole);
+        if (!rows.empty())
+            MarkWritten();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;
@@ -236,9 +253,15 @@ void frmVarflowcalc_Q_Data::cmdKyorihyuData_Click()
         return;
     }
     try {
-        // The table is read whole first, so a damaged row adds no row at all.
+        // The table is read whole first, so a damaged row adds no row at all; its rows
+        // then go in one write.
+        std::vector<QF::Row> rows;
         for (const section::MarkerRow& r : section::readMarkerTable(g.GenbaFolder))
-            WriteQRow(r.name, r.ThalwegTD, r.PlanDischarge, r.Roughness);
+            rows.push_back({r.name, r.ThalwegTD, r.PlanDischarge, r.Roughness});
+        if (!rows.empty()) {
+            writer().addRows(rows);
+            MarkWritten();
+        }
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

@@ -57,12 +57,17 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // The writer of this opening, made with the first rows written (it writes the header
+    // lines before them).
+    section::VarflowcalcQFile::Writer& writer();
+    // Rows written: the entry boxes lose the colour of a station not yet written.
+    void MarkWritten();
+
     struct Station {
         std::string name;   // padded to 10 display columns
         double TD = 0;
     };
     std::vector<Station> stations_;
-    // Appends the rows; made with the first row written (it writes the header lines then).
     std::optional<section::VarflowcalcQFile::Writer> writer_;
     // Whether the window opened, so that its closing ends the file.
     bool opened_ = false;

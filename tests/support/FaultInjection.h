@@ -11,11 +11,14 @@
 #include <string>
 #include <thread>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestFiles.h"
+#include "text/RuntimeError.h"
 
 namespace zv::testing_support {
 
@@ -77,6 +80,32 @@ inline bool killedPartWay(const std::function<void()>& work, std::chrono::micros
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Runs `work` in a child process that the modes of files and folders bind as they bind a
+// user (the capabilities that let root write into a read-only folder are dropped there):
+// the number of the RuntimeError it raised, 0 when it returned, -1 for anything else.
+inline int errorNumberBoundByModes(const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capset, &header, none) != 0)
+            ::_exit(254);
+        try {
+            work();
+        } catch (const RuntimeError& e) {
+            ::_exit(e.number() > 0 && e.number() < 250 ? e.number() : 253);
+        } catch (...) {
+            ::_exit(255);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) < 250 ? WEXITSTATUS(status) : -1;
 }
 
 // How long `work` takes here, to choose the moments of the kills.

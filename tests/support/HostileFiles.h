@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <mutex>
@@ -17,6 +19,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +230,69 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
             EXPECT_EQ(outcome, expected);
         }
     }
+}
+
+// `good`, a well-formed file of fixed records of `recordBytes` bytes whose first record
+// holds a little-endian double at byte `numberAt`, as it stands (first), then the damage
+// done to such files: empty, cut at 60 %, one byte short and one over, that double made
+// NaN, +Inf and -Inf (and the largest finite double, which is a number), 64 KB and 10 MB
+// of garbage, garbage cut to whole records, and a folder in the file's place.
+inline std::vector<HostileCase> hostileRecordCases(const std::string& good, size_t recordBytes, size_t numberAt)
+{
+    auto withNumber = [&](double value) {
+        std::string bytes = good;
+        if (bytes.size() >= numberAt + sizeof value)
+            std::memcpy(bytes.data() + numberAt, &value, sizeof value);   // the suite runs on little-endian hosts
+        return bytes;
+    };
+    std::string tenMegabytes;
+    while (tenMegabytes.size() < (10u << 20))
+        tenMegabytes += binaryGarbage();
+    const std::string garbage = binaryGarbage();
+    return {
+        {"unchanged", good},
+        {"largest double", withNumber(1.7976931348623157e308)},
+        {"empty", ""},
+        {"cut at 60 %", good.substr(0, good.size() * 6 / 10)},
+        {"cut one byte short", good.substr(0, good.size() - 1)},
+        {"one byte over", good + " "},
+        {"NaN number", withNumber(std::numeric_limits<double>::quiet_NaN())},
+        {"+Inf number", withNumber(std::numeric_limits<double>::infinity())},
+        {"-Inf number", withNumber(-std::numeric_limits<double>::infinity())},
+        {"binary garbage", garbage},
+        {"10 MB of garbage", tenMegabytes},
+        {"garbage of whole records", garbage.substr(0, garbage.size() / recordBytes * recordBytes)},
+        {"folder", "", true},
+    };
+}
+
+// The table check of one reader of fixed records: the good file and the largest double
+// read, an empty file reads (as no records) or raises, every other damage raises (a
+// damaged record file is refused, never read as records of nonsense), and a FIFO in the
+// file's place raises without waiting for a writer.
+inline void expectRecordReaderSound(const std::filesystem::path& file, const std::string& good, size_t recordBytes,
+                                    size_t numberAt, const std::function<std::string()>& read)
+{
+    for (const auto& c : hostileRecordCases(good, recordBytes, numberAt)) {
+        SCOPED_TRACE(file.filename().string() + " / " + c.name);
+        const ReadOutcome outcome = expectReadsOrRaises(file, c, read);
+        if (c.name == "unchanged" || c.name == "largest double")
+            EXPECT_EQ(outcome.error, 0);
+        else if (c.name != "empty")
+            EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary.substr(0, 200);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(file, ec);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    {
+        detail::Watchdog watchdog(file.filename().string() + " / FIFO", std::chrono::seconds(60));
+        try {
+            read();
+            ADD_FAILURE() << file.filename() << " / FIFO: read as a file";
+        } catch (const RuntimeError&) {
+        }
+    }
+    std::filesystem::remove(file, ec);
 }
 
 }  // namespace zv::testing_support

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
 #include "forms/bas_ZArea_Keisan.h"
@@ -252,7 +254,7 @@ TEST_F(AreaCalculation, OpenParcelsOnlyGiveEmptyBooksAndAnEndRecordFirst)
 {
     corners(kSquare);
     parcels({block("開", "", 2, {1, 2, 3})});
-    parcel::writeAreaRecord(folder() / parcel::AreaRecordFileName, 1, {"古い", "", 1, 0, 0});
+    parcel::writeAreaRun(folder() / parcel::AreaRecordFileName, {{"古い", "", 1, 0, 0}});
     run();
     EXPECT_THAT(book(), ElementsAre(""));
     EXPECT_EQ(summary().back(), sp(54) + "合 計 " + "        0.0000000" + sp(2) + "        0.00");
@@ -292,8 +294,10 @@ TEST_F(AreaCalculation, DataErrorsStopTheRunAfterTheGoodParcels)
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Records of an earlier, longer run must not read as this run's.
+        std::vector<parcel::AreaRecord> earlier;
         for (int n = 1; n <= 4; ++n)
-            parcel::writeAreaRecord(folder() / parcel::AreaRecordFileName, n, {"古い" + std::to_string(n), "", 1, 0, 0});
+            earlier.push_back({"古い" + std::to_string(n), "", 1, 0, 0});
+        parcel::writeAreaRun(folder() / parcel::AreaRecordFileName, earlier);
         parcels({block("良い", "", 1, {1, 2, 3, 4}), c.faulty});
         const K::Run r = run();
         EXPECT_TRUE(r.dataError);
@@ -322,6 +326,45 @@ TEST_F(AreaCalculation, ThousandPointsAreComputed)
     parcels({lines});
     EXPECT_FALSE(run().dataError);
     ASSERT_EQ(records().size(), 1u);
+}
+
+// A run killed at any moment, or stopped by a full disk, leaves the land readjustment
+// plot the previous run or the new one, never the new parcels followed by old ones.
+TEST_F(AreaCalculation, AKilledOrFullDiskRunLeavesThePreviousRunOrTheNewOneWhole)
+{
+    corners(kSquare);
+    std::vector<std::vector<std::string>> blocks;
+    for (int i = 1; i <= 3000; ++i)
+        blocks.push_back(block("N" + std::to_string(i), "", 1, {1, 2, 3, 4}));
+    parcels(blocks);
+    const auto file = folder() / parcel::AreaRecordFileName;
+    std::vector<parcel::AreaRecord> previous;
+    for (int i = 1; i <= 3500; ++i)
+        previous.push_back({"P" + std::to_string(i), "", 7, 0, 0});
+    parcel::writeAreaRun(file, previous);
+    const std::string old = testing_support::fileBytes(file);
+    const auto whole = testing_support::durationOf([&] { run(); });
+    const std::string complete = testing_support::fileBytes(file);
+    ASSERT_EQ(records().size(), 3000u);
+
+    std::mt19937 random(17);
+    int killed = 0;
+    for (int trial = 0; trial < 8; ++trial) {
+        testing_support::putBytes(file, old);
+        killed += testing_support::killedPartWay(
+            [&] { run(); }, std::chrono::microseconds(std::uniform_int_distribution<long>(0, whole.count())(random)));
+        const std::string now = testing_support::fileBytes(file);
+        EXPECT_TRUE(now == old || now == complete) << "trial " << trial << ": " << records().size() << " records";
+    }
+    EXPECT_GT(killed, 0);
+
+    testing_support::putBytes(file, old);
+    {
+        testing_support::FileSizeLimit full(old.size() / 2);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::DiskFull);
+    }
+    EXPECT_EQ(testing_support::fileBytes(file), old);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace zv::parcel {
 namespace {
 
 using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::expectRecordReaderSound;
 using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
@@ -70,19 +71,20 @@ TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
     TempFolder folder;
     const std::string good = encodeAreaRecord({"一番", "宅地", 12.5, 1.25, -2.5}) +
                              encodeAreaRecord({"2", "", 0, 0, 0}) + encodeAreaRecord({"", "", 0, 0, 0});
+    const auto read = [&] {
+        std::string summary;
+        for (const auto& r : readAreaRecords(folder / AreaRecordFileName))
+            summary += r.name + "/" + r.category + "/" + text::writeNumber(r.area) + ";";
+        return summary;
+    };
     for (const auto& c : hostileCases(good)) {
         SCOPED_TRACE(c.name);
-        const auto outcome = expectReadsOrRaises(folder / AreaRecordFileName, c, [&] {
-            std::string summary;
-            for (const auto& r : readAreaRecords(folder / AreaRecordFileName))
-                summary += r.name + "/" + r.category + "/" + text::writeNumber(r.area) + ";";
-            return summary;
-        });
-        if (c.name == "unchanged") {
-            EXPECT_EQ(outcome.error, 0);
-            EXPECT_EQ(outcome.summary, "一番           /宅地           /12.5;2              /               /0;");
-        }
+        expectReadsOrRaises(folder / AreaRecordFileName, c, read);
     }
+    // Byte 30 is the area of the first record.
+    expectRecordReaderSound(folder / AreaRecordFileName, good, AreaRecordBytes, 30, read);
+    testing_support::putBytes(folder / AreaRecordFileName, good);
+    EXPECT_EQ(read(), "一番           /宅地           /12.5;2              /               /0;");
 }
 
 TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)

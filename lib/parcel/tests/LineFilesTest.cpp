@@ -2,6 +2,12 @@
 // kinds and their file names, and the lookup of a file written by another tool.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <random>
+
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "parcel/LineFiles.h"
@@ -74,6 +80,88 @@ TEST(LineFilesTest, EachKindHasItsFileFoundInAnyCase)
         blocks += r.tag == "D00";
     EXPECT_EQ(blocks, 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "L_KakutiKessenData.dat"));
+}
+
+ino_t lineFileInode(const std::filesystem::path& file)
+{
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The blocks of a line file that read through to their end line, and whether the file
+// ends right after one.
+std::pair<int, bool> endedLineBlocks(const std::filesystem::path& folder, int kind)
+{
+    auto reader = openLineFile(folder, kind);
+    ParcelRecord r;
+    int ended = 0;
+    while (reader.next(r))
+        ended += r.tag == "D99";
+    const std::string bytes = testing_support::fileBytes(*findLineFile(folder, kind));
+    return {ended, bytes.size() >= 6 && bytes.compare(bytes.size() - 6, 6, "D99,\r\n") == 0};
+}
+
+TEST(LineFilesTest, AnAppendWritesOnlyItsBlockInPlace)
+{
+    TempFolder folder;
+    appendLineRoute(folder.path(), 12, 1, {{"1", "A"}, {"2", "B"}});
+    const auto file = *findLineFile(folder.path(), 12);
+    const ino_t inode = lineFileInode(file);
+    // A folder the user may not change holds a file that may be written: only the file
+    // is touched, so the route goes in.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const int inReadOnlyFolder =
+        testing_support::errorNumberBoundByModes([&] { appendLineRoute(folder.path(), 12, 2, {{"3", "C"}, {"4", "D"}}); });
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(inReadOnlyFolder, 0);
+    EXPECT_EQ(lineFileInode(file), inode);
+    EXPECT_EQ(endedLineBlocks(folder.path(), 12), std::make_pair(2, true));
+
+    // A file that may not be written is refused and stays as it was.
+    const std::string before = testing_support::fileBytes(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(testing_support::errorNumberBoundByModes([&] { appendLineRoute(folder.path(), 12, 3, {{"5", "E"}, {"6", "F"}}); }),
+              err::PathFileAccess);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(testing_support::fileBytes(file), before);
+}
+
+TEST(LineFilesTest, AFullDiskOrAKillLeavesWholeRoutesOnly)
+{
+    TempFolder folder;
+    appendLineRoute(folder.path(), 13, 1, {{"1", "A"}, {"2", "B"}});
+    const auto file = *findLineFile(folder.path(), 13);
+    const std::string before = testing_support::fileBytes(file);
+    {
+        // Room for part of the next block only.
+        testing_support::FileSizeLimit full(before.size() + 40);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { appendLineRoute(folder.path(), 13, 2, {{"3", "C"}, {"4", "D"}}); }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(testing_support::fileBytes(file), before);
+    {
+        // Nor is a new file left behind, empty, when its first block does not fit.
+        testing_support::FileSizeLimit full(20);
+        EXPECT_EQ(testing_support::errorNumberOf([&] { appendLineRoute(folder.path(), 14, 1, {{"3", "C"}, {"4", "D"}}); }),
+                  err::DiskFull);
+    }
+    EXPECT_FALSE(findLineFile(folder.path(), 14).has_value());
+
+    // Thousands of routes added one after another, killed at random moments.
+    const auto many = [&] {
+        for (int n = 2; n <= 3000; ++n)
+            appendLineRoute(folder.path(), 13, n, {{"3", "境界点"}, {"4", "D"}, {std::to_string(n), "E"}});
+    };
+    const auto whole = testing_support::durationOf(many);
+    EXPECT_EQ(endedLineBlocks(folder.path(), 13), std::make_pair(3000, true));
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 6; ++trial) {
+        testing_support::putBytes(file, before);
+        testing_support::killedPartWay(
+            many, std::chrono::microseconds(std::uniform_int_distribution<long>(0, whole.count())(random)));
+        const auto [blocks, endsWhole] = endedLineBlocks(folder.path(), 13);
+        EXPECT_TRUE(endsWhole) << "trial " << trial << " after " << blocks << " blocks";
+    }
 }
 
 }  // namespace

@@ -126,14 +126,10 @@ TEST(AreaRecordsTest, RecordsReadBackUpToTheBlankNameAndTheFileEnd)
     EXPECT_EQ(text::trimmed(decodeAreaRecord(bytes).name), "一番地あいうえ");
     EXPECT_EQ(bytes.substr(30, 8), std::string("\x0b\x0b\xee\x07\x3c\xdd\x5e\x40", 8));
 
-    // An earlier run of three parcels; the new run writes two and its end record.
-    for (int n = 1; n <= 3; ++n)
-        writeAreaRecord(file, n, {"OLD" + std::to_string(n), "", 1, 1, 1});
-    writeAreaRecord(file, 1, first);
-    writeAreaRecord(file, 2, second);
-    EXPECT_EQ(readAreaRecords(file).size(), 3u);   // the old third record still counts
-    writeAreaRecord(file, 3, {"", "宅地", 1, 1, 1});
-    ASSERT_EQ(std::filesystem::file_size(file), 3u * 54);
+    // A run of two parcels and its end record, as the older program left it over an
+    // earlier run of four: the earlier run's last record still follows.
+    testing_support::putBytes(file, encodeAreaRecord(first) + encodeAreaRecord(second) +
+                                        encodeAreaRecord({"", "宅地", 1, 1, 1}) + encodeAreaRecord({"OLD4", "", 1, 1, 1}));
     auto records = readAreaRecords(file);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(text::trimmed(records[0].category), "宅地");
@@ -142,11 +138,10 @@ TEST(AreaRecordsTest, RecordsReadBackUpToTheBlankNameAndTheFileEnd)
     EXPECT_EQ(records[1].centroidY, second.centroidY);
     EXPECT_EQ(text::trimmed(records[1].name), "2");
 
-    // A record cut short at the end is no record; a record number below 1 is refused.
+    // A record cut short at the end is a cut file, not one record fewer.
     testing_support::putBytes(file, fileBytes(file).substr(0, 54 + 20));
-    EXPECT_EQ(readAreaRecords(file).size(), 1u);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAreaRecords(file); }), err::InputPastEnd);
     EXPECT_THROW(decodeAreaRecord(bytes.substr(0, 53)), RuntimeError);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { writeAreaRecord(file, 0, first); }), err::InvalidCall);
 }
 
 }  // namespace

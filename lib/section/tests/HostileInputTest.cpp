@@ -46,6 +46,7 @@ namespace zv::section {
 namespace {
 
 using zv::testing_support::expectReadsOrRaises;
+using zv::testing_support::expectRecordReaderSound;
 using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
@@ -399,6 +400,12 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
             return std::to_string(records.count()) + (records.count() ? records.get(1).StationName : "");
         });
     }
+    // Byte 10 is the thalweg distance of the first record.
+    expectRecordReaderSound(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
+                            kKDataRecordLength, 10, [f] {
+                                KDataFile records(f);
+                                return std::to_string(records.count()) + (records.count() ? records.get(1).StationName : "");
+                            });
 
     for (const auto& c : hostileCases(axialineRecords())) {
         SCOPED_TRACE(c.name);

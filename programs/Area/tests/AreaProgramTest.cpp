@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
+#include "FaultInjection.h"
 #include "MDIArea.h"
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
@@ -263,6 +264,27 @@ TEST_F(AreaProgram, DataErrorIsShownWithTheResultList)
     ASSERT_NE(frame->resultList(), nullptr);
     EXPECT_THAT(frame->resultList()->lines(), Contains("空き 登録No[ 6 ]は"));
     EXPECT_THAT(frame->resultList()->lines(), Contains(std::string(14, ' ') + "座標 File に登録されていません。"));
+}
+
+TEST_F(AreaProgram, AFullDiskIsNamedAndThePreviousAreaRecordsStay)
+{
+    registerPoints();
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,四角           ,1,", "B01,    5,K5             ,",
+                                 "B01,    8,K8             ,", "B01,    9,K9             ,", "B01,   10,K10            ,",
+                                 "D99,"});
+    const auto file = siteFolder() / parcel::AreaRecordFileName;
+    parcel::writeAreaRun(file, {{"前回", "", 7, 0, 0}});
+    const std::string before = testing_support::fileBytes(file);
+    ScopedDialogs dialogs;
+    stepPanel().cmdKeisan_Click();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", "ｴﾗｰ番号  61  ｴﾗｰが発生しました。\n\nディスクの空き容量が不足しています。");
+    {
+        // Room for less than one record.
+        testing_support::FileSizeLimit full(parcel::AreaRecordBytes);
+        frame->settingsWindow()->cmdKeisan_Click();
+    }
+    EXPECT_EQ(testing_support::fileBytes(file), before);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
 TEST_F(AreaProgram, QuickGridFromTheMenuLeavesTheStepsWindowsOpen)

@@ -6,6 +6,7 @@
 #include "ReplotPlot.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "parcel/AreaRecords.h"
 #include "site/TrvFile.h"
 
@@ -36,10 +37,11 @@ TEST(ReplotPlotTest, ParcelLabelsComeFromTheAreaRecordsUpToTheBlankName)
 {
     TempFolder folder;
     const auto file = folder / parcel::AreaRecordFileName;
-    parcel::writeAreaRecord(file, 1, {"1-1", "宅地", 123.456789, 10.5, 20.25});
-    parcel::writeAreaRecord(file, 2, {"1-2", "", 50, -3, 4});
-    parcel::writeAreaRecord(file, 3, {"", "", 0, 0, 0});
-    parcel::writeAreaRecord(file, 4, {"古い", "", 9, 9, 9});   // from an earlier run
+    // The last record is left from an earlier run.
+    testing_support::putBytes(file, parcel::encodeAreaRecord({"1-1", "宅地", 123.456789, 10.5, 20.25}) +
+                                        parcel::encodeAreaRecord({"1-2", "", 50, -3, 4}) +
+                                        parcel::encodeAreaRecord({"", "", 0, 0, 0}) +
+                                        parcel::encodeAreaRecord({"古い", "", 9, 9, 9}));
     const auto labels = parcelLabels(folder.path());
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].name, "1-1");

@@ -124,8 +124,7 @@ TEST_F(ReplottingProgram, StartsWithAnEmptyPlotAndEndsOnlyOnYes)
 TEST_F(ReplottingProgram, PlotShowsNamedPointsAndParcelAreasAtTheirCentroids)
 {
     testing_support::putSitePoints({{1, "A", 100, 100}, {2, "B", 100, 200}, {3, "C", 200, 200}, {4, "D", 200, 100}});
-    parcel::writeAreaRecord(siteFolder() / "Area.sav", 1, {"1-1", "", 123.456789, 150, 150});
-    parcel::writeAreaRecord(siteFolder() / "Area.sav", 2, {"1-2", "宅地", 10, 120, 120});
+    parcel::writeAreaRun(siteFolder() / "Area.sav", {{"1-1", "", 123.456789, 150, 150}, {"1-2", "宅地", 10, 120, 120}});
 
     main().Check2->setChecked(true);   // "面積表示"
     main().cmdHyouzi_Click();
@@ -160,6 +159,22 @@ TEST_F(ReplottingProgram, PlotShowsNamedPointsAndParcelAreasAtTheirCentroids)
     main().Check2->setChecked(false);
     main().cmdHyouzi_Click();
     EXPECT_EQ(findText(printed(*main().Picture1), "123.45㎡"), nullptr);
+}
+
+// An Area.sav cut short (a run stopped by a full disk under the older program) is named
+// as such rather than labelled as far as it goes.
+TEST_F(ReplottingProgram, ACutAreaFileIsReportedAndNoParcelIsLabelled)
+{
+    testing_support::putSitePoints({{1, "A", 100, 100}, {2, "B", 100, 200}});
+    const std::string whole = parcel::encodeAreaRecord({"1-1", "", 123.456789, 150, 150}) +
+                              parcel::encodeAreaRecord({"1-2", "", 10, 120, 120});
+    testing_support::putBytes(siteFolder() / "Area.sav", whole.substr(0, parcel::AreaRecordBytes + 20));
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("(Area.sav: 2 番目のレコードが 20 バイトしかありません)"));
+    main().Check2->setChecked(true);   // "面積表示"
+    main().cmdHyouzi_Click();
+    EXPECT_EQ(findText(printed(*main().Picture1), "123.45㎡"), nullptr);
+    EXPECT_NE(findText(printed(*main().Picture1), "B"), nullptr);
 }
 
 TEST_F(ReplottingProgram, LineEntryWritesThePickedRouteAndThePlotDrawsIt)

@@ -49,7 +49,7 @@ frmGR_Kukaku* plotted(WindowHost& host)
     const std::filesystem::path site = site::gs().GenbaFolder;
     parcel::appendLineRoute(site, 11, 1, {{"5", "C1"}, {"6", "C2"}, {"7", "C3"}});
     parcel::appendLineRoute(site, 13, 1, {{"1", "K1"}, {"2", "K2"}, {"3", "K3"}, {"4", "K4"}, {"1", "K1"}});
-    parcel::writeAreaRecord(site / parcel::AreaRecordFileName, 1, {"1-1", "", 123.456789, 130, 140});
+    parcel::writeAreaRun(site / parcel::AreaRecordFileName, {{"1-1", "", 123.456789, 130, 140}});
     window->Check2->setChecked(true);
     window->cmdHyouzi_Click();
     return window;

@@ -43,7 +43,7 @@ TEST_F(AlignmentRecalc, SimpleCurveMainPointsAndStations)
         {"EP", 9, 357.0796, 200.0, 200.0},
     };
     for (const auto& m : main) {
-        const auto* r = record(m.name);
+        const auto r = record(m.name);
         ASSERT_TRUE(r) << m.name;
         EXPECT_EQ(r->Code, m.code) << m.name;
         EXPECT_NEAR(r->TD, m.td, 0.0001) << m.name;
@@ -69,7 +69,7 @@ TEST_F(AlignmentRecalc, SimpleCurveMainPointsAndStations)
     ASSERT_EQ(stations.size(), 18u);
     EXPECT_EQ(stations.back(), "NO.17");
     // The plus chainage has a record of its own, on the arc.
-    const auto* plus = record("+10.5");
+    const auto plus = record("+10.5");
     ASSERT_TRUE(plus);
     EXPECT_EQ(plus->Code, 2);
     EXPECT_NEAR(plus->TD, 130.5, 1e-9);
@@ -81,8 +81,8 @@ TEST_F(AlignmentRecalc, ClothoidEntrySpiral)
 {
     writeData({{0, 0, 0}, {300, 0, 2, 60, 90}, {300, 300, 7}});
     ASSERT_FALSE(recalc().error);
-    const auto* ka = record("KA1-1");
-    const auto* ke = record("KE1-1");
+    const auto ka = record("KA1-1");
+    const auto ke = record("KE1-1");
     ASSERT_TRUE(ka && ke);
     // x = ∫ cos(s² / 2A²) ds, y = ∫ sin(s² / 2A²) ds over the spiral's 40 m, by Simpson's rule.
     const double A = 60, L = 40;
@@ -117,7 +117,7 @@ TEST_F(AlignmentRecalc, ClothoidEntrySpiral)
         EXPECT_EQ(r.A2, 0) << r.STA;
         EXPECT_EQ(r.L2, 0) << r.STA;
     }
-    const auto* ke2 = record("KE1-2");
+    const auto ke2 = record("KE1-2");
     ASSERT_TRUE(ke2);
     EXPECT_NEAR(ke2->A1, 60, 1e-9);
     EXPECT_NEAR(ke2->L1, 40, 1e-9);
@@ -130,7 +130,7 @@ TEST_F(AlignmentRecalc, NumbersAreWrittenWhole)
     ASSERT_FALSE(recalc().error);
     EXPECT_TRUE(record("IP.1000"));
     EXPECT_TRUE(record("BC1000"));
-    const auto* st = record("NO.1000");
+    const auto st = record("NO.1000");
     ASSERT_TRUE(st);
     EXPECT_NEAR(st->TD, 20000, 1e-6);
 }

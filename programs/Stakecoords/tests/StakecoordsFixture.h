@@ -3,6 +3,7 @@
 // entry window writes it, the run settings of the centreline program, and the route
 // results in the layouts of the longitudinal and cross-section calculations.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,14 +116,13 @@ protected:
     }
 
     std::vector<section::AxialineRecord> records() const { return section::readAxialineRecords(site_); }
-    const section::AxialineRecord* record(const std::string& name) const
+    // A copy, so that it stays valid however often the file is read again.
+    std::optional<section::AxialineRecord> record(const std::string& name) const
     {
-        static std::vector<section::AxialineRecord> kept;
-        kept = records();
-        for (const auto& r : kept)
+        for (const auto& r : records())
             if (text::trimmed(r.STA) == name)
-                return &r;
-        return nullptr;
+                return r;
+        return std::nullopt;
     }
     std::vector<std::string> simLines() const { return text::readLines(site_ / "Stakecoords.sim"); }
 

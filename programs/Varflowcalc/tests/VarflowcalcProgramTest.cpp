@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include "FaultInjection.h"
 #include "MDIVarflowcalc.h"
 #include "ProgramSiteFixture.h"
 #include "forms/frmGR_Oudan.h"
@@ -419,6 +420,37 @@ TEST_F(Varflowcalc, DischargeWindowEndsTheFileHoweverItCloses)
     ASSERT_EQ(q.size(), 3u + 5 + 1);
     EXPECT_EQ(q[4], "    2, No.1      ,   100.000,   500.000,     0.040,");
     EXPECT_EQ(q[8], "    6,,,,,,,** DATA END **,");
+}
+
+TEST_F(Varflowcalc, AllStationsOnAFullDiskKeepTheRowsWrittenAndTheWindowOpen)
+{
+    frmVarflowcalcData* data = openDataMenu();
+    ASSERT_NE(data, nullptr);
+    typeSections(data, risingChannel());
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", "ｴﾗｰ番号  61  ｴﾗｰが発生しました。\n\nディスクの空き容量が不足しています。");
+    modals.expect<Discharge>([&](Discharge& w) {
+        w.List2->setCurrentRow(0);
+        emit w.List2->itemClicked(w.List2->item(0));
+        w.txt_Q->setText("20");
+        w.txt_N->setText("0.03");
+        w.cmdWrite->click();
+        const std::string oneRow = testing_support::fileBytes(siteFolder() / QF::kFileName);
+        {
+            testing_support::FileSizeLimit full(oneRow.size() + 60);
+            w.cmdAllData->click();
+        }
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(testing_support::fileBytes(siteFolder() / QF::kFileName), oneRow);
+        w.cmdEnd->click();
+    });
+    data->cmdQ_Data->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    const auto q = lines(QF::kFileName);
+    ASSERT_EQ(q.size(), 3u + 1 + 1);
+    EXPECT_EQ(q[3], "    1, No.0      ,     0.000,    20.000,     0.030,");
+    EXPECT_EQ(q[4], "    2,,,,,,,** DATA END **,");
 }
 
 TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
