@@ -12,7 +12,6 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/LongLists.h"
 
 namespace zv::forms::bas_TrvAllList {
 
@@ -87,15 +86,13 @@ void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressB
     List1->clear();
     if (both != 0) List2->clear();
     PointLists lists;
-    ui::ProgressPace pace;
     try {
         lists = readPointLists(both != 0, decimals, [&](int32_t n) {
             if (n == 1) {
                 ProgressBar1->setRange(1, site::gs().TrvLastNo);
                 ProgressBar1->setVisible(true);
             }
-            if (pace.due(n, site::gs().TrvLastNo))
-                ProgressBar1->setValue(n);
+            ProgressBar1->setValue(n);
         });
     } catch (...) {
         ProgressBar1->setVisible(false);
@@ -106,8 +103,9 @@ void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressB
         ui::MsgBox("座標が登録されていません。", ui::Icon::Exclamation, ui::Buttons::OK, "座標ファイル");
         return;
     }
-    ui::appendLines(List1, lists.list1);
-    if (both != 0) ui::appendLines(List2, lists.list2);
+    for (const auto& l : lists.list1) List1->addItem(ui::qs(l));
+    if (both != 0)
+        for (const auto& l : lists.list2) List2->addItem(ui::qs(l));
 }
 
 }  // namespace zv::forms::bas_TrvAllList

@@ -7,7 +7,6 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
-#include "ui/LongLists.h"
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -53,7 +52,6 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
     List1->clear();
     bool barShown = false;
     TrvList list;
-    ui::ProgressPace pace;
     try {
         list = readTrvList([&](int32_t n) {
             if (!barShown) {
@@ -61,8 +59,7 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
                 ProgressBar1->setVisible(true);
                 barShown = true;
             }
-            if (pace.due(n, gs().TrvLastNo))
-                ProgressBar1->setValue(n);
+            ProgressBar1->setValue(n);
         });
     } catch (...) {
         ProgressBar1->setVisible(false);
@@ -72,7 +69,11 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
         ui::MsgBox("座標が登録されていません。", ui::Icon::Exclamation, ui::Buttons::OK, "座標ファイル");
         return;
     }
-    ui::appendLines(List1, list.lines);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(list.lines.size()));
+    for (const auto& line : list.lines)
+        lines << ui::qs(line);
+    List1->addItems(lines);
     ProgressBar1->setVisible(false);
 }
 

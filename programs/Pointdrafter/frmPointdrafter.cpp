@@ -30,7 +30,6 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
-#include "ui/LongLists.h"
 #include "ui/PictureBox.h"
 #include "ui/ProgressWindow.h"
 #include "ui/WaitCursor.h"
@@ -159,15 +158,11 @@ void frmPointdrafter::loadPoints()
         progress->showModeless();
         progress->Move(2000, 1060);
     }
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(last));
-    ui::ProgressPace pace;
     for (int32_t n = 1; n <= last; ++n) {
-        lines.push_back(firstListLine(n, file.read(n)));
-        if (progress && pace.due(n, last))
+        List1->addItem(ui::qs(firstListLine(n, file.read(n))));
+        if (progress)
             progress->setValue(n);
     }
-    ui::appendLines(List1, lines);
     if (progress)
         progress->unload();
 }
@@ -212,7 +207,17 @@ void frmPointdrafter::paintSwatch(int item) { Picture1[size_t(item)]->setBackCol
 
 void frmPointdrafter::cmdSentaku_Click(int index)
 {
-    ui::moveChosenItems(index == 0 ? List1 : List2, index == 0 ? List2 : List1);
+    QListWidget* from = index == 0 ? List1 : List2;
+    QListWidget* to = index == 0 ? List2 : List1;
+    for (int i = 0; i < from->count();) {
+        QListWidgetItem* item = from->item(i);
+        if (item->isSelected() && (item->flags() & Qt::ItemIsSelectable)) {
+            to->addItem(from->takeItem(i)->text());
+            delete item;
+        } else {
+            ++i;
+        }
+    }
 }
 
 void frmPointdrafter::cmdCAN_Click()
