@@ -276,10 +276,11 @@ inline void expectRecordReaderSound(const std::filesystem::path& file, const std
     for (const auto& c : hostileRecordCases(good, recordBytes, numberAt)) {
         SCOPED_TRACE(file.filename().string() + " / " + c.name);
         const ReadOutcome outcome = expectReadsOrRaises(file, c, read);
-        if (c.name == "unchanged" || c.name == "largest double")
+        if (c.name == "unchanged" || c.name == "largest double") {
             EXPECT_EQ(outcome.error, 0);
-        else if (c.name != "empty")
+        } else if (c.name != "empty") {
             EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary.substr(0, 200);
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(file, ec);

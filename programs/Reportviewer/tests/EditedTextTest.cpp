@@ -84,8 +84,9 @@ TEST(EditedText, DamagedFilesOpenOrAreRefused)
     const auto file = dir / "SectpropsData.dat";
     testing_support::expectTextReaderSound(file, kLevels + "\r\n     2,           ,    11.000,           ,\r\n", [&] {
         const EditedText edited = decodeForEditing(text::readBytes(file));
-        if (edited.faithful)
+        if (edited.faithful) {
             EXPECT_EQ(encodeEdited(edited.text, edited).badLine, 0);
+        }
         return edited.text;
     });
 }

@@ -176,8 +176,8 @@ TEST_F(Stakecoords, StakeHeaderIsSearchedFor)
         const K::Outcome out = calculate(1, 2);
         EXPECT_EQ(out.abort, 0);
         EXPECT_TRUE(out.boxes.empty());
-        const auto* stake = record("+10.5");
-        ASSERT_TRUE(stake);
+        const auto stake = record("+10.5");
+        ASSERT_TRUE(stake.has_value());
         EXPECT_EQ(stake->Code, 2);
         EXPECT_NEAR(stake->TD, 30.5, 1e-9);
     }
