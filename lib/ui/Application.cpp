@@ -7,6 +7,7 @@
 #include <clocale>
 
 #include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
 
 namespace zv::ui {
 
@@ -17,6 +18,9 @@ void startApplication(const QString& name)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
     QApplication::setFont(japaneseFont(9));
+    // Every window without an icon of its own takes the application's: frames, their
+    // inner windows and the message boxes all carry the suite's.
+    QApplication::setWindowIcon(suiteIcon());
     installJapaneseTranslations();
 }
 
