@@ -126,6 +126,13 @@ bool Form::unload() {
     Form_Unload(cancel);
     if (cancel) return false;
     loaded_ = false;
+    // A window of its own is closed, not only hidden: the program ends when its last
+    // window closes, and a hidden one would leave it running unseen.
+    if (QWidget* c = container(); c->isWindow() && c->isVisible()) {
+        unloading_ = true;
+        c->close();
+        unloading_ = false;
+    }
     finishUnload();
     return true;
 }
