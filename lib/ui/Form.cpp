@@ -3,6 +3,7 @@
 #include "ui/EventHooks.h"
 
 #include "ui/Colors.h"
+#include "ui/FixedWindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -174,6 +175,8 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !subWindow() && loaded_) Form_Activate();
+    // Before the window system maps it: a window manager then offers no maximise button.
+    if (event->type() == QEvent::Show && isWindow() && hasFixedBorder(this)) holdFixedSize(this);
     return QWidget::event(event);
 }
 

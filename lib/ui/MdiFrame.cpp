@@ -1,6 +1,7 @@
 #include "ui/MdiFrame.h"
 
 #include "ui/Colors.h"
+#include "ui/FixedWindow.h"
 #include "ui/Form.h"
 
 #include <QAction>
@@ -41,6 +42,8 @@ QMdiSubWindow* MdiFrame::showFixedChild(Form* form) {
                             Qt::WindowCloseButtonHint);
         if (form->isLoaded()) sub->show();
     }
+    // Nor can its border be dragged to another size.
+    if (sub) holdFixedSize(sub);
     return sub;
 }
 
