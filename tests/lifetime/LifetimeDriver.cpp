@@ -7,6 +7,7 @@
 //
 //   ZV_LIFETIME_ROUTE  close                 the main window's close box (title-bar X, Alt+F4)
 //                      close:<objectName>    the close box of that window (a frame's child)
+//                      close-first-child     the close box of the frame's first child window
 //                      end:<text>            the button or menu item of that text
 //   ZV_LIFETIME_LOG    the file the driver writes its lines to
 #include <QAbstractButton>
@@ -107,6 +108,20 @@ private:
         return false;
     }
 
+    // The close box of the first window the frame shows (a step panel, a menu).
+    static bool closeFirstChild() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>()) {
+                if (sub->isVisible()) {
+                    sub->close();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     static QString plain(QString text) { return text.remove(QLatin1Char('&')).trimmed(); }
 
     static bool pressNamed(const QString& text) {
@@ -154,6 +169,8 @@ private:
                 main->windowHandle()->close();
                 done = true;
             }
+        } else if (route_ == QLatin1String("close-first-child")) {
+            done = closeFirstChild();
         } else if (route_.startsWith(QLatin1String("close:"))) {
             done = closeNamed(route_.mid(6));
         } else if (route_.startsWith(QLatin1String("end:"))) {

@@ -1,6 +1,7 @@
 // Every program ends when its main window closes, by each route a surveyor takes: its end
 // button (after the question the program asks, answered はい) and the close box of its
-// window (the title-bar X; Alt+F4 reaches the program as the same close request). Each
+// window (the title-bar X; Alt+F4 reaches the program as the same close request), and, in
+// a frame without a menu, the close box of the frame's first window. Each
 // program is started as the executable it is, offscreen, from a fresh program folder with
 // one site, and driven by the lifetime driver (LifetimeDriver.cpp) loaded into it; the
 // process must be gone within a few seconds of the close. Every window it showed on the way
@@ -95,48 +96,57 @@ std::vector<Route> endAndClose(const std::string& end, const std::string& questi
     return {{"end:" + end, question}, {"close", question}};
 }
 
+// A frame without a menu whose first window (its step panel, its menu) is closed by its
+// close box is left with nothing to show: the program ends too.
+std::vector<Route> endCloseAndPanel(const std::string& end)
+{
+    std::vector<Route> routes = endAndClose(end);
+    routes.push_back({"close-first-child", ""});
+    return routes;
+}
+
 const std::vector<ProgramCase>& programs()
 {
     static const std::vector<ProgramCase> table{
         {"Area", endAndClose("座標面積計算　終了"), {}},
-        {"Axialine", endAndClose("終了"), {}},
-        {"Bedexchange", endAndClose("終了"), {}},
-        {"Cpsuite", endAndClose("終了"), withGeoid()},
-        {"Crustdrift", endAndClose("終了"), {}},
-        {"Damsediment", endAndClose("終了"), {}},
-        {"Digitizer", endAndClose("終了"), startBox(" | ハードウェアが使用できません｡他のデバイスによってロックされています｡")},
-        {"Earthvolume", endAndClose("終了"), {}},
+        {"Axialine", endCloseAndPanel("終了"), {}},
+        {"Bedexchange", endCloseAndPanel("終了"), {}},
+        {"Cpsuite", endCloseAndPanel("終了"), withGeoid()},
+        {"Crustdrift", endCloseAndPanel("終了"), {}},
+        {"Damsediment", endCloseAndPanel("終了"), {}},
+        {"Digitizer", endCloseAndPanel("終了"), startBox(" | ハードウェアが使用できません｡他のデバイスによってロックされています｡")},
+        {"Earthvolume", endCloseAndPanel("終了"), {}},
         {"Freewalk", endAndClose("終了"), {}},
-        {"Gridshift", endAndClose("終了"), {}},
-        {"Heightnet", endAndClose("終了"), withGeoid()},
-        {"Indiheight", endAndClose("終了"), {}},
-        {"Indiprofile", endAndClose("終了"), {}},
+        {"Gridshift", endCloseAndPanel("終了"), {}},
+        {"Heightnet", endCloseAndPanel("終了"), withGeoid()},
+        {"Indiheight", endCloseAndPanel("終了"), {}},
+        {"Indiprofile", endCloseAndPanel("終了"), {}},
         {"Instheight", endAndClose("終了"), {}},
         {"Latlonplane", endAndClose("終了"), {}},
-        {"Linefitter", endAndClose("終了"), {}},
+        {"Linefitter", endCloseAndPanel("終了"), {}},
         // Its menu's "終了" leaves the frame with its toolbar; the frame's close ends it.
-        {"Parcelmaker", {{"close", ""}}, {}},
-        {"Pointaudit", endAndClose("終了"), withGeoid()},
-        {"Pointdrafter", endAndClose("終了"), {}},
-        {"Pointplotter", endAndClose("ＣＡＮ"), withPoints()},
-        {"Pointregistry", endAndClose("終了"), {}},
-        {"Polywalk", endAndClose("終了"), withGeoid()},
-        {"Prepcalc", endAndClose("終了"), {}},
+        {"Parcelmaker", {{"close", ""}, {"close-first-child", ""}}, {}},
+        {"Pointaudit", endCloseAndPanel("終了"), withGeoid()},
+        {"Pointdrafter", endCloseAndPanel("終了"), {}},
+        {"Pointplotter", endCloseAndPanel("ＣＡＮ"), withPoints()},
+        {"Pointregistry", endCloseAndPanel("終了"), {}},
+        {"Polywalk", endCloseAndPanel("終了"), withGeoid()},
+        {"Prepcalc", endCloseAndPanel("終了"), {}},
         {"Profdrafter",
          {{"end:終了", ""}, {"close", ""}, {"close:frmProfdrafter", ""}},
          withFiles({"RoadprofileKekka.sav"})},
-        {"Quicknet", endAndClose("終了"), withGeoid()},
-        {"Radialobs", endAndClose("終了"), {}},
+        {"Quicknet", endCloseAndPanel("終了"), withGeoid()},
+        {"Radialobs", endCloseAndPanel("終了"), {}},
         {"Replotting", endAndClose("終了", ReplotQuestion), {}},
         {"Reportviewer", endAndClose("終了(X)"), {}},
-        {"Reservoirvol", endAndClose("終了"), {}},
-        {"Rigornet", endAndClose("終了"), withGeoid()},
+        {"Reservoirvol", endCloseAndPanel("終了"), {}},
+        {"Rigornet", endCloseAndPanel("終了"), withGeoid()},
         {"Rivdrafter",
          {{"end:終了", ""}, {"close", ""}, {"close:frmRivdrafter", ""}},
          withResults([](const fs::path& site) { writeRiverSections(site); })},
-        {"Rivsection", endAndClose("終了"), {}},
-        {"Roadprofile", endAndClose("終了"), {}},
-        {"Roadsection", endAndClose("終了"), {}},
+        {"Rivsection", endCloseAndPanel("終了"), {}},
+        {"Roadprofile", endCloseAndPanel("終了"), {}},
+        {"Roadsection", endCloseAndPanel("終了"), {}},
         {"Sectdrafter",
          {{"end:終了", ""}, {"close", ""}, {"close:frmSectdrafter", ""}},
          withResults([](const fs::path& site) {
@@ -147,16 +157,16 @@ const std::vector<ProgramCase>& programs()
                                      section::kRoadsectionEndLine});
          })},
         // Its step panel's "終了" leaves the frame with its toolbar; the frame's close ends it.
-        {"Sectprops", {{"close", ""}}, {}},
-        {"Sedimentvol", endAndClose("終了"), {}},
-        {"Simxform", endAndClose("終了"), {}},
-        {"Spotpicker", endAndClose("終了"), {}},
-        {"Spotprofile", endAndClose("終了"), {}},
-        {"Stakecoords", endAndClose("終了"), withFiles({"Axialine.sav"})},
-        {"Tabletarea", endAndClose("終了"), startBox(" | ハードウェアが使用できません｡他のデバイスによってロックされています｡")},
-        {"Uniflowcalc", endAndClose("終了"), {}},
-        {"Varflowcalc", endAndClose("終了"), {}},
-        {"Verazov", endAndClose("終了"), {}},
+        {"Sectprops", {{"close", ""}, {"close-first-child", ""}}, {}},
+        {"Sedimentvol", endCloseAndPanel("終了"), {}},
+        {"Simxform", endCloseAndPanel("終了"), {}},
+        {"Spotpicker", endCloseAndPanel("終了"), {}},
+        {"Spotprofile", endCloseAndPanel("終了"), {}},
+        {"Stakecoords", endCloseAndPanel("終了"), withFiles({"Axialine.sav"})},
+        {"Tabletarea", endCloseAndPanel("終了"), startBox(" | ハードウェアが使用できません｡他のデバイスによってロックされています｡")},
+        {"Uniflowcalc", endCloseAndPanel("終了"), {}},
+        {"Varflowcalc", endCloseAndPanel("終了"), {}},
+        {"Verazov", endCloseAndPanel("終了"), {}},
         {"Vertical", endAndClose("終了"), withGeoid()},
         {"Zoneswitch", endAndClose("終了"), {}},
         {"Zorvatrine", endAndClose("Zorvatrine の終了", MainQuestion), {}},
