@@ -78,6 +78,10 @@ CPortOpenDialog::CPortOpenDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("COM ポート:"), port);
     form->addRow(okCancel(this, QStringLiteral("開く")));
+    // A fixed dialog: the size its contents need, no border to drag, no maximise button.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    form->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 CPortSettingsDialog::CPortSettingsDialog(int baud, int byteSize, int parity, int stopBits, QWidget* parent)

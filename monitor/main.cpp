@@ -6,12 +6,15 @@
 
 #include "MainFrame.h"
 #include "SernavisorDoc.h"
+#include "ui/SuiteIcon.h"
 
 using namespace sernavisor;
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Its windows carry the suite's icon, as every program's do.
+    QApplication::setWindowIcon(zv::ui::suiteIcon());
     // The settings file is per user, as it was per machine: the user's configuration folder.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QDir().mkpath(folder);

@@ -12,6 +12,7 @@
 #include "fieldbook/FieldBookNames.h"
 #include "forms/FieldBookMenus.h"
 #include "forms/FixedChild.h"
+#include "forms/FreeArea.h"
 #include "forms/frmHT_Data.h"
 #include "forms/frmHT_Tuusin.h"
 #include "site/Globals.h"
@@ -142,6 +143,9 @@ void frmT_Data::cmdDataFileIn_Click()
     }
     auto* w = new frmT_KansokuData(this);
     entry_ = w;
+    // Its own place is the screen's corner, over the frame's title bar and this menu.
+    w->load();
+    forms::openBeside(w, this);
     w->showModal();
 }
 

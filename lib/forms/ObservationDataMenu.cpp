@@ -10,6 +10,7 @@
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"
 #include "forms/frmHT_Tuusin.h"
+#include "forms/FreeArea.h"
 #include "forms/frmRoadsectionDataIn.h"
 #include "forms/frmRoadsectionDataMak.h"
 #include "site/Globals.h"
@@ -265,6 +266,8 @@ void ObservationDataMenu::openEntry()
     w->setDeleteOnUnload(true);
     entry_ = w;
     showFixedChild(frame_, w);
+    // Its place would put part of it under this menu.
+    openBeside(w, this);
 }
 
 void ObservationDataMenu::cmdDataFileMi2_Click()

@@ -15,6 +15,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/FrameEnd.h"
 #include "ui/Form.h"
 
 namespace zv::forms {
@@ -56,6 +57,9 @@ void SectionDrafterFrame::MDIForm_Load()
             g.ViewKind = texts_.viewKind;
         }
         main_ = makeMain_(this);
+        // Without its working window the frame has nothing left to show but the graphics
+        // button: however the window goes (its end button, its close box), the program ends.
+        ui::closeFrameWith(this, main_);
         showFixedChild(main_);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
 
 namespace zv::ui {
 
@@ -68,6 +69,9 @@ void startApplication(const QString& name)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
     QApplication::setFont(japaneseFont(9));
+    // Every window without an icon of its own takes the application's: frames, their
+    // inner windows and the message boxes all carry the suite's.
+    QApplication::setWindowIcon(suiteIcon());
     installJapaneseTranslations();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/EventHooks.h"
 
 #include "ui/Colors.h"
+#include "ui/FixedWindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -126,6 +127,13 @@ bool Form::unload() {
     Form_Unload(cancel);
     if (cancel) return false;
     loaded_ = false;
+    // A window of its own is closed, not only hidden: the program ends when its last
+    // window closes, and a hidden one would leave it running unseen.
+    if (QWidget* c = container(); c->isWindow() && c->isVisible()) {
+        unloading_ = true;
+        c->close();
+        unloading_ = false;
+    }
     finishUnload();
     return true;
 }
@@ -167,6 +175,8 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !subWindow() && loaded_) Form_Activate();
+    // Before the window system maps it: a window manager then offers no maximise button.
+    if (event->type() == QEvent::Show && isWindow() && hasFixedBorder(this)) holdFixedSize(this);
     return QWidget::event(event);
 }
 

@@ -1,18 +1,69 @@
 #include "ui/MdiFrame.h"
 
 #include "ui/Colors.h"
+#include "ui/FixedWindow.h"
 #include "ui/Form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 
 namespace zv::ui {
 
 static QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+namespace {
+
+// Whether the program still shows the user anything but the bare frame: a child of the
+// frame, a menu of the frame, or a window of its own.
+bool showsMoreThanTheFrame(MdiFrame* frame) {
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+        if (sub->isVisible()) return true;
+    if (auto* bar = qobject_cast<QMenuBar*>(frame->menuWidget()); bar && !bar->actions().isEmpty()) return true;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == frame || !w->isVisible()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) return true;
+    }
+    return false;
+}
+
+// Watches a child window's close box: when the user closes the last window the frame
+// shows, and the frame has no menu to open another, nothing is left to do in it and it
+// closes too, which ends the program, rather than stay behind as an empty frame.
+class EmptyFrameWatch : public QObject {
+public:
+    EmptyFrameWatch(MdiFrame* frame, QMdiSubWindow* sub) : QObject(sub), frame_(frame) {
+        setObjectName(QStringLiteral("zvEmptyFrameWatch"));
+        sub->installEventFilter(this);
+    }
+    static void ensure(MdiFrame* frame, QMdiSubWindow* sub) {
+        if (!sub->findChild<EmptyFrameWatch*>(QStringLiteral("zvEmptyFrameWatch"), Qt::FindDirectChildrenOnly))
+            new EmptyFrameWatch(frame, sub);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && frame_ && frame_->isLoaded()) {
+            // Once the close has run its course (it may have been refused).
+            QPointer<MdiFrame> frame = frame_;
+            QMetaObject::invokeMethod(frame_, [frame] {
+                if (frame && frame->isLoaded() && frame->isVisible() && !showsMoreThanTheFrame(frame)) frame->close();
+            }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<MdiFrame> frame_;
+};
+
+}  // namespace
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     area_->setObjectName(QStringLiteral("mdiArea"));
@@ -41,6 +92,8 @@ QMdiSubWindow* MdiFrame::showFixedChild(Form* form) {
                             Qt::WindowCloseButtonHint);
         if (form->isLoaded()) sub->show();
     }
+    // Nor can its border be dragged to another size.
+    if (sub) holdFixedSize(sub);
     return sub;
 }
 
@@ -54,6 +107,7 @@ QMdiSubWindow* MdiFrame::showChild(Form* form) {
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->move(outer.topLeft());
         sub->resize(outer.size());
+        EmptyFrameWatch::ensure(this, sub);
     }
     form->showModeless();
     return sub;

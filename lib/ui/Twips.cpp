@@ -167,6 +167,19 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A window held at a fixed size is given its new size as its fixed one: a plain resize
+// would stay within the old least and greatest size.
+void resizeKeepingFixed(QWidget* target, const QSize& size) {
+    if (target->minimumSize() == target->maximumSize())
+        target->setFixedSize(size);
+    else
+        target->resize(size);
+}
+
+}  // namespace
+
 void placeTwips(QWidget* widget, const Twips& place) {
     const QRect r = place.pixels();
     QWidget* target = frameOf(widget);
@@ -176,11 +189,11 @@ void placeTwips(QWidget* widget, const Twips& place) {
         target->setProperty(FrameProperty, QVariant::fromValue(frame));
         target->setProperty(OuterPosProperty, r.topLeft());
         FrameKeeper::ensure(target);
-        target->resize(QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom())
-                           .expandedTo(QSize(1, 1)));
+        resizeKeepingFixed(target, QSize(r.width() - frame.left() - frame.right(), r.height() - frame.top() - frame.bottom())
+                                       .expandedTo(QSize(1, 1)));
         return;
     }
-    target->resize(r.size());
+    resizeKeepingFixed(target, r.size());
 }
 
 Twips twipsOf(const QWidget* widget) {

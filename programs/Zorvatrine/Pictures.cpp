@@ -8,6 +8,7 @@
 #include <QPolygonF>
 
 #include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
 
 namespace zorvatrine {
 
@@ -20,18 +21,6 @@ QPixmap blank(int w, int h)
     QPixmap pixmap(w, h);
     pixmap.fill(Qt::transparent);
     return pixmap;
-}
-
-void drawTripod(QPainter& p, double cx, double top, double height)
-{
-    const double headH = height * 0.28;
-    p.setBrush(QColor(0x30, 0x50, 0x90));
-    p.drawRoundedRect(QRectF(cx - height * 0.16, top, height * 0.32, headH), 2, 2);
-    p.setPen(QPen(QColor(0x60, 0x40, 0x20), std::max(1.0, height / 14)));
-    const double legTop = top + headH;
-    p.drawLine(QPointF(cx, legTop), QPointF(cx - height * 0.3, top + height));
-    p.drawLine(QPointF(cx, legTop), QPointF(cx + height * 0.3, top + height));
-    p.drawLine(QPointF(cx, legTop), QPointF(cx, top + height));
 }
 
 // Button 1: colour swatches.
@@ -120,24 +109,6 @@ void drawDxf(QPainter& p)
 
 }  // namespace
 
-QPixmap productIcon(int size)
-{
-    QPixmap pixmap = blank(size, size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x20, 0x30, 0x60), std::max(1.0, size / 32.0)));
-    p.setBrush(QColor(0xE0, 0xF0, 0xFF));
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    // A closed traverse behind the instrument.
-    p.setPen(QPen(QColor(0xC0, 0x30, 0x30), std::max(1.0, size / 24.0)));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({QPointF(size * 0.18, size * 0.62), QPointF(size * 0.35, size * 0.25),
-                             QPointF(size * 0.8, size * 0.3), QPointF(size * 0.78, size * 0.7)}));
-    p.setPen(QPen(Qt::black, 1));
-    drawTripod(p, size * 0.5, size * 0.3, size * 0.55);
-    return pixmap;
-}
-
 QPixmap startPicture()
 {
     const int w = 480, h = 300;
@@ -153,7 +124,7 @@ QPixmap startPicture()
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 6; ++i)
         p.drawEllipse(QPointF(360, 250), 40.0 + i * 28, 18.0 + i * 12);
-    p.drawPixmap(30, 40, productIcon(120));
+    p.drawPixmap(30, 40, zv::ui::suiteIconPixmap(120));
     p.setPen(Qt::white);
     p.setFont(zv::ui::japaneseFont(30, false, true));
     p.drawText(QRect(170, 60, 300, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zorvatrine"));

@@ -33,7 +33,6 @@ using zorvatrine::kMenuSpacer;
 using zorvatrine::MenuItem;
 using zorvatrine::ToolButton;
 using zorvatrine::menuItems;
-using zorvatrine::productIcon;
 using zorvatrine::toolButtons;
 using zorvatrine::toolbarIcon;
 namespace cmd = zorvatrine::cmd;
@@ -70,7 +69,6 @@ frmZorvatrine::frmZorvatrine(QWidget* parent) : MdiFrame(parent)
     setObjectName(QStringLiteral("frmZorvatrine"));
     setCaption(Title);
     setBackColor(0x00FFC0C0);
-    setWindowIcon(QIcon(productIcon(64)));
     registerMainWindows(*this);
     buildMenus();
     buildToolbar();

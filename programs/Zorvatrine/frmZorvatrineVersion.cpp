@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Pictures.h"
 #include "bas_ZorvatrineHelp.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/SuiteIcon.h"
 
 frmZorvatrineVersion::frmZorvatrineVersion(QWidget* parent) : zv::ui::Form(parent)
 {
@@ -15,7 +15,7 @@ frmZorvatrineVersion::frmZorvatrineVersion(QWidget* parent) : zv::ui::Form(paren
     setCaption("バージョン情報");
     Image1 = zv::ui::makeButton(this, "Image1", "", {240, 240, 720, 720});
     Image1->setFlat(true);
-    Image1->setIcon(QIcon(zorvatrine::productIcon(96)));
+    Image1->setIcon(QIcon(zv::ui::suiteIconPixmap(96)));
     Image1->setIconSize(QSize(44, 44));
     Image1->setCursor(Qt::PointingHandCursor);
     LabelProduct = zv::ui::makeLabel(this, "LabelProduct", "Zorvatrine for Windows ", {1140, 240, 3200, 330});

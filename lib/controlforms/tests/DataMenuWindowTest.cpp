@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "TempFolder.h"
 #include "control/ObservationData.h"
@@ -14,6 +16,8 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+#include "ui/Twips.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::controlforms {
@@ -92,6 +96,39 @@ TEST_F(DataMenuWindowTest, ManualEntryAsksBeforeDroppingTheDataFile)
     // Without a data file the window opens at once.
     menu_.cmdDataFileIn_Click();
     EXPECT_EQ(modals_.size(), 2u);
+}
+
+
+// In the program's frame the entry window, whose own place is the screen's top-left
+// corner, opens in the frame's client area beside the menu, over neither the frame's
+// title bar nor the menu.
+TEST(DataMenuPlacementTest, ManualEntryOpensBesideTheMenuInTheFrame)
+{
+    testing_support::TempFolder temp;
+    site::resetState();
+    gs().GenbaFolder = temp.path().string() + "/";
+    QRect entryAt;
+    QWidget* client = nullptr;
+    const auto previous = ui::Form::setModalHandler([&](ui::Form& form) {
+        const QRect outer = ui::twipsOf(&form).pixels();
+        entryAt = QRect(client->mapFromGlobal(outer.topLeft()), outer.size());
+        form.unload();
+    });
+    ui::MdiFrame frame;
+    frame.resize(1260, 760);
+    frame.showFrame();
+    client = frame.mdiArea()->viewport();
+    auto* menu = new frmT_Data(&frame);
+    menu->setDeleteOnUnload(true);
+    frame.showFixedChild(menu);
+    menu->cmdDataFileIn_Click();
+    ui::Form::setModalHandler(previous);
+    const QRect beside = menu->subWindow()->geometry();
+    EXPECT_EQ(entryAt.left(), beside.right() + 1);
+    EXPECT_GE(entryAt.top(), 0);
+    EXPECT_FALSE(entryAt.intersects(beside));
+    frame.mdiArea()->closeAllSubWindows();
+    site::resetState();
 }
 
 }  // namespace

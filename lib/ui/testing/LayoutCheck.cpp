@@ -1,11 +1,13 @@
 #include "ui/testing/LayoutCheck.h"
 
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
+#include "ui/SuiteIcon.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -527,6 +529,96 @@ std::vector<LayoutFinding> checkPlacement(QWidget* window) {
     return findings;
 }
 
+namespace {
+
+// The window that carries the title bar: a form's frame child window, else the window.
+QWidget* titledWindow(QWidget* window) {
+    if (auto* form = qobject_cast<Form*>(window)) return form->container();
+    return window;
+}
+
+std::string sizeText(const QSize& s) { return std::to_string(s.width()) + "×" + std::to_string(s.height()); }
+
+// The screen the suite must fit: a surveyor's small laptop.
+constexpr int SmallScreenWidth = 1280, SmallScreenHeight = 800;
+
+}  // namespace
+
+std::vector<LayoutFinding> checkFixedSize(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    QWidget* shown = titledWindow(window);
+    if (!hasFixedBorder(shown) && !hasFixedBorder(window)) return findings;
+    if (shown->minimumSize() != shown->maximumSize())
+        findings.push_back({"window", "has a fixed border but can change its size: at least " +
+                                          sizeText(shown->minimumSize()) + ", at most " +
+                                          sizeText(shown->maximumSize())});
+    return findings;
+}
+
+std::vector<LayoutFinding> checkSuiteIcon(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    QWidget* shown = titledWindow(window);
+    // The picture compared, not the object: a copy of the suite's icon is the suite's icon.
+    const QImage want = suiteIcon().pixmap(16).toImage();
+    const QIcon icon = shown->windowIcon();
+    if (icon.isNull() || icon.pixmap(16).toImage() != want)
+        findings.push_back({"title bar", icon.isNull() ? "shows no icon (the suite's icon is missing)"
+                                                       : "shows an icon other than the suite's"});
+    return findings;
+}
+
+std::vector<LayoutFinding> checkSmallScreen(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    QWidget* shown = titledWindow(window);
+    const QRect screen(0, 0, SmallScreenWidth, SmallScreenHeight);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(shown)) {
+        QMdiArea* area = sub->mdiArea();
+        QWidget* frame = area ? area->window() : nullptr;
+        if (!frame) return findings;
+        // The frame maximised on the small screen keeps its menus, bars and borders; its
+        // client area is what is left of the screen.
+        // A maximised child fills whatever client area its frame has.
+        if (sub->isMaximized()) return findings;
+        const QSize chrome = frame->frameGeometry().size() - area->viewport()->size();
+        const QRect client(QPoint(0, 0), screen.size() - chrome);
+        const QRect at = sub->geometry();
+        if (at.top() < 0 || at.left() < 0)
+            findings.push_back({"title bar", "lies off the frame's client area: the child is at " + rectText(at)});
+        else if (!client.contains(at))
+            findings.push_back({"window", "reaches past the client area its frame has on a 1280×800 screen: "
+                                          "the child is at " + rectText(at) + ", the client area " + rectText(client)});
+        return findings;
+    }
+    QWidget* top = shown->window();
+    // A maximised window takes whatever screen it is on.
+    if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return findings;
+    // Offscreen nothing draws a frame: the window's outer place and size are the ones it
+    // was given, title bar and borders included.
+    const QRect outer = onRealDisplay() ? top->frameGeometry() : twipsOf(top).pixels();
+    // A window the program gave no place is placed by the window manager, which keeps it
+    // on whatever screen there is: only its size must fit.
+    if (!top->property("zvFrameMargins").isValid()) {
+        if (outer.width() > screen.width() || outer.height() > screen.height())
+            findings.push_back({"window", "is larger than a 1280×800 screen: " + sizeText(outer.size())});
+        return findings;
+    }
+    if (outer.top() < 0 || outer.left() < 0)
+        findings.push_back({"title bar", "lies off the screen: the window is at " + rectText(outer)});
+    else if (!screen.contains(outer))
+        findings.push_back({"window", "reaches past a 1280×800 screen: the window is at " + rectText(outer)});
+    return findings;
+}
+
+namespace {
+
+// What the desktop makes of the window: its border, its icon, its place on a small screen.
+void appendDesktopChecks(QWidget* window, std::vector<LayoutFinding>& findings) {
+    for (auto* check : {checkFixedSize, checkSuiteIcon, checkSmallScreen})
+        for (auto& f : check(window)) findings.push_back(std::move(f));
+}
+
+}  // namespace
+
 void expectReadsWhole(const WindowEntry& entry) {
     // The font every program of the suite starts with.
     const QFont before = QApplication::font();
@@ -546,6 +638,7 @@ void expectReadsWhole(const WindowEntry& entry) {
                 findings = checkLayout(window);
                 for (auto& f : checkPlacement(window)) findings.push_back(std::move(f));
             }
+            appendDesktopChecks(window, findings);
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);
             savePicture(entry.name, window);
         }

@@ -54,6 +54,16 @@ std::vector<LayoutFinding> checkLayout(QWidget* window);
 // lie on the screen, a child of a multi-document frame lies in its frame's client area
 // and in its own child window, and no frame holds an empty child window.
 std::vector<LayoutFinding> checkPlacement(QWidget* window);
+// A window with a fixed border (the flag Qt::MSWindowsFixedSizeDialogHint, on the window
+// or its form) whose size can still change: its least and greatest size differ.
+std::vector<LayoutFinding> checkFixedSize(QWidget* window);
+// A window (its frame's child window for a form inside a frame) whose title bar shows an
+// icon other than the suite's.
+std::vector<LayoutFinding> checkSuiteIcon(QWidget* window);
+// A window whose title bar or frame would lie off a 1280×800 screen: a top-level window
+// by its outer place, a child of a frame by its place in the client area that frame has
+// when maximised on such a screen.
+std::vector<LayoutFinding> checkSmallScreen(QWidget* window);
 // Whether windows are shown on a real display rather than offscreen.
 bool onRealDisplay();
 // One finding a line: "<window>: <control>: <problem>".

@@ -2,6 +2,7 @@
 // platform (unless the environment names another), strict defaults for dialogs, modal
 // forms and program starts, then every test.
 #include "ui/Application.h"
+#include "ui/SuiteIcon.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     // and the standard buttons and dialogs are Japanese.
     zv::ui::installJapaneseTranslations();
+    // and every window takes the suite's icon.
+    QApplication::setWindowIcon(zv::ui::suiteIcon());
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }

@@ -5,14 +5,20 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/SuiteIcon.h"
 #include "ui/testing/LayoutCheck.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+
+#include <functional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -222,12 +228,156 @@ TEST(WindowPlacement, AWindowShrunkInItsFrameFailsTheCatalogueCheck) {
                                MdiFrame* frame = host.frame();
                                auto* form = host.open(f, [frame](Form* w) { frame->showFixedChild(w); });
                                EXPECT_EQ(form->subWindow()->mdiArea(), frame->mdiArea());
-                               if (shrink) form->subWindow()->resize(form->subWindow()->size() / 2);
+                               // A fixed child is held at its size: shrunk, it is held at the smaller one.
+                               if (shrink) form->subWindow()->setFixedSize(form->subWindow()->size() / 2);
                                return form;
                            }};
     };
     expectReadsWhole(entry(false));
     EXPECT_NONFATAL_FAILURE(expectReadsWhole(entry(true)), "frmStep: cmdEnd: lies outside the window");
+}
+
+
+// The desktop's side of a window: a fixed border that still gives way, a title bar without
+// the suite's icon, a window that a 1280×800 screen would not hold.
+constexpr auto FixedBorder = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A frame of the given size in pixels, shown.
+void showFrameOfSize(MdiFrame& frame, int width, int height) {
+    frame.resize(width, height);
+    frame.showFrame();
+}
+
+// A child form of the frame, `width` × `height` twips at its top-left corner, with a fixed
+// border or a plain one.
+Form* childOf(MdiFrame& frame, int width, int height, bool fixed) {
+    auto* child = new Form;
+    if (fixed) child->setWindowFlags(FixedBorder);
+    child->Move(0, 0, width, height);
+    if (fixed)
+        frame.showFixedChild(child);
+    else
+        frame.showChild(child);
+    return child;
+}
+
+TEST(DesktopCheck, NamesAFixedWindowWhoseSizeCanChange) {
+    Form version;
+    version.setWindowFlags(FixedBorder);
+    version.Move(600, 600, 4600, 2850);
+    version.showModeless();
+    EXPECT_TRUE(checkFixedSize(&version).empty()) << describeFindings("frmVersion", checkFixedSize(&version));
+    // Moved to another size in twips, it is held at the new one.
+    version.Move(600, 600, 5200, 3000);
+    EXPECT_EQ(version.minimumSize(), version.maximumSize());
+    EXPECT_TRUE(checkFixedSize(&version).empty());
+    version.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ASSERT_EQ(checkFixedSize(&version).size(), 1u);
+    EXPECT_THAT(checkFixedSize(&version)[0].problem, HasSubstr("can change its size"));
+
+    // A fixed child of a frame: its child window is held too; a plain child is free.
+    MdiFrame frame;
+    showFrameOfSize(frame, 700, 600);
+    Form* fixed = childOf(frame, 3000, 2000, true);
+    EXPECT_TRUE(checkFixedSize(fixed).empty()) << describeFindings("frmFixedChild", checkFixedSize(fixed));
+    fixed->subWindow()->setMinimumSize(0, 0);
+    EXPECT_EQ(checkFixedSize(fixed).size(), 1u);
+    Form* plain = childOf(frame, 3000, 2000, false);
+    EXPECT_TRUE(checkFixedSize(plain).empty());
+    frame.mdiArea()->closeAllSubWindows();
+}
+
+TEST(DesktopCheck, NamesAWindowWithoutTheSuitesIcon) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> giveIcon;
+        bool finding;
+    };
+    const std::vector<Case> cases{
+        {"the application's icon", [](QWidget*) {}, false},
+        {"the suite's icon set on the window", [](QWidget* w) { w->setWindowIcon(suiteIcon()); }, false},
+        {"the suite's picture at one size only", [](QWidget* w) { w->setWindowIcon(QIcon(suiteIconPixmap(16))); }, false},
+        {"a blank icon of its own", [](QWidget* w) {
+             QPixmap blank(16, 16);
+             blank.fill(Qt::white);
+             w->setWindowIcon(QIcon(blank));
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form window;
+        window.Move(600, 600, 3000, 2000);
+        c.giveIcon(&window);
+        window.showModeless();
+        EXPECT_EQ(checkSuiteIcon(&window).size(), c.finding ? 1u : 0u)
+            << describeFindings("frmIcon", checkSuiteIcon(&window));
+    }
+    // A child of a frame shows its child window's icon.
+    MdiFrame frame;
+    showFrameOfSize(frame, 700, 600);
+    Form* child = childOf(frame, 3000, 2000, false);
+    EXPECT_TRUE(checkSuiteIcon(child).empty());
+    QPixmap logo(16, 16);
+    logo.fill(Qt::green);
+    child->subWindow()->setWindowIcon(QIcon(logo));
+    EXPECT_EQ(checkSuiteIcon(child).size(), 1u);
+    frame.mdiArea()->closeAllSubWindows();
+    // Without an application icon nothing gives the window the suite's.
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    Form bare;
+    bare.showModeless();
+    EXPECT_EQ(checkSuiteIcon(&bare).size(), 1u);
+    QApplication::setWindowIcon(before);
+}
+
+TEST(DesktopCheck, NamesAWindowThatASmallScreenWouldNotHold) {
+    // Outer place in twips (15 a pixel): the screen holds 19200 × 12000.
+    struct Case {
+        const char* name;
+        Twips place;
+        const char* problem;  // nullptr: held whole
+    };
+    const std::vector<Case> cases{
+        {"inside", {600, 900, 9000, 6000}, nullptr},
+        {"at the screen's corner", {0, 0, 9000, 6000}, nullptr},
+        {"title bar above the screen", {600, -300, 9000, 6000}, "title bar"},
+        {"past the right edge", {12000, 900, 9000, 6000}, "window"},
+        {"past the bottom", {600, 6000, 9000, 6600}, "window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form window;
+        window.Move(c.place.left, c.place.top, c.place.width, c.place.height);
+        window.showModeless();
+        const auto findings = checkSmallScreen(&window);
+        if (!c.problem) {
+            EXPECT_TRUE(findings.empty()) << describeFindings("frmPlace", findings);
+        } else {
+            ASSERT_EQ(findings.size(), 1u) << describeFindings("frmPlace", findings);
+            EXPECT_EQ(findings[0].control, c.problem);
+        }
+    }
+    // A window given no place is placed by the window manager: only its size counts.
+    {
+        Form unplaced;
+        unplaced.resize(1000, 700);
+        unplaced.showModeless();
+        unplaced.move(900, 500);
+        EXPECT_TRUE(checkSmallScreen(&unplaced).empty()) << describeFindings("frmUnplaced", checkSmallScreen(&unplaced));
+        unplaced.resize(1000, 820);
+        ASSERT_EQ(checkSmallScreen(&unplaced).size(), 1u);
+        EXPECT_THAT(checkSmallScreen(&unplaced)[0].problem, HasSubstr("larger than a 1280×800 screen"));
+    }
+    // A maximised frame takes any screen; its children must lie in the client area it
+    // has on the small one, however large the screen the test runs on.
+    MdiFrame frame;
+    showFrameOfSize(frame, 1900, 1000);
+    Form* near = childOf(frame, 6000, 4000, false);
+    EXPECT_TRUE(checkSmallScreen(near).empty()) << describeFindings("frmNear", checkSmallScreen(near));
+    near->subWindow()->move(1100, 0);
+    EXPECT_EQ(checkSmallScreen(near).size(), 1u);
+    frame.mdiArea()->closeAllSubWindows();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -142,6 +144,26 @@ TEST_F(RoadsectionDataMenuTest, AddingWithoutAFileStartsAWholeFile)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::Yes);
     menu().cmdEnd->click();
+}
+
+
+// The hand entry opens beside the data menu, seen whole in the frame's client area, where
+// its own place would have put its left part under the menu.
+TEST_F(RoadsectionDataMenuTest, HandEntryOpensBesideTheMenuNotUnderIt)
+{
+    ScopedLauncher launcher;
+    // The frame as it stands maximised on a 1280×800 screen.
+    frame->setWindowState(Qt::WindowNoState);
+    frame->setGeometry(0, 30, 1280, 740);
+    menu().cmdDataFileIn->click();
+    forms::frmRoadsectionDataIn* w = menu().entryWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->subWindow(), nullptr);
+    const QRect entry = w->subWindow()->geometry();
+    const QRect beside = menu().subWindow()->geometry();
+    EXPECT_FALSE(entry.intersects(beside)) << "the entry at " << entry.x() << "," << entry.y()
+                                          << ", the menu reaching to " << beside.right();
+    EXPECT_TRUE(w->subWindow()->mdiArea()->viewport()->rect().contains(entry));
 }
 
 }  // namespace
