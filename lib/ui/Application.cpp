@@ -7,6 +7,7 @@
 #include <clocale>
 
 #include "ui/Fonts.h"
+#include "ui/TitleBarStyle.h"
 
 namespace zv::ui {
 
@@ -17,6 +18,7 @@ void startApplication(const QString& name)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(name);
     QApplication::setFont(japaneseFont(9));
+    installTitleBarStyle();
     installJapaneseTranslations();
 }
 

@@ -2,6 +2,7 @@
 // platform (unless the environment names another), strict defaults for dialogs, modal
 // forms and program starts, then every test.
 #include "ui/Application.h"
+#include "ui/TitleBarStyle.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     // and the standard buttons and dialogs are Japanese.
     zv::ui::installJapaneseTranslations();
+    zv::ui::installTitleBarStyle();
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }
