@@ -276,6 +276,27 @@ TEST(WindowTitle, NamesACaptionCutBesideTheTitleBarButtons) {
     QApplication::setFont(before);
 }
 
+// A code table hands the chosen item to its handler, then shows its title again.
+TEST(ComboFit, ACodeTableShowsItsTitleAgainAfterAChoice) {
+    Form form;
+    form.Move(0, 0, 4000, 2000);
+    auto* table = makeCombo(&form, "Combo3", {120, 120, 1500, 300}, true);
+    table->addItems({"22:ｶﾞｰﾄﾞﾚｰﾙ", "LP:左岸杭"});
+    table->setPlaceholderText("記号表");
+    table->setCurrentIndex(-1);
+    keepTitleAfterChoice(table);
+    QString handed;
+    QObject::connect(table, qOverload<int>(&QComboBox::activated), table,
+                     [&handed, table](int) { handed = table->currentText(); });
+    form.showModeless();
+    table->setCurrentIndex(1);
+    emit table->activated(1);
+    EXPECT_EQ(handed, "LP:左岸杭");
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentIndex(), -1);
+    EXPECT_EQ(table->currentText(), "");
+}
+
 // A combo box made to fit lowers its font only as far as its longest item needs.
 TEST(ComboFit, ShrinksTheFontUntilTheLongestItemReadsWhole) {
     const QFont before = QApplication::font();
