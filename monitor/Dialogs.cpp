@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,18 @@ QDialogButtonBox* okCancel(QDialog* d, const QString& okText)
     QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
     return box;
+}
+
+// A window manager cuts a caption too long for a dialog's title bar ("COMポ… を開く"): a
+// dialog is at least as wide as its caption in a bold face, with room beside it for the
+// title bar's icon and buttons.
+void setTitle(QDialog* d, const QString& title)
+{
+    d->setWindowTitle(title);
+    QFont bold = d->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    d->setMinimumWidth(fm.horizontalAdvance(title) + 8 * fm.height());
 }
 
 QColor colourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -70,7 +83,7 @@ private:
 
 CPortOpenDialog::CPortOpenDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("COMポートを開く"));
+    setTitle(this, QStringLiteral("COMポートを開く"));
     port = new QComboBox(this);
     for (int i = 1; i <= 10; ++i) port->addItem(QStringLiteral("COM%1").arg(i));
     port->setCurrentIndex(0);
@@ -87,7 +100,7 @@ CPortOpenDialog::CPortOpenDialog(QWidget* parent) : QDialog(parent)
 CPortSettingsDialog::CPortSettingsDialog(int baud, int byteSize, int parity, int stopBits, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("COM ポートの設定"));
+    setTitle(this, QStringLiteral("COM ポートの設定"));
     baudList = new QComboBox(this);
     for (int b : kBauds) baudList->addItem(QString::number(b), b);
     bitsList = new QComboBox(this);
@@ -123,7 +136,7 @@ CDisplaySettingsDialog::CDisplaySettingsDialog(unsigned textColour, unsigned bac
                                                int charCode, bool copy, QWidget* parent)
     : QDialog(parent), charCode_(charCode), font_(font)
 {
-    setWindowTitle(QStringLiteral("Window表示設定"));
+    setTitle(this, QStringLiteral("Window表示設定"));
     chooseFont = [](QFont& f, QWidget* parent) {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, f, parent, QString(), QFontDialog::MonospacedFonts);
@@ -224,7 +237,7 @@ CFilterDialog::CFilterDialog(int filterMax, bool filt, const std::vector<std::st
                              MessageFn message, QWidget* parent)
     : QDialog(parent), filterMax_(filterMax), message_(std::move(message))
 {
-    setWindowTitle(QStringLiteral("フィルタ設定"));
+    setTitle(this, QStringLiteral("フィルタ設定"));
     filtering = new QCheckBox(QStringLiteral("フィルタリングする"), this);
     inverse = new QCheckBox(QStringLiteral("Inverse mode(フィルタリングされたものを非表示)"), this);
     filtering->setChecked(filt);

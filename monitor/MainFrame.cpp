@@ -1,10 +1,13 @@
 #include "MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -12,6 +15,26 @@
 #include "SernavisorView.h"
 
 namespace sernavisor {
+
+namespace {
+
+// A toolbar picture: one character in a framed square.
+QIcon glyphIcon(const QString& glyph)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(0, 0, 15, 15);
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, glyph);
+    return QIcon(picture);
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(CSernavisorDoc& doc, const Profile& profile) : profile_(profile)
 {
@@ -129,6 +152,18 @@ CMainFrame::CMainFrame(CSernavisorDoc& doc, const Profile& profile) : profile_(p
     help->addSeparator();
     help->addAction(about);
 
+    // The toolbar's buttons are pictures, as the menu names the commands: as text they
+    // would not fit the window's first width of 400 pixels.
+    open->setIcon(glyphIcon(QStringLiteral("開")));
+    close->setIcon(glyphIcon(QStringLiteral("閉")));
+    save->setIcon(glyphIcon(QStringLiteral("保")));
+    copy->setIcon(glyphIcon(QStringLiteral("写")));
+    print->setIcon(glyphIcon(QStringLiteral("印")));
+    about->setIcon(glyphIcon(QStringLiteral("？")));
+    // The two switches by the keys that work them.
+    filtering->setIcon(glyphIcon(QStringLiteral("F")));
+    stop->setIcon(glyphIcon(QStringLiteral("S")));
+    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tools->addActions({open, close});
     tools->addSeparator();
     tools->addAction(save);

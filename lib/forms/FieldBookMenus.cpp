@@ -36,6 +36,8 @@ void fillModelChooser(QComboBox* combo)
     for (const auto& model : fieldbook::fieldBookModels())
         combo->addItem(QString::fromStdString(model));
     combo->setCurrentIndex(-1);
+    // The chooser is as wide as its menu: the longest model name reads whole in a smaller font.
+    ui::shrinkFontToFit(combo);
 }
 
 frmHT_Tuusin* openFieldBookImport(ui::MdiFrame* frame, ui::Form* menu, int dataKind)

@@ -47,6 +47,8 @@ void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressure
     pressureUnit->addItem("mmHg");
     pressureUnit->addItem("hPa");
     pressureUnit->setCurrentIndex(0);
+    // The unit box is narrow beside the pressure: "mmHg" reads whole a little below the window's font.
+    ui::shrinkFontToFit(pressureUnit);
 }
 
 }  // namespace zv::forms

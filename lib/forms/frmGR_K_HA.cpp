@@ -139,6 +139,10 @@ void frmGR_K_HA::Form_Resize()
     ui::placeTwips(cmdEnd, {W - 1200, H - 500, e.width, e.height});
     ui::placeTwips(cmdHyouzi, {W - 2800, H - 500, h.width, h.height});
     ui::placeTwips(lblSokuten, {0, 60, W - 50, ui::twipsOf(lblSokuten).height});
+    // The drawing follows the picture's new size; its labels follow the drawing.
+    for (const auto& [label, at] : placed_)
+        if (label->isVisibleTo(this))
+            placeLabel(label, at.x(), at.y());
 }
 
 void frmGR_K_HA::ClearPlot()
@@ -150,12 +154,14 @@ void frmGR_K_HA::ClearPlot()
         l->move(0, 0);
         l->setVisible(false);
     }
+    placed_.clear();
     for (QFrame* l : {Line1, Line2})
         l->setVisible(false);
 }
 
 void frmGR_K_HA::placeLabel(QLabel* label, double x, double y)
 {
+    placed_[label] = QPointF(x, y);
     label->adjustSize();
     // A title near an edge of the drawing stays wholly inside the picture.
     const int left = static_cast<int>(std::lround(Picture1->toPixelX(x)));
@@ -172,6 +178,15 @@ void frmGR_K_HA::placeLine(QFrame* line, double x1, double x2, double y)
     const int right = static_cast<int>(std::lround(Picture1->toPixelX(x2)));
     line->setGeometry(left, static_cast<int>(std::lround(Picture1->toPixelY(y))), right - left, 2);
     line->setVisible(true);
+}
+
+void frmGR_K_HA::printInside(double x, double y, const std::string& text)
+{
+    ui::PictureBox& p = *Picture1;
+    const double right = p.ScaleLeft() + p.ScaleWidth();
+    p.setCurrentX(std::min(x, right - p.TextWidth(text)));
+    p.setCurrentY(y);
+    p.Print(text);
 }
 
 void frmGR_K_HA::drawGrid(int kind, const curve::CurveScale& s)
@@ -214,17 +229,13 @@ void frmGR_K_HA::drawGrid(int kind, const curve::CurveScale& s)
     for (int Q = 1; Q <= s.ny; ++Q) {
         const double v = s.yBase + s.yStep * Q;
         if (multipleOf(v / s.yStep, 10)) {
-            p.setCurrentX(X0 + 150);
-            p.setCurrentY(s.Y(v) - 80);
-            p.Print(wholeText(v));
+            printInside(X0 + 150, s.Y(v) - 80, wholeText(v));
         }
     }
     for (int Q = 1; Q <= s.nx; ++Q) {
         if ((kind == 3 && Q % 5 == 0) || Q % 10 == 0) {
             const double u = s.xStep * Q;
-            p.setCurrentX(s.X(u) - 120);
-            p.setCurrentY(YB - 320);
-            p.Print(wholeText(u));
+            printInside(s.X(u) - 120, YB - 320, wholeText(u));
         }
     }
     p.Line(X0, YT, X0, YB, ui::vbBlack);
@@ -250,12 +261,8 @@ void frmGR_K_HA::drawCurve(const curve::CurveTable& t, size_t n, const curve::Cu
         const double x = s.X(r.x), y = s.Y(r.y);
         p.Line(X0, y, x, y, ui::vbGreen);
         p.Line(x, YB, x, y, ui::vbGreen);
-        p.setCurrentX(x + 50);
-        p.setCurrentY(y + 100);
-        p.Print(text::plainNumber(r.x) + unit);
-        p.setCurrentX(X0 + 800);
-        p.setCurrentY(y - 200);
-        p.Print(r.remark + " = " + text::plainNumber(r.y) + " m");
+        printInside(x + 50, y + 100, text::plainNumber(r.x) + unit);
+        printInside(X0 + 800, y - 200, r.remark + " = " + text::plainNumber(r.y) + " m");
     }
 }
 

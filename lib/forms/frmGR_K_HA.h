@@ -6,6 +6,9 @@
 // before it opens the window; the window reads the file again at each "表示" and draws
 // the curve with a graduated grid. In the section mode "表示" steps through the
 // sections one by one.
+#include <QPointF>
+
+#include <map>
 #include <string>
 
 #include "ui/Form.h"
@@ -60,7 +63,14 @@ private:
     // A label of the picture with its top left at a point of the drawing area.
     void placeLabel(QLabel* label, double x, double y);
     void placeLine(QFrame* line, double x1, double x2, double y);
+    // Prints a text starting at x, or further left where it would run past the picture's
+    // right edge.
+    void printInside(double x, double y, const std::string& text);
     void endOfDisplay();
+
+    // Where each shown label stands in the drawing, to place it again when the picture
+    // takes a new size.
+    std::map<QLabel*, QPointF> placed_;
 };
 
 }  // namespace zv::forms

@@ -207,7 +207,12 @@ void frmGR_Oudan::moveLabel(QLabel* label, double left, double top)
 {
     placed_[label] = QPointF(left, top);
     label->adjustSize();
-    label->move(static_cast<int>(Picture1->toPixelX(left)), static_cast<int>(Picture1->toPixelY(top)));
+    // A title placed near an edge of the drawing (the datum line under the frame) stays
+    // wholly inside the picture rather than being cut by its edge.
+    const int x = static_cast<int>(Picture1->toPixelX(left));
+    const int y = static_cast<int>(Picture1->toPixelY(top));
+    label->move(std::max(0, std::min(x, Picture1->width() - label->width())),
+                std::max(0, std::min(y, Picture1->height() - label->height())));
 }
 
 void frmGR_Oudan::placeLabel(QLabel* label, double left, double top, const std::string& caption)

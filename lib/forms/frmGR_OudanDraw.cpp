@@ -250,7 +250,9 @@ void frmGR_Oudan::DrawPoints(const sg::Frame& f)
                 if (i == tables.centre) {
                     Picture1->Line(px, py - 250, px, py - 50, kCentre);
                     Picture1->Line(px, py + 60, px, py + 250, kCentre);
-                    placeLabel(lblGH, 4500, labelPosition(lblSokuten).y() + 250,
+                    // Under the station title, also where the title's font is taller than the step.
+                    const double underTitle = Picture1->toUserY(lblSokuten->geometry().bottom() + 1);
+                    placeLabel(lblGH, 4500, std::max(labelPosition(lblSokuten).y() + 250, underTitle),
                                "GH = " + calc::fun_Dbl_Format2::Dbl_Format2(tables.groundHeight, 7, 2));
                 }
                 if (std::find(tables.piles.begin(), tables.piles.end(), i) != tables.piles.end())

@@ -70,7 +70,9 @@ frmHT_Data::frmHT_Data(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmHT_Data");
     setCaption("電子野帳データ取り込み");
-    Label1 = ui::makeLabel(this, "Label1", "ファイルを指定して生データを取り込みます。", {300, 120, 2595, 675});
+    // The notes naming a communication program take three lines in the suite's font: the
+    // label reaches down into the free space above the model box to hold them.
+    Label1 = ui::makeLabel(this, "Label1", "ファイルを指定して生データを取り込みます。", {300, 120, 2595, 810});
     Label1->setFont(ui::designFont("ＭＳ Ｐゴシック", 11.25));
     Label1->setWordWrap(true);
     ui::setForeColor(Label1, 0xFF0000);
@@ -118,6 +120,8 @@ void frmHT_Data::Form_Load()
     // The preset model is shown; a text outside the list stands in the box until a model is chosen.
     Combo1->setCurrentIndex(Combo1->findText(ui::qs(g.HTModel)));
     Combo1->setPlaceholderText(ui::qs(g.HTModel));
+    // The longest model name reads whole once chosen only a little below the window's font.
+    ui::shrinkFontToFit(Combo1);
     if (g.HTDataKind >= 1 && g.HTDataKind <= kFieldBookKinds) {
         Option[g.HTDataKind]->setChecked(true);
         Combo1->setEnabled(false);

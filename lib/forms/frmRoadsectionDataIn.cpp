@@ -99,13 +99,22 @@ ui::Grid* makeEntryGrid(QWidget* page, const std::string& name, const ui::Twips&
                         const std::array<const char*, 5>& heads)
 {
     ui::Grid* g = ui::makeGrid(page, name, at, 5, kRows);
-    for (int c = 1; c <= 5; ++c)
-        g->setColHeader(c, heads[static_cast<size_t>(c - 1)]);
-    g->setColWidth(0, 4);
-    g->setColWidth(1, 8);
-    for (int c = 2; c <= 4; ++c)
-        g->setColWidth(c, 8);
-    g->setColWidth(5, 17);
+    // All five columns are seen beside the point-name help at the window's size: the grid
+    // is a point smaller than the window, and the long last heading takes two lines.
+    g->setFont(ui::designFont("ＭＳ Ｐゴシック", 8));
+    for (int c = 1; c <= 5; ++c) {
+        std::string head = heads[static_cast<size_t>(c - 1)];
+        if (const size_t gap = head.find(" 記号"); gap != std::string::npos)
+            head.replace(gap, 1, "\n");
+        g->setColHeader(c, head);
+    }
+    g->setRowHeightUnits(0, 24);
+    g->setColWidth(0, 3.5);
+    g->setColWidth(1, 6);
+    g->setColWidth(2, 6);
+    g->setColWidth(3, 6.5);
+    g->setColWidth(4, 6.5);
+    g->setColWidth(5, 9.5);
     g->setTextCell(1, 10);
     g->setTextCell(5, 10);
     // Codes are typed in capitals.
@@ -261,6 +270,8 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
     }
 
     Combo3 = ui::makeCombo(frame, "Combo3", {7080, 360, 1500, 300});
+    // The code table puts a code into the grid; its box is far narrower than its names.
+    ui::keepTitleAfterChoice(Combo3);
     cmdWrite = ui::makeButton(frame, "cmdWrite", "書き込み", {7080, 1020, 1500, 450});
     cmdTuika = ui::makeButton(frame, "cmdTuika", "１行追加", {7080, 1620, 1500, 450});
     cmdOneClear = ui::makeButton(frame, "cmdOneClear", "１行削除", {7080, 2220, 1500, 450});

@@ -70,6 +70,8 @@ void frmT_NamaDataLis::Form_Load()
         if (kind_ != Kind::Indiheight || model != "ｼﾞｵｼﾞﾒｰﾀｰ 600")
             Combo1->addItem(ui::qs(model));
     Combo1->setCurrentIndex(-1);
+    // The longest model name reads whole once chosen only a little below the window's font.
+    ui::shrinkFontToFit(Combo1);
     clearOptions();
 }
 

@@ -87,6 +87,8 @@ void frmS_GenbaFolder::Form_Load()
     if (Drive1->findText(drive) < 0)
         Drive1->addItem(drive);
     Drive1->setCurrentIndex(Drive1->findText(drive));
+    // A long mount point reads whole in a smaller font.
+    ui::shrinkFontToFit(Drive1);
     model_->setRootPath(drive);
     Dir1->setRootIndex(model_->index(drive));
     Dir1->setCurrentIndex(model_->index(current));

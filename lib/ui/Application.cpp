@@ -9,6 +9,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/SuiteIcon.h"
+#include "ui/TitleBarStyle.h"
 
 namespace zv::ui {
 
@@ -72,6 +73,7 @@ void startApplication(const QString& name)
     // Every window without an icon of its own takes the application's: frames, their
     // inner windows and the message boxes all carry the suite's.
     QApplication::setWindowIcon(suiteIcon());
+    installTitleBarStyle();
     installJapaneseTranslations();
 }
 

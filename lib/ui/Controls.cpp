@@ -22,6 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -287,7 +289,9 @@ LabelLayout layoutLabel(const QLabel* label, const QFont& font, const QString& t
             for (auto [a, b] : phrases) {
                 while (a < b && text.at(a).isSpace()) ++a;
                 while (b > a && text.at(b - 1).isSpace()) --b;
-                if (a < b && lineOf(a) != lineOf(b - 1)) {
+                // A phrase wider than the box wraps however it is laid out.
+                const bool fitsALine = QFontMetricsF(font).horizontalAdvance(text.mid(a, b - a)) <= box.width();
+                if (a < b && fitsALine && lineOf(a) != lineOf(b - 1)) {
                     out.brokenPhrase = text.mid(a, b - a);
                     break;
                 }
@@ -307,6 +311,63 @@ double shrinkFontToFit(QLabel* label, double smallestPoints) {
     label->setFont(font);
     return points;
 }
+
+int comboTextRoom(const QComboBox* combo) {
+    if (const QLineEdit* edit = combo->lineEdit()) {
+        // A line edit keeps a blank of two pixels either side of its text.
+        const QMargins m = edit->textMargins();
+        return edit->contentsRect().width() - m.left() - m.right() - 4;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The style draws the chosen item one pixel in from either side of the field.
+    int room = field.width() - 2;
+    for (int i = 0; i < combo->count(); ++i)
+        if (!combo->itemIcon(i).isNull()) {
+            room -= combo->iconSize().width() + 4;
+            break;
+        }
+    return room;
+}
+
+int comboTextNeed(const QComboBox* combo, QString* widest) {
+    const QFontMetrics fm(combo->font());
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    texts << combo->currentText() << combo->placeholderText();
+    int need = 0;
+    for (const QString& text : texts) {
+        const int width = fm.horizontalAdvance(text);
+        if (width > need) {
+            need = width;
+            if (widest) *widest = text;
+        }
+    }
+    return need;
+}
+
+double shrinkFontToFit(QComboBox* combo, double smallestPoints) {
+    QFont font = combo->font();
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (points > smallestPoints && comboTextNeed(combo) > comboTextRoom(combo)) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+        combo->setFont(font);
+    }
+    return points;
+}
+
+void keepTitleAfterChoice(QComboBox* combo) {
+    combo->setProperty("zvKeepsTitle", true);
+    // After the handlers of the choice have read the chosen item.
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
+                     [combo] { QMetaObject::invokeMethod(combo, [combo] { combo->setCurrentIndex(-1); }, Qt::QueuedConnection); });
+}
+
+bool keepsTitleAfterChoice(const QComboBox* combo) { return combo->property("zvKeepsTitle").toBool(); }
 
 void selectAll(QLineEdit* box) {
     box->setCursorPosition(box->text().size());

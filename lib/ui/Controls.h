@@ -116,6 +116,20 @@ LabelLayout layoutLabel(const QLabel* label, const QFont& font, const QString& t
 // in points it settled on.
 double shrinkFontToFit(QLabel* label, double smallestPoints = 6);
 
+// The pixels a combo box's field gives the text of the item it shows, and the widest
+// text it can be made to show (its items, its current text, its stand-in text).
+int comboTextRoom(const QComboBox* combo);
+int comboTextNeed(const QComboBox* combo, QString* widest = nullptr);
+// Lowers a combo box's font size in half points, as little as needed for each of its
+// items to read whole in its field once chosen. Returns the size in points it settled on.
+double shrinkFontToFit(QComboBox* combo, double smallestPoints = 6);
+
+// A combo box that is a table to choose from (a code put into a grid cell): after each
+// choice it shows its title again rather than the chosen item, so its items need only fit
+// its list, which is as wide as they are.
+void keepTitleAfterChoice(QComboBox* combo);
+bool keepsTitleAfterChoice(const QComboBox* combo);
+
 // Selects the whole text of a text box, so that typing replaces it (what a text box of
 // the entry windows does when it gets the focus).
 void selectAll(QLineEdit* box);

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "CharCode.h"
@@ -77,6 +79,56 @@ TEST(MonitorFrame, FirstStartPlacesTheWindowAndClosingKeepsItsPosition)
     }
     Window again("[WinPos]\r\nx=30\r\ny=40\r\nwidth=500\r\nheight=300\r\n");
     EXPECT_EQ(again.frame->geometry(), QRect(30, 40, 500, 300));
+}
+
+// At its first size every toolbar button is seen: none hides behind the toolbar's "»".
+TEST(MonitorFrame, TheToolbarFitsTheFirstWindowSize)
+{
+    Window w;
+    w.frame->show();
+    QApplication::processEvents();
+    auto* toolbar = w.frame->findChild<QToolBar*>(QStringLiteral("toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->isVisible());
+    int buttons = 0;
+    for (QAction* a : toolbar->actions()) {
+        if (a->isSeparator()) continue;
+        QWidget* button = toolbar->widgetForAction(a);
+        ASSERT_NE(button, nullptr) << a->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << a->text().toStdString();
+        EXPECT_LE(button->geometry().right(), toolbar->width()) << a->text().toStdString();
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 8);
+}
+
+// Each dialog is wide enough for its caption in a bold face and the title bar's buttons,
+// so that a window manager shows the caption whole.
+TEST(MonitorDialogs, AreWideEnoughForTheirCaptions)
+{
+    Window w;
+    std::vector<std::pair<QString, int>> shown;
+    w.view()->runDialog = [&shown](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        shown.emplace_back(d.windowTitle(), d.width());
+        return int(QDialog::Rejected);
+    };
+    w.view()->OpenPortWithDialog();
+    w.view()->PortSettings();
+    w.view()->DisplaySettings();
+    w.view()->FilterSettings();
+    ASSERT_EQ(shown.size(), 4u);
+    for (const auto& [title, width] : shown) {
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        // The icon and three buttons of a title bar take about four lines' height.
+        EXPECT_GE(width, fm.horizontalAdvance(title) + 4 * fm.height()) << title.toStdString();
+    }
+    EXPECT_EQ(shown[0].first, QStringLiteral("COMポートを開く"));
 }
 
 TEST(MonitorFrame, HelpAndPrintSetupAreDisabled)

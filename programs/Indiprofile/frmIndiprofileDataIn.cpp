@@ -192,6 +192,8 @@ void frmIndiprofileDataIn::Form_Load()
         Combo3->addItem(ui::qs(c));
     Combo3->setCurrentIndex(-1);
     Combo3->setPlaceholderText("記号（ｺｰﾄﾞ）表");
+    // The longest code name reads whole once chosen only a little below the window's font.
+    ui::shrinkFontToFit(Combo3);
     txtFileName->setText(section::kIndiprofileDataFile);
     txtSagyou->setEnabled(false);
     txtFileName->setEnabled(false);

@@ -181,6 +181,8 @@ void frmTrv_In::Form_Load()
     for (const auto& item : CodeTable)
         Combo1->addItem(qs(item.text));
     codeTableReset();
+    // The longest code name reads whole once chosen only a little below the window's font.
+    ui::shrinkFontToFit(Combo1);
     ProgressBar1->hide();
     Check1->setChecked(false);
     txtXkm->hide();

@@ -433,7 +433,8 @@ void frmZ_2En_Sessen::DrawSketch()
     sketchText(62, 6, "1", Blue);
     sketchText(156, 0, "3", Blue);
     sketchText(62, 50, "2", Blue);
-    sketchText(156, 56, "4", Blue);
+    // Low enough to name the end point, high enough to read whole above the sketch's edge.
+    sketchText(156, 52, "4", Blue);
 }
 
 }  // namespace zv::prepcalc

@@ -107,7 +107,8 @@ void frmZ_Sankaku::DrawSketch()
     sketchPoint(30, 58, "A");
     sketchPoint(190, 58, "B");
     sketchPoint(120, 8, "C");
-    sketchText(110, 58, "c");
+    // Above the base: below it the letter would run past the sketch's edge.
+    sketchText(110, 44, "c");
     sketchText(160, 26, "a");
     sketchText(64, 26, "b");
 }

@@ -29,7 +29,9 @@ frmZ_ZahyoList::frmZ_ZahyoList(PrepcalcState& state, std::function<CalcFields*()
     Frame1 = ui::makeFrame(this, "Frame1", "表示桁数", {120, 0, 1575, 495});
     Option3 = ui::makeOption(Frame1, "Option3", "３桁", {120, 225, 675, 210});
     Option6 = ui::makeOption(Frame1, "Option6", "６桁", {840, 225, 675, 210});
-    lblTrvmax = ui::makeLabel(this, "lblTrvmax", "", {1815, 195, 2295, 240});
+    // As wide as the room between the decimals frame and the buttons: the highest number
+    // of the largest site reads whole.
+    lblTrvmax = ui::makeLabel(this, "lblTrvmax", "", {1755, 195, 2400, 240});
     ui::setBackColor(lblTrvmax, 0x0080FFFF);
     cmdList = ui::makeButton(this, "cmdList", "ファイルリスト", {4215, 120, 1275, 375});
     cmdSort = ui::makeButton(this, "cmdSort", "ソート", {4215, 555, 1275, 315});
@@ -42,9 +44,11 @@ frmZ_ZahyoList::frmZ_ZahyoList(PrepcalcState& state, std::function<CalcFields*()
     List2 = ui::makeList(this, "List2", {120, 1110, 5370, 2460});
     for (QListWidget* list : {List1, List2})
         list->setFont(ui::designFont("ＭＳ ゴシック", 9));
-    fraSort = ui::makeFrame(this, "fraSort", "", {2895, 495, 1215, 810});
-    Option8 = ui::makeOption(fraSort, "Option8", "登録順", {120, 195, 975, 240});
-    Option9 = ui::makeOption(fraSort, "Option9", "点名順", {120, 495, 975, 240});
+    // The order options side by side beside the sort button, above the list's headings,
+    // which they would otherwise cover.
+    fraSort = ui::makeFrame(this, "fraSort", "", {1755, 480, 2400, 405});
+    Option8 = ui::makeOption(fraSort, "Option8", "登録順", {120, 120, 1000, 240});
+    Option9 = ui::makeOption(fraSort, "Option9", "点名順", {1200, 120, 1000, 240});
     fraSort->raise();
 
     txtMax = ui::makeTextBox(this, "txtMax", {120, 3675, 855, 285});
@@ -78,6 +82,7 @@ void frmZ_ZahyoList::Form_Load()
     }
     ProgressBar1->setVisible(false);
     lblTrvmax->setText(ui::qs("登録可能点番 = " + std::to_string(site::gs().Trvmax - 1) + " 番まで"));
+    ui::shrinkFontToFit(lblTrvmax);
     cmdSort->setVisible(false);
     fraSort->setVisible(false);
     lblNamaeZyun->setVisible(false);

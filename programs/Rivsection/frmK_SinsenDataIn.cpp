@@ -137,6 +137,8 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
     }
     Combo3 = ui::makeCombo(this, "Combo3", {6540, 6060, 2040, 300});
     Combo3->setPlaceholderText("記号（ｺｰﾄﾞ）表");
+    // The code table puts a code into the grid; its box is far narrower than its names.
+    ui::keepTitleAfterChoice(Combo3);
     ui::makeLabel(this, "Label18", "左右岸水際杭が複数ある場合、１組ごとに「書き込み」", {120, 7050, 6300, 240});
     ui::makeLabel(this, "Label19", "１組の水際杭間で、水面５面まで処理可能", {120, 7290, 6300, 240});
 

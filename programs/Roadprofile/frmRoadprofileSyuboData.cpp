@@ -141,19 +141,22 @@ frmRoadprofileSyuboData::frmRoadprofileSyuboData(QWidget* parent) : ui::Form(par
     List1 = ui::makeList(Frame1, "List1", {120, 270, 7080, 2820});
     List1->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
     fieldLabel(Frame1, "Label9", "No", {120, 3150, 600, 240});
-    fieldLabel(Frame1, "Label10", "地  点", {780, 3150, 1860, 240});
-    fieldLabel(Frame1, "Label11", "距  離", {2700, 3150, 1200, 240});
-    fieldLabel(Frame1, "Label12", "後 視", {3960, 3150, 1020, 240});
-    fieldLabel(Frame1, "Label13", "前 視", {5040, 3150, 1020, 240});
-    fieldLabel(Frame1, "Label14", "備 考", {6120, 3150, 1080, 240});
+    // The point and number boxes are narrower than the design's, still holding sixteen
+    // characters and their numbers, so that the remark box reads its longest feature
+    // name whole.
+    fieldLabel(Frame1, "Label10", "地  点", {780, 3150, 1500, 240});
+    fieldLabel(Frame1, "Label11", "距  離", {2340, 3150, 1080, 240});
+    fieldLabel(Frame1, "Label12", "後 視", {3480, 3150, 900, 240});
+    fieldLabel(Frame1, "Label13", "前 視", {4440, 3150, 900, 240});
+    fieldLabel(Frame1, "Label14", "備 考", {5400, 3150, 1800, 240});
     txtNo = ui::makeTextBox(Frame1, "txtNo", {120, 3420, 600, 300});
     txtNo->setAlignment(Qt::AlignRight);
-    txtSTA = ui::makeTextBox(Frame1, "txtSTA", {780, 3420, 1860, 300});
+    txtSTA = ui::makeTextBox(Frame1, "txtSTA", {780, 3420, 1500, 300});
     txtSTA->setMaxLength(16);
-    txtTD = ui::makeTextBox(Frame1, "txtTD", {2700, 3420, 1200, 300});
-    txtBs = ui::makeTextBox(Frame1, "txtBs", {3960, 3420, 1020, 300});
-    txtFs = ui::makeTextBox(Frame1, "txtFs", {5040, 3420, 1020, 300});
-    Combo1 = ui::makeCombo(Frame1, "Combo1", {6120, 3420, 1080, 300}, false);
+    txtTD = ui::makeTextBox(Frame1, "txtTD", {2340, 3420, 1080, 300});
+    txtBs = ui::makeTextBox(Frame1, "txtBs", {3480, 3420, 900, 300});
+    txtFs = ui::makeTextBox(Frame1, "txtFs", {4440, 3420, 900, 300});
+    Combo1 = ui::makeCombo(Frame1, "Combo1", {5400, 3420, 1800, 300}, false);
 
     cmdDataClear = ui::makeButton(this, "cmdDataClear", "データクリア", {2580, 6720, 1800, 420});
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {5340, 6720, 1800, 420});

@@ -39,7 +39,9 @@ frmTabletarea::frmTabletarea(QWidget* parent) : zu::Form(parent)
     zu::makeLabel(frame, "Label3", "Ｘ", {1300, 210, 400, 255});
     zu::makeLabel(frame, "Label4", "Ｙ", {2500, 210, 400, 255});
     List1 = zu::makeList(frame, "List1", {120, 480, 3105, 1770});
-    List1->setFont(zu::japaneseFont(9, true));
+    // Half a point below the window's font: the notes and a reading's row of the widest
+    // coordinates read whole across the list, which scrolls only downwards.
+    List1->setFont(zu::japaneseFont(8.5, true));
     txtNo = zu::makeTextBox(frame, "txtNo", {120, 2310, 600, 300});
     txtX = zu::makeTextBox(frame, "txtX", {780, 2310, 1140, 300});
     txtY = zu::makeTextBox(frame, "txtY", {1980, 2310, 1140, 300});

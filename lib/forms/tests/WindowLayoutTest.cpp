@@ -2,6 +2,8 @@
 // with one line in sharedWindows().
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "forms/frmRD_WakuSyousai.h"
 #include "forms/frmAxialineData.h"
 #include "forms/frmCrustdrift_Data.h"
@@ -71,6 +73,15 @@ QWidget* modalEntryWindow(WindowHost& host)
     return host.show(new W());
 }
 
+// The field-book import's second step as its first step opens it for a source: the
+// source's button clicked.
+QWidget* htData(WindowHost& host, QPushButton* frmHT_Tuusin::*source)
+{
+    auto* first = static_cast<frmHT_Tuusin*>(inFrame(host, [](ui::MdiFrame* f) { return new frmHT_Tuusin(f); }));
+    (first->*source)->click();
+    return host.own(first->dataWindow());
+}
+
 const std::vector<WindowEntry>& sharedWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -98,8 +109,13 @@ const std::vector<WindowEntry>& sharedWindows()
          [](WindowHost& host) -> QWidget* {
              return host.show(new frmRD_WakuSyousai("frmRD_OuWakuSyousai", "横断図用紙 詳細設定", {}));
          }},
+        // The second step in each of its wordings: its note names the source chosen.
         {"frmHT_Data",
-         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmHT_Data(); }); }},
+         [](WindowHost& host) -> QWidget* { return htData(host, &frmHT_Tuusin::cmdFileSitei); }},
+        {"frmHT_Data_Sernavisor",
+         [](WindowHost& host) -> QWidget* { return htData(host, &frmHT_Tuusin::cmdSernavisor); }},
+        {"frmHT_Data_Hypertrm",
+         [](WindowHost& host) -> QWidget* { return htData(host, &frmHT_Tuusin::cmdHypertrm); }},
         {"frmT_NamaDataLis",
          [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_NamaDataLis(); }); }},
         {"frmRadialobsNamaDataLis",

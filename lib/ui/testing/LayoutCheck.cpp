@@ -8,6 +8,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/PictureBox.h"
 #include "ui/SuiteIcon.h"
+#include "ui/TitleBarStyle.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -36,6 +37,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,6 +45,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -107,12 +110,29 @@ public:
     explicit Checker(QWidget* window) : window_(window) {}
 
     std::vector<LayoutFinding> run() {
+        checkTitle();
         walk(window_, {});
         overlaps();
         return findings_;
     }
 
 private:
+    // A child of a multi-document frame draws its own title bar, which cuts a caption too
+    // long for it with "…": the caption must fit beside the title bar's buttons.
+    void checkTitle() {
+        auto* form = qobject_cast<Form*>(window_);
+        QMdiSubWindow* sub = form ? form->subWindow() : nullptr;
+        // A maximised child shows its caption in its frame's title bar.
+        if (!sub || !sub->mdiArea() || sub->windowTitle().isEmpty() || sub->isMaximized()) return;
+        const int room = captionRoom(sub);
+        // The font the child window elides its caption in.
+        const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+        const int need = fm.horizontalAdvance(sub->windowTitle());
+        if (room > 0 && need > room)
+            add(QStringLiteral("title bar"), "caption " + quoted(sub->windowTitle()) + " needs " + px(need) +
+                                                 ", the title bar shows " + px(room) + " beside its buttons");
+    }
+
     void add(const QString& control, std::string problem) {
         findings_.push_back({control.toStdString(), std::move(problem)});
     }
@@ -149,7 +169,38 @@ private:
                 }
                 continue;
             }
+            if (auto* picture = qobject_cast<PictureBox*>(w)) checkPicture(picture, here);
             if (!isLeaf(w)) walk(w, here);
+        }
+    }
+
+    // A picture box is drawn by its owner: the titles it places on it are labels of
+    // their own, its drawn texts are recorded; both must read whole inside the picture.
+    void checkPicture(PictureBox* picture, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages) {
+        for (QObject* object : picture->children())
+            if (auto* label = qobject_cast<QLabel*>(object); label && !label->isHidden())
+                checkControl(label, pages);
+        const QRectF room(QPointF(0, 0), QSizeF(picture->size()));
+        for (const PictureBox::Primitive& p : picture->primitives()) {
+            if (p.kind != PictureBox::Primitive::Kind::Text || p.text.empty()) continue;
+            const auto at = [](double u, double left, double span, int pixels) {
+                return span == 0 ? u : (u - left) * pixels / span;
+            };
+            const QPointF corner(at(p.x1, p.scaleLeft, p.scaleWidth, picture->width()),
+                                 at(p.y1, p.scaleTop, p.scaleHeight, picture->height()));
+            // A text whose place lies off the picture is scrolled out of view, not cut.
+            if (!room.contains(corner)) continue;
+            const QFont font = p.fontName.empty() ? japaneseFont(p.fontSize, false, p.fontBold)
+                                                  : designFont(p.fontName, p.fontSize, p.fontBold);
+            const QFontMetricsF fm(font);
+            QString text = QString::fromStdString(p.text);
+            // Trailing blanks show nothing.
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            const QRectF drawn(corner, QSizeF(fm.horizontalAdvance(text), fm.ascent() + fm.descent()));
+            if (drawn.right() > room.right() + 1 || drawn.bottom() > room.bottom() + 1)
+                add(nameOf(picture), "drawn text " + quoted(text) + " runs past the picture (" +
+                                         px(qCeil(drawn.right())) + " of " + px(picture->width()) + " across, " +
+                                         px(qCeil(drawn.bottom())) + " of " + px(picture->height()) + " down)");
         }
     }
 
@@ -194,8 +245,12 @@ private:
             checkOption(static_cast<QAbstractButton*>(w), pages);
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             checkGroupBox(box, pages);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            checkCombo(combo);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
             checkHeaders(grid);
+            checkColumns(grid);
             ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         } else if (isLeaf(w) && !qobject_cast<QTabBar*>(w)) {
             // Boxes: their text lies inside their border, which may touch a neighbour's.
@@ -303,6 +358,17 @@ private:
         ink(box, label.adjusted(lead, 0, 0, 0).intersected(box->rect()), pages, nameOf(box) + QStringLiteral(" title"));
     }
 
+    // A combo box shows the chosen item in its field: every item it offers, and the text it
+    // stands with before a choice, must fit there, or the chosen value reads cut ("mmH").
+    void checkCombo(QComboBox* combo) {
+        QString widest = combo->placeholderText();
+        const int need = keepsTitleAfterChoice(combo) ? QFontMetrics(combo->font()).horizontalAdvance(widest)
+                                                      : comboTextNeed(combo, &widest);
+        const int room = comboTextRoom(combo);
+        if (need > room)
+            add(nameOf(combo), "item " + quoted(widest) + " needs " + px(need) + ", the box shows " + px(room));
+    }
+
     void checkTabs(QTabWidget* tabs) {
         QTabBar* bar = tabs->tabBar();
         const int need = bar->sizeHint().width();
@@ -314,6 +380,28 @@ private:
             if (width > bar->tabRect(i).width())
                 add(nameOf(tabs) + QStringLiteral(" tab %1").arg(i), quoted(bar->tabText(i)) + " needs " + px(width) +
                                                                          ", the tab is " + px(bar->tabRect(i).width()));
+        }
+    }
+
+    // A grid of a few columns shows each of them at the window's size: a column that lies
+    // mostly past the grid's edge is found only by scrolling. A grid of many columns is a
+    // sheet meant to scroll across.
+    void checkColumns(QTableWidget* grid) {
+        constexpr int kFewColumns = 8;
+        if (grid->columnCount() == 0 || grid->columnCount() > kFewColumns) return;
+        QHeaderView* header = grid->horizontalHeader();
+        const int room = grid->viewport()->width();
+        int left = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            const int width = header->sectionSize(c);
+            if (left + width / 2 > room) {
+                add(nameOf(grid) + QStringLiteral(" column %1").arg(c + 1),
+                    "lies past the grid's edge: it starts at " + px(left) + ", the grid shows " + px(room) +
+                        " without scrolling");
+                return;
+            }
+            left += width;
         }
     }
 

@@ -3,6 +3,7 @@
 // forms and program starts, then every test.
 #include "ui/Application.h"
 #include "ui/SuiteIcon.h"
+#include "ui/TitleBarStyle.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     zv::ui::installJapaneseTranslations();
     // and every window takes the suite's icon.
     QApplication::setWindowIcon(zv::ui::suiteIcon());
+    zv::ui::installTitleBarStyle();
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include "ui/PictureBox.h"
+
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -59,6 +62,8 @@ private:
 TEST_F(LayoutCheck, AWindowThatReadsWholeHasNoFinding) {
     makeLabel(&form, "Label1", "管理者：", {120, 120, 1200, 255});
     makeLabel(&form, "Label2", "半角16文字(全角8文字)以内の名前を入れます", {120, 480, 1800, 600});
+    // A padded phrase wider than its box wraps however it is laid out.
+    makeLabel(&form, "Label6", "通信ソフト　　「ハイパーターミナル」を実行します。", {3500, 480, 2000, 900});
     makeTextBox(&form, "Text1", {1400, 100, 2000, 300});
     makeOption(&form, "Option1", "座標", {120, 1200, 1200, 255});
     makeCheck(&form, "Check1", "印刷する", {1500, 1200, 1500, 255});
@@ -68,6 +73,12 @@ TEST_F(LayoutCheck, AWindowThatReadsWholeHasNoFinding) {
     auto* tabs = makeTabs(&form, "SSTab1", {3300, 2300, 2500, 1500}, {"一", "二"});
     makeLabel(tabPage(tabs, 0), "Label4", "頁一", {60, 60, 900, 255});
     makeLabel(tabPage(tabs, 1), "Label5", "頁二", {60, 60, 900, 255});  // same place, other page
+    // A code table shows its title again after each choice: its items need only its list.
+    auto* table = makeCombo(&form, "Combo3", {3300, 1700, 1500, 300});
+    table->addItems({"22:ｶﾞｰﾄﾞﾚｰﾙ（地盤高、ｶﾞｰﾄﾞの上端）", "LP:左岸杭"});
+    table->setCurrentIndex(-1);
+    table->setPlaceholderText("記号表");
+    keepTitleAfterChoice(table);
     EXPECT_EQ(describeFindings("frmSample", check()), "");
 }
 
@@ -87,11 +98,9 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
         {"a wrapping label too short for its lines",
          [](Form& f) { makeLabel(&f, "Label3", "半角16文字(全角8文字)以内の名前を入れます", {120, 120, 1200, 400}); },
          "Label3", "wraps to"},
-        {"a padded phrase wider than its wrapping box breaks inside a word",
-         [](Form& f) {
-             makeLabel(&f, "Label5", "データの終わりは       始点を入力してください。", {120, 120, 1695, 600});
-         },
-         "Label5", "phrase \"始点を入力してください。\" breaks"},
+        {"a padded phrase that fits a line of its wrapping box breaks inside a word",
+         [](Form& f) { makeLabel(&f, "Label5", "データの終わり  始点入力。", {120, 120, 1695, 600}); },
+         "Label5", "phrase \"始点入力。\" breaks"},
         {"a label too low for its font", [](Form& f) { makeLabel(&f, "Label4", "面積", {120, 120, 1500, 90}); },
          "Label4", "of height"},
         {"an option whose text runs past its box",
@@ -113,6 +122,34 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
              grid->setColWidth(2, 3);
          },
          "SS1 column 2", "header"},
+        {"a combo box whose item is cut once chosen",
+         [](Form& f) {
+             auto* combo = makeCombo(&f, "Combo4", {120, 120, 600, 300}, true);
+             combo->addItems({"hPa", "mmHg"});
+         },
+         "Combo4", "item \"mmHg\" needs"},
+        {"a column of a few-column grid mostly past the grid's edge",
+         [](Form& f) {
+             auto* grid = makeGrid(&f, "SS1", {120, 120, 1500, 2400}, 3, 4);
+             grid->setColWidth(0, 4);
+             grid->setColWidth(-1, 10);
+         },
+         "SS1 column 2", "past the grid's edge"},
+        {"a title put on a picture past its bottom edge",
+         [](Form& f) {
+             auto* picture = makePicture(&f, "Picture1", {120, 120, 3000, 1500});
+             makeLabel(picture, "lblDL", "DL= 100.00", {0, 1400, 1200, 255});
+         },
+         "lblDL", "outside its frame Picture1"},
+        {"a number drawn on a picture past its right edge",
+         [](Form& f) {
+             auto* picture = makePicture(&f, "Picture1", {120, 120, 3000, 1500});
+             picture->Scale(0, 0, 9000, 6000);
+             picture->setCurrentX(8600);
+             picture->setCurrentY(3000);
+             picture->Print(" 300000");
+         },
+         "Picture1", "drawn text \" 300000\" runs past"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +252,80 @@ TEST(WindowPlacement, NamesMinimiseAndMaximiseButtonsOnAFixedWindow) {
     EXPECT_THAT(checkPlacement(child),
                 ::testing::Contains(::testing::Field(&LayoutFinding::problem, HasSubstr("minimise or maximise"))));
     frame.mdiArea()->closeAllSubWindows();
+}
+
+// A child of a frame cuts a caption too long for its title bar; without the minimise and
+// maximise buttons of a plain child the same caption may fit.
+TEST(WindowTitle, NamesACaptionCutBesideTheTitleBarButtons) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(japaneseFont(9));
+    {
+        MdiFrame frame;
+        frame.resize(900, 700);
+        frame.showFrame();
+        auto* panel = new Form;
+        panel->setCaption("基準点測量トータルシステム");
+        panel->Move(0, 0, 2955, 3000);
+        frame.showChild(panel);
+        QApplication::processEvents();
+        auto findings = checkLayout(panel);
+        ASSERT_EQ(findings.size(), 1u) << describeFindings("frmPanel", findings);
+        EXPECT_EQ(findings[0].control, "title bar");
+        EXPECT_THAT(findings[0].problem, HasSubstr("caption \"基準点測量トータルシステム\""));
+        auto* fixed = new Form;
+        fixed->setCaption("基準点測量トータルシステム");
+        fixed->Move(3000, 0, 2955, 3000);
+        frame.showFixedChild(fixed);
+        QApplication::processEvents();
+        EXPECT_EQ(describeFindings("frmFixedPanel", checkLayout(fixed)), "");
+        frame.mdiArea()->closeAllSubWindows();
+    }
+    QApplication::setFont(before);
+}
+
+// A code table hands the chosen item to its handler, then shows its title again.
+TEST(ComboFit, ACodeTableShowsItsTitleAgainAfterAChoice) {
+    Form form;
+    form.Move(0, 0, 4000, 2000);
+    auto* table = makeCombo(&form, "Combo3", {120, 120, 1500, 300}, true);
+    table->addItems({"22:ｶﾞｰﾄﾞﾚｰﾙ", "LP:左岸杭"});
+    table->setPlaceholderText("記号表");
+    table->setCurrentIndex(-1);
+    keepTitleAfterChoice(table);
+    QString handed;
+    QObject::connect(table, qOverload<int>(&QComboBox::activated), table,
+                     [&handed, table](int) { handed = table->currentText(); });
+    form.showModeless();
+    table->setCurrentIndex(1);
+    emit table->activated(1);
+    EXPECT_EQ(handed, "LP:左岸杭");
+    QApplication::processEvents();
+    EXPECT_EQ(table->currentIndex(), -1);
+    EXPECT_EQ(table->currentText(), "");
+}
+
+// A combo box made to fit lowers its font only as far as its longest item needs.
+TEST(ComboFit, ShrinksTheFontUntilTheLongestItemReadsWhole) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(japaneseFont(9));
+    {
+        Form form;
+        form.Move(0, 0, 4000, 2000);
+        auto* combo = makeCombo(&form, "Combo1", {120, 120, 900, 300});
+        combo->addItems({"mmHg", "hPa"});
+        form.showModeless();
+        QApplication::processEvents();
+        ASSERT_GT(comboTextNeed(combo), comboTextRoom(combo));
+        const double points = shrinkFontToFit(combo);
+        EXPECT_LT(points, 9);
+        EXPECT_LE(comboTextNeed(combo), comboTextRoom(combo));
+        // Half a point more and it would not fit: no smaller than needed.
+        QFont larger = combo->font();
+        larger.setPointSizeF(points + 0.5);
+        combo->setFont(larger);
+        EXPECT_GT(comboTextNeed(combo), comboTextRoom(combo));
+    }
+    QApplication::setFont(before);
 }
 
 // A catalogue opens a window inside a frame as its program does; a window shrunk there

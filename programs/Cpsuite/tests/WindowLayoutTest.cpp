@@ -81,9 +81,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
     static const std::vector<WindowEntry> windows{
         {"frmT_KakusyuKeisan",
          [](WindowHost& host) -> QWidget* {
-             auto* frame = host.own(new ui::MdiFrame());
-             frame->showFrame();
-             return host.showChild(frame, new frmT_KakusyuKeisan(frame));
+             return inFrame(host, [](ui::MdiFrame* frame) { return new frmT_KakusyuKeisan(frame); });
          }},
         {"frmT_Hensin",
          [](WindowHost& host) -> QWidget* {
@@ -154,9 +152,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
         {"frmT_1tenData", [](WindowHost& host) -> QWidget* { return host.show(new frmT_1tenData()); }},
         {"frmT_Heikin",
          [](WindowHost& host) -> QWidget* {
-             auto* frame = host.own(new ui::MdiFrame());
-             frame->showFrame();
-             return host.showChild(frame, new frmT_Heikin(frame));
+             return inFrame(host, [](ui::MdiFrame* frame) { return new frmT_Heikin(frame); });
          }},
         {"frmT_HeikinKeisan",
          [](WindowHost& host) -> QWidget* {
@@ -173,9 +169,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
          }},
         {"frmT_KiboData",
          [](WindowHost& host) -> QWidget* {
-             auto* frame = host.own(new ui::MdiFrame());
-             frame->showFrame();
-             return host.showChild(frame, new frmT_KiboData(frame));
+             return inFrame(host, [](ui::MdiFrame* frame) { return new frmT_KiboData(frame); });
          }},
         {"frmT_KiboDataIn",
          [](WindowHost& host) -> QWidget* {
@@ -185,11 +179,7 @@ const std::vector<WindowEntry>& cpsuiteWindows()
         {"frmT_Mokuzi",
          [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmT_Mokuzi(3); }); }},
         {"frmCpsuite",
-         [](WindowHost& host) -> QWidget* {
-             auto* frame = host.own(new ui::MdiFrame());
-             frame->showFrame();
-             return host.showChild(frame, new frmCpsuite(nullptr));
-         }},
+         [](WindowHost& host) -> QWidget* { return inFrame(host, [](ui::MdiFrame*) { return new frmCpsuite(nullptr); }); }},
         {"frmT_KekkaLis",
          [](WindowHost& host) -> QWidget* {
              return inFrame(host, [](ui::MdiFrame* frame) { return new frmT_KekkaLis(frame); });

@@ -28,13 +28,15 @@ class PrepcalcTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testing_support::installSite(temp_.path(), {"準備", 9, 1000, true});
+        testing_support::installSite(temp_.path(), {"準備", 9, siteCapacity(), true});
         auto& g = site::gs();
-        g.Trvmax = 1000;
+        g.Trvmax = siteCapacity();
         g.AreaNo = 9;
         g.TrvLastNo = 0;
     }
     void TearDown() override { site::resetState(); }
+    // The number of records of the site's point file.
+    virtual int siteCapacity() const { return 1000; }
 
     std::filesystem::path programFolder() const { return temp_.path() / "program"; }
     std::filesystem::path siteFolder() const { return temp_.path() / "sites" / "Site1"; }

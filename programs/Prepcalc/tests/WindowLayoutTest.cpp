@@ -57,6 +57,16 @@ const std::vector<WindowEntry>& prepcalcWindows()
              menu->pointList()->cmdList_Click();
              return menu->pointList();
          }},
+        {"frmZ_ZahyoList_sort",
+         [](WindowHost& host) -> QWidget* {
+             // ソート shows the order options over the list.
+             auto* menu = start(host)->menu();
+             menu->List1->setCurrentRow(2);
+             menu->List1_Click();
+             menu->pointList()->cmdList_Click();
+             menu->pointList()->cmdSort->click();
+             return menu->pointList();
+         }},
         {"frmZ_2Ten_2Hou", [](WindowHost& host) { return calcWindow(host, 3, {1, 2}); }},
         {"frmZ_3Ten_1Hou", [](WindowHost& host) { return calcWindow(host, 4, {1, 2, 3}); }},
         {"frmZ_3Ten_Tyoku", [](WindowHost& host) { return calcWindow(host, 5, {1, 2, 3}); }},
@@ -86,6 +96,8 @@ const std::vector<WindowEntry>& prepcalcWindows()
 // A site with a few points, so that the point list has something to show.
 class PrepcalcWindowLayout : public testing::PrepcalcTest, public ::testing::WithParamInterface<WindowEntry> {
 protected:
+    // The largest site the suite allows: its numbers are the longest the windows show.
+    int siteCapacity() const override { return 99999; }
     void SetUp() override
     {
         PrepcalcTest::SetUp();

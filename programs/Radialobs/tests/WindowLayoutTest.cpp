@@ -11,6 +11,7 @@
 #include "frmRadialobsKeisan.h"
 #include "frmRadialobsKekkaLis.h"
 #include "frmRadialobs_Syubo.h"
+#include "forms/FixedChild.h"
 #include "frmRadialobs_SyuboLis.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -35,7 +36,8 @@ const std::vector<WindowEntry>& radialobsWindows()
         {"frmRadialobsData",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmRadialobsData(frame->state(), frame));
+             return host.open(new frmRadialobsData(frame->state(), frame),
+                              [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmRadialobsDataDa",
          [](WindowHost& host) -> QWidget* {

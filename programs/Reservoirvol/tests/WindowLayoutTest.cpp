@@ -56,6 +56,18 @@ const std::vector<WindowEntry>& reservoirvolWindows()
              frame->panel()->cmdHV->click();
              return frame->panel()->curveWindow();
          }},
+        // The curve drawn, up to a capacity whose axis number is six digits long.
+        {"frmGR_K_HA_drawn",
+         [](WindowHost& host) -> QWidget* {
+             auto* frame = start(host);
+             putCalculated();
+             text::atomicWriteLines(text::sitePath(site::gs().GenbaFolder, "Reservoirvol_HV.dat"),
+                                    {"100,0,\"\"", "105,120500.5,\"\"", "110,298000.25,\"HWL\"", ",,"});
+             frame->panel()->cmdHV->click();
+             auto* curve = frame->panel()->curveWindow();
+             curve->cmdHyouzi->click();
+             return curve;
+         }},
     };
     return windows;
 }

@@ -2,6 +2,8 @@
 // A new window of the program joins with one line in rivsectionWindows().
 #include <gtest/gtest.h>
 
+#include "forms/StepPanels.h"
+
 #include "MDIRivsection.h"
 #include "SectionResultSamples.h"
 #include "SiteWindowLayout.h"
@@ -65,7 +67,7 @@ const std::vector<WindowEntry>& rivsectionWindows()
         {"frmK_Kyorihyo",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmK_Kyorihyo());
+             return host.open(new frmK_Kyorihyo(), [frame](ui::Form* w) { forms::showSubWindow(frame, w); });
          }},
         {"frmK_KyorihyoData", [](WindowHost& host) -> QWidget* { return host.show(new frmK_KyorihyoData()); }},
         {"frmRivsectionKekkaLis",

@@ -2,14 +2,17 @@
 // window reads whole.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "TempFolder.h"
 #include "frmTabletarea.h"
 #include "text/Profile.h"
+#include "ui/Fonts.h"
 #include "ui/Launcher.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -80,6 +83,35 @@ TEST_F(TabletareaWindowTest, CheckModeOnlyShowsReadings)
     w.cmdCheck_Click();
     EXPECT_EQ(w.DisplayMode(), 0);
     dialogs->verifyAllUsed();
+}
+
+// The list shows its notes and its readings whole across, without scrolling sideways: at
+// the start, and with readings of the widest coordinates.
+TEST_F(TabletareaWindowTest, ListReadsWholeAcross)
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(zv::ui::japaneseFont(9));
+    {
+        frmTabletarea w;
+        dialogs->expectMessage(Answer::OK);
+        w.load();
+        w.show();
+        QApplication::processEvents();
+        const auto widest = [&w] {
+            QString line;
+            for (int i = 0; i < w.List1->count(); ++i)
+                if (w.List1->item(i)->text().size() > line.size()) line = w.List1->item(i)->text();
+            return line.toStdString();
+        };
+        EXPECT_EQ(w.List1->horizontalScrollBar()->maximum(), 0) << widest();
+        w.txtScale->setText("500");
+        for (auto [x, y] : {std::pair{-99999.999, -99999.999}, {99999.999, 99999.999}})
+            w.receive(reading(x, y));
+        QApplication::processEvents();
+        ASSERT_EQ(w.List1->count(), 3);
+        EXPECT_EQ(w.List1->horizontalScrollBar()->maximum(), 0) << widest();
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(TabletareaWindowTest, ReadsWhole)

@@ -34,7 +34,8 @@ frmBLH_XYZData::frmBLH_XYZData(QWidget* parent) : EntryWindow(0, bas_BLH_XYZKeis
     makeHintLabel(blh, "Label2", "角度入力例 （ 35°4′23.″1846 → 35.04231846 ）", {120, 90, 5000, 195});
     SS1 = zv::ui::makeGrid(blh, "SS1", kGridAt, 6, kRows);
     const char* heads1[] = {"測点名", "南北緯", "緯　　度", "東西経", "経  度", "楕円体高"};
-    const double widths1[] = {11, 7, 13, 7, 14, 10};
+    // Narrow enough for the six columns to be seen without scrolling.
+    const double widths1[] = {9, 6, 12, 6, 13, 10};
     SS1->setColWidth(0, 4.12);
     for (int c = 1; c <= 6; ++c) {
         SS1->setColHeader(c, heads1[c - 1]);

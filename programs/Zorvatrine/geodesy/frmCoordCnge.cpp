@@ -66,7 +66,8 @@ frmCoordCnge::~frmCoordCnge()
             delete f;
 }
 
-void frmCoordCnge::Form_Load() { Move(30, 1100, 2955, 4710); }
+// A little wider than the design, so that the caption reads whole beside the close button.
+void frmCoordCnge::Form_Load() { Move(30, 1100, 3480, 4710); }
 
 void frmCoordCnge::Form_Unload(bool&) { HighlightStep(SSPanel6); }
 

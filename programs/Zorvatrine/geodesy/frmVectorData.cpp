@@ -25,7 +25,8 @@ zv::ui::Grid* componentGrid(QWidget* parent, const char* name, const char* h3, c
     grid->setColWidth(0, 4.12);
     for (int c = 1; c <= 5; ++c) {
         grid->setColHeader(c, heads[c - 1]);
-        grid->setColWidth(c, c <= 2 ? 11 : 8);
+        // Narrow enough for the five columns to be seen without scrolling.
+        grid->setColWidth(c, c <= 2 ? 8.5 : 6.5);
         if (c <= 2)
             grid->setTextCell(c, 10);
         else
