@@ -466,7 +466,7 @@ void Grid::SelectBlock(int col, int row, int col2, int row2) {
 
 void Grid::DeselectBlock() { clearSelection(); }
 
-void Grid::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void Grid::SetFocus() { focusAndActivate(this); }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
     if (onKeyDown) onKeyDown(vbKeyCode(event->key()), shiftOf(event->modifiers()));
