@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -21,12 +22,15 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
 namespace {
 
 using ui::Answer;
+namespace keyboard = ui::testing::keyboard;
 using ui::testing::ScopedDialogs;
 
 std::string shownText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
@@ -54,6 +58,8 @@ protected:
     {
         const auto& e = main().points.at(static_cast<size_t>(no - 1));
         const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        // The click in the plot makes the main window the active one.
+        ui::testing::keyboard::clickOn(main().Picture1);
         main().Picture1_MouseMove(0, 0, p.x, p.y);
         main().Picture1_MouseDown(1, 0, p.x, p.y);
         main().Picture1_MouseUp(1, 0, p.x, p.y);
@@ -78,10 +84,12 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     pick(1);   // centre vertex
     pick(3);   // centre point 2
     EXPECT_EQ(w->txtName2->text().toStdString(), "V");
-    w->txtW1->setText("5");
-    w->txtL->setText("3");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    // The last pick leaves the user typing into the window's first width.
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(w->txtW1));
+    EXPECT_EQ(QApplication::activeWindow(), w->window());
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::enterInto(w->txtL, "3");
+    keyboard::enterInto(w->txtW2, "4");
     EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
     EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
     EXPECT_EQ(shownText(w->txtPX2), "1 004.000000");
@@ -89,11 +97,14 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     EXPECT_EQ(w->txtPNo1->text().toStdString(), "31");
     EXPECT_EQ(w->txtPNo2->text().toStdString(), "32");
 
-    // The user renumbers the second point to 40 and names the first.
-    w->txtPName1->setText("K1");
-    w->txtPNo2->setText("40");
-    w->txtPName2->setText("K2");
-    w->cmdToroku_Click();
+    // The user renumbers the second point to 40 and names the first; Enter on 登録 registers.
+    keyboard::clickInto(w->txtPName1);
+    keyboard::enterInto(w->txtPName1, "K1");
+    keyboard::retypeInto(w->txtPNo2, "40");
+    keyboard::pressEnter();
+    keyboard::enterInto(w->txtPName2, "K2");
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdToroku));
+    keyboard::pressEnter();
     const site::TrvRecord k1 = stored(31), k2 = stored(40);
     EXPECT_EQ(k1.Name.substr(0, 2), "K1");
     EXPECT_DOUBLE_EQ(k1.X, 1006.12132);
