@@ -1,6 +1,8 @@
 #include "ui/testing/Keyboard.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QString>
@@ -175,9 +177,17 @@ void type(std::string_view utf8)
         // A character beyond the basic plane is one key of two UTF-16 units.
         const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString one = text.mid(i, n);
+        i += n - 1;
+        if (one.at(0).unicode() >= 0x80) {
+            // Kana and kanji come from the input method as a commit to the focused
+            // widget, not as key presses (no key handler sees them).
+            QInputMethodEvent commit;
+            commit.setCommitString(one);
+            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+            continue;
+        }
         const Qt::KeyboardModifiers shift = one.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         click(window, keyOf(one.at(0)), one, shift);
-        i += n - 1;
     }
 }
 

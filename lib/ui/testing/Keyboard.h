@@ -37,7 +37,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void pressEnter();
 // Enter `times` times: an Enter chain walked from the focused box on.
 void pressEnter(int times);
-// The characters of `utf8` typed one by one.
+// The characters of `utf8` typed one by one: ASCII as keys, everything else (kana,
+// kanji, full-width signs) as the input method commits it.
 void type(std::string_view utf8);
 // `utf8` typed into `w`, which must have the focus.
 void typeInto(const QWidget* w, std::string_view utf8);

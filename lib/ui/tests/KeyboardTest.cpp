@@ -101,10 +101,10 @@ TEST(Keyboard, KeyHookOnAComboBoxSeesWhatIsTypedIntoIt) {
     keyboard::clickInto(form.txtB);
     keyboard::press(Qt::Key_Tab);
     EXPECT_EQ(gotFocus, 1);
-    keyboard::typeInto(form.Combo1, "晴");
+    keyboard::typeInto(form.Combo1, "晴a");
     keyboard::pressEnter();
-    EXPECT_EQ(form.Combo1->currentText().toStdString(), "晴");
-    EXPECT_EQ(seen, (std::vector<int>{u'晴', 13}));
+    EXPECT_EQ(form.Combo1->currentText().toStdString(), "晴a");
+    EXPECT_EQ(seen, (std::vector<int>{'a', 13}));   // the kanji came from the input method
     EXPECT_TRUE(keyboard::hasFocus(form.cmdTouroku));
     EXPECT_EQ(form.pressed, 0);
 }
