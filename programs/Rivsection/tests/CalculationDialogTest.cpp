@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
@@ -27,9 +26,12 @@
 #include "text/BinaryRecord.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::rivsection::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace df = section::bas_RoadsectionDataFile;
 using ::testing::Contains;
@@ -114,9 +116,9 @@ TEST_F(CalculationDialogTest, EnterInThePageBoxGoesToTheStartButtonWithoutARun)
     frmRivsectionKeisan* w = open();
     ASSERT_NE(w, nullptr);
     QSignalSpy returned(w->txtPage, &QLineEdit::returnPressed);
-    w->txtPage->setFocus();
-    QTest::keyClick(w->txtPage, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->cmdStart);
+    keyboard::clickInto(w->txtPage);
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdStart));
     EXPECT_EQ(returned.count(), 0);
     EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
     EXPECT_EQ(resultList(), nullptr);

@@ -3,7 +3,6 @@
 // and its result list, the books in the viewer and the transfer into the marker table.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,9 +38,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::varflowcalc::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -446,16 +448,13 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     }
 
     // Enter walks the fields to the start button, each field entered with its text chosen.
-    QApplication::setActiveWindow(frame.get());
-    k->cboTitle->setFocus();
-    QWidget* from = k->cboTitle;
+    keyboard::clickInto(k->cboTitle);
     for (QWidget* next : std::initializer_list<QWidget*>{k->txt_Alph, k->txt_Jyu, k->txt_Ga, k->txt_EL, k->cmdKeisan}) {
-        QTest::keyClick(from, Qt::Key_Return);
-        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(next)) << next->objectName().toStdString();
         if (auto* box = qobject_cast<QLineEdit*>(next)) {
             EXPECT_EQ(box->selectedText(), box->text());
         }
-        from = next;
     }
 
     // Each empty field is named in turn, before any file is touched.

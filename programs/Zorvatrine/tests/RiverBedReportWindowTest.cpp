@@ -24,8 +24,11 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
@@ -108,12 +111,20 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), "edited book");
     EXPECT_FALSE(exists(site() / "K_Nenpo.csv"));
 
-    w->Combo1->setEditText("国土交通省 中部地方整備局");
-    w->txtNen->setText("3.1");
-    // Enter fits the river name to the 34 columns of its cell.
-    w->txtKasenMei->setPlainText(QString(20, QChar(0x5DDD)));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(w->txtKasenMei, &enter);
+    // Enter walks from the office to the year and the river name, and fits the river
+    // name to the 34 columns of its cell.
+    keyboard::clickInto(w->Combo1);
+    keyboard::retypeInto(w->Combo1, "国土交通省 中部地方整備局");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtNen, "3.1");
+    keyboard::pressEnter();
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "川";
+    keyboard::retypeInto(w->txtKasenMei, twenty);
+    keyboard::pressEnter();
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "国土交通省 中部地方整備局");
+    EXPECT_EQ(w->txtNen->text().toStdString(), "3.1");
     EXPECT_EQ(w->txtKasenMei->toPlainText(), QString(17, QChar(0x5DDD)));
     w->txtKasenMei->setPlainText("天　竜　川");
     // Cancel, or a base sheet missing from the program folder, keeps the edited book.

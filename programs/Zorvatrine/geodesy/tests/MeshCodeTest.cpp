@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTest>
 
 #include "GeodesySiteFixture.h"
 #include "TestFiles.h"
@@ -20,9 +19,12 @@
 #include "frmMesh_XY.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::geodesy {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace M = bas_MeshCode;
 namespace XY = bas_Mesh_XY;
@@ -132,12 +134,9 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
 {
     frmBL_Mesh w;
     w.showModeless();
-    QApplication::setActiveWindow(&w);
-    w.txtB->setFocus(Qt::ActiveWindowFocusReason);
-    QTest::keyClicks(w.txtB, "35.4052449");
-    QTest::keyClick(w.txtB, Qt::Key_Return);
-    QTest::keyClicks(w.txtL, "139.4601650");
-    QTest::keyClick(w.txtL, Qt::Key_Return);
+    keyboard::clickInto(w.txtB);
+    keyboard::enterInto(w.txtB, "35.4052449");
+    keyboard::enterInto(w.txtL, "139.4601650");
     const auto codes = [&] { return textOf(w.txt1zi) + " - " + textOf(w.txt2zi) + " - " + textOf(w.txt3zi); };
     ASSERT_EQ(codes(), "5339 - 46 - 11");
 
@@ -145,7 +144,7 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
     menu.addAction(QString::fromUtf8("一般測量"));
     menu.popup(w.mapToGlobal(QPoint(20, 20)));
     QApplication::processEvents();
-    QTest::keyClick(&menu, Qt::Key_Escape);
+    keyboard::press(Qt::Key_Escape);   // the menu has the keyboard while it is open
     QApplication::processEvents();
     EXPECT_EQ(codes(), "5339 - 46 - 11");
     frmBL_Mesh other;
