@@ -192,10 +192,13 @@ TEST_F(AxialineRegistrationTest, AnEarlierStartReplacesPointsAndKeepsTheLastNumb
     section::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(500);
     auto w = open();
-    w->Text1->setText("10");
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "座標ファイル", "39 番まで書き込まれました。");
-    w->cmdOK_Click();
+    // Typed over the proposal, Enter on to ＯＫ, Enter registers.
+    keyboard::clickInto(w->Text1);
+    keyboard::retypeInto(w->Text1, "10");
+    keyboard::pressEnter();
+    keyboard::pressEnter();
     EXPECT_EQ(text::trimmed(point(39).Name), "EP");
     EXPECT_EQ(site::TrvFile::openCurrent(false).lastNo(), 500);
 }

@@ -228,7 +228,9 @@ TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButt
         keyboard::pressEnter();
     }
     EXPECT_TRUE(keyboard::hasFocus(entry->cmdWrite));
-    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter only moves
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter in the boxes only moves
+    keyboard::pressEnter();
+    EXPECT_TRUE(siteHas(section::kRiverStructureFile));
 }
 
 TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)

@@ -461,6 +461,10 @@ TEST_F(SummaryTables, EnterLeadsThroughTheBoxesAndCutsTheRiverNameToThirtyFourCo
     keyboard::pressEnter();
     EXPECT_EQ(w->txtKasenMei->toPlainText().toStdString(), "一二三四五六七八九十一二三四五六七");
     EXPECT_TRUE(keyboard::hasFocus(w->cmdStart));
+    // Enter on the start button starts: the office left empty is asked for first.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力データ", "事務所名を入力してください。");
+    keyboard::pressEnter();
 }
 
 TEST_F(SummaryTables, AnotherStepClosesTheWindowWithItsChooser)

@@ -547,8 +547,12 @@ TEST_F(RivdrafterProgramTest, EnterMovesFromTheTitleToTheRiverNameToTheStartButt
     ASSERT_TRUE(keyboard::hasFocus(w.txtKasenMei));
     keyboard::pressEnter();
     EXPECT_TRUE(keyboard::hasFocus(w.cmdStart));
-    EXPECT_FALSE(exists(OutputFile));   // Enter only moves
+    EXPECT_FALSE(exists(OutputFile));   // Enter in the boxes only moves
     EXPECT_EQ(text(w.txtKasenMei), "天竜川");
+    // Enter on the start button converts.
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    keyboard::pressEnter();
+    EXPECT_TRUE(exists(OutputFile));
 }
 
 TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)

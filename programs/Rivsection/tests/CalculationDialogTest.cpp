@@ -135,9 +135,12 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     put("Rivsection.sav", "\"\"\r\n");   // merged with soundings before
     frmRivsectionKeisan* w = open();
     ASSERT_NE(w, nullptr);
-    w->txtPage->setText("7");
     w->Option4->click();
-    w->cmdStart->click();
+    // The first page typed, Enter on to the start button, Enter runs.
+    keyboard::clickInto(w->txtPage);
+    keyboard::retypeInto(w->txtPage, "7");
+    keyboard::pressEnter();
+    keyboard::pressEnter();
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"123\"\r\n");
     ASSERT_NE(resultList(), nullptr);

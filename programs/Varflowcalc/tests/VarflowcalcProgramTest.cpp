@@ -457,6 +457,13 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
         }
     }
 
+    // Enter on the start button starts: the empty elevation is asked for.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "不等流計算", HasSubstr(" を入力してください。"));
+        keyboard::pressEnter();
+    }
+
     // Each empty field is named in turn, before any file is touched.
     k->txt_EL->setText("11.6456");
     for (QLineEdit* box : {k->txt_Alph, k->txt_Jyu, k->txt_Ga, k->txt_EL}) {

@@ -211,7 +211,7 @@ TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
     w.Option4_Click();
     enterIn(w.Text1);
     EXPECT_TRUE(keyboard::hasFocus(w.Text2));
-    enterIn(w.Text2);
+    keyboard::pressEnter();
     EXPECT_TRUE(keyboard::hasFocus(w.cmdKaisi));
 
     dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
@@ -221,7 +221,7 @@ TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
     w.Option4_Click();
     enterIn(w.Text2);
     EXPECT_TRUE(keyboard::hasFocus(w.Text3));
-    enterIn(w.Text3);
+    keyboard::pressEnter();
     EXPECT_TRUE(keyboard::hasFocus(w.cmdKaisi));
     dialogs->verifyAllUsed();
     w.unload();
