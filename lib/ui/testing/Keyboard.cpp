@@ -1,7 +1,7 @@
 #include "ui/testing/Keyboard.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zv::ui::testing::keyboard {
 
@@ -27,23 +29,39 @@ std::string describe(const QWidget* w)
     return out;
 }
 
-// The window system's queue emptied first: an activation asked for a moment ago has
-// arrived, as it has by the time a user's next key does.
-QWindow* activeWindowHandle()
+// Whether `ok` holds once the window system has done what was asked of it a moment ago
+// (a window shown or activated): at once offscreen, within a short while under a window
+// manager, as by the time a user's next key arrives.
+bool settles(const std::function<bool()>& ok)
 {
     QCoreApplication::processEvents();
-    QWidget* active = QApplication::activeWindow();
-    if (!active) {
-        ADD_FAILURE() << "no window is active: the key would go nowhere";
+    QElapsedTimer waited;
+    waited.start();
+    while (!ok()) {
+        if (waited.elapsed() > 2000) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool focusInActiveWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* f = QApplication::focusWidget();
+    return active && f && f->window() == active;
+}
+
+QWindow* activeWindowHandle()
+{
+    if (!settles(focusInActiveWindow)) {
+        if (QWidget* active = QApplication::activeWindow())
+            ADD_FAILURE() << "nothing has the focus in the active window " << describe(active)
+                          << ": the key would go nowhere";
+        else
+            ADD_FAILURE() << "no window is active: the key would go nowhere";
         return nullptr;
     }
-    QWidget* f = QApplication::focusWidget();
-    if (!f || f->window() != active) {
-        ADD_FAILURE() << "nothing has the focus in the active window " << describe(active)
-                      << ": the key would go nowhere";
-        return nullptr;
-    }
-    return active->windowHandle();
+    return QApplication::activeWindow()->windowHandle();
 }
 
 void click(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
@@ -81,13 +99,15 @@ QWidget* focused()
 
 bool hasFocus(const QWidget* w)
 {
-    QCoreApplication::processEvents();
-    const QWidget* f = QApplication::focusWidget();
-    if (!w || !f || f->window() != QApplication::activeWindow()) return false;
-    if (f == w || w->isAncestorOf(f)) return true;
-    for (const QWidget* p = w->focusProxy(); p; p = p->focusProxy())
-        if (p == f) return true;
-    return false;
+    if (!w) return false;
+    return settles([w] {
+        const QWidget* f = QApplication::focusWidget();
+        if (!f || f->window() != QApplication::activeWindow()) return false;
+        if (f == w || w->isAncestorOf(f)) return true;
+        for (const QWidget* p = w->focusProxy(); p; p = p->focusProxy())
+            if (p == f) return true;
+        return false;
+    });
 }
 
 namespace {
@@ -102,7 +122,8 @@ void activateWindowOf(QWidget* w)
         }
     window->raise();
     window->activateWindow();
-    QApplication::setActiveWindow(window);
+    if (!settles([window] { return QApplication::activeWindow() == window; }))
+        ADD_FAILURE() << "a click on " << describe(w) << " did not make its window the active one";
 }
 
 }  // namespace
@@ -183,7 +204,7 @@ void type(std::string_view utf8)
             // widget, not as key presses (no key handler sees them).
             QInputMethodEvent commit;
             commit.setCommitString(one);
-            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+            if (QWidget* target = QApplication::focusWidget()) QCoreApplication::sendEvent(target, &commit);
             continue;
         }
         const Qt::KeyboardModifiers shift = one.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;

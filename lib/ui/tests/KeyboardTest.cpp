@@ -119,7 +119,7 @@ TEST(Keyboard, FocusAndActivateLeavesTheUserTypingIntoTheOtherWindow) {
     ASSERT_EQ(QApplication::activeWindow(), &plot);
     // A pick in the plot moves on to a box of the tool window.
     focusAndActivate(tool.txtB);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyboard::hasFocus(tool.txtB));
     EXPECT_EQ(QApplication::activeWindow(), &tool);
     keyboard::enterInto(tool.txtB, "5");
     EXPECT_EQ(tool.txtB->text().toStdString(), "5");
