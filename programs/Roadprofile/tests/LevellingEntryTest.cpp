@@ -276,8 +276,14 @@ TEST_F(LevellingEntryTest, TheFiveThousandthRowIsTheLastOfARun)
     withEntry([&](frmRoadprofileSyuboData& w) {
         typeKnownPoints(w, "県道１号", "1", "BM1", "12", "BM2", "12.5");
         dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 5000点");
-        for (int row = 1; row <= 5000; ++row)
-            forwardRow(w, "", "", "1", "");
+        // Each further row: Enter through the point and the distance, the backsight
+        // typed into its emptied box, Enter through the foresight and the remark.
+        forwardRow(w, "", "", "1", "");
+        for (int row = 2; row <= 5000; ++row) {
+            ui::testing::keyboard::pressEnter(2);
+            ui::testing::keyboard::type("1");
+            ui::testing::keyboard::pressEnter(3);
+        }
         EXPECT_EQ(dialogs->pending(), 0u);
         EXPECT_EQ(w.txtNo->text().toStdString(), "5000");
         EXPECT_EQ(w.txtBs->text().toStdString(), "1");
