@@ -111,10 +111,10 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), "edited book");
     EXPECT_FALSE(exists(site() / "K_Nenpo.csv"));
 
-    // Enter walks from the office to the year and the river name, and fits the river
-    // name to the 34 columns of its cell.
+    // Enter walks from the office (one the list does not hold) to the year and the river
+    // name, and fits the river name to the 34 columns of its cell.
     keyboard::clickInto(w->Combo1);
-    keyboard::retypeInto(w->Combo1, "国土交通省 中部地方整備局");
+    keyboard::retypeInto(w->Combo1, "国土交通省 浜松河川国道事務所");
     keyboard::pressEnter();
     keyboard::retypeInto(w->txtNen, "3.1");
     keyboard::pressEnter();
@@ -123,7 +123,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
         twenty += "川";
     keyboard::retypeInto(w->txtKasenMei, twenty);
     keyboard::pressEnter();
-    EXPECT_EQ(w->Combo1->currentText().toStdString(), "国土交通省 中部地方整備局");
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "国土交通省 浜松河川国道事務所");
     EXPECT_EQ(w->txtNen->text().toStdString(), "3.1");
     EXPECT_EQ(w->txtKasenMei->toPlainText(), QString(17, QChar(0x5DDD)));
     w->txtKasenMei->setPlainText("天　竜　川");
@@ -149,7 +149,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), zv::text::readBytes(programs() / "K_Nenpo.xls"));
     const auto csv = zv::text::readLines(site() / "K_Nenpo.csv");
     ASSERT_EQ(csv.size(), 9u);
-    EXPECT_EQ(csv[0], "国土交通省 中部地方整備局,,,河   床   年   報,,,,,,,,令和 3 年 10 月  実  測       河川名     天　竜　川,,,,,,,");
+    EXPECT_EQ(csv[0], "国土交通省 浜松河川国道事務所,,,河   床   年   報,,,,,,,,令和 3 年 10 月  実  測       河川名     天　竜　川,,,,,,,");
     // The station record the route conversion made: TD 20 and the left pile head 101.5.
     EXPECT_EQ(csv[4], "距離標,20,0,0.000,101.500,0.000,0,0,0,0,0,,,,,,,0.00,");
     EXPECT_EQ(csv[5], ",水  位,100.3,101.20" + std::string(15, ','));
