@@ -119,10 +119,12 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     pick(2);
     pick(1);
     pick(3);
-    w->txtW1->setText("5");
-    w->txtL->setText("0");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    keyboard::retypeInto(w->txtW1, "5");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtL, "0");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtW2, "4");
+    keyboard::pressEnter();
     EXPECT_EQ(shownText(w->txtPX1), "1 004.000000");
     EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
     EXPECT_TRUE(w->txtPNo2->text().isEmpty());
@@ -144,18 +146,18 @@ TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
     frmL_TSumikiri* w = main().straightCornerWindow();
     pick(2);
     pick(1);
-    w->txtW1->setText("5");
-    w->txtW2->setText("4");
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::pressEnter();   // no cut length
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "データエラー", "中心点２を展開図から選んでください。");
-        w->txtW2_Enter();
+        keyboard::enterInto(w->txtW2, "4");
     }
-    pick(3);
+    pick(3);   // the focus goes on to the empty cut length
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "データエラー", ::testing::HasSubstr("一直線上"));
-        w->txtW2_Enter();
+        keyboard::pressEnter(2);
     }
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
 }
@@ -170,10 +172,9 @@ TEST_F(BlockPointWindows, FiveDigitCoordinatesShowTheirGroupsAndRegisterWithoutT
     pick(2);
     pick(1);
     pick(3);
-    w->txtW1->setText("5");
-    w->txtL->setText("0");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::enterInto(w->txtL, "0");
+    keyboard::enterInto(w->txtW2, "4");
     EXPECT_EQ(w->txtPX1->text().toStdString(), "   12 345.678901");
     w->cmdToroku_Click();
     EXPECT_NEAR(stored(4).X, 12345.678901, 1e-9);
@@ -256,9 +257,8 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
     pick(1);
     pick(2);
     pick(3);
-    w->txtR->setText("100");
-    w->txtW->setText("6");
-    w->txtW_Enter();
+    keyboard::enterInto(w->txtR, "100");
+    keyboard::enterInto(w->txtW, "6");
     EXPECT_EQ(w->List1->item(w->List1->count() - 1)->text().toStdString(), "63点計算されました。");
     EXPECT_EQ(w->txtPNo->text().toStdString(), "6");
     w->txtPNo->setText("100");
@@ -273,12 +273,13 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
     pick(2);
     pick(4);
     w->txtKakusa->setText("0.0101");
-    w->txtR->setText("100");
-    w->txtW->setText("6");
+    keyboard::retypeInto(w->txtR, "100");
+    keyboard::pressEnter();
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "計算点数をオーバーしました。　　Max = 3000点");
-        w->txtW_Enter();
+        keyboard::retypeInto(w->txtW, "6");
+        keyboard::pressEnter();
     }
     w->txtPNo->setText("500");
     w->cmdToroku_Click();
