@@ -279,10 +279,10 @@ TEST_F(TenkanWindowTest, EnterInTheRouteNameKeepsThirtyFourColumns) {
     keyboard::type(std::string(40, 'r'));
     keyboard::pressEnter();  // swallowed: no line break
     EXPECT_EQ(w.txtRosenMei->toPlainText(), QString(34, QChar('r')));
-    int key = 13;
     // 18 full-width characters (36 columns): 17 stay, the blank of the cut goes.
-    w.txtRosenMei->setPlainText(QString(18, QChar(0x8DEF)));
-    w.txtRosenMei_KeyPress(key);
+    keyboard::clickInto(w.txtRosenMei);
+    keyboard::retypeInto(w.txtRosenMei, QString(18, QChar(0x8DEF)).toStdString());
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtRosenMei->toPlainText(), QString(17, QChar(0x8DEF)));
 }
 

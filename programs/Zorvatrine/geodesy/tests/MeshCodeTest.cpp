@@ -160,27 +160,26 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
 TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
 {
     frmBL_Mesh w;
-    w.load();
+    w.showModeless();
     EXPECT_FALSE(w.txt1zi->isEnabled());
     ScopedDialogs dialogs;
-    int enter = 13;
-    w.txtB->setText("35.3");
-    w.txtL->setText("139.45");
-    w.txtL_KeyPress(enter);
-    EXPECT_EQ(enter, 0);
+    // The position typed, Enter in the longitude.
+    const auto position = [&](const char* b, const char* l) {
+        keyboard::clickInto(w.txtB);
+        keyboard::retypeInto(w.txtB, b);
+        keyboard::pressEnter();
+        keyboard::retypeInto(w.txtL, l);
+        keyboard::pressEnter();
+    };
+    position("35.3", "139.45");
     EXPECT_EQ(textOf(w.txt1zi) + "-" + textOf(w.txt2zi) + "-" + textOf(w.txt3zi), "5339-26-00");
     w.txtB_LostFocus();
     EXPECT_EQ(textOf(w.txt1zi), "");
 
     dialogs->expectMessage(Answer::OK, "エラー", "緯度の入力値がおかしい ？");
-    w.txtB->setText("90.0001");
-    enter = 13;
-    w.txtL_KeyPress(enter);
+    position("90.0001", "139.45");
     dialogs->expectMessage(Answer::OK, "エラー", "経度の入力値がおかしい ？");
-    w.txtB->setText("35");
-    w.txtL->setText("99.9999");
-    enter = 13;
-    w.txtL_KeyPress(enter);
+    position("35", "99.9999");
     EXPECT_EQ(textOf(w.txt1zi), "");
 
     w.cmdMesh_BL_Click();
@@ -188,11 +187,14 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     w.Option3->setChecked(true);
     w.Option3_Click();
     EXPECT_FALSE(w.Text3->isHidden());
-    w.Text1->setText("5339");
-    w.Text2->setText("45");
-    w.Text3->setText("12");
-    enter = 13;
-    w.Text3_KeyPress(enter);
+    const auto code = [&](std::initializer_list<std::pair<QLineEdit*, const char*>> pieces) {
+        for (const auto& [box, typed] : pieces) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::pressEnter();   // in the last piece
+    };
+    code({{w.Text1, "5339"}, {w.Text2, "45"}, {w.Text3, "12"}});
     EXPECT_EQ(textOf(w.txtB1), "  35°40′30″");
     EXPECT_EQ(textOf(w.txtL1), "139°39′ 0″");
     EXPECT_EQ(textOf(w.txtB3), "  35°41′ 0″");
@@ -202,16 +204,11 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     w.Option2->setChecked(true);
     w.Option2_Click();
     EXPECT_EQ(textOf(w.txtB1), "");
-    w.Text1->setText("5339");
-    w.Text2->setText("78");
     dialogs->expectMessage(Answer::OK, "エラー", "２次メッシュコードが存在しません。（00～77）");
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text1, "5339"}, {w.Text2, "78"}});
     EXPECT_EQ(textOf(w.txtB1), "");
-    w.Text2->setText("5");
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text2, "5"}});
     EXPECT_EQ(textOf(w.txtB1), "");
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
 }
@@ -219,25 +216,28 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
 TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
 {
     frmMesh_XY w;
-    w.load();
+    w.showModeless();
+    const auto code = [&](std::initializer_list<std::pair<QLineEdit*, const char*>> pieces) {
+        for (const auto& [box, typed] : pieces) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::pressEnter();   // in the last piece
+    };
     EXPECT_FALSE(w.cmdTouroku->isEnabled());
     EXPECT_FALSE(w.cmdHyouzi->isEnabled());
     EXPECT_TRUE(w.Option4->isChecked());
     ScopedDialogs dialogs;
     w.Option1->setChecked(true);
     w.Option1_Click();
-    w.Text1->setText("5339");
-    int enter = 13;
     dialogs->expectMessage(Answer::OK, "エラー", "座標系を選択してください。");
-    w.Text1_KeyPress(enter);
+    code({{w.Text1, "5339"}});
     EXPECT_FALSE(w.cmdTouroku->isEnabled());
 
     w.Combo1->setCurrentIndex(8);
     w.Combo1_Click();
     EXPECT_EQ(textOf(w.Text1), "");
-    w.Text1->setText("5339");
-    enter = 13;
-    w.Text1_KeyPress(enter);
+    code({{w.Text1, "5339"}});
     EXPECT_NEAR(zv::text::Val(textOf(w.txtB[1])), -73642.533, 0.0011);
     EXPECT_NEAR(zv::text::Val(textOf(w.txtL[6])), 15151.229, 0.0011);
     EXPECT_TRUE(w.cmdTouroku->isEnabled());
@@ -252,10 +252,7 @@ TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
     w.Option5->setChecked(true);
     w.Option2->setChecked(true);
     w.Option2_Click();
-    w.Text1->setText("5339");
-    w.Text2->setText("45");
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text1, "5339"}, {w.Text2, "45"}});
     EXPECT_EQ(textOf(w.txtL[1]).size(), 12u);  // the lower box holds X in mathematical axes
     w.cmdTouroku_Click();
 
