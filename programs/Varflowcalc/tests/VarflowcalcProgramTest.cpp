@@ -250,8 +250,12 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
             w.cmdWrite->click();
             w.txt_Q->setText("20");
             w.cmdWrite->click();
-            w.txt_N->setText("0.0125");
-            w.cmdWrite->click();
+            // The roughness typed, Enter on to 書き込み, and Enter writes the row.
+            keyboard::clickInto(w.txt_N);
+            keyboard::retypeInto(w.txt_N, "0.0125");
+            keyboard::pressEnter();
+            ASSERT_TRUE(keyboard::hasFocus(w.cmdWrite));
+            keyboard::pressEnter();
             EXPECT_EQ(ui::backColor(w.txt_Q), ui::vbWhite);
             EXPECT_THAT(lines(QF::kFileName),
                         ElementsAre(std::string(11, ' ') + "※※  不等流 流量データ作成  ※※       [ Varflowcalc_Q.dat ]",
