@@ -102,7 +102,8 @@ frmParcelmakerIn::frmParcelmakerIn(int16_t& titleWritten, QWidget* parent) : ui:
     for (const char* c : landCategories())
         Combo1->addItem(ui::qs(c));
     ui::onGotFocus(txtKakutiMei, [this] { ui::selectAll(txtKakutiMei); });
-    ui::onGotFocus(Combo1->lineEdit(), [this] { ui::selectAll(Combo1->lineEdit()); });
+    // The combo box, not its line edit, receives the focus and the keys.
+    ui::onGotFocus(Combo1, [this] { ui::selectAll(Combo1->lineEdit()); });
     ui::onLostFocus(txtKakutiMei, [this] { txtKakutiMei_LostFocus(); });
     ui::onKeyPress(txtKakutiMei, [this](int& key) {
         if (key == 13) {

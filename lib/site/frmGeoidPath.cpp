@@ -21,6 +21,8 @@ const char* const DialogTitles[3] = {
     "ジオイド・モデル（ジオイド高＋基準面補正量）のファイル名を指定してください。",
 };
 
+constexpr const char* kNotSet = "ジオイド・モデルが設定されていません。";
+
 std::string& modelPath(int model)
 {
     auto& s = gs();
@@ -89,6 +91,9 @@ void frmGeoidPath::Form_Load()
     lblGeoid_2->setText(ui::qs(s.GeoidFile2));
     lblGeoid_3->setText(ui::qs(s.GeoidFile3));
     txtGeoidVersion->setText(ui::qs(s.GeoidVersion));
+    // The design's "が設定されています。" reads on from the paths above; with the two
+    // models the programs need not both set, the window says so instead.
+    lblKekka->setText(ui::qs(s.GeoidFile1.empty() || s.GeoidFile2.empty() ? kNotSet : "が設定されています。"));
 }
 
 void frmGeoidPath::writeSettings()
@@ -101,11 +106,13 @@ void frmGeoidPath::cmdGeoid_Click(int model)
 {
     QLabel* label = model == 1 ? lblGeoid_1 : model == 2 ? lblGeoid_2 : lblGeoid_3;
     try {
-        modelPath(model).clear();
-        label->clear();
         const std::string path =
             ui::DialogService::instance().openFile(DialogTitles[model - 1], gs().ProgramFolder,
                                                   {{"(*.isg)", "*.isg"}, {"全てのファイル (*.*)", "*"}}, this);
+        // A cancelled dialog chose nothing: the model set before stays, in the window and
+        // in the file, and nothing is reported as set.
+        if (path.empty())
+            return;
         modelPath(model) = path;
         label->setText(ui::qs(path));
         lblKekka->setText(ui::qs("が設定されました。"));

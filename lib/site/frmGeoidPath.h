@@ -1,7 +1,8 @@
 #pragma once
 // The geoid model files (geoid height, reference-surface correction, both combined) and
-// the model's version name, kept in GeoidPath.sav. Each "参照" writes the file at once;
-// "了解" requires the first two models and the version name.
+// the model's version name, kept in GeoidPath.sav. Each file chosen by "参照" is written
+// at once (a cancelled choice changes nothing); "了解" requires the first two models and
+// the version name.
 #include "ui/Form.h"
 
 class QLabel;

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -130,7 +132,10 @@ void Panel::resizeEvent(QResizeEvent* event) {
 }
 
 QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {
-    return made(new QPushButton(qs(caption), parent), name, at);
+    auto* button = made(new QPushButton(qs(caption), parent), name, at);
+    // Qt lets Enter press only the buttons of a dialog; the windows are not dialogs.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text) {
@@ -433,6 +438,21 @@ void enterMovesTo(QWidget* control, std::function<QWidget*()> next) {
 
 void enterMovesTo(QWidget* control, QWidget* next) {
     enterMovesTo(control, [next] { return next; });
+}
+
+void focusAndActivate(QWidget* control) {
+    if (!control) return;
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+            break;
+        }
+    QWidget* window = control->window();
+    if (window->isVisible() && QApplication::activeWindow() != window) {
+        window->raise();
+        window->activateWindow();
+    }
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 std::string arrayName(std::string_view name, int index) {

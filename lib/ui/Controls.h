@@ -52,6 +52,9 @@ private:
     QLabel* caption_;
 };
 
+// A command button. Enter on it, when it has the focus, presses it as Space does (in
+// every window, not only in dialogs), so that an Enter chain ending on a button presses
+// it; a key handler on the button that swallows Enter keeps Enter for itself.
 QPushButton* makeButton(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at);
 // A one-line text box.
 QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text = {});
@@ -146,6 +149,12 @@ void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 // for a target that depends on the window's state).
 void enterMovesTo(QWidget* control, std::function<QWidget*()> next);
 void enterMovesTo(QWidget* control, QWidget* next);
+
+// Gives `control` the keyboard focus and makes its window the active one (the frame's
+// active child window too, inside a multi-document frame), as a click on the control
+// would: a point picked in a plot that moves the focus to a box of another window must
+// leave the user typing into that box, not into the plot.
+void focusAndActivate(QWidget* control);
 
 // The name of element `index` of a control array: "Option1[2]".
 std::string arrayName(std::string_view name, int index);

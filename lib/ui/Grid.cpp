@@ -393,8 +393,12 @@ void Grid::SetActiveCell(int col, int row) {
     if (rowCount() == 0 || columnCount() == 0) return;
     row = std::clamp(row, 1, rowCount());
     col = std::clamp(col, 1, columnCount());
+    // The highlight of a single cell follows the cursor, as moving with the keys makes
+    // it: left behind, it shows the user the cell where typing stopped as the active one.
+    // A block the program selected stays selected.
+    const bool followsCursor = !selectionModel() || selectionModel()->selectedIndexes().size() <= 1;
     reverting_ = true;
-    setCurrentCell(row - 1, col - 1, QItemSelectionModel::NoUpdate);
+    setCurrentCell(row - 1, col - 1, followsCursor ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     reverting_ = false;
     scrollToItem(itemAt0(col, row, true));
 }
@@ -466,7 +470,7 @@ void Grid::SelectBlock(int col, int row, int col2, int row2) {
 
 void Grid::DeselectBlock() { clearSelection(); }
 
-void Grid::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void Grid::SetFocus() { focusAndActivate(this); }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
     if (onKeyDown) onKeyDown(vbKeyCode(event->key()), shiftOf(event->modifiers()));

@@ -108,6 +108,7 @@ public:
     // Selects a block of cells (-1 for every row or column) and ends the selection.
     void SelectBlock(int col, int row, int col2, int row2);
     void DeselectBlock();
+    // Takes the focus, making its window the active one (a pick in another window moves on here).
     void SetFocus();
 
     // What typing `typed` into the cell and confirming it does: the cell's type checks

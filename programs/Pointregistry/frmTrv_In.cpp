@@ -457,7 +457,8 @@ void frmTrv_In::List1_Click(int row)
             del->Text2->clear();
         } else {
             del->Text2->setText(QString::number(n));
-            del->cmdOK->setFocus(Qt::OtherFocusReason);
+            // The second pick was made in this list: the delete window takes the next Enter.
+            ui::focusAndActivate(del->cmdOK);
         }
         PickCount = 1 - PickCount;
         return;

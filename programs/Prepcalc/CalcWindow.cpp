@@ -51,8 +51,9 @@ bool CalcWindow::isChecked(std::string_view name) const
 
 void CalcWindow::setFocusTo(std::string_view name)
 {
+    // Picks in the point list move the focus here too: the window becomes the active one.
     if (QWidget* c = control(name))
-        c->setFocus();
+        ui::focusAndActivate(c);
 }
 
 void CalcWindow::clearList(std::string_view name)

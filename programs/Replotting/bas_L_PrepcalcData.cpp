@@ -38,9 +38,10 @@ bool boxEmpty(QWidget* w, const char* name)
     return !b || b->text().isEmpty();
 }
 
+// The pick was made in the plot: the window taking the next typing becomes the active one.
 void focus(QWidget* w, const char* name)
 {
-    if (QWidget* c = w->findChild<QWidget*>(name)) c->setFocus();
+    if (QWidget* c = w->findChild<QWidget*>(name)) ui::focusAndActivate(c);
 }
 
 void prompt(QWidget* w, const char* text)

@@ -173,7 +173,7 @@ frmRoadprofileSyuboData::frmRoadprofileSyuboData(QWidget* parent) : ui::Form(par
     ui::enterMovesTo(txtTD, txtBs);
     ui::enterMovesTo(txtBs, txtFs);
     ui::onKeyPress(txtFs, [this](int& k) { txtFs_KeyPress(k); });
-    ui::onKeyPress(Combo1->lineEdit(), [this](int& k) { Combo1_KeyPress(k); });
+    ui::onKeyPress(Combo1, [this](int& k) { Combo1_KeyPress(k); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List2_Click(List2->row(item)); });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });

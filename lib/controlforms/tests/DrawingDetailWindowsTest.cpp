@@ -17,9 +17,12 @@
 #include "controlforms/frmTrvSokutenSyousai.h"
 #include "controlforms/frmTrvWakuSyousai.h"
 #include "dxf/bas_Pointdrafter.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::controlforms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ui::Answer;
 
@@ -66,11 +69,16 @@ TEST_F(DetailWindowTest, PaperEntriesFillTheirSizeAndAGivenSizeIsTyped)
     w.Combo1_Click();
     EXPECT_EQ(text(w.txtYousiTate), "");
     EXPECT_TRUE(w.txtYousiTate->isEnabled());
-    w.txtYousiTate->setText("500");
-    w.txtYousiYoko->setText("700.5");
-    w.txtL->setText("12.5");
-    w.txtUe->setText("13.5");
-    w.cmdEND->click();
+    // Typed with Enter alone down the chain to ＯＫ, which Enter presses.
+    keyboard::clickInto(w.txtYousiTate);
+    for (const auto& [box, typed] : {std::pair<QLineEdit*, const char*>{w.txtYousiTate, "500"},
+                                     {w.txtYousiYoko, "700.5"}, {w.txtL, "12.5"}, {w.txtUe, "13.5"}}) {
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    keyboard::pressEnter(3);   // the right and bottom margins and the north arrow as shown
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdEND));
+    keyboard::pressEnter();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(saved("Trv_WakuSettei.sav"),
               (std::vector<std::string>{"1", "指定ｻｲｽﾞ", "500", "700", "16777215", "1", "12", "14", "10", "10", "1"}));
@@ -183,8 +191,10 @@ TEST_F(DetailWindowTest, SightLineWindowStoresTheStubAndTheClipSwitch)
     EXPECT_FALSE(w.fraNoClip->isVisibleTo(&w));
     w.Check1->click();
     EXPECT_TRUE(w.fraNoClip->isVisibleTo(&w));
-    w.txtKesenTyo->setText("10.5");
-    w.cmdEND->click();
+    keyboard::clickInto(w.txtKesenTyo);
+    keyboard::retypeInto(w.txtKesenTyo, "10.5");
+    keyboard::pressEnter(2);   // on to ＯＫ, which stores
+    EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(saved("Trv_KessenSettei.sav"), (std::vector<std::string>{"1", "10", "0", "0"}));
 }
 

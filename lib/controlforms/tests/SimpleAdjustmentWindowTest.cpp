@@ -20,9 +20,12 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::controlforms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using site::gs;
@@ -89,11 +92,16 @@ TEST_F(SimpleAdjustmentWindowTest, WithoutAGradeOnlyTheWarningIsShown) {
 
 TEST_F(SimpleAdjustmentWindowTest, ACompleteRunRecordsTheKindStoresTheCoordinatesAndSaysSo) {
     form_->Option5->click();
-    form_->txtNen->setText("2026");
-    form_->txtTuki->setText("12");
-    form_->txtDay->setText("17");
+    // The date typed with Enter alone, on to 計算開始, which Enter starts.
+    keyboard::clickInto(form_->txtNen);
+    for (const auto& [box, typed] : {std::pair<QLineEdit*, const char*>{form_->txtNen, "2026"},
+                                     {form_->txtTuki, "12"}, {form_->txtDay, "17"}}) {
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    ASSERT_TRUE(keyboard::hasFocus(form_->cmdStart));
     answerAll();
-    form_->cmdStart_Click();
+    keyboard::pressEnter();
     EXPECT_EQ(gs().AbortFlag, 0);
     EXPECT_NEAR(text::Val(gs().CalcDate), 2026.1217, 1e-9);   // opens the result tables
     EXPECT_EQ(gs().AdjustKind, 2);

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTextEdit>
 #include <memory>
 
@@ -21,9 +20,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 const std::string kBanner = "                    ※※  中心線データ作成  ※※           [ AxialineData.dat ]";
 
@@ -131,8 +133,9 @@ TEST_F(AxialineWindowTest, WritingAgainAppendsABlockNumberedFromZero) {
 TEST_F(AxialineWindowTest, EnterInTheRouteNameFitsItToThirtyFourColumns) {
     show();
     const std::string longName = "一二三四五六七八九十一二三四五六七八";   // 36 columns
-    w().txtRosenMei->setPlainText(ui::qs(longName));
-    QTest::keyClick(w().txtRosenMei, Qt::Key_Return);
+    keyboard::clickInto(w().txtRosenMei);
+    keyboard::type(longName);
+    keyboard::pressEnter();
     EXPECT_EQ(w().txtRosenMei->toPlainText().toStdString(), "一二三四五六七八九十一二三四五六七");
     int key = 13;
     w().txtTD_KeyPress(key);

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QRadioButton>
-#include <QTest>
 
 #include "forms/EntryData.h"
 #include "forms/frmFreewalk_Data.h"
@@ -21,9 +20,12 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using ui::Answer;
@@ -219,19 +221,17 @@ TEST_F(FreewalkWindowTest, EnterWalksTheBoxesAndTheGridTakesTheStartPoint) {
     w.showModeless();
     QApplication::setActiveWindow(&w);
     w.Option1->click();  // direction angle: txtY0 is skipped
-    ASSERT_TRUE(w.txtName0->hasFocus());
-    w.txtName0->setText("K1");
-    QTest::keyClick(w.txtName0, Qt::Key_Return);
-    ASSERT_TRUE(w.txtX0->hasFocus());
-    w.txtX0->setText("35.0423");
-    QTest::keyClick(w.txtX0, Qt::Key_Return);
-    ASSERT_TRUE(w.txtName1->hasFocus());
+    ASSERT_TRUE(keyboard::hasFocus(w.txtName0));
+    keyboard::enterInto(w.txtName0, "K1");
+    keyboard::enterInto(w.txtX0, "35.0423");
+    ASSERT_TRUE(keyboard::hasFocus(w.txtName1));
     EXPECT_EQ(w.txtX0->text().toStdString(), " 35.0423");  // rewritten on leaving
-    w.txtName1->setText("K2");
-    QTest::keyClick(w.txtName1, Qt::Key_Return);
-    QTest::keyClick(w.txtX1, Qt::Key_Return);
+    keyboard::enterInto(w.txtName1, "K2");
+    ASSERT_TRUE(keyboard::hasFocus(w.txtX1));
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtX1->text().toStdString(), "       0.000");
-    QTest::keyClick(w.txtY1, Qt::Key_Return);
+    ASSERT_TRUE(keyboard::hasFocus(w.txtY1));
+    keyboard::pressEnter();
     EXPECT_EQ(w.SS1->GetText(1, 1), "K2");
 }
 

@@ -5,15 +5,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "forms/HeaderBoxes.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 TEST(HeaderBoxes, EnterFitsTheTextToTenColumnsAndMovesOn)
 {
@@ -41,18 +43,19 @@ TEST(HeaderBoxes, EnterFitsTheTextToTenColumnsAndMovesOn)
         fitTenColumnsOnEnter({{date, model}, {model, ok}});
         window.show();
         QApplication::setActiveWindow(&window);
-        date->setFocus();
-        date->setText(ui::qs(c.typed));
-        QTest::keyClick(date, Qt::Key_A);  // any other key types as usual
+        int pressed = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+        keyboard::clickInto(date);
+        keyboard::typeInto(date, c.typed);
+        keyboard::type("a");   // any other key types as usual
         EXPECT_EQ(date->text().toStdString(), std::string(c.typed) + "a");
-        date->setText(ui::qs(c.typed));
-        QTest::keyClick(date, Qt::Key_Return);
+        keyboard::press(Qt::Key_Backspace);
+        keyboard::pressEnter();
         EXPECT_EQ(date->text().toStdString(), c.shown);
-        EXPECT_TRUE(model->hasFocus());
-        model->setText("X");
-        QTest::keyClick(model, Qt::Key_Return);
+        keyboard::enterInto(model, "X");
         EXPECT_EQ(model->text().toStdString(), "X         ");
-        EXPECT_TRUE(ok->hasFocus());
+        EXPECT_TRUE(keyboard::hasFocus(ok));
+        EXPECT_EQ(pressed, 0);
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 #include "LongitudinalSurveys.h"
 #include "TempFolder.h"
@@ -20,9 +19,12 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -101,8 +103,9 @@ TEST_F(LongitudinalDialogTest, EnterLeavesTheWholeNumberOfTheTolerance)
         const char* left;
     };
     for (const Case& c : {Case{"7.5", "8"}, Case{"6.5", "6"}, Case{"abc", "0"}, Case{"12", "12"}, Case{"99999", "0"}}) {
-        w.txtSeigen->setText(c.typed);
-        QTest::keyClick(w.txtSeigen, Qt::Key_Return);
+        keyboard::clickInto(w.txtSeigen);
+        keyboard::retypeInto(w.txtSeigen, c.typed);
+        keyboard::pressEnter();
         EXPECT_EQ(w.txtSeigen->text().toStdString(), c.left) << c.typed;
     }
 }

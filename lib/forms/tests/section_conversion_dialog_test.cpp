@@ -18,9 +18,12 @@
 #include "site/frmKaniGosa.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::Contains;
 
@@ -80,8 +83,9 @@ TEST_F(SectionConversionDialogTest, ShowsTheKindsNamesAndFile)
 TEST_F(SectionConversionDialogTest, EnterFitsTheNameTo34Columns)
 {
     frmRoadsectionDataMak& w = open();
-    w.txtRosenMei->setPlainText(QString::fromStdString(std::string(30, 'A') + "多摩川"));
-    w.txtRosenMei_Enter();
+    keyboard::clickInto(w.txtRosenMei);
+    keyboard::type(std::string(30, 'A') + "多摩川");
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtRosenMei->toPlainText().toStdString(), std::string(30, 'A') + "多摩");
 }
 

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 #include "TempFolder.h"
 #include "forms/SectionDetailForm.h"
@@ -21,9 +20,12 @@
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ui::Answer;
 
@@ -184,24 +186,26 @@ TEST_F(SectionDrafterFormTest, EndButtonUnloadsTheWindowAndClosesTheProgramHoldi
     }
 }
 
-TEST_F(SectionDrafterFormTest, EnterInADetailWindowWalksTheBoxesToOkAndOnlyMoves)
+TEST_F(SectionDrafterFormTest, EnterInADetailWindowWalksTheBoxesToOkWhichEnterPresses)
 {
     TrialDetail d([] { steps.push_back("cue"); }, nullptr);
     d.showModeless();
-    QApplication::setActiveWindow(&d);
     steps.clear();
-    d.txtA->setText("12.5");
-    d.txtA->setFocus();
-    ASSERT_TRUE(d.txtA->hasFocus());
-    QTest::keyClick(d.txtA, Qt::Key_Return);
-    ASSERT_TRUE(d.txtB->hasFocus());
-    QTest::keyClick(d.txtB, Qt::Key_Return);
-    EXPECT_TRUE(d.cmdEND->hasFocus());
-    EXPECT_TRUE(steps.empty());   // Enter takes nothing
+    keyboard::clickInto(d.txtA);
+    keyboard::enterInto(d.txtA, "12.5");
+    ASSERT_TRUE(keyboard::hasFocus(d.txtB));
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(d.cmdEND));
+    EXPECT_TRUE(steps.empty());   // the boxes' Enter only moves on
     EXPECT_TRUE(d.isLoaded());
     // Focus selects the whole text, ready to be typed over.
     d.txtA->setFocus();
     EXPECT_EQ(d.txtA->selectedText(), "12.5");
+    // Enter on OK takes the settings and closes the window.
+    d.cmdEND->setFocus();
+    keyboard::pressEnter();
+    EXPECT_EQ(steps, (std::vector<std::string>{"take", "cue", "save"}));
+    EXPECT_FALSE(d.isLoaded());
 }
 
 TEST_F(SectionDrafterFormTest, DetailOkTakesCuesAndSavesOrOnAnErrorKeepsTheWindowAndSavesNothing)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -19,9 +20,12 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ui::Answer;
@@ -146,6 +150,44 @@ TEST_F(HandEntryTest, BothSidesOfAStationThenASecondStationOnTheResultPage)
                                   "Xy3, LP           ,     0.000,    10.000,    10.150, 1        ,",
                                   "XyR, A1           ,     5.000,     9.500,          ,          ,", "LeE," + kSep59,
                                   "End,,,,,,,,*** DATA END ***"));
+}
+
+// Typing stops somewhere in the grid; after 書き込み the next station starts in the
+// first cell of the cleared grid.
+TEST_F(HandEntryTest, AfterTheWriteTheGridStartsAgainAtItsFirstCell)
+{
+    auto& w = open(2, 0);
+    w.txtRosenMei->setPlainText("一級河川");
+    station("No.1", false);
+    w.txtDate->setText("2026/04/01");
+    w.SSTab->setCurrentIndex(1);
+    keyboard::clickInto(w.SS2);
+    w.SS2->SetActiveCell(1, 1);
+    for (const char* cell : {"LPT", "", "1.234", "", "", "LPG", "0.000", "", "1.500"}) {
+        keyboard::type(cell);
+        keyboard::press(Qt::Key_Tab);
+    }
+    keyboard::type("1");   // the last cell is still being typed when 書き込み is clicked
+    ASSERT_EQ(w.SS2->GetText(1, 2), "LPG");
+    keyboard::clickInto(w.cmdWrite);
+    keyboard::pressEnter();
+    EXPECT_EQ(w.SS2->GetText(1, 1), "");
+    EXPECT_EQ(w.SS2->GetText(1, 2), "");
+    EXPECT_EQ(w.SS2->ActiveRow(), 1);
+    EXPECT_EQ(w.SS2->ActiveCol(), 1);
+    // The highlighted cell is the active one, not the one where typing stopped.
+    const QModelIndexList selected = w.SS2->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 0);
+    EXPECT_EQ(selected[0].column(), 0);
+    // The cursor the user sees is there too: typing goes into row 1, column 1.
+    EXPECT_TRUE(keyboard::hasFocus(w.SS2));
+    keyboard::type("A1");
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(w.SS2->GetText(1, 1), "A1");
+    const auto written = lines();
+    ASSERT_GE(written.size(), 9u);
+    EXPECT_EQ(written[8], "LeR, LPG          ,     0.000,          ,     1.500, 1        ,");
 }
 
 TEST_F(HandEntryTest, MissingEntriesStopTheWrite)

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTextEdit>
 
 #include "forms/TenkanDataFile.h"
@@ -21,9 +20,12 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::forms {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ui::Answer;
 using ui::Icon;
@@ -273,13 +275,14 @@ TEST_F(TenkanWindowTest, LocalSystemFixesBothHeightsAtZero) {
 TEST_F(TenkanWindowTest, EnterInTheRouteNameKeepsThirtyFourColumns) {
     frmKyoukaiTenkanData w;
     w.showModeless();
-    w.txtRosenMei->setPlainText(QString(40, QChar('r')));
-    QTest::keyClick(w.txtRosenMei, Qt::Key_Return);  // swallowed: no line break
+    keyboard::clickInto(w.txtRosenMei);
+    keyboard::type(std::string(40, 'r'));
+    keyboard::pressEnter();  // swallowed: no line break
     EXPECT_EQ(w.txtRosenMei->toPlainText(), QString(34, QChar('r')));
-    int key = 13;
     // 18 full-width characters (36 columns): 17 stay, the blank of the cut goes.
-    w.txtRosenMei->setPlainText(QString(18, QChar(0x8DEF)));
-    w.txtRosenMei_KeyPress(key);
+    keyboard::clickInto(w.txtRosenMei);
+    keyboard::retypeInto(w.txtRosenMei, QString(18, QChar(0x8DEF)).toStdString());
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtRosenMei->toPlainText(), QString(17, QChar(0x8DEF)));
 }
 

@@ -19,7 +19,9 @@
 #include "site/frmS_Kanrisya.h"
 #include "site/frmS_Wareki.h"
 #include "text/Cp932.h"
+#include "ui/Controls.h"
 #include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::site {
@@ -30,6 +32,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
+namespace keyboard = ui::testing::keyboard;
 
 using SettingsWindowsTest = testing::SiteFilesTest;
 
@@ -65,6 +68,22 @@ TEST_F(SettingsWindowsTest, EraWindowShowsTheEraYearAndKeepsTheEra)
     EXPECT_EQ(text(again.txtWareki), " 6");
 }
 
+TEST_F(SettingsWindowsTest, EraIsTypedWithEnterAloneDownToItsOkButton)
+{
+    const int year = QDate::currentDate().year();
+    frmS_Wareki w;
+    w.showModeless();
+    keyboard::clickInto(w.txtNengou);
+    keyboard::enterInto(w.txtNengou, "令和");
+    keyboard::enterInto(w.txtNensa, std::to_string(year - 6));
+    EXPECT_EQ(text(w.txtWareki), " 6");
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdEnd));
+    keyboard::pressEnter();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"),
+              text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
+}
+
 TEST_F(SettingsWindowsTest, BlankEraNameLeavesTheOffsetFieldsEmptyNextTime)
 {
     writeEraFile({"   ", 2018});
@@ -94,13 +113,36 @@ TEST_F(SettingsWindowsTest, AdministratorDefaultIsWrittenOnlyByRegistering)
               text::toCp932("\"（  測量計算ソフト Zorvatrine  ）\"\r\n\" 鈴木 \"\r\n"));
 }
 
+TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
+{
+    frmS_Kanrisya w;
+    w.showModeless();
+    keyboard::clickInto(w.txtKaisya);
+    keyboard::enterInto(w.txtKaisya, "測量社");
+    keyboard::enterInto(w.txtKanrisya, "山田");
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdTouroku));
+    keyboard::pressEnter();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
+}
+
 TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
 {
     frmGeoidPath w;
     w.showModeless();
     EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    const ui::LabelLayout notSet = ui::layoutLabel(w.lblKekka, w.lblKekka->font(), w.lblKekka->text());
+    EXPECT_TRUE(notSet.fits()) << notSet.oneLineWidth << " of " << notSet.boxWidth;
 
     ScopedDialogs dialogs;
+    // Cancelled before anything was chosen: nothing is set, nothing written or reported.
+    dialogs->expectOpenFile("");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "");
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
+
     dialogs->expectOpenFile("/models/gsigeo,2024.isg", "ジオイド・モデル（ジオイド高）のファイル名を指定してください。");
     dialogs->expectOpenFile("/models/hosei.isg", "ジオイド・モデル（基準面補正量）のファイル名を指定してください。");
     w.cmdGeoid_1->click();
@@ -115,21 +157,15 @@ TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
     EXPECT_EQ(saved->GeoidFile1, "/models/gsigeo,2024.isg");
     EXPECT_EQ(saved->GeoidFile2, "/models/hosei.isg");
 
-    // A cancelled choice empties that model and writes the file at once.
+    // A cancelled choice keeps the model chosen before, in the window and in the file.
+    const std::string before = readBytes(programFolder() / "GeoidPath.sav");
+    w.lblKekka->clear();
     dialogs->expectOpenFile("");
     w.cmdGeoid_2->click();
-    EXPECT_EQ(readGeoidPathFile()->GeoidFile2, "");
-
-    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定",
-                           "ジオイド・モデル（基準面補正量）が設定されていません。\n\n"
-                           "「参照」でジオイド・モデル（基準面補正量）のファイル名を指定してください。");
-    w.cmdEnd->click();
-    EXPECT_EQ(dialogs->records().back().icon, Icon::Exclamation);
+    EXPECT_EQ(text(w.lblGeoid_2), "/models/hosei.isg");
     EXPECT_EQ(text(w.lblKekka), "");
-    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), before);
 
-    dialogs->expectOpenFile("/models/hosei.isg");
-    w.cmdGeoid_2->click();
     dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("バージョン名が入力されていません。"));
     w.cmdEnd->click();
     w.cmdHyouzyun->click();
@@ -148,11 +184,28 @@ TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)
     EXPECT_EQ(text(w.lblGeoid_1), "/a.isg");
     EXPECT_EQ(text(w.lblGeoid_3), "/c.isg");
     EXPECT_EQ(text(w.txtGeoidVersion), "版");
+    EXPECT_EQ(text(w.lblKekka), "が設定されています。");
     ScopedDialogs dialogs;
     dialogs->expectOpenFile("");
-    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("ジオイド高）が設定されていません。"));
     w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "/a.isg");
     w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readGeoidPathFile()->GeoidFile1, "/a.isg");
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowSaysSoWhenARequiredModelIsMissing)
+{
+    writeGeoidPathFile({"/a.isg", "", "/c.isg", "版"});
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("基準面補正量）が設定されていません。"));
+    w.cmdEnd->click();
+    EXPECT_EQ(dialogs->records().back().icon, Icon::Exclamation);
+    EXPECT_EQ(text(w.lblKekka), "");
+    EXPECT_TRUE(w.isLoaded());
 }
 
 TEST_F(SettingsWindowsTest, GeoidWindowKeepsTheModelsOfAShortFileWhenAChoiceRewritesIt)

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <filesystem>
 
@@ -29,6 +28,7 @@
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::site {
@@ -41,6 +41,7 @@ using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedModals;
+namespace keyboard = ui::testing::keyboard;
 
 std::vector<std::string> lines(const QListWidget* list)
 {
@@ -327,6 +328,34 @@ TEST_F(SiteManagerTest, NewSiteIsSavedAndListedWithNoSitePickedAfterwards)
     EXPECT_EQ(gs().GenbaName, "");
 }
 
+TEST_F(SiteManagerTest, NewSiteIsMadeByTheEnterChainAlone)
+{
+    frmGenbaKanri m;
+    m.showModeless();
+    ScopedModals modals;
+    modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
+        keyboard::clickInto(w.txtGenbamei);
+        keyboard::enterInto(w.txtGenbamei, "New1");
+        keyboard::enterInto(w.txtBikou, "remark");
+        keyboard::retypeInto(w.txtTrvmax, "1000");
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w.Combo1));
+        keyboard::pressEnter(2);   // the coordinate system and the date as proposed
+        keyboard::enterInto(w.txtSagyou, "基準点測量");
+        keyboard::enterInto(w.txtKanrisya, "山田");
+        EXPECT_TRUE(keyboard::hasFocus(w.cmdOk));
+        keyboard::pressEnter();
+        EXPECT_FALSE(w.isLoaded());
+    });
+    m.cmdSinki->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(fs::file_size(rootPath() / "New1" / "Trvxyz.sav"), 45000u);
+    const GenbaInfo info = readGenbaInfo(rootPath() / "New1");
+    EXPECT_THAT(info.WorkName, StartsWith("基準点測量"));
+    EXPECT_THAT(info.Administrator, StartsWith("山田"));
+    EXPECT_EQ(lines(shown(m)).size(), 1u);
+}
+
 TEST_F(SiteManagerTest, RefusedEntriesKeepTheWindowOpenAndWriteNothing)
 {
     frmGenbaKanri m;
@@ -376,15 +405,14 @@ TEST_F(SiteManagerTest, EnterFitsTheFieldsAndLeavingAnOversizedCapacityWarns)
     dialogs->expectMessage(Answer::OK, "エラー", "点数オーバーフロー");
     ScopedModals modals;
     modals.expect<frmGenbaSettei>([](frmGenbaSettei& w) {
-        w.txtGenbamei->setText("長い現場名の例です");
-        QTest::keyClick(w.txtGenbamei, Qt::Key_Return);
+        keyboard::clickInto(w.txtGenbamei);
+        keyboard::enterInto(w.txtGenbamei, "長い現場名の例です");
         EXPECT_EQ(w.txtGenbamei->text().toStdString(), "長い現場名の例で");
         EXPECT_EQ(gs().GenbaName, "長い現場名の例で");
-        w.txtSagyou->setText(QString(60, QChar('w')));
-        QTest::keyClick(w.txtSagyou, Qt::Key_Return);
+        keyboard::clickInto(w.txtSagyou);
+        keyboard::enterInto(w.txtSagyou, std::string(60, 'w'));
         EXPECT_EQ(w.txtSagyou->text().size(), 50);
-        w.txtKanrisya->setText("ab");
-        QTest::keyClick(w.txtKanrisya, Qt::Key_Return);
+        keyboard::enterInto(w.txtKanrisya, "ab");
         EXPECT_EQ(w.txtKanrisya->text().toStdString(), "ab    ");
         w.txtTrvmax->setText("100000");
         w.txtTrvmax_LostFocus();

@@ -4,6 +4,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
 #include "ui/Twips.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -25,6 +25,7 @@
 
 using namespace zv::ui;
 using namespace zv::ui::testing;
+namespace keyboard = zv::ui::testing::keyboard;
 
 TEST(Twips, ConvertToPixelsRoundingHalvesToEven) {
     struct Case {
@@ -210,8 +211,9 @@ TEST(Form, KeyPressHandlerSeesEnterAndCanSwallowOrReplaceKeys) {
         if (key == 'a') key = 'A';       // replaced by another character
         if (key == '!') key = 0;         // refused
     });
-    QTest::keyClicks(form.txtName, "a!b");
-    QTest::keyClick(form.txtName, Qt::Key_Return);
+    keyboard::clickInto(form.txtName);
+    keyboard::type("a!b");
+    keyboard::pressEnter();
     EXPECT_EQ(form.txtName->text(), QString("Ab"));
     EXPECT_EQ(seen, (std::vector<int>{'a', 'A', '!', 'b', 13}));
 }

@@ -1,11 +1,11 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace zv::ui;
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace {
 
@@ -64,19 +65,6 @@ public:
 
 using Col = std::vector<std::string>;
 
-// Types text key by key; characters beyond ASCII come as input-method commits, as
-// Japanese input does.
-void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(w, c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(w, &commit);
-        }
-    }
-}
 
 // The editor the grid has open (closed ones linger until deleted).
 template <class T>
@@ -238,9 +226,9 @@ TEST(Grid, TypingIntoTheCellEditorIsCheckedByTheCellType) {
     g.editItem(g.item(0, 0));
     auto* edit = openEditor<QLineEdit>(g);
     ASSERT_NE(edit, nullptr);
-    typeText(edit, "あいうえおかき");
+    keyboard::typeInto(edit, "あいうえおかき");
     EXPECT_EQ(edit->text(), QString("あいうえお"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    keyboard::pressEnter();
     QCoreApplication::processEvents();  // the view confirms an edit queued
     EXPECT_EQ(g.GetText(1, 1), "あいうえお");
 
@@ -249,9 +237,9 @@ TEST(Grid, TypingIntoTheCellEditorIsCheckedByTheCellType) {
     g.editItem(g.item(0, 1));
     edit = openEditor<QLineEdit>(g);
     ASSERT_NE(edit, nullptr);
-    typeText(edit, "1a2.3456");
+    keyboard::typeInto(edit, "1a2.3456");
     EXPECT_EQ(edit->text(), QString("12.345"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    keyboard::pressEnter();
     QCoreApplication::processEvents();  // the view confirms an edit queued
     EXPECT_EQ(g.GetText(2, 1), "12.345");
 
@@ -259,8 +247,8 @@ TEST(Grid, TypingIntoTheCellEditorIsCheckedByTheCellType) {
     g.editItem(g.item(0, 1));
     edit = openEditor<QLineEdit>(g);
     ASSERT_NE(edit, nullptr);
-    edit->setText("1234");
-    QTest::keyClick(edit, Qt::Key_Return);
+    keyboard::retypeInto(edit, "1234");
+    keyboard::pressEnter();
     QCoreApplication::processEvents();  // the view confirms an edit queued
     EXPECT_EQ(g.GetText(2, 1), "12.345");
     EXPECT_EQ(changes, 2);
@@ -331,11 +319,11 @@ TEST(Grid, KeysClicksAndFocusReachTheHandlers) {
     };
     g.SetFocus();
     EXPECT_EQ(gotFocus, 1);
-    QTest::keyClick(&g, Qt::Key_Return);
+    keyboard::pressEnter();
     EXPECT_EQ(keys, std::vector<int>{13});
     // Typing opens the cell editor: its keys reach the handler too, and the focus
     // inside the grid is still the grid's.
-    QTest::keyClick(&g, 'K');
+    keyboard::type("K");
     EXPECT_EQ(keys, (std::vector<int>{13, 'K'}));
     EXPECT_EQ(lostFocus, 0);
     txtOther->setFocus();

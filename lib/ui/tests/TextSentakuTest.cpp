@@ -3,15 +3,16 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace zv::ui;
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(TextSentaku, SelectsTheWholeEntryAndGivesItTheFocus) {
     EXPECT_EQ(form.txtX->selectedText(), QString("-1234.567"));
     EXPECT_EQ(form.txtX->selectionStart(), 0);
 
-    QTest::keyClicks(form.txtX, "12.5");
+    keyboard::typeInto(form.txtX, "12.5");
     EXPECT_EQ(form.txtX->text(), QString("12.5"));
 
     form.txtMemo->setPlainText("全角 text");

@@ -7,15 +7,17 @@
 #include "frmAxialine_toTrv.h"
 #include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace zv::axialine::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using section::AxialineRecord;
 using ui::Answer;
@@ -161,12 +163,11 @@ TEST_F(AxialineRegistrationTest, TheStartBoxSelectsItsTextAndEnterMovesToOk)
     setLastNo(990);
     const std::string before = pointFile();
     auto w = open();
-    QApplication::setActiveWindow(w.get());
-    w->cmdCAN->setFocus();
-    w->Text1->setFocus();
+    keyboard::clickInto(w->cmdCAN);
+    keyboard::clickInto(w->Text1);
     EXPECT_EQ(w->Text1->selectedText().toStdString(), "991");
-    QTest::keyClick(w->Text1, Qt::Key_Return);
-    EXPECT_TRUE(w->cmdOK->hasFocus());
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdOK));
     EXPECT_TRUE(w->isLoaded());
     EXPECT_EQ(pointFile(), before);
 }
@@ -191,10 +192,13 @@ TEST_F(AxialineRegistrationTest, AnEarlierStartReplacesPointsAndKeepsTheLastNumb
     section::writeAxialineRecords(folder(), thirtyPoints());
     setLastNo(500);
     auto w = open();
-    w->Text1->setText("10");
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "座標ファイル", "39 番まで書き込まれました。");
-    w->cmdOK_Click();
+    // Typed over the proposal, Enter on to ＯＫ, Enter registers.
+    keyboard::clickInto(w->Text1);
+    keyboard::retypeInto(w->Text1, "10");
+    keyboard::pressEnter();
+    keyboard::pressEnter();
     EXPECT_EQ(text::trimmed(point(39).Name), "EP");
     EXPECT_EQ(site::TrvFile::openCurrent(false).lastNo(), 500);
 }

@@ -22,9 +22,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::axialine::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -283,9 +286,10 @@ TEST_F(ComputationDialogTest, TheCalculationPitchIsHeldToItsRangeAndShownAsRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : ""));
         run(k, [&] {
-            k.txtPitch->setText(c.typed);
+            keyboard::clickInto(k.txtPitch);
+            keyboard::retypeInto(k.txtPitch, c.typed);
             if (c.enter)
-                k.txtPitch_Enter();
+                keyboard::pressEnter();
         });
         EXPECT_EQ(k.txtPitch->text().toStdString(), c.shown);
         EXPECT_EQ(settingsLine(), c.line);

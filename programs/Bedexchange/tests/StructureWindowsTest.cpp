@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 
 #include "BedexchangeState.h"
 #include "CurrentSiteFixture.h"
@@ -23,9 +22,12 @@
 #include "text/Cp932.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::bedexchange {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using ui::Answer;
@@ -220,15 +222,15 @@ TEST_F(StructureStepsTest, EnterMovesThroughTheTabInFileOrderAndOnToTheWriteButt
     const auto& drop = entry->tabs[2];
     QWidget* const order[] = {drop.Namae,    drop.Lkyorihyo, drop.Lkyori, drop.Rkyorihyo, drop.Rkyori,
                               entry->txt3_TenH, entry->txt3_TenW, entry->txt3_H, entry->cmdWrite};
-    QApplication::setActiveWindow(&frame);
-    frame.mdiArea()->setActiveSubWindow(entry->subWindow());
-    order[0]->setFocus();
+    keyboard::clickInto(order[0]);
     for (size_t i = 0; i + 1 < std::size(order); ++i) {
-        ASSERT_TRUE(order[i]->hasFocus()) << "stop " << i;
-        QTest::keyClick(order[i], Qt::Key_Return);
+        ASSERT_TRUE(keyboard::hasFocus(order[i])) << "stop " << i;
+        keyboard::pressEnter();
     }
-    EXPECT_TRUE(entry->cmdWrite->hasFocus());
-    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter only moves
+    EXPECT_TRUE(keyboard::hasFocus(entry->cmdWrite));
+    EXPECT_FALSE(siteHas(section::kRiverStructureFile));   // Enter in the boxes only moves
+    keyboard::pressEnter();
+    EXPECT_TRUE(siteHas(section::kRiverStructureFile));
 }
 
 TEST_F(StructureStepsTest, NamesWithACommaOrAQuoteAreRefusedAndKept)

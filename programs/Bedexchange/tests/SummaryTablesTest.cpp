@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QTest>
 #include <QPushButton>
 #include <QTextEdit>
 #include <filesystem>
@@ -34,9 +33,12 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::bedexchange {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
@@ -450,19 +452,19 @@ TEST_F(SummaryTables, EnterLeadsThroughTheBoxesAndCutsTheRiverNameToThirtyFourCo
 {
     frmJ_Seirihyo* w = openTables();
     ASSERT_NE(w, nullptr);
-    QApplication::setActiveWindow(frame_.get());
-    frame_->mdiArea()->setActiveSubWindow(w->subWindow());
-    w->txtZimusyo->setFocus();
-    ASSERT_TRUE(w->txtZimusyo->hasFocus());
-    QTest::keyClick(w->txtZimusyo, Qt::Key_Return);
-    ASSERT_TRUE(w->txtNen->hasFocus());
-    QTest::keyClick(w->txtNen, Qt::Key_Return);
-    ASSERT_TRUE(w->txtKasenMei->hasFocus());
+    keyboard::clickInto(w->txtZimusyo);
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w->txtNen));
+    keyboard::pressEnter();
     // Eighteen double-width characters are 36 columns: the last one goes.
-    w->txtKasenMei->setPlainText("一二三四五六七八九十一二三四五六七八");
-    QTest::keyClick(w->txtKasenMei, Qt::Key_Return);
+    keyboard::retypeInto(w->txtKasenMei, "一二三四五六七八九十一二三四五六七八");
+    keyboard::pressEnter();
     EXPECT_EQ(w->txtKasenMei->toPlainText().toStdString(), "一二三四五六七八九十一二三四五六七");
-    EXPECT_TRUE(w->cmdStart->hasFocus());
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdStart));
+    // Enter on the start button starts: the office left empty is asked for first.
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力データ", "事務所名を入力してください。");
+    keyboard::pressEnter();
 }
 
 TEST_F(SummaryTables, AnotherStepClosesTheWindowWithItsChooser)

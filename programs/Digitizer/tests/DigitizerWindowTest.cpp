@@ -22,9 +22,12 @@
 #include "text/Profile.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace digitizer {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using zv::ui::Answer;
 using zv::ui::Icon;
@@ -192,9 +195,11 @@ TEST_F(DigitizerProgramTest, ListIsEditedDeletedAndCleared)
     w->List1->setCurrentRow(1);
     w->List1_Click();
     EXPECT_EQ(w->txtNo->text(), "    2");
-    w->txtName->setText("BM1");
-    w->txtH->setText("3.5");
-    w->txtH_Enter();
+    keyboard::clickInto(w->txtName);
+    keyboard::retypeInto(w->txtName, "BM1");
+    keyboard::clickInto(w->txtH);
+    keyboard::retypeInto(w->txtH, "3.5");
+    keyboard::pressEnter();
     EXPECT_EQ(w->store().entry(2).Name, "BM1            ");
     EXPECT_DOUBLE_EQ(w->store().entry(2).H, 3.5);
     EXPECT_EQ(w->store().NextReadNo(), 4);

@@ -27,9 +27,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::earthvolume::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -105,9 +108,12 @@ TEST_F(EarthvolumeWindows, EntriesOfEveryKindAreWrittenAsEntered)
         chooseItem(f, "C  機械掘削");
         EXPECT_TRUE(f.fra_11->isVisibleTo(&f));
         EXPECT_EQ(f.lblSuuryo->text().toStdString(), "断面積 ：");
-        f.txt_A->setText("10.5");
-        f.txt_Zusin->setText("-2");
-        f.cmdWrite->click();
+        // The area and centroid typed with Enter alone; Enter on 書き込み writes.
+        keyboard::clickInto(f.txt_A);
+        keyboard::enterInto(f.txt_A, "10.5");
+        keyboard::enterInto(f.txt_Zusin, "-2");
+        ASSERT_TRUE(keyboard::hasFocus(f.cmdWrite));
+        keyboard::pressEnter();
         EXPECT_TRUE(f.txt_A->text().isEmpty());
         EXPECT_TRUE(f.Combo1->currentText().isEmpty());
 
@@ -115,9 +121,10 @@ TEST_F(EarthvolumeWindows, EntriesOfEveryKindAreWrittenAsEntered)
         chooseItem(f, "W  不陸整正");
         EXPECT_TRUE(f.fra_22->isVisibleTo(&f));
         EXPECT_FALSE(f.fra_11->isVisibleTo(&f));
-        f.txt_S1->setText("-3");
-        f.txt_S2->setText("4");
-        f.cmdWrite->click();
+        keyboard::clickInto(f.txt_S1);
+        keyboard::enterInto(f.txt_S1, "-3");
+        keyboard::enterInto(f.txt_S2, "4");
+        keyboard::pressEnter();
         // The two distances stay for the next station.
         EXPECT_EQ(f.txt_S1->text().toStdString(), "-3");
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 #include <filesystem>
 
 #include "IndiheightBooks.h"
@@ -30,9 +29,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::indiheight::program_tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -161,9 +163,9 @@ TEST_F(IndiheightProgram, EntryWritesSetupsAndKeepsRowsBelowAGap)
     EXPECT_EQ(w.SS1->GetText(6, 1), "");
     EXPECT_TRUE(w.txtRosen->text().isEmpty());
 
-    w.txtDate->setText("2024/1/5");
-    w.txtDate->setFocus();
-    QTest::keyClick(w.txtDate, Qt::Key_Return);
+    keyboard::clickInto(w.txtDate);
+    keyboard::retypeInto(w.txtDate, "2024/1/5");
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtDate->text().toStdString(), "2024/1/5  ");
     close(w);
     EXPECT_EQ(lines(kDataFile).back(), endLine(16));

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 
 #include "IndiheightBooks.h"
 #include "IndiheightFixture.h"
@@ -19,9 +18,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::indiheight::testing {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using ui::testing::ScopedDialogs;
@@ -64,9 +66,9 @@ TEST_F(IndiheightWindows, EnterTurnsTheLimitIntoWholeMillimetres)
     } cases[] = {{"12.5", "12"}, {"13.5", "14"}, {"abc", "0"}, {" 7mm", "7"}, {"-3.6", "-4"}, {"40000", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        dialog.txtSeigen->setFocus();
-        dialog.txtSeigen->setText(c.typed);
-        QTest::keyClick(dialog.txtSeigen, Qt::Key_Return);
+        keyboard::clickInto(dialog.txtSeigen);
+        keyboard::retypeInto(dialog.txtSeigen, c.typed);
+        keyboard::pressEnter();
         EXPECT_EQ(dialog.txtSeigen->text().toStdString(), c.shown);
     }
 }

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include "IndiprofileFixture.h"
 #include "frmIndiprofileDataIn.h"
@@ -16,9 +15,12 @@
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::indiprofile::testing {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ui::Answer;
@@ -161,12 +163,13 @@ TEST_F(HandEntryTest, WriteWithoutARouteNameKeepsTheGrid)
 TEST_F(HandEntryTest, EnterFitsTheObserverAndTheCodeListFillsColumnEight)
 {
     frmIndiprofileDataIn& w = entry();
-    w.txtName->setText("ABCDEFGHIJKL");
-    w.txtName->setFocus();
-    QTest::keyClick(w.txtName, Qt::Key_Return);
+    keyboard::clickInto(w.txtName);
+    keyboard::retypeInto(w.txtName, "ABCDEFGHIJKL");
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtName->text().toStdString(), "ABCDEFGHIJ");
-    w.txtDate->setText("2024/1/5");
-    QTest::keyClick(w.txtDate, Qt::Key_Return);
+    keyboard::clickInto(w.txtDate);
+    keyboard::retypeInto(w.txtDate, "2024/1/5");
+    keyboard::pressEnter();
     EXPECT_EQ(w.txtDate->text().toStdString(), "2024/1/5  ");
 
     w.SS1->SetActiveCell(2, 3);

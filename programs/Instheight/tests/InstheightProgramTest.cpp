@@ -23,9 +23,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::instheight {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace K = bas_InstheightKeisan;
 using ::testing::ElementsAre;
@@ -233,10 +236,9 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     EXPECT_FALSE(options->txtRosenMei->isEnabled());
     EXPECT_EQ(options->txtSeigen->text().toStdString(), "5");
     for (const auto& [typed, shown] : {std::pair{"4.5", "4"}, std::pair{"5.5", "6"}}) {
-        options->txtSeigen->setText(typed);
-        int key = 13;
-        options->txtSeigen_KeyPress(key);
-        EXPECT_EQ(key, 0);
+        keyboard::clickInto(options->txtSeigen);
+        keyboard::retypeInto(options->txtSeigen, typed);
+        keyboard::pressEnter();
         EXPECT_EQ(options->txtSeigen->text().toStdString(), shown);
     }
     // P differs by 6.0 mm between the runs: × against 5, ○ against 6.

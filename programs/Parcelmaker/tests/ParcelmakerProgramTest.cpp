@@ -18,6 +18,7 @@
 #include "forms/frmParcelmaker.h"
 #include "forms/frmParcelmakerIn.h"
 #include "site/Globals.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::parcelmaker {
@@ -26,6 +27,7 @@ namespace {
 using ::testing::ElementsAre;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
+namespace keyboard = ui::testing::keyboard;
 
 const std::string kBanner = std::string(9, ' ') + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]";
 
@@ -78,6 +80,22 @@ TEST_F(ParcelmakerProgram, StartsWithTheMenu)
     EXPECT_EQ(menu().txtClosed->text().toStdString(), "0");
     menu().cmdEnd_Click();
     EXPECT_TRUE(frame->isLoaded());
+}
+
+// Enter in the name moves to the category with its text chosen, so that the category
+// typed next replaces the one shown.
+TEST_F(ParcelmakerProgram, EnterFromTheNameChoosesTheCategoryTextForTyping)
+{
+    registerPoints(3);
+    ScopedDialogs dialogs;
+    menu().cmdSinki_Click();
+    entry().Combo1->setEditText("宅地");
+    keyboard::clickInto(entry().txtKakutiMei);
+    keyboard::enterInto(entry().txtKakutiMei, "abc");
+    ASSERT_TRUE(keyboard::hasFocus(entry().Combo1));
+    EXPECT_EQ(entry().Combo1->lineEdit()->selectedText().toStdString(), "宅地");
+    keyboard::type("畑");
+    EXPECT_EQ(entry().Combo1->currentText().toStdString(), "畑");
 }
 
 TEST_F(ParcelmakerProgram, NewSetWritesTheTitlesAndEachParcelAsABlock)

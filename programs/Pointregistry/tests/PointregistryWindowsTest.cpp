@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <memory>
 
@@ -26,9 +25,12 @@
 #include "frmTrv_In.h"
 #include "text/Files.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::pointregistry {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -136,7 +138,8 @@ TEST_F(PointregistryWindowsTest, SavingShowsTheNextRecordOrEmptyFields)
     writeNumberedPoints(10);
     frmTrv_In& w = start();
     type(w, "7", "N7", "70", "71", "72", "11");
-    QTest::keyClick(w.txtCode, Qt::Key_Return);   // entry form Option3: Enter in the code field saves
+    keyboard::clickInto(w.txtCode);
+    keyboard::pressEnter();   // entry form Option3: Enter in the code field saves
     EXPECT_EQ(record(7).Name, "N7             ");
     EXPECT_EQ(headerLastNo(), 10);
     EXPECT_EQ(text(w.txtNo), "8");

@@ -38,7 +38,7 @@ TEST_F(ArcPitchWindowTest, ArcPitchSeriesIsReportedWithTangentsAndArcLengths)
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "±半径を入力してください。");
-        enter(w, "txtPitch", "5");
+        clickAndEnter(w, "txtPitch", "5");
     }
     EXPECT_TRUE(focused(w, "txtR"));
     enter(w, "txtR", "10");

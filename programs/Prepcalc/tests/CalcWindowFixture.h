@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTest>
 
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "frmZ_ZahyoList.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::prepcalc::testing {
 
@@ -44,23 +44,42 @@ protected:
         return *window;
     }
     PrepcalcState& state() { return frame->state(); }
+    // Picks in the point list: a click there makes the list the active window.
     void pick(std::initializer_list<int32_t> numbers)
     {
-        for (int32_t n : numbers)
+        for (int32_t n : numbers) {
+            ui::testing::keyboard::clickOn(menu->pointList());
             menu->pointList()->HandPick(n);
+        }
     }
+    // A click into the field, then `typed` over what it holds.
     static void type(QWidget& w, const char* field, const char* typed)
     {
         auto* box = w.findChild<QLineEdit*>(field);
         ASSERT_NE(box, nullptr) << field;
-        box->setText(typed);
+        ui::testing::keyboard::clickInto(box);
+        ui::testing::keyboard::retypeInto(box, typed);
     }
-    static void enter(QWidget& w, const char* field, const char* typed)
+    // A click into the field, `typed` over what it holds, then Enter.
+    static void clickAndEnter(QWidget& w, const char* field, const char* typed)
     {
         type(w, field, typed);
-        QTest::keyClick(w.findChild<QLineEdit*>(field), Qt::Key_Return);
+        ui::testing::keyboard::pressEnter();
     }
-    static bool focused(QWidget& w, const char* field) { return w.focusWidget() == w.findChild<QWidget*>(field); }
+    // `typed` into the field, which has the focus (a pick or the Enter before moved it
+    // there), then Enter.
+    static void enter(QWidget& w, const char* field, const char* typed)
+    {
+        auto* box = w.findChild<QLineEdit*>(field);
+        ASSERT_NE(box, nullptr) << field;
+        ui::testing::keyboard::retypeInto(box, typed);
+        ui::testing::keyboard::pressEnter();
+    }
+    // Whether the keyboard types into the field now (its window the active one).
+    static bool focused(QWidget& w, const char* field)
+    {
+        return ui::testing::keyboard::hasFocus(w.findChild<QWidget*>(field));
+    }
     std::vector<std::string> report(const char* name) const { return text::readLines(sitePath(name)); }
     // The entry lines of the first entry of a new report (after its page head).
     std::vector<std::string> firstEntry(const char* name, std::size_t lines) const

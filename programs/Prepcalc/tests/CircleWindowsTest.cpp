@@ -173,7 +173,7 @@ TEST_F(CircleWindowsTest, TwoCirclesAreCheckedOnEnterInTheSecondRadius)
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "円の半径１を入力してください。");
-        enter(w, "txtR2", "5");
+        clickAndEnter(w, "txtR2", "5");
     }
     EXPECT_TRUE(focused(w, "txtR1"));
     enter(w, "txtR1", "5");

@@ -37,7 +37,7 @@ TEST_F(CommonTangentsWindowTest, SeparateCirclesGiveEightPointsInFourTangentLine
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "円の半径１を入力してください。");
-        enter(w, "txtR2", "-3");
+        clickAndEnter(w, "txtR2", "-3");
     }
     EXPECT_TRUE(focused(w, "txtR1"));
     enter(w, "txtR1", "2");

@@ -37,7 +37,7 @@ TEST_F(CornerCutWindowTest, LengthIsCheckedMadePositiveAndTheCutReported)
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "３点目をリストから選んでください。");
         pick({21, 20});
-        enter(w, "txtL", "10");
+        clickAndEnter(w, "txtL", "10");
     }
     pick({22});
     EXPECT_TRUE(focused(w, "txtL"));
@@ -93,7 +93,7 @@ TEST_F(CornerCutWindowTest, AKeptCornerIgnoresFurtherPicksAndTakesNewLengths)
     pick({22, 21});   // the corner stays
     EXPECT_EQ(w.text("txtNo1"), "21");
     EXPECT_EQ(w.text("txtNo3"), "22");
-    enter(w, "txtL", "20");
+    clickAndEnter(w, "txtL", "20");
     EXPECT_EQ(w.text("txtPX1"), "          14.142");
     EXPECT_NE(w.text("txtPX1"), first);
 }

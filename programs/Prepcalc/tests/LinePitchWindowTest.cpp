@@ -94,17 +94,17 @@ TEST_F(LinePitchWindowTest, OnlyTheStandingSeriesIsEverRegistered)
     EXPECT_EQ(w.text("txtPNo"), "");
     w.cmdToroku_Click();
     // A good series, then a calculation without a point: the old series is withdrawn.
-    enter(w, "txtPitch", "3");
-    enter(w, "txtPitch", "12");
+    clickAndEnter(w, "txtPitch", "3");
+    clickAndEnter(w, "txtPitch", "12");
     w.findChild<QLineEdit*>("txtPNo")->setText("60");
     w.cmdToroku_Click();
     // Too many points: the count told, no proposal, nothing registered.
-    enter(w, "txtPitch", "0.01");
+    clickAndEnter(w, "txtPitch", "0.01");
     EXPECT_EQ(listed(w), (std::vector<std::string>{"", "計算点 Over Flow Max = 500点", "1000点計算しようとしました。",
                                                    "計算ピッチを変えてください。"}));
     w.cmdToroku_Click();
     // A good series and a new pick: the list is emptied and so is its series.
-    enter(w, "txtPitch", "3");
+    clickAndEnter(w, "txtPitch", "3");
     pick({2});
     w.findChild<QLineEdit*>("txtPNo")->setText("60");
     w.cmdToroku_Click();

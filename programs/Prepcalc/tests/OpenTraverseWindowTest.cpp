@@ -42,7 +42,7 @@ TEST_F(OpenTraverseWindowTest, LegsFromOneStationAreRegisteredAndReported)
         enter(w, "txtS", "");
     }
     // Backsight due north (T1 = 0), 90°, 10 m: 10 m east of the station.
-    type(w, "txtA", "90");
+    clickAndEnter(w, "txtA", "90");
     enter(w, "txtS", "10");
     EXPECT_EQ(w.text("txtPX"), "           0.000");
     EXPECT_EQ(w.text("txtPY"), "          10.000");
@@ -66,7 +66,7 @@ TEST_F(OpenTraverseWindowTest, LegsFromOneStationAreRegisteredAndReported)
     EXPECT_EQ(w.text("txtPNo"), "");
     EXPECT_TRUE(focused(w, "txtA"));
     // The next leg from the same station.
-    type(w, "txtA", "270");
+    enter(w, "txtA", "270");
     enter(w, "txtS", "5");
     EXPECT_EQ(w.text("txtPY"), "          -5.000");
 }
@@ -82,7 +82,7 @@ TEST_F(OpenTraverseWindowTest, TheDirectionModeTakesEveryPickAsTheStation)
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "後視方向角を入力してください。");
         pick({40});
-        type(w, "txtA", "45");
+        clickAndEnter(w, "txtA", "45");
         enter(w, "txtS", "10");
     }
     EXPECT_TRUE(focused(w, "txtT"));
@@ -90,7 +90,7 @@ TEST_F(OpenTraverseWindowTest, TheDirectionModeTakesEveryPickAsTheStation)
     pick({42});   // replaces the station
     EXPECT_EQ(w.text("txtNo3"), "42");
     EXPECT_EQ(w.text("txtT"), "300");
-    type(w, "txtA", "100");
+    clickAndEnter(w, "txtA", "100");
     enter(w, "txtS", "10");
     EXPECT_EQ(w.text("txtPX"), "          12.660");
     EXPECT_EQ(w.text("txtPY"), "          11.428");

@@ -96,7 +96,7 @@ TEST_F(StraightLineWindowsTest, TwoDirectionsAreCheckedOnEnterAndTheResultPropos
     pick({3, 1});
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "エラー", "方向角(1)を入力してください。");
-    enter(w, "txtT2", "0");
+    clickAndEnter(w, "txtT2", "0");
     EXPECT_EQ(dialogs->records().at(0).icon, Icon::Critical);
     EXPECT_EQ(w.text("txtPX"), "");
 
@@ -246,7 +246,7 @@ TEST_F(StraightLineWindowsTest, ParallelLineRegistersOnlyTheNumberedPointsAndCol
     pick({3, 1});
     enter(w, "txtW", "");
     EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblX1")), 0x000000u);
-    enter(w, "txtW", "5");
+    clickAndEnter(w, "txtW", "5");
     EXPECT_EQ(ui::foreColor(w.findChild<QLabel*>("lblY2")), 0x0000FFu);
 }
 
@@ -255,7 +255,8 @@ TEST_F(StraightLineWindowsTest, ParallelCornerWalksAlongAChainInContinuousMode)
     auto& w = open<frmZ_3Ten_Hei>(6);
     w.Check1->setChecked(true);
     pick({3, 1, 4});
-    enter(w, "txtW1", "5");
+    // In continuous mode the third pick goes on to W2: W1 is typed after a click.
+    clickAndEnter(w, "txtW1", "5");
     EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtW2"));
     enter(w, "txtW2", "-2.5");
     EXPECT_EQ(w.text("txtPX"), "         102.500");

@@ -32,9 +32,12 @@
 #include "ui/Colors.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::radialobs::testing {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -164,16 +167,11 @@ TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtI
     // A row typed as a surveyor types it, each cell closed with Enter.
     entry.txtKiten->setText("A");
     entry.txtIh->setText("1.5");
-    QApplication::setActiveWindow(&entry);
-    entry.SS1->SetFocus();
+    keyboard::clickInto(entry.SS1);
     entry.SS1->SetActiveCell(1, 1);
     for (const char* cell : {"B", "314.0312", "-1.3", "1.5", "100", "M1"}) {
-        for (const char* c = cell; *c; ++c) {
-            QTest::keyClick(QApplication::focusWidget(), *c);
-            QApplication::processEvents();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QApplication::processEvents();
+        keyboard::type(cell);
+        keyboard::press(Qt::Key_Tab);
     }
     EXPECT_EQ(entry.SS1->ActiveRow(), 2);   // the row after the typed one
     ASSERT_EQ(entry.SS1->GetText(2, 1), "314.0312");
@@ -184,13 +182,12 @@ TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtI
     EXPECT_EQ(entry.SS1->ActiveRow(), 1);
     EXPECT_EQ(entry.SS1->ActiveCol(), 1);
     // The next station: its name and height, each closed with Enter, lead into the grid.
-    for (auto [box, text] : {std::pair<QLineEdit*, const char*>{entry.txtKiten, "C"}, {entry.txtIh, "1.4"}}) {
-        box->setFocus();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(QApplication::focusWidget(), entry.SS1);
+    keyboard::clickInto(entry.txtKiten);
+    keyboard::retypeInto(entry.txtKiten, "C");
+    keyboard::pressEnter();
+    keyboard::retypeInto(entry.txtIh, "1.4");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(entry.SS1));
     EXPECT_EQ(entry.SS1->ActiveRow(), 1);
     EXPECT_EQ(entry.SS1->ActiveCol(), 1);
     ScopedDialogs dialogs;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -28,12 +29,14 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
 namespace {
 
 using ui::Answer;
+namespace keyboard = ui::testing::keyboard;
 using ui::testing::ScopedDialogs;
 
 std::string shownText(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
@@ -61,6 +64,8 @@ protected:
     {
         const auto& e = main().points.at(static_cast<size_t>(no - 1));
         const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        // The click in the plot makes the main window the active one.
+        ui::testing::keyboard::clickOn(main().Picture1);
         main().Picture1_MouseMove(0, 0, p.x, p.y);
         main().Picture1_MouseDown(1, 0, p.x, p.y);
         main().Picture1_MouseUp(1, 0, p.x, p.y);
@@ -85,10 +90,12 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     pick(1);   // centre vertex
     pick(3);   // centre point 2
     EXPECT_EQ(w->txtName2->text().toStdString(), "V");
-    w->txtW1->setText("5");
-    w->txtL->setText("3");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    // The last pick leaves the user typing into the window's first width.
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(w->txtW1));
+    EXPECT_EQ(QApplication::activeWindow(), w->window());
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::enterInto(w->txtL, "3");
+    keyboard::enterInto(w->txtW2, "4");
     EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
     EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
     EXPECT_EQ(shownText(w->txtPX2), "1 004.000000");
@@ -96,11 +103,14 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     EXPECT_EQ(w->txtPNo1->text().toStdString(), "31");
     EXPECT_EQ(w->txtPNo2->text().toStdString(), "32");
 
-    // The user renumbers the second point to 40 and names the first.
-    w->txtPName1->setText("K1");
-    w->txtPNo2->setText("40");
-    w->txtPName2->setText("K2");
-    w->cmdToroku_Click();
+    // The user renumbers the second point to 40 and names the first; Enter on 登録 registers.
+    keyboard::clickInto(w->txtPName1);
+    keyboard::enterInto(w->txtPName1, "K1");
+    keyboard::retypeInto(w->txtPNo2, "40");
+    keyboard::pressEnter();
+    keyboard::enterInto(w->txtPName2, "K2");
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdToroku));
+    keyboard::pressEnter();
     const site::TrvRecord k1 = stored(31), k2 = stored(40);
     EXPECT_EQ(k1.Name.substr(0, 2), "K1");
     EXPECT_DOUBLE_EQ(k1.X, 1006.12132);
@@ -115,10 +125,12 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     pick(2);
     pick(1);
     pick(3);
-    w->txtW1->setText("5");
-    w->txtL->setText("0");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    keyboard::retypeInto(w->txtW1, "5");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtL, "0");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtW2, "4");
+    keyboard::pressEnter();
     EXPECT_EQ(shownText(w->txtPX1), "1 004.000000");
     EXPECT_EQ(shownText(w->txtPY1), "1 005.000000");
     EXPECT_TRUE(w->txtPNo2->text().isEmpty());
@@ -140,18 +152,18 @@ TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
     frmL_TSumikiri* w = main().straightCornerWindow();
     pick(2);
     pick(1);
-    w->txtW1->setText("5");
-    w->txtW2->setText("4");
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::pressEnter();   // no cut length
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "データエラー", "中心点２を展開図から選んでください。");
-        w->txtW2_Enter();
+        keyboard::enterInto(w->txtW2, "4");
     }
-    pick(3);
+    pick(3);   // the focus goes on to the empty cut length
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "データエラー", ::testing::HasSubstr("一直線上"));
-        w->txtW2_Enter();
+        keyboard::pressEnter(2);
     }
     EXPECT_TRUE(w->txtPX1->text().isEmpty());
 }
@@ -166,10 +178,9 @@ TEST_F(BlockPointWindows, FiveDigitCoordinatesShowTheirGroupsAndRegisterWithoutT
     pick(2);
     pick(1);
     pick(3);
-    w->txtW1->setText("5");
-    w->txtL->setText("0");
-    w->txtW2->setText("4");
-    w->txtW2_Enter();
+    keyboard::enterInto(w->txtW1, "5");
+    keyboard::enterInto(w->txtL, "0");
+    keyboard::enterInto(w->txtW2, "4");
     EXPECT_EQ(w->txtPX1->text().toStdString(), "   12 345.678901");
     w->cmdToroku_Click();
     EXPECT_NEAR(stored(4).X, 12345.678901, 1e-9);
@@ -347,9 +358,8 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
     pick(1);
     pick(2);
     pick(3);
-    w->txtR->setText("100");
-    w->txtW->setText("6");
-    w->txtW_Enter();
+    keyboard::enterInto(w->txtR, "100");
+    keyboard::enterInto(w->txtW, "6");
     EXPECT_EQ(w->List1->item(w->List1->count() - 1)->text().toStdString(), "63点計算されました。");
     EXPECT_EQ(w->txtPNo->text().toStdString(), "6");
     w->txtPNo->setText("100");
@@ -364,12 +374,13 @@ TEST_F(BlockPointWindows, CurvePitchRegistersItsPointsAndAStoppedCalculationNoth
     pick(2);
     pick(4);
     w->txtKakusa->setText("0.0101");
-    w->txtR->setText("100");
-    w->txtW->setText("6");
+    keyboard::retypeInto(w->txtR, "100");
+    keyboard::pressEnter();
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "エラー", "計算点数をオーバーしました。　　Max = 3000点");
-        w->txtW_Enter();
+        keyboard::retypeInto(w->txtW, "6");
+        keyboard::pressEnter();
     }
     w->txtPNo->setText("500");
     w->cmdToroku_Click();

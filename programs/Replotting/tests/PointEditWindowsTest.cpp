@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QLineEdit>
 
 #include "InstalledSite.h"
@@ -14,6 +16,8 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
+#include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::replotting {
 namespace {
@@ -38,6 +42,8 @@ protected:
     {
         const auto& e = main().points.at(static_cast<size_t>(index - 1));
         const forms::PicturePoint p = forms::toPicture(main().map, main().AxisMode, e.X, e.Y);
+        // The click in the plot makes the main window the active one.
+        ui::testing::keyboard::clickOn(main().Picture1);
         main().Picture1_MouseMove(0, 0, p.x, p.y);
         main().Picture1_MouseDown(1, 0, p.x, p.y);
         main().Picture1_MouseUp(1, 0, p.x, p.y);
@@ -64,9 +70,12 @@ TEST_F(PointEditWindows, RenameKeepsTheWholeNameAndNamesABlankAfterTheNumber)
     EXPECT_EQ(text::trimmed(r.Name), "25");
     EXPECT_DOUBLE_EQ(r.X, 10);
     EXPECT_TRUE(w->txtNo1->text().isEmpty());
+    // The pick leaves the user typing the new name into the rename window.
     pick(26);
-    w->txtName1->setText("K100");
-    w->cmdDel_Click();
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(w->txtName1));
+    EXPECT_EQ(QApplication::activeWindow(), w->window());
+    ui::testing::keyboard::retypeInto(w->txtName1, "K100");
+    w->cmdDel->click();
     EXPECT_EQ(text::trimmed(editedRecord(26).Name), "K100");
     EXPECT_EQ(editedLastNo(), 26);
 }

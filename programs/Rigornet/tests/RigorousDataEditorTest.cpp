@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
-#include <QTest>
 
 #include "TempFolder.h"
 #include "control/bas_T_GenmituData.h"
@@ -20,9 +19,12 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::rigornet::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using site::gs;
 using Lines = std::vector<std::string>;
@@ -231,9 +233,8 @@ TEST_F(RigorousDataEditorTest, NamesThatWouldSplitTheirItemsAreRefused)
         EXPECT_EQ(editor_->LineNo, 1);
     }
     // Enter in the work name moves on instead of starting a second line.
-    editor_->activateWindow();
-    editor_->txtSagyou->setFocus();
-    QTest::keyClick(editor_->txtSagyou, Qt::Key_Return);
+    keyboard::clickInto(editor_->txtSagyou);
+    keyboard::pressEnter();
     EXPECT_EQ(editor_->txtSagyou->toPlainText().toStdString(), "厳密試験");
     // A pasted line break would split the work-name line of the file.
     editor_->SS3->ClearRange(-1, -1, -1, -1);

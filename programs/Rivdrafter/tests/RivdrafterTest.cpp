@@ -30,12 +30,12 @@
 #include "text/RuntimeError.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -46,6 +46,8 @@
 
 namespace zv::rivdrafter {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace fs = std::filesystem;
 namespace set = bas_Rivdrafter;
@@ -577,16 +579,17 @@ TEST_F(RivdrafterProgramTest, EnterMovesFromTheTitleToTheRiverNameToTheStartButt
 {
     writeResults(sections(1));
     auto& w = start();
-    QApplication::setActiveWindow(frame_.get());
-    frame_->mdiArea()->setActiveSubWindow(w.subWindow());
-    w.txtTitle->setFocus();
-    for (QWidget* box : {static_cast<QWidget*>(w.txtTitle), static_cast<QWidget*>(w.txtKasenMei)}) {
-        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    EXPECT_TRUE(w.cmdStart->hasFocus());
-    EXPECT_FALSE(exists(OutputFile));   // Enter only moves
+    keyboard::clickInto(w.txtTitle);
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w.txtKasenMei));
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdStart));
+    EXPECT_FALSE(exists(OutputFile));   // Enter in the boxes only moves
     EXPECT_EQ(text(w.txtKasenMei), "天竜川");
+    // Enter on the start button converts.
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    keyboard::pressEnter();
+    EXPECT_TRUE(exists(OutputFile));
 }
 
 TEST_F(RivdrafterProgramTest, ScaleWithoutItsDenominatorIsRefusedInTheWindow)

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
@@ -27,9 +26,12 @@
 #include "text/BinaryRecord.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::rivsection::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace df = section::bas_RoadsectionDataFile;
 using ::testing::Contains;
@@ -114,9 +116,9 @@ TEST_F(CalculationDialogTest, EnterInThePageBoxGoesToTheStartButtonWithoutARun)
     frmRivsectionKeisan* w = open();
     ASSERT_NE(w, nullptr);
     QSignalSpy returned(w->txtPage, &QLineEdit::returnPressed);
-    w->txtPage->setFocus();
-    QTest::keyClick(w->txtPage, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->cmdStart);
+    keyboard::clickInto(w->txtPage);
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdStart));
     EXPECT_EQ(returned.count(), 0);
     EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
     EXPECT_EQ(resultList(), nullptr);
@@ -133,9 +135,12 @@ TEST_F(CalculationDialogTest, RunWritesResultsRecordsAndTheMergeMarker)
     put("Rivsection.sav", "\"\"\r\n");   // merged with soundings before
     frmRivsectionKeisan* w = open();
     ASSERT_NE(w, nullptr);
-    w->txtPage->setText("7");
     w->Option4->click();
-    w->cmdStart->click();
+    // The first page typed, Enter on to the start button, Enter runs.
+    keyboard::clickInto(w->txtPage);
+    keyboard::retypeInto(w->txtPage, "7");
+    keyboard::pressEnter();
+    keyboard::pressEnter();
     EXPECT_EQ(site::gs().AbortFlag, 0);
     EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"123\"\r\n");
     ASSERT_NE(resultList(), nullptr);

@@ -177,6 +177,9 @@ TEST_F(LevellingEntryTest, StationPicksCycleTheHeightCodesAndStationZeroKeepsIts
         EXPECT_EQ(w.txtSTA->text().toStdString(), "NO.1          G");
         EXPECT_EQ(w.txtTD->text().toStdString(), "    20.000");
         forwardRow(w, "", "", "", "1.0");
+        // With the link on, Enter in the remark goes on to the distance: the closing
+        // point, which is no station, is typed after a click into the point.
+        ui::testing::keyboard::clickInto(w.txtSTA);
         forwardRow(w, "BM2", "", "", "0.9");
         w.cmdWrite->click();
         // The return run lists the stations from the end, without codes.
@@ -209,7 +212,8 @@ TEST_F(LevellingEntryTest, RefusalsWriteNothingAndKeepTheTyping)
 {
     withEntry([&](frmRoadprofileSyuboData& w) {
         // A reading stored before the known points are confirmed has no row to go to.
-        typeIn(w.txtRosenMei, "県道１号");
+        clickAndType(w.txtRosenMei, "県道１号");
+        ui::testing::keyboard::clickInto(w.txtSTA);
         forwardRow(w, "BM1", "", "1.5", "");
         EXPECT_EQ(w.nextRow(), 1);
         EXPECT_EQ(w.txtBs->text().toStdString(), "1.5");
@@ -272,17 +276,20 @@ TEST_F(LevellingEntryTest, TheFiveThousandthRowIsTheLastOfARun)
     withEntry([&](frmRoadprofileSyuboData& w) {
         typeKnownPoints(w, "県道１号", "1", "BM1", "12", "BM2", "12.5");
         dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 5000点");
-        for (int row = 1; row <= 5000; ++row) {
-            w.txtBs->setText("1");
-            enter(w.Combo1->lineEdit());
+        // Each further row: Enter through the point and the distance, the backsight
+        // typed into its emptied box, Enter through the foresight and the remark.
+        forwardRow(w, "", "", "1", "");
+        for (int row = 2; row <= 5000; ++row) {
+            ui::testing::keyboard::pressEnter(2);
+            ui::testing::keyboard::type("1");
+            ui::testing::keyboard::pressEnter(3);
         }
         EXPECT_EQ(dialogs->pending(), 0u);
         EXPECT_EQ(w.txtNo->text().toStdString(), "5000");
         EXPECT_EQ(w.txtBs->text().toStdString(), "1");
         // Another Enter rewrites row 5000 and stores nothing beyond it.
         dialogs->expectMessage(Answer::OK, "エラー", "データ Over Flow  Max = 5000点");
-        w.txtBs->setText("2");
-        enter(w.Combo1->lineEdit());
+        forwardRow(w, "", "", "2", "");
         EXPECT_EQ(w.nextRow(), 5001);
         w.cmdWrite->click();
         closeAnsweringYes(w);

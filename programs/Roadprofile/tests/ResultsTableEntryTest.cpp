@@ -59,7 +59,7 @@ protected:
     }
     static void routeName(frmRoadprofileSeikaData& w, const char* name)
     {
-        typeIn(w.txtRosenMei, name);
+        clickAndType(w.txtRosenMei, name);
     }
     ScopedDialogs dialogs;
 };

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QTextEdit>
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "frmRoadprofile.h"
 #include "frmRoadprofileData.h"
 #include "frmRoadprofileSyuboData.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::roadprofile::testing {
 
@@ -39,73 +39,72 @@ protected:
     bool siteHas(const std::string& name) const { return std::filesystem::exists(siteFolder() / name); }
 };
 
-// Typing into the levelling entry window as the surveyor does: texts, then Enter.
-// Key clicks know only ASCII: kanji and kana are put in as an input method hands them over.
-inline void typeIn(QWidget* box, const std::string& text)
+// Typing into the levelling entry window as the surveyor does: into the box that has the
+// focus, over what it holds, then Enter, which moves on along the window's own chain.
+inline void enterIn(const QWidget* box, const std::string& text)
 {
-    const QString typed = QString::fromStdString(text);
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->clear();
-        if (!ascii) {
-            line->insert(typed);
-            return;
-        }
-    } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-        rich->clear();
-        if (!ascii) {
-            rich->insertPlainText(typed);
-            return;
-        }
-    }
-    QTest::keyClicks(box, typed);
+    ui::testing::keyboard::retypeInto(box, text);
+    ui::testing::keyboard::pressEnter();
 }
-inline void enter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
 
-// The route name, the route number and the two known points, each confirmed with Enter.
+// A click into `box`, then `text` typed over what it holds.
+inline void clickAndType(QWidget* box, const std::string& text)
+{
+    ui::testing::keyboard::clickInto(box);
+    ui::testing::keyboard::retypeInto(box, text);
+}
+
+// The route name, the route number and the two known points, each confirmed with Enter,
+// from a click into the route name.
 inline void typeKnownPoints(frmRoadprofileSyuboData& w, const std::string& route, const std::string& number,
                             const std::string& from, const std::string& fromH, const std::string& to,
                             const std::string& toH)
 {
-    typeIn(w.txtRosenMei, route);
-    enter(w.txtRosenMei);
-    typeIn(w.txtRoban, number);
-    enter(w.txtRoban);
-    typeIn(w.txtBpTen, from);
-    enter(w.txtBpTen);
-    typeIn(w.txtBpH, fromH);
-    enter(w.txtBpH);
-    typeIn(w.txtEpTen, to);
-    enter(w.txtEpTen);
-    typeIn(w.txtEpH, toH);
-    enter(w.txtEpH);
+    ui::testing::keyboard::clickInto(w.txtRosenMei);
+    enterIn(w.txtRosenMei, route);
+    enterIn(w.txtRoban, number);
+    enterIn(w.txtBpTen, from);
+    enterIn(w.txtBpH, fromH);
+    enterIn(w.txtEpTen, to);
+    enterIn(w.txtEpH, toH);
 }
 
-// One forward reading, stored by Enter in the remark box. An empty point keeps what the
-// point field holds (the departure name, a picked station).
+// One forward reading, typed from where the focus is (the point, or the backsight of the
+// first row) and stored by Enter in the remark box. An empty point or distance is passed
+// with Enter alone, keeping what the field holds (the departure name, a picked station).
 inline void forwardRow(frmRoadprofileSyuboData& w, const std::string& point, const std::string& distance,
                        const std::string& back, const std::string& fore, const std::string& remark = "")
 {
-    if (!point.empty())
-        typeIn(w.txtSTA, point);
-    if (!distance.empty())
-        typeIn(w.txtTD, distance);
-    typeIn(w.txtBs, back);
-    typeIn(w.txtFs, fore);
-    enter(w.txtFs);
-    typeIn(w.Combo1->lineEdit(), remark);
-    enter(w.Combo1->lineEdit());
+    namespace keyboard = ui::testing::keyboard;
+    if (keyboard::hasFocus(w.txtSTA)) {
+        if (!point.empty()) keyboard::retypeInto(w.txtSTA, point);
+        keyboard::pressEnter();
+    } else if (!point.empty()) {
+        ADD_FAILURE() << "the point " << point << " cannot be typed: the focus is not on the point";
+    }
+    if (keyboard::hasFocus(w.txtTD)) {
+        if (!distance.empty()) keyboard::retypeInto(w.txtTD, distance);
+        keyboard::pressEnter();
+    }
+    enterIn(w.txtBs, back);
+    enterIn(w.txtFs, fore);
+    enterIn(w.Combo1, remark);
 }
 
-// One return reading, stored by Enter in the foresight.
+// One return reading, typed from the point (or the backsight of the first row) and
+// stored by Enter in the foresight.
 inline void returnRow(frmRoadprofileSyuboData& w, const std::string& point, const std::string& back,
                       const std::string& fore)
 {
-    if (!point.empty())
-        typeIn(w.txtSTA, point);
-    typeIn(w.txtBs, back);
-    typeIn(w.txtFs, fore);
-    enter(w.txtFs);
+    namespace keyboard = ui::testing::keyboard;
+    if (keyboard::hasFocus(w.txtSTA)) {
+        if (!point.empty()) keyboard::retypeInto(w.txtSTA, point);
+        keyboard::pressEnter();
+    } else if (!point.empty()) {
+        ADD_FAILURE() << "the point " << point << " cannot be typed: the focus is not on the point";
+    }
+    enterIn(w.txtBs, back);
+    enterIn(w.txtFs, fore);
 }
 
 }  // namespace zv::roadprofile::testing

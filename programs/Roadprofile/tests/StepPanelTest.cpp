@@ -122,7 +122,7 @@ TEST_F(StepPanelTest, GraphicsDrawTheCopiedResultsTableAndCloseWithTheNextStep)
     frmRoadprofileData& menu = dataMenu();
     ScopedModals modals;
     modals.expect<frmRoadprofileSeikaData>([&](frmRoadprofileSeikaData& w) {
-        typeIn(w.txtRosenMei, "県道２号");
+        clickAndType(w.txtRosenMei, "県道２号");
         const char* rows[3][3] = {{"NO.0", "0", "30"}, {"NO.1", "20", "30.8"}, {"NO.2", "40", "29.6"}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)

@@ -3,7 +3,6 @@
 // and its result list, the books in the viewer and the transfer into the marker table.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,9 +39,12 @@
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::varflowcalc::tests {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -249,8 +251,12 @@ TEST_F(Varflowcalc, SectionsDischargeCalculationAndTransfer)
             w.cmdWrite->click();
             w.txt_Q->setText("20");
             w.cmdWrite->click();
-            w.txt_N->setText("0.0125");
-            w.cmdWrite->click();
+            // The roughness typed, Enter on to 書き込み, and Enter writes the row.
+            keyboard::clickInto(w.txt_N);
+            keyboard::retypeInto(w.txt_N, "0.0125");
+            keyboard::pressEnter();
+            ASSERT_TRUE(keyboard::hasFocus(w.cmdWrite));
+            keyboard::pressEnter();
             EXPECT_EQ(ui::backColor(w.txt_Q), ui::vbWhite);
             EXPECT_THAT(lines(QF::kFileName),
                         ElementsAre(std::string(11, ' ') + "※※  不等流 流量データ作成  ※※       [ Varflowcalc_Q.dat ]",
@@ -478,16 +484,20 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     }
 
     // Enter walks the fields to the start button, each field entered with its text chosen.
-    QApplication::setActiveWindow(frame.get());
-    k->cboTitle->setFocus();
-    QWidget* from = k->cboTitle;
+    keyboard::clickInto(k->cboTitle);
     for (QWidget* next : std::initializer_list<QWidget*>{k->txt_Alph, k->txt_Jyu, k->txt_Ga, k->txt_EL, k->cmdKeisan}) {
-        QTest::keyClick(from, Qt::Key_Return);
-        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(next)) << next->objectName().toStdString();
         if (auto* box = qobject_cast<QLineEdit*>(next)) {
             EXPECT_EQ(box->selectedText(), box->text());
         }
-        from = next;
+    }
+
+    // Enter on the start button starts: the empty elevation is asked for.
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "不等流計算", HasSubstr(" を入力してください。"));
+        keyboard::pressEnter();
     }
 
     // Each empty field is named in turn, before any file is touched.

@@ -120,7 +120,7 @@ frmK_Nenpo::frmK_Nenpo(QWidget* parent) : zu::Form(parent)
     cmdXLS = zu::makeButton(this, "cmdXLS", "基本シートの表示", {2550, 3720, 2310, 375});
     cmdEnd = zu::makeButton(this, "cmdEnd", "終了", {120, 4140, 4740, 375});
 
-    zu::enterMovesTo(Combo1->lineEdit(), txtNen);
+    zu::enterMovesTo(Combo1, txtNen);
     connect(Combo1, &QComboBox::activated, this, [this] { txtNen->setFocus(); });
     zu::onGotFocus(txtNen, [this] { zu::selectAll(txtNen); });
     zu::enterMovesTo(txtNen, txtKasenMei);

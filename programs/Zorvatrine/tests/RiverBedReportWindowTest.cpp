@@ -24,8 +24,11 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
@@ -108,12 +111,20 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), "edited book");
     EXPECT_FALSE(exists(site() / "K_Nenpo.csv"));
 
-    w->Combo1->setEditText("国土交通省 中部地方整備局");
-    w->txtNen->setText("3.1");
-    // Enter fits the river name to the 34 columns of its cell.
-    w->txtKasenMei->setPlainText(QString(20, QChar(0x5DDD)));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(w->txtKasenMei, &enter);
+    // Enter walks from the office (one the list does not hold) to the year and the river
+    // name, and fits the river name to the 34 columns of its cell.
+    keyboard::clickInto(w->Combo1);
+    keyboard::retypeInto(w->Combo1, "国土交通省 浜松河川国道事務所");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtNen, "3.1");
+    keyboard::pressEnter();
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "川";
+    keyboard::retypeInto(w->txtKasenMei, twenty);
+    keyboard::pressEnter();
+    EXPECT_EQ(w->Combo1->currentText().toStdString(), "国土交通省 浜松河川国道事務所");
+    EXPECT_EQ(w->txtNen->text().toStdString(), "3.1");
     EXPECT_EQ(w->txtKasenMei->toPlainText(), QString(17, QChar(0x5DDD)));
     w->txtKasenMei->setPlainText("天　竜　川");
     // Cancel, or a base sheet missing from the program folder, keeps the edited book.
@@ -138,7 +149,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     EXPECT_EQ(siteBytes(kBook), zv::text::readBytes(programs() / "K_Nenpo.xls"));
     const auto csv = zv::text::readLines(site() / "K_Nenpo.csv");
     ASSERT_EQ(csv.size(), 9u);
-    EXPECT_EQ(csv[0], "国土交通省 中部地方整備局,,,河   床   年   報,,,,,,,,令和 3 年 10 月  実  測       河川名     天　竜　川,,,,,,,");
+    EXPECT_EQ(csv[0], "国土交通省 浜松河川国道事務所,,,河   床   年   報,,,,,,,,令和 3 年 10 月  実  測       河川名     天　竜　川,,,,,,,");
     // The station record the route conversion made: TD 20 and the left pile head 101.5.
     EXPECT_EQ(csv[4], "距離標,20,0,0.000,101.500,0.000,0,0,0,0,0,,,,,,,0.00,");
     EXPECT_EQ(csv[5], ",水  位,100.3,101.20" + std::string(15, ','));

@@ -1,6 +1,8 @@
 // The main frame: loading, disabled items, the site gate, the viewer items, the
 // toolbar and leaving the program.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,9 @@
 #include "site/TrvFile.h"
 #include "site/frmGenbaKanri.h"
 #include "site/frmMifes_Path.h"
+#include "site/frmS_Kanrisya.h"
+#include "text/Cp932.h"
+#include "ui/testing/Keyboard.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -251,6 +256,28 @@ TEST_F(MainFrame, PointFileInitialisationEmptiesThePointFileOnOk)
     dialogs->expectMessage(Answer::OK, "座標ファイル", "**  初期化終了  **");
     click(frame, "TrvSyoki_Click");
     EXPECT_EQ(std::filesystem::file_size(file), 50u * zv::site::TrvRecordLength);
+}
+
+// A newcomer's first step: 設定 → Program管理者 登録, company, Enter, administrator, Enter,
+// Enter; every book prints them from then on.
+TEST_F(MainFrame, AdministratorTypedWithEnterAloneIsRegistered)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmZorvatrine frame;
+    frame.show();
+    loadQuietly(frame);
+    frame.closeWindow("frmGenbaKanri");
+    click(frame, "S_Kanrisya_Click");
+    auto* w = dynamic_cast<zv::site::frmS_Kanrisya*>(frame.openWindow("frmS_Kanrisya"));
+    ASSERT_NE(w, nullptr);
+    keyboard::clickInto(w->txtKaisya);
+    keyboard::enterInto(w->txtKaisya, "測量社");
+    keyboard::enterInto(w->txtKanrisya, "山田");
+    keyboard::pressEnter();
+    EXPECT_EQ(frame.openWindow("frmS_Kanrisya"), nullptr);
+    std::ifstream in(programs() / "S_Kanrisya.sav", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, zv::text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
 }
 
 TEST_F(MainFrame, ToolbarButtonsAreNeverDisabledAndReportAMissingProgram)

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTest>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,9 +28,12 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::exchange {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
@@ -197,10 +199,9 @@ TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
     frmTrv_toSima w;
     w.load();
     w.showModeless();
-    QApplication::setActiveWindow(&w);
     auto enterIn = [](QLineEdit* box) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Return);
+        keyboard::clickInto(box);
+        keyboard::pressEnter();
     };
 
     dialogs->expectMessage(Answer::OK, "座標データ → SIMAデータ 変換").expectSaveFile((root.path() / "out.sim").string());
@@ -209,9 +210,9 @@ TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
     w.Option4->setChecked(true);
     w.Option4_Click();
     enterIn(w.Text1);
-    EXPECT_TRUE(w.Text2->hasFocus());
-    enterIn(w.Text2);
-    EXPECT_TRUE(w.cmdKaisi->hasFocus());
+    EXPECT_TRUE(keyboard::hasFocus(w.Text2));
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdKaisi));
 
     dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
     w.Option2->setChecked(true);
@@ -219,9 +220,9 @@ TEST_F(ExchangeWindowTest, SimaEnterWalksTheBoxesOfTheChosenDirection)
     w.Option4->setChecked(true);
     w.Option4_Click();
     enterIn(w.Text2);
-    EXPECT_TRUE(w.Text3->hasFocus());
-    enterIn(w.Text3);
-    EXPECT_TRUE(w.cmdKaisi->hasFocus());
+    EXPECT_TRUE(keyboard::hasFocus(w.Text3));
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdKaisi));
     dialogs->verifyAllUsed();
     w.unload();
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTest>
 
 #include "GeodesySiteFixture.h"
 #include "TestFiles.h"
@@ -20,9 +19,12 @@
 #include "frmMesh_XY.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::geodesy {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 namespace M = bas_MeshCode;
 namespace XY = bas_Mesh_XY;
@@ -132,12 +134,9 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
 {
     frmBL_Mesh w;
     w.showModeless();
-    QApplication::setActiveWindow(&w);
-    w.txtB->setFocus(Qt::ActiveWindowFocusReason);
-    QTest::keyClicks(w.txtB, "35.4052449");
-    QTest::keyClick(w.txtB, Qt::Key_Return);
-    QTest::keyClicks(w.txtL, "139.4601650");
-    QTest::keyClick(w.txtL, Qt::Key_Return);
+    keyboard::clickInto(w.txtB);
+    keyboard::enterInto(w.txtB, "35.4052449");
+    keyboard::enterInto(w.txtL, "139.4601650");
     const auto codes = [&] { return textOf(w.txt1zi) + " - " + textOf(w.txt2zi) + " - " + textOf(w.txt3zi); };
     ASSERT_EQ(codes(), "5339 - 46 - 11");
 
@@ -145,7 +144,7 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
     menu.addAction(QString::fromUtf8("一般測量"));
     menu.popup(w.mapToGlobal(QPoint(20, 20)));
     QApplication::processEvents();
-    QTest::keyClick(&menu, Qt::Key_Escape);
+    keyboard::press(Qt::Key_Escape);   // the menu has the keyboard while it is open
     QApplication::processEvents();
     EXPECT_EQ(codes(), "5339 - 46 - 11");
     frmBL_Mesh other;
@@ -161,27 +160,26 @@ TEST_F(MeshWindows, CodesStayWhenTheFocusLeavesTheWindow)
 TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
 {
     frmBL_Mesh w;
-    w.load();
+    w.showModeless();
     EXPECT_FALSE(w.txt1zi->isEnabled());
     ScopedDialogs dialogs;
-    int enter = 13;
-    w.txtB->setText("35.3");
-    w.txtL->setText("139.45");
-    w.txtL_KeyPress(enter);
-    EXPECT_EQ(enter, 0);
+    // The position typed, Enter in the longitude.
+    const auto position = [&](const char* b, const char* l) {
+        keyboard::clickInto(w.txtB);
+        keyboard::retypeInto(w.txtB, b);
+        keyboard::pressEnter();
+        keyboard::retypeInto(w.txtL, l);
+        keyboard::pressEnter();
+    };
+    position("35.3", "139.45");
     EXPECT_EQ(textOf(w.txt1zi) + "-" + textOf(w.txt2zi) + "-" + textOf(w.txt3zi), "5339-26-00");
     w.txtB_LostFocus();
     EXPECT_EQ(textOf(w.txt1zi), "");
 
     dialogs->expectMessage(Answer::OK, "エラー", "緯度の入力値がおかしい ？");
-    w.txtB->setText("90.0001");
-    enter = 13;
-    w.txtL_KeyPress(enter);
+    position("90.0001", "139.45");
     dialogs->expectMessage(Answer::OK, "エラー", "経度の入力値がおかしい ？");
-    w.txtB->setText("35");
-    w.txtL->setText("99.9999");
-    enter = 13;
-    w.txtL_KeyPress(enter);
+    position("35", "99.9999");
     EXPECT_EQ(textOf(w.txt1zi), "");
 
     w.cmdMesh_BL_Click();
@@ -189,11 +187,14 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     w.Option3->setChecked(true);
     w.Option3_Click();
     EXPECT_FALSE(w.Text3->isHidden());
-    w.Text1->setText("5339");
-    w.Text2->setText("45");
-    w.Text3->setText("12");
-    enter = 13;
-    w.Text3_KeyPress(enter);
+    const auto code = [&](std::initializer_list<std::pair<QLineEdit*, const char*>> pieces) {
+        for (const auto& [box, typed] : pieces) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::pressEnter();   // in the last piece
+    };
+    code({{w.Text1, "5339"}, {w.Text2, "45"}, {w.Text3, "12"}});
     EXPECT_EQ(textOf(w.txtB1), "  35°40′30″");
     EXPECT_EQ(textOf(w.txtL1), "139°39′ 0″");
     EXPECT_EQ(textOf(w.txtB3), "  35°41′ 0″");
@@ -203,16 +204,11 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
     w.Option2->setChecked(true);
     w.Option2_Click();
     EXPECT_EQ(textOf(w.txtB1), "");
-    w.Text1->setText("5339");
-    w.Text2->setText("78");
     dialogs->expectMessage(Answer::OK, "エラー", "２次メッシュコードが存在しません。（00～77）");
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text1, "5339"}, {w.Text2, "78"}});
     EXPECT_EQ(textOf(w.txtB1), "");
-    w.Text2->setText("5");
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text2, "5"}});
     EXPECT_EQ(textOf(w.txtB1), "");
     EXPECT_EQ(zv::site::gs().AbortFlag, 0);
 }
@@ -220,25 +216,28 @@ TEST_F(MeshWindows, PositionToCodesAndCodeToCorners)
 TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
 {
     frmMesh_XY w;
-    w.load();
+    w.showModeless();
+    const auto code = [&](std::initializer_list<std::pair<QLineEdit*, const char*>> pieces) {
+        for (const auto& [box, typed] : pieces) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::pressEnter();   // in the last piece
+    };
     EXPECT_FALSE(w.cmdTouroku->isEnabled());
     EXPECT_FALSE(w.cmdHyouzi->isEnabled());
     EXPECT_TRUE(w.Option4->isChecked());
     ScopedDialogs dialogs;
     w.Option1->setChecked(true);
     w.Option1_Click();
-    w.Text1->setText("5339");
-    int enter = 13;
     dialogs->expectMessage(Answer::OK, "エラー", "座標系を選択してください。");
-    w.Text1_KeyPress(enter);
+    code({{w.Text1, "5339"}});
     EXPECT_FALSE(w.cmdTouroku->isEnabled());
 
     w.Combo1->setCurrentIndex(8);
     w.Combo1_Click();
     EXPECT_EQ(textOf(w.Text1), "");
-    w.Text1->setText("5339");
-    enter = 13;
-    w.Text1_KeyPress(enter);
+    code({{w.Text1, "5339"}});
     EXPECT_NEAR(zv::text::Val(textOf(w.txtB[1])), -73642.533, 0.0011);
     EXPECT_NEAR(zv::text::Val(textOf(w.txtL[6])), 15151.229, 0.0011);
     EXPECT_TRUE(w.cmdTouroku->isEnabled());
@@ -253,10 +252,7 @@ TEST_F(MeshWindows, CornersInAPlaneSystemAndTheirReport)
     w.Option5->setChecked(true);
     w.Option2->setChecked(true);
     w.Option2_Click();
-    w.Text1->setText("5339");
-    w.Text2->setText("45");
-    enter = 13;
-    w.Text2_KeyPress(enter);
+    code({{w.Text1, "5339"}, {w.Text2, "45"}});
     EXPECT_EQ(textOf(w.txtL[1]).size(), 12u);  // the lower box holds X in mathematical axes
     w.cmdTouroku_Click();
 

@@ -17,9 +17,12 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::plane {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -163,27 +166,30 @@ TEST_F(MatrixFiles, EntryWindowTakesTheValuesInTurn)
     dialogs->verifyAllUsed();
     w.txtNretu->setText("2");
     w.txtNretu_LostFocus();
-    w.txtMgyou->setText("2");
-    w.txtMgyou_Enter();
+    // The equations typed with Enter alone, down to 書き込み, which Enter presses.
+    keyboard::clickInto(w.txtMgyou);
+    keyboard::retypeInto(w.txtMgyou, "2");
+    keyboard::pressEnter();
     EXPECT_FALSE(w.Frame3->isHidden());
     EXPECT_EQ(w.lblA->text().toStdString(), "(1,1) =");
     for (const char* v : {"1", "1"}) {
-        w.txtA->setText(v);
-        w.txtA_Enter();
+        keyboard::retypeInto(w.txtA, v);
+        keyboard::pressEnter();
     }
     EXPECT_FALSE(w.Frame4->isHidden());
     EXPECT_EQ(w.lblL->text().toStdString(), "L1 = ");
-    w.txtL->setText("-3");
-    w.txtL_Enter();
+    keyboard::retypeInto(w.txtL, "-3");
+    keyboard::pressEnter();
     EXPECT_EQ(w.lblA->text().toStdString(), "(2,1) =");
     for (const char* v : {"1", "-1"}) {
-        w.txtA->setText(v);
-        w.txtA_Enter();
+        keyboard::retypeInto(w.txtA, v);
+        keyboard::pressEnter();
     }
-    w.txtL->setText("-1");
-    w.txtL_Enter();
+    keyboard::retypeInto(w.txtL, "-1");
+    keyboard::pressEnter();
     EXPECT_TRUE(w.cmdWrite->isEnabled());
-    w.cmdWrite->click();
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdWrite));
+    keyboard::pressEnter();
     EXPECT_FALSE(w.isLoaded());
     const auto s = mk::ReadDataFile(folder());
     EXPECT_THAT(s.equations, ElementsAre(mk::Equation{1, 1, -3}, mk::Equation{1, -1, -1}));

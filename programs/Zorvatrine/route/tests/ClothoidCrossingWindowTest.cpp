@@ -23,9 +23,12 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::route {
 namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
 
 using ::testing::HasSubstr;
 using zv::ui::Answer;
@@ -46,10 +49,11 @@ void leave(QLineEdit* box)
     QCoreApplication::sendEvent(box, &out);
 }
 
-void pressEnter(QLineEdit* box)
+// A click into `box`, then Enter.
+void enterFrom(QLineEdit* box)
 {
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(box, &enter);
+    zv::ui::testing::keyboard::clickInto(box);
+    zv::ui::testing::keyboard::pressEnter();
 }
 
 // The clothoid of the examples: A 100 from KA (1000, 2000) at 30 degrees, turning right
@@ -156,11 +160,11 @@ TEST(ClothoidCrossingCalculator, EachKindShowsItsSecondFrame)
         EXPECT_EQ(w.lblNone->text(), q("計算書はありません。"));
         // Enter walks from the clothoid's radius into the second element, and from its
         // last field to "計算開始".
-        pressEnter(w.txtKA1R);
+        enterFrom(w.txtKA1R);
         QLineEdit* next = k.kind == Kind::Line ? w.txtTyoX1 : k.kind == Kind::Circle ? w.txtMX : w.txtKA2A;
-        EXPECT_EQ(w.focusWidget(), next);
-        pressEnter(k.kind == Kind::Line ? w.txtTyoY2 : k.kind == Kind::Circle ? w.txtMR : w.txtKA2R);
-        EXPECT_EQ(w.focusWidget(), w.cmdKeisan);
+        EXPECT_TRUE(zv::ui::testing::keyboard::hasFocus(next));
+        enterFrom(k.kind == Kind::Line ? w.txtTyoY2 : k.kind == Kind::Circle ? w.txtMR : w.txtKA2R);
+        EXPECT_TRUE(zv::ui::testing::keyboard::hasFocus(w.cmdKeisan));
         w.unload();
     }
 }

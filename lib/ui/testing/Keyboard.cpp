@@ -1,0 +1,227 @@
+#include "ui/testing/Keyboard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zv::ui::testing::keyboard {
+
+namespace {
+
+std::string describe(const QWidget* w)
+{
+    if (!w) return "nothing";
+    std::string out = w->objectName().toStdString();
+    if (out.empty()) out = w->metaObject()->className();
+    if (const QWidget* top = w->window(); top && top != w)
+        out += " in " + (top->objectName().isEmpty() ? std::string(top->metaObject()->className())
+                                                     : top->objectName().toStdString());
+    return out;
+}
+
+// Whether `ok` holds once the window system has done what was asked of it a moment ago
+// (a window shown or activated): at once offscreen, within a short while under a window
+// manager, as by the time a user's next key arrives.
+bool settles(const std::function<bool()>& ok)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (!ok()) {
+        if (waited.elapsed() > 2000) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool focusInActiveWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* f = QApplication::focusWidget();
+    return active && f && f->window() == active;
+}
+
+QWindow* activeWindowHandle()
+{
+    if (!settles(focusInActiveWindow)) {
+        if (QWidget* active = QApplication::activeWindow())
+            ADD_FAILURE() << "nothing has the focus in the active window " << describe(active)
+                          << ": the key would go nowhere";
+        else
+            ADD_FAILURE() << "no window is active: the key would go nowhere";
+        return nullptr;
+    }
+    return QApplication::activeWindow()->windowHandle();
+}
+
+void click(QWindow* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Press, window, key, text, modifiers);
+    // The press may have closed the window or activated another; the release goes where
+    // the focus is now, as a real key's does.
+    QCoreApplication::processEvents();
+    if (QWidget* active = QApplication::activeWindow(); active && active->windowHandle())
+        QTest::sendKeyEvent(QTest::Release, active->windowHandle(), key, text, modifiers);
+}
+
+Qt::Key keyOf(QChar c)
+{
+    const char16_t u = c.toUpper().unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || (u >= 0x20 && u < 0x7F)) return static_cast<Qt::Key>(u);
+    return Qt::Key_unknown;
+}
+
+bool expectFocus(const QWidget* w)
+{
+    if (hasFocus(w)) return true;
+    ADD_FAILURE() << "the test types into " << describe(w) << " but the keyboard types into "
+                  << describe(QApplication::focusWidget());
+    return false;
+}
+
+}  // namespace
+
+QWidget* focused()
+{
+    if (!activeWindowHandle()) return nullptr;
+    return QApplication::focusWidget();
+}
+
+bool hasFocus(const QWidget* w)
+{
+    if (!w) return false;
+    return settles([w] {
+        const QWidget* f = QApplication::focusWidget();
+        if (!f || f->window() != QApplication::activeWindow()) return false;
+        if (f == w || w->isAncestorOf(f)) return true;
+        for (const QWidget* p = w->focusProxy(); p; p = p->focusProxy())
+            if (p == f) return true;
+        return false;
+    });
+}
+
+namespace {
+
+void activateWindowOf(QWidget* w)
+{
+    QWidget* window = w->window();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            break;
+        }
+    window->raise();
+    window->activateWindow();
+    if (!settles([window] { return QApplication::activeWindow() == window; }))
+        ADD_FAILURE() << "a click on " << describe(w) << " did not make its window the active one";
+}
+
+}  // namespace
+
+void clickOn(QWidget* w)
+{
+    if (!w) {
+        ADD_FAILURE() << "a click on nothing";
+        return;
+    }
+    activateWindowOf(w);
+    QCoreApplication::processEvents();
+}
+
+void clickInto(QWidget* w)
+{
+    if (!w) {
+        ADD_FAILURE() << "a click into nothing";
+        return;
+    }
+    activateWindowOf(w);
+    w->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    if (!hasFocus(w)) ADD_FAILURE() << "a click into " << describe(w) << " left the focus in " << describe(QApplication::focusWidget());
+}
+
+void retypeInto(const QWidget* w, std::string_view utf8)
+{
+    if (!expectFocus(w)) return;
+    press(Qt::Key_End);
+    press(Qt::Key_Home, Qt::ShiftModifier);
+    if (utf8.empty())
+        press(Qt::Key_Delete);
+    else
+        type(utf8);
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = activeWindowHandle();
+    if (!window) return;
+    QString text;
+    switch (key) {
+    case Qt::Key_Return: text = QStringLiteral("\r"); break;
+    case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+    case Qt::Key_Tab: text = QStringLiteral("\t"); break;
+    case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
+    case Qt::Key_Escape: text = QString(QChar(27)); break;
+    case Qt::Key_Space: text = QStringLiteral(" "); break;
+    default:
+        if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(modifiers & Qt::ControlModifier)) {
+            const QChar c(static_cast<char16_t>(key));
+            text = modifiers & Qt::ShiftModifier ? QString(c) : QString(c.toLower());
+        }
+    }
+    click(window, key, text, modifiers);
+}
+
+void pressEnter() { press(Qt::Key_Return); }
+
+void pressEnter(int times)
+{
+    for (int i = 0; i < times; ++i) pressEnter();
+}
+
+void type(std::string_view utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QWindow* window = activeWindowHandle();
+        if (!window) return;
+        // A character beyond the basic plane is one key of two UTF-16 units.
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        i += n - 1;
+        if (one.at(0).unicode() >= 0x80) {
+            // Kana and kanji come from the input method as a commit to the focused
+            // widget, not as key presses (no key handler sees them).
+            QInputMethodEvent commit;
+            commit.setCommitString(one);
+            if (QWidget* target = QApplication::focusWidget()) QCoreApplication::sendEvent(target, &commit);
+            continue;
+        }
+        const Qt::KeyboardModifiers shift = one.at(0).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        click(window, keyOf(one.at(0)), one, shift);
+    }
+}
+
+void typeInto(const QWidget* w, std::string_view utf8)
+{
+    if (expectFocus(w)) type(utf8);
+}
+
+void enterInto(const QWidget* w, std::string_view utf8)
+{
+    if (!expectFocus(w)) return;
+    type(utf8);
+    pressEnter();
+}
+
+}  // namespace zv::ui::testing::keyboard

@@ -1,0 +1,161 @@
+// The keyboard as a surveyor meets it: Enter on a focused button, key hooks on combo
+// boxes, the focus after a pick in another window, and the typing helper of the tests.
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace zv::ui;
+namespace keyboard = zv::ui::testing::keyboard;
+
+namespace {
+
+// Two boxes whose Enter chain ends on 登録, a second button, and an editable combo box.
+class ChainForm : public Form {
+public:
+    explicit ChainForm(QWidget* parent = nullptr) : Form(parent) {
+        setObjectName("frmChain");
+        setCaption("登録");
+        txtA = makeTextBox(this, "txtA", {120, 120, 2000, 315});
+        txtB = makeTextBox(this, "txtB", {120, 540, 2000, 315});
+        Combo1 = makeCombo(this, "Combo1", {120, 960, 2000, 315}, false);
+        cmdTouroku = makeButton(this, "cmdTouroku", "登録", {120, 1500, 1200, 375});
+        cmdOther = makeButton(this, "cmdOther", "別", {1500, 1500, 1200, 375});
+        enterMovesTo(txtA, txtB);
+        enterMovesTo(txtB, cmdTouroku);
+        connect(cmdTouroku, &QPushButton::clicked, this, [this] { ++pressed; });
+        connect(cmdOther, &QPushButton::clicked, this, [this] { ++otherPressed; });
+    }
+    QLineEdit *txtA, *txtB;
+    QComboBox* Combo1;
+    QPushButton *cmdTouroku, *cmdOther;
+    int pressed = 0, otherPressed = 0;
+
+protected:
+    void Form_Load() override { Move(1000, 1000, 4000, 2800); }
+};
+
+}  // namespace
+
+TEST(Keyboard, EnterChainEndsOnTheButtonAndEnterPressesIt) {
+    ChainForm form;
+    form.showModeless();
+    form.txtA->setFocus();
+    keyboard::enterInto(form.txtA, "測量社");
+    keyboard::enterInto(form.txtB, "山田");
+    EXPECT_TRUE(keyboard::hasFocus(form.cmdTouroku));
+    EXPECT_EQ(form.pressed, 0);  // the Enter that moved onto the button pressed nothing
+    keyboard::pressEnter();
+    EXPECT_EQ(form.pressed, 1);
+    EXPECT_EQ(form.txtA->text().toStdString(), "測量社");
+    EXPECT_EQ(form.txtB->text().toStdString(), "山田");
+    // Space presses it too; Enter on another button presses that one.
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(form.pressed, 2);
+    form.cmdOther->setFocus();
+    keyboard::press(Qt::Key_Enter);
+    EXPECT_EQ(form.otherPressed, 1);
+    EXPECT_EQ(form.pressed, 2);
+}
+
+TEST(Keyboard, ButtonThatGivesEnterAnotherMeaningKeepsIt) {
+    ChainForm form;
+    form.showModeless();
+    onKeyPress(form.cmdOther, [&](int& key) {
+        if (key == 13) {
+            key = 0;
+            form.txtA->setFocus();
+        }
+    });
+    form.cmdOther->setFocus();
+    keyboard::pressEnter();
+    EXPECT_EQ(form.otherPressed, 0);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtA));
+}
+
+TEST(Keyboard, KeyHookOnAComboBoxSeesWhatIsTypedIntoIt) {
+    ChainForm form;
+    form.showModeless();
+    std::vector<int> seen;
+    onKeyPress(form.Combo1, [&](int& key) {
+        seen.push_back(key);
+        if (key == 13) {
+            key = 0;
+            form.cmdTouroku->setFocus();
+        }
+    });
+    int gotFocus = 0;
+    onGotFocus(form.Combo1, [&] { ++gotFocus; });
+    keyboard::clickInto(form.txtB);
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(gotFocus, 1);
+    keyboard::typeInto(form.Combo1, "晴a");
+    keyboard::pressEnter();
+    EXPECT_EQ(form.Combo1->currentText().toStdString(), "晴a");
+    EXPECT_EQ(seen, (std::vector<int>{'a', 13}));   // the kanji came from the input method
+    EXPECT_TRUE(keyboard::hasFocus(form.cmdTouroku));
+    EXPECT_EQ(form.pressed, 0);
+}
+
+TEST(Keyboard, FocusAndActivateLeavesTheUserTypingIntoTheOtherWindow) {
+    ChainForm plot, tool;
+    plot.setObjectName("frmPlot");
+    plot.showModeless();
+    tool.showModeless();
+    QApplication::setActiveWindow(&plot);
+    plot.txtA->setFocus();
+    ASSERT_EQ(QApplication::activeWindow(), &plot);
+    // A pick in the plot moves on to a box of the tool window.
+    focusAndActivate(tool.txtB);
+    EXPECT_TRUE(keyboard::hasFocus(tool.txtB));
+    EXPECT_EQ(QApplication::activeWindow(), &tool);
+    keyboard::enterInto(tool.txtB, "5");
+    EXPECT_EQ(tool.txtB->text().toStdString(), "5");
+    EXPECT_EQ(plot.txtA->text().toStdString(), "");
+    keyboard::pressEnter();
+    EXPECT_EQ(tool.pressed, 1);
+}
+
+TEST(Keyboard, FocusAndActivateMakesTheFrameChildTheActiveOne) {
+    MdiFrame frame;
+    frame.resize(1000, 700);
+    frame.showFrame();
+    auto* tool = new ChainForm;
+    auto* plot = new ChainForm;
+    tool->setDeleteOnUnload(true);
+    plot->setDeleteOnUnload(true);
+    frame.showChild(tool);
+    frame.showChild(plot);
+    plot->txtA->setFocus();
+    ASSERT_EQ(frame.activeForm(), plot);
+    focusAndActivate(tool->txtA);
+    EXPECT_EQ(frame.activeForm(), tool);
+    keyboard::typeInto(tool->txtA, "12");
+    EXPECT_EQ(tool->txtA->text().toStdString(), "12");
+    EXPECT_EQ(plot->txtA->text().toStdString(), "");
+    frame.mdiArea()->closeAllSubWindows();
+}
+
+TEST(Keyboard, TypingIntoAWidgetWithoutTheFocusFailsAndTypesNothing) {
+    ChainForm form;
+    form.showModeless();
+    form.txtA->setFocus();
+    EXPECT_NONFATAL_FAILURE(keyboard::typeInto(form.txtB, "1"), "keyboard types into txtA");
+    EXPECT_EQ(form.txtA->text().toStdString(), "");
+    EXPECT_EQ(form.txtB->text().toStdString(), "");
+    form.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_NONFATAL_FAILURE(keyboard::pressEnter(), "no window is active");
+}
