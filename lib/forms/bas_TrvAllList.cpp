@@ -97,6 +97,7 @@ void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressB
             }
             pace(n);
         });
+        pace.finish();
     } catch (...) {
         ProgressBar1->setVisible(false);
         throw;

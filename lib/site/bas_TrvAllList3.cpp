@@ -64,6 +64,7 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
             }
             pace(n);
         });
+        pace.finish();
     } catch (...) {
         ProgressBar1->setVisible(false);
         throw;
