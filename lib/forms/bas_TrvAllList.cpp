@@ -12,6 +12,8 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/ListRows.h"
+#include "ui/ProgressPace.h"
 
 namespace zv::forms::bas_TrvAllList {
 
@@ -86,14 +88,16 @@ void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressB
     List1->clear();
     if (both != 0) List2->clear();
     PointLists lists;
+    ui::ProgressPace pace([&](int n) { ProgressBar1->setValue(n); });
     try {
         lists = readPointLists(both != 0, decimals, [&](int32_t n) {
             if (n == 1) {
                 ProgressBar1->setRange(1, site::gs().TrvLastNo);
                 ProgressBar1->setVisible(true);
             }
-            ProgressBar1->setValue(n);
+            pace(n);
         });
+        pace.finish();
     } catch (...) {
         ProgressBar1->setVisible(false);
         throw;
@@ -103,9 +107,8 @@ void TrvAllList(int16_t both, QListWidget* List1, QListWidget* List2, QProgressB
         ui::MsgBox("座標が登録されていません。", ui::Icon::Exclamation, ui::Buttons::OK, "座標ファイル");
         return;
     }
-    for (const auto& l : lists.list1) List1->addItem(ui::qs(l));
-    if (both != 0)
-        for (const auto& l : lists.list2) List2->addItem(ui::qs(l));
+    ui::setUniformLines(List1, lists.list1);
+    if (both != 0) ui::setUniformLines(List2, lists.list2);
 }
 
 }  // namespace zv::forms::bas_TrvAllList

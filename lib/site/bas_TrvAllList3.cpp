@@ -7,6 +7,8 @@
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/ListRows.h"
+#include "ui/ProgressPace.h"
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -52,6 +54,7 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
     List1->clear();
     bool barShown = false;
     TrvList list;
+    ui::ProgressPace pace([&](int n) { ProgressBar1->setValue(n); });
     try {
         list = readTrvList([&](int32_t n) {
             if (!barShown) {
@@ -59,8 +62,9 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
                 ProgressBar1->setVisible(true);
                 barShown = true;
             }
-            ProgressBar1->setValue(n);
+            pace(n);
         });
+        pace.finish();
     } catch (...) {
         ProgressBar1->setVisible(false);
         throw;
@@ -69,11 +73,7 @@ void TrvAllList3(QListWidget* List1, QProgressBar* ProgressBar1)
         ui::MsgBox("座標が登録されていません。", ui::Icon::Exclamation, ui::Buttons::OK, "座標ファイル");
         return;
     }
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(list.lines.size()));
-    for (const auto& line : list.lines)
-        lines << ui::qs(line);
-    List1->addItems(lines);
+    ui::setUniformLines(List1, list.lines);
     ProgressBar1->setVisible(false);
 }
 

@@ -166,8 +166,11 @@ QListWidget* makeList(QWidget* parent, std::string_view name, const Twips& at) {
 }
 
 void setLines(QListWidget* list, const std::vector<std::string>& lines) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& l : lines) items.push_back(qs(l));
     list->clear();
-    for (const auto& l : lines) list->addItem(qs(l));
+    list->addItems(items);
 }
 
 QComboBox* makeCombo(QWidget* parent, std::string_view name, const Twips& at, bool dropDownList) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Str_Format.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "site/Globals.h"
@@ -47,6 +49,14 @@ ChosenPoint readChosenLine(const std::string& line)
     c.point.Y = number(bytes, 39, 53);
     c.point.H = number(bytes, 55, 66);
     return c;
+}
+
+std::string pointFileLine(int32_t number, const site::TrvRecord& record)
+{
+    using calc::fun_Dbl_Format::Dbl_Format;
+    using calc::fun_Str_Format::Str_Format;
+    return Str_Format(std::to_string(number), 5, 1) + "|" + Str_Format(record.Name, 15, 0) + "|" +
+           Dbl_Format(record.X, 15, 3) + "|" + Dbl_Format(record.Y, 15, 3) + "|" + Dbl_Format(record.H, 12, 3);
 }
 
 ChosenPoints readChosenLines(const std::vector<std::string>& lines)

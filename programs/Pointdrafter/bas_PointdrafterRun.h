@@ -2,11 +2,13 @@
 // The point drawing run: the chosen list lines read back into points, the sheet placed
 // around them, and the drawing steps of lib/dxf turned into "Pointdrafter.dxf" in the
 // site folder. No widgets: the window hands over its lines and item boxes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "dxf/bas_DXF_DataSakusei.h"
 #include "dxf/bas_DXFmk1.h"
+#include "site/TrvFile.h"
 
 namespace zv::pointdrafter::bas_PointdrafterRun {
 
@@ -23,6 +25,9 @@ struct ChosenPoint {
     dxf::bas_DXF_DataSakusei::DrawPoint point;
 };
 ChosenPoint readChosenLine(const std::string& line);
+// The line the window lists for point file record `number`: each number with 3
+// decimals and blank digit groups.
+std::string pointFileLine(int32_t number, const site::TrvRecord& record);
 
 // The points of the chosen lines in their order with their extent, as many as were chosen
 // (a drawing of the site's every point is made whole).

@@ -7,11 +7,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "PointdrafterWindows.h"
 #include "bas_PointdrafterRun.h"
-#include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "controlforms/frmTrvMeshSyousai.h"
 #include "controlforms/frmTrvSokutenSyousai.h"
 #include "controlforms/frmTrvWakuSyousai.h"
@@ -30,7 +29,9 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/ListRows.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgressPace.h"
 #include "ui/ProgressWindow.h"
 #include "ui/WaitCursor.h"
 
@@ -54,15 +55,6 @@ int32_t& colourOf(int item)
     return *colours[item];
 }
 
-// The first list's line of a point file record, digit groups spaced.
-std::string firstListLine(int32_t number, const site::TrvRecord& p)
-{
-    using calc::fun_Dbl_Format::Dbl_Format;
-    using calc::fun_Str_Format::Str_Format;
-    return Str_Format(std::to_string(number), 5, 1) + "|" + Str_Format(p.Name, 15, 0) + "|" + Dbl_Format(p.X, 15, 3) +
-           "|" + Dbl_Format(p.Y, 15, 3) + "|" + Dbl_Format(p.H, 12, 3);
-}
-
 }  // namespace
 
 frmPointdrafter::frmPointdrafter(QWidget* parent) : ui::Form(parent)
@@ -79,6 +71,9 @@ frmPointdrafter::frmPointdrafter(QWidget* parent) : ui::Form(parent)
     for (QListWidget* list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setFont(ui::japaneseFont(9, true));
+        // Every line is one row of the fixed-pitch font: a site's hundred thousand
+        // points are laid out from one row's measure.
+        list->setUniformItemSizes(true);
     }
     cmdSentaku[0] = ui::makeButton(files, "cmdSentaku(0)", "<<<<選択", {2480, 1200, 1040, 420});
     cmdSentaku[1] = ui::makeButton(files, "cmdSentaku(1)", "解除>>>>", {2480, 1800, 1040, 420});
@@ -158,13 +153,27 @@ void frmPointdrafter::loadPoints()
         progress->showModeless();
         progress->Move(2000, 1060);
     }
-    for (int32_t n = 1; n <= last; ++n) {
-        List1->addItem(ui::qs(firstListLine(n, file.read(n))));
-        if (progress)
-            progress->setValue(n);
+    ui::ProgressPace pace([&](int n) { progress->setValue(n); });
+    std::vector<std::string> all;
+    // A damaged header may claim more records than the file has; the read beyond the
+    // last one raises the error.
+    all.reserve(size_t(std::min(last, file.capacity() - 1)));
+    try {
+        for (int32_t n = 1; n <= last; ++n) {
+            all.push_back(run::pointFileLine(n, file.read(n)));
+            if (progress)
+                pace(n);
+        }
+    } catch (...) {
+        // The window stays open with the records read before the damage.
+        ui::setUniformLines(List1, all);
+        throw;
     }
-    if (progress)
+    if (progress) {
+        pace.finish();
         progress->unload();
+    }
+    ui::setUniformLines(List1, all);
 }
 
 void frmPointdrafter::Form_Load()
@@ -207,17 +216,11 @@ void frmPointdrafter::paintSwatch(int item) { Picture1[size_t(item)]->setBackCol
 
 void frmPointdrafter::cmdSentaku_Click(int index)
 {
-    QListWidget* from = index == 0 ? List1 : List2;
-    QListWidget* to = index == 0 ? List2 : List1;
-    for (int i = 0; i < from->count();) {
-        QListWidgetItem* item = from->item(i);
-        if (item->isSelected() && (item->flags() & Qt::ItemIsSelectable)) {
-            to->addItem(from->takeItem(i)->text());
-            delete item;
-        } else {
-            ++i;
-        }
-    }
+    // The message line of an empty point file cannot be selected, so it never moves.
+    if (index == 0)
+        ui::moveSelectedRows(List1, List2);
+    else
+        ui::moveSelectedRows(List2, List1);
 }
 
 void frmPointdrafter::cmdCAN_Click()

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <memory>
 
 #include "MDI_Pointregistry.h"
 #include "PointFileOps.h"
@@ -25,6 +26,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
 
 namespace zv::pointregistry {
 
@@ -248,11 +250,8 @@ std::function<void(int64_t)> frmTrv_In::showProgress(int64_t max)
     ProgressBar1->setRange(1, static_cast<int>(std::max<int64_t>(max, 1)));
     ProgressBar1->setValue(1);
     ProgressBar1->show();
-    const int64_t step = std::max<int64_t>(1, max / 200);
-    return [this, step](int64_t value) {
-        if (value % step == 0)
-            ProgressBar1->setValue(static_cast<int>(value));
-    };
+    auto pace = std::make_shared<ui::ProgressPace>([this](int value) { ProgressBar1->setValue(value); });
+    return [pace](int64_t value) { (*pace)(static_cast<int>(value)); };
 }
 
 void frmTrv_In::hideProgress() { ProgressBar1->hide(); }

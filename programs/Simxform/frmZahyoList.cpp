@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/ListRows.h"
 
 namespace zv::simxform {
 
@@ -64,8 +65,8 @@ void frmZahyoList::Form_Load()
     try {
         if (sourceKind_ == 1) {
             const auto lists = bas_SimAllList::readSimaLists(simaFile_, true, g.CoordDecimals);
-            ui::setLines(List1, lists.list1);
-            ui::setLines(List2, lists.list2);
+            ui::setUniformLines(List1, lists.list1);
+            ui::setUniformLines(List2, lists.list2);
         } else {
             forms::bas_TrvAllList::TrvAllList(2, List1, List2, ProgressBar1, g.CoordDecimals);
         }

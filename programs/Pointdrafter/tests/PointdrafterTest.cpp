@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <fstream>
+
 #include "DxfAudit.h"
 #include "InstalledSite.h"
 #include "MDIPointdrafter.h"
@@ -405,6 +407,91 @@ TEST_F(PointdrafterTest, AnEmptyPointFileShowsItsMessageLine)
     w.List1->selectAll();
     w.cmdSentaku[0]->click();
     EXPECT_EQ(w.List2->count(), 0);
+}
+
+// The numbers of a list's lines, in their order.
+std::vector<int> listedNumbers(const QListWidget& list)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < list.count(); ++i)
+        numbers.push_back(std::stoi(list.item(i)->text().toStdString().substr(0, 5)));
+    return numbers;
+}
+
+std::vector<Point> numberedPoints(int count)
+{
+    std::vector<Point> points;
+    for (int i = 1; i <= count; ++i)
+        points.push_back({"P" + std::to_string(i), 1000.0 + i, 2000.0, 0});
+    return points;
+}
+
+TEST_F(PointdrafterTest, ChosenLinesMoveTopToBottomToTheEndOfTheOtherList)
+{
+    install(numberedPoints(6));
+    auto& w = start();
+    choose(w, {4, 1});
+    EXPECT_EQ(listedNumbers(*w.List2), (std::vector<int>{2, 5}));
+    EXPECT_EQ(listedNumbers(*w.List1), (std::vector<int>{1, 3, 4, 6}));
+    choose(w, {3, 0});
+    EXPECT_EQ(listedNumbers(*w.List2), (std::vector<int>{2, 5, 1, 6}));
+    // Given back, a line goes to the end of the first list, not to its old place.
+    w.List2->clearSelection();
+    w.List2->item(0)->setSelected(true);
+    w.List2->item(3)->setSelected(true);
+    w.cmdSentaku[1]->click();
+    EXPECT_EQ(listedNumbers(*w.List1), (std::vector<int>{3, 4, 2, 6}));
+    EXPECT_EQ(listedNumbers(*w.List2), (std::vector<int>{5, 1}));
+    // The line text travels unchanged.
+    EXPECT_EQ(w.List2->item(1)->text().toStdString(),
+              run::pointFileLine(1, [] {
+                  site::TrvRecord r;
+                  r.Name = "P1";
+                  r.X = 1001;
+                  r.Y = 2000;
+                  return r;
+              }()));
+}
+
+// Points chosen one by one all over a long list, and all given back at once.
+TEST_F(PointdrafterTest, ManyScatteredLinesMoveInTheirOrder)
+{
+    install(numberedPoints(600));
+    auto& w = start();
+    ASSERT_EQ(w.List1->count(), 600);
+    w.List1->clearSelection();
+    std::vector<int> chosen, kept;
+    for (int n = 1; n <= 600; ++n) {
+        (n % 3 == 0 ? chosen : kept).push_back(n);
+        if (n % 3 == 0)
+            w.List1->item(n - 1)->setSelected(true);
+    }
+    w.cmdSentaku[0]->click();
+    EXPECT_EQ(listedNumbers(*w.List2), chosen);
+    EXPECT_EQ(listedNumbers(*w.List1), kept);
+    w.List2->selectAll();
+    w.cmdSentaku[1]->click();
+    EXPECT_EQ(w.List2->count(), 0);
+    kept.insert(kept.end(), chosen.begin(), chosen.end());
+    EXPECT_EQ(listedNumbers(*w.List1), kept);
+}
+
+// A header that claims more points than the file holds: the error box, and the window
+// keeps the records read before the damage.
+TEST_F(PointdrafterTest, ADamagedHeaderKeepsTheRecordsReadBeforeIt)
+{
+    install(numberedPoints(3));
+    {
+        std::fstream f(site() / site::TrvFileName, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(999 * 45);
+        const int32_t claimed = 1200;
+        f.write(reinterpret_cast<const char*>(&claimed), 4);
+    }
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("63"));
+    auto& w = start();
+    ASSERT_EQ(w.List1->count(), 999);
+    EXPECT_EQ(listedNumbers(*w.List1).back(), 999);
+    EXPECT_EQ(run::readChosenLine(w.List1->item(2)->text().toStdString()).point.name, "P3");
 }
 
 // Every window of the program reads whole.

@@ -17,6 +17,8 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/ListRows.h"
+#include "ui/ProgressPace.h"
 #include "ui/ProgressWindow.h"
 
 namespace zorvatrine::plane {
@@ -147,26 +149,27 @@ void frmTrvKukei::LoadPoints()
             progress->setMax(last);
             progress->showModeless();
         }
+        zv::ui::ProgressPace pace([&](int no) { progress->setValue(no); });
         for (int32_t no = 1; no <= last; ++no) {
             if (progress)
-                progress->setValue(no);
+                pace(no);
             const auto record = file.read(no);
             if (!record.empty())
                 lines.push_back(TrvKukei::listLine(record.Name, record.X, record.Y, decimals));
         }
-        if (progress)
+        if (progress) {
+            pace.finish();
             progress->unload();
+        }
     } catch (const zv::RuntimeError& e) {
         zv::site::bas_GenbaKanri::ShowError(e);
         zv::site::gs().AbortFlag = 0;
     }
-    for (const auto& line : lines)
-        List1->addItem(qs(line));
+    zv::ui::setUniformLines(List1, lines);
     // The name order: the lines sorted by their bytes, as a sorted list box holds them.
     auto sorted = lines;
     zv::forms::bas_TrvAllList::sortList2(sorted);
-    for (const auto& line : sorted)
-        List4->addItem(qs(line));
+    zv::ui::setUniformLines(List4, sorted);
 }
 
 void frmTrvKukei::AddPoint(const std::string& line)

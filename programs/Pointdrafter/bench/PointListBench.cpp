@@ -1,0 +1,280 @@
+// Times the point lists of the largest site (99,998 points) through the real windows,
+// each beside the reference: the same lines made from the point file by the same
+// functions and put into a bare Qt list in one pass with uniform item sizes (for a move,
+// the same rows selected, cut from one bare list and added to another). The windows:
+//   - the drawing program started until its window is laid out and painted;
+//   - "<<<<選択" of all points, of 1000 neighbouring points and of 1000 points spread over
+//     the list, and "解除>>>>" of them all;
+//   - the preparation calculation's "ファイルリスト" (two lists) and a change of decimals.
+// Each figure is the median of several runs; the ratio is window / reference. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/PointListBench [runs]
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "InstalledSite.h"
+#include "MDIPointdrafter.h"
+#include "PrepcalcState.h"
+#include "bas_PointdrafterRun.h"
+#include "forms/bas_TrvAllList.h"
+#include "frmPointdrafter.h"
+#include "frmZ_ZahyoList.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+
+using namespace zv;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Lets the event loop lay out and paint what the step changed: a list is ready for the
+// user only then.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// `prepare` runs untimed before each run, `work` is timed up to a settled event loop.
+double timed(int runs, const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        settle();
+        const auto start = Clock::now();
+        work();
+        settle();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return median(seconds);
+}
+
+void report(const char* what, double window, double reference)
+{
+    std::printf("%-36s %7.3f s   bare Qt %7.3f s   ratio %5.2f\n", what, window, reference, window / reference);
+}
+
+// A bare list as the windows show theirs: the same fixed-pitch font, uniform item sizes.
+std::unique_ptr<QListWidget> bareList()
+{
+    auto list = std::make_unique<QListWidget>();
+    list->setFont(ui::japaneseFont(9, true));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->resize(300, 400);
+    list->show();
+    return list;
+}
+
+void fillBare(QListWidget& list, const QStringList& lines)
+{
+    list.clear();
+    list.addItems(lines);
+}
+
+// The bare move of rows first .. first + count - 1 to the end of `to`.
+void moveBare(QListWidget& from, QListWidget& to, int first, int count)
+{
+    QStringList moved;
+    for (int r = first; r < first + count; ++r)
+        moved.push_back(from.item(r)->text());
+    from.model()->removeRows(first, count);
+    to.addItems(moved);
+}
+
+QStringList texts(const QListWidget& list)
+{
+    QStringList all;
+    for (int i = 0; i < list.count(); ++i)
+        all.push_back(list.item(i)->text());
+    return all;
+}
+
+// Selects `count` rows from `first`, each `step` rows apart (1: neighbours).
+void select(QListWidget& list, int first, int count, int step)
+{
+    list.clearSelection();
+    if (count == list.count()) {
+        list.selectAll();
+        return;
+    }
+    QItemSelection rows;
+    for (int i = 0; i < (step == 1 ? 1 : count); ++i) {
+        const int top = first + i * step;
+        rows.select(list.model()->index(top, 0), list.model()->index(step == 1 ? top + count - 1 : top, 0));
+    }
+    list.selectionModel()->select(rows, QItemSelectionModel::Select);
+}
+
+// The bare move of the same rows, cut one by one from the bottom.
+void moveBare(QListWidget& from, QListWidget& to, int first, int count, int step)
+{
+    if (step == 1) {
+        moveBare(from, to, first, count);
+        return;
+    }
+    QStringList moved;
+    for (int i = 0; i < count; ++i)
+        moved.push_back(from.item(first + i * step)->text());
+    for (int i = count - 1; i >= 0; --i)
+        from.model()->removeRows(first + i * step, 1);
+    to.addItems(moved);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    const auto root = std::filesystem::temp_directory_path() / ("zv_pointlist_bench_" + std::to_string(::getpid()));
+    testing_support::installSite(root, {"大規模現場", 9, site::TrvmaxLimit, true});
+    const int32_t last = site::TrvmaxLimit - 1;
+    {
+        site::TrvFile trv(testing_support::installedSiteFolder(root) / site::TrvFileName, site::TrvmaxLimit);
+        for (int32_t i = 1; i <= last; ++i) {
+            site::TrvRecord r;
+            r.Name = i % 7 == 0 ? "境界" + std::to_string(i) : "P" + std::to_string(i);
+            r.X = -35000.0 + (i % 317) * 3.125;
+            r.Y = 12000.0 + (i / 317) * 2.75;
+            r.H = 10.0 + (i % 1000) * 0.01;
+            r.Code = 1;
+            trv.write(i, r);
+        }
+        trv.setLastNo(last);
+        trv.flush();
+    }
+    const std::string programFolder = site::gs().ProgramFolder;
+    std::printf("site of %d points, median of %d runs\n", last, runs);
+
+    // The drawing program: started, then points chosen and given back.
+    std::unique_ptr<pointdrafter::MDIPointdrafter> frame;
+    const double start = timed(
+        runs,
+        [&] {
+            frame.reset();
+            site::resetState();
+            site::gs().ProgramFolder = programFolder;
+        },
+        [&] {
+            frame = std::make_unique<pointdrafter::MDIPointdrafter>();
+            frame->showFrame();
+        });
+    pointdrafter::frmPointdrafter& w = *frame->drawingWindow();
+    const QStringList drafterLines = texts(*w.List1);
+    auto bare1 = bareList();
+    auto bare2 = bareList();
+    const double startBare = timed(runs, [&] { bare1->clear(); }, [&] {
+        site::TrvFile trv = site::TrvFile::openCurrent(false);
+        std::vector<std::string> lines;
+        for (int32_t n = 1; n <= trv.lastNo(); ++n)
+            lines.push_back(pointdrafter::bas_PointdrafterRun::pointFileLine(n, trv.read(n)));
+        ui::setLines(bare1.get(), lines);
+    });
+    report("drawing program ready", start, startBare);
+    const double fillOnly = timed(runs, [&] { bare1->clear(); }, [&] { fillBare(*bare1, drafterLines); });
+    std::printf("  (of the reference, the bare list of ready lines alone: %.3f s)\n", fillOnly);
+
+    struct Choice {
+        const char* what;
+        int first, count, step;
+    };
+    for (const Choice& c : {Choice{"all points", 0, last, 1}, Choice{"1000 neighbouring points", 40000, 1000, 1},
+                            Choice{"1000 points 100 apart", 50, 1000, 100}, Choice{"5000 points 20 apart", 5, 5000, 20}}) {
+        const double choose = timed(
+            runs,
+            [&] {
+                w.cmdCAN->click();
+                select(*w.List1, c.first, c.count, c.step);
+            },
+            [&] { w.cmdSentaku[0]->click(); });
+        const double giveBack = timed(
+            runs,
+            [&] {
+                w.cmdCAN->click();
+                select(*w.List1, c.first, c.count, c.step);
+                w.cmdSentaku[0]->click();
+                w.List2->selectAll();
+            },
+            [&] { w.cmdSentaku[1]->click(); });
+        const double chooseBare = timed(
+            runs,
+            [&] {
+                fillBare(*bare1, drafterLines);
+                bare2->clear();
+                select(*bare1, c.first, c.count, c.step);
+            },
+            [&] { moveBare(*bare1, *bare2, c.first, c.count, c.step); });
+        const double giveBackBare = timed(
+            runs,
+            [&] {
+                fillBare(*bare1, drafterLines);
+                bare2->clear();
+                moveBare(*bare1, *bare2, c.first, c.count, c.step);
+                bare2->selectAll();
+            },
+            [&] { moveBare(*bare2, *bare1, 0, c.count); });
+        report((std::string("choose ") + c.what).c_str(), choose, chooseBare);
+        report((std::string("give back ") + c.what).c_str(), giveBack, giveBackBare);
+    }
+    frame.reset();
+
+    // The preparation calculation's point list, loaded once as the menu opens it.
+    site::resetState();
+    site::gs().ProgramFolder = programFolder;
+    site::bas_GenbaKanri::ReadCurrentSite();
+    prepcalc::PrepcalcState state;
+    prepcalc::frmZ_ZahyoList list(state, [] { return nullptr; });
+    list.load();
+    list.show();
+    settle();
+    const double fileList = timed(runs, [] {}, [&] { list.cmdList->click(); });
+    auto bareLists = [&](int decimals) {
+        return timed(
+            runs,
+            [&] {
+                bare1->clear();
+                bare2->clear();
+            },
+            [&] {
+                const auto lines = forms::bas_TrvAllList::readPointLists(true, decimals);
+                ui::setLines(bare1.get(), lines.list1);
+                ui::setLines(bare2.get(), lines.list2);
+            });
+    };
+    const double threeBare = bareLists(3);
+    report("point list (two lists)", fileList, threeBare);
+    const double toSix = timed(runs, [&] { list.Option3->click(); }, [&] { list.Option6->click(); });
+    report("6 decimals chosen", toSix, bareLists(6));
+    const double toThree = timed(runs, [&] { list.Option6->click(); }, [&] { list.Option3->click(); });
+    report("3 decimals chosen", toThree, threeBare);
+
+    list.close();
+    std::filesystem::remove_all(root);
+    return 0;
+}
