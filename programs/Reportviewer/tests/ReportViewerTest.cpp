@@ -4,11 +4,11 @@
 #include "TestFiles.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -51,22 +51,12 @@ void activate(ReportViewerWindow& window) {
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
-    QApplication::processEvents();
+    ui::testing::keyboard::press(static_cast<Qt::Key>(key), modifiers);
 }
 
-// ASCII comes as key presses; Japanese comes as the input method commits it.
+// ASCII comes as key presses; Japanese as the input method commits it.
 void type(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(QApplication::focusWidget(), &commit);
-        }
-        QApplication::processEvents();
-    }
+    ui::testing::keyboard::type(text.toStdString());
 }
 
 // A writable level data file in the folder, as its creation step leaves it.

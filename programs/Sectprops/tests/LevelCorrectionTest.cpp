@@ -15,6 +15,7 @@
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
 #include "text/Cp932.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::sectprops::tests {
@@ -49,10 +50,9 @@ TEST_F(SectpropsTest, ALevelAddedInTheViewerIsSavedAndCalculated)
         row = row.next();
     ASSERT_TRUE(row.isValid());
     viewer.view()->setTextCursor(QTextCursor(row));
-    QWidget* typing = QApplication::focusWidget();
-    QTest::keyClicks(typing, "     8,           ,    15.500, TOP       ,");
-    QTest::keyClick(typing, Qt::Key_Return);
-    QTest::keyClick(typing, Qt::Key_S, Qt::ControlModifier);
+    ui::testing::keyboard::typeInto(viewer.view(), "     8,           ,    15.500, TOP       ,");
+    ui::testing::keyboard::pressEnter();
+    ui::testing::keyboard::press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(viewer.isWindowModified());
 
     const std::string before = text::toCp932("     7,           ,    15.000,           ,\r\n");
