@@ -62,7 +62,7 @@ TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
                 break;
         }
         return summary;
-    });
+    }, true);
 }
 
 TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
@@ -100,7 +100,7 @@ TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
             summary += ";";
         }
         return summary;
-    });
+    }, true);
 }
 
 }  // namespace

@@ -348,12 +348,14 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
             for (int r = 0; r < 2; ++r) {
                 const LevelRun run = reader.nextRun();
                 summary += "/" + std::to_string(run.kind) + ":" + std::to_string(run.rows.size());
+                for (const LevelRow& row : run.rows)
+                    summary += "," + row.station + "=" + text::writeNumber(row.bs) + "/" + text::writeNumber(row.fs);
                 if (run.kind == 0 || run.rows.empty())
                     break;
             }
         }
         return summary;
-    });
+    }, true);
 }
 
 TEST(InstheightDataFile, NamesWithCommaOrQuoteAreRefused)
