@@ -15,7 +15,7 @@
 
 namespace zv::fieldbook::detail {
 
-inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932(raw)); }
+inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932OrUtf8(raw)); }
 
 // A packed angle D.MMSS in decimal degrees.
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
