@@ -11,6 +11,7 @@
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
+#include "text/TextChecks.h"
 #include "text/LegacyText.h"
 
 namespace zv::fieldbook::detail {
@@ -79,7 +80,12 @@ public:
             f.push_back(item());
         return f;
     }
-    double number() { return text::Val(item()); }
+    // Through the shared number reader: a non-finite spelling is refused naming its line.
+    double number()
+    {
+        const std::string value = item();
+        return text::numberItem(value, {}, lines_.line());
+    }
     int integer() { return text::CInt(number()); }
     std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
     void skipRest() { restOfLine(); }

@@ -80,7 +80,11 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
             while (end < good.size() && ((good[end] >= '0' && good[end] <= '9') || good[end] == '.'))
                 ++end;
             const std::string_view run(good.data() + i, end - i);
-            if (run.find('.') != std::string_view::npos && run.find_first_of("0123456789") != std::string_view::npos) {
+            // Digits inside a name ("No.5", "測点1.5") are no number item.
+            const unsigned char before = i > 0 ? static_cast<unsigned char>(good[i - 1]) : ' ';
+            const bool inName = before >= 0x80 || ((before | 0x20) >= 'a' && (before | 0x20) <= 'z');
+            if (!inName && run.find('.') != std::string_view::npos &&
+                run.find_first_of("0123456789") != std::string_view::npos) {
                 out += word;
                 i = end;
             } else {
