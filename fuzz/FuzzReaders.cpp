@@ -302,6 +302,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"RoadprofileData", "RoadprofileData.dat", P::Site, [](F f) { section::readRoadprofileDataStrict(f.site); }},
         {"JyudanKekka", "JyudanKekka.sav", P::Site, [](F f) { section::readJyudanKekka(f.site); }},
         {"IndiprofileKekka", "IndiprofileKekka.sav", P::Site, [](F f) { section::readProfileResults(f.site, "IndiprofileKekka.sav"); }},
+        {"RoadprofileKekka", "RoadprofileKekka.sav", P::Site, [](F f) { section::readProfileResults(f.site, "RoadprofileKekka.sav"); }},
         {"RadialobsResults", "RadialobsKekka.sav", P::Site, [](F f) { fieldbook::readRadialobsResults(f.site.string() + "/"); }},
         {"RadialobsStations", "RadialobsTrv.sav", P::Site, [](F f) { fieldbook::readRadialobsStations(f.site.string() + "/"); }},
         {"RadialobsData", "Radialobs_Data.dat", P::Site, [](F f) { fieldbook::readRadialobsData(f.site); }},

@@ -22,12 +22,16 @@ public:
     {
         if (p_ >= end_)
             throw RuntimeError::of(err::InputPastEnd);
-        const char* lf = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
-        const char* lineEnd = lf ? lf : end_;
+        // CR LF, LF or a CR alone ends a line (a model saved by an old Macintosh editor).
+        const char* lineEnd = p_;
+        while (lineEnd < end_ && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
         std::string_view line(p_, static_cast<size_t>(lineEnd - p_));
-        p_ = lf ? lf + 1 : end_;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        p_ = lineEnd;
+        if (p_ < end_ && *p_ == '\r')
+            ++p_;
+        if (p_ < end_ && *p_ == '\n' && (p_ == lineEnd || p_[-1] == '\r'))
+            ++p_;
         return line;
     }
 

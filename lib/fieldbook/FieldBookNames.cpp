@@ -152,7 +152,10 @@ std::vector<std::string> unpackTopconBlocks(std::string_view text)
 
 void FcData_Bun(const fs::path& input, const fs::path& output)
 {
-    const std::string bytes = text::readBytes(input);
+    std::string bytes = text::readBytes(input);
+    // A byte-order mark that an editor put before the first block is no data.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
     std::string out;
     for (const auto& record : unpackTopconBlocks(bytes)) {
         out += record;

@@ -11,11 +11,12 @@
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"
+#include "text/TextChecks.h"
 #include "text/LegacyText.h"
 
 namespace zv::fieldbook::detail {
 
-inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932(raw)); }
+inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932OrUtf8(raw)); }
 
 // A packed angle D.MMSS in decimal degrees.
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }
@@ -79,7 +80,12 @@ public:
             f.push_back(item());
         return f;
     }
-    double number() { return text::Val(item()); }
+    // Through the shared number reader: a non-finite spelling is refused naming its line.
+    double number()
+    {
+        const std::string value = item();
+        return text::numberItem(value, {}, lines_.line());
+    }
     int integer() { return text::CInt(number()); }
     std::string restOfLine() { return line_.eof() ? std::string() : line_.lineInput(); }
     void skipRest() { restOfLine(); }

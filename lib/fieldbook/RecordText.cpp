@@ -4,6 +4,7 @@
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::fieldbook {
 
@@ -54,9 +55,16 @@ std::string fixed10(std::string_view utf8)
     return s;
 }
 
-double number(std::string_view text) { return text::Val(text); }
+double number(std::string_view text)
+{
+    // An instrument's "NaN" or "1.#QNAN" would read as 0 or 1: a surveyed angle or
+    // distance that was never measured.
+    if (const std::string why = text::notFiniteNumber(text); !why.empty())
+        throw RuntimeError(err::TypeMismatch, "数値のはずの項目が読めません。" + why);
+    return text::Val(text);
+}
 
-int integerOf(std::string_view text) { return text::CInt(text::Val(text)); }
+int integerOf(std::string_view text) { return text::CInt(number(text)); }
 
 int requiredInteger(std::string_view text)
 {

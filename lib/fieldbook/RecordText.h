@@ -16,7 +16,8 @@ std::string columnsFrom(std::string_view utf8, int p);
 // A header text as the station model keeps it: 10 characters, cut or padded with blanks.
 std::string fixed10(std::string_view utf8);
 
-// The leading number of a text (blanks anywhere skipped, 0 when none).
+// The leading number of a text (blanks anywhere skipped, 0 when none); a non-finite
+// spelling ("NaN", "1.#QNAN") or a value beyond the double range raises TypeMismatch.
 double number(std::string_view text);
 // The leading number of a text rounded to a 16-bit integer, halves to even.
 int integerOf(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::parcel {
 
@@ -22,16 +23,19 @@ int itemsAfterTag(std::string_view tag)
     return -1;
 }
 
-double ParcelRecord::number(size_t i) const { return text::Val(text(i)); }
+double ParcelRecord::number(size_t i) const { return text::numberItem(text(i), file, line); }
 
 ParcelReader ParcelReader::fromFile(const std::filesystem::path& file)
 {
-    if (!std::filesystem::is_regular_file(file))
-        throw RuntimeError::of(err::FileNotFound);
-    return ParcelReader(text::ItemReader::fromFile(file));
+    // ItemReader::fromFile names a folder or a FIFO in the file's place as what it is
+    // and reads a last line without its line break.
+    return ParcelReader(text::ItemReader::fromFile(file), file.filename().string());
 }
 
-ParcelReader ParcelReader::fromText(std::string_view utf8) { return ParcelReader(text::ItemReader::fromText(utf8)); }
+ParcelReader ParcelReader::fromText(std::string_view utf8)
+{
+    return ParcelReader(text::ItemReader::fromText(utf8), std::string());
+}
 
 bool ParcelReader::next(ParcelRecord& record)
 {
@@ -43,6 +47,8 @@ bool ParcelReader::next(ParcelRecord& record)
         if (count < 0)
             continue;
         record.tag = std::move(tag);
+        record.file = name_;
+        record.line = reader_.line();
         record.items.clear();
         for (int i = 0; i < count; ++i)
             record.items.push_back(reader_.item());

@@ -27,8 +27,12 @@ int itemsAfterTag(std::string_view tag);
 struct ParcelRecord {
     std::string tag;
     std::vector<std::string> items;   // the items after the tag, as read
+    std::string file;                 // the file's name and the line of the tag, for errors
+    std::size_t line = 0;
 
-    // Item `i` (1-based) as a number (its leading number, 0 when none).
+    // Item `i` (1-based) as a number (its leading number, 0 when none); a non-finite
+    // spelling ("NaN", "1.#QNAN") or a value beyond the double range is refused naming
+    // the file and line.
     double number(size_t i) const;
     const std::string& text(size_t i) const { return items.at(i - 1); }
 };
@@ -39,7 +43,9 @@ struct ParcelRecord {
 // zv::RuntimeError InputPastEnd (62).
 class ParcelReader {
 public:
-    // Throws RuntimeError FileNotFound (53) when the file is missing.
+    // Throws RuntimeError FileNotFound (53) when the file is missing and PathFileAccess
+    // (75) when a folder or a FIFO stands in its place; a last line without its line
+    // break reads as one with it.
     static ParcelReader fromFile(const std::filesystem::path& file);
     static ParcelReader fromText(std::string_view utf8);
 
@@ -47,8 +53,9 @@ public:
     bool next(ParcelRecord& record);
 
 private:
-    explicit ParcelReader(text::ItemReader reader) : reader_(std::move(reader)) {}
+    ParcelReader(text::ItemReader reader, std::string name) : reader_(std::move(reader)), name_(std::move(name)) {}
     text::ItemReader reader_;
+    std::string name_;
 };
 
 // One parcel block as the area calculation takes it: the "D00" record and the point

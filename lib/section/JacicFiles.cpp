@@ -126,31 +126,11 @@ namespace {
 
 constexpr std::size_t kMaxJacicLineBytes = 65536;
 
-// The lines of a JACIC file from another system, each checked to be text.
+// The lines of a JACIC file from another system (UTF-8 or CP932, any line ends), each
+// checked to be text.
 std::vector<std::string> jacicFileLines(const std::filesystem::path& file)
 {
-    const std::string text = text::fromCp932OrUtf8(text::readBytes(file));
-    const std::string name = file.filename().string();
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        start = end + 1;
-        // An end-of-file mark closing the file is no line.
-        if (start >= text.size() && line == "\x1a")
-            break;
-        if (line.size() > kMaxJacicLineBytes)
-            throw text::badLine(name, lines.size() + 1, "行が長すぎます。");
-        if (const std::string why = text::notText(line); !why.empty())
-            throw text::badLine(name, lines.size() + 1, why);
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return text::readTextLines(file, kMaxJacicLineBytes);
 }
 
 std::vector<std::string> jacicItems(std::string_view line)
@@ -165,6 +145,15 @@ std::vector<std::string> jacicItems(std::string_view line)
         start = comma + 1;
     }
     return items;
+}
+
+// A row of a JACIC file holds every item of its layout, empty or not: a row with fewer
+// was cut short, and reading its missing items as 0 would invent heights.
+void requireItems(const std::vector<std::string>& items, std::size_t count)
+{
+    if (items.size() < count)
+        throw RuntimeError(err::InputPastEnd, "項目が " + std::to_string(count) + " 個のはずが " +
+                                                  std::to_string(items.size()) + " 個です。");
 }
 
 const std::string& jacicItem(const std::vector<std::string>& items, std::size_t index)
@@ -201,6 +190,7 @@ RuntimeError jacicLineError(const std::filesystem::path& file, std::size_t line,
 
 SectionHeader parseSectionHeader(const std::vector<std::string>& items)
 {
+    requireItems(items, 16);
     SectionHeader h;
     h.station = jacicItem(items, 0);
     h.distance = jacicNumber(items, 1);
@@ -225,6 +215,7 @@ BaseRow ParseBaseRow(std::string_view line)
     const std::vector<std::string> items = jacicItems(line);
     if (items.size() > 12)
         throw RuntimeError(err::Subscript, "項目が 12 より多くあります。");
+    requireItems(items, 12);
     BaseRow r;
     r.station = jacicItem(items, 0);
     r.distance = jacicNumber(items, 1);
@@ -290,6 +281,7 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
                 throw past(at + 1, s.header.station);
             const std::vector<std::string> items = jacicItems(lines[at]);
             try {
+                requireItems(items, 3);
                 SectionPointRow point;
                 point.code = jacicItem(items, 0);
                 // The code is a number in these files; a name there means the rows are out of step.

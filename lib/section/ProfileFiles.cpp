@@ -9,6 +9,8 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -46,6 +48,25 @@ std::vector<std::string> items(std::string_view line, size_t count)
 
 double numberItem(const std::string& item) { return site::itemToDouble(item); }
 
+// Line `i` (from 0) of a file as a row of at least `count` items: a row cut short is
+// refused naming the file and line, never read with zeros for what it lacks.
+text::LineItems rowItems(const std::vector<std::string>& lines, size_t i, size_t count, std::string_view file)
+{
+    text::LineItems v(lines[i], file, i + 1);
+    v.require(count);
+    return v;
+}
+
+// Item `i` of a row as a decimal number (empty reads 0), refused naming the file and line.
+double rowNumber(const text::LineItems& v, size_t i)
+{
+    try {
+        return numberItem(v.raw(i));
+    } catch (const RuntimeError&) {
+        throw v.error("（「" + text::trimmed(v.raw(i)) + "」は数値ではありません）");
+    }
+}
+
 std::string column(std::string_view text, int width) { return calc::fun_Str_Format::Str_Format(text, width, 0); }
 
 // Only commas follow the line number: the line before a route's header.
@@ -72,6 +93,7 @@ Data readKeepingFault(const std::filesystem::path& file, Fill fill)
     const auto lines = text::readLines(file);
     Data data;
     try {
+        text::checkTextLines(lines, file.filename().string());
         fill(lines, data);
     } catch (const RuntimeError& e) {
         data.fault = e;
@@ -178,23 +200,23 @@ bool isIndiEndLine(std::string_view line) { return line.size() >= 5 && line.subs
 
 namespace {
 
-IndiObservation observation(std::string_view line)
+IndiObservation observation(const text::LineItems& v)
 {
-    const auto v = items(line, 10);
     IndiObservation o;
-    o.station = text::trimmed(v[1]);
-    o.target = text::trimmed(v[2]);
-    o.addedText = text::trimmed(v[3]);
-    o.horizontal = numberItem(v[4]);
-    o.zenith = numberItem(v[5]);
-    o.targetHeight = numberItem(v[6]);
-    o.slope = numberItem(v[7]);
-    o.remark = text::trimmed(v[8]);
+    o.station = v.text(1);
+    o.target = v.text(2);
+    o.addedText = v.text(3);
+    o.horizontal = rowNumber(v, 4);
+    o.zenith = rowNumber(v, 5);
+    o.targetHeight = rowNumber(v, 6);
+    o.slope = rowNumber(v, 7);
+    o.remark = v.text(8);
     return o;
 }
 
 void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
 {
+    constexpr const char* kFile = kIndiprofileDataFile;
     needLines(lines, 2);
     data.workName = headerText(lines[1]);
     size_t i = 2;
@@ -204,28 +226,32 @@ void readRoutes(const std::vector<std::string>& lines, IndiprofileData& data)
             continue;
         }
         needLines(lines, i + 1);
-        const auto head = items(lines[i + 1], 7);
+        const text::LineItems head(lines[i + 1], kFile, i + 2);
         IndiRoute route;
-        route.name = text::trimmed(head[1]);
+        route.name = text::trimmed(head.raw(1));
         if (route.name.empty()) {
             data.blankRoute = true;
             return;
         }
-        route.date = text::trimmed(head[2]);
-        route.model = text::trimmed(head[3]);
-        route.number = text::trimmed(head[4]);
-        route.observer = text::trimmed(head[5]);
+        head.require(6);
+        route.date = head.text(2);
+        route.model = head.text(3);
+        route.number = head.text(4);
+        route.observer = head.text(5);
         needLines(lines, i + 3);  // the weather line and the column titles
-        const auto weather = items(lines[i + 2], 7);
-        route.weather = text::trimmed(weather[1]);
-        route.wind = text::trimmed(weather[2]);
-        route.temperature = text::trimmed(weather[3]);
-        route.pressure = text::trimmed(weather[4]);
-        route.ppm = text::trimmed(weather[5]);
+        const text::LineItems weather = rowItems(lines, i + 2, 6, kFile);
+        route.weather = weather.text(1);
+        route.wind = weather.text(2);
+        route.temperature = weather.text(3);
+        route.pressure = weather.text(4);
+        route.ppm = weather.text(5);
         for (i += 4; i < lines.size() && !isSeparator(lines[i]) && !isIndiEndLine(lines[i]); ++i)
-            route.rows.push_back(observation(lines[i]));
+            route.rows.push_back(observation(rowItems(lines, i, 9, kFile)));
         data.routes.push_back(std::move(route));
     }
+    // Only the end line says the data is whole; a file that stops without it was cut.
+    if (i >= lines.size() && !data.routes.empty())
+        throw text::badLine(kFile, lines.size(), "（データの終わりの行がありません）");
     if (data.routes.empty())
         data.blankRoute = true;
 }
@@ -534,7 +560,7 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
     const auto file = text::findFile(siteFolder, fileName);
     if (!file)
         return std::nullopt;
-    const auto lines = text::readLines(*file);
+    const auto lines = text::readTextLines(*file);
     ProfileResults results;
     if (!lines.empty()) {
         results.head = text::trimmed(items(lines[0], 1)[0]);
@@ -543,9 +569,11 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
     for (size_t i = 1; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
             continue;
-        const auto v = items(lines[i], 4);
-        results.rows.push_back({text::trimmed(v[0]), numberItem(v[1]), numberItem(v[2]), numberItem(v[3]),
-                                text::trimmed(v[1]).empty()});
+        const text::LineItems v = rowItems(lines, i, 4, fileName);
+        // Every row is closed by a comma: a last row without it was cut inside its pile height.
+        if (lines[i].find_last_not_of(' ') == std::string::npos || lines[i][lines[i].find_last_not_of(' ')] != ',')
+            throw v.error("（行が途中で切れています）");
+        results.rows.push_back({v.text(0), rowNumber(v, 1), rowNumber(v, 2), rowNumber(v, 3), v.text(1).empty()});
     }
     return results;
 }

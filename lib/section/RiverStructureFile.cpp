@@ -59,39 +59,16 @@ std::string structureLineError(std::size_t line, const std::string& what)
     return std::string(kRiverStructureFile) + " の " + std::to_string(line) + " 行目: " + what;
 }
 
-// The file's lines (CP932, or UTF-8 from another tool), each checked to be text.
+// The file's lines (CP932, or UTF-8 from another tool; any line end), each checked to be text.
 std::vector<std::string> structureFileLines(const std::filesystem::path& siteFolder)
 {
-    std::string bytes;
     try {
-        bytes = text::readBytes(text::sitePath(siteFolder, kRiverStructureFile));
+        return text::readTextLines(text::sitePath(siteFolder, kRiverStructureFile), kMaxStructureLineBytes);
     } catch (const RuntimeError& e) {
         if (e.number() != err::FileNotFound)
             throw;
         throw RuntimeError(err::FileNotFound, std::string("河川構造物属性データ ") + kRiverStructureFile + " がありません。");
     }
-    const std::string text = text::fromCp932OrUtf8(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        start = end + 1;
-        // An end-of-file mark closing the file is no line.
-        if (start >= text.size() && line == "\x1a")
-            break;
-        const std::size_t number = lines.size() + 1;
-        if (line.size() > kMaxStructureLineBytes)
-            throw text::badLine(kRiverStructureFile, number, "行が長すぎます。");
-        if (const std::string why = text::notText(line); !why.empty())
-            throw text::badLine(kRiverStructureFile, number, why);
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 }  // namespace

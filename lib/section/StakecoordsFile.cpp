@@ -3,20 +3,24 @@
 #include "exchange/SimaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
 std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder) {
     std::vector<StakePoint> points;
-    for (const auto& line : text::readLines(text::sitePath(siteFolder, kStakecoordsFile))) {
-        auto in = text::ItemReader::fromText(line);
-        if (in.eof() || in.item() != "A01") continue;
+    const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kStakecoordsFile));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const text::LineItems in(lines[i], kStakecoordsFile, i + 1);
+        if (in.size() == 0 || in.text(0) != "A01")
+            continue;
+        in.require(6);
         StakePoint p;
-        p.number = in.item();
-        p.name = in.item();
-        p.X = in.number();
-        p.Y = in.number();
-        p.H = in.number();
+        p.number = in.raw(1);
+        p.name = in.raw(2);
+        p.X = in.number(3);
+        p.Y = in.number(4);
+        p.H = in.number(5);
         points.push_back(std::move(p));
     }
     return points;

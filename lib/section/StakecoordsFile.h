@@ -27,7 +27,8 @@ inline constexpr const char* kStakecoordsEndLine = "A99,";
 void writeStakecoordsFile(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines);
 
 // The points of every line whose first item is "A01", in file order; every other line
-// is skipped. FileNotFound when missing; InputPastEnd when an "A01" line is short.
+// is skipped. FileNotFound when missing; a line that is not text, an "A01" line short of
+// its six items or a coordinate that is not a finite number is refused naming its line.
 std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section

@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::VarflowcalcQFile {
 
@@ -81,7 +82,7 @@ Reader::Reader(const std::filesystem::path& siteFolder)
     const auto found = text::findFile(siteFolder, kFileName);
     if (!found)
         throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + kFileName + ")");
-    lines_ = text::readLines(*found);
+    lines_ = text::readTextLines(*found);
     next_ = 3;
 }
 
@@ -90,19 +91,16 @@ Row Reader::next()
     if (next_ >= lines_.size())
         throw RuntimeError(err::InputPastEnd, std::string(kFileName) + " の " + std::to_string(lines_.size() + 1) +
                                                   " 行目: ファイルの終わりを越えて読もうとしました。");
-    const std::string& line = lines_[next_++];
-    const std::vector<std::string> items = text::lineItems(line);
+    const text::LineItems items(lines_[next_], kFileName, next_ + 1);
+    ++next_;
     Row r;
-    if (items.size() >= 2)
-        r.station = text::trimmed(items[1]);
+    r.station = text::trimmed(items.raw(1));
     if (r.station.empty())
         return r;
-    if (items.size() < 5)
-        throw RuntimeError(err::InputPastEnd,
-                           std::string(kFileName) + " の " + std::to_string(next_) + " 行目: 流量データの項目が足りません。");
-    r.TD = text::Val(items[2]);
-    r.Q = text::Val(items[3]);
-    r.n = text::Val(items[4]);
+    items.require(5);
+    r.TD = items.number(2);
+    r.Q = items.number(3);
+    r.n = items.number(4);
     return r;
 }
 

@@ -106,19 +106,8 @@ void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolde
 
 LevelData ReadLevelData(const std::filesystem::path& file)
 {
-    // A file saved by another editor may be UTF-8.
-    const std::string all = text::fromCp932OrUtf8(text::readBytes(file));
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < all.size();) {
-        size_t end = all.find('\n', start);
-        if (end == std::string::npos)
-            end = all.size();
-        size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(all, start, stop - start);
-        start = end + 1;
-    }
+    // A file saved by another editor may be UTF-8, with any line end.
+    const std::vector<std::string> lines = text::readLines(file);
     LevelData d;
     if (lines.size() < 3)
         throw RuntimeError(err::InputPastEnd, lineError(file, lines.size() + 1, "がありません。"));

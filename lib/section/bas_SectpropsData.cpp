@@ -8,6 +8,7 @@
 #include "section/RivsectionKekkaFile.h"
 #include "section/bas_K_DataRead.h"
 #include "text/Files.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_SectpropsData {
 
@@ -178,6 +179,7 @@ std::optional<std::vector<LevelRow>> LevelDataReader::readLevels()
         in_.item();
         in_.item();
         const std::string level = in_.item();
+        const std::size_t levelLine = in_.line();
         std::string remark = text::trimmed(in_.item());
         if (!in_.eof())
             in_.lineInput();
@@ -186,7 +188,7 @@ std::optional<std::vector<LevelRow>> LevelDataReader::readLevels()
         if (static_cast<int>(rows.size()) >= kMaxLevels)
             overflow = true;   // read on to the block's end, as the file is walked block by block
         else
-            rows.push_back({text::Val(level), std::move(remark)});
+            rows.push_back({text::numberItem(level, kLevelDataFile, levelLine), std::move(remark)});
     }
     if (overflow)
         return std::nullopt;

@@ -144,6 +144,13 @@ Outcome Calculate(const std::filesystem::path& siteFolder, int decimals, const s
     try {
         SectionResultReader results(siteFolder);
         records.emplace(siteFolder);
+        {
+            // A number that is not one (read from another tool's "NaN") refuses the
+            // whole file before any book is begun, rather than after the stations before it.
+            data::LevelDataReader check(siteFolder);
+            for (std::string s = check.nextStation(); !text::trimmed(s).empty(); s = check.nextStation())
+                check.readLevels();
+        }
         book.emplace(text::sitePath(siteFolder, kBookFile));
         ha.emplace(text::sitePath(siteFolder, kCurveFile));
         nenpo.emplace(text::sitePath(siteFolder, kNenpoFile));

@@ -246,8 +246,25 @@ bool fitsCp932(std::string_view utf8)
 std::string fromCp932OrUtf8(std::string_view bytes)
 {
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, Bom.size()) == Bom)
-        return std::string(bytes.substr(Bom.size()));
+    if (bytes.substr(0, Bom.size()) == Bom) {
+        // Marked as UTF-8: a byte that cannot be UTF-8 becomes U+FFFD, as a byte that
+        // is not CP932 does, so a reader refuses it rather than passing it into a name.
+        const std::string_view body = bytes.substr(Bom.size());
+        const auto* b = reinterpret_cast<const unsigned char*>(body.data());
+        std::string out;
+        out.reserve(body.size());
+        for (size_t i = 0; i < body.size();) {
+            const size_t n = wellFormedUtf8Length(b + i, body.size() - i);
+            if (n == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(body.data() + i, n);
+                i += n;
+            }
+        }
+        return out;
+    }
     if (isAscii(bytes))
         return std::string(bytes);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -3,6 +3,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 #include <cerrno>
 #include <charconv>
@@ -70,18 +71,19 @@ std::string readBytes(const fs::path& file)
 
 std::vector<std::string> readLines(const fs::path& file)
 {
-    const std::string text = fromCp932(readBytes(file));
+    const std::string text = fromCp932OrUtf8(readBytes(file));
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        // CR LF, LF and a CR alone (as old Macintosh editors end lines) all end a line;
+        // a CR-only file read as one long line would lose every line after the first.
+        size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(text, start, stop - start);
+        lines.emplace_back(text, start, end - start);
         start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
     }
     return lines;
 }
@@ -149,16 +151,55 @@ void TextWriter::close()
 // ---------------------------------------------------------------------------------
 // ItemReader
 
-ItemReader::ItemReader(std::string utf8) : text_(std::move(utf8))
+ItemReader::ItemReader(std::string utf8, std::string fileName) : text_(std::move(utf8)), file_(std::move(fileName))
 {
     // An end-of-file mark left by old editors ends the data.
     if (!text_.empty() && text_.back() == '\x1A')
         text_.pop_back();
 }
 
-ItemReader ItemReader::fromFile(const fs::path& file) { return ItemReader(fromCp932(readBytes(file))); }
+ItemReader ItemReader::fromFile(const fs::path& file)
+{
+    std::string text = fromCp932OrUtf8(readBytes(file));
+    // A last line without its line break reads as one with it: its trailing comma is
+    // followed by one more, empty, item as on every other line.
+    if (!text.empty() && text.back() == '\x1A')
+        text.pop_back();
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+        text += "\r\n";
+    ItemReader in(std::move(text), file.filename().string());
+    // Control bytes and bytes that are not CP932 would pass into names and texts
+    // unseen: the file is refused at the first line holding one.
+    const std::string& t = in.text_;
+    std::size_t line = 1;
+    for (size_t start = 0; start < t.size();) {
+        size_t end = t.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = t.size();
+        if (const std::string why = notText(std::string_view(t).substr(start, end - start)); !why.empty())
+            throw badLine(in.file_, line, why);
+        ++line;
+        start = end + 1;
+        if (end < t.size() && t[end] == '\r' && start < t.size() && t[start] == '\n')
+            ++start;
+    }
+    return in;
+}
 
-ItemReader ItemReader::fromText(std::string_view utf8) { return ItemReader(std::string(utf8)); }
+ItemReader ItemReader::fromText(std::string_view utf8, std::string_view name)
+{
+    return ItemReader(std::string(utf8), std::string(name));
+}
+
+std::size_t ItemReader::line() const
+{
+    // Counted on demand: only an error names the line, and most reads never fail.
+    std::size_t line = 1;
+    for (size_t i = 0; i < itemStart_ && i < text_.size(); ++i)
+        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+            ++line;
+    return line;
+}
 
 bool ItemReader::eof() const { return pos_ >= text_.size(); }
 
@@ -169,6 +210,7 @@ std::string ItemReader::item()
     const size_t n = text_.size();
     while (pos_ < n && isBlank(text_[pos_]))
         ++pos_;
+    itemStart_ = pos_;
     std::string value;
     if (pos_ < n && text_[pos_] == '"') {
         size_t start = ++pos_;
@@ -202,7 +244,11 @@ std::string ItemReader::item()
     return value;
 }
 
-double ItemReader::number() { return Val(item()); }
+double ItemReader::number()
+{
+    const std::string value = item();
+    return numberItem(value, file_, line());
+}
 
 int ItemReader::integer() { return CInt(number()); }
 
@@ -214,6 +260,7 @@ std::string ItemReader::lineInput()
         throw RuntimeError::of(err::InputPastEnd);
     const size_t n = text_.size();
     size_t start = pos_;
+    itemStart_ = pos_;
     while (pos_ < n && !isLineEnd(text_[pos_]))
         ++pos_;
     std::string value(text_, start, pos_ - start);

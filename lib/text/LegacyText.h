@@ -53,25 +53,32 @@ private:
 };
 
 // Reads delimited items from a text (the `Input #` statement) and whole lines
-// (`Line Input #`). Throws RuntimeError InputPastEnd when reading past the end.
+// (`Line Input #`). Throws RuntimeError InputPastEnd when reading past the end. A file is
+// decoded as fromCp932OrUtf8 does; CR LF, LF and CR alone end a line.
 // An empty line and each empty place between commas is one empty item; a comma at the
 // end of a line is followed by one more, empty, item. Bare items lose trailing blanks.
 class ItemReader {
 public:
     static ItemReader fromFile(const std::filesystem::path& file);
-    static ItemReader fromText(std::string_view utf8);
+    // `name` names the text in the errors of number() (a file's name).
+    static ItemReader fromText(std::string_view utf8, std::string_view name = {});
 
     bool eof() const;
     std::string item();          // next delimited item
-    double number();             // next item through Val
+    // Next item through Val; an item spelling a non-finite value ("NaN", "1.#QNAN") or
+    // beyond the double range is refused with badLine naming the file and line.
+    double number();
     int integer();               // next item as a 16-bit integer (half to even; Overflow past range)
     long longInteger();          // next item as a 32-bit integer (half to even)
     std::string lineInput();     // rest of the current line, as it stands
+    std::size_t line() const;    // the line (from 1) of the item last read
 
 private:
-    explicit ItemReader(std::string utf8);
+    ItemReader(std::string utf8, std::string fileName);
     std::string text_;
+    std::string file_;
     size_t pos_ = 0;
+    size_t itemStart_ = 0;
 };
 
 // Every item of one line as ItemReader::item reads them, untrimmed (a line without a

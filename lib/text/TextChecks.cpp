@@ -1,13 +1,14 @@
 #include "text/TextChecks.h"
 
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::text {
 
 RuntimeError badLine(std::string_view fileName, std::size_t line, std::string_view why)
 {
-    return RuntimeError(err::TypeMismatch, std::string(fileName) + " の " + std::to_string(line) + " 行目を読めません。" +
-                                               std::string(why));
+    const std::string where = fileName.empty() ? std::string() : std::string(fileName) + " の ";
+    return RuntimeError(err::TypeMismatch, where + std::to_string(line) + " 行目を読めません。" + std::string(why));
 }
 
 bool spellsNonFinite(std::string_view item)
@@ -25,8 +26,65 @@ bool spellsNonFinite(std::string_view item)
                 return false;
         return true;
     };
-    return startsWith("nan") || startsWith("inf");
+    if (startsWith("nan") || startsWith("inf"))
+        return true;
+    // Windows prints a non-finite value as a digit, a point and a word after "#"
+    // ("1.#QNAN", "-1.#IND", "1.#INF00"); Val stops at the "#" and reads 1.
+    while (i < item.size() && item[i] >= '0' && item[i] <= '9')
+        ++i;
+    return i + 1 < item.size() && item[i] == '.' && item[i + 1] == '#';
 }
+
+std::string notFiniteNumber(std::string_view item)
+{
+    if (spellsNonFinite(item))
+        return "（数値が「" + trimmed(item) + "」です）";
+    try {
+        Val(item);
+    } catch (const RuntimeError&) {
+        return "（数値が大きすぎます）";
+    }
+    return {};
+}
+
+double numberItem(std::string_view item, std::string_view fileName, std::size_t line)
+{
+    if (const std::string why = notFiniteNumber(item); !why.empty())
+        throw badLine(fileName, line, why);
+    return Val(item);
+}
+
+LineItems::LineItems(std::string_view line, std::string_view fileName, std::size_t lineNumber)
+    : items_(lineItems(line)), file_(fileName), line_(lineNumber)
+{
+}
+
+const LineItems& LineItems::require(std::size_t count) const
+{
+    if (items_.size() < count)
+        throw error("（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(items_.size()) + " 個です）");
+    return *this;
+}
+
+std::string LineItems::text(std::size_t index) const
+{
+    require(index + 1);
+    return trimmed(items_[index]);
+}
+
+const std::string& LineItems::raw(std::size_t index) const
+{
+    static const std::string none;
+    return index < items_.size() ? items_[index] : none;
+}
+
+double LineItems::number(std::size_t index) const
+{
+    require(index + 1);
+    return numberItem(items_[index], file_, line_);
+}
+
+RuntimeError LineItems::error(std::string_view why) const { return badLine(file_, line_, why); }
 
 std::string notText(std::string_view utf8Line)
 {
@@ -39,6 +97,8 @@ std::string notText(std::string_view utf8Line)
     }
     if (utf8Line.find("\xEF\xBF\xBD") != std::string_view::npos)   // U+FFFD: bytes that are not CP932
         return "（文字でないデータがあります）";
+    if (!fitsCp932(utf8Line))
+        return "（CP932 にない文字があります）";
     return {};
 }
 
@@ -50,14 +110,18 @@ std::vector<std::string> readTextLines(const std::filesystem::path& file, std::s
         if (lines.back().empty())
             lines.pop_back();
     }
-    const std::string name = file.filename().string();
+    checkTextLines(lines, file.filename().string(), maxBytes);
+    return lines;
+}
+
+void checkTextLines(const std::vector<std::string>& lines, std::string_view fileName, std::size_t maxBytes)
+{
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > maxBytes)
-            throw badLine(name, i + 1, "（行が長すぎます）");
+            throw badLine(fileName, i + 1, "（行が長すぎます）");
         if (const std::string why = notText(lines[i]); !why.empty())
-            throw badLine(name, i + 1, why);
+            throw badLine(fileName, i + 1, why);
     }
-    return lines;
 }
 
 }  // namespace zv::text

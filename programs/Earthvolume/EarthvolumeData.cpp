@@ -12,6 +12,7 @@
 #include "section/AxialineResults.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::earthvolume {
 
@@ -24,10 +25,7 @@ constexpr std::size_t kMaxPolygonPoints = 100;
 
 char firstLetter(std::string_view name) { return name.empty() ? '\0' : name.front(); }
 
-std::string itemAt(const std::vector<std::string>& items, std::size_t i)
-{
-    return i < items.size() ? text::trimmed(items[i]) : std::string();
-}
+std::string itemAt(const text::LineItems& items, std::size_t i) { return text::trimmed(items.raw(i)); }
 
 }  // namespace
 
@@ -199,11 +197,12 @@ bool evaluateBlock(Block& b, const std::vector<std::pair<std::string, std::strin
 
 EntryData readEntryData(const std::filesystem::path& file)
 {
-    const std::vector<std::string> all = text::readLines(file);
-    std::vector<std::vector<std::string>> items;
+    const std::string fileName = file.filename().string();
+    const std::vector<std::string> all = text::readTextLines(file);
+    std::vector<text::LineItems> items;
     items.reserve(all.size());
-    for (const std::string& l : all)
-        items.push_back(text::lineItems(l));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        items.emplace_back(all[i], fileName, i + 1);
 
     EntryData data;
     // Work items in order of their first K line after the first station's S line.
@@ -218,9 +217,10 @@ EntryData readEntryData(const std::filesystem::path& file)
         data.itemNames.push_back(name);
     }
 
-    auto lineAt = [&](std::size_t pos) -> const std::vector<std::string>& {
+    auto lineAt = [&](std::size_t pos) -> const text::LineItems& {
         if (pos >= items.size())
-            throw RuntimeError::of(err::InputPastEnd);
+            throw RuntimeError(err::InputPastEnd,
+                               text::badLine(fileName, pos + 1, "（データの終わりの行がありません）").description());
         return items[pos];
     };
     auto stop = [&](std::string station) {
@@ -232,25 +232,32 @@ EntryData readEntryData(const std::filesystem::path& file)
     std::size_t pos = 2;  // banner and work name
     for (;;) {
         lineAt(pos++);    // the separator
-        const auto& s = lineAt(pos++);
+        const text::LineItems& s = lineAt(pos++);
         if (itemAt(s, 0) != "S")
             return stop(lastName);
+        // Every S line holds its eleven items; one cut short must not pass for the end
+        // line, whose name is empty too.
+        s.require(11);
         const std::string name = itemAt(s, 2);
-        if (name.empty())
+        if (name.empty()) {
+            if (itemAt(s, 10) != "** DATA END **")
+                throw s.error("（測点名がありません）");
             return data;
+        }
         lastName = name;
         Station st;
         st.name = name;
-        st.TD = text::Val(itemAt(s, 4));
-        st.L = text::Val(itemAt(s, 6));
-        st.R = text::Val(itemAt(s, 8));
-        st.A = text::Val(itemAt(s, 10));
+        st.TD = s.number(4);
+        st.L = s.number(6);
+        st.R = s.number(8);
+        st.A = s.number(10);
         for (;;) {
-            const auto& k = lineAt(pos);
+            const text::LineItems& k = lineAt(pos);
             if (itemAt(k, 0) != "K") {
                 data.stations.push_back(std::move(st));
                 return stop(lastName);
             }
+            k.require(5);
             ++pos;
             Block b;
             b.name = itemAt(k, 4);
@@ -261,7 +268,13 @@ EntryData readEntryData(const std::filesystem::path& file)
             b.coordinates = itemAt(k, 5) == "座標データ";
             std::vector<std::pair<std::string, std::string>> d;
             while (pos < items.size() && itemAt(items[pos], 0) == "D") {
-                d.emplace_back(itemAt(items[pos], 1), itemAt(items[pos], 2));
+                const text::LineItems& line = items[pos];
+                line.require(3);
+                // The block is worked out from the texts below; a number that is not
+                // finite is refused here, where its line is known.
+                line.number(1);
+                line.number(2);
+                d.emplace_back(itemAt(line, 1), itemAt(line, 2));
                 ++pos;
             }
             if (!evaluateBlock(b, d)) {

@@ -7,6 +7,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::instheight {
 
@@ -19,13 +20,6 @@ std::string sight(double v)
     return std::fabs(v) < kNoSight ? std::string(10, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 10, 3);
 }
 const std::string kDashes(66, '-');
-
-// An item of a numbered line, trimmed; a missing item reads as empty.
-std::string item(const std::vector<std::string>& items, size_t i)
-{
-    return i < items.size() ? text::trimmed(items[i]) : std::string();
-}
-double number(const std::vector<std::string>& items, size_t i) { return text::Val(item(items, i)); }
 
 }  // namespace
 
@@ -86,7 +80,7 @@ std::string dataEnd(int n) { return N(n) + ",,,,,,,** DATA END **,"; }
 
 bool writableText(const std::string& text) { return text.find_first_of(",\"") == std::string::npos; }
 
-LevelDataReader::LevelDataReader(const std::filesystem::path& file) : lines_(text::readLines(file))
+LevelDataReader::LevelDataReader(const std::filesystem::path& file) : lines_(text::readTextLines(file))
 {
     next();
     next();
@@ -96,23 +90,30 @@ LevelDataReader::LevelDataReader(const std::filesystem::path& file) : lines_(tex
 const std::string& LevelDataReader::next()
 {
     if (at_ >= lines_.size())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw RuntimeError(err::InputPastEnd, std::string(kDataFile) + " の " + std::to_string(at_ + 1) +
+                                                  " 行目がありません（データの終わりがありません）。");
     return lines_[at_++];
+}
+
+text::LineItems LevelDataReader::nextItems()
+{
+    const std::string& line = next();
+    return text::LineItems(line, kDataFile, at_);
 }
 
 LevelRoute LevelDataReader::nextRoute()
 {
     next();  // the dashed line
-    const auto head = text::lineItems(next());
+    const text::LineItems head = nextItems();
     LevelRoute route;
-    route.number = text::CInt(number(head, 2));
+    route.number = text::CInt(head.number(2));
     if (route.number == 0)
         return route;
-    route.start = item(head, 4);
-    route.startHeight = number(head, 5);
-    const auto end = text::lineItems(next());
-    route.arrival = item(end, 2);
-    route.arrivalHeight = number(end, 3);
+    route.start = head.text(4);
+    route.startHeight = head.number(5);
+    const text::LineItems end = nextItems();
+    route.arrival = end.text(2);
+    route.arrivalHeight = end.number(3);
     next();  // the line holding only its number
     return route;
 }
@@ -120,12 +121,12 @@ LevelRoute LevelDataReader::nextRoute()
 LevelRun LevelDataReader::nextRun()
 {
     LevelRun run;
-    run.kind = text::CInt(number(text::lineItems(next()), 2));
+    run.kind = text::CInt(nextItems().number(2));
     if (run.kind == 0)
         return run;
     for (;;) {
-        const auto items = text::lineItems(next());
-        LevelRow r{item(items, 1), number(items, 2), number(items, 3), item(items, 4)};
+        const text::LineItems items = nextItems();
+        LevelRow r{items.text(1), items.number(2), items.number(3), items.text(4)};
         if (std::fabs(r.bs + r.fs) < kNoSight)
             return run;
         if (static_cast<int>(run.rows.size()) == kMaxRows) {

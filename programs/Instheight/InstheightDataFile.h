@@ -12,6 +12,10 @@
 
 #include "text/LegacyText.h"
 
+namespace zv::text {
+class LineItems;
+}
+
 namespace zv::instheight {
 
 inline constexpr const char* kDataFile = "InstheightData.dat";
@@ -82,6 +86,7 @@ public:
 
 private:
     const std::string& next();
+    text::LineItems nextItems();   // the next line's items, naming the file and line
     std::vector<std::string> lines_;
     size_t at_ = 0;
     std::string routeName_;

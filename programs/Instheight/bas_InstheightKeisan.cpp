@@ -246,6 +246,25 @@ std::vector<std::string> InstheightCalculation(const std::filesystem::path& site
     const auto data = text::findFile(siteFolder, kDataFile);
     if (!data)
         throw RuntimeError::of(err::FileNotFound);
+    {
+        // The whole file is read once before the books are begun: a damaged line (a number
+        // spelled "NaN", a file cut short) stops the run naming its line, with no book made
+        // from the routes before it. The walk stops where the run itself would.
+        LevelDataReader check(*data);
+        for (LevelRoute route = check.nextRoute(); route.number != 0; route = check.nextRoute()) {
+            int runs = 0;
+            for (int run = 0; run < 2; ++run) {
+                const LevelRun r = check.nextRun();
+                if (r.overflow)
+                    runs = -1;
+                if (r.kind == 0 || r.overflow || r.rows.empty())
+                    break;
+                ++runs;
+            }
+            if (runs <= 0)
+                break;
+        }
+    }
     LevelDataReader reader(*data);
     Books b(siteFolder);
     b.routeName = reader.routeName();

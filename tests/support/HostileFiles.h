@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "TestFiles.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
 namespace zv::testing_support {
@@ -33,6 +36,7 @@ struct HostileCase {
     std::string name;
     std::string bytes;       // the file's content (CP932 bytes)
     bool folder = false;     // a folder stands where the file should be
+    bool fifo = false;       // a FIFO stands where the file should be (a read would wait for ever)
 };
 
 // A binary file picked by mistake: 64 KB of bytes of every value, the same each run.
@@ -48,10 +52,13 @@ inline std::string binaryGarbage()
 }
 
 // `good`, a well-formed file of the reader's format with CR LF line ends, as it stands
-// (first), then the usual damage done to it: empty, cut in the middle, every digit a letter, a lone lead byte (at the
-// end and before the first line end), LF-only and CR-only line ends, an extremely long
-// first line of digits and of text, binary garbage, numbers spelled "NaN" and "-Inf", and
-// a folder in the file's place.
+// (first), then the usual damage done to it: empty, cut in the middle and at 60 %, no
+// final line break, every digit a letter, a lone lead byte (at the end and before the
+// first line end), LF-only and CR-only line ends, an extremely long first line of digits
+// and of text, binary garbage, numbers spelled "NaN", "-Inf", "-Infinity", "1.#QNAN" and
+// beyond the double range ("1e309") or at its edge ("1e308"), the file re-encoded in
+// UTF-8 by another tool (with and without its byte-order mark), and a folder or a FIFO
+// in the file's place.
 inline std::vector<HostileCase> hostileCases(const std::string& good)
 {
     auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
@@ -77,7 +84,11 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
             while (end < good.size() && ((good[end] >= '0' && good[end] <= '9') || good[end] == '.'))
                 ++end;
             const std::string_view run(good.data() + i, end - i);
-            if (end > i && run.find('.') != std::string_view::npos) {
+            // Digits inside a name ("No.5", "測点1.5") are no number item.
+            const unsigned char before = i > 0 ? static_cast<unsigned char>(good[i - 1]) : ' ';
+            const bool inName = before >= 0x80 || ((before | 0x20) >= 'a' && (before | 0x20) <= 'z');
+            if (!inName && run.find('.') != std::string_view::npos &&
+                run.find_first_of("0123456789") != std::string_view::npos) {
                 out += word;
                 i = end;
             } else {
@@ -87,10 +98,16 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
         }
         return out;
     };
+    std::string noFinalBreak = good;
+    while (!noFinalBreak.empty() && (noFinalBreak.back() == '\n' || noFinalBreak.back() == '\r'))
+        noFinalBreak.pop_back();
+    const std::string utf8 = text::fromCp932(good);
     return {
         {"unchanged", good},
         {"empty", ""},
         {"cut in the middle", good.substr(0, good.size() / 2)},
+        {"cut at 60 %", good.substr(0, good.size() * 6 / 10)},
+        {"no final line break", noFinalBreak},
         {"cut one byte short", good.empty() ? good : good.substr(0, good.size() - 1)},
         {"first line only", good.substr(0, firstEnd == std::string::npos ? good.size() : firstEnd + 2)},
         {"letters for digits", letters},
@@ -106,7 +123,15 @@ inline std::vector<HostileCase> hostileCases(const std::string& good)
         {"binary garbage", binaryGarbage()},
         {"NaN for numbers", numbersAs("NaN")},
         {"Inf for numbers", numbersAs("-Inf")},
+        {"-Infinity for numbers", numbersAs("-Infinity")},
+        {"1.#QNAN for numbers", numbersAs("1.#QNAN")},
+        {"-1.#IND for numbers", numbersAs("-1.#IND")},
+        {"1e309 for numbers", numbersAs("1e309")},
+        {"1e308 for numbers", numbersAs("1e308")},
+        {"UTF-8", utf8},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + utf8},
         {"folder", "", true},
+        {"FIFO", "", false, true},
     };
 }
 
@@ -154,7 +179,10 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = std::filesystem::relative(it->path(), folder).string();
-        files[name] = it->is_directory() ? std::string("<folder>") : fileBytes(it->path());
+        // A FIFO is named, never read: reading it would wait for a writer.
+        files[name] = it->is_directory()      ? std::string("<folder>")
+                      : !it->is_regular_file() ? std::string("<other>")
+                                               : fileBytes(it->path());
     }
     return files;
 }
@@ -184,6 +212,8 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
     if (c.folder) {
         std::filesystem::create_directories(file);
         putBytes(file / "inside.txt", "1\r\n");
+    } else if (c.fifo) {
+        EXPECT_EQ(::mkfifo(file.c_str(), 0644), 0) << file;
     } else {
         putBytes(file, c.bytes);
     }
@@ -214,20 +244,33 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
     return outcome;
 }
 
-// The table check of one text reader: every damaged shape of `good` reads or raises, and
-// the file with LF line ends reads as the good one does.
+// The table check of one text reader: every damaged shape of `good` reads or raises; the
+// file with LF or CR line ends or without its final line break reads as the good one
+// does, and the file in UTF-8 reads as the good one does or is refused, never garbled.
+// A reader of numbers that must be right (`refuseNonFinite`) also refuses every number
+// spelled as a non-finite value or beyond the double range, and survives a 10 MB line.
 inline void expectTextReaderSound(const std::filesystem::path& file, const std::string& good,
-                                  const std::function<std::string()>& read)
+                                  const std::function<std::string()>& read, bool refuseNonFinite = false)
 {
     ReadOutcome expected;
-    for (const auto& c : hostileCases(good)) {
+    std::vector<HostileCase> cases = hostileCases(good);
+    if (refuseNonFinite)
+        cases.push_back({"10 MB line of text", std::string(10 << 20, 'A') + "\r\n" + good});
+    for (const auto& c : cases) {
         SCOPED_TRACE(file.filename().string() + " / " + c.name);
         const ReadOutcome outcome = expectReadsOrRaises(file, c, read);
         if (c.name == "unchanged") {
             EXPECT_EQ(outcome.error, 0);
             expected = outcome;
-        } else if (c.name == "LF line ends") {
+        } else if (c.name == "LF line ends" || c.name == "CR line ends" || c.name == "no final line break") {
             EXPECT_EQ(outcome, expected);
+        } else if (c.name.starts_with("UTF-8")) {
+            if (outcome.error == 0) {
+                EXPECT_EQ(outcome, expected);
+            }
+        } else if (refuseNonFinite && c.name.ends_with(" for numbers") && c.name != "1e308 for numbers" &&
+                   c.bytes != good) {
+            EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary.substr(0, 200);
         }
     }
 }

@@ -569,9 +569,9 @@ TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
     });
 }
 
-// Route files with lines ended by CR alone read as one long line: 1 route of 300, or
-// none. They are refused with a message naming the file and line, and nothing is written.
-TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsAreRefusedByLine)
+// Route files with lines ended by CR alone, read as one long line, would give 1 route
+// of 300, or none: they read as with CR LF, and nothing is written.
+TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)
 {
     TempFolder folder;
     const auto f = folder.path();
@@ -596,16 +596,10 @@ TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsAreRefusedByLine)
         EXPECT_EQ(c.routes(), c.goodRoutes);
         std::string crOnly = c.good;
         std::erase(crOnly, '\n');
-        const auto outcome = expectReadsOrRaises(f / c.file, {"CR line ends", crOnly}, [&] {
-            try {
-                return std::to_string(c.routes());
-            } catch (const RuntimeError& e) {
-                EXPECT_NE(e.description().find(std::string(c.file) + " の 1 行目"), std::string::npos)
-                    << e.description();
-                throw;
-            }
-        });
-        EXPECT_EQ(outcome.error, err::TypeMismatch);
+        // A CR alone ends a line as CR LF does: every route reads, none is run together.
+        const auto outcome = expectReadsOrRaises(f / c.file, {"CR line ends", crOnly}, [&] { return std::to_string(c.routes()); });
+        EXPECT_EQ(outcome.error, 0);
+        EXPECT_EQ(outcome.summary, std::to_string(c.goodRoutes));
     }
 }
 

@@ -96,7 +96,7 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
                            text::writeNumber(st.HzR[1][2]) + "/" + text::writeNumber(st.DistR[1][1]) + ";";
             });
             return summary + (open ? "open" : "");
-        });
+        }, true);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
                 summary += ";";
             });
             return summary;
-        });
+        }, true);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
                                         }};
             sectionReaderFor(r.model)(text::readBytes(file), v, sink);
             return summary;
-        });
+        }, true);
     }
 }
 
@@ -228,7 +228,7 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
             const bool levelling = std::string(r.file).find("TSL") != std::string::npos;
             (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink);
             return summary;
-        });
+        }, true);
     }
 }
 

@@ -63,7 +63,7 @@ TEST(ParcelHostileInputTest, AreaParcelsReadOrRaiseOnDamagedFiles)
                 break;
         }
         return summary;
-    });
+    }, true);
 }
 
 TEST(ParcelHostileInputTest, AreaRecordsReadOrRaiseOnDamagedFiles)
@@ -102,7 +102,7 @@ TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
             summary += ";";
         }
         return summary;
-    });
+    }, true);
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
+#include "parcel/ParcelFileWriter.h"
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
 namespace zv::parcel {
@@ -126,6 +133,78 @@ TEST(AreaParcelTest, ABlockBreaksOffAtAnythingButItsEnd)
         ASSERT_TRUE(nextAreaParcel(reader, p));
         EXPECT_EQ(p.fault, c.fault);
         EXPECT_EQ(p.points.size(), c.points);
+    }
+}
+
+}  // namespace
+}  // namespace zv::parcel
+
+namespace zv::parcel {
+namespace {
+
+// A parcel file and a line file as their writers make them, with the line break after
+// the last "D99," taken off (as an editor that drops it leaves them).
+std::string withoutLastBreak(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const auto& l : lines)
+        bytes += text::toCp932(l) + "\r\n";
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+TEST(ParcelReaderTest, TheLastEndRecordReadsWithoutItsLineBreak)
+{
+    testing_support::TempFolder folder;
+    std::vector<std::string> parcel = parcelFileTitleLines("作業");
+    for (const auto& l : {parcelStartLine("1", "一番", "1", "宅地"), boundaryPointLine("1", "P1"), boundaryPointLine("2", "P2"),
+                          boundaryPointLine("3", "P3"), std::string(ParcelEndLine)})
+        parcel.push_back(l);
+    testing_support::putBytes(parcelFilePath(folder.path()), withoutLastBreak(parcel));
+    auto reader = ParcelReader::fromFile(parcelFilePath(folder.path()));
+    AreaParcel p;
+    ASSERT_TRUE(nextAreaParcel(reader, p));
+    EXPECT_EQ(p.fault, AreaParcel::Fault::None);
+    EXPECT_EQ(p.points, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_FALSE(nextAreaParcel(reader, p));
+
+    testing_support::putBytes(folder / lineFileName(12), withoutLastBreak(lineRouteBlock(1, {{"3", "A"}, {"7", "B"}})));
+    auto lines = openLineFile(folder.path(), 12);
+    std::vector<std::string> tags;
+    for (ParcelRecord r; lines.next(r);)
+        tags.push_back(r.tag);
+    EXPECT_EQ(tags, (std::vector<std::string>{"D00", "B01", "B01", "D99"}));
+}
+
+TEST(ParcelReaderTest, AFolderOrAFifoInTheFilesPlaceIsNamedAsSuch)
+{
+    testing_support::TempFolder folder;
+    std::filesystem::create_directory(parcelFilePath(folder.path()));
+    ASSERT_EQ(::mkfifo((folder / lineFileName(12)).c_str(), 0644), 0);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { ParcelReader::fromFile(parcelFilePath(folder.path())); }),
+              err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 12); }), err::PathFileAccess);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { openLineFile(folder.path(), 11); }), err::FileNotFound);
+}
+
+TEST(ParcelReaderTest, APointNumberThatIsNoFiniteNumberIsRefusedNamingTheLine)
+{
+    testing_support::TempFolder folder;
+    for (const char* number : {"NaN", "1.#QNAN", "-Inf", "1e309"}) {
+        SCOPED_TRACE(number);
+        std::vector<std::string> parcel = parcelFileTitleLines("作業");
+        for (const auto& l : {parcelStartLine("1", "一番", "1", "宅地"), boundaryPointLine("1", "P1"),
+                              boundaryPointLine(number, "P2"), std::string(ParcelEndLine)})
+            parcel.push_back(l);
+        testing_support::putBytes(parcelFilePath(folder.path()), withoutLastBreak(parcel) + "\r\n");
+        auto reader = ParcelReader::fromFile(parcelFilePath(folder.path()));
+        AreaParcel p;
+        try {
+            nextAreaParcel(reader, p);
+            ADD_FAILURE() << "read as " << p.points.size() << " points";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(std::string(e.description()).rfind("Parcelmaker.dat の 5 行目を読めません。", 0), 0u) << e.description();
+        }
     }
 }
 

@@ -66,6 +66,20 @@ std::string axialineRecords()
     return bytes;
 }
 
+// The point file of the cross-section point calculation as its writer makes it.
+std::string stakecoordsBytes()
+{
+    std::vector<std::string> lines = stakecoordsHeadLines("作業");
+    lines.push_back(stakecoordsPointLine(1, "測点1", 100.5, 200.25, 3.5));
+    lines.push_back("Z00,x");
+    lines.push_back(stakecoordsPointLine(2, "No.2", -1.25, 2, 3));
+    lines.push_back(kStakecoordsEndLine);
+    std::string bytes;
+    for (const auto& l : lines)
+        bytes += text::toCp932(l) + "\r\n";
+    return bytes;
+}
+
 TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder folder;
@@ -78,6 +92,7 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         const char* file;
         std::string good;
         std::function<std::string()> read;
+        bool refuseNonFinite = false;   // a reader whose numbers reach a book or a drawing
     };
     const std::vector<Reader> readers = {
         {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }},
@@ -127,13 +142,14 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              return part ? std::to_string(part->lines.size()) + ";" + std::to_string(part->nextNo) + ";" + part->routeName
                          : std::string("none");
          }},
-        {"Stakecoords.sim", text::toCp932("A01,1,\"No.1\",100.5,200.25,3.5\r\nZ00,x\r\nA01,2,\"No.2\",1,2,3\r\n"),
+        {"Stakecoords.sim", stakecoordsBytes(),
          [f] {
              std::string summary;
              for (const auto& p : readStakePoints(f.string() + "/"))
                  summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
              return summary;
-         }},
+         },
+         true},
         {kAxialineSettingsFile, "100,20,1,STA,1,\r\n",
          [f] {
              const auto r = readAxialineSettings(f);
@@ -223,7 +239,8 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + text::writeNumber(r.level) + r.remark;
              }
              return summary;
-         }},
+         },
+         true},
         {curve::kSectionCurveFile,
          text::toCp932("\"No.1      \"\r\n101,10,\"\"\r\n102,20,\"H.W.L\"\r\n,,\r\n\"No.2      \"\r\n11,3.5,\"\"\r\n,,\r\n,,\r\n"),
          [f] {
@@ -299,7 +316,8 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + r.station + "/" + text::writeNumber(r.distance) + "/" + r.surveyDate + "/" +
                             text::writeNumber(r.planHighWater);
              return summary;
-         }},
+         },
+         true},
         {jacic::kSectionFile,
          text::toCp932("No.0,0.000,11.000,11.500,0,0,2,0,0,0,0,2,20181202,8505050001,天竜川水系,天竜川\r\n"
                        "1,5.200,11.000\r\n2,8.000,7.500\r\nNo.0,1.500,3\r\n"
@@ -313,7 +331,8 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.height);
              }
              return summary;
-         }},
+         },
+         true},
         {jacic::kLeftBankFile,
          text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n第一堰,No.4L,3.000,7.250\r\n"),
          [f] {
@@ -387,7 +406,7 @@ TEST(SectionHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          }},
     };
     for (const auto& reader : readers)
-        expectTextReaderSound(f / reader.file, reader.good, reader.read);
+        expectTextReaderSound(f / reader.file, reader.good, reader.read, reader.refuseNonFinite);
 
     KDataRecord station;
     station.StationName = "No.0";
@@ -427,13 +446,15 @@ TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
     writeIndiprofileData(s, data);
     testing::writeKnown(s);
     testing::directRoute().write(s);
-    const std::string results = text::toCp932("作業\r\nNo.0           ,       0.000,      10.35,     10.503,\r\n");
+    const std::string results = text::toCp932("作業\r\n" + kekkaSavRow("測点0", 0.0, 10.35, 10.503) + "\r\n" +
+                                              kekkaSavRow("No.1", 20.0, 11.2, std::nullopt) + "\r\n");
     const std::string jyudan =
         text::toCp932("路線名 ： R1\r\nNo.0           ,       0.000,      10.35,     10.503,CO\r\n,,,,\r\n路線名 ： R2\r\n");
     struct Reader {
         const char* file;
         std::string good;
         std::function<std::string()> read;
+        bool refuseNonFinite = false;   // a reader whose numbers reach a book or a drawing
     };
     const std::vector<Reader> readers = {
         {kIndiprofileDataFile, zv::testing_support::fileBytes(s / kIndiprofileDataFile),
@@ -446,7 +467,8 @@ TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
                      summary += "," + o.target + "/" + text::writeNumber(o.targetHeight);
              }
              return summary;
-         }},
+         },
+         true},
         {kKnownPointFile, zv::testing_support::fileBytes(s / kKnownPointFile),
          [f] {
              std::string summary;
@@ -466,6 +488,16 @@ TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
                  }
              return summary;
          }},
+        {kRoadprofileKekkaFile, results,
+         [f] {
+             const auto r = readProfileResults(f, kRoadprofileKekkaFile);
+             std::string summary = r ? r->head : "none";
+             for (const auto& row : r ? r->rows : std::vector<ProfileResultRow>{})
+                 summary += ";" + row.name + "/" + text::writeNumber(row.added) + "/" + text::writeNumber(row.ground) +
+                            "/" + text::writeNumber(row.pile);
+             return summary;
+         },
+         true},
         {kIndiprofileKekkaFile, results,
          [f] {
              const auto r = readProfileResults(f, kIndiprofileKekkaFile);
@@ -490,10 +522,11 @@ TEST(SectionHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
              for (auto row = r.next(); !row.station.empty(); row = r.next())
                  summary += ";" + row.station + "/" + text::writeNumber(row.Q) + "/" + text::writeNumber(row.n);
              return summary;
-         }},
+         },
+         true},
     };
     for (const auto& reader : readers)
-        expectTextReaderSound(f / reader.file, reader.good, reader.read);
+        expectTextReaderSound(f / reader.file, reader.good, reader.read, reader.refuseNonFinite);
 }
 
 }  // namespace

@@ -175,3 +175,93 @@ TEST(JacicBankFile, RowsReadBackAfterTheNamesLineAndARowOfOtherThanFourItemsIsRe
 
 }  // namespace
 }  // namespace zv::section::jacic
+
+namespace zv::section::jacic {
+namespace {
+
+// The description of the RuntimeError `f` raises ("" when none).
+template <typename F>
+std::string refusal(F&& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+SectionHeader header(const std::string& station, int points)
+{
+    SectionHeader h;
+    h.station = station;
+    h.leftPile = 11;
+    h.rightPile = 11.5;
+    h.pointCount = points;
+    h.surveyDate = "2018.12.02";
+    h.names = {"8505050001", "天竜川水系", "天竜川"};
+    return h;
+}
+
+// A row cut short would read its missing heights as 0 and a station as having no points.
+TEST(JacicRows, RowsCutShortAreRefusedNamingTheirLine)
+{
+    testing_support::TempFolder folder;
+    BaseRow no0;
+    no0.station = "No.0";
+    no0.leftPile = 11;
+    const std::string first = baseFileFirstLine({"8505050001", "天竜川水系", "天竜川"});
+    const std::string h0 = WriteSectionHeader(header("No.0", 2));
+    const struct {
+        const char* what;
+        const char* file;
+        std::string text;
+    } cases[] = {
+        {"base row of two items", kBaseFile, first + "\r\n" + WriteBaseRow(no0) + "\r\nNo.1,200\r\n"},
+        {"base row without its high-water level", kBaseFile,
+         first + "\r\n" + WriteBaseRow(no0) + "\r\n" + WriteBaseRow(no0).substr(0, WriteBaseRow(no0).rfind(',')) + "\r\n"},
+        {"base distance 1.#QNAN", kBaseFile, first + "\r\n" + WriteBaseRow(no0) + "\r\nNo.1,1.#QNAN,0,0,0,0,0,0,20181202,0,0,0\r\n"},
+        {"header cut after the pile heights", kSectionFile,
+         WriteSectionHeader(header("No.9", 0)) + "\r\n" + WriteSectionHeader(header("No.8", 0)) + "\r\n" +
+             "No.0,0.000,11.000,11.500" + "\r\n"},
+        {"point row without its height", kSectionFile,
+         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,3.000\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = folder / c.file;
+        testing_support::putBytes(file, text::toCp932(c.text));
+        const std::string why = std::string(c.file) == kBaseFile ? refusal([&] { readBaseFile(file); })
+                                                                 : refusal([&] { readSectionFile(file); });
+        EXPECT_EQ(why.rfind(std::string(c.file) + " の 3 行目を読めません。", 0), 0u) << why;
+    }
+}
+
+// Files of other systems come in UTF-8 too: the kanji names read as written.
+TEST(JacicRows, AUtf8FileReadsItsKanjiNames)
+{
+    testing_support::TempFolder folder;
+    BaseRow row;
+    row.station = "測点１";
+    row.distance = 20;
+    const std::string base = baseFileFirstLine({"8505050001", "天竜川水系", "天竜川"}) + "\r\n" + WriteBaseRow(row) + "\r\n";
+    const std::string section = WriteSectionHeader(header("測点１", 1)) + "\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n";
+    for (const std::string& bom : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bom.empty() ? "without a byte-order mark" : "with a byte-order mark");
+        testing_support::putBytes(folder / kBaseFile, bom + base);
+        const BaseFile b = readBaseFile(folder / kBaseFile);
+        EXPECT_EQ(b.names.waterSystem, "天竜川水系");
+        EXPECT_EQ(b.names.river, "天竜川");
+        ASSERT_EQ(b.rows.size(), 1u);
+        EXPECT_EQ(b.rows[0].station, "測点１");
+        EXPECT_EQ(b.rows[0].distance, 20);
+        testing_support::putBytes(folder / kSectionFile, bom + section);
+        const auto stations = readSectionFile(folder / kSectionFile);
+        ASSERT_EQ(stations.size(), 1u);
+        EXPECT_EQ(stations[0].header.station, "測点１");
+        ASSERT_EQ(stations[0].points.size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace zv::section::jacic

@@ -14,6 +14,7 @@
 #include "section/ProfileFiles.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::section {
 namespace {
@@ -171,6 +172,86 @@ TEST(ProfileResultRows, ResultFilesReadBackWithTheirHead)
     EXPECT_EQ(r->rows[0].ground, 10.25);
     EXPECT_EQ(r->rows[1].name, "");
     EXPECT_EQ(r->rows[1].pile, 0);
+}
+
+// The description of the RuntimeError `f` raises ("" when none).
+template <typename F>
+std::string refusal(F&& f)
+{
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+TEST(ProfileResultRows, ACutRowIsRefusedNamingItsLineAndCrOnlyLineEndsReadEveryRow)
+{
+    TempFolder folder;
+    const auto file = folder.path() / kRoadprofileKekkaFile;
+    const std::string no0 = kekkaSavRow("No.0", 0.0, 10.35, 10.5), no1 = kekkaSavRow("No.1", 20.0, 11.25, 11.4);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cut[] = {
+        {"inside the name", crlf({"路線", no0}) + "No."},
+        {"after the chainage", crlf({"路線", no0}) + text::toCp932(no1.substr(0, no1.find(',', 16) + 1))},
+        {"inside the pile height", crlf({"路線", no0}) + text::toCp932(no1.substr(0, no1.size() - 3))},
+        {"ground NaN", crlf({"路線", no0, "No.1           ,      20.000,        NaN,     11.400,"})},
+        {"pile 1.#QNAN", crlf({"路線", no0, "No.1           ,      20.000,      11.25,    1.#QNAN,"})},
+    };
+    for (const auto& c : cut) {
+        SCOPED_TRACE(c.what);
+        putBytes(file, c.bytes);
+        EXPECT_EQ(refusal([&] { readProfileResults(folder.path(), kRoadprofileKekkaFile); })
+                      .rfind("RoadprofileKekka.sav の 3 行目を読めません。", 0),
+                  0u);
+    }
+    putBytes(file, text::toCp932("路線\r" + no0 + "\r" + no1 + "\r"));
+    const auto r = readProfileResults(folder.path(), kRoadprofileKekkaFile);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->head, "路線");
+    ASSERT_EQ(r->rows.size(), 2u);
+    EXPECT_EQ(r->rows[1].name, "No.1");
+    EXPECT_EQ(r->rows[1].added, 20.0);
+    EXPECT_EQ(r->rows[1].ground, 11.25);
+}
+
+TEST(IndiprofileDataFile, AFileEndingInsideARouteIsAFaultNamingTheLine)
+{
+    TempFolder folder;
+    IndiprofileData data;
+    data.workName = "作業";
+    data.routes = {testing::closingRoute()};
+    writeIndiprofileData(folder.path(), data);
+    std::vector<std::string> lines = text::readLines(folder.path() / kIndiprofileDataFile);
+    ASSERT_GT(lines.size(), 8u);
+    std::size_t firstRow = 0;   // the first observation row, after the column titles
+    for (std::size_t i = 0; i < lines.size() && !firstRow; ++i)
+        if (lines[i].find("器械点") != std::string::npos)
+            firstRow = i + 1;
+    ASSERT_LT(firstRow, lines.size());
+    std::vector<std::string> withoutEnd(lines.begin(), lines.end() - 1);
+    std::vector<std::string> cutRow(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(firstRow + 1));
+    std::size_t at = 0;
+    for (int k = 0; k < 4; ++k)
+        at = cutRow.back().find(',', at) + 1;
+    cutRow.back().resize(at - 1);
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::size_t line;
+    } cases[] = {{"without its end line", withoutEnd, withoutEnd.size()}, {"cut inside a row", cutRow, firstRow + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(folder.path() / kIndiprofileDataFile, crlf(c.lines));
+        const IndiprofileData d = readIndiprofileData(folder.path());
+        ASSERT_TRUE(d.fault);
+        EXPECT_EQ(std::string(d.fault->description()).rfind("IndiprofileData.dat の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+            << d.fault->description();
+        EXPECT_THROW(readIndiprofileDataStrict(folder.path()), RuntimeError);
+    }
 }
 
 }  // namespace

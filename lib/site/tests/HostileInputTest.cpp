@@ -66,7 +66,7 @@ protected:
         info.District = "地区";
         const std::string sites = (root_ / "sites").string();
         return {
-            {"DrivePath.sav", true, "/home/u/現場/\r\n", [] { return orNone(readDrivePath()); }},
+            {"DrivePath.sav", true, text::toCp932("/home/u/現場/\r\n"), [] { return orNone(readDrivePath()); }},
             {"Color.sav", true, "16761024\r\n", [] { return std::to_string(readColor().value_or(-1)); }},
             {"MifesPath.sav", true, "/usr/bin/viewer\r\n", [] { return orNone(readMifesPath()); }},
             {"AcrobatPath.sav", true, "/usr/bin/pdf\r\n", [] { return orNone(readAcrobatPath()); }},

@@ -128,7 +128,59 @@ TEST_F(EarthvolumeDataFile, DamagedFilesReadOrRaise)
             for (const Block& b : st.blocks)
                 s += "|" + st.name + "," + b.name + "," + std::to_string(b.value) + "," + std::to_string(b.e);
         return s;
-    });
+    }, true);
+}
+
+// A file cut short (or holding a number that is not one) is refused at its line: read as
+// whole it would lose the stations after the cut, or take a cut row's missing numbers as 0.
+TEST_F(EarthvolumeDataFile, CutAndNonFiniteFilesAreRefusedNamingTheLine)
+{
+    const std::vector<std::string> whole = entryFile({{"NO.0", "0", "0.00", "0.00", "0.00", {area("C  機械掘削", 10)}},
+                                                      {"NO.1", "20", "0.00", "100.00", "0.00", {area("C  機械掘削", 14)}}});
+    const auto lineOf = [&](const std::string& start, std::size_t from = 0) {
+        for (std::size_t i = from; i < whole.size(); ++i)
+            if (whole[i].rfind(start, 0) == 0)
+                return i;
+        return whole.size();
+    };
+    const std::size_t s1 = lineOf("S,測点=,NO.1");
+    const std::size_t d1 = lineOf("D,", s1);
+    ASSERT_LT(d1, whole.size());
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::size_t line;   // the line named, from 1
+    };
+    auto cutAt = [&](std::size_t line, const std::string& last) {
+        std::vector<std::string> l(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(line));
+        l.push_back(last);
+        return l;
+    };
+    auto with = [&](std::size_t line, const std::string& text) {
+        std::vector<std::string> l = whole;
+        l[line] = text;
+        return l;
+    };
+    const Case cases[] = {
+        {"cut right after the S of NO.1", cutAt(s1, "S,測点"), s1 + 1},
+        {"cut inside NO.1's area", cutAt(d1, "D,     1"), d1 + 1},
+        {"cut after NO.1's block, no data end", std::vector<std::string>(whole.begin(), whole.begin() + d1 + 1), d1 + 2},
+        {"area NaN", with(d1, "D,       NaN,      0.00,"), d1 + 1},
+        {"centroid 1.#QNAN", with(d1, "D,     14.00,   1.#QNAN,"), d1 + 1},
+        {"added distance -Infinity", with(s1, "S,測点=,NO.1      ,TD=,-Infinity ,L=,0.00      ,R=,100.00    ,A=,0.00      "), s1 + 1},
+        {"area 1e309", with(d1, "D,     1e309,      0.00,"), d1 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(kDataFile, c.lines);
+        try {
+            readEntryData(folder() / kDataFile);
+            ADD_FAILURE() << "read as whole";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(std::string(e.description()).rfind("EarthvolumeData.dat の " + std::to_string(c.line) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+    }
 }
 
 TEST(EarthvolumeStations, ListFromTheCentrelineRecords)

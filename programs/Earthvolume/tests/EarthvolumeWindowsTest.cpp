@@ -356,3 +356,44 @@ TEST_F(EarthvolumeWindows, ABookThatCannotBeWrittenShowsTheErrorBoxAndNoList)
 
 }  // namespace
 }  // namespace zv::earthvolume::tests
+
+namespace zv::earthvolume::tests {
+namespace {
+
+// A number another tool printed as "not a number" would read as 0 and drop the station's
+// volume from the total: the run stops at the line, and no book is made from it.
+TEST_F(EarthvolumeWindows, ANumberSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
+{
+    for (const char* spelling : {"NaN", "-Inf", "1.#QNAN"}) {
+        SCOPED_TRACE(spelling);
+        std::vector<std::string> lines = entryFile({{"NO.0", "0", "0.00", "0.00", "0.00", {area("C  機械掘削", 10)}},
+                                                    {"NO.1", "20", "0.00", "0.00", "0.00", {area("C  機械掘削", 14)}}});
+        std::size_t nanLine = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (const auto at = lines[i].find("14.00"); at != std::string::npos) {
+                lines[i].replace(at, 5, spelling);
+                nanLine = i + 1;
+            }
+        ASSERT_NE(nanLine, 0u);
+        text::atomicWriteLines(siteFolder() / kDataFile, lines);
+        std::filesystem::remove(siteFolder() / K::kBook);
+        panel_->cmdKeisan->click();
+        frmEarthvolumeKeisan* k = panel_->computationWindow();
+        ASSERT_NE(k, nullptr);
+        for (QRadioButton* method : {k->Option1, k->Option2}) {
+            method->click();
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                                   HasSubstr("EarthvolumeData.dat の " + std::to_string(nanLine) + " 行目を読めません。"));
+            k->cmdKeisan->click();
+            EXPECT_EQ(k->resultList(), nullptr);
+            EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::kBook));
+            for (const char* w : K::kWorkFiles)
+                EXPECT_FALSE(std::filesystem::exists(siteFolder() / w)) << w;
+        }
+        k->cmdEnd->click();
+    }
+}
+
+}  // namespace
+}  // namespace zv::earthvolume::tests

@@ -282,6 +282,36 @@ TEST_F(InstheightBooks, StopsAndWhatTheyLeave)
     }
 }
 
+// A sight another tool printed as "not a number" would read as 0: the run stops naming
+// the line before any book is begun, even when the damage lies in the second route.
+TEST_F(InstheightBooks, ANumberSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
+{
+    for (const char* spelling : {"NaN", "Inf", "1.#QNAN"}) {
+        SCOPED_TRACE(spelling);
+        std::vector<std::string> lines = observationFile({closedRoute(), closedRoute()});
+        std::size_t damaged = 0;
+        for (std::size_t i = lines.size(); i-- > 0 && !damaged;)
+            if (const auto at = lines[i].find("1.300"); at != std::string::npos) {
+                lines[i].replace(at, 5, spelling);
+                damaged = i + 1;
+            }
+        ASSERT_NE(damaged, 0u);
+        put(lines);
+        std::filesystem::remove(folder() / K::kFieldBook);
+        std::filesystem::remove(folder() / K::kResultsTable);
+        try {
+            run();
+            ADD_FAILURE() << "ran";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("InstheightData.dat の " + std::to_string(damaged) + " 行目を読めません。", 0), 0u)
+                << e.description();
+        }
+        EXPECT_TRUE(questions.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder() / K::kFieldBook));
+        EXPECT_FALSE(std::filesystem::exists(folder() / K::kResultsTable));
+    }
+}
+
 TEST_F(InstheightBooks, OpenRouteAndRouteWithoutReturnRun)
 {
     // Open: the far point P2 is found by both runs and judged like any other station.
@@ -348,12 +378,14 @@ TEST(InstheightDataReader, DamagedFilesReadOrRaise)
             for (int r = 0; r < 2; ++r) {
                 const LevelRun run = reader.nextRun();
                 summary += "/" + std::to_string(run.kind) + ":" + std::to_string(run.rows.size());
+                for (const LevelRow& row : run.rows)
+                    summary += "," + row.station + "=" + text::writeNumber(row.bs) + "/" + text::writeNumber(row.fs);
                 if (run.kind == 0 || run.rows.empty())
                     break;
             }
         }
         return summary;
-    });
+    }, true);
 }
 
 TEST(InstheightDataFile, NamesWithCommaOrQuoteAreRefused)

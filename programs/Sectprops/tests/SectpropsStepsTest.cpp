@@ -194,6 +194,31 @@ TEST_F(RoadTest, MismatchedStationsStopWithTheListOfThoseDone)
     EXPECT_EQ(panel()->resultList()->lines(), std::vector<std::string>{" 測点名 [ No.1       ] 処理終了"});
 }
 
+// A level another tool printed as "not a number" stops the run naming its line, before
+// the book and the curve files of the stations above it are begun.
+TEST_F(RoadTest, ALevelSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
+{
+    frmSectpropsKeisan* calc = calculationWindow();
+    ASSERT_NE(calc, nullptr);
+    auto file = lines(kLevels);
+    std::size_t damaged = 0;
+    for (std::size_t i = file.size(); i-- > 0 && !damaged;)
+        if (const auto at = file[i].find(".500"); at != std::string::npos) {
+            file[i].replace(at - 2, 6, "1.#QNAN");
+            damaged = i + 1;
+        }
+    ASSERT_NE(damaged, 0u);
+    putLines(kLevels, file);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(std::string(kLevels) + " の " + std::to_string(damaged) +
+                                                                   " 行目を読めません。"));
+    calc->cmdStart->click();
+    if (site::frmKaniGosa* list = panel()->resultList())
+        EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("処理終了"))));
+    for (const char* book : {"Sectprops.txt", "Sectprops_HA.dat"})
+        EXPECT_FALSE(siteHas(book)) << book;
+}
+
 TEST_F(RoadTest, CurveWindowStepsThroughTheSections)
 {
     {

@@ -156,6 +156,22 @@ protected:
         EXPECT_EQ(modals.pending(), 0u);
     }
 
+    // The rising channel's sections typed, then every station given Q 20 and n 0.03 at
+    // once from the discharge window.
+    void typeChannelWithDischarge()
+    {
+        frmVarflowcalcData* data = openDataMenu();
+        ASSERT_NE(data, nullptr);
+        typeSections(data, risingChannel());
+        ScopedModals modals;
+        modals.expect<Discharge>([](Discharge& w) {
+            w.txt_Q->setText("20");
+            w.txt_N->setText("0.03");
+            w.cmdAllData->click();
+        });
+        data->cmdQ_Data->click();
+    }
+
     frmVarflowcalc* menu_ = nullptr;
 };
 
@@ -462,18 +478,7 @@ TEST_F(Varflowcalc, AllStationsOnAFullDiskKeepTheRowsWrittenAndTheWindowOpen)
 TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
 {
     const std::vector<Station> st = risingChannel();
-    frmVarflowcalcData* data = openDataMenu();
-    ASSERT_NE(data, nullptr);
-    typeSections(data, st);
-    {
-        ScopedModals modals;
-        modals.expect<Discharge>([](Discharge& w) {
-            w.txt_Q->setText("20");
-            w.txt_N->setText("0.03");
-            w.cmdAllData->click();
-        });
-        data->cmdQ_Data->click();
-    }
+    typeChannelWithDischarge();
     menu_->cmdKeisan->click();
     frmVarflowcalcKeisan* k = menu_->conditionsWindow();
     ASSERT_NE(k, nullptr);
@@ -548,22 +553,39 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     EXPECT_EQ(menu_->conditionsWindow(), nullptr);
 }
 
+// A discharge another tool printed as "not a number" stops the run naming its line, and
+// no book is begun from the stations before it.
+TEST_F(Varflowcalc, ADischargeSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
+{
+    typeChannelWithDischarge();
+    std::vector<std::string> q = lines(section::VarflowcalcQFile::kFileName);
+    ASSERT_GT(q.size(), 5u);
+    const std::size_t damaged = 5;   // the second station's row
+    const auto at = q[damaged - 1].find("20.000");
+    ASSERT_NE(at, std::string::npos) << q[damaged - 1];
+    q[damaged - 1].replace(at, 6, "   NaN");
+    text::atomicWriteLines(siteFolder() / section::VarflowcalcQFile::kFileName, q);
+
+    menu_->cmdKeisan->click();
+    frmVarflowcalcKeisan* k = menu_->conditionsWindow();
+    ASSERT_NE(k, nullptr);
+    k->txt_EL->setText("11.6456");
+    k->txt_Ga->setText("0.001");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Varflowcalc_Q.dat の 5 行目を読めません。"));
+    k->cmdKeisan->click();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    if (site::frmKaniGosa* list = menu_->resultList())
+        EXPECT_THAT(list->lines(), ::testing::Not(::testing::Contains(" 不等流計算が正常終了しました。")));
+    for (const char* book : {K::kTateFile, K::kYokoFile, K::kResultFile})
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / book)) << book;
+}
+
 TEST_F(Varflowcalc, TransferStopsOnStationsInAnotherOrderAndLeavesTheTable)
 {
     std::vector<Station> st = risingChannel();
     writeMarkers(st);
-    frmVarflowcalcData* data = openDataMenu();
-    ASSERT_NE(data, nullptr);
-    typeSections(data, st);
-    {
-        ScopedModals modals;
-        modals.expect<Discharge>([](Discharge& w) {
-            w.txt_Q->setText("20");
-            w.txt_N->setText("0.03");
-            w.cmdAllData->click();
-        });
-        data->cmdQ_Data->click();
-    }
+    typeChannelWithDischarge();
     menu_->cmdKeisan->click();
     ASSERT_NE(menu_->conditionsWindow(), nullptr);
     menu_->conditionsWindow()->txt_EL->setText("11.6456");
