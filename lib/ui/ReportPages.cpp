@@ -19,7 +19,8 @@
 namespace zv::ui {
 
 std::vector<ReportPage> splitReportPages(std::string_view cp932) {
-    const std::string text = zv::text::fromCp932(cp932);
+    // A UTF-8 file of another tool shows as what it says, not as CP932 mojibake.
+    const std::string text = zv::text::fromCp932OrUtf8(cp932);
     std::vector<ReportPage> pages(1);
     std::string line;
     bool lineOpen = false;  // characters since the last line end

@@ -76,6 +76,17 @@ TEST(EditedText, BytesThatAreNotCp932AreNotFaithful)
         EXPECT_FALSE(decodeForEditing(bytes).faithful);
 }
 
+// A UTF-8 file of another tool shows its names as written, with or without the byte-order
+// mark, and is not edited: a save in CP932 would change every line of it.
+TEST(EditedText, Utf8FilesShowTheirNamesAndAreNotFaithful)
+{
+    for (const std::string& bytes : {std::string("測点,1.5\r\n"), std::string("\xEF\xBB\xBF測点,1.5\r\n")}) {
+        const EditedText edited = decodeForEditing(bytes);
+        EXPECT_EQ(edited.text, "測点,1.5");
+        EXPECT_FALSE(edited.faithful);
+    }
+}
+
 // A damaged data file opens or is refused, and what opens for editing saves back without
 // a character the file cannot hold; line ends of any kind give the same text.
 TEST(EditedText, DamagedFilesOpenOrAreRefused)
