@@ -36,6 +36,8 @@ frmLinefitterData::frmLinefitterData(QWidget* parent) : ui::Form(parent)
     setObjectName("frmLinefitterData");
     setCaption("回帰直線の計算");
     setFont(japaneseFont(9));
+    // A fixed dialog border: no minimise or maximise, no border to drag.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     fraKeta = makeFrame(this, "fraKeta", "計算桁数", {120, 60, 2580, 660});
     makeLabel(fraKeta, "Label1", "小数点以下 ：", {120, 300, 1080, 240});
