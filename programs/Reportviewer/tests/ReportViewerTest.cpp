@@ -51,12 +51,12 @@ void activate(ReportViewerWindow& window) {
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ui::testing::keyboard::press(static_cast<Qt::Key>(key), modifiers);
+    zv::ui::testing::keyboard::press(static_cast<Qt::Key>(key), modifiers);
 }
 
 // ASCII comes as key presses; Japanese as the input method commits it.
 void type(const QString& text) {
-    ui::testing::keyboard::type(text.toStdString());
+    zv::ui::testing::keyboard::type(text.toStdString());
 }
 
 // A writable level data file in the folder, as its creation step leaves it.
