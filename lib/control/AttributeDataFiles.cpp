@@ -197,6 +197,7 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
     LevelAttributes result;
     const auto body = bodyLines(text::sitePath(siteFolder, kLevelAttributeFile), 4, head);
     result.areaText = itemsOf(head[2], 2)[1];
+    text::numberItem(result.areaText, kLevelAttributeFile, 3);   // the system number, taken by the results
     for (size_t at = 0; at < body.size(); ++at) {
         const std::string& line = body[at];
         if (text::trimmed(line).empty())

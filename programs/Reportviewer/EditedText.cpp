@@ -15,7 +15,9 @@ EditedText decodeForEditing(std::string_view bytes)
         else if (firstEnd + 1 >= bytes.size() || bytes[firstEnd + 1] != '\n')
             edited.lineEnd = "\r";
     }
-    const std::string decoded = text::fromCp932(bytes);
+    // A file another tool saved in UTF-8 shows its own characters, not mojibake; saving it
+    // would rewrite it in CP932, so it is not faithful and opens for reading only.
+    const std::string decoded = text::fromCp932OrUtf8(bytes);
     edited.faithful = text::toCp932(decoded) == bytes;
     std::string& out = edited.text;
     out.reserve(decoded.size());

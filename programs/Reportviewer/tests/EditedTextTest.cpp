@@ -76,6 +76,19 @@ TEST(EditedText, BytesThatAreNotCp932AreNotFaithful)
         EXPECT_FALSE(decodeForEditing(bytes).faithful);
 }
 
+// A file saved in UTF-8 by another tool shows its names as they are, with or without its
+// byte-order mark; it would be rewritten in CP932, so it is not opened for editing.
+TEST(EditedText, Utf8FileShowsItsCharactersAndIsNotFaithful)
+{
+    for (const std::string& bytes : {std::string("測点,1.5\r\n"), std::string("\xEF\xBB\xBF測点,1.5\r\n")}) {
+        const EditedText edited = decodeForEditing(bytes);
+        EXPECT_EQ(edited.text, "測点,1.5");
+        EXPECT_FALSE(edited.faithful);
+    }
+    // A CP932 file of the same text stays faithful.
+    EXPECT_TRUE(decodeForEditing(text::toCp932("測点,1.5\r\n")).faithful);
+}
+
 // A damaged data file opens or is refused, and what opens for editing saves back without
 // a character the file cannot hold; line ends of any kind give the same text.
 TEST(EditedText, DamagedFilesOpenOrAreRefused)
