@@ -10,6 +10,7 @@
 #include "control/bas_T_GenmituData.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {
@@ -175,12 +176,16 @@ std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& site
 {
     std::vector<std::string> head;
     std::vector<AttributeRecord> records;
-    for (const auto& line : bodyLines(text::sitePath(siteFolder, kAttributeFile), 4, head)) {
+    const auto body = bodyLines(text::sitePath(siteFolder, kAttributeFile), 4, head);
+    for (size_t at = 0; at < body.size(); ++at) {
+        const std::string& line = body[at];
         if (text::trimmed(line).empty())
             continue;
         if (records.size() >= static_cast<size_t>(kMaxAttributeRows))
             throw RuntimeError::of(err::Subscript);
         const auto i = itemsOf(line, 8);
+        // The pillar length is printed as it stands: "NaN" or "1.#QNAN" is refused here.
+        text::numberItem(i[2], kAttributeFile, at + 5);
         records.push_back({i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7]});
     }
     return records;
@@ -192,12 +197,18 @@ LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
     LevelAttributes result;
     const auto body = bodyLines(text::sitePath(siteFolder, kLevelAttributeFile), 4, head);
     result.areaText = itemsOf(head[2], 2)[1];
-    for (const auto& line : body) {
+    text::numberItem(result.areaText, kLevelAttributeFile, 3);   // the system number, taken by the results
+    for (size_t at = 0; at < body.size(); ++at) {
+        const std::string& line = body[at];
         if (text::trimmed(line).empty())
             continue;
         if (result.records.size() >= static_cast<size_t>(kMaxLevelAttributeRecords))
             throw RuntimeError::of(err::Subscript);
         const auto i = itemsOf(line, 4);
+        // The coordinates stay texts, but one spelled "NaN" or "1.#QNAN" would reach the
+        // results as 0: refused naming the line.
+        text::numberItem(i[2], kLevelAttributeFile, at + 5);
+        text::numberItem(i[3], kLevelAttributeFile, at + 5);
         result.records.push_back({i[0], i[1], i[2], i[3]});
     }
     return result;

@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -114,12 +115,16 @@ std::vector<EccentricDistance> readEccentricDistances(const std::filesystem::pat
     std::vector<EccentricDistance> entries;
     const auto file = text::findFile(siteFolder, kEccentricDistanceFile);
     if (!file) return entries;
-    for (const std::string& line : text::readLines(*file)) {
+    const std::string fileName = file->filename().string();
+    const std::vector<std::string> lines = text::readLines(*file);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
         const size_t comma = line.find(',');
         EccentricDistance e;
         e.observation = text::trimmed(line.substr(0, comma));
         if (e.observation.empty()) continue;
-        if (comma != std::string::npos) e.e = text::Val(line.substr(comma + 1));
+        // "NaN" or "1.#QNAN" would correct every direction of the block by 0.
+        if (comma != std::string::npos) e.e = text::numberItem(line.substr(comma + 1), fileName, at + 1);
         entries.push_back(std::move(e));
     }
     return entries;

@@ -2,6 +2,7 @@
 
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -40,7 +41,7 @@ KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolde
     auto zone = text::ItemReader::fromText(in.lineInput());
     zone.item();
     zone.item();
-    file.areaNo = zone.integer();
+    file.areaNo = text::CInt(text::numberItem(zone.item(), kKnownPointDataFile, 4));
     {
         // The scale factor line: its third comma-separated item.
         const std::string line = in.lineInput();
@@ -49,7 +50,8 @@ KnownPointDataFile readKnownPointDataFile(const std::filesystem::path& siteFolde
             at = line.find(',', at);
             if (at != std::string::npos) ++at;
         }
-        if (at != std::string::npos) file.meanScaleFactor = text::Val(line.substr(at, line.find(',', at) - at));
+        if (at != std::string::npos)
+            file.meanScaleFactor = text::numberItem(line.substr(at, line.find(',', at) - at), kKnownPointDataFile, 5);
     }
     for (int i = 0; i < 2; ++i) in.lineInput();  // the two heads
     file.rows = readRows(in);

@@ -6,6 +6,7 @@
 #include "control/PointNames.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {
@@ -133,7 +134,12 @@ void appendObservationLines(const std::filesystem::path& siteFolder, const std::
 std::vector<ObservationRow> readObservationData(const std::filesystem::path& file)
 {
     std::vector<ObservationRow> rows;
-    for (const auto& line : text::readLines(file)) {
+    const std::vector<std::string> lines = text::readLines(file);
+    const std::string fileName = file.filename().string();
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
+        // A number spelled "NaN" or "1.#QNAN" would reach the book as 0.
+        const auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at + 1); };
         if (text::trimmed(line).empty())
             continue;
         const auto f = splitFields(line);
@@ -144,14 +150,14 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
             continue;
         }
         ObservationRow row;
-        row.number = static_cast<int>(text::CLng(text::Val(f[0])));
+        row.number = static_cast<int>(text::CLng(number(f[0])));
         // A station row has nine fields (the last empty), the others eight with the
         // second blank.
         const bool stationRow = f.size() >= 9 && !f[1].empty();
         size_t i = 1;
         if (stationRow) {
             row.station = f[1];
-            row.instrumentHeight = text::Val(f[2]);
+            row.instrumentHeight = number(f[2]);
             i = 3;
         } else {
             i = 2;
@@ -159,10 +165,10 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
         if (f.size() < i + 6)
             throw RuntimeError::of(err::TypeMismatch);
         row.sight = f[i];
-        row.horizontal = text::Val(f[i + 1]);
-        row.vertical = text::Val(f[i + 2]);
-        row.targetHeight = text::Val(f[i + 3]);
-        row.distance = text::Val(f[i + 4]);
+        row.horizontal = number(f[i + 1]);
+        row.vertical = number(f[i + 2]);
+        row.targetHeight = number(f[i + 3]);
+        row.distance = number(f[i + 4]);
         row.kind = row.sight.empty() ? ObservationRow::Kind::Closing
                    : stationRow      ? ObservationRow::Kind::Station
                                      : ObservationRow::Kind::Sighting;

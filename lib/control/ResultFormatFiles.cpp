@@ -8,6 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -33,27 +34,37 @@ std::string joined(const std::vector<std::string>& items) {
     return line;
 }
 
-std::vector<std::string> itemsOf(const std::string& line) {
-    std::vector<std::string> items;
-    auto in = text::ItemReader::fromText(line);
+// The trimmed items of one line, with the file and line they came from.
+struct LineOfItems : std::vector<std::string> {
+    std::string_view file;
+    size_t line = 0;
+};
+
+LineOfItems itemsOf(const std::vector<std::string>& lines, size_t at, std::string_view file) {
+    LineOfItems items;
+    items.file = file;
+    items.line = at + 1;
+    auto in = text::ItemReader::fromText(lines[at]);
     while (!in.eof()) items.push_back(text::trimmed(in.item()));
     return items;
 }
-std::string itemAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? items[k] : std::string(); }
-double numberAt(const std::vector<std::string>& items, size_t k) { return text::Val(itemAt(items, k)); }
-int integerAt(const std::vector<std::string>& items, size_t k) { return text::CLng(numberAt(items, k)); }
-FormatAngle angleAt(const std::vector<std::string>& items, size_t k) {
+std::string itemAt(const LineOfItems& items, size_t k) { return k < items.size() ? items[k] : std::string(); }
+// A blank item reads as 0; one spelled "NaN" or "1.#QNAN" is refused naming the line,
+// never printed into the results.
+double numberAt(const LineOfItems& items, size_t k) { return text::numberItem(itemAt(items, k), items.file, items.line); }
+int integerAt(const LineOfItems& items, size_t k) { return text::CLng(numberAt(items, k)); }
+FormatAngle angleAt(const LineOfItems& items, size_t k) {
     return {integerAt(items, k), integerAt(items, k + 1), numberAt(items, k + 2)};
 }
 
 // A closing line: its first item is empty.
-bool closing(const std::vector<std::string>& items) { return itemAt(items, 0).empty(); }
+bool closing(const LineOfItems& items) { return itemAt(items, 0).empty(); }
 
-FormatHead headOf(const std::vector<std::string>& items) {
+FormatHead headOf(const LineOfItems& items) {
     return {integerAt(items, 0), integerAt(items, 1), integerAt(items, 2), itemAt(items, 3)};
 }
 
-ControlPointLine pointOf(const std::vector<std::string>& it) {
+ControlPointLine pointOf(const LineOfItems& it) {
     ControlPointLine p;
     p.code = integerAt(it, 0);
     p.name = itemAt(it, 1);
@@ -72,7 +83,7 @@ ControlPointLine pointOf(const std::vector<std::string>& it) {
     return p;
 }
 
-SightingLine sightingOf(const std::vector<std::string>& it) {
+SightingLine sightingOf(const LineOfItems& it) {
     SightingLine s;
     s.code = integerAt(it, 0);
     s.name = itemAt(it, 1);
@@ -86,6 +97,7 @@ SightingLine sightingOf(const std::vector<std::string>& it) {
 template <typename Line, typename Parse>
 std::vector<FormatSection<Line>> readSections(const std::filesystem::path& file, Parse parse) {
     const std::vector<std::string> lines = text::readLines(file);
+    const std::string fileName = file.filename().string();
     std::vector<FormatSection<Line>> sections;
     size_t k = 0;
     // Blank lines between sections (an end-of-file mark, a trailing line end) end nothing.
@@ -95,11 +107,11 @@ std::vector<FormatSection<Line>> readSections(const std::filesystem::path& file,
     skipBlank();
     while (k < lines.size() && sections.size() < 2) {
         FormatSection<Line> s;
-        s.head = headOf(itemsOf(lines[k++]));
+        s.head = headOf(itemsOf(lines, k++, fileName));
         for (std::vector<Line>* group : {&s.known, &s.fresh}) {
             for (;;) {
                 if (k >= lines.size()) throw RuntimeError::of(err::InputPastEnd);
-                const auto items = itemsOf(lines[k++]);
+                const auto items = itemsOf(lines, k++, fileName);
                 if (closing(items)) break;
                 group->push_back(parse(items));
             }

@@ -11,6 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -48,10 +49,15 @@ std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path&
     const auto file = text::findFile(siteFolder, kOpenTraverseKnownFile);
     if (!file) throw RuntimeError::of(err::FileNotFound);
     std::vector<std::string> names;
-    for (const std::string& line : text::readLines(*file)) {
-        auto reader = text::ItemReader::fromText(line);
+    const std::string fileName = file->filename().string();
+    const std::vector<std::string> lines = text::readLines(*file);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        auto reader = text::ItemReader::fromText(lines[at]);
         if (reader.eof()) continue;
         const std::string name = text::trimmed(reader.item());
+        // Only the names are taken, but a coordinate spelled "NaN" or "1.#QNAN" shows the
+        // file is damaged: refused naming the line rather than trusted for its names.
+        while (!reader.eof()) text::numberItem(reader.item(), fileName, at + 1);
         if (!name.empty() && !contains(names, name)) names.push_back(name);
     }
     return names;

@@ -18,13 +18,16 @@ constexpr double kRouteEnd = 0.000001;   // a point whose S is below this ends i
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The lines of a site file, with lines that hold nothing skipped.
-std::vector<std::vector<std::string>> itemLines(const std::filesystem::path& siteFolder, const char* name) {
+// The lines of a site file, with lines that hold nothing skipped; each keeps its file
+// and line, so that a number spelled "NaN" or "1.#QNAN" is refused where it stands.
+std::vector<text::LineItems> itemLines(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
     if (!file) throw RuntimeError::of(err::FileNotFound);
-    std::vector<std::vector<std::string>> out;
-    for (const auto& line : text::readTextLines(*file))
-        if (line.find_first_not_of(' ') != std::string::npos) out.push_back(text::lineItems(line));
+    const std::string fileName = file->filename().string();
+    const std::vector<std::string> lines = text::readTextLines(*file);
+    std::vector<text::LineItems> out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find_first_not_of(' ') != std::string::npos) out.emplace_back(lines[i], fileName, i + 1);
     return out;
 }
 
@@ -102,22 +105,21 @@ RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
     if (lines.empty() || lines[0].size() < 5) throw RuntimeError::of(err::InputPastEnd);
     RouteCoordinates file;
     const auto& head = lines[0];
-    file.areaNo = text::CInt(text::Val(head[0]));
-    file.gradeCode = text::CInt(text::Val(head[1]));
-    file.year = text::CInt(text::Val(head[2]));
-    file.month = text::CInt(text::Val(head[3]));
-    file.day = text::CInt(text::Val(head[4]));
+    file.areaNo = text::CInt(head.number(0));
+    file.gradeCode = text::CInt(head.number(1));
+    file.year = text::CInt(head.number(2));
+    file.month = text::CInt(head.number(3));
+    file.day = text::CInt(head.number(4));
     bool inRoute = false;
     for (size_t i = 1; i < lines.size(); ++i) {
         const auto& items = lines[i];
         if (!inRoute) {
-            file.routes.push_back({items.empty() ? std::string() : items[0], {}});
+            file.routes.push_back({items.raw(0), {}});
             inRoute = true;
             continue;
         }
         if (items.size() < 5) throw RuntimeError::of(err::InputPastEnd);
-        RoutePointXY p{text::trimmed(items[0]), text::Val(items[1]), text::Val(items[2]), text::Val(items[3]),
-                       text::Val(items[4])};
+        RoutePointXY p{items.text(0), items.number(1), items.number(2), items.number(3), items.number(4)};
         inRoute = p.S >= kRouteEnd;
         file.routes.back().points.push_back(std::move(p));
     }
@@ -129,11 +131,11 @@ std::vector<RouteH> readRouteHeights(const std::filesystem::path& siteFolder) {
     std::vector<RouteH> routes;
     for (const auto& items : itemLines(siteFolder, kRouteHeightFile)) {
         if (items.size() < 2) {
-            routes.push_back({items.empty() ? std::string() : items[0], {}});
+            routes.push_back({items.raw(0), {}});
             continue;
         }
         if (routes.empty()) throw RuntimeError::of(err::InputPastEnd);
-        routes.back().points.push_back({text::trimmed(items[0]), text::Val(items[1])});
+        routes.back().points.push_back({items.text(0), items.number(1)});
     }
     return routes;
 }
@@ -152,8 +154,8 @@ std::vector<RouteWorkLine> readRouteWork(const std::filesystem::path& siteFolder
     std::vector<RouteWorkLine> out;
     for (const auto& items : itemLines(siteFolder, kRouteWorkFile)) {
         if (items.size() < 6) throw RuntimeError::of(err::InputPastEnd);
-        out.push_back({items[0], text::trimmed(items[1]), text::trimmed(items[2]), text::CInt(text::Val(items[3])),
-                       text::CInt(text::Val(items[4])), text::Val(items[5])});
+        out.push_back({items.raw(0), items.text(1), items.text(2), text::CInt(items.number(3)),
+                       text::CInt(items.number(4)), items.number(5)});
     }
     return out;
 }

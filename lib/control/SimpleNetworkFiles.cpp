@@ -9,6 +9,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {
@@ -28,12 +29,11 @@ constexpr int kNetworkHeadLines = 6;
 
 std::string itemAt(const std::vector<std::string>& items, size_t i) { return i < items.size() ? items[i] : std::string(); }
 std::string nameAt(const std::vector<std::string>& items, size_t i) { return text::trimmed(itemAt(items, i)); }
-double numberAt(const std::vector<std::string>& items, size_t i) { return text::Val(itemAt(items, i)); }
-
 // Lines of a numbered file read in order; running past the last raises InputPastEnd.
 class LineCursor {
 public:
-    LineCursor(std::vector<std::string> lines, size_t first) : lines_(std::move(lines)), next_(first) {
+    LineCursor(std::vector<std::string> lines, size_t first, std::string fileName)
+        : lines_(std::move(lines)), next_(first), file_(std::move(fileName)) {
         if (lines_.size() < first) throw RuntimeError::of(err::InputPastEnd);
     }
     std::vector<std::string> next() {
@@ -41,10 +41,18 @@ public:
         return text::lineItems(lines_[next_++]);
     }
     const std::string& line(size_t i) const { return lines_[i]; }
+    // Item `i` of the line last read as a number: a missing item is a blank column (0);
+    // "NaN" or "1.#QNAN" is refused naming the line, never taken into the adjustment as 0.
+    double numberAt(const std::vector<std::string>& items, size_t i) const {
+        return text::numberItem(itemAt(items, i), file_, next_);
+    }
+    // The same for item `i` of line `at` (from 0).
+    double numberAt(size_t at, std::string_view item) const { return text::numberItem(item, file_, at + 1); }
 
 private:
     std::vector<std::string> lines_;
     size_t next_;
+    std::string file_;
 };
 
 std::vector<std::string> readSiteLines(const std::filesystem::path& siteFolder, const char* name) {
@@ -68,15 +76,18 @@ std::vector<NetworkPoint> readPoints(LineCursor& in) {
     std::vector<NetworkPoint> points;
     for (;;) {
         const auto items = in.next();
-        NetworkPoint p{nameAt(items, 1), nameAt(items, 2), numberAt(items, 3), numberAt(items, 4), numberAt(items, 5),
-                       numberAt(items, 6)};
+        NetworkPoint p{nameAt(items, 1), nameAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
+                       in.numberAt(items, 5), in.numberAt(items, 6)};
         if (p.name.empty()) return points;
         points.push_back(std::move(p));
     }
 }
 
 // The route number of a route head; 0 (also an empty item) ends the file.
-int routeNumberAt(const std::vector<std::string>& items) { return text::CInt(numberAt(items, 1)); }
+int routeNumberAt(LineCursor& in) {
+    const auto items = in.next();
+    return text::CInt(in.numberAt(items, 1));
+}
 
 }  // namespace
 
@@ -136,14 +147,14 @@ void writeEntryData(const std::filesystem::path& siteFolder, const SimpleEntryDa
 }
 
 SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {
-    LineCursor in(readSiteLines(siteFolder, kSimpleEntryFile), 3);
+    LineCursor in(readSiteLines(siteFolder, kSimpleEntryFile), 3, kSimpleEntryFile);
     SimpleEntryData data;
     data.workNameLine = in.line(1);
     data.knownPoints = readPairs(in);
     data.junctions = readPairs(in);
     for (;;) {
         EntryRoute route;
-        route.number = routeNumberAt(in.next());
+        route.number = routeNumberAt(in);
         if (route.number == 0) return data;
         for (;;) {
             std::string name = nameAt(in.next(), 1);
@@ -278,23 +289,23 @@ void writeNetworkLines(const std::filesystem::path& siteFolder, const std::vecto
 }
 
 SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
-    LineCursor in(readSiteLines(siteFolder, kSimpleNetworkFile), kNetworkHeadLines);
+    LineCursor in(readSiteLines(siteFolder, kSimpleNetworkFile), kNetworkHeadLines, kSimpleNetworkFile);
     SimpleNetworkData data;
     data.workNameLine = in.line(1);
     // "    2, AREA = 9": the number after "AREA = ".
     const std::string zone = itemAt(text::lineItems(in.line(3)), 1);
-    data.areaNo = text::CInt(text::Val(zone.size() > 6 ? std::string_view(zone).substr(6) : std::string_view()));
+    data.areaNo = text::CInt(in.numberAt(3, zone.size() > 6 ? std::string_view(zone).substr(6) : std::string_view()));
     data.knownPoints = readPoints(in);
     data.junctions = readPoints(in);
     for (;;) {
         NetworkRoute route;
-        route.number = routeNumberAt(in.next());
+        route.number = routeNumberAt(in);
         if (route.number == 0) return data;
         std::vector<RouteStation> names;
         for (;;) {
             const auto items = in.next();
-            RouteStation s{nameAt(items, 1), numberAt(items, 2), numberAt(items, 3), numberAt(items, 4),
-                           numberAt(items, 5), numberAt(items, 6), numberAt(items, 7)};
+            RouteStation s{nameAt(items, 1),        in.numberAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
+                           in.numberAt(items, 5), in.numberAt(items, 6), in.numberAt(items, 7)};
             if (s.name.empty()) break;
             names.push_back(std::move(s));
         }

@@ -6,6 +6,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {
@@ -63,20 +64,24 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
         return lines[at++];
     };
     if (lines.size() < 3) throw RuntimeError::of(err::InputPastEnd);
+    const std::string fileName = file->filename().string();
+    // A number of the line last read (`at` is then its number from 1); one spelled "NaN"
+    // or "1.#QNAN" is refused naming the line instead of reaching the book as 0.
+    auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at); };
     std::vector<VerticalRoute> routes;
     next();  // the first dash line
     for (;;) {
         const auto head = text::lineItems(next());
-        if (head.size() < 6 || text::Val(head[2]) == 0) break;
+        if (head.size() < 6 || number(head[2]) == 0) break;
         VerticalRoute route;
-        route.number = text::CInt(text::Val(head[2]));
+        route.number = text::CInt(number(head[2]));
         route.start = Name10(head[4]);
-        route.startHeight = text::Val(head[5]);
+        route.startHeight = number(head[5]);
         const auto end = text::lineItems(next());
         if (end.size() < 4) throw RuntimeError::of(err::InputPastEnd);
         route.end = Name10(end[2]);
         route.connecting = !text::trimmed(end[2]).empty();
-        route.endHeight = text::Val(end[3]);
+        route.endHeight = number(end[3]);
         next();  // comma line
         next();  // column line
         for (;;) {
@@ -84,6 +89,8 @@ std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFol
             if (row.size() >= 2 && row[1].find("---") != std::string::npos) break;  // the next dash line
             if (row.size() < 6) throw RuntimeError::of(err::InputPastEnd);
             if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw RuntimeError::of(err::Subscript);
+            // The cells stay texts (a blank one is no observation), but each must be a number.
+            for (size_t c = 2; c <= 5; ++c) number(row[c]);
             route.rows.push_back({Name10(row[1]), row[2], row[3], row[4], row[5]});
         }
         routes.push_back(std::move(route));

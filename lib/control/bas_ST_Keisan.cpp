@@ -52,8 +52,8 @@ Station readStation(text::ItemReader& in) {
     Station s;
     in.item();  // number
     s.name = text::trimmed(in.item());
-    s.X = text::Val(in.item());
-    s.Y = text::Val(in.item());
+    s.X = in.number();
+    s.Y = in.number();
     in.item();  // the fifth field
     return s;
 }

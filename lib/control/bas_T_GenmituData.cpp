@@ -18,6 +18,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control::bas_T_GenmituData {
@@ -225,7 +226,11 @@ namespace {
 enum class Section { None, Known, Fresh, Distance, Fixed, Angle, Height };
 
 std::string itemAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? text::trimmed(items[k]) : std::string(); }
-double numberAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? text::Val(items[k]) : 0.0; }
+// An item the line does not have reads as 0 (a blank column); one spelling "NaN" or
+// "1.#QNAN" is refused naming the line, never taken into the adjustment as 0.
+double numberAt(const std::vector<std::string>& items, size_t k, size_t line) {
+    return k < items.size() ? text::numberItem(items[k], kDataFile, line) : 0.0;
+}
 
 }  // namespace
 
@@ -236,8 +241,8 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
     d.title = lines[0];
     d.workNameLine = lines[1];
     const auto head = text::lineItems(lines[3]);
-    d.areaNo = text::CInt(numberAt(head, 1));
-    d.accuracies = {numberAt(head, 2), numberAt(head, 3), numberAt(head, 4)};
+    d.areaNo = text::CInt(numberAt(head, 1, 4));
+    d.accuracies = {numberAt(head, 2, 4), numberAt(head, 3, 4), numberAt(head, 4, 4)};
     Section section = Section::None;
     for (size_t k = 4; k < lines.size(); ++k) {
         const std::string& line = lines[k];
@@ -257,19 +262,19 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
             case Section::Known:
             case Section::Fresh:
                 if (!a.empty())
-                    (section == Section::Known ? d.known : d.fresh).push_back({a, b, numberAt(it, 3), numberAt(it, 4), numberAt(it, 5)});
+                    (section == Section::Known ? d.known : d.fresh).push_back({a, b, numberAt(it, 3, k + 1), numberAt(it, 4, k + 1), numberAt(it, 5, k + 1)});
                 break;
             case Section::Distance:
-                if (!a.empty()) d.distances.push_back({a, b, numberAt(it, 3)});
+                if (!a.empty()) d.distances.push_back({a, b, numberAt(it, 3, k + 1)});
                 break;
             case Section::Fixed:
-                if (!a.empty()) d.fixed.push_back({false, a, b, numberAt(it, 3)});
+                if (!a.empty()) d.fixed.push_back({false, a, b, numberAt(it, 3, k + 1)});
                 break;
             case Section::Angle:
-                d.angles.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3)});
+                d.angles.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3, k + 1)});
                 break;
             case Section::Height:
-                d.heights.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3), numberAt(it, 4), numberAt(it, 5), numberAt(it, 6)});
+                d.heights.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3, k + 1), numberAt(it, 4, k + 1), numberAt(it, 5, k + 1), numberAt(it, 6, k + 1)});
                 break;
             }
         }

@@ -21,6 +21,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control::bas_T_Syubo {
 
@@ -638,7 +639,9 @@ std::vector<ObservationDate> readObservationDates(const std::filesystem::path& s
 std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& siteFolder)
 {
     std::vector<CheckComparison> rows;
-    for (const auto& l : readLinesIfAny(siteFolder / kCheckComparisonFile)) {
+    const std::vector<std::string> lines = readLinesIfAny(siteFolder / kCheckComparisonFile);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& l = lines[at];
         if (text::trimmed(l).empty())
             continue;
         if (static_cast<int>(rows.size()) >= kMaxCheckComparisons)
@@ -649,6 +652,12 @@ std::vector<CheckComparison> readCheckComparisons(const std::filesystem::path& s
                                    &c.horizontalCheck, &c.horizontalAdopted, &c.horizontalDifference, &c.verticalCheck,
                                    &c.verticalAdopted, &c.verticalDifference})
             *field = items.eof() ? std::string() : items.item();
+        // The values are printed as they stand; one spelled "NaN" or "1.#QNAN" (an angle
+        // "35.30.20" reads as a number) is refused naming the line.
+        for (const std::string* value : {&c.distanceCheck, &c.distanceAdopted, &c.distanceDifference, &c.horizontalCheck,
+                                         &c.horizontalAdopted, &c.horizontalDifference, &c.verticalCheck,
+                                         &c.verticalAdopted, &c.verticalDifference})
+            text::numberItem(*value, kCheckComparisonFile, at + 1);
         rows.push_back(std::move(c));
     }
     return rows;

@@ -9,14 +9,19 @@
 #include "exchange/CsvPointFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::exchange {
 
 std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, int areaNo)
 {
     std::vector<NumericPoint> points;
-    for (const auto& line : readCsvLines(file)) {
-        auto items = text::ItemReader::fromText(line);
+    const std::vector<std::string> lines = readCsvLines(file);
+    const std::string fileName = file.filename().string();
+    for (size_t at = 0; at < lines.size(); ++at) {
+        auto items = text::ItemReader::fromText(lines[at]);
+        // A coordinate spelled "NaN" or "1.#QNAN" would register the point at 0.
+        const auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at + 1); };
         while (!items.eof()) {
             if (items.item() != "A01")
                 continue;
@@ -28,12 +33,12 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
             }
             NumericPoint p;
             p.name = f[1];
-            p.latitude = text::Val(f[2]);
-            p.longitude = text::Val(f[3]);
-            p.X = text::Val(f[4]);
-            p.Y = text::Val(f[5]);
-            p.system = text::CInt(text::Val(f[6]));
-            p.H = text::Val(f[7]);
+            p.latitude = number(f[2]);
+            p.longitude = number(f[3]);
+            p.X = number(f[4]);
+            p.Y = number(f[5]);
+            p.system = text::CInt(number(f[6]));
+            p.H = number(f[7]);
             if (p.system == areaNo)
                 points.push_back(std::move(p));
             break;   // the rest of the line is not used

@@ -8,6 +8,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "site/ItemParsing.h"
 
 namespace zv::forms::freewalk_data {
@@ -89,25 +90,48 @@ std::string EndLine(int number) { return lineNumber(number) + ",,,,,** Data End 
 
 namespace {
 
+// A number spelled "NaN" or "1.#QNAN" (or beyond the double range): refused at once, naming
+// the file and line, rather than reported as a broken route after the routes before it
+// are computed and written.
+struct NotFinite {
+    RuntimeError error;
+};
+
 // The items of one line, the row number first; a line short of items reads empty ones.
 class Line {
 public:
-    explicit Line(std::string text) : items_(text::lineItems(text)) {}
+    Line(text::ItemReader& in, const std::string& fileName)
+        : items_(text::lineItems(in.lineInput())), file_(fileName), line_(in.line())
+    {
+    }
     std::string item(size_t i) const { return i < items_.size() ? text::trimmed(items_[i]) : std::string(); }
-    double number(size_t i) const { return site::itemToDouble(item(i)); }
+    double number(size_t i) const
+    {
+        const std::string value = item(i);
+        if (!text::notFiniteNumber(value).empty()) {
+            try {
+                text::numberItem(value, file_, line_);
+            } catch (const RuntimeError& e) {
+                throw NotFinite{e};
+            }
+        }
+        return site::itemToDouble(value);
+    }
 
 private:
     std::vector<std::string> items_;
+    const std::string& file_;
+    std::size_t line_;
 };
 
 // Reads one route into `route`; returns the stop, if any, of that route.
-Stop readRoute(text::ItemReader& in, Route& route)
+Stop readRoute(text::ItemReader& in, const std::string& fileName, Route& route)
 {
-    const Line back(in.lineInput());
+    const Line back(in, fileName);
     route.backName = back.item(1);
     route.backFirst = back.number(2);
     if (!back.item(3).empty()) route.backY = back.number(3);
-    const Line start(in.lineInput());
+    const Line start(in, fileName);
     route.startName = start.item(1);
     route.X1 = start.number(2);
     route.Y1 = start.number(3);
@@ -115,7 +139,7 @@ Stop readRoute(text::ItemReader& in, Route& route)
     in.lineInput();  // column titles
     for (int n = 1;; ++n) {
         if (n > MaxRows) return Stop::RowLimit;
-        const Line row(in.lineInput());
+        const Line row(in, fileName);
         route.rows.push_back({row.item(1), row.number(2), row.number(3)});
         if (n == 1 && row.item(1) != route.startName) return Stop::StartName;
         if (!(route.rows.back().angle >= 0.0001)) break;
@@ -130,23 +154,26 @@ Stop readRoute(text::ItemReader& in, Route& route)
 Data ReadRoutes(const std::filesystem::path& file)
 {
     auto in = text::ItemReader::fromFile(file);
+    const std::string fileName = file.filename().string();
     Data data;
     in.lineInput();  // banner
     in.lineInput();  // work name
-    data.areaNo = site::itemToInt(Line(in.lineInput()).item(2));
+    data.areaNo = site::itemToInt(Line(in, fileName).item(2));
     try {
         for (;;) {  // a file without its end line runs past its end
-            const Line head(in.lineInput());
+            const Line head(in, fileName);
             const std::int16_t number = site::itemToInt(head.item(2));
             if (number == 0) break;
             data.routes.push_back({});
             data.routes.back().number = number;
-            data.stop = readRoute(in, data.routes.back());
+            data.stop = readRoute(in, fileName, data.routes.back());
             if (data.stop != Stop::None) return data;
         }
     } catch (const RuntimeError& e) {
         data.stop = Stop::Broken;
         data.errorNumber = e.number();
+    } catch (const NotFinite& e) {
+        throw e.error;
     }
     return data;
 }

@@ -97,7 +97,9 @@ struct Data {
 
 // Reads every route up to the end line (a route number that is empty or 0). A file that
 // is missing or ends before its system line raises RuntimeError; a fault after that is
-// reported in `stop`, so that the routes before it can still be computed.
+// reported in `stop`, so that the routes before it can still be computed. A number spelled
+// as a non-finite value ("NaN", "1.#QNAN") or beyond the double range raises RuntimeError
+// TypeMismatch naming the file and line at once: nothing of such a file is computed.
 Data ReadRoutes(const std::filesystem::path& file);
 
 }  // namespace zv::forms::freewalk_data

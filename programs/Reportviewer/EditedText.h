@@ -19,7 +19,8 @@ struct EditedText {
 // file that mixes several kinds is saved with its first kind throughout (every reader of
 // the suite takes any kind). A file whose characters would not come back as the same
 // bytes (bytes that are not CP932) is not faithful: it must not be edited, or the save
-// would change lines the user never touched.
+// would change lines the user never touched. A file in UTF-8 (with or without its byte-
+// order mark) is decoded as UTF-8, and is not faithful either.
 EditedText decodeForEditing(std::string_view bytes);
 
 struct EncodedText {

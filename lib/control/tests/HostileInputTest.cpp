@@ -73,7 +73,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             s += std::to_string(r.number) + r.station + "/" + r.sight + "/" + text::writeNumber(r.horizontal) + "/" +
                  text::writeNumber(r.vertical) + "/" + text::writeNumber(r.distance) + ";";
         return s;
-    });
+    }, true);
 
     expectTextReaderSound(f / bas_T_Syubo::kPageFile, crlf({" 12 "}),
                           [&] { return std::to_string(bas_T_Syubo::readNextPage(f)); });
@@ -92,7 +92,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += c.station + "/" + c.target + "/" + c.distanceDifference + "/" +
                                        c.verticalDifference + ";";
                               return s;
-                          });
+                          }, true);
 
     expectTextReaderSound(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
@@ -103,7 +103,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& r : readKnownPointRows(f))
                                   s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
                                 "    0, 測点名",
@@ -114,7 +114,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& r : d.rows)
                                   s += r.name + "/" + text::writeNumber(r.H) + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kKnownPointEntryFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
@@ -129,7 +129,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
         for (const auto& name : readOpenTraverseKnownNames(f))
             s += name + ";";
         return s;
-    });
+    }, true);
     expectTextReaderSound(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
                           [&] { return text::writeNumber(readMeanScaleFactor(f)); });
     expectTextReaderSound(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0"}), [&] {
@@ -285,7 +285,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.X) + text::writeNumber(p.T);
                               }
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kRouteHeightFile,
                           crlf({"\"  1\"", "\"K1        \",8888.888", "\"J         \",12.5"}), [&] {
                               std::string s;
@@ -294,13 +294,13 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& p : route.points) s += "/" + p.name + text::writeNumber(p.H);
                               }
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kRouteWorkFile, crlf({"\"  1\",\"K1        \",\"J         \",5,0,1234.5"}), [&] {
         std::string s;
         for (const auto& l : readRouteWork(f))
             s += l.label + l.start + l.end + std::to_string(l.angles) + std::to_string(l.bothKnown) + text::writeNumber(l.length) + ";";
         return s;
-    });
+    }, true);
     const std::string deviations = encodeRouteDeviation({3, 0, 0, 0}) + encodeRouteDeviation({6, 0.012, 0.034, 0}) +
                                    encodeRouteDeviation({1, -7, 0.25, 0});
     for (const auto& c : hostileCases(deviations)) {
@@ -384,7 +384,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         std::string s;
         for (const auto& e : readEccentricDistances(f)) s += e.observation + "," + text::writeNumber(e.e) + ";";
         return s;
-    });
+    }, true);
     expectTextReaderSound(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
         std::string s;
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
@@ -404,7 +404,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                   s += ";";
                               }
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
@@ -437,7 +437,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
                                      std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
                                      std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
-                          });
+                          }, true);
     expectTextReaderSound(f / kControlPointFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
                                 ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),
@@ -447,7 +447,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                   s += std::to_string(sec.head.areaNo) + ";" + std::to_string(sec.known.size()) + ";" +
                                        std::to_string(sec.fresh.size()) + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kSightingFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,100.000,", ",,,,,,,,,", "1,P1,K1,1,,225,0,0.5,100.000,", ",,,,,,,,,"}),
                           [&] {
@@ -455,7 +455,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& sec : readSightingFormat(f))
                                   for (const auto& l : sec.fresh) s += l.sighted + ";" + text::writeNumber(l.distance) + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kAttributeFile,
                           crlf({"banner", "作業名 ： 試験", "Area =,  9", "heads",
                                 "P1        , 23:３級基準点,   1.20, 1:地中  , 0:標石  , A-1       ,          , 20240512,"}),
@@ -464,7 +464,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& r : readAttributeFile(f))
                                   s += r.name + "/" + r.grade + "/" + r.pillar + "/" + r.date + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / kStDataFile,
                           crlf({"banner", "作業名 ： 試験", "    1,", "    2, K1        ,", "    3, P1        ,",
                                 "    4,           ,", "    5,,** DATA END **"}),
@@ -482,7 +482,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               for (const auto& r : a.records)
                                   s += r.name + "/" + r.grade + "/" + r.X + "/" + r.Y + ";";
                               return s;
-                          });
+                          }, true);
     expectTextReaderSound(f / bas_T_SeikaComment::kCommentFile, crlf({"ＴＳ測量による。", "", "a, b", "", "c"}), [&] {
         std::string s;
         const auto lines = bas_T_SeikaComment::readCommentFile(f);
@@ -567,6 +567,104 @@ TEST(ControlHostileInputTest, RecordBookOrderAndPageListsReadOrRaise)
         for (const auto& e : readPageList(f / kRecordBookPageList)) s += std::to_string(e.page) + "/" + e.name + ";";
         return s;
     });
+}
+
+// A number spelled as a non-finite value, as C libraries and Windows print one, is read by
+// the leading-number rule as 0 or 1 and would reach the books as such: every reader of the
+// control-point files refuses it with a data error naming the file and the line, and a
+// sound number on the same line still reads.
+TEST(ControlHostileInputTest, NonFiniteNumbersAreRefusedNamingFileAndLine)
+{
+    TempFolder folder;
+    const auto f = folder.path();
+    struct Case {
+        const char* file;
+        std::vector<const char*> lines;   // "@" marks where the number goes
+        size_t line;                      // of the "@"
+        std::function<void()> read;
+    };
+    const std::vector<Case> cases{
+        {kObservationDataFile,
+         {"banner", "作業名 ： 試験", "    0, 測点名",
+          "    1, 基準１    , 1.450, B1        ,   @,   -0.1510,   1.600,   123.456,",
+          "    2,                  ,           ,          ,          ,        ,          ,"},
+         4, [&] { readObservationData(f / kObservationDataFile); }},
+        {kKnownPointDataFile,
+         {"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,", "    0, 測点名",
+          "    1, 基準１    ,     1000.000,     @,    10.500,   36.123,"},
+         8, [&] { readKnownPointRows(f); }},
+        {kKnownPointDataFile,
+         {"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  @", "    0,", "    0, 測点名",
+          "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"},
+         5, [&] { readKnownPointDataFile(f); }},
+        {kSimpleNetworkFile,
+         {"banner", "作業名 ： 試験", "    1,", "    2, AREA = 9", "    3,", "    4, 測 点",
+          "    5, K1        , R1        ,  30.1020,    1000.000,    @,   50.000,",
+          "    6,           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,", "    7,           ,",
+          "    8,,*** DATA END ***,"},
+         7, [&] { readNetworkData(f); }},
+        {kRouteCoordinateFile, {"9,3,2026,12,17", "\"  1\"", "\"K1        \",1000,@,150.25,45.5", "\"K2        \",0,0,0,0"},
+         3, [&] { readRouteCoordinates(f); }},
+        {kRouteHeightFile, {"\"  1\"", "\"K1        \",8888.888", "\"J         \",@"}, 3, [&] { readRouteHeights(f); }},
+        {kRouteWorkFile, {"\"  1\",\"K1        \",\"J         \",5,0,@"}, 1, [&] { readRouteWork(f); }},
+        {kVerticalDataFile,
+         {"banner", "作業名 ： x", "路線名 ： y", "    1,----,", "    2,路線番号 =,  1, 出発 =, A         ,    10.000,",
+          "    3,                到着 =, B         ,    12.000,", "    4,", "    5, 測点名    ,     α   ,",
+          "    6, A         ,    1.0000,   @,     1.500,     1.500,", "    7,----,", "    8,,,,,,** Data End **"},
+         9, [&] { readVerticalData(f); }},
+        {bas_T_GenmituData::kDataFile,
+         {"banner", "作業名 ： 試験", "    1,", "    2,     9,  3.50,  1.00,  5.00,", "    3,    -----[ 既知点データ ]",
+          "    4, K1        ,           ,      1000.000,      @,    5.000,", "    5,,,,,,** DATA END **"},
+         6, [&] { bas_T_GenmituData::readRigorousData(f); }},
+        {kControlPointFormatFile,
+         {"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,@,8888.888,38.123,-,0,12,3.4568,0.999912,",
+          ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"},
+         2, [&] { readControlPointFormat(f); }},
+        {kSightingFormatFile, {"9,1,1,試験,", "3001,K1,P1,1,,45,0,0.5,@,", ",,,,,,,,,", ",,,,,,,,,"}, 2,
+         [&] { readSightingFormat(f); }},
+        {kEccentricDistanceFile, {"C1        ,1.5", "偏心点    ,@"}, 2, [&] { readEccentricDistances(f); }},
+        {kAttributeFile,
+         {"banner", "作業名 ： 試験", "Area =,  9", "heads",
+          "P1        , 23:３級基準点,   @, 1:地中  , 0:標石  , A-1       ,          , 20240512,"},
+         5, [&] { readAttributeFile(f); }},
+        {kLevelAttributeFile,
+         {"banner", "作業名 ： 試験", "Area =,  9", "heads", "BM1       , 13:３級水準点 ,   -1234.567,    @,"}, 5,
+         [&] { readLevelAttributeFile(f); }},
+        {kLevelAttributeFile,
+         {"banner", "作業名 ： 試験", "Area =,  @", "heads", "BM1       , 13:３級水準点 ,   -1234.567,    2345.678,"}, 3,
+         [&] { readLevelAttributeFile(f); }},
+        {kOpenTraverseKnownFile, {"\"基準１    \",1000.000,2000.000", "\"K2        \",@,0"}, 2,
+         [&] { readOpenTraverseKnownNames(f); }},
+        {bas_T_Syubo::kCheckComparisonFile,
+         {"\"K1\",\"B2\",\" 123.456\",\" @\",\"   6\",\" 35.30.20\",\" 35.30.15\",\"   5\",\" 0.10.00\",\" 0.10.05\",\"  -5\""},
+         1, [&] { bas_T_Syubo::readCheckComparisons(f); }},
+    };
+    for (const auto& c : cases) {
+        for (const char* spelling : {"12.5", "NaN", "-inf", "Infinity", "1.#QNAN", "-1.#IND", "1.#INF00", "1e309"}) {
+            SCOPED_TRACE(std::string(c.file) + " / " + spelling);
+            std::string bytes;
+            for (std::string line : c.lines) {
+                if (const size_t at = line.find('@'); at != std::string::npos)
+                    line.replace(at, 1, spelling);
+                bytes += line + "\r\n";
+            }
+            testing_support::putBytes(f / c.file, text::toCp932(bytes));
+            if (std::string_view(spelling) == "12.5") {
+                EXPECT_NO_THROW(c.read());
+                continue;
+            }
+            try {
+                c.read();
+                ADD_FAILURE() << "read as a number";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), err::TypeMismatch);
+                EXPECT_NE(e.description().find(std::string(c.file) + " の " + std::to_string(c.line) + " 行目"),
+                          std::string::npos)
+                    << e.description();
+            }
+        }
+        std::filesystem::remove(f / c.file);
+    }
 }
 
 // Route files with lines ended by CR alone, read as one long line, would give 1 route

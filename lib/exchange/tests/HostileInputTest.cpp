@@ -72,7 +72,7 @@ TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)
             summary += r.Name + "," + text::writeNumber(r.X) + "," + text::writeNumber(r.Y) + ";";
         }
         return summary;
-    });
+    }, true);
 }
 
 // Outside files the legacy readers took silently: each is refused with a message that

@@ -294,6 +294,34 @@ TEST_F(OpenTraverseRun, BrokenFiles)
     }
 }
 
+// A number of the second route spelled as a non-finite value (as C libraries and Windows
+// print one) would be read as 0 or 1: the run is refused naming the file and line before
+// anything is computed, so not even the first, sound route reaches the report or the
+// result files.
+TEST_F(OpenTraverseRun, NonFiniteNumberRefusesTheWholeRunNamingItsLine)
+{
+    for (const char* spelling : {"NaN", "-Inf", "Infinity", "1.#QNAN", "-1.#IND", "1.#INF", "1e309"}) {
+        SCOPED_TRACE(spelling);
+        std::error_code ec;
+        for (const char* name : {K::ReportFileName, control::kRouteCoordinateFile, control::kRouteHeightFile,
+                                 control::kOpenTraverseKnownFile})
+            std::filesystem::remove(folder() / name, ec);
+        put(0, {{1, byDirection("B0", "0", "K1", "0", "0"), {{"K1", "90", "10"}, {"P1", "", ""}}},
+                {2, byDirection("B0", "0", "K2", "50", "50"), {{"K2", "90", "10"}, {"P2", "90", spelling}, {"P3", "", ""}}}});
+        try {
+            K::CalculateDataFile(folder());
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 16 行目"));
+        }
+        // As for any file refused before its routes: an empty report and no result files.
+        EXPECT_THAT(lines(K::ReportFileName), ElementsAre(""));
+        for (const char* name : {control::kRouteCoordinateFile, control::kRouteHeightFile, control::kOpenTraverseKnownFile})
+            EXPECT_FALSE(std::filesystem::exists(folder() / name)) << name;
+    }
+}
+
 TEST_F(OpenTraverseRun, ReaderSurvivesDamagedFiles)
 {
     std::vector<std::string> good = fd::HeaderLines("作業", 9);
@@ -313,7 +341,7 @@ TEST_F(OpenTraverseRun, ReaderSurvivesDamagedFiles)
             for (const auto& row : r.rows) s += "/" + row.name + text::writeNumber(row.angle) + text::writeNumber(row.distance);
         }
         return s;
-    });
+    }, true);
 }
 
 }  // namespace
