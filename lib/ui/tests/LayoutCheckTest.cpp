@@ -492,3 +492,28 @@ TEST(DesktopCheck, NamesAWindowThatASmallScreenWouldNotHold) {
 }
 
 }  // namespace
+
+// Under a window manager: a fixed window it still lets the surveyor maximise or resize is
+// named; the same window held at its size is not. Offscreen there is no one to ask.
+TEST(DesktopCheck, NamesAFixedWindowTheWindowManagerLetsBeMaximised) {
+    Form held;
+    held.setWindowFlags(FixedBorder);
+    held.Move(600, 600, 4600, 2850);
+    held.showModeless();
+    QApplication::processEvents();
+    const auto fine = checkWindowManagerActions(&held);
+    if (!fine) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(fine->empty()) << describeFindings("frmHeld", *fine);
+
+    // A plain widget with the flag is never held: the window manager offers it all.
+    QWidget loose;
+    loose.setWindowFlags(FixedBorder);
+    loose.resize(300, 200);
+    loose.show();
+    QApplication::processEvents();
+    const auto found = checkWindowManagerActions(&loose);
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->size(), 3u) << describeFindings("loose", *found);
+    EXPECT_THAT((*found)[0].problem, HasSubstr("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_THAT((*found)[2].problem, HasSubstr("_NET_WM_ACTION_RESIZE"));
+}
