@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -651,7 +652,9 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
     // A frame's child window is the frame's own; only a window of the desktop has a window
     // manager to ask.
     if (!onRealDisplay()) return std::nullopt;
-    if (!shown->isWindow() || !hasFixedBorder(shown)) return std::vector<LayoutFinding>{};
+    // A message box is a fixed window too: its size is its text's.
+    const bool fixed = hasFixedBorder(shown) || qobject_cast<QMessageBox*>(shown);
+    if (!shown->isWindow() || !fixed) return std::vector<LayoutFinding>{};
     const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     if (xprop.isEmpty()) return std::nullopt;
     auto ask = [&xprop](const QStringList& args) {

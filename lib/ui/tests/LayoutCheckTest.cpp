@@ -5,6 +5,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/QtDialogs.h"
 #include "ui/SuiteIcon.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTabWidget>
 
 #include <functional>
@@ -516,4 +518,15 @@ TEST(DesktopCheck, NamesAFixedWindowTheWindowManagerLetsBeMaximised) {
     ASSERT_EQ(found->size(), 3u) << describeFindings("loose", *found);
     EXPECT_THAT((*found)[0].problem, HasSubstr("_NET_WM_ACTION_MAXIMIZE_HORZ"));
     EXPECT_THAT((*found)[2].problem, HasSubstr("_NET_WM_ACTION_RESIZE"));
+}
+
+// Under a window manager a message box, as the dialog service builds it, is offered neither
+// maximising nor resizing.
+TEST(DesktopCheck, AMessageBoxIsFixedUnderTheWindowManager) {
+    auto box = buildMessageBox(nullptr, "現場の選択", "この現場を選択しますか？", Icon::Question, Buttons::YesNo);
+    box->show();
+    QApplication::processEvents();
+    const auto found = checkWindowManagerActions(box.get());
+    if (!found) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(found->empty()) << describeFindings("message box", *found);
 }
