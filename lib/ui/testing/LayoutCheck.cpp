@@ -27,10 +27,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -643,6 +647,51 @@ std::vector<LayoutFinding> checkFixedSize(QWidget* window) {
     return findings;
 }
 
+std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* window) {
+    QWidget* shown = titledWindow(window);
+    // A frame's child window is the frame's own; only a window of the desktop has a window
+    // manager to ask.
+    if (!onRealDisplay()) return std::nullopt;
+    // A message box is a fixed window too: its size is its text's.
+    const bool fixed = hasFixedBorder(shown) || qobject_cast<QMessageBox*>(shown);
+    if (!shown->isWindow() || !fixed) return std::vector<LayoutFinding>{};
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (xprop.isEmpty()) return std::nullopt;
+    auto ask = [&xprop](const QStringList& args) {
+        QProcess p;
+        p.start(xprop, args);
+        if (!p.waitForFinished(5000)) return QString();
+        return QString::fromLatin1(p.readAllStandardOutput());
+    };
+    if (!ask({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id")))
+        return std::nullopt;
+    const QString id = QString::number(shown->winId());
+    static const char* const forbidden[] = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                            "_NET_WM_ACTION_RESIZE"};
+    // The window manager answers a change of the size hints in its own time: what it still
+    // allows after a second is what the surveyor is offered.
+    QStringList allowed;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QApplication::processEvents();
+        const QString answer = ask({QStringLiteral("-id"), id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        const qsizetype eq = answer.indexOf(QLatin1Char('='));
+        allowed = eq < 0 ? QStringList() : answer.mid(eq + 1).simplified().split(QStringLiteral(", "));
+        bool any = false;
+        for (const char* action : forbidden) any = any || allowed.contains(QLatin1String(action));
+        if (eq >= 0 && !any) return std::vector<LayoutFinding>{};
+        if (clock.elapsed() > 1000) break;
+        QThread::msleep(50);
+    }
+    if (allowed.isEmpty()) return std::nullopt;  // the window manager names no actions
+    std::vector<LayoutFinding> findings;
+    for (const char* action : forbidden)
+        if (allowed.contains(QLatin1String(action)))
+            findings.push_back({"window", std::string("has a fixed border but the window manager allows ") + action});
+    return findings;
+}
+
 std::vector<LayoutFinding> checkSuiteIcon(QWidget* window) {
     std::vector<LayoutFinding> findings;
     QWidget* shown = titledWindow(window);
@@ -703,6 +752,8 @@ namespace {
 void appendDesktopChecks(QWidget* window, std::vector<LayoutFinding>& findings) {
     for (auto* check : {checkFixedSize, checkSuiteIcon, checkSmallScreen})
         for (auto& f : check(window)) findings.push_back(std::move(f));
+    if (auto offered = checkWindowManagerActions(window))
+        for (auto& f : *offered) findings.push_back(std::move(f));
 }
 
 }  // namespace

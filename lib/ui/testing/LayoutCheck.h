@@ -33,6 +33,7 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ std::vector<LayoutFinding> checkPlacement(QWidget* window);
 // A window with a fixed border (the flag Qt::MSWindowsFixedSizeDialogHint, on the window
 // or its form) whose size can still change: its least and greatest size differ.
 std::vector<LayoutFinding> checkFixedSize(QWidget* window);
+// On a real display, a top-level window with a fixed border (or a message box) that the window manager still
+// lets the surveyor maximise or resize (_NET_WM_ALLOWED_ACTIONS). No answer (nullopt) offscreen,
+// where no window manager runs or where xprop is missing; an empty list for a window with nothing to ask.
+std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* window);
 // A window (its frame's child window for a form inside a frame) whose title bar shows an
 // icon other than the suite's.
 std::vector<LayoutFinding> checkSuiteIcon(QWidget* window);

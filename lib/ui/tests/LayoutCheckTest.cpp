@@ -5,6 +5,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/QtDialogs.h"
 #include "ui/SuiteIcon.h"
 #include "ui/testing/LayoutCheck.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTabWidget>
 
 #include <functional>
@@ -492,3 +494,39 @@ TEST(DesktopCheck, NamesAWindowThatASmallScreenWouldNotHold) {
 }
 
 }  // namespace
+
+// Under a window manager: a fixed window it still lets the surveyor maximise or resize is
+// named; the same window held at its size is not. Offscreen there is no one to ask.
+TEST(DesktopCheck, NamesAFixedWindowTheWindowManagerLetsBeMaximised) {
+    Form held;
+    held.setWindowFlags(FixedBorder);
+    held.Move(600, 600, 4600, 2850);
+    held.showModeless();
+    QApplication::processEvents();
+    const auto fine = checkWindowManagerActions(&held);
+    if (!fine) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(fine->empty()) << describeFindings("frmHeld", *fine);
+
+    // A plain widget with the flag is never held: the window manager offers it all.
+    QWidget loose;
+    loose.setWindowFlags(FixedBorder);
+    loose.resize(300, 200);
+    loose.show();
+    QApplication::processEvents();
+    const auto found = checkWindowManagerActions(&loose);
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->size(), 3u) << describeFindings("loose", *found);
+    EXPECT_THAT((*found)[0].problem, HasSubstr("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_THAT((*found)[2].problem, HasSubstr("_NET_WM_ACTION_RESIZE"));
+}
+
+// Under a window manager a message box, as the dialog service builds it, is offered neither
+// maximising nor resizing.
+TEST(DesktopCheck, AMessageBoxIsFixedUnderTheWindowManager) {
+    auto box = buildMessageBox(nullptr, "現場の選択", "この現場を選択しますか？", Icon::Question, Buttons::YesNo);
+    box->show();
+    QApplication::processEvents();
+    const auto found = checkWindowManagerActions(box.get());
+    if (!found) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(found->empty()) << describeFindings("message box", *found);
+}
