@@ -193,12 +193,17 @@ ItemReader ItemReader::fromText(std::string_view utf8, std::string_view name)
 
 std::size_t ItemReader::line() const
 {
-    // Counted on demand: only an error names the line, and most reads never fail.
-    std::size_t line = 1;
-    for (size_t i = 0; i < itemStart_ && i < text_.size(); ++i)
+    // Counted on from where the last call stopped (number() asks for every item, so a
+    // count from the start each time would make reading a long file quadratic).
+    if (itemStart_ < countedTo_) {
+        countedTo_ = 0;
+        countedLine_ = 1;
+    }
+    for (size_t i = countedTo_; i < itemStart_ && i < text_.size(); ++i)
         if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
-            ++line;
-    return line;
+            ++countedLine_;
+    countedTo_ = itemStart_;
+    return countedLine_;
 }
 
 bool ItemReader::eof() const { return pos_ >= text_.size(); }

@@ -79,6 +79,10 @@ private:
     std::string file_;
     size_t pos_ = 0;
     size_t itemStart_ = 0;
+    // Where line() counted up to, and the line there: a reader asking the line of every
+    // item counts each line end once, not once per item.
+    mutable size_t countedTo_ = 0;
+    mutable size_t countedLine_ = 1;
 };
 
 // Every item of one line as ItemReader::item reads them, untrimmed (a line without a

@@ -13,8 +13,19 @@ namespace zv::testing_support {
 // The file's bytes as they are on disk (empty when it cannot be opened).
 inline std::string fileBytes(const std::filesystem::path& p)
 {
+    // One read of the whole file: tests are built without optimisation, and a byte-by-byte
+    // copy of the damaged-file table's 10 MB files took most of its time.
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    if (!in) return bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 // Writes `bytes` as the whole file, bypassing the suite's own writers.
