@@ -69,6 +69,31 @@ TEST(ItemReader, NumbersThroughValAndIntegerConversions)
     EXPECT_EQ(errorNumberOf([&] { r.integer(); }), err::Overflow);
 }
 
+// The line an item stands on, asked after each read as the number reader does, across the
+// three kinds of line end: the count carries on from one item to the next.
+TEST(ItemReader, LineOfEachItemAcrossLineEnds)
+{
+    auto r = ItemReader::fromText("1,2\r\n3\n4,5\r6\r\n\r\n7");
+    const std::vector<std::pair<double, size_t>> expected{{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {6, 4}};
+    for (const auto& [value, line] : expected) {
+        EXPECT_EQ(r.number(), value);
+        EXPECT_EQ(r.line(), line);
+    }
+    EXPECT_EQ(r.item(), "");
+    EXPECT_EQ(r.line(), 5u);
+    EXPECT_EQ(r.number(), 7);
+    EXPECT_EQ(r.line(), 6u);
+    auto bad = ItemReader::fromText("1\r2\r\nNaN", "Q.dat");
+    bad.number();
+    bad.number();
+    try {
+        bad.number();
+        ADD_FAILURE() << "NaN was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(e.description().find("3"), std::string::npos) << e.description();
+    }
+}
+
 TEST(LegacyText, WrittenItemsReadBackThroughAFile)
 {
     TempFolder dir;
