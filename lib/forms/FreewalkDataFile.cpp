@@ -108,13 +108,8 @@ public:
     double number(size_t i) const
     {
         const std::string value = item(i);
-        if (!text::notFiniteNumber(value).empty()) {
-            try {
-                text::numberItem(value, file_, line_);
-            } catch (const RuntimeError& e) {
-                throw NotFinite{e};
-            }
-        }
+        if (const std::string why = text::notFiniteNumber(value); !why.empty())
+            throw NotFinite{text::badLine(file_, line_, why)};
         return site::itemToDouble(value);
     }
 

@@ -69,23 +69,34 @@ std::string readBytes(const fs::path& file)
     return bytes;
 }
 
-std::vector<std::string> readLines(const fs::path& file)
+namespace {
+
+// The lines of a text without their ends. CR LF, LF and a CR alone (as old Macintosh
+// editors end lines) all end a line: a CR-only file read as one long line would lose
+// every line after the first.
+std::vector<std::string_view> splitLines(std::string_view text)
 {
-    const std::string text = fromCp932OrUtf8(readBytes(file));
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        // CR LF, LF and a CR alone (as old Macintosh editors end lines) all end a line;
-        // a CR-only file read as one long line would lose every line after the first.
         size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text.size();
-        lines.emplace_back(text, start, end - start);
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> readLines(const fs::path& file)
+{
+    const std::string text = fromCp932OrUtf8(readBytes(file));
+    const std::vector<std::string_view> views = splitLines(text);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 // ---------------------------------------------------------------------------------
@@ -170,19 +181,10 @@ ItemReader ItemReader::fromFile(const fs::path& file)
     ItemReader in(std::move(text), file.filename().string());
     // Control bytes and bytes that are not CP932 would pass into names and texts
     // unseen: the file is refused at the first line holding one.
-    const std::string& t = in.text_;
-    std::size_t line = 1;
-    for (size_t start = 0; start < t.size();) {
-        size_t end = t.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = t.size();
-        if (const std::string why = notText(std::string_view(t).substr(start, end - start)); !why.empty())
-            throw badLine(in.file_, line, why);
-        ++line;
-        start = end + 1;
-        if (end < t.size() && t[end] == '\r' && start < t.size() && t[start] == '\n')
-            ++start;
-    }
+    const std::vector<std::string_view> lines = splitLines(in.text_);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (const std::string why = notText(lines[i]); !why.empty())
+            throw badLine(in.file_, i + 1, why);
     return in;
 }
 

@@ -35,23 +35,35 @@ bool spellsNonFinite(std::string_view item)
     return i + 1 < item.size() && item[i] == '.' && item[i + 1] == '#';
 }
 
+namespace {
+
+std::string spelledNonFinite(std::string_view item) { return "（数値が「" + trimmed(item) + "」です）"; }
+constexpr const char* kBeyondRange = "（数値が大きすぎます）";
+
+}  // namespace
+
 std::string notFiniteNumber(std::string_view item)
 {
     if (spellsNonFinite(item))
-        return "（数値が「" + trimmed(item) + "」です）";
+        return spelledNonFinite(item);
     try {
         Val(item);
     } catch (const RuntimeError&) {
-        return "（数値が大きすぎます）";
+        return kBeyondRange;
     }
     return {};
 }
 
 double numberItem(std::string_view item, std::string_view fileName, std::size_t line)
 {
-    if (const std::string why = notFiniteNumber(item); !why.empty())
-        throw badLine(fileName, line, why);
-    return Val(item);
+    // Read once: every number of every legacy file comes through here.
+    if (spellsNonFinite(item))
+        throw badLine(fileName, line, spelledNonFinite(item));
+    try {
+        return Val(item);
+    } catch (const RuntimeError&) {
+        throw badLine(fileName, line, kBeyondRange);
+    }
 }
 
 LineItems::LineItems(std::string_view line, std::string_view fileName, std::size_t lineNumber)

@@ -185,11 +185,9 @@ public:
             QFile(QString::fromStdString((installedSiteFolder(folder_.path()) / name).string())).open(QIODevice::WriteOnly);
         if (c.needs.fill) c.needs.fill(installedSiteFolder(folder_.path()));
         if (c.needs.geoid) site::writeGeoidPathFile({"/g/1.asc", "/g/2.asc", "/g/3.asc", "2011"});
-        if (c.needs.points) {
-            site::gs().GenbaFolder = installedSiteFolder(folder_.path()).string() + "/";
-            site::gs().Trvmax = 1000;
-            putSitePoints({{1, "T1", 100.0, 200.0}, {2, "T2", 150.0, 260.0}});
-        }
+        if (c.needs.points)
+            putSitePoints(installedSiteFolder(folder_.path()).string() + "/", InstalledSiteOptions{}.capacity,
+                          {{1, "T1", 100.0, 200.0}, {2, "T2", 150.0, 260.0}});
         // The program folder is the executable's own: a link to the built program there.
         const fs::path built = fs::path(ZV_PROGRAM_DIR) / c.program;
         const fs::path exe = installedProgramFolder(folder_.path()) / c.program;

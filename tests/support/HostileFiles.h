@@ -279,7 +279,7 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
 // holds a little-endian double at byte `numberAt`, as it stands (first), then the damage
 // done to such files: empty, cut at 60 %, one byte short and one over, that double made
 // NaN, +Inf and -Inf (and the largest finite double, which is a number), 64 KB and 10 MB
-// of garbage, garbage cut to whole records, and a folder in the file's place.
+// of garbage, garbage cut to whole records, and a folder or a FIFO in the file's place.
 inline std::vector<HostileCase> hostileRecordCases(const std::string& good, size_t recordBytes, size_t numberAt)
 {
     auto withNumber = [&](double value) {
@@ -306,6 +306,7 @@ inline std::vector<HostileCase> hostileRecordCases(const std::string& good, size
         {"10 MB of garbage", tenMegabytes},
         {"garbage of whole records", garbage.substr(0, garbage.size() / recordBytes * recordBytes)},
         {"folder", "", true},
+        {"FIFO", "", false, true},
     };
 }
 
@@ -325,18 +326,6 @@ inline void expectRecordReaderSound(const std::filesystem::path& file, const std
             EXPECT_NE(outcome.error, 0) << "read as " << outcome.summary.substr(0, 200);
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(file, ec);
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    {
-        detail::Watchdog watchdog(file.filename().string() + " / FIFO", std::chrono::seconds(60));
-        try {
-            read();
-            ADD_FAILURE() << file.filename() << " / FIFO: read as a file";
-        } catch (const RuntimeError&) {
-        }
-    }
-    std::filesystem::remove(file, ec);
 }
 
 }  // namespace zv::testing_support

@@ -16,11 +16,12 @@ struct SitePoint {
     double X, Y;
 };
 
-// Writes each point with code 0 and height 0; the last registered number becomes the
-// highest number given.
-inline void putSitePoints(const std::vector<SitePoint>& points)
+// Writes each point with code 0 and height 0 into the point file of `siteFolder` (ending
+// in "/"), of `capacity` records; the last registered number becomes the highest number
+// given.
+inline void putSitePoints(const std::string& siteFolder, int capacity, const std::vector<SitePoint>& points)
 {
-    site::TrvFile trv(site::trvFilePath(site::gs().GenbaFolder), site::gs().Trvmax);
+    site::TrvFile trv(site::trvFilePath(siteFolder), capacity);
     int last = 0;
     for (const auto& p : points) {
         site::TrvRecord r;
@@ -33,6 +34,12 @@ inline void putSitePoints(const std::vector<SitePoint>& points)
     }
     trv.setLastNo(last);
     trv.flush();
+}
+
+// The same into the current site, as the program that has read it knows it.
+inline void putSitePoints(const std::vector<SitePoint>& points)
+{
+    putSitePoints(site::gs().GenbaFolder, site::gs().Trvmax, points);
 }
 
 }  // namespace zv::testing_support
