@@ -176,13 +176,25 @@ function(_zv_unity_code)
   endforeach()
 endfunction()
 
-# zv_folder_library(<name> DEPENDS ...): a lib/ folder whose sources are every .cpp in
-# it, with its tests in tests/*.cpp (one test executable per folder).
+# zv_folder_library(<name> [SUBDIRS ...] DEPENDS ...): a lib/ folder whose sources are
+# every .cpp in it (and in the sub-folders named, which keep one concept each of a large
+# library), with its tests in tests/*.cpp of the folder and of those sub-folders (one test
+# executable per library). A sub-folder with its own library (forms/) is not named here.
 function(zv_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "SUBDIRS;DEPENDS;TEST_DEPENDS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
+  set(sources "")
+  set(tests "")
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+    list(APPEND sources ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/tests/*.cpp ${dir}/tests/*.h)
+    list(APPEND tests ${found})
+  endforeach()
   zv_library(${name} SOURCES ${sources} DEPENDS ${ARG_DEPENDS})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(tests)
     zv_test(${name}_tests SOURCES ${tests} DEPENDS ${name} ${ARG_TEST_DEPENDS})
   endif()
