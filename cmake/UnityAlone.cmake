@@ -14,13 +14,13 @@ set(ZV_UNITY_ALONE
   lib/calc/tests/NumberTextTest.cpp
   lib/dxf/tests/SheetElementsTest.cpp
   lib/exchange/tests/SimaFileTest.cpp
-  lib/forms/tests/entry_st_data_test.cpp
+  lib/geodesy/forms/tests/entry_st_data_test.cpp
   lib/forms/tests/freewalk_window_test.cpp
   lib/forms/tests/picker_window_test.cpp
-  lib/forms/tests/plot_geometry_test.cpp
-  lib/forms/tests/tenkan_data_test.cpp
-  lib/forms/tests/tenkan_window_test.cpp
-  lib/section/tests/SectionConversionTest.cpp
+  lib/plot/tests/plot_geometry_test.cpp
+  lib/geodesy/tests/tenkan_data_test.cpp
+  lib/geodesy/forms/tests/tenkan_window_test.cpp
+  lib/route/tests/SectionConversionTest.cpp
   lib/ui/tests/TextSentakuTest.cpp
   monitor/tests/SettingsDialogTest.cpp
   programs/Axialine/tests/CentrelineBooksTest.cpp

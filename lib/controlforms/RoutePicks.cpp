@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
-#include "forms/bas_Kakuti.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/bas_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

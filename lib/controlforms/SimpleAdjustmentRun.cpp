@@ -1,7 +1,7 @@
 #include "controlforms/SimpleAdjustmentRun.h"
 
 #include "control/bas_Kani_H.h"
-#include "forms/bas_ProgramKanrisya.h"
+#include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -7,7 +7,7 @@
 
 #include "controlforms/frmT_KansokuData.h"
 #include "controlforms/frmT_Syubo.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
 
 class QComboBox;

@@ -8,7 +8,7 @@
 #include "controlforms/frmT_KititenData.h"
 #include "controlforms/frmT_KititenDataFile.h"
 #include "controlforms/frmT_KititenKeisan.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"
 #include "text/Files.h"

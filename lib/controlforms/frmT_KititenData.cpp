@@ -6,7 +6,7 @@
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/bas_T_KititenKeisan.h"
 #include "controlforms/frmT_KititenDataIn.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -8,7 +8,7 @@
 #include "controlforms/frmT_KititenGeoid.h"
 #include "controlforms/frmT_KititenM.h"
 #include "controlforms/frmT_KititenST.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

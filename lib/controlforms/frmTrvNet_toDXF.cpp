@@ -20,7 +20,7 @@
 #include "dxf/bas_DXF_DataSakusei.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "forms/DxfBarProgress.h"
+#include "dxf/forms/DxfBarProgress.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

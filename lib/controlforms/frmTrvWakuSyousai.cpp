@@ -9,7 +9,7 @@
 #include "controlforms/DrawingDetailFields.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "forms/frmRD_WakuSyousai.h"
+#include "dxf/forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

@@ -2,7 +2,7 @@
 // "用紙 詳細設定": the paper of the network diagram (a named size or a given height and
 // width), the inner frame with its four margins and the north-arrow enlargement. OK
 // takes the fields into the drawing settings and saves "Trv_WakuSettei.sav".
-#include "forms/frmRD_WakuSyousai.h"
+#include "dxf/forms/frmRD_WakuSyousai.h"
 #include "ui/Form.h"
 
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/CorrectionProgram.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "forms/FixedChild.h"
-#include "section/ProfileRun.h"
+#include "ui/FixedChild.h"
+#include "route/ProfileRun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

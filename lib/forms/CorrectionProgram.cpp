@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"

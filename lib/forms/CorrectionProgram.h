@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MeshParameterFile.h"
+#include "geodesy/MeshParameterFile.h"
 #include "ui/Form.h"
 #include "ui/MdiFrame.h"
 

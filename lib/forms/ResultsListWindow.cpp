@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"

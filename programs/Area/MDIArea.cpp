@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/FixedChild.h"
-#include "forms/frmAreaKeisanPage.h"
-#include "forms/frmParcelmaker.h"
-#include "forms/frmParcelmakerIn.h"
+#include "ui/FixedChild.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmakerIn.h"
 #include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "frmAreaKeisan2.h"

@@ -6,8 +6,8 @@
 // time; its toolbar button starts the point-file program.
 #include <QPointer>
 
-#include "forms/frmAreaKeisanPage.h"
-#include "forms/frmParcelmaker.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
+#include "parcel/forms/frmParcelmaker.h"
 #include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "frmAreaKeisan2.h"

@@ -4,7 +4,7 @@
 
 #include "MDIArea.h"
 #include "forms/StepMenu.h"
-#include "forms/bas_ZArea_Keisan.h"
+#include "parcel/bas_ZArea_Keisan.h"
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -2,8 +2,8 @@
 
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
-#include "section/AxialinePointNames.h"
-#include "section/AxialineResults.h"
+#include "route/AxialinePointNames.h"
+#include "route/AxialineResults.h"
 
 namespace zv::axialine {
 

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmAxialine.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "section/bas_AxialineKeisan.h"
+#include "route/bas_AxialineKeisan.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

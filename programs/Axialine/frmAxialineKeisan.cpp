@@ -11,15 +11,15 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "section/bas_AxialineKeisan.h"
+#include "route/bas_AxialineKeisan.h"
 #include "bas_AxialineScan.h"
 #include "calc/fun_Str_Format.h"
-#include "forms/frmG_Area.h"
-#include "forms/frmG_Kyori.h"
-#include "section/AxialineDataFile.h"
-#include "section/AxialineResults.h"
-#include "section/AxialineSettingsFile.h"
-#include "section/bas_RD_RosenMei.h"
+#include "plot/frmG_Area.h"
+#include "plot/frmG_Kyori.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
+#include "route/AxialineSettingsFile.h"
+#include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

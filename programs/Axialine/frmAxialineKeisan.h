@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <string>
 
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "ui/Form.h"
 
 class QGroupBox;

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "AxialineRegistration.h"
-#include "section/AxialinePointNames.h"
-#include "section/AxialineResults.h"
+#include "route/AxialinePointNames.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "section/AxialineDataFile.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -7,7 +7,7 @@
 // centreline part whole.
 #include <optional>
 
-#include "section/AxialineStakeBlock.h"
+#include "route/AxialineStakeBlock.h"
 #include "ui/Form.h"
 
 class QCheckBox;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "section/JacicFiles.h"
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekka.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataSeiri.h"
+#include "river/JacicFiles.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekka.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_K_DataSeiri.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

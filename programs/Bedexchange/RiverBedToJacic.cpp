@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "section/KDataFile.h"
-#include "section/RiverStructureFile.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataRead.h"
-#include "section/bas_K_DataSeiri.h"
-#include "section/bas_K_Hata.h"
-#include "section/sub_K_Area.h"
+#include "river/KDataFile.h"
+#include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_K_DataRead.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/bas_K_Hata.h"
+#include "river/sub_K_Area.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "section/JacicFiles.h"
+#include "river/JacicFiles.h"
 
 namespace zv::bedexchange {
 

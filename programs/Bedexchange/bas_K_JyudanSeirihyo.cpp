@@ -1,9 +1,9 @@
 #include "bas_K_JyudanSeirihyo.h"
 
 #include "SummaryTableText.h"
-#include "section/JacicFiles.h"
-#include "section/KDataFile.h"
-#include "section/ResultHeads.h"
+#include "river/JacicFiles.h"
+#include "river/KDataFile.h"
+#include "river/ResultHeads.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -4,7 +4,7 @@
 
 #include "SummaryTableText.h"
 #include "bas_K_JyudanSeirihyo.h"
-#include "section/KDataFile.h"
+#include "river/KDataFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

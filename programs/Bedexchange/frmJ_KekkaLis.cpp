@@ -4,10 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "section/JacicFiles.h"
-#include "section/KyorihyoFile.h"
-#include "section/RiverStructureFile.h"
-#include "section/RivsectionKekkaFile.h"
+#include "river/JacicFiles.h"
+#include "river/KyorihyoFile.h"
+#include "river/RiverStructureFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

@@ -6,7 +6,7 @@
 
 #include "BedexchangeState.h"
 #include "frmJ_KouzoubutuData.h"
-#include "section/RiverStructureFile.h"
+#include "river/RiverStructureFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -9,10 +9,10 @@
 #include <QTabWidget>
 
 #include "calc/fun_Dbl_Format.h"
-#include "section/JacicFiles.h"
-#include "section/KDataFile.h"
-#include "section/ResultHeads.h"
-#include "section/RiverStructureFile.h"
+#include "river/JacicFiles.h"
+#include "river/KDataFile.h"
+#include "river/ResultHeads.h"
+#include "river/RiverStructureFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"

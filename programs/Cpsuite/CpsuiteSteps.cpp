@@ -5,7 +5,7 @@
 
 #include "controlforms/RigorousAdjustmentRun.h"
 #include "controlforms/frmT_Seika.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 
 namespace zv::cpsuite {
 

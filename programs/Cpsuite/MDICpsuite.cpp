@@ -7,8 +7,8 @@
 #include <QToolBar>
 
 #include "control/StepFlags.h"
-#include "forms/FixedChild.h"
-#include "forms/frmGR_Kakuti.h"
+#include "ui/FixedChild.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmCpsuite.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

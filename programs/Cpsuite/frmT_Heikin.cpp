@@ -5,7 +5,7 @@
 #include "control/AdjustmentKindFile.h"
 #include "control/bas_T_GenmituData.h"
 #include "controlforms/ObservationMenus.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

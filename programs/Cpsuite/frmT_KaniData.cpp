@@ -14,7 +14,7 @@
 #include "control/SimpleNetworkFiles.h"
 #include "control/bas_T_KansokuTen.h"
 #include "controlforms/RoutePicks.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "control/bas_T_Kibo.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmT_KiboData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -4,7 +4,7 @@
 
 #include "control/RecordBookFiles.h"
 #include "controlforms/ObservationMenus.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmT_Kibo.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -7,7 +7,7 @@
 #include "control/bas_T_Koutei.h"
 #include "controlforms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "frmT_KouteiData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -8,7 +8,7 @@
 #include "control/bas_T_Suihei.h"
 #include "controlforms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "frmT_SuiheiData.h"
 #include "ui/MdiFrame.h"
 #include "site/Globals.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "controlforms/frmT_Syubo.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
 
 class QComboBox;

@@ -1,6 +1,6 @@
 #include "MDI_Crustdrift.h"
 
-#include "forms/frmCrustdrift_Data.h"
+#include "geodesy/forms/frmCrustdrift_Data.h"
 #include "frmCrustdrift_Keisan.h"
 
 namespace zv::crustdrift {

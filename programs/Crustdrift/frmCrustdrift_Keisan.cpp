@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "forms/CorrectionProgram.h"
-#include "forms/CorrectionRun.h"
+#include "geodesy/CorrectionRun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/MeshParameterFile.h"
+#include "geodesy/MeshParameterFile.h"
 #include "ui/Form.h"
 
 class QGroupBox;

@@ -1,6 +1,6 @@
 #include "MDIDamsediment.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmDamsediment.h"
 #include "site/ProgramFrameStart.h"
 

@@ -1,10 +1,10 @@
 #include "frmDamsediment.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"
-#include "section/bas_DamsedimentKeisan.h"
-#include "section/bas_ReservoirvolData.h"
+#include "hydraulics/bas_DamsedimentKeisan.h"
+#include "hydraulics/bas_ReservoirvolData.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::damsediment {

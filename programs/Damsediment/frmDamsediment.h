@@ -2,7 +2,7 @@
 // "砂防ダム貯砂量計算": the step panel of the dam sediment program: create the water
 // levels at the dam, edit them in the viewer, calculate, show the book and the summary,
 // show the storage-effect curves, and the end, which closes the program.
-#include "forms/VolumeStepPanel.h"
+#include "hydraulics/forms/VolumeStepPanel.h"
 
 namespace zv::damsediment {
 

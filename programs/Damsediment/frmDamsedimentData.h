@@ -1,7 +1,7 @@
 #pragma once
 // "砂防ダム貯砂量データ作成": the water levels at the dam (the most downstream section)
 // from a start level down to an end level at a pitch.
-#include "forms/LevelRangeWindow.h"
+#include "hydraulics/forms/LevelRangeWindow.h"
 
 namespace zv::ui {
 class MdiFrame;

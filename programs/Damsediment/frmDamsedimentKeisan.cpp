@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "section/bas_DamsedimentKeisan.h"
-#include "forms/LevelSweepRun.h"
-#include "section/bas_ReservoirvolData.h"
+#include "hydraulics/bas_DamsedimentKeisan.h"
+#include "hydraulics/forms/LevelSweepRun.h"
+#include "hydraulics/bas_ReservoirvolData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmTabletComm.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -13,7 +13,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/sub_Str_Scan.h"
 #include "frmDizi_toTrv.h"
 #include "site/Globals.h"

@@ -9,7 +9,7 @@
 #include "calc/sub_Jyuusin.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "text/TextChecks.h"

@@ -1,6 +1,6 @@
 #include "MDIEarthvolume.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmEarthvolume.h"
 #include "site/ProgramFrameStart.h"
 

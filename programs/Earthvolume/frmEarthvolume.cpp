@@ -6,7 +6,7 @@
 #include "EarthvolumeData.h"
 #include "bas_EarthvolumeKeisan.h"
 #include "controlforms/ResultBooks.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"

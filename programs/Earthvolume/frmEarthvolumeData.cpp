@@ -12,7 +12,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

@@ -1,6 +1,6 @@
 #include "MDI_Patch.h"
 
-#include "forms/frmPatch_Data.h"
+#include "geodesy/forms/frmPatch_Data.h"
 #include "frmPatch_Keisan.h"
 
 namespace zv::gridshift {

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "forms/CorrectionProgram.h"
-#include "forms/CorrectionRun.h"
+#include "geodesy/CorrectionRun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -5,7 +5,7 @@
 
 #include "control/bas_Level_DataCheck.h"
 #include "forms/CorrectionProgram.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "bas_Level_SeidoKanri.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"

@@ -1,6 +1,6 @@
 #include "MDIHeightnet.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmHeightnet.h"
 #include "site/ProgramFrameStart.h"
 

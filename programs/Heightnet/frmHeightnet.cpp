@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "HeightnetState.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmLevelKansokuData.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"

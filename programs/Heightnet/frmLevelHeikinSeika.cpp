@@ -8,7 +8,7 @@
 #include "control/LevelResultFiles.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/frmTrv_SeikaSuuti.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmLevel_ZokuseiData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "control/LevelDataFile.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmLevelData.h"
 #include "frmLevelDataDa.h"
 #include "site/Globals.h"

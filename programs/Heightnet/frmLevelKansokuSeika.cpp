@@ -8,7 +8,7 @@
 
 #include "HeightnetState.h"
 #include "LevelSheets.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/SheetTemplate.h"
 #include "site/bas_ExcelFile_Open.h"

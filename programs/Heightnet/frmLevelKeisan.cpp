@@ -15,7 +15,7 @@
 #include "control/LevelDataFile.h"
 #include "control/LevelResultFiles.h"
 #include "forms/CorrectionProgram.h"
-#include "forms/bas_ProgramKanrisya.h"
+#include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -1,6 +1,6 @@
 #include "MDIIndiheight.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmIndiheight.h"
 #include "site/ProgramFrameStart.h"
 

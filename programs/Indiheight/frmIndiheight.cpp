@@ -5,7 +5,7 @@
 
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmIndiheightData.h"
 #include "frmIndiheightKeisan.h"
 #include "frmIndiheightKekkaLis.h"

@@ -5,7 +5,7 @@
 // in the entry window, add routes to it, or show it. Each button marks its panel cyan and
 // first closes the import windows and the result list an earlier button opened (never a
 // hand-entry window: it keeps its typed rows).
-#include "forms/ObservationDataMenu.h"
+#include "route/forms/ObservationDataMenu.h"
 
 namespace zv::indiheight {
 

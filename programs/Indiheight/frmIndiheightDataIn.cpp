@@ -13,7 +13,7 @@
 #include "IndiheightDataFile.h"
 #include "calc/fun_Str_Format.h"
 #include "fieldbook/RecordText.h"
-#include "forms/HeaderBoxes.h"
+#include "fieldbook/forms/HeaderBoxes.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileAppend.h"

@@ -1,6 +1,6 @@
 #include "MDIIndiprofile.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmIndiprofile.h"
 #include "site/ProgramFrameStart.h"
 

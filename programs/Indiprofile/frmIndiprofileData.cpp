@@ -1,8 +1,8 @@
 #include "frmIndiprofileData.h"
 
 #include "frmIndiprofileDataIn.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_IndiprofileDataFile.h"
+#include "route/ProfileFiles.h"
+#include "route/bas_IndiprofileDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calc/fun_Str_Format.h"
-#include "forms/HeaderBoxes.h"
-#include "section/ProfileFiles.h"
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileAppend.h"

@@ -1,9 +1,9 @@
 #include "frmTS_JyuKekkaLis.h"
 
 #include "controlforms/ResultBooks.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_IndiprofileKeisan.h"
-#include "section/bas_JyudanWakuSeika.h"
+#include "route/ProfileFiles.h"
+#include "route/bas_IndiprofileKeisan.h"
+#include "route/bas_JyudanWakuSeika.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"

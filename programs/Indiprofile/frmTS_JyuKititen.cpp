@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "frmTS_JyuKititenData.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

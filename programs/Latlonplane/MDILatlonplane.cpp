@@ -1,7 +1,7 @@
 #include "MDILatlonplane.h"
 
 #include "bas_latlonplane_keisan.h"
-#include "forms/frmLatlonplane_Data.h"
+#include "geodesy/forms/frmLatlonplane_Data.h"
 #include "frmLatlonplane_Keisan2.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

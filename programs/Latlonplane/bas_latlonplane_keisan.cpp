@@ -10,7 +10,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_XY_BL.h"
-#include "forms/LatlonplaneDataFile.h"
+#include "geodesy/LatlonplaneDataFile.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"

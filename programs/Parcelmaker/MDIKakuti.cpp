@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmaker.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 

@@ -4,7 +4,7 @@
 // the point-file program.
 #include <QPointer>
 
-#include "forms/frmParcelmaker.h"
+#include "parcel/forms/frmParcelmaker.h"
 #include "ui/MdiFrame.h"
 
 class QAction;

@@ -2,7 +2,7 @@
 
 #include "controlforms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
-#include "forms/FieldBookMenus.h"
+#include "fieldbook/forms/FieldBookMenus.h"
 #include "site/Globals.h"
 
 namespace zv::pointaudit::bas_KansokuNamaDataHyouzi {

@@ -17,7 +17,7 @@
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"
-#include "forms/DxfBarProgress.h"
+#include "dxf/forms/DxfBarProgress.h"
 #include "forms/bas_TrvAllList.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"

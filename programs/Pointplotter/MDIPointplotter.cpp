@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"

@@ -6,7 +6,7 @@
 #include "controlforms/RigorousResultTableRun.h"
 #include "controlforms/SimpleResultTableRun.h"
 #include "controlforms/frmKani_toTrv.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"
 #include "frmI_Traverse.h"

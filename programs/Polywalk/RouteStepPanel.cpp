@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "controlforms/ObservationMenus.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "frmI_KouteiData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

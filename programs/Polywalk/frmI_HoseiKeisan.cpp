@@ -22,7 +22,7 @@
 #include "control/bas_T_TrvAuto2.h"
 #include "control/bas_T_TrvHenkan.h"
 #include "controlforms/ObservationMenus.h"
-#include "forms/bas_Kakuti.h"
+#include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -1,7 +1,7 @@
 #include "frmI_Traverse.h"
 
 #include "TraverseRouteFile.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmPolywalkKeisan.h"
 
 namespace zv::polywalk {

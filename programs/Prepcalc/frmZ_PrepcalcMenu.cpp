@@ -9,7 +9,7 @@
 #include "CalcWindow.h"
 #include "PrepcalcState.h"
 #include "PrepcalcWindows.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmZ_ZahyoList.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -3,7 +3,7 @@
 // longitudinal results, whose graphics window shows the route's longitudinal profile.
 #include <memory>
 
-#include "forms/SectionDrafterFrame.h"
+#include "river/forms/SectionDrafterFrame.h"
 
 namespace zv::profdrafter {
 

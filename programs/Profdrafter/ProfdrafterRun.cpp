@@ -3,7 +3,7 @@
 #include "ProfileDrawing.h"
 #include "bas_Profdrafter.h"
 #include "dxf/ListDrawing.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"

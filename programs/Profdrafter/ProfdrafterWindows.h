@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "forms/SectionDetailForm.h"
+#include "river/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QComboBox;

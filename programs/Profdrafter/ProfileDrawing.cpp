@@ -6,8 +6,8 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "section/AxialineResults.h"
-#include "section/CurveBandFile.h"
+#include "route/AxialineResults.h"
+#include "route/CurveBandFile.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 
 namespace zv::profdrafter {
 

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/FixedChild.h"
-#include "forms/frmGR_Kakuti.h"
+#include "ui/FixedChild.h"
+#include "plot/frmGR_Kakuti.h"
 #include "forms/sub_Geoid.h"
 #include "frmQuicknet.h"
 #include "site/Globals.h"

@@ -9,7 +9,7 @@
 #include "controlforms/frmKaniKeisan.h"
 #include "controlforms/frmKani_toTrv.h"
 #include "controlforms/frmT_Seika.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
 #include "site/Globals.h"

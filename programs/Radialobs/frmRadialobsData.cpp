@@ -7,9 +7,9 @@
 
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/RadialobsData.h"
-#include "forms/FieldBookMenus.h"
-#include "forms/FixedChild.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/FieldBookMenus.h"
+#include "ui/FixedChild.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmRadialobsDataDa.h"
 #include "frmRadialobsDataIn.h"
 #include "site/Globals.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmRadialobsDataDa.h"
 #include "frmRadialobs_Syubo.h"
 #include "frmRadialobs_SyuboLis.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/frmT_NamaDataLis.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "ui/Form.h"
 
 class QLabel;

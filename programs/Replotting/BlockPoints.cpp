@@ -12,7 +12,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Kouten_2.h"
 #include "calc/sub_Marume.h"
-#include "section/bas_AxialineKeisan.h"
+#include "route/bas_AxialineKeisan.h"
 #include "text/RuntimeError.h"
 
 namespace zv::replotting::block_points {

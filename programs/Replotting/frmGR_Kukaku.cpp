@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "forms/bas_Mesh_Sakusei.h"
-#include "forms/PlotWindowParts.h"
-#include "forms/frmAreaKeisanPage.h"
+#include "plot/bas_Mesh_Sakusei.h"
+#include "plot/PlotWindowParts.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "CornerSetWindow.h"
 #include "frmL_GaikuKyoku.h"
 #include "frmL_KessenDataIn.h"

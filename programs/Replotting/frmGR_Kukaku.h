@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/PlotData.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotData.h"
+#include "plot/PlotGeometry.h"
 #include "ui/Form.h"
 
 class QAction;

@@ -3,7 +3,7 @@
 // the top of the screen. While it is open (PlotTool 119) the plot's picks gather the
 // corners of a polygon; picking the first corner again shows its area
 // (bas_L_Keisan::MeasurePick).
-#include "forms/frmG_Area.h"
+#include "plot/frmG_Area.h"
 
 namespace zv::replotting {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "forms/PlotMeasure.h"
+#include "plot/PlotMeasure.h"
 #include "frmGR_Kukaku.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "MDIReservoirvol.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmReservoirvol.h"
 #include "site/ProgramFrameStart.h"
 

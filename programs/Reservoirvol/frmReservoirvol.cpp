@@ -1,10 +1,10 @@
 #include "frmReservoirvol.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"
-#include "section/bas_ReservoirvolData.h"
-#include "section/bas_ReservoirvolKeisan.h"
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/bas_ReservoirvolKeisan.h"
 
 namespace zv::reservoirvol {
 

@@ -2,7 +2,7 @@
 // "貯水容量計算": the step panel of the reservoir capacity program: create the water
 // levels, edit them in the viewer, calculate, show the book and the summary, show the
 // H-V curve, and the end, which closes the program.
-#include "forms/VolumeStepPanel.h"
+#include "hydraulics/forms/VolumeStepPanel.h"
 
 namespace zv::reservoirvol {
 

@@ -2,7 +2,7 @@
 // "貯水容量データ作成": the water levels of the reservoir from a start level down to an
 // end level at a pitch; the level search proposes the two from the highest point and the
 // lowest bed of all sections.
-#include "forms/LevelRangeWindow.h"
+#include "hydraulics/forms/LevelRangeWindow.h"
 
 namespace zv::ui {
 class MdiFrame;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "forms/LevelSweepRun.h"
-#include "section/bas_ReservoirvolData.h"
-#include "section/bas_ReservoirvolKeisan.h"
+#include "hydraulics/forms/LevelSweepRun.h"
+#include "hydraulics/bas_ReservoirvolData.h"
+#include "hydraulics/bas_ReservoirvolKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

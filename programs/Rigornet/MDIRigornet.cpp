@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/sub_Geoid.h"
 #include "frmRigornet.h"
 #include "site/Globals.h"

@@ -3,7 +3,7 @@
 // cross-section results, whose graphics window shows the river cross-sections.
 #include <memory>
 
-#include "forms/SectionDrafterFrame.h"
+#include "river/forms/SectionDrafterFrame.h"
 
 namespace zv::rivdrafter {
 

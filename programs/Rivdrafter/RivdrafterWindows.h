@@ -7,7 +7,7 @@
 // with a message and changes nothing.
 #include <functional>
 
-#include "forms/SectionDetailForm.h"
+#include "river/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "exchange/SimaSectionRecords.h"
-#include "section/RivsectionKekkaFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

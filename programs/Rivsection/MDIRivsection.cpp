@@ -1,7 +1,7 @@
 #include "MDIRivsection.h"
 
 #include "RivsectionSteps.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmRivsection.h"
 #include "site/ProgramFrameStart.h"
 

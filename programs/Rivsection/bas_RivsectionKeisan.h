@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "section/ProfileRun.h"
+#include "route/ProfileRun.h"
 
 namespace zv::section {
 struct ObservationFile;

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmK_JyudanData.h"
-#include "section/bas_K_DataSeiri.h"
-#include "section/bas_K_HeikinkasyouKeisan.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

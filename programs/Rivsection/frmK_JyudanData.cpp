@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "section/bas_K_JyudanData.h"
+#include "river/bas_K_JyudanData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

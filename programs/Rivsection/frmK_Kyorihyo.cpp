@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "frmK_KyorihyoData.h"
-#include "section/KDataFile.h"
-#include "section/KyorihyoFile.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

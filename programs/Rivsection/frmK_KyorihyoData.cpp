@@ -7,8 +7,8 @@
 #include <QTextEdit>
 
 #include "calc/fun_Str_Format.h"
-#include "section/KyorihyoFile.h"
-#include "section/bas_RD_RosenMei.h"
+#include "river/KyorihyoFile.h"
+#include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <string>
 
-#include "forms/FixedChild.h"
-#include "forms/SectionGraphics.h"
-#include "forms/frmGR_Oudan.h"
+#include "ui/FixedChild.h"
+#include "river/forms/SectionGraphics.h"
+#include "river/forms/frmGR_Oudan.h"
 #include "frmK_SinsenDataIn.h"
 #include "frmRivsectionKeisan.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/SectionGraphicsData.h"
-#include "section/SoundingDataFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/SectionGraphicsData.h"
+#include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

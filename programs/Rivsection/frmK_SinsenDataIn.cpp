@@ -11,9 +11,9 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "forms/HeaderBoxes.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/SoundingDataFile.h"
+#include "fieldbook/forms/HeaderBoxes.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "site/SiteEditing.h"
 #include "site/bas_GenbaKanri.h"

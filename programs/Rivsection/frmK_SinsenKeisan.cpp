@@ -5,8 +5,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "section/SoundingDataFile.h"
-#include "section/bas_K_SinsenKeisan.h"
+#include "river/SoundingDataFile.h"
+#include "river/bas_K_SinsenKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -6,9 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "section/RivsectionKekkaFile.h"
-#include "section/SectionGraphicsData.h"
-#include "section/bas_K_Sinsen_toOudan.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/SectionGraphicsData.h"
+#include "river/bas_K_Sinsen_toOudan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

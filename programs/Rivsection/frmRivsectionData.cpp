@@ -1,6 +1,6 @@
 #include "frmRivsectionData.h"
 
-#include "section/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionDataFile.h"
 
 namespace zv::rivsection {
 

@@ -8,12 +8,12 @@
 #include <QRadioButton>
 
 #include "bas_RivsectionKeisan.h"
-#include "section/KDataFile.h"
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataSeiri.h"
-#include "section/bas_Rivsection.h"
-#include "section/bas_RoadsectionDataFile.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_K_DataSeiri.h"
+#include "river/bas_Rivsection.h"
+#include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "controlforms/ResultBooks.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
-#include "forms/frmRD_SeidoSakusei.h"
+#include "river/forms/frmRD_SeidoSakusei.h"
 #include "frmRivsectionSeika.h"
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekkaFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 #include "site/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_RivsectionPitch.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_RivsectionPitch.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

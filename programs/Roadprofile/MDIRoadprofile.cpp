@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmRoadprofile.h"
 #include "site/ProgramFrameStart.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/sub_Marume.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 

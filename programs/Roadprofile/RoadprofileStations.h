@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 
 namespace zv::roadprofile {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "controlforms/ResultBooks.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_JyudanWakuSeika.h"
-#include "section/bas_RoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
+#include "route/bas_JyudanWakuSeika.h"
+#include "route/bas_RoadprofileKeisan.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

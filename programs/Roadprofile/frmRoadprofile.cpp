@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
-#include "forms/SectionGraphics.h"
-#include "forms/frmGR_Oudan.h"
-#include "forms/frmRoadprofileKeisan.h"
+#include "ui/FixedChild.h"
+#include "river/forms/SectionGraphics.h"
+#include "river/forms/frmGR_Oudan.h"
+#include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileData.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -6,7 +6,7 @@
 
 #include "frmRoadprofileSeikaData.h"
 #include "frmRoadprofileSyuboData.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

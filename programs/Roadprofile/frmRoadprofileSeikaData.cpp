@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RouteNameBox.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_RD_RosenMei.h"
+#include "route/ProfileFiles.h"
+#include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

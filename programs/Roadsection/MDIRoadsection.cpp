@@ -1,6 +1,6 @@
 #include "MDIRoadsection.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmRoadsection.h"
 #include "site/ProgramFrameStart.h"
 

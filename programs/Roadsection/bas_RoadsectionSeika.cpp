@@ -5,7 +5,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "section/bas_RD_Kigou.h"
+#include "route/bas_RD_Kigou.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
 #include "text/Files.h"

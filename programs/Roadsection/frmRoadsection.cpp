@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/SectionGraphics.h"
+#include "river/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "forms/frmGR_Oudan.h"
+#include "river/forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_RoadsectionDataFile.h"
+#include "route/ProfileFiles.h"
+#include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"

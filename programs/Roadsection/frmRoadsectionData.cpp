@@ -1,6 +1,6 @@
 #include "frmRoadsectionData.h"
 
-#include "section/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionDataFile.h"
 
 namespace zv::roadsection {
 

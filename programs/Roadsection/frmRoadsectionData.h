@@ -4,7 +4,7 @@
 // into "RoadsectionData.dat" and show that; the hand path: start the hand-typed file
 // "RoadsectionData_T.dat" anew, add to it, or show it. Each button marks its panel cyan
 // and first closes the windows an earlier button opened.
-#include "forms/ObservationDataMenu.h"
+#include "route/forms/ObservationDataMenu.h"
 
 namespace zv::roadsection {
 

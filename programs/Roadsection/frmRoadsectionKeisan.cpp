@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "section/ProfileFiles.h"
-#include "section/RoadsectionResults.h"
-#include "section/bas_RoadsectionDataFile.h"
-#include "section/bas_RoadsectionKeisan.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "controlforms/ResultBooks.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmRoadsectionSeika.h"
-#include "section/RoadsectionResults.h"
-#include "section/bas_RoadsectionDataFile.h"
-#include "section/bas_RoadsectionKeisan.h"
+#include "route/RoadsectionResults.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "route/bas_RoadsectionKeisan.h"
 #include "site/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

@@ -6,7 +6,7 @@
 // to show the new summary.
 #include <functional>
 
-#include "forms/SectionDetailForm.h"
+#include "river/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QFrame;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "section/RoadsectionResults.h"
+#include "route/RoadsectionResults.h"
 
 namespace zv::sectdrafter {
 

@@ -1,6 +1,6 @@
 #include "MDISectprops.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmSectprops.h"
 #include "site/ProgramFrameStart.h"
 

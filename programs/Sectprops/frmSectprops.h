@@ -6,7 +6,7 @@
 // calculation windows closes with the other steps' windows.
 #include <QPointer>
 
-#include "forms/VolumeStepPanel.h"
+#include "hydraulics/forms/VolumeStepPanel.h"
 
 namespace zv::site {
 class frmKaniGosa;

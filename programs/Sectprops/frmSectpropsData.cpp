@@ -8,10 +8,10 @@
 #include <QTextEdit>
 
 #include "calc/fun_Str_Format.h"
-#include "forms/FixedChild.h"
-#include "section/bas_K_Danmensu.h"
-#include "section/bas_RD_RosenMei.h"
-#include "section/bas_SectpropsData.h"
+#include "ui/FixedChild.h"
+#include "river/bas_K_Danmensu.h"
+#include "river/bas_RD_RosenMei.h"
+#include "hydraulics/bas_SectpropsData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "forms/FixedChild.h"
-#include "section/bas_K_Danmensu.h"
-#include "section/bas_SectpropsData.h"
-#include "section/bas_SectpropsKeisan.h"
+#include "ui/FixedChild.h"
+#include "river/bas_K_Danmensu.h"
+#include "hydraulics/bas_SectpropsData.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

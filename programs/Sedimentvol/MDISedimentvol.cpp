@@ -1,6 +1,6 @@
 #include "MDISedimentvol.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmSedimentvol.h"
 #include "site/ProgramFrameStart.h"
 

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
-#include "section/SedimentvolDataFile.h"
-#include "section/bas_SedimentvolKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "hydraulics/bas_SedimentvolKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

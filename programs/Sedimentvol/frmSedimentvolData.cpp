@@ -7,8 +7,8 @@
 
 #include "SedimentvolTexts.h"
 #include "calc/fun_Str_Format.h"
-#include "section/SedimentvolDataFile.h"
-#include "section/bas_RD_RosenMei.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "SedimentvolTexts.h"
-#include "section/SedimentvolDataFile.h"
-#include "section/bas_SedimentvolKeisan.h"
+#include "hydraulics/SedimentvolDataFile.h"
+#include "hydraulics/bas_SedimentvolKeisan.h"
 #include "site/Globals.h"
 #include "site/SheetTemplate.h"
 #include "site/bas_ExcelFile_Open.h"

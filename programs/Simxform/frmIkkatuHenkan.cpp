@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "SimxformBatch.h"
-#include "forms/FixedChild.h"
-#include "forms/frmRadialobs_toTrv.h"
+#include "ui/FixedChild.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "site/Globals.h"
 #include "site/ViewerOpen.h"
 #include "site/bas_GenbaKanri.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <string>
 
-#include "forms/frmRadialobs_toTrv.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "ui/Form.h"
 
 class QCheckBox;

@@ -10,7 +10,7 @@
 #include "SimxformBatch.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Marume.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/sub_Str_Scan.h"
 #include "frmIkkatuHenkan.h"
 #include "frmZahyoList.h"

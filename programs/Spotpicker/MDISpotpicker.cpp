@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmSpotpicker.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"

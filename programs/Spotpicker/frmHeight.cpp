@@ -12,7 +12,7 @@
 
 #include "SpotExtraction.h"
 #include "contour/SpotHeightTable.h"
-#include "forms/bas_ContRadialobsDataRead.h"
+#include "contour/bas_ContRadialobsDataRead.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

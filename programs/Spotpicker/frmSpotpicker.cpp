@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "forms/FixedChild.h"
-#include "forms/frmHyoukouData.h"
+#include "ui/FixedChild.h"
+#include "contour/forms/frmHyoukouData.h"
 #include "frmHeight.h"
 #include "contour/SpotHeightRanges.h"
 #include "site/Globals.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 
 namespace zv::spotprofile {
 

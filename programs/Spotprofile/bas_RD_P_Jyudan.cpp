@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "contour/sub_Radialobs_3ten2.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "text/Files.h"
 
 namespace zv::spotprofile::bas_RD_P_Jyudan {

@@ -5,7 +5,7 @@
 
 #include "calc/sub_Deg_Rad.h"
 #include "contour/sub_Radialobs_3ten2.h"
-#include "section/RoadsectionResults.h"
+#include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 

@@ -11,9 +11,9 @@
 
 #include "bas_RD_P_Jyudan.h"
 #include "bas_RD_P_Oudan.h"
-#include "forms/bas_ContKessenRadialobs.h"
-#include "forms/bas_ContRadialobsDataRead.h"
-#include "section/AxialineResults.h"
+#include "contour/bas_ContKessenRadialobs.h"
+#include "contour/bas_ContRadialobsDataRead.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

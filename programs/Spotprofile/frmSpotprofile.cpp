@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <vector>
 
-#include "forms/FixedChild.h"
-#include "forms/frmKessenDataIn.h"
-#include "forms/SectionGraphics.h"
-#include "forms/bas_ContKessenRadialobs.h"
-#include "forms/frmGR_Oudan.h"
-#include "forms/frmHyoukouData.h"
-#include "forms/frmKessenData.h"
-#include "forms/frmRDJyuOudan_toSima.h"
+#include "ui/FixedChild.h"
+#include "contour/forms/frmKessenDataIn.h"
+#include "river/forms/SectionGraphics.h"
+#include "contour/bas_ContKessenRadialobs.h"
+#include "river/forms/frmGR_Oudan.h"
+#include "contour/forms/frmHyoukouData.h"
+#include "contour/forms/frmKessenData.h"
+#include "route/forms/frmRDJyuOudan_toSima.h"
 #include "frmRD_Pran.h"
 #include "site/Globals.h"
 #include "site/bas_RunEXE.h"

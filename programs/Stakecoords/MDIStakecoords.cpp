@@ -1,8 +1,8 @@
 #include "MDIStakecoords.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmStakecoords.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"
 #include "text/Files.h"

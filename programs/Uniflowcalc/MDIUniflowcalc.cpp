@@ -1,6 +1,6 @@
 #include "MDIUniflowcalc.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmUniflowcalc.h"
 #include "site/ProgramFrameStart.h"
 

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
-#include "forms/SectionGraphics.h"
+#include "ui/FixedChild.h"
+#include "river/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "forms/frmGR_Oudan.h"
-#include "forms/frmUniflowcalcData.h"
+#include "river/forms/frmGR_Oudan.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmUniflowcalcKeisan.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_UniflowcalcKeisan.h"
+#include "river/RivsectionKekkaFile.h"
+#include "hydraulics/bas_UniflowcalcKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "section/bas_UniflowcalcKeisan.h"
+#include "hydraulics/bas_UniflowcalcKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -1,6 +1,6 @@
 #include "MDIVarflowcalc.h"
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmVarflowcalc.h"
 #include "site/ProgramFrameStart.h"
 

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "frmVarflowcalcData.h"
 #include "frmVarflowcalcKeisan.h"
 #include "frmVarflowcalc_toKyorihyo.h"
-#include "section/KyorihyoFile.h"
-#include "section/bas_K_HeikinkasyouKeisan.h"
-#include "section/bas_VarflowcalcKeisan.h"
+#include "river/KyorihyoFile.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "forms/SectionGraphics.h"
-#include "forms/frmGR_Oudan.h"
-#include "forms/frmUniflowcalcData.h"
+#include "river/forms/SectionGraphics.h"
+#include "river/forms/frmGR_Oudan.h"
+#include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmVarflowcalc_Q_Data.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/VarflowcalcQFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "hydraulics/VarflowcalcQFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -9,8 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "section/bas_K_HeikinkasyouKeisan.h"
-#include "section/bas_VarflowcalcKeisan.h"
+#include "river/bas_K_HeikinkasyouKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

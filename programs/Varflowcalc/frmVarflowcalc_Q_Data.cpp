@@ -8,9 +8,9 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/bas_K_DataRead.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_K_DataRead.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "section/VarflowcalcQFile.h"
+#include "hydraulics/VarflowcalcQFile.h"
 #include "ui/Form.h"
 
 class QGroupBox;

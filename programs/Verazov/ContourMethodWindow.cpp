@@ -12,10 +12,10 @@
 
 #include "VerazovState.h"
 #include "VerazovWindows.h"
-#include "forms/bas_ContKessenRadialobs.h"
-#include "forms/bas_ContRadialobsDataRead.h"
+#include "contour/bas_ContKessenRadialobs.h"
+#include "contour/bas_ContRadialobsDataRead.h"
 #include "contour/ContourResultFiles.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

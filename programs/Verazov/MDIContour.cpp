@@ -5,9 +5,9 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmContour.h"
-#include "forms/frmKessenDataIn.h"
+#include "contour/forms/frmKessenDataIn.h"
 #include "site/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 

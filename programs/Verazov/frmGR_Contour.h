@@ -9,7 +9,7 @@
 
 #include "contour/ContourGeneration.h"
 #include "contour/SpotHeightTable.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "ui/Form.h"
 
 class QCheckBox;

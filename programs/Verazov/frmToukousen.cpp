@@ -5,7 +5,7 @@
 #include "forms/StepMenu.h"
 #include "VerazovState.h"
 #include "VerazovWindows.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 

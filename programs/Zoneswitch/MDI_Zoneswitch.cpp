@@ -1,7 +1,7 @@
 #include "MDI_Zoneswitch.h"
 
 #include "bas_Zoneswitch_keisan.h"
-#include "forms/frmZoneswitch_Data.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
 #include "frmZoneswitch_Keisan2.h"
 #include "frmZoneswitch_Kekka.h"
 #include "site/Globals.h"

@@ -8,7 +8,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_XY_BL.h"
-#include "forms/ZoneswitchDataFile.h"
+#include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/sub_PageSokutiPrint.h"

@@ -9,7 +9,7 @@
 
 #include "bas_Zoneswitch_keisan.h"
 #include "calc/fun_Dbl_Format.h"
-#include "forms/ZoneswitchDataBlock.h"
+#include "geodesy/ZoneswitchDataBlock.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

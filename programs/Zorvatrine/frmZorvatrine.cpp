@@ -8,9 +8,9 @@
 
 #include "MainWindows.h"
 #include "Pictures.h"
-#include "forms/FieldBookRaw.h"
-#include "forms/FixedChild.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/FieldBookRaw.h"
+#include "ui/FixedChild.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/ProgramSettings.h"

@@ -25,7 +25,7 @@
 #include "SectionResultSamples.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "section/RoadsectionResults.h"
+#include "route/RoadsectionResults.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "text/Cp932.h"
 
 namespace zv::section::testing {

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "section/KyorihyoFile.h"
-#include "section/ProfileFiles.h"
-#include "section/RivsectionKekka.h"
-#include "section/RoadsectionResults.h"
+#include "river/KyorihyoFile.h"
+#include "route/ProfileFiles.h"
+#include "river/RivsectionKekka.h"
+#include "route/RoadsectionResults.h"
 #include "text/LegacyText.h"
 
 namespace zv::testing_support {

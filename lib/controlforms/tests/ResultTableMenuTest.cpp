@@ -14,7 +14,7 @@
 #include "controlforms/frmGenmituSeika.h"
 #include "controlforms/frmGenmituSeika_Data.h"
 #include "controlforms/frmT_Seika.h"
-#include "forms/PlotPicking.h"
+#include "plot/PlotPicking.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

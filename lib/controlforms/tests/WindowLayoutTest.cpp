@@ -43,7 +43,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/frmFreewalk_Data.h"
 #include "forms/frmT_TrvLis.h"
-#include "plot_site_fixture.h"
+#include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 
 #include "forms/bas_TrvAllList.h"
-#include "plot_site_fixture.h"
+#include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

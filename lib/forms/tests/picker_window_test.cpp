@@ -17,7 +17,7 @@
 #include "forms/CallerWindows.h"
 #include "forms/bas_TrvAllList.h"
 #include "forms/frmT_TrvLis.h"
-#include "plot_site_fixture.h"
+#include "PlotSiteFixture.h"
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "ui/Twips.h"

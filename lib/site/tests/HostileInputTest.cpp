@@ -12,7 +12,7 @@
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_KakutiKensaku.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
 #include "text/Cp932.h"

@@ -8,7 +8,7 @@
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/bas_KakutiKensaku.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_FileAppend.h"
 #include "site/sub_FileNot_Kill.h"

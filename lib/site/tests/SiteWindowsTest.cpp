@@ -8,7 +8,7 @@
 
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
-#include "site/bas_KakutiKensaku.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/bas_TrvSyokika.h"
 #include "text/RuntimeError.h"

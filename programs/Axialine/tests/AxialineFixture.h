@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "section/bas_AxialineKeisan.h"
+#include "route/bas_AxialineKeisan.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Marume.h"
-#include "forms/AxialineDataBlock.h"
-#include "section/AxialineDataFile.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineDataBlock.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

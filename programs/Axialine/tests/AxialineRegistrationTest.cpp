@@ -3,7 +3,7 @@
 #include "AxialineFixture.h"
 #include "AxialineRegistration.h"
 #include "TestFiles.h"
-#include "forms/PlotData.h"
+#include "plot/PlotData.h"
 #include "frmAxialine_toTrv.h"
 #include "site/TrvFile.h"
 #include "ui/testing/ScriptedDialogs.h"

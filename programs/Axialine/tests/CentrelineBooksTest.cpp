@@ -5,7 +5,7 @@
 
 #include "AxialineFixture.h"
 #include "TestFiles.h"
-#include "section/CurveBandFile.h"
+#include "route/CurveBandFile.h"
 
 namespace zv::axialine::tests {
 namespace {

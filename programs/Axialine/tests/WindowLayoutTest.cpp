@@ -9,7 +9,7 @@
 #include "frmAxialineKeisan.h"
 #include "frmAxialine_toTrv.h"
 #include "frmRD_HabaData.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::axialine::tests {

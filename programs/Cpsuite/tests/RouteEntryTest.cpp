@@ -20,7 +20,7 @@
 #include "control/RouteFiles.h"
 #include "control/StepFlags.h"
 #include "forms/CallerWindows.h"
-#include "forms/PlotPicking.h"
+#include "plot/PlotPicking.h"
 #include "frmT_KouteiData.h"
 #include "frmT_Suihei.h"
 #include "frmT_SuiheiData.h"

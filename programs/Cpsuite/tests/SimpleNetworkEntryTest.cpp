@@ -13,7 +13,7 @@
 #include "control/ReducedObservations.h"
 #include "control/SimpleNetworkFiles.h"
 #include "forms/CallerWindows.h"
-#include "forms/PlotPicking.h"
+#include "plot/PlotPicking.h"
 #include "frmT_DataKekka.h"
 #include "frmT_KaniData.h"
 #include "site/Globals.h"

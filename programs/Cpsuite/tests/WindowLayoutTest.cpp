@@ -32,7 +32,7 @@
 #include <QTabWidget>
 #include "site/Globals.h"
 #include "text/Files.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 

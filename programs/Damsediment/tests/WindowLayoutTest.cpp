@@ -4,7 +4,7 @@
 
 #include "MDIDamsediment.h"
 #include "SiteWindowLayout.h"
-#include "forms/frmGR_K_HA.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmDamsediment.h"
 #include "frmDamsedimentData.h"
 #include "frmDamsedimentKeisan.h"

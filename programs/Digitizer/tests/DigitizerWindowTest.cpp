@@ -14,7 +14,7 @@
 #include "MDITablet.h"
 #include "TabletSite.h"
 #include "TestFiles.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmDizi_toTrv.h"
 #include "frmTabletComm.h"
 #include "site/TrvFile.h"

@@ -5,7 +5,7 @@
 
 #include "EarthvolumeFixture.h"
 #include "HostileFiles.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 

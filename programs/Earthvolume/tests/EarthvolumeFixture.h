@@ -9,7 +9,7 @@
 #include "EarthvolumeData.h"
 #include "TempFolder.h"
 #include "bas_EarthvolumeKeisan.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -20,7 +20,7 @@
 #include "frmEarthvolume.h"
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Colors.h"

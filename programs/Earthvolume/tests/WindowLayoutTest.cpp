@@ -9,7 +9,7 @@
 #include "frmEarthvolumeData.h"
 #include "frmEarthvolumeKeisan.h"
 #include "site/bas_GenbaKanri.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::earthvolume::tests {

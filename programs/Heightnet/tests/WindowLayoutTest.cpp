@@ -20,7 +20,7 @@
 #include "frmLevelTenken.h"
 #include "frmLevelTenkenData.h"
 #include "frmLevel_ZokuseiData.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::heightnet {

@@ -17,7 +17,7 @@
 #include "IndiheightKititenFile.h"
 #include "MDIIndiheight.h"
 #include "ProgramSiteFixture.h"
-#include "forms/frmT_NamaDataLis.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiheight.h"
 #include "frmIndiheightData.h"
 #include "frmIndiheightDataIn.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "IndiheightFixture.h"
-#include "forms/frmT_NamaDataLis.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiheight.h"
 #include "frmIndiheightData.h"
 #include "frmIndiheightDataIn.h"

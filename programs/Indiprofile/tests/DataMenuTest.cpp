@@ -10,9 +10,9 @@
 #include <QPushButton>
 
 #include "IndiprofileFixture.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmIndiprofileDataIn.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Colors.h"

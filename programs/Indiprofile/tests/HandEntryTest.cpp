@@ -11,7 +11,7 @@
 
 #include "IndiprofileFixture.h"
 #include "frmIndiprofileDataIn.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"

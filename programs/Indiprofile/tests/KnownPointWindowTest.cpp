@@ -9,7 +9,7 @@
 
 #include "TempFolder.h"
 #include "frmTS_JyuKititenData.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -7,8 +7,8 @@
 #include "ProgramSiteFixture.h"
 #include "TempFolder.h"
 #include "bas_latlonplane_keisan.h"
-#include "forms/CoordEntryFiles.h"
-#include "forms/LatlonplaneDataFile.h"
+#include "geodesy/CoordEntryFiles.h"
+#include "geodesy/LatlonplaneDataFile.h"
 #include "site/Globals.h"
 
 namespace zv::latlonplane {

@@ -19,7 +19,7 @@
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "controlforms/frmT_Syubo.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
 #include "frmPointaudit.h"

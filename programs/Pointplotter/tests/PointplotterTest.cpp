@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "MDIPointplotter.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"

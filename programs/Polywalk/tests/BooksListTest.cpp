@@ -17,7 +17,7 @@
 #include "control/bas_T_KansokuDataLis.h"
 #include "control/bas_T_KititenDataLis.h"
 #include "controlforms/frmTrvNet_toDXF.h"
-#include "forms/frmT_NamaDataLis.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmI_KekkaLis.h"
 #include "ui/testing/ScriptedDialogs.h"
 

@@ -17,7 +17,7 @@
 #include "control/StepFlags.h"
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmT_Kititen.h"
-#include "forms/frmT_NamaDataLis.h"
+#include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmI_HoseiKeisan.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"

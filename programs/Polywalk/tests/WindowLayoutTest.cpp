@@ -16,7 +16,7 @@
 #include "text/Files.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 #include <QRadioButton>
 

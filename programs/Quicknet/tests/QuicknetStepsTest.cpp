@@ -23,7 +23,7 @@
 #include "controlforms/frmT_Seika.h"
 #include "controlforms/frmT_SeikaComment.h"
 #include "controlforms/frmTrv_ZokuseiData.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"
 #include "frmQuicknet.h"

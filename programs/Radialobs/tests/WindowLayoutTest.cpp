@@ -11,7 +11,7 @@
 #include "frmRadialobsKeisan.h"
 #include "frmRadialobsKekkaLis.h"
 #include "frmRadialobs_Syubo.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmRadialobs_SyuboLis.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -16,7 +16,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_AreaData.h"
 #include "site/Globals.h"

@@ -12,7 +12,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_SanBun.h"
 #include "frmL_TeiBun.h"

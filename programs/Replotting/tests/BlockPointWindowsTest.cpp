@@ -20,7 +20,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_GaikuKyoku.h"
 #include "frmL_TSumikiri.h"

@@ -11,7 +11,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"

@@ -17,7 +17,7 @@
 #include "ProgramSiteFixture.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
-#include "forms/PlotGeometry.h"
+#include "plot/PlotGeometry.h"
 #include "frmGR_Kukaku.h"
 #include "frmL_KessenDataIn.h"
 #include "frmL_Area.h"

@@ -4,7 +4,7 @@
 
 #include "MDIReservoirvol.h"
 #include "SiteWindowLayout.h"
-#include "forms/frmGR_K_HA.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmReservoirvol.h"
 #include "frmReservoirvolData.h"
 #include "frmReservoirvolKeisan.h"

@@ -12,7 +12,7 @@
 #include "frmRigornet.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::rigornet::tests {

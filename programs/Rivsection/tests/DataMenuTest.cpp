@@ -9,9 +9,9 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "forms/frmHT_Tuusin.h"
-#include "forms/frmRoadsectionDataIn.h"
-#include "forms/frmRoadsectionDataMak.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/forms/frmRoadsectionDataMak.h"
 #include "frmRivsectionData.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"

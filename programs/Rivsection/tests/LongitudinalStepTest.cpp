@@ -13,13 +13,13 @@
 #include <QPushButton>
 
 #include "RivsectionFixture.h"
-#include "forms/frmK_JyudanGR.h"
+#include "river/forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmK_JyudanData.h"
 #include "frmRivsectionKeisan.h"
-#include "section/KDataFile.h"
-#include "section/KyorihyoFile.h"
-#include "section/bas_RoadsectionDataFile.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -11,11 +11,11 @@
 #include <filesystem>
 
 #include "RoadprofileFixture.h"
-#include "forms/frmGR_Oudan.h"
-#include "forms/frmRoadprofileKeisan.h"
+#include "river/forms/frmGR_Oudan.h"
+#include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileSeikaData.h"
-#include "section/ProfileFiles.h"
+#include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"
 #include "text/Files.h"

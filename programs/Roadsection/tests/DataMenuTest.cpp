@@ -13,9 +13,9 @@
 #include <QTextEdit>
 
 #include "RoadsectionFixture.h"
-#include "forms/frmHT_Tuusin.h"
-#include "forms/frmRoadsectionDataIn.h"
-#include "forms/frmRoadsectionDataMak.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
+#include "route/forms/frmRoadsectionDataIn.h"
+#include "route/forms/frmRoadsectionDataMak.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKekkaLis.h"
 #include "frmRoadsectionSeika.h"

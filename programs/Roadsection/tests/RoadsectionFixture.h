@@ -10,8 +10,8 @@
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
 #include "frmRoadsection.h"
-#include "section/ProfileFiles.h"
-#include "section/bas_RoadsectionDataFile.h"
+#include "route/ProfileFiles.h"
+#include "route/bas_RoadsectionDataFile.h"
 
 namespace zv::roadsection::tests {
 

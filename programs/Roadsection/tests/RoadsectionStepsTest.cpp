@@ -11,13 +11,13 @@
 #include <QRadioButton>
 
 #include "RoadsectionFixture.h"
-#include "forms/frmGR_Oudan.h"
+#include "river/forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"
 #include "frmRoadsectionSeika.h"
-#include "section/RoadsectionResults.h"
-#include "section/bas_RoadsectionKeisan.h"
+#include "route/RoadsectionResults.h"
+#include "route/bas_RoadsectionKeisan.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/frmKaniGosa.h"

@@ -10,8 +10,8 @@
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
 #include "frmSectprops.h"
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekkaFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 
 namespace zv::sectprops::tests {

@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "SectpropsFixture.h"
-#include "forms/frmGR_K_HA.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
-#include "section/KDataFile.h"
+#include "river/KDataFile.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

@@ -7,11 +7,11 @@
 #include "MDISectprops.h"
 #include "SiteWindowLayout.h"
 #include "TestFiles.h"
-#include "forms/frmGR_K_HA.h"
+#include "hydraulics/forms/frmGR_K_HA.h"
 #include "frmSectprops.h"
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
-#include "section/KyorihyoFile.h"
+#include "river/KyorihyoFile.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 

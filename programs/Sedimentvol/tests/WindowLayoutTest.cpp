@@ -5,11 +5,11 @@
 #include "InstalledSite.h"
 #include "MDISedimentvol.h"
 #include "TempFolder.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmSedimentvol.h"
 #include "frmSedimentvolData.h"
 #include "frmSedimentvolKeisan.h"
-#include "section/SedimentvolDataFile.h"
+#include "hydraulics/SedimentvolDataFile.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/testing/LayoutCheck.h"
 

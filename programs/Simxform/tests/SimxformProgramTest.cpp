@@ -18,7 +18,7 @@
 #include "MDISimxformHenkan.h"
 #include "ProgramSiteFixture.h"
 #include "SimxformReport.h"
-#include "forms/frmRadialobs_toTrv.h"
+#include "fieldbook/forms/frmRadialobs_toTrv.h"
 #include "frmIkkatuHenkan.h"
 #include "frmSimxformHenkan.h"
 #include "frmZahyoList.h"

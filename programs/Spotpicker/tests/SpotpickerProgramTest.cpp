@@ -13,8 +13,8 @@
 
 #include "MDISpotpicker.h"
 #include "ProgramSiteFixture.h"
-#include "forms/frmHyoukouData.h"
-#include "forms/frmHyoukouDataIn.h"
+#include "contour/forms/frmHyoukouData.h"
+#include "contour/forms/frmHyoukouDataIn.h"
 #include "frmHeight.h"
 #include "frmSpotpicker.h"
 #include "site/Globals.h"

@@ -15,7 +15,7 @@
 #include "SpotprofileFixture.h"
 #include "contour/SpotHeightRanges.h"
 #include "frmRD_Pran.h"
-#include "section/RoadsectionResults.h"
+#include "route/RoadsectionResults.h"
 #include "site/frmKaniGosa.h"
 #include "ui/ProgressWindow.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contour/BreakLineDensify.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 
 namespace zv::spotprofile::testing {
 

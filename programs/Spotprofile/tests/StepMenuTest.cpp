@@ -10,7 +10,7 @@
 #include "SectionResultSamples.h"
 #include "SpotprofileFixture.h"
 #include "contour/SpotHeightRanges.h"
-#include "forms/frmKessenData.h"
+#include "contour/forms/frmKessenData.h"
 #include "frmRD_Pran.h"
 #include "frmSpotprofile.h"
 #include "site/Globals.h"

@@ -9,7 +9,7 @@
 
 #include "StakecoordsFixture.h"
 #include "bas_StakecoordsKeisan.h"
-#include "section/AlignmentSima.h"
+#include "route/AlignmentSima.h"
 
 namespace zv::stakecoords::tests {
 namespace {

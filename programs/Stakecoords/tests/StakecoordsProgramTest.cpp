@@ -12,7 +12,7 @@
 #include "InstalledSite.h"
 #include "MDIStakecoords.h"
 #include "StakecoordsFixture.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmStakecoords.h"
 #include "site/Globals.h"
 #include "site/frmKaniGosa.h"

@@ -7,7 +7,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "frmStakecoords.h"
-#include "section/AxialineResults.h"
+#include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -14,7 +14,7 @@
 #include "MDIContour.h"
 #include "InstalledSite.h"
 #include "TempFolder.h"
-#include "forms/frmGR_Kakuti.h"
+#include "plot/frmGR_Kakuti.h"
 #include "frmContour.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"

@@ -7,8 +7,8 @@
 #include "ProgramSiteFixture.h"
 #include "TempFolder.h"
 #include "bas_Zoneswitch_keisan.h"
-#include "forms/ZoneswitchDataBlock.h"
-#include "forms/ZoneswitchDataFile.h"
+#include "geodesy/ZoneswitchDataBlock.h"
+#include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
 
 namespace zv::zoneswitch {

@@ -4,9 +4,9 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hr.h"
-#include "section/KDataFile.h"
-#include "section/SectpropsNenpoFile.h"
-#include "section/bas_SectpropsKeisan.h"
+#include "river/KDataFile.h"
+#include "hydraulics/SectpropsNenpoFile.h"
+#include "hydraulics/bas_SectpropsKeisan.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "section/AlignmentSima.h"
-#include "section/AxialineResults.h"
-#include "section/bas_RD_RosenMei.h"
+#include "route/AlignmentSima.h"
+#include "route/AxialineResults.h"
+#include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileTyusyutu.h"

@@ -3,7 +3,7 @@
 // cross-sections of the site written into its river-bed SIMA file "K_JyuOudan.sim".
 #include <array>
 
-#include "section/RiverBedSima.h"
+#include "river/RiverBedSima.h"
 #include "ui/Form.h"
 
 class QCheckBox;

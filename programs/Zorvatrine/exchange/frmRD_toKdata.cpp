@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "section/KyorihyoFile.h"
-#include "section/RivsectionKekkaFile.h"
-#include "section/RoadsectionResults.h"
-#include "section/RouteToRiverBed.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "route/RoadsectionResults.h"
+#include "river/RouteToRiverBed.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -16,7 +16,7 @@
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/bas_KakutiKensaku.h"
+#include "parcel/bas_KakutiKensaku.h"
 #include "site/sub_FileAppend.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "bas_CoordCnge.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "frmCoordCnge_toTrv.h"
 #include "frmCoord_Data.h"
 #include "site/Globals.h"

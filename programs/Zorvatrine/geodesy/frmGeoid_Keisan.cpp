@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "control/bas_Geoid_Keisan.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "forms/sub_Geoid.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

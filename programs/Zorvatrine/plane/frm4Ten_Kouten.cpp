@@ -11,7 +11,7 @@
 
 #include "PointPick.h"
 #include "calc/fun_Dbl_Format.h"
-#include "forms/PointListPanel.h"
+#include "plot/PointListPanel.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "PointPick.h"
-#include "forms/PointListPanel.h"
+#include "plot/PointListPanel.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

@@ -10,7 +10,7 @@
 
 #include "PointPick.h"
 #include "calc/sub_Gyaku.h"
-#include "forms/PointListPanel.h"
+#include "plot/PointListPanel.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"

@@ -9,7 +9,7 @@
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_ST_Hosei.h"
-#include "forms/TenkanDataFile.h"
+#include "geodesy/TenkanDataFile.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
 #include "site/TrvFile.h"

@@ -4,7 +4,7 @@
 
 #include "forms/StepPanels.h"
 #include "TenkanKinds.h"
-#include "forms/frmKyoukaiTenkanData.h"
+#include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "frmKyoukaiTenkanDa.h"
 #include "frmKyoukaiTenkanKeisan.h"
 #include "site/Globals.h"

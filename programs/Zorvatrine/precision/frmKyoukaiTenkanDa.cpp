@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "TenkanKinds.h"
-#include "forms/TenkanDataFile.h"
+#include "geodesy/TenkanDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "MainFrameFixture.h"
-#include "forms/PointListPanel.h"
+#include "plot/PointListPanel.h"
 #include "forms/bas_TrvAllList.h"
 #include "plane/frm4Ten_Kouten.h"
 #include "plane/frmAxialineSetti.h"

@@ -11,10 +11,10 @@
 #include <QTextEdit>
 
 #include "MainFrameFixture.h"
-#include "forms/frmKyoukaiTenkanData.h"
-#include "forms/frmRD_SeidoKanri.h"
-#include "forms/frmRD_SeidoRosenMei.h"
-#include "forms/frmRD_SeidoSakusei.h"
+#include "geodesy/forms/frmKyoukaiTenkanData.h"
+#include "river/forms/frmRD_SeidoKanri.h"
+#include "river/forms/frmRD_SeidoRosenMei.h"
+#include "river/forms/frmRD_SeidoSakusei.h"
 #include "forms/frmT_TrvLis.h"
 #include "precision/frmKyoukaiTenkan.h"
 #include "precision/frmKyoukaiTenkanDa.h"

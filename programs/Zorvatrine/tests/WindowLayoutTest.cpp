@@ -8,7 +8,7 @@
 #include "MainFrameFixture.h"
 #include "frmStart.h"
 #include "frmZorvatrine.h"
-#include "section/RoadsectionResults.h"
+#include "route/RoadsectionResults.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Files.h"

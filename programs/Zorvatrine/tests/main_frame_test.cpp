@@ -15,8 +15,8 @@
 #include <QPushButton>
 
 #include "MainFrameFixture.h"
-#include "forms/frmHT_Data.h"
-#include "forms/frmHT_Tuusin.h"
+#include "fieldbook/forms/frmHT_Data.h"
+#include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmZorvatrineVersion.h"
 #include "site/TrvFile.h"
 #include "site/frmGenbaKanri.h"

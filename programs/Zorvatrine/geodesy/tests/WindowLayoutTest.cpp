@@ -9,7 +9,7 @@
 #include "frmSA_Data.h"
 #include "frmToueiData.h"
 #include "frmVectorData.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "PlaneSiteFixture.h"
-#include "forms/PointListPanel.h"
+#include "plot/PointListPanel.h"
 #include "forms/bas_TrvAllList.h"
 #include "ui/testing/ScriptedDialogs.h"
 

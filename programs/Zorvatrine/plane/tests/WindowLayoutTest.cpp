@@ -6,7 +6,7 @@
 #include "frmHeronKeisan.h"
 #include "frmHeron_Data.h"
 #include "frmMatrixData.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 #include <QGroupBox>

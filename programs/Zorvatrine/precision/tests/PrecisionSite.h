@@ -11,7 +11,7 @@
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TenkanKinds.h"
-#include "forms/TenkanDataFile.h"
+#include "geodesy/TenkanDataFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"

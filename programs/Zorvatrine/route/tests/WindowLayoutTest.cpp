@@ -8,7 +8,7 @@
 
 #include "frmRD_CloKouten.h"
 #include "site/frmKaniGosa.h"
-#include "forms/FixedChild.h"
+#include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -1,0 +1,109 @@
+// The sheet window of the section drawings as the user fills it in: the sheet it opens
+// with, a named size chosen with the inner frame off, a typed size, and a size the
+// file's 16-bit values cannot hold.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "TempFolder.h"
+#include "dxf/bas_Yousi_DXF_Const.h"
+#include "dxf/forms/frmRD_WakuSyousai.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Controls.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::forms {
+namespace {
+
+namespace ys = dxf::bas_Yousi_DXF_Const;
+using Lines = std::vector<std::string>;
+
+class SheetWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        site::gs().GenbaFolder = dir_.path().string() + "/";
+        // The drawing program's main window loads the sheet when it opens.
+        ys::LoadPaperSettings();
+        window_ = std::make_unique<frmRD_WakuSyousai>("frmRD_OuWakuSyousai", "横断図用紙 詳細設定",
+                                                      [this](const std::string& s) { summary_ = s; });
+        window_->showModeless();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        site::resetState();
+    }
+    void pick(const char* entry)
+    {
+        window_->Combo1->setCurrentIndex(window_->Combo1->findText(ui::qs(entry)));
+        window_->Combo1_Click();
+    }
+    Lines file() const { return text::readLines(dir_.path() / ys::SheetFileName); }
+    bool saved() const { return text::findFile(dir_.path(), ys::SheetFileName).has_value(); }
+
+    testing_support::TempFolder dir_;
+    ui::testing::ScopedDialogs dialogs_;
+    std::unique_ptr<frmRD_WakuSyousai> window_;
+    std::string summary_;
+};
+
+TEST_F(SheetWindowTest, OpensWithTheDefaultSheetAndConfirmsItUnchanged)
+{
+    auto& w = *window_;
+    EXPECT_EQ(w.Combo1->count(), 11);
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "A1横");
+    EXPECT_EQ(w.txtYousiTate->text().toStdString(), "594");
+    EXPECT_EQ(w.txtL->text().toStdString(), "15");
+    EXPECT_EQ(w.cmdWakuAri->text().toStdString(), "内枠有り");
+    EXPECT_FALSE(saved());
+    w.cmdEND->click();
+    EXPECT_EQ(summary_, "A1横  594㎜ × 841㎜");
+    EXPECT_EQ(file(), (Lines{"A1横", " 594 ", " 841 ", " 1 ", " 15 ", " 15 ", " 15 ", " 15 "}));
+    EXPECT_FALSE(w.isLoaded());
+}
+
+TEST_F(SheetWindowTest, ANamedSizeWithoutInnerFrameStoresNoMargins)
+{
+    auto& w = *window_;
+    pick("A4縦");
+    EXPECT_FALSE(w.txtYousiTate->isEnabled());
+    EXPECT_EQ(w.txtYousiYoko->text().toStdString(), "210");
+    w.cmdWakuAri->click();
+    EXPECT_EQ(w.cmdWakuAri->text().toStdString(), "内枠無し");
+    EXPECT_FALSE(w.txtL->isVisibleTo(&w));
+    // The switch takes effect at once, before OK.
+    EXPECT_EQ(site::gs().Drawing.Sheet.InnerFrame, 0);
+    w.cmdEND->click();
+    EXPECT_EQ(file(), (Lines{"A4縦", " 297 ", " 210 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+    EXPECT_EQ(summary_, "A4縦  297㎜ × 210㎜");
+}
+
+TEST_F(SheetWindowTest, ATypedSizeIsStoredOrRefusedWhenTooLarge)
+{
+    auto& w = *window_;
+    pick(ys::CustomSheet);
+    ASSERT_TRUE(w.txtYousiTate->isEnabled());
+    EXPECT_TRUE(w.txtYousiTate->text().isEmpty());
+    w.txtYousiTate->setText("40000");
+    w.txtYousiYoko->setText("500");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー");
+    w.cmdEND->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(site::gs().Drawing.Sheet.SheetName, "A1横");
+
+    w.txtYousiTate->setText("400.5");
+    w.txtL->setText("25");
+    w.cmdEND->click();
+    EXPECT_EQ(file(), (Lines{"指定ｻｲｽﾞ", " 400 ", " 500 ", " 1 ", " 25 ", " 15 ", " 15 ", " 15 "}));
+}
+
+}  // namespace
+}  // namespace zv::forms

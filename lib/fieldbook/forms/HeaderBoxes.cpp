@@ -1,0 +1,54 @@
+#include "fieldbook/forms/HeaderBoxes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "calc/fun_Str_Format.h"
+#include "ui/Controls.h"
+
+namespace zv::forms {
+
+void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>> boxes)
+{
+    for (const auto& pair : boxes) {
+        QLineEdit* box = pair.first;
+        QWidget* next = pair.second;
+        ui::onKeyPress(box, [box, next](int& key) {
+            if (key != 13)
+                return;
+            key = 0;
+            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
+            next->setFocus();
+        });
+    }
+}
+
+void fillWeatherAndWind(QComboBox* weather, QComboBox* wind)
+{
+    static const std::vector<std::string> weathers = {"晴", "晴/曇", "晴/雨", "晴/雪", "曇", "曇/晴", "曇/雨", "曇/雪",
+                                                      "雨", "雨/晴", "雨/曇", "雨/雪", "雪", "雪/晴", "雪/曇", "雪/雨"};
+    static const std::vector<std::string> winds = {"無風", "軟風", "和風", "疾風", "強風"};
+    weather->clear();
+    for (const auto& w : weathers)
+        weather->addItem(ui::qs(w));
+    weather->setEditText("晴");
+    wind->clear();
+    for (const auto& w : winds)
+        wind->addItem(ui::qs(w));
+    wind->setEditText("軟風");
+}
+
+void fillConditionBoxes(QComboBox* weather, QComboBox* wind, QComboBox* pressureUnit)
+{
+    fillWeatherAndWind(weather, wind);
+    pressureUnit->clear();
+    pressureUnit->addItem("mmHg");
+    pressureUnit->addItem("hPa");
+    pressureUnit->setCurrentIndex(0);
+    // The unit box is narrow beside the pressure: "mmHg" reads whole a little below the window's font.
+    ui::shrinkFontToFit(pressureUnit);
+}
+
+}  // namespace zv::forms

@@ -1,0 +1,42 @@
+#pragma once
+// The correction runs over the points of a correction data file (PatchData.dat,
+// CrustdriftData.dat): each point is turned into latitude and longitude, shifted by the
+// mesh-grid parameters and written as one line of the report (Gridshift.txt,
+// Crustdrift.txt) and one line of the result list. Window-free: the window deletes the
+// former report, calls a run and shows the list.
+//
+// A run keeps the data file's coordinate system in its own result; the program-wide
+// system of the site is never touched, so a plane block entered after a latitude and
+// longitude run is still written in the site's system.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geodesy/MeshParameterFile.h"
+
+namespace zv::forms::correction_run {
+
+struct RunResult {
+    int system = 0;                        // of the data file's line 3 (0: latitude/longitude)
+    std::vector<std::string> resultList;   // the lines of the result list, as far as the run got
+};
+
+// Revision of survey results: `heights` is nullptr when no height file is named.
+// `progress` (may be empty) is called with the number of each point from 1.
+// A run-time fault raises RuntimeError after the report lines written so far are kept
+// (appended to the report file) and `out` holds the list so far.
+void CorrectRevision(const std::filesystem::path& dataFile, const std::filesystem::path& reportFile,
+                     const mesh_parameters::ParameterFile& coordinates, const mesh_parameters::ParameterFile* heights,
+                     const std::function<void(int)>& progress, RunResult& out);
+
+// Semi-dynamic correction: `direction` 1 reference epoch to current, 2 back; `range` 2
+// leaves the report's heights blank, 3 corrects them too.
+void CorrectSemiDynamic(const std::filesystem::path& dataFile, const std::filesystem::path& reportFile,
+                        const mesh_parameters::ParameterFile& parameters, int direction, int range, RunResult& out);
+
+// The angle text of the reports: degrees and minutes right-aligned in 3, the seconds
+// with 5 decimals in 9 (35°04'23.1846" gives " 35  4 23.18460").
+std::string angleText(double degrees);
+
+}  // namespace zv::forms::correction_run

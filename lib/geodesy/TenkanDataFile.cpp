@@ -1,0 +1,179 @@
+#include "geodesy/TenkanDataFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "site/EntryData.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::forms::tenkan_data {
+
+namespace {
+
+// Kind 1 stands at the margin with 12 blanks; the route kinds open with 8 blanks, a
+// full-width blank and 2 blanks (the same 14 columns).
+std::string bannerOf(bool routeKind, std::string_view title, int gap, std::string_view fileName)
+{
+    std::string s = routeKind ? text::Space(8) + "　" + text::Space(2) : text::Space(12);
+    s += "※※";
+    s += text::Space(2);
+    s += title;
+    s += text::Space(2);
+    s += "※※";
+    s += text::Space(gap);
+    s += "[ ";
+    s += fileName;
+    s += " ]";
+    return s;
+}
+
+struct KindTable {
+    std::string banners[5];
+    KindInfo infos[5];
+    KindTable()
+    {
+        banners[0] = bannerOf(false, "境界点間データ作成", 11, "KyoukaiTenkanData.dat");
+        banners[1] = bannerOf(true, "用地幅杭点間データ作成", 7, "RD_HabakuiTenkanData.dat");
+        banners[2] = bannerOf(true, "条件点間データ作成", 11, "RD_ZyoukenTenkanData.dat");
+        banners[3] = bannerOf(true, "ＩＰ点間データ作成", 11, "RD_IPTenkanData.dat");
+        banners[4] = bannerOf(true, "中心点間データ作成", 11, "AxialineTenkanData.dat");
+        infos[0] = {"境界点間測量 データ作成", "KyoukaiTenkanData.dat", "境界点間データ作成",
+                    "境界点間データ作成 を終了しますか ？", banners[0].c_str()};
+        infos[1] = {"用地幅杭点間測量 データ作成", "RD_HabakuiTenkanData.dat", "用地幅杭点間データ作成",
+                    "用地幅杭点間データ作成 を終了しますか ？", banners[1].c_str()};
+        infos[2] = {"条件点間測量 データ作成", "RD_ZyoukenTenkanData.dat", "条件点間データ作成",
+                    "条件点間データ作成 を終了しますか ？", banners[2].c_str()};
+        infos[3] = {"ＩＰ点間測量 データ作成", "RD_IPTenkanData.dat", "ＩＰ点間データ作成",
+                    "ＩＰ点間データ作成 を終了しますか ？", banners[3].c_str()};
+        infos[4] = {"中心点間測量 データ作成", "AxialineTenkanData.dat", "中心点間データ作成",
+                    "中心点間データ作成 を終了しますか ？", banners[4].c_str()};
+    }
+};
+
+const KindTable& table()
+{
+    static const KindTable t;
+    return t;
+}
+
+using entry::lineNumber;
+using text::trimmed;
+
+// The text after the first `count` characters (not bytes) of a UTF-8 text.
+std::string afterChars(std::string_view s, int count)
+{
+    size_t pos = 0;
+    while (count > 0 && pos < s.size()) {
+        ++pos;
+        while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80) ++pos;
+        --count;
+    }
+    return std::string(s.substr(pos));
+}
+
+double secondItem(const std::string& line)
+{
+    auto reader = text::ItemReader::fromText(line);
+    reader.item();
+    return reader.number();
+}
+
+}  // namespace
+
+const KindInfo* Kind(int kind)
+{
+    if (kind < 1 || kind > 5) return nullptr;
+    return &table().infos[kind - 1];
+}
+
+std::vector<std::string> HeaderLines(int kind, std::string_view workName, std::string_view routeName,
+                                     double meanHeight, double meanGeoid)
+{
+    const KindInfo* info = Kind(kind);
+    if (!info) throw RuntimeError::of(err::InvalidCall);
+    return {
+        info->banner,
+        entry::workNameLine(workName),
+        "路線名 ： " + std::string(routeName),
+        "    平均標高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanHeight, 8, 3) + ",",
+        "平均ｼﾞｵｲﾄﾞ高 =," + calc::fun_Dbl_Format2::Dbl_Format2(meanGeoid, 8, 3) + ",",
+    };
+}
+
+std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view classText, int& number)
+{
+    std::vector<std::string> lines;
+    for (const Row& row : rows) {
+        const std::string name = trimmed(row.name);
+        if (name.empty()) continue;
+        std::string line = lineNumber(number) + ", " + calc::fun_Str_Format::Str_Format(name, 15, 0) + "," +
+                           text::padLeft(row.distance, 10);
+        // A distance of -10 marks one that could not be measured; it and an empty one
+        // carry no class.
+        if (text::Val(row.distance) > 0.0001) {
+            line += ",   ";
+            line += classText;
+        } else {
+            line += ",";
+        }
+        lines.push_back(std::move(line));
+        ++number;
+    }
+    return lines;
+}
+
+std::string EndLine(int number) { return lineNumber(number) + ",,,** DATA END **"; }
+
+Header ReadHeader(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    if (lines.size() < 5) throw RuntimeError::of(err::InputPastEnd);
+    Header h;
+    // "路線名 ： " takes the first six characters of the line.
+    h.routeName = trimmed(afterChars(lines[2], 6));
+    h.meanHeight = secondItem(lines[3]);
+    h.meanGeoid = secondItem(lines[4]);
+    return h;
+}
+
+Data ReadData(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = text::readLines(file);
+    Data d;
+    d.header = ReadHeader(file);
+    for (size_t i = 5; i < lines.size(); ++i) {
+        const std::vector<std::string> items = text::lineItems(lines[i]);
+        auto field = [&items](size_t k) { return k < items.size() ? trimmed(items[k]) : std::string(); };
+        PointRow row{field(1), field(2), field(3)};
+        if (row.name.empty())
+            return d;
+        d.rows.push_back(std::move(row));
+    }
+    // The rows ran out before the end row: the file was cut short or edited by hand.
+    throw RuntimeError::of(err::InputPastEnd);
+}
+
+int CutAtEndRow(const std::filesystem::path& file)
+{
+    const auto found = text::findFile(file.parent_path(), file.filename().string());
+    if (!found)
+        return 0;
+    const std::vector<std::string> lines = text::readLines(*found);
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        // Characters 9 to 22 of the end row; the row number before them is ASCII.
+        if (line.size() >= 22 && line.compare(8, 14, "** DATA END **") == 0)
+            break;
+        kept.push_back(line);
+    }
+    if (kept.size() <= 4) {
+        text::removeFile(*found);
+        return 0;
+    }
+    text::atomicWriteLines(*found, kept);
+    return static_cast<int>(kept.size());
+}
+
+}  // namespace zv::forms::tenkan_data

@@ -1,0 +1,14 @@
+#pragma once
+// "セミ・ダイナミック補正 データ作成": the entry window of the semi-dynamic correction
+// (CrustdriftData.dat, caller code 20). Everything is in CorrectionDataWindow.
+#include "geodesy/forms/CorrectionDataWindow.h"
+
+namespace zv::forms {
+
+class frmCrustdrift_Data : public CorrectionDataWindow {
+    Q_OBJECT
+public:
+    explicit frmCrustdrift_Data(QWidget* parent = nullptr);
+};
+
+}  // namespace zv::forms

@@ -1,0 +1,207 @@
+// The plane-system conversion entry window: the system choices and their origins, the
+// question before the picker, the file it rewrites.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "forms/frmT_TrvLis.h"
+#include "geodesy/forms/frmZoneswitch_Data.h"
+#include "EntryWindowFixture.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::forms {
+namespace {
+
+using ui::Answer;
+using ui::testing::ScopedDialogs;
+
+class ZoneswitchWindowTest : public testing::EntryWindowTest<frmZoneswitch_Data> {
+protected:
+    void SetUp() override {
+        EntryWindowTest::SetUp();
+        site::gs().WorkName = " W ";
+    }
+    // Chooses the list item of system n, as a click in the list does.
+    static void choose(QComboBox* combo, int n) {
+        combo->setCurrentIndex(n - 1);
+        emit combo->activated(n - 1);
+    }
+    std::string text(const QLineEdit* box) const { return box->text().toStdString(); }
+};
+
+TEST_F(ZoneswitchWindowTest, SiteOfSystemNineShowsItsOriginAndNoTarget) {
+    show();
+    EXPECT_EQ(w().caption(), "座標系座標変換 データ作成");
+    EXPECT_EQ(w().Width(), 6225);
+    EXPECT_EQ(w().Height(), 7410);
+    EXPECT_EQ(w().txtSagyou->toPlainText().toStdString(), "W");
+    EXPECT_EQ(text(w().txtArea), "9");
+    EXPECT_EQ(text(w().txtFileName), "Zoneswitch.dat");
+    EXPECT_EQ(w().Combo1->currentText().toStdString(), "9");
+    EXPECT_EQ(text(w().txtB1), " 36° 0′ 0″");
+    EXPECT_EQ(text(w().txtL1), "139°50′ 0″");
+    EXPECT_EQ(w().Combo2->currentText().toStdString(), "");
+    EXPECT_EQ(text(w().txtB2), "");
+    EXPECT_EQ(w().targetSystem(), 0);
+    for (QWidget* box : {w().txtB1, w().txtL1, w().txtB2, w().txtL2, w().txtArea, w().txtFileName})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    ASSERT_EQ(w().Combo1->count(), 19);
+    EXPECT_EQ(w().Combo1->itemText(0).toStdString(), " 1");
+    EXPECT_EQ(w().Combo2->itemText(18).toStdString(), "19");
+    EXPECT_EQ(site::gs().TrvLisCaller, 17);
+    EXPECT_EQ(site::gs().InputRow, 1);
+}
+
+TEST_F(ZoneswitchWindowTest, ChoosingSystemsShowsTheirOrigins) {
+    show();
+    choose(w().Combo1, 1);
+    EXPECT_EQ(w().sourceSystem(), 1);
+    EXPECT_EQ(text(w().txtB1), " 33° 0′ 0″");
+    EXPECT_EQ(text(w().txtL1), "129°30′ 0″");
+    choose(w().Combo2, 13);
+    EXPECT_EQ(w().targetSystem(), 13);
+    EXPECT_EQ(text(w().txtB2), " 44° 0′ 0″");
+    EXPECT_EQ(text(w().txtL2), "144°15′ 0″");
+    // Text typed without choosing an item changes nothing.
+    w().Combo2->setEditText("5");
+    EXPECT_EQ(w().targetSystem(), 13);
+}
+
+TEST_F(ZoneswitchWindowTest, ExampleBlockIsWrittenByteForByte) {
+    show();
+    choose(w().Combo2, 10);
+    type(1, 1, "P1");
+    type(2, 1, "-123.456");
+    type(3, 1, "45.6");
+    w().cmdWrite->click();
+    const std::string expected = text::toCp932(
+        ",         ※※  座標系座標変換 データ作成  ※※           [ Zoneswitch.dat ]\r\n"
+        "作業名 ： W\r\n"
+        "    0, AREA =,  9,   ---→   , 10,\r\n"
+        "    0,\r\n"
+        "    1, P1        ,       -123.456,         45.600,\r\n");
+    EXPECT_EQ(text::readBytes(folder() / "Zoneswitch.dat"), expected);
+    EXPECT_FALSE(w().isLoaded());
+    EXPECT_EQ(trvLisCallers().find(17), nullptr);
+}
+
+TEST_F(ZoneswitchWindowTest, PointsEndAtTheFirstEmptyNameAndASecondWriteReplacesTheFile) {
+    show();
+    type(1, 1, "A");
+    type(1, 2, "B");
+    type(1, 4, "D");
+    w().cmdWrite_Click();
+    auto lines = text::readLines(folder() / "Zoneswitch.dat");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5].substr(0, 17), "    2, B         ");
+
+    show();
+    type(1, 1, "Z");
+    w().cmdWrite_Click();
+    lines = text::readLines(folder() / "Zoneswitch.dat");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "    1, Z         ,               ,               ,");
+}
+
+TEST_F(ZoneswitchWindowTest, LocalSiteWithoutTargetWritesZeroForBoth) {
+    site::gs().AreaNo = 0;
+    show();
+    EXPECT_EQ(w().Combo1->currentText().toStdString(), "0");
+    EXPECT_EQ(text(w().txtB1), "  0° 0′ 0″");
+    EXPECT_EQ(text(w().txtL1), "  0° 0′ 0″");
+    w().cmdWrite_Click();
+    const auto lines = text::readLines(folder() / "Zoneswitch.dat");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "    0, AREA =,  0,   ---→   ,  0,");
+}
+
+TEST_F(ZoneswitchWindowTest, PickerOpensWithoutQuestionOnTheSitesSystem) {
+    writePoints({{1, "T1", 10.5, 20.25, 0, 0}}, 1);
+    show();
+    w().cmdTrvLis->click();   // a box here would fail the test
+    frmT_TrvLis* picker = frmT_TrvLis::current();
+    ASSERT_TRUE(picker && picker->isLoaded());
+    EXPECT_NEAR(picker->Left(), 9300, 15);
+    EXPECT_NEAR(picker->Top(), 1100, 15);
+    EXPECT_FALSE(w().cmdTuika->isEnabled());
+    picker->List1->setCurrentRow(0);
+    picker->List1_Click();
+    EXPECT_EQ(w().SS1->GetText(1, 1), "T1             ");
+    EXPECT_EQ(w().SS1->GetText(2, 1), "10.500");
+    EXPECT_EQ(w().SS1->GetText(3, 1), "20.250");
+    w().cmdWrite_Click();
+    EXPECT_EQ(text::readLines(folder() / "Zoneswitch.dat").at(4), "    1, T1        ,         10.500,         20.250,");
+    EXPECT_FALSE(picker->isLoaded());
+}
+
+TEST_F(ZoneswitchWindowTest, OtherSourceSystemAsksBeforeThePicker) {
+    writePoints({{1, "T1", 0, 0, 0, 0}}, 1);
+    show();
+    choose(w().Combo1, 10);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::No, "座標ファイルより入力",
+                               "現場フォルダの座標系と元座標系が違います。\n\n座標ファイルを使用しますか。？");
+        w().cmdTrvLis_Click();
+        EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Exclamation);
+        EXPECT_EQ(dialogs->records().at(0).buttons, ui::Buttons::YesNo);
+    }
+    EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
+    EXPECT_TRUE(w().cmdTuika->isEnabled());
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes);
+    w().cmdTrvLis_Click();
+    ASSERT_TRUE(frmT_TrvLis::current() && frmT_TrvLis::current()->isLoaded());
+    EXPECT_FALSE(w().cmdTuika->isEnabled());
+}
+
+TEST_F(ZoneswitchWindowTest, RowButtons) {
+    show();
+    type(1, 1, "A");
+    type(1, 2, "B");
+    site::gs().InputRow = 3;
+    w().SS1->SetActiveCell(2, 1);
+    w().cmdTuika->click();
+    EXPECT_EQ(w().SS1->GetText(1, 1), "");
+    EXPECT_EQ(w().SS1->GetText(1, 2), "A");
+    EXPECT_EQ(site::gs().InputRow, 3);
+    EXPECT_EQ(w().SS1->ActiveRow(), 1);
+    EXPECT_EQ(w().SS1->ActiveCol(), 2);
+
+    w().cmdOneClear->click();
+    EXPECT_EQ(w().SS1->GetText(1, 1), "A");
+    EXPECT_EQ(site::gs().InputRow, 2);
+    EXPECT_EQ(w().SS1->ActiveCol(), 1);
+
+    w().cmdAllClear->click();
+    EXPECT_EQ(w().SS1->GetText(1, 1), "");
+    EXPECT_EQ(w().SS1->GetText(1, 2), "");
+    EXPECT_EQ(site::gs().InputRow, 1);
+}
+
+TEST_F(ZoneswitchWindowTest, UnwritableFileShowsTheErrorBoxAndKeepsTheWindow) {
+    show();
+    site::gs().GenbaFolder = (folder() / "gone").string() + "/";
+    type(1, 1, "A");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK);
+    w().cmdWrite_Click();
+    EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
+    EXPECT_TRUE(w().isLoaded());
+    EXPECT_EQ(w().SS1->GetText(1, 1), "A");
+}
+
+}  // namespace
+}  // namespace zv::forms

@@ -1,0 +1,79 @@
+// The correction parameter files: description lines, the "MeshCode" check, the node
+// columns of each kind, the entry limit and damaged value fields.
+#include <gtest/gtest.h>
+
+#include "MeshParameterFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "geodesy/MeshParameterFile.h"
+#include "text/RuntimeError.h"
+
+namespace zv::forms::mesh_parameters {
+namespace {
+
+using zv::testing_support::ParNode;
+using zv::testing_support::parFileBytes;
+using zv::testing_support::putBytes;
+using zv::testing_support::TempFolder;
+
+TEST(MeshParameterFileTest, ReadsDescriptionAndNodesOfEachKind)
+{
+    TempFolder dir;
+    const auto par = dir.path() / "a.par";
+    putBytes(par, parFileBytes({{"53394610", {1, 2, 0.125}}, {"53394620", {-1.5, 0, -0.5}}}));
+    struct Case {
+        Columns columns;
+        double dB, dL, dH;
+    };
+    for (const Case& c : {Case{Columns::Coordinates, -1.5, 0, 0}, Case{Columns::Height, 0, 0, -1.5},
+                          Case{Columns::SemiDynamic, -1.5, 0, -0.5}}) {
+        ParameterFile f;
+        ASSERT_EQ(Read(par, c.columns, 300000, f), ReadStatus::Read);
+        ASSERT_EQ(f.table.count(), 2u);
+        const auto* n = f.table.find("53394620");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->dB, c.dB);
+        EXPECT_EQ(n->dL, c.dL);
+        EXPECT_EQ(n->dH, c.dH);
+        EXPECT_EQ(f.headerLines[1], "Version   1.0.0            test grid");
+        // Split at column 26; the blank description lines add nothing.
+        EXPECT_EQ(f.listItems, (std::vector<std::string>{"Version   1.0.0", "test grid", "Area      test"}));
+    }
+}
+
+TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTable)
+{
+    TempFolder dir;
+    const auto par = dir.path() / "a.par";
+    ParameterFile f;
+    putBytes(par, parFileBytes({{"53394610", {1, 2}}}));
+    ASSERT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::Read);
+
+    putBytes(par, parFileBytes({{"53394611", {1, 2}}}, "meshcode dB dL"));
+    EXPECT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::NotParameterFile);
+    std::vector<ParNode> three(3, ParNode{"53394611", {1, 2}});
+    putBytes(par, parFileBytes(three));
+    EXPECT_EQ(Read(par, Columns::Coordinates, 2, f), ReadStatus::Overflow);
+    EXPECT_EQ(Read(par, Columns::Coordinates, 3, f), ReadStatus::Read);
+    EXPECT_EQ(f.table.count(), 3u);
+
+    // A blank line after the data, or a value that is no number, is a read fault; the
+    // table read before stays whole.
+    putBytes(par, parFileBytes({{"53394612", {1, 2}}}) + "\r\n");
+    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), RuntimeError);
+    putBytes(par, parFileBytes({}) + "53394612   1.0abc   2.0\r\n");
+    EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), RuntimeError);
+    EXPECT_EQ(f.table.count(), 3u);
+    // No data line at all is a file of 0 nodes; no line break after the last is read.
+    putBytes(par, parFileBytes({}));
+    EXPECT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::Read);
+    EXPECT_EQ(f.table.count(), 0u);
+    std::string noBreak = parFileBytes({{"53394612", {1, 2}}});
+    noBreak.resize(noBreak.size() - 2);
+    putBytes(par, noBreak);
+    EXPECT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::Read);
+    EXPECT_EQ(f.table.count(), 1u);
+}
+
+}  // namespace
+}  // namespace zv::forms::mesh_parameters

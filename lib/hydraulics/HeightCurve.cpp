@@ -1,0 +1,119 @@
+#include "hydraulics/HeightCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/fun_Str_Format.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section::curve {
+
+namespace {
+
+std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+
+double finiteExtent(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e15)
+        throw RuntimeError::of(err::Overflow);
+    return v;
+}
+
+text::ItemReader openCurve(const std::filesystem::path& siteFolder, const char* fileName)
+{
+    return text::ItemReader::fromFile(text::sitePath(siteFolder, fileName));
+}
+
+}  // namespace
+
+CurveTable ReadCurveBlock(text::ItemReader& file, int mode)
+{
+    CurveTable t;
+    for (;;) {
+        CurveRow r;
+        if (mode == 0) {
+            r.y = file.number();
+            r.x = file.number();
+        } else {
+            r.x = file.number();
+            const double second = file.number();
+            const double third = file.number();
+            r.y = mode == 1 ? third : second;
+        }
+        r.remark = file.item();
+        if (r.remark.empty() && std::fabs(r.x) + std::fabs(r.y) < 0.0001)
+            break;
+        if (static_cast<int>(t.rows.size()) >= kMaxCurveRows)
+            throw RuntimeError::of(err::Subscript);
+        t.xmin = std::min(t.xmin, r.x);
+        t.xmax = std::max(t.xmax, r.x);
+        t.ymin = std::min(t.ymin, r.y);
+        t.ymax = std::max(t.ymax, r.y);
+        t.rows.push_back(std::move(r));
+    }
+    return t;
+}
+
+double AxisStep(double whole)
+{
+    const int k = static_cast<int>(std::to_string(static_cast<long long>(whole)).size());
+    const double step = std::round(std::pow(10.0, k - 2));
+    return step < 1 ? 1 : step;
+}
+
+CurveScale ScaleCurve(const CurveTable& t)
+{
+    const double xmin = finiteExtent(t.xmin), xmax = finiteExtent(t.xmax);
+    const double ymin = finiteExtent(t.ymin), ymax = finiteExtent(t.ymax);
+    CurveScale s;
+    s.dx = std::max(0.1 * (xmax - xmin), 1.0);
+    s.dy = std::max(0.1 * (ymax - ymin), 1.0);
+    s.spanX = xmax - xmin + s.dx;
+    s.spanY = ymax - ymin + s.dy;
+    s.sx = 8600 / s.spanX;
+    s.sy = 5000 / s.spanY;
+    s.cx = xmin + s.spanX / 2;
+    s.cy = ymin + s.spanY / 2;
+    s.xTop = std::floor(xmax + s.dx);
+    s.yBase = std::floor(ymin);
+    s.yTop = std::floor(ymax + s.dy);
+    s.xStep = AxisStep(s.xTop);
+    s.yStep = AxisStep(s.yTop - s.yBase);
+    s.nx = static_cast<int>(std::floor(s.xTop / s.xStep));
+    s.ny = static_cast<int>(std::floor((s.yTop - s.yBase) / s.yStep));
+    return s;
+}
+
+std::optional<StationCurve> FindStationCurve(const std::filesystem::path& siteFolder, const std::string& wanted)
+{
+    if (text::trimmed(wanted).empty())
+        return std::nullopt;
+    text::ItemReader file = openCurve(siteFolder, kSectionCurveFile);
+    for (;;) {
+        StationCurve c;
+        c.station = file.item();
+        if (text::trimmed(c.station).empty())
+            return std::nullopt;
+        c.table = ReadCurveBlock(file, 0);
+        if (name10(c.station) == name10(wanted)) {
+            c.nextStation = file.eof() ? std::string() : file.item();
+            return c;
+        }
+    }
+}
+
+std::string FirstStation(const std::filesystem::path& siteFolder)
+{
+    text::ItemReader file = openCurve(siteFolder, kSectionCurveFile);
+    return file.eof() ? std::string() : file.item();
+}
+
+CurveTable ReadCurve(const std::filesystem::path& siteFolder, const char* fileName, int mode)
+{
+    text::ItemReader file = openCurve(siteFolder, fileName);
+    return ReadCurveBlock(file, mode);
+}
+
+}  // namespace zv::section::curve

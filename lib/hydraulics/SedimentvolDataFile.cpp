@@ -1,0 +1,119 @@
+#include "hydraulics/SedimentvolDataFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "route/ProfileFiles.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+constexpr int kHeaderLines = 5;
+
+std::string lineError(int line, const std::string& what)
+{
+    return std::string(kSedimentvolDataFile) + " の " + std::to_string(line) + " 行目: " + what;
+}
+
+std::vector<std::string> readDataLines(const std::filesystem::path& siteFolder, size_t atLeast)
+{
+    std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kSedimentvolDataFile));
+    if (lines.size() < atLeast)
+        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> sedimentvolDataHeader(const std::string& workName, const std::string& riverName,
+                                               double previousYearMonth)
+{
+    // A value wider than its five columns is written whole rather than losing its month.
+    const std::string ym = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(previousYearMonth, 30, 2));
+    return {"         ※※  河川堆砂量計算データ作成  ※※     [ SedimentvolData.dat ]",
+            "作業名 ： " + workName,
+            "河川名 ： " + riverName,
+            "前回測量年月=," + text::Space(5 - text::displayWidth(ym)) + ym,
+            "    0, 距離標名     基準標高  最低河床高 平均河床高    断面積"};
+}
+
+std::string formatSedimentvolRow(int number, const SedimentvolCells& cells)
+{
+    std::string row = text::padLeft(std::to_string(number), 5) + ", ";
+    row += calc::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
+    for (const std::string* cell : {&cells.reference, &cells.lowestBed, &cells.meanBed, &cells.area})
+        row += text::padLeft(text::trimmed(*cell), 10) + ",";
+    return row;
+}
+
+void appendSedimentvolData(const std::filesystem::path& siteFolder, const std::string& workName,
+                           const std::string& riverName, double previousYearMonth,
+                           const std::vector<SedimentvolCells>& rows)
+{
+    text::TextWriter file(text::sitePath(siteFolder, kSedimentvolDataFile), text::TextWriter::Mode::Append);
+    for (const std::string& l : sedimentvolDataHeader(workName, riverName, previousYearMonth))
+        file.line(l);
+    int number = 0;
+    for (const SedimentvolCells& r : rows) {
+        if (text::trimmed(r.name).empty())
+            break;
+        file.line(formatSedimentvolRow(++number, r));
+    }
+    file.close();
+}
+
+SedimentvolDataReader::SedimentvolDataReader(const std::filesystem::path& siteFolder)
+    : lines_(readDataLines(siteFolder, kHeaderLines))
+{
+    riverName_ = headerText(lines_[2]);
+    const std::vector<std::string> items = commaItems(lines_[3]);
+    try {
+        previous_ = items.size() < 2 ? 0.0 : site::itemToDouble(items[1]);
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(), lineError(4, "前回測量年月が数値ではありません。"));
+    }
+}
+
+SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
+{
+    while (next_ < lines_.size() && text::trimmed(lines_[next_]).empty())
+        ++next_;
+    if (next_ >= lines_.size())
+        throw RuntimeError(err::InputPastEnd,
+                           lineError(static_cast<int>(next_ + 1), "距離標の行が測点の数より少なくなっています。"));
+    const int line = static_cast<int>(++next_);
+    std::vector<std::string> items = commaItems(lines_[next_ - 1]);
+    if (items.size() == 7 && text::trimmed(items[6]).empty())
+        items.pop_back();
+    if (items.size() != 6)
+        throw RuntimeError(err::TypeMismatch,
+                           lineError(line, "距離標の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+    SedimentvolMarker m;
+    m.line = line;
+    m.name = items[1];
+    try {
+        m.number = site::itemToInt(items[0]);
+        m.reference = site::itemToDouble(items[2]);
+        if (withPrevious) {
+            m.lowestBed = site::itemToDouble(items[3]);
+            m.meanBed = site::itemToDouble(items[4]);
+            m.area = site::itemToDouble(items[5]);
+        }
+    } catch (const RuntimeError& e) {
+        throw RuntimeError(e.number(), lineError(line, "数値のはずの項目が読めません。"));
+    }
+    return m;
+}
+
+std::string readSedimentvolRiverName(const std::filesystem::path& siteFolder)
+{
+    return headerText(readDataLines(siteFolder, 3)[2]);
+}
+
+}  // namespace zv::section

@@ -1,0 +1,117 @@
+#include "hydraulics/VarflowcalcQFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::section::VarflowcalcQFile {
+
+namespace {
+std::string number5(int n)
+{
+    std::string s = std::to_string(n);
+    return std::string(s.size() < 5 ? 5 - s.size() : 0, ' ') + s;
+}
+}  // namespace
+
+std::vector<std::string> headerLines(const std::string& workName)
+{
+    return {std::string(11, ' ') + "※※  不等流 流量データ作成  ※※       [ Varflowcalc_Q.dat ]",
+            "作業名 ： " + workName, "    0, 測点         追加距離      流 量   粗度係数"};
+}
+
+std::string rowLine(int number, const std::string& station, double TD, double Q, double n)
+{
+    using calc::fun_Dbl_Format2::Dbl_Format2;
+    return number5(number) + ", " + calc::fun_Str_Format::Str_Format(station, 10, 0) + "," + Dbl_Format2(TD, 10, 3) +
+           "," + Dbl_Format2(Q, 10, 3) + "," + Dbl_Format2(n, 10, 3) + ",";
+}
+
+std::string endLine(int rows) { return number5(rows == 0 ? 0 : rows + 1) + ",,,,,,,** DATA END **,"; }
+
+Writer::Writer(const std::filesystem::path& siteFolder, std::string workName)
+    : folder_(siteFolder), workName_(std::move(workName))
+{
+}
+
+std::string Writer::rowBytes(const std::vector<Row>& rows, int before) const
+{
+    std::string bytes;
+    if (before == 0 && !rows.empty())
+        for (const std::string& l : headerLines(workName_))
+            bytes += text::toCp932(l) + "\r\n";
+    int number = before;
+    for (const Row& r : rows)
+        bytes += text::toCp932(rowLine(++number, r.station, r.TD, r.Q, r.n)) + "\r\n";
+    return bytes;
+}
+
+void Writer::row(const std::string& station, double TD, double Q, double n) { addRows({{station, TD, Q, n}}); }
+
+void Writer::addRows(const std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return;
+    text::atomicAppend(text::sitePath(folder_, kFileName), rowBytes(rows, rows_));
+    rows_ += static_cast<int>(rows.size());
+}
+
+void Writer::replace(const std::vector<Row>& rows)
+{
+    std::string bytes = rowBytes(rows, 0);
+    bytes += text::toCp932(endLine(static_cast<int>(rows.size()))) + "\r\n";
+    text::atomicWrite(text::sitePath(folder_, kFileName), bytes);
+    rows_ = static_cast<int>(rows.size());
+    ended_ = true;
+}
+
+void Writer::end()
+{
+    if (ended_)
+        return;
+    text::atomicAppend(text::sitePath(folder_, kFileName), text::toCp932(endLine(rows_)) + "\r\n");
+    ended_ = true;
+}
+
+Reader::Reader(const std::filesystem::path& siteFolder)
+{
+    const auto found = text::findFile(siteFolder, kFileName);
+    if (!found)
+        throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + kFileName + ")");
+    lines_ = text::readTextLines(*found);
+    next_ = 3;
+}
+
+Row Reader::next()
+{
+    if (next_ >= lines_.size())
+        throw RuntimeError(err::InputPastEnd, std::string(kFileName) + " の " + std::to_string(lines_.size() + 1) +
+                                                  " 行目: ファイルの終わりを越えて読もうとしました。");
+    const text::LineItems items(lines_[next_], kFileName, next_ + 1);
+    ++next_;
+    Row r;
+    r.station = text::trimmed(items.raw(1));
+    if (r.station.empty())
+        return r;
+    items.require(5);
+    r.TD = items.number(2);
+    r.Q = items.number(3);
+    r.n = items.number(4);
+    return r;
+}
+
+int Reader::countRows()
+{
+    const std::size_t start = next_;
+    int n = 0;
+    while (!next().station.empty())
+        ++n;
+    next_ = start;
+    return n;
+}
+
+}  // namespace zv::section::VarflowcalcQFile

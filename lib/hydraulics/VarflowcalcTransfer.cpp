@@ -1,0 +1,81 @@
+#include "hydraulics/VarflowcalcTransfer.h"
+
+#include <vector>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekkaFile.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section::VarflowcalcTransfer {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fun_Str_Format::Str_Format;
+
+std::filesystem::path existing(const std::filesystem::path& folder, const char* name)
+{
+    const auto found = text::findFile(folder, name);
+    if (!found)
+        throw RuntimeError(err::FileNotFound, std::string("ファイルが見つかりません。 (") + name + ")");
+    return *found;
+}
+
+}  // namespace
+
+std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFolder, int decimals)
+{
+    const std::filesystem::path tablePath = existing(siteFolder, kMarkerTableFile);
+    const std::filesystem::path resultPath = existing(siteFolder, bas_VarflowcalcKeisan::kResultFile);
+    const std::vector<std::string> table = text::readLines(tablePath);
+    const std::vector<std::string> results = text::readLines(resultPath);
+    if (table.size() < 4)
+        throw RuntimeError(err::InputPastEnd, std::string(kMarkerTableFile) + " の " + std::to_string(table.size() + 1) +
+                                                  " 行目: 見出しの行が足りません。");
+    std::vector<std::string> rewritten(table.begin(), table.begin() + 4);
+    std::size_t next = 0;
+    for (std::size_t i = 4; i < table.size(); ++i) {
+        if (text::trimmed(table[i]).empty())
+            continue;
+        const std::vector<std::string> items = commaItems(table[i]);
+        if (items.size() < 15)
+            throw RuntimeError(err::TypeMismatch,
+                               std::string(kMarkerTableFile) + " の " + std::to_string(i + 1) + " 行目: 項目が足りません。");
+        if (next >= results.size())
+            throw RuntimeError(err::InputPastEnd, std::string(bas_VarflowcalcKeisan::kResultFile) + " の " +
+                                                      std::to_string(results.size() + 1) +
+                                                      " 行目: 距離標の数だけ計算結果がありません。");
+        const std::vector<std::string> result = text::lineItems(results[next++]);
+        if (result.size() < 4)
+            throw RuntimeError(err::TypeMismatch, std::string(bas_VarflowcalcKeisan::kResultFile) + " の " +
+                                                      std::to_string(next) + " 行目: 項目が足りません。");
+        const std::string markerName = Str_Format(text::trimmed(items[1]), 10, 0);
+        if (Str_Format(text::trimmed(result[0]), 10, 0) != markerName)
+            return Message{"エラー", "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n" +
+                                         text::Space(3) + text::padLeft(text::trimmed(items[0]), 5) + text::Space(4) +
+                                         markerName + "\n\n転送を中止します。"};
+        MarkerCells cells;
+        cells.name = items[1];
+        for (int k = 0; k < kMarkerNumberCount; ++k)
+            cells.numbers[static_cast<std::size_t>(k)] = items[static_cast<std::size_t>(k + 2)];
+        cells.numbers[8] = Dbl_Format2(calc::sub_Marume::Marume(text::Val(result[1]), decimals), 10, 3);
+        cells.numbers[9] = Dbl_Format2(text::Val(result[2]), 9, 3);
+        cells.numbers[10] = Dbl_Format2(text::Val(result[3]), 9, 6);
+        cells.flag = items[14];
+        rewritten.push_back(formatMarkerRow(static_cast<int>(text::Val(items[0])), cells));
+    }
+    // The old table first, so that a failure leaves it whole beside the table.
+    text::atomicWrite(siteFolder / kOldTableFile, text::readBytes(tablePath));
+    text::atomicWriteLines(tablePath, rewritten);
+    text::removeFile(resultPath);
+    return std::nullopt;
+}
+
+}  // namespace zv::section::VarflowcalcTransfer

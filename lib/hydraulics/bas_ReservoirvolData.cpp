@@ -1,0 +1,165 @@
+#include "hydraulics/bas_ReservoirvolData.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "river/RivsectionKekkaFile.h"
+#include "river/bas_K_DataRead.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section::bas_ReservoirvolData {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fun_Str_Format::Str_Format;
+
+std::string number6(long n) { return Str_Format(std::to_string(n), 6, 1); }
+
+double halfEven(double v) { return std::nearbyint(v); }
+
+std::string lineError(const std::filesystem::path& file, size_t line, const char* what)
+{
+    return file.filename().string() + " の " + std::to_string(line) + " 行目" + what;
+}
+
+}  // namespace
+
+std::optional<RangeRefusal> CheckRange(double start, double end, double pitch, int maxLevels)
+{
+    ListKind kind = kReservoirList;
+    kind.maxLevels = maxLevels;
+    return CheckRange(kind, start, end, pitch);
+}
+
+std::optional<RangeRefusal> CheckRange(const ListKind& kind, double start, double end, double pitch)
+{
+    if (std::fabs(start) < 0.0001 || std::fabs(end) < 0.0001 || start < end)
+        return RangeRefusal{kind.rangeText, false};
+    if (kind.pitchRequired && std::fabs(pitch) < 0.01)
+        return RangeRefusal{"作成ピッチを入力してください。", true};
+    const double count = checkedDiv(start - end, std::fabs(pitch)) + 1;
+    if (count > kind.maxLevels) {
+        const std::string max = std::to_string(kind.maxLevels);
+        return RangeRefusal{"指定水位数 = " + text::plainNumber(halfEven(count)) + kind.countUnit +
+                                "    Over Flow  Max = " + max + "水位\n\n作成ピッチを変更してください。",
+                            true};
+    }
+    return std::nullopt;
+}
+
+std::vector<double> Levels(double start, double end, double pitch)
+{
+    const double p = std::fabs(pitch);
+    if (p == 0)
+        throw RuntimeError::of(err::DivisionByZero);
+    std::vector<double> out;
+    for (double h = start; h >= end; h -= p)
+        out.push_back(h);
+    return out;
+}
+
+namespace {
+
+std::vector<std::string> dataLines(const std::string& titleLine, int remarkWidth, const std::string& workName,
+                                   const std::vector<double>& levels)
+{
+    std::vector<std::string> lines = {titleLine, "作業名 ： " + workName, "     0,    水  位  摘  要"};
+    long n = 0;
+    for (double h : levels)
+        lines.push_back(number6(++n) + "," + Dbl_Format2(h, 10, 3) + "," + std::string(remarkWidth, ' ') + ",");
+    lines.push_back(number6(n + 1) + ",,,,*** DATA END ***");
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> DataLines(const std::string& titleLine, const std::string& workName,
+                                   const std::vector<double>& levels)
+{
+    return dataLines(titleLine, kReservoirList.remarkWidth, workName, levels);
+}
+
+std::vector<std::string> DataLines(const ListKind& kind, const std::string& workName, const std::vector<double>& levels)
+{
+    return dataLines(kind.banner, kind.remarkWidth, workName, levels);
+}
+
+void WriteLevelData(const std::filesystem::path& siteFolder, const std::string& workName,
+                    const std::vector<double>& levels)
+{
+    WriteLevelData(kReservoirList, siteFolder, workName, levels);
+}
+
+void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolder, const std::string& workName,
+                    const std::vector<double>& levels)
+{
+    text::TextWriter out(text::sitePath(siteFolder, kind.file));
+    for (const std::string& l : DataLines(kind, workName, levels))
+        out.line(l);
+    out.close();
+}
+
+LevelData ReadLevelData(const std::filesystem::path& file)
+{
+    // A file saved by another editor may be UTF-8, with any line end.
+    const std::vector<std::string> lines = text::readLines(file);
+    LevelData d;
+    if (lines.size() < 3)
+        throw RuntimeError(err::InputPastEnd, lineError(file, lines.size() + 1, "がありません。"));
+    // The work name follows "作業名 ： " (six characters).
+    {
+        const std::string& l = lines[1];
+        size_t chars = 0, i = 0;
+        while (i < l.size() && chars < 6) {
+            const unsigned char c = static_cast<unsigned char>(l[i]);
+            i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            ++chars;
+        }
+        d.workName = text::trimmed(i < l.size() ? l.substr(i) : std::string());
+    }
+    for (size_t i = 3;; ++i) {
+        if (i >= lines.size())
+            throw RuntimeError(err::InputPastEnd, lineError(file, i + 1, "：データ終了行がありません。"));
+        const std::vector<std::string> items = text::lineItems(lines[i]);
+        const std::string level = items.size() > 1 ? text::trimmed(items[1]) : std::string();
+        if (level.empty())
+            break;
+        double v = 0;
+        try {
+            v = text::Val(level);
+        } catch (const RuntimeError&) {
+            throw RuntimeError(err::TypeMismatch, lineError(file, i + 1, "：水位が数値ではありません。"));
+        }
+        if (level.find_first_not_of("0123456789+-.eEdD ") != std::string::npos)
+            throw RuntimeError(err::TypeMismatch, lineError(file, i + 1, "：水位が数値ではありません。"));
+        d.rows.push_back({v, items.size() > 2 ? text::trimmed(items[2]) : std::string()});
+    }
+    return d;
+}
+
+double LevelSearch::proposedStart() const { return halfEven(highest + 0.5); }
+double LevelSearch::proposedEnd() const { return halfEven(lowest - 0.5) + 1; }
+
+std::optional<LevelSearch> SearchLevels(const std::filesystem::path& siteFolder)
+{
+    if (!text::findFile(siteFolder, kSectionResultFile))
+        return std::nullopt;
+    SectionResultReader results(siteFolder);
+    LevelSearch s;
+    while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
+        if (h->name.empty())
+            break;
+        const bas_K_DataRead::StationPoints st = bas_K_DataRead::K_DataRead(h->name, results);
+        for (const auto& p : st.dXY)
+            s.highest = std::max(s.highest, p[1]);
+        s.lowest = std::min(s.lowest, st.dsaisin);
+    }
+    return s;
+}
+
+}  // namespace zv::section::bas_ReservoirvolData

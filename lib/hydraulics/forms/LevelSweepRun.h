@@ -1,0 +1,38 @@
+#pragma once
+// The run behind the start button of the water-level calculation windows (reservoir
+// capacity, dam sediment): the sections counted, the earlier books removed, the progress
+// shown level by level, and the run's stop or error told.
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+
+#include "hydraulics/LevelSweep.h"
+
+class QLineEdit;
+class QProgressBar;
+
+namespace zv::ui {
+class Form;
+}
+
+namespace zv::forms {
+
+// What a run does with an earlier book it cannot remove.
+enum class StaleBook {
+    Overwrite,   // it goes on: the run replaces the book whole
+    Stop,        // it stops with the file's error
+};
+
+using LevelSweepCalculation = std::function<section::level_sweep::Outcome(
+    const std::filesystem::path& siteFolder, int sections, const std::function<void(int)>& progress)>;
+
+// Without section results on the site, the box that names them. Otherwise the work name
+// of `workName` becomes the site's, the earlier `books` are removed, `bar` runs over the
+// `levelCount` levels (from two on) while `calculate` runs, and the run's box and error
+// are shown. A finished run closes `window` and then says so under `title`; a stopped one
+// leaves it open for another try.
+void runLevelSweep(ui::Form* window, QLineEdit* workName, QProgressBar* bar, int levelCount,
+                   std::initializer_list<const char*> books, StaleBook stale, const char* title,
+                   const LevelSweepCalculation& calculate);
+
+}  // namespace zv::forms

@@ -1,0 +1,51 @@
+#include "parcel/bas_KakutiKensaku.h"
+
+#include <filesystem>
+
+#include "parcel/ParcelFile.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "ui/DialogService.h"
+
+namespace zv::site::bas_KakutiKensaku {
+
+KakutiScan scanParcelFile()
+{
+    KakutiScan scan;
+    const auto file = text::findFile(gs().GenbaFolder, parcel::ParcelFileName);
+    if (!file)
+        return scan;
+
+    auto reader = parcel::ParcelReader::fromFile(*file);
+    parcel::ParcelRecord record;
+    std::string name;
+    while (reader.next(record)) {
+        if (record.tag == "D00") {
+            name = record.text(2);
+            const double routeType = record.number(3);
+            if (routeType == 1)
+                ++scan.counts.closedCount;
+            else if (routeType == 2)
+                ++scan.counts.openCount;
+        } else if (record.tag == "F00") {
+            name = record.text(3);
+            ++scan.counts.routeCount;
+        } else if (record.tag == "B01" && record.number(1) <= 0) {
+            scan.badPoint = true;
+            scan.badName = name;
+            break;
+        }
+    }
+    return scan;
+}
+
+KakutiCounts KakutiKensaku()
+{
+    const KakutiScan scan = scanParcelFile();
+    if (scan.badPoint)
+        ui::MsgBox("Ｄｉｓｋの画地データ " + scan.badName + " 路線に点番０が含まれています。\n\n検索表示を中止します。",
+                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
+    return scan.counts;
+}
+
+}  // namespace zv::site::bas_KakutiKensaku

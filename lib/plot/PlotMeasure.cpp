@@ -1,0 +1,62 @@
+#include "plot/PlotMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/sub_Marume.h"
+#include "text/LegacyText.h"
+
+namespace zv::forms {
+
+std::string plainDecimal(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const int intDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    const int decimals = std::clamp(15 - intDigits, 0, 15);
+    // to_chars keeps the decimal point whatever the process locale says.
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals).ptr;
+    std::string s(buf, end);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string angleText(double degrees, int secondDecimals) {
+    const auto a = calc::sub_HmsCut::HmsCut(degrees, secondDecimals);
+    return std::to_string(a.D) + "°" + std::to_string(a.M) + "′" + plainDecimal(a.S) + "″";
+}
+
+DistanceTexts measureSegment(double dX, double dY, int decimals, const std::string& totalText) {
+    const auto g = calc::sub_Gyaku::Gyaku(dX, dY);
+    DistanceTexts t;
+    t.totalValue = text::Val(totalText) + g.S;
+    t.angle = angleText(g.T, decimals - 3);
+    t.distance = calc::fun_Dbl_Format2::Dbl_Format2(g.S, 11, decimals);
+    t.total = calc::fun_Dbl_Format2::Dbl_Format2(t.totalValue, 11, decimals);
+    return t;
+}
+
+std::string polygonAreaText(const std::vector<PlotCoord>& corners, int decimals) {
+    const size_t n = corners.size();
+    std::vector<PlotCoord> r;
+    r.reserve(n);
+    for (const auto& c : corners)
+        r.push_back({calc::sub_Marume::Marume(c.X, decimals), calc::sub_Marume::Marume(c.Y, decimals)});
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const PlotCoord& before = r[(i + n - 1) % n];
+        const PlotCoord& after = r[(i + 1) % n];
+        sum += r[i].X * (before.Y - after.Y);
+    }
+    const double area = calc::sub_Marume::Marume(std::abs(sum) / 2, 7);
+    return " " + plainDecimal(area) + "㎡";
+}
+
+}  // namespace zv::forms

@@ -1,0 +1,43 @@
+#include "plot/PlotWindowParts.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/PictureBox.h"
+
+namespace zv::forms {
+
+QToolButton* plotToolButton(QWidget* bar, const char* name, const char* glyph, const char* tip, int left)
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(name);
+    b->setText(ui::qs(glyph));
+    b->setToolTip(ui::qs(tip));
+    ui::placeTwips(b, {left, 15, 435, 390});
+    return b;
+}
+
+ui::PictureBox* makePlotPicture(QWidget* form, int height)
+{
+    ui::PictureBox* picture = ui::makePicture(form, "Picture1", {0, 430, 9000, height});
+    picture->setBackColor(ui::vbWhite);
+    picture->setForeColor(ui::vbBlue);
+    picture->setFontName("ＭＳ Ｐゴシック");
+    picture->setFontSize(8.25);
+    return picture;
+}
+
+void makeCoordinateReadouts(QWidget* form, int top, int secondTop, QLabel*& x, QLabel*& y)
+{
+    x = ui::makeLabel(form, "lbl_X", "", {120, top, 1800, 255});
+    y = ui::makeLabel(form, "lbl_Y", "", {120, secondTop, 1800, 255});
+    for (QLabel* l : {x, y}) {
+        ui::setForeColor(l, ui::vbBlue);
+        l->setFont(ui::designFont("ＭＳ ゴシック", 9.75));
+    }
+}
+
+}  // namespace zv::forms

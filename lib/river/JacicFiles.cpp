@@ -1,0 +1,346 @@
+#include "river/JacicFiles.h"
+
+#include <initializer_list>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "route/ProfileFiles.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::section::jacic {
+
+namespace {
+
+// Wide enough for any value below 2^31 with three decimals and its sign.
+constexpr int kJacicAmpleWidth = 24;
+
+std::string jacicJoin(std::initializer_list<std::string> items)
+{
+    std::string line;
+    bool first = true;
+    for (const std::string& item : items) {
+        if (!first)
+            line += ',';
+        line += item;
+        first = false;
+    }
+    return line;
+}
+
+std::string jacicLeftTrimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+const double& structureAt(const RiverStructure& s, int index) { return s.values[static_cast<std::size_t>(index)]; }
+
+}  // namespace
+
+std::string measuredValue(double value, int width)
+{
+    return jacicLeftTrimmed(calc::fun_Dbl_Format2::Dbl_Format2(value, width, 3));
+}
+
+std::string structureValue(double value)
+{
+    return text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(value, kJacicAmpleWidth, 3));
+}
+
+std::string pierCount(double value) { return text::plainNumber(value); }
+
+std::string CompactDate(std::string_view date)
+{
+    const std::string d(date);
+    return characters(d, 1, 4) + characters(d, 6, 2) + characters(d, 9, 2);
+}
+
+bool isPlainItem(std::string_view text) { return text.find_first_of(",\"") == std::string_view::npos; }
+
+std::string baseFileFirstLine(const RiverNames& names) { return jacicJoin({names.code, names.waterSystem, names.river}); }
+
+std::string bankFileFirstLine(const RiverNames& names, bool leftBank)
+{
+    return jacicJoin({names.code, names.waterSystem, names.river, leftBank ? "左岸" : "右岸"});
+}
+
+std::string WriteBaseRow(const BaseRow& r)
+{
+    return jacicJoin({r.station, measuredValue(r.distance), measuredValue(r.leftPile), measuredValue(r.rightPile),
+                 measuredValue(r.leftLevee), measuredValue(r.rightLevee), measuredValue(r.lowestBed),
+                 measuredValue(r.meanBed), CompactDate(r.surveyDate), measuredValue(r.leftBankAdded, 12),
+                 measuredValue(r.rightBankAdded, 12), measuredValue(r.planHighWater)});
+}
+
+std::string WriteSectionHeader(const SectionHeader& h)
+{
+    return jacicJoin({h.station, measuredValue(h.distance), measuredValue(h.leftPile), measuredValue(h.rightPile),
+                 measuredValue(h.leftWaterEdge), measuredValue(h.rightWaterEdge), std::to_string(h.pointCount),
+                 measuredValue(h.leftLeveeToe), measuredValue(h.leftInland), measuredValue(h.rightLeveeToe),
+                 measuredValue(h.rightInland), std::to_string(h.structureFlag), CompactDate(h.surveyDate),
+                 h.names.code, h.names.waterSystem, h.names.river});
+}
+
+std::string WriteSectionPoint(std::string_view code, double distance, double height)
+{
+    return jacicJoin({text::trimmed(code), measuredValue(distance), measuredValue(height)});
+}
+
+std::string structureSectionRow(const std::string& station, const RiverStructure& s)
+{
+    switch (s.kind) {
+    case Bridge:   // pier width, piers
+        return jacicJoin({station, structureValue(structureAt(s, 2)), pierCount(structureAt(s, 3))});
+    case Weir:     // weir height, crest height, weir width, upstream and downstream slopes
+        return jacicJoin({station, structureValue(structureAt(s, 5)), structureValue(structureAt(s, 0)), structureValue(structureAt(s, 2)),
+                     structureValue(structureAt(s, 3)), structureValue(structureAt(s, 4))});
+    case DropStructure:   // drop, width
+        return jacicJoin({station, structureValue(structureAt(s, 2)), structureValue(structureAt(s, 1))});
+    case SubmersibleBridge:   // pier width, pier height, girder depth, girder length, piers
+        return jacicJoin({station, structureValue(structureAt(s, 4)), structureValue(structureAt(s, 5)), structureValue(structureAt(s, 0)),
+                     structureValue(structureAt(s, 1)), pierCount(structureAt(s, 6))});
+    default:
+        return {};
+    }
+}
+
+std::string structureBankRow(const std::string& station, const RiverStructure& s, bool leftBank)
+{
+    double height = 0;
+    switch (s.kind) {
+    case Bridge: height = structureAt(s, leftBank ? 0 : 1); break;
+    case Weir: height = structureAt(s, 0); break;
+    case DropStructure: height = structureAt(s, 0); break;
+    case SubmersibleBridge: height = structureAt(s, leftBank ? 2 : 3); break;
+    default: return {};
+    }
+    const std::string& marker = leftBank ? s.leftMarker : s.rightMarker;
+    const double distance = leftBank ? s.leftDistance : s.rightDistance;
+    return jacicJoin({station, text::trimmed(marker), structureValue(distance), structureValue(height)});
+}
+
+namespace {
+
+constexpr std::size_t kMaxJacicLineBytes = 65536;
+
+// The lines of a JACIC file from another system (UTF-8 or CP932, any line ends), each
+// checked to be text.
+std::vector<std::string> jacicFileLines(const std::filesystem::path& file)
+{
+    return text::readTextLines(file, kMaxJacicLineBytes);
+}
+
+std::vector<std::string> jacicItems(std::string_view line)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        items.push_back(text::trimmed(std::string(line.substr(start, comma == std::string_view::npos ? line.size() - start : comma - start))));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return items;
+}
+
+// A row of a JACIC file holds every item of its layout, empty or not: a row with fewer
+// was cut short, and reading its missing items as 0 would invent heights.
+void requireItems(const std::vector<std::string>& items, std::size_t count)
+{
+    if (items.size() < count)
+        throw RuntimeError(err::InputPastEnd, "項目が " + std::to_string(count) + " 個のはずが " +
+                                                  std::to_string(items.size()) + " 個です。");
+}
+
+const std::string& jacicItem(const std::vector<std::string>& items, std::size_t index)
+{
+    static const std::string none;
+    return index < items.size() ? items[index] : none;
+}
+
+double jacicNumber(const std::vector<std::string>& items, std::size_t index)
+{
+    const std::string& item = jacicItem(items, index);
+    if (text::spellsNonFinite(item))
+        throw RuntimeError(err::TypeMismatch, "数値のはずの項目が読めません。");
+    return site::itemToDouble(item);
+}
+
+// yyyymmdd as yyyy.mm.dd; another text as it stands.
+std::string jacicDate(const std::string& item)
+{
+    if (item.size() == 8 && item.find_first_not_of("0123456789") == std::string::npos)
+        return item.substr(0, 4) + "." + item.substr(4, 2) + "." + item.substr(6, 2);
+    return item;
+}
+
+bool blankLine(const std::string& line) { return text::trimmed(line).empty(); }
+
+RuntimeError jacicLineError(const std::filesystem::path& file, std::size_t line, const RuntimeError& e)
+{
+    const std::string why = e.number() == err::TypeMismatch || e.number() == err::Overflow
+                                ? std::string("数値のはずの項目が読めません。")
+                                : std::string(e.description());
+    return text::badLine(file.filename().string(), line, why);
+}
+
+SectionHeader parseSectionHeader(const std::vector<std::string>& items)
+{
+    requireItems(items, 16);
+    SectionHeader h;
+    h.station = jacicItem(items, 0);
+    h.distance = jacicNumber(items, 1);
+    h.leftPile = jacicNumber(items, 2);
+    h.rightPile = jacicNumber(items, 3);
+    h.leftWaterEdge = jacicNumber(items, 4);
+    h.rightWaterEdge = jacicNumber(items, 5);
+    h.pointCount = site::itemToInt(jacicItem(items, 6));
+    h.leftLeveeToe = jacicNumber(items, 7);
+    h.leftInland = jacicNumber(items, 8);
+    h.rightLeveeToe = jacicNumber(items, 9);
+    h.rightInland = jacicNumber(items, 10);
+    h.structureFlag = site::itemToInt(jacicItem(items, 11));
+    h.surveyDate = jacicDate(jacicItem(items, 12));
+    return h;
+}
+
+}  // namespace
+
+BaseRow ParseBaseRow(std::string_view line)
+{
+    const std::vector<std::string> items = jacicItems(line);
+    if (items.size() > 12)
+        throw RuntimeError(err::Subscript, "項目が 12 より多くあります。");
+    requireItems(items, 12);
+    BaseRow r;
+    r.station = jacicItem(items, 0);
+    r.distance = jacicNumber(items, 1);
+    r.leftPile = jacicNumber(items, 2);
+    r.rightPile = jacicNumber(items, 3);
+    r.leftLevee = jacicNumber(items, 4);
+    r.rightLevee = jacicNumber(items, 5);
+    r.lowestBed = jacicNumber(items, 6);
+    r.meanBed = jacicNumber(items, 7);
+    r.surveyDate = jacicDate(jacicItem(items, 8));
+    r.leftBankAdded = jacicNumber(items, 9);
+    r.rightBankAdded = jacicNumber(items, 10);
+    r.planHighWater = jacicNumber(items, 11);
+    return r;
+}
+
+BaseFile readBaseFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    BaseFile base;
+    if (lines.empty())
+        return base;
+    const std::vector<std::string> first = jacicItems(lines[0]);
+    base.names.code = jacicItem(first, 0);
+    base.names.waterSystem = jacicItem(first, 1);
+    base.names.river = jacicItem(first, 2);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (blankLine(lines[i]))
+            continue;
+        try {
+            base.rows.push_back(ParseBaseRow(lines[i]));
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, i + 1, e);
+        }
+    }
+    return base;
+}
+
+std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    std::vector<SectionStation> stations;
+    std::size_t at = 0;
+    const auto past = [&](std::size_t line, const std::string& station) {
+        return text::badLine(file.filename().string(), line, "測点 「" + station + "」 の途中でファイルが終わっています。");
+    };
+    while (at < lines.size()) {
+        if (blankLine(lines[at])) {
+            ++at;
+            continue;
+        }
+        SectionStation s;
+        try {
+            s.header = parseSectionHeader(jacicItems(lines[at]));
+            if (s.header.pointCount < 0 || s.header.pointCount > kMaxSectionPoints)
+                throw RuntimeError(err::Subscript, "点の数は 0 から " + std::to_string(kMaxSectionPoints) + " までです。");
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, at + 1, e);
+        }
+        ++at;
+        for (int p = 0; p < s.header.pointCount; ++p, ++at) {
+            if (at >= lines.size())
+                throw past(at + 1, s.header.station);
+            const std::vector<std::string> items = jacicItems(lines[at]);
+            try {
+                requireItems(items, 3);
+                SectionPointRow point;
+                point.code = jacicItem(items, 0);
+                // The code is a number in these files; a name there means the rows are out of step.
+                if (point.code.empty() || point.code.find_first_not_of("0123456789") != std::string::npos)
+                    throw RuntimeError(err::TypeMismatch, "");
+                site::itemToInt(point.code);   // a code beyond any point code is refused as well
+                point.distance = jacicNumber(items, 1);
+                point.height = jacicNumber(items, 2);
+                s.points.push_back(std::move(point));
+            } catch (const RuntimeError& e) {
+                throw jacicLineError(file, at + 1, e);
+            }
+        }
+        if (s.header.structureFlag != 0) {
+            if (at >= lines.size())
+                throw past(at + 1, s.header.station);
+            ++at;
+        }
+        stations.push_back(std::move(s));
+    }
+    return stations;
+}
+
+std::vector<BankRow> readBankFile(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    std::vector<BankRow> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (blankLine(lines[i]))
+            continue;
+        const std::vector<std::string> items = jacicItems(lines[i]);
+        try {
+            // Four items a row: with more or fewer the halves of the two banks would pair
+            // the wrong structures.
+            if (items.size() != 4)
+                throw RuntimeError(err::Subscript, "項目が 4 つではありません。");
+            BankRow r;
+            r.structure = items[0];
+            r.marker = items[1];
+            r.distance = jacicNumber(items, 2);
+            r.height = jacicNumber(items, 3);
+            rows.push_back(std::move(r));
+        } catch (const RuntimeError& e) {
+            throw jacicLineError(file, i + 1, e);
+        }
+    }
+    return rows;
+}
+
+std::string firstItem(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    return lines.empty() ? std::string() : jacicItem(jacicItems(lines[0]), 0);
+}
+
+std::string baseFirstStation(const std::filesystem::path& file)
+{
+    const std::vector<std::string> lines = jacicFileLines(file);
+    return lines.size() < 2 ? std::string() : jacicItem(jacicItems(lines[1]), 0);
+}
+
+}  // namespace zv::section::jacic

@@ -1,0 +1,105 @@
+#include "river/KyorihyoFile.h"
+
+#include "calc/fun_Str_Format.h"
+#include "route/ProfileFiles.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+// Widths of the twelve number fields, in row order.
+constexpr std::array<int, kMarkerNumberCount> kWidths = {12, 12, 8, 8, 8, 12, 12, 10, 10, 9, 9, 10};
+
+std::string lineError(int line, const std::string& what)
+{
+    return std::string(kMarkerTableFile) + " の " + std::to_string(line) + " 行目: " + what;
+}
+
+}  // namespace
+
+std::vector<std::string> markerTableHeader(const std::string& workName, const std::string& riverName)
+{
+    return {"         ※※  河川測量 距離標データ作成  ※※            [ K_KyorihyoData.dat ]",
+            "作業名 ： " + text::trimmed(workName), "河川名 ： " + text::trimmed(riverName),
+            "    0, 距離標名  ,流心追加距離,左岸横断距離,左岸杭高,右岸杭高,杭間距離,左岸追加距離,右岸追加距離,"
+            "計画築堤高,計画高水位, 高水流量, 粗度係数,計画河床高,ﾌﾗｸﾞ,"};
+}
+
+std::string formatMarkerRow(int number, const MarkerCells& cells)
+{
+    std::string row = text::padLeft(std::to_string(number), 5) + ", ";
+    row += calc::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
+    for (size_t i = 0; i < kWidths.size(); ++i) {
+        const std::string cell = text::trimmed(cells.numbers[i]);
+        // The planned embankment height is fitted like a text; the others keep their
+        // first characters when too long.
+        row += (i == 7 ? calc::fun_Str_Format::Str_Format(cell, kWidths[i], 1) : text::padLeft(cell, kWidths[i])) + ",";
+    }
+    int16_t flag = 0;
+    try {
+        flag = text::CInt(text::Val(cells.flag));
+    } catch (const RuntimeError&) {
+        flag = 0;   // a cell too large for a flag is not a flag
+    }
+    row += text::padLeft(std::to_string(flag), 4) + ",";
+    return row;
+}
+
+void writeMarkerTable(const std::filesystem::path& siteFolder, const std::string& workName,
+                      const std::string& riverName, const std::vector<MarkerCells>& rows)
+{
+    std::vector<std::string> lines = markerTableHeader(workName, riverName);
+    int number = 0;
+    for (const MarkerCells& cells : rows)
+        lines.push_back(formatMarkerRow(++number, cells));
+    text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), lines);
+}
+
+std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kMarkerTableFile));
+    if (lines.size() < 3)
+        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    return text::trimmed(characters(lines[2], 7, 1 << 20));
+}
+
+std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kMarkerTableFile));
+    if (lines.size() < 4)
+        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    std::vector<MarkerRow> rows;
+    for (size_t at = 4; at < lines.size(); ++at) {
+        const int line = static_cast<int>(at + 1);
+        if (text::trimmed(lines[at]).empty())
+            continue;
+        const std::vector<std::string> items = commaItems(lines[at]);
+        if (items.size() != 16)
+            throw RuntimeError(err::TypeMismatch,
+                               lineError(line, "距離標の行は 16 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+        MarkerRow r;
+        r.line = line;
+        try {
+            r.number = site::itemToInt(items[0]);
+            r.name = text::trimmed(items[1]);
+            double* fields[] = {&r.ThalwegTD, &r.LeftCrossDist, &r.LeftPileHeight, &r.RightPileHeight, &r.PileSpacing,
+                                &r.LeftBankTD, &r.RightBankTD, &r.PlanLeveeHeight, &r.PlanHWL, &r.PlanDischarge,
+                                &r.Roughness, &r.PlanBed};
+            for (size_t i = 0; i < std::size(fields); ++i)
+                *fields[i] = site::itemToDouble(items[2 + i]);
+            r.flag = site::itemToInt(items[14]);
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(e.number(), lineError(line, "数値のはずの項目が読めません。"));
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+}  // namespace zv::section

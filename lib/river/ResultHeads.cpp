@@ -1,0 +1,97 @@
+#include "river/ResultHeads.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "river/RivsectionKekkaFile.h"
+#include "route/RoadsectionResults.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::section {
+
+namespace {
+
+std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, std::string_view name)
+{
+    const auto file = text::findFile(siteFolder, name);
+    if (!file)
+        return std::nullopt;
+    auto reader = text::ItemReader::fromFile(*file);
+    return reader.item();
+}
+
+}  // namespace
+
+std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
+{
+    if (!text::findFile(siteFolder, kSectionResultFile))
+        return std::nullopt;
+    return SectionResultReader(siteFolder).riverName();
+}
+
+std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
+{
+    return firstItem(siteFolder, kRiverProfileFile);
+}
+
+std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder)
+{
+    return firstItem(siteFolder, "RoadprofileKekka.sav");
+}
+
+std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder)
+{
+    return readRoadsectionRouteItem(siteFolder);
+}
+
+std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder)
+{
+    constexpr const char* kFile = kRiverProfileFile;
+    const auto file = text::findFile(siteFolder, kFile);
+    if (!file)
+        throw RuntimeError(err::FileNotFound, std::string(kFile) + " がありません。");
+    const auto lines = text::readLines(*file);
+    std::vector<RiverProfileRow> rows;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (text::trimmed(lines[i]).empty())
+            continue;
+        const auto items = commaItems(lines[i]);
+        const auto where = [&] { return std::string(kFile) + " " + std::to_string(i + 1) + " 行目："; };
+        if (items.size() < 10)
+            throw RuntimeError(err::InputPastEnd, where() + "項目が足りません。");
+        for (size_t c = 2; c < items.size() && c <= 13; ++c)
+            if ((c == 2 || c >= 5) && text::spellsNonFinite(items[c]))
+                throw RuntimeError(err::TypeMismatch, where() + "「" + text::trimmed(items[c]) + "」は数値ではありません。");
+        RiverProfileRow row{text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9]),
+                            text::trimmed(items[2]).empty(), {}};
+        for (size_t c = 5; c <= 13 && c < items.size(); ++c)
+            row.lines[c - 5] = text::Val(items[c]);
+        for (size_t c = 1; c <= 15 && c < items.size(); ++c)
+            row.columns[c + 1] = text::Val(items[c]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string riverProfileRow(const RiverProfileValues& row)
+{
+    std::string line = calc::fun_Str_Format::Str_Format(row.marker, 10, 0) + ",";
+    for (int i = 0; i < 15; ++i)
+        line += calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], i >= 1 && i <= 3 ? 10 : 8, 3) + ",";
+    return line;
+}
+
+void writeRiverProfile(const std::filesystem::path& siteFolder, const std::string& riverLine,
+                       const std::vector<RiverProfileValues>& rows)
+{
+    text::TextWriter out(text::sitePath(siteFolder, kRiverProfileFile));
+    out.line(riverLine);
+    out.line(kRiverProfileHeading);
+    for (const RiverProfileValues& row : rows)
+        out.line(riverProfileRow(row));
+    out.close();
+}
+
+}  // namespace zv::section

@@ -1,0 +1,191 @@
+#include "river/RiverStructureFile.h"
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "route/ProfileFiles.h"
+#include "river/RivsectionKekkaFile.h"
+#include "site/ItemParsing.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::section {
+
+namespace {
+
+constexpr const char* kStructureHeadingCommon = ",ﾌﾗｸﾞ,構造物名        ,左岸距離標,～の距離,右岸距離標,～の距離,";
+// A line longer than this is not a line of this file.
+constexpr std::size_t kMaxStructureLineBytes = 4096;
+
+// "    1": the number with the sign blank of a non-negative number, right-aligned in five.
+std::string structureRowNumber(int rowNo)
+{
+    const std::string digits = rowNo < 0 ? std::to_string(rowNo) : " " + std::to_string(rowNo);
+    return text::padLeft(digits, 5);
+}
+
+// A value in 8 columns with 3 decimals; a wider text stays whole.
+std::string structureValue8(double value)
+{
+    const std::string whole = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(value, 24, 3));
+    return whole.size() >= 8 ? whole : text::Space(8 - static_cast<int>(whole.size())) + whole;
+}
+
+// A number of piers: the whole number (halves to even) with its sign blank, in 8 columns.
+std::string structurePierCount8(double value)
+{
+    const int32_t n = text::CLng(value);
+    return text::padLeft(n < 0 ? std::to_string(n) : " " + std::to_string(n), 8);
+}
+
+// A marker field: fitted to 10 columns, then padded to 10 characters (a name of
+// double-width characters so takes more than 10 columns).
+std::string structureMarkerField(const std::string& typed)
+{
+    std::string field = calc::fun_Str_Format::Str_Format(typed, 10, 0);
+    int chars = 0;
+    for (unsigned char c : field)
+        if ((c & 0xC0) != 0x80)
+            ++chars;
+    if (chars < 10)
+        field += text::Space(10 - chars);
+    return field;
+}
+
+std::string structureLineError(std::size_t line, const std::string& what)
+{
+    return std::string(kRiverStructureFile) + " の " + std::to_string(line) + " 行目: " + what;
+}
+
+// The file's lines (CP932, or UTF-8 from another tool; any line end), each checked to be text.
+std::vector<std::string> structureFileLines(const std::filesystem::path& siteFolder)
+{
+    try {
+        return text::readTextLines(text::sitePath(siteFolder, kRiverStructureFile), kMaxStructureLineBytes);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::FileNotFound)
+            throw;
+        throw RuntimeError(err::FileNotFound, std::string("河川構造物属性データ ") + kRiverStructureFile + " がありません。");
+    }
+}
+
+}  // namespace
+
+int structureValueCount(int kind)
+{
+    switch (kind) {
+    case Bridge: return 4;
+    case Weir: return 6;
+    case DropStructure: return 3;
+    case SubmersibleBridge: return 7;
+    default: return 0;
+    }
+}
+
+int pierCountIndex(int kind)
+{
+    if (kind == Bridge)
+        return 3;
+    if (kind == SubmersibleBridge)
+        return 6;
+    return -1;
+}
+
+std::vector<std::string> riverStructureBanner(const std::string& workName, const std::string& riverName)
+{
+    return {"       ※※  JACIC_Format 河川構造物属性データ作成  ※※     [ J_KouzoubutuData.dat ]",
+            "作業名 ： " + workName, "河川名 ： " + riverName, "    0,"};
+}
+
+std::string riverStructureHeading(int rowNo, int kind)
+{
+    std::string line = structureRowNumber(rowNo) + kStructureHeadingCommon;
+    switch (kind) {
+    case Bridge: line += "左岸敷高,右岸敷高,  橋脚幅,  橋脚数,"; break;
+    case Weir: line += "堰天端高,堰天端幅,  堰  幅,上流勾配,下流勾配,  堰  高,"; break;
+    case DropStructure: line += "  天端高,  天端幅,  落  差,"; break;
+    case SubmersibleBridge: line += "  桁  厚,  桁  長,左岸敷高,右岸敷高,  橋脚幅,  橋脚高,  橋脚数,"; break;
+    default: break;
+    }
+    return line;
+}
+
+std::string riverStructureDataLine(int rowNo, const RiverStructure& s)
+{
+    std::string line = structureRowNumber(rowNo) + ",  " + std::to_string(s.kind) + " ,";
+    line += calc::fun_Str_Format::Str_Format(text::trimmed(s.name), 16, 0) + ",";
+    line += structureMarkerField(s.leftMarker) + "," + structureValue8(s.leftDistance) + ",";
+    line += structureMarkerField(s.rightMarker) + "," + structureValue8(s.rightDistance) + ",";
+    const int piers = pierCountIndex(s.kind);
+    for (int i = 0; i < structureValueCount(s.kind); ++i) {
+        const double v = s.values[static_cast<std::size_t>(i)];
+        line += (i == piers ? structurePierCount8(v) : structureValue8(v)) + ",";
+    }
+    return line;
+}
+
+int appendRiverStructure(const std::filesystem::path& siteFolder, const std::vector<std::string>& banner, int rowNo,
+                         const RiverStructure& s)
+{
+    std::string bytes;
+    for (const std::string& line : banner)
+        bytes += text::toCp932(line) + "\r\n";
+    bytes += text::toCp932(riverStructureHeading(rowNo + 1, s.kind)) + "\r\n";
+    bytes += text::toCp932(riverStructureDataLine(rowNo + 2, s)) + "\r\n";
+    text::atomicAppend(text::sitePath(siteFolder, kRiverStructureFile), bytes);
+    return rowNo + 2;
+}
+
+std::string readRiverStructureRiverName(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = structureFileLines(siteFolder);
+    if (lines.size() < 3)
+        return {};
+    return text::trimmed(characters(lines[2], 7, 1 << 20));
+}
+
+std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& siteFolder)
+{
+    std::vector<std::string> lines = structureFileLines(siteFolder);
+    while (!lines.empty() && text::trimmed(lines.back()).empty())
+        lines.pop_back();
+    if (lines.size() < 4)
+        throw RuntimeError(err::InputPastEnd, structureLineError(lines.size() + 1, "見出しの行が足りません。"));
+    std::vector<RiverStructure> structures;
+    for (std::size_t at = 4; at < lines.size(); at += 2) {
+        const std::size_t line = at + 2;   // the data line, from 1
+        if (at + 1 >= lines.size())
+            throw RuntimeError(err::InputPastEnd, structureLineError(line, "構造物のデータ行がありません。"));
+        if (static_cast<int>(structures.size()) >= kMaxRiverStructures)
+            throw RuntimeError(err::Subscript, structureLineError(line, "構造物は " + std::to_string(kMaxRiverStructures) +
+                                                                   " 件までです。"));
+        const std::vector<std::string> items = commaItems(lines[at + 1]);
+        RiverStructure s;
+        s.line = static_cast<int>(line);
+        try {
+            if (items.size() < 7)
+                throw RuntimeError(err::InputPastEnd, "");
+            s.kind = site::itemToInt(items[1]);
+            const int count = structureValueCount(s.kind);
+            if (items.size() < 7 + static_cast<std::size_t>(count))
+                throw RuntimeError(err::InputPastEnd, "");
+            s.name = text::trimmed(items[2]);
+            s.leftMarker = text::trimmed(items[3]);
+            s.leftDistance = site::itemToDouble(items[4]);
+            s.rightMarker = text::trimmed(items[5]);
+            s.rightDistance = site::itemToDouble(items[6]);
+            for (int i = 0; i < count; ++i)
+                s.values[static_cast<std::size_t>(i)] = site::itemToDouble(items[7 + static_cast<std::size_t>(i)]);
+        } catch (const RuntimeError& e) {
+            throw RuntimeError(e.number(), structureLineError(line, e.number() == err::InputPastEnd
+                                                               ? "項目が足りません。"
+                                                               : "数値のはずの項目が読めません。"));
+        }
+        structures.push_back(std::move(s));
+    }
+    return structures;
+}
+
+}  // namespace zv::section

@@ -1,0 +1,112 @@
+#include "river/RouteToRiverBed.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "river/KyorihyoFile.h"
+#include "river/RivsectionKekka.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+std::string stationName(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+
+std::string number(double value, int width, int decimals) { return text::trimmed(Dbl_Format2(value, width, decimals)); }
+
+}  // namespace
+
+std::vector<RiverSectionPoint> riverSectionPoints(const RoadsectionStation& station)
+{
+    std::vector<RiverSectionPoint> list;
+    const auto add = [&](int code, double distance, double height) {
+        if (static_cast<int>(list.size()) >= kRiverSectionSlots)
+            throw RuntimeError(err::Subscript, "横断測点 " + station.name + " の点が " +
+                                                   std::to_string(kRiverSectionSlots - 1) + " 点を超えています。");
+        list.push_back({code, distance, height});
+    };
+    for (const RoadsectionPoint& p : station.points) {
+        add(list.empty() ? 63 : 0, p.offset, p.ground);
+        // The bounds are strict: a point exactly 0.0001 from the centre is neither.
+        if (std::fabs(p.offset) < 0.0001) {
+            list.back().code = 2;
+            add(1, p.offset, station.pileHead);
+        } else if (std::fabs(p.offset) > 0.0001 && std::fabs(p.second) > 0.0001) {
+            list.back().code = 2;
+            add(53, p.offset, p.second);
+        }
+    }
+    if (!list.empty())
+        list.back().code = 63;
+    add(99, 0, 0);
+    return list;
+}
+
+std::string riverStationHeaderLine(std::string_view name, double addedDistance, double pileHead)
+{
+    return stationName(name) + "   ," + Dbl_Format2(addedDistance, 10, 3) + "," + Dbl_Format2(pileHead, 9, 3) + ",,,";
+}
+
+std::string riverSectionPointLine(const RiverSectionPoint& point)
+{
+    const std::string code = text::padLeft(std::to_string(point.code), 2) + ",";
+    if (point.code == 99)
+        return code + std::string(10, ' ') + "," + std::string(10, ' ');
+    return code + Dbl_Format2(point.distance, 10, 3) + "," + Dbl_Format2(point.height, 10, 3);
+}
+
+RiverBedFiles makeRiverBedFiles(const RoadsectionResults& route, const std::string& workName,
+                                const std::string& riverName)
+{
+    RiverBedFiles files;
+    files.sectionLines.push_back(riverName);
+    std::vector<MarkerCells> markers;
+    for (const RoadsectionStation& station : route.stations) {
+        if (text::trimmed(station.name).empty())
+            break;
+        files.sectionLines.push_back(riverStationHeaderLine(station.name, station.added, station.pileHead));
+        MarkerCells cells;
+        cells.name = stationName(station.name);
+        cells.numbers.fill("0.000");
+        cells.numbers[0] = number(station.added, 12, 3);
+        cells.numbers[2] = number(station.pileHead, 8, 3);
+        cells.numbers[10] = "0.000000";   // roughness, six decimals in the table
+        cells.flag = "0";
+        markers.push_back(cells);
+        KDataRecord record;
+        record.StationName = cells.name;
+        record.ThalwegTD = station.added;
+        record.LeftPileHead = station.pileHead;
+        files.records.push_back(record);
+        for (const RiverSectionPoint& p : riverSectionPoints(station))
+            files.sectionLines.push_back(riverSectionPointLine(p));
+    }
+    files.sectionLines.push_back(RivsectionKekka::kEndLine);
+    files.markerLines = markerTableHeader(workName, riverName);
+    int n = 0;
+    for (const MarkerCells& cells : markers)
+        files.markerLines.push_back(formatMarkerRow(++n, cells));
+    return files;
+}
+
+int convertRouteToRiverBed(const std::filesystem::path& siteFolder, const std::string& workName,
+                           const std::string& riverName)
+{
+    const auto route = readRoadsectionResults(siteFolder);
+    if (!route)
+        throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
+    const RiverBedFiles files = makeRiverBedFiles(*route, workName, riverName);
+    text::atomicWriteLines(text::sitePath(siteFolder, kSectionResultFile), files.sectionLines);
+    text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), files.markerLines);
+    writeKDataRecords(siteFolder, files.records);
+    return static_cast<int>(files.records.size());
+}
+
+}  // namespace zv::section

@@ -1,0 +1,10 @@
+#include "river/bas_Rivsection.h"
+
+namespace zv::section::bas_Rivsection {
+
+void ClearStationRecord(KDataRecord& record)
+{
+    record = emptyKDataRecord();
+}
+
+}  // namespace zv::section::bas_Rivsection

@@ -1,0 +1,263 @@
+// Route longitudinal and cross-section results to a SIMA file and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "route/ProfileFiles.h"
+#include "river/ResultHeads.h"
+#include "route/RoadsectionResults.h"
+#include "route/RouteSimaConversion.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+namespace {
+
+using testing_support::TempFolder;
+
+class RouteSimaConversionTest : public testing_support::TempFolderTest {
+protected:
+    void writeProfile()
+    {
+        writeLines(kRoadprofileKekkaFile,
+                   {"路線A,", kekkaSavRow("NO.0", 0.0, 0.0, std::nullopt), kekkaSavRow("NO.1", 20.0, 12.345, 12.8),
+                    kekkaSavRow("NO.2", 0.0, 0.0, 5.0), kekkaSavRow("", 25.5, 11.0, 11.9),
+                    kekkaSavRow("NO.3", 40.0, 10.0, std::nullopt)});
+    }
+    void writeSections()
+    {
+        writeLines(kRoadsectionKekkaFile,
+                   {"路線A,", roadsectionStationLine("NO.1", 20.0, 12.35, 12.8),
+                    roadsectionPointLine(-5.0, 12.0, 0, "GL"), roadsectionPointLine(0.0, 12.35, 12.8, ""),
+                    roadsectionPointLine(2.5, 12.4, 12.9, ""), kRoadsectionStationEnd,
+                    roadsectionStationLine("NO.3", 40.0, 10.0, 0.0), roadsectionPointLine(1.0, 10.0, 0, "AS"),
+                    kRoadsectionStationEnd, kRoadsectionEndLine});
+    }
+    std::vector<std::string> read(const std::filesystem::path& p) { return text::readLines(p); }
+};
+
+TEST_F(RouteSimaConversionTest, ExportWritesBothBlocks)
+{
+    writeProfile();
+    writeSections();
+    const auto plan = planRouteSimaExport(folder(), kSimaBoth);
+    ASSERT_EQ(plan.missing, RouteSimaMissing::None);
+    const auto target = folder() / "out.sim";
+    exportRouteSima(folder(), target, "工事 ", plan.range);
+    const std::vector<std::string> expected = {
+        "Z00,／ Zorvatrine 縦・横断 Sima_Format ／,",
+        "Z01,02,",
+        "G00,02,工事 ,",
+        "Z00,／ 縦断 ／,",
+        "H00,,路線A,",
+        "H01,NO.0           ,       0.000,     0.000,          ,1,",
+        // 12.345 kept with 2 decimals in the file, shown with 3.
+        "H01,NO.1           ,      20.000,    12.350,    12.800,1,",
+        // NO.2 at 0 / 0 is dropped; the nameless row is kind 2 without its second height.
+        "H01,               ,      25.500,    11.000,          ,2,",
+        "H01,NO.3           ,      40.000,    10.000,          ,1,",
+        "H99,",
+        "Z00,／ 横断 ／,",
+        "I00,,路線A,",
+        "I01,NO.1           ,      20.000,    12.350,    12.800,",
+        "I02,GL             ,      -5.000,    12.000,",
+        "I02,               ,       0.000,    12.350,",
+        "I02,中心杭         ,       0.000,    12.800,",
+        "I02,               ,       0.000,    12.350,",
+        "I02,               ,       2.500,    12.400,",
+        "I02,方向杭         ,       2.500,    12.900,",
+        "I02,               ,       2.500,    12.400,",
+        "I01,NO.3           ,      40.000,    10.000,     0.000,",
+        "I02,AS             ,       1.000,    10.000,",
+        "I99,",
+    };
+    EXPECT_EQ(read(target), expected);
+    EXPECT_NE(testing_support::fileBytes(target).find("I99,\r\n"), std::string::npos);
+}
+
+TEST_F(RouteSimaConversionTest, MissingFilesStopOrNarrowTheRange)
+{
+    struct Case {
+        bool profile, sections;
+        int range;
+        RouteSimaMissing missing;
+        int narrowed;
+    };
+    const Case cases[] = {
+        {false, false, kSimaBoth, RouteSimaMissing::Both, kSimaBoth},
+        {false, true, kSimaProfileOnly, RouteSimaMissing::Profile, kSimaProfileOnly},
+        {true, false, kSimaSectionsOnly, RouteSimaMissing::Sections, kSimaSectionsOnly},
+        {false, true, kSimaBoth, RouteSimaMissing::None, kSimaSectionsOnly},
+        {true, false, kSimaBoth, RouteSimaMissing::None, kSimaProfileOnly},
+    };
+    for (const auto& c : cases) {
+        TempFolder site;
+        if (c.profile)
+            text::atomicWriteLines(site.path() / kRoadprofileKekkaFile, {"R,"});
+        if (c.sections)
+            text::atomicWriteLines(site.path() / kRoadsectionKekkaFile, {"R,", kRoadsectionEndLine});
+        const auto plan = planRouteSimaExport(site.path(), c.range);
+        EXPECT_EQ(plan.missing, c.missing);
+        EXPECT_EQ(plan.range, c.narrowed);
+    }
+}
+
+TEST_F(RouteSimaConversionTest, BothWithOnlySectionsWritesOnlyTheSectionBlock)
+{
+    writeSections();
+    const auto plan = planRouteSimaExport(folder(), kSimaBoth);
+    const auto target = folder() / "s.sim";
+    exportRouteSima(folder(), target, "W", plan.range);
+    const auto lines = read(target);
+    EXPECT_EQ(lines[3], "Z00,／ 横断 ／,");
+    for (const auto& l : lines)
+        EXPECT_NE(l.rfind("H", 0), 0u) << l;
+}
+
+TEST_F(RouteSimaConversionTest, EmptyResultFileIsAnError)
+{
+    writeLines(kRoadprofileKekkaFile, {});
+    const auto target = folder() / "e.sim";
+    EXPECT_EQ(testing_support::errorNumberOf([&] { exportRouteSima(folder(), target, "W", kSimaProfileOnly); }),
+              err::InputPastEnd);
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(RouteSimaConversionTest, ImportGivesBackTheResults)
+{
+    writeProfile();
+    writeSections();
+    const auto sim = folder() / "out.sim";
+    exportRouteSima(folder(), sim, "工事", kSimaBoth);
+    std::filesystem::remove(folder() / kRoadprofileKekkaFile);
+    std::filesystem::remove(folder() / kRoadsectionKekkaFile);
+    importRouteSima(folder(), sim, kSimaBoth);
+
+    const auto profile = readProfileResults(folder(), kRoadprofileKekkaFile);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->head, "路線A");
+    ASSERT_EQ(profile->rows.size(), 4u);
+    EXPECT_EQ(profile->rows[1].name, "NO.1");
+    EXPECT_DOUBLE_EQ(profile->rows[1].ground, 12.35);
+    EXPECT_DOUBLE_EQ(profile->rows[1].pile, 12.8);
+    EXPECT_EQ(profile->rows[2].name, "");
+
+    const auto sections = readRoadsectionResults(folder());
+    ASSERT_TRUE(sections);
+    EXPECT_TRUE(sections->ended);
+    ASSERT_EQ(sections->stations.size(), 2u);
+    const auto& s = sections->stations[0];
+    EXPECT_EQ(s.name, "NO.1");
+    EXPECT_DOUBLE_EQ(s.pileHead, 12.8);
+    // Each pile comes back as its three points; the centre pile head carries the station's
+    // pile height as its second height.
+    ASSERT_EQ(s.points.size(), 7u);
+    EXPECT_DOUBLE_EQ(s.points[2].ground, 12.8);
+    EXPECT_DOUBLE_EQ(s.points[2].second, 12.8);
+    EXPECT_DOUBLE_EQ(s.points[5].ground, 12.9);
+    EXPECT_DOUBLE_EQ(s.points[5].second, 0.0);
+    EXPECT_EQ(sections->stations[1].points.at(0).code, "AS");
+    const auto raw = read(folder() / kRoadsectionKekkaFile);
+    EXPECT_EQ(raw.back(), ",,,,,,,,,** END **");
+}
+
+// The rows of an imported section file, column by column: names and distances in 10
+// columns, a pile height of 0 as blanks, and each pile head keeping its name.
+TEST_F(RouteSimaConversionTest, ImportWritesTheSectionRowsInTheirColumns)
+{
+    writeSections();
+    const auto sim = folder() / "out.sim";
+    exportRouteSima(folder(), sim, "工事", kSimaSectionsOnly);
+    importRouteSima(folder(), sim, kSimaSectionsOnly);
+    const std::vector<std::string> expected = {
+        "路線A",
+        "NO.1      ,    20.000,     12.35,    12.800,",
+        "    -5.000,    12.000,          ,GL        ,",
+        "     0.000,    12.350,          ,          ,",
+        "     0.000,    12.800,    12.800,中心杭    ,",
+        "     0.000,    12.350,          ,          ,",
+        "     2.500,    12.400,          ,          ,",
+        "     2.500,    12.900,          ,方向杭    ,",
+        "     2.500,    12.400,          ,          ,",
+        "          ,          ,          ,,",
+        "NO.3      ,    40.000,     10.00,          ,",
+        "     1.000,    10.000,          ,AS        ,",
+        "          ,          ,          ,,",
+        ",,,,,,,,,** END **",
+    };
+    EXPECT_EQ(read(folder() / kRoadsectionKekkaFile), expected);
+}
+
+TEST_F(RouteSimaConversionTest, ProfileOnlyImportLeavesSectionsAlone)
+{
+    writeSections();
+    const std::string before = testing_support::fileBytes(folder() / kRoadsectionKekkaFile);
+    const auto sim = folder() / "in.sim";
+    // LF ends, no last line break, blank names taking the G00 work name, a long station name.
+    testing_support::putBytes(sim, "G00,02,作業X,\nH00,,,\nH01,A,1.0,2.0,,1,\nH99,\nI00,,,\n"
+                                   "I01,ABCDEFGHIJKLMN,5,6,0,\nI02,,0,6\nI99,");
+    importRouteSima(folder(), sim, kSimaProfileOnly);
+    EXPECT_EQ(testing_support::fileBytes(folder() / kRoadsectionKekkaFile), before);
+    const auto profile = read(folder() / kRoadprofileKekkaFile);
+    ASSERT_EQ(profile.size(), 2u);
+    EXPECT_EQ(profile[0], "作業X");
+
+    importRouteSima(folder(), sim, kSimaSectionsOnly);
+    const auto sections = readRoadsectionResults(folder());
+    ASSERT_TRUE(sections);
+    EXPECT_EQ(sections->routeLine, "作業X");
+    ASSERT_EQ(sections->stations.size(), 1u);
+    EXPECT_EQ(sections->stations[0].name, "ABCDEFGHIJ");
+}
+
+TEST_F(RouteSimaConversionTest, MissingSourceReplacesNothing)
+{
+    writeProfile();
+    const std::string before = testing_support::fileBytes(folder() / kRoadprofileKekkaFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { importRouteSima(folder(), folder() / "no.sim", kSimaBoth); }),
+              err::FileNotFound);
+    EXPECT_EQ(testing_support::fileBytes(folder() / kRoadprofileKekkaFile), before);
+    EXPECT_FALSE(std::filesystem::exists(folder() / kRoadsectionKekkaFile));
+}
+
+}  // namespace
+}  // namespace zv::section
+
+namespace zv::section {
+namespace {
+
+// A SIMA file from another tool, damaged in the usual ways: the import reads it or raises,
+// and writes only into the site folder, never beside the source.
+TEST(RouteSimaHostile, ImportReadsOrRaises)
+{
+    TempFolder source, site;
+    const std::string good = text::toCp932("G00,02,工事,\r\nH00,,路線,\r\nH01,NO.1,20.000,12.350,12.800,1,\r\nH99,\r\n"
+                             "I00,,路線,\r\nI01,NO.1,20.000,12.350,12.800,\r\nI02,GL,-5.000,12.000,\r\nI99,\r\n");
+    testing_support::expectTextReaderSound(source.path() / "route.sim", good, [&] {
+        importRouteSima(site.path(), source.path() / "route.sim", kSimaBoth);
+        return testing_support::fileBytes(site.path() / kRoadprofileKekkaFile) +
+               testing_support::fileBytes(site.path() / kRoadsectionKekkaFile);
+    });
+}
+
+TEST(RiverProfileRowsHostile, ReadsOrRaises)
+{
+    TempFolder site;
+    const std::string good = text::toCp932("本川,\r\n距離標,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,\r\n"
+                                           "1K,0,100.5,0,0,0,0,0,0,12.34,0,0,0,0,0,0,\r\n");
+    testing_support::expectTextReaderSound(site.path() / "K_JyudanKekka.sav", good, [&] {
+        std::string summary;
+        for (const auto& r : readRiverProfileRows(site.path()))
+            summary += r.marker + "/" + text::writeNumber(r.thalwegAdded) + "/" + text::writeNumber(r.lowestBed) + ";";
+        return summary;
+    });
+}
+
+}  // namespace
+}  // namespace zv::section

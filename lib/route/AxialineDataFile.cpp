@@ -1,0 +1,162 @@
+#include "route/AxialineDataFile.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+namespace {
+
+// A number item: blank reads as 0; anything but a number is a type mismatch.
+double numberItem(const std::vector<std::string>& items, size_t at)
+{
+    if (at >= items.size())
+        return 0;
+    const std::string t = text::trimmed(items[at]);
+    if (t.empty())
+        return 0;
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e' || c == ' '))
+            throw RuntimeError::of(err::TypeMismatch);
+    return checked(text::Val(t));
+}
+
+const std::string& lineAt(const std::vector<std::string>& lines, size_t at)
+{
+    if (at >= lines.size())
+        throw RuntimeError::of(err::InputPastEnd);
+    return lines[at];
+}
+
+// One grid row: number, X, Y, the type cell (its number and its name make two items),
+// A1, R, A2. A type cell without a number leaves the type at -1.
+AxialineIp ipRow(const std::string& line)
+{
+    const std::vector<std::string> items = text::lineItems(line);
+    AxialineIp ip;
+    ip.X = numberItem(items, 1);
+    ip.Y = numberItem(items, 2);
+    const std::string type = items.size() > 3 ? text::trimmed(items[3]) : std::string();
+    const bool typed = type.size() == 1 && type[0] >= '0' && type[0] <= '9';
+    if (typed)
+        ip.curveType = type[0] - '0';
+    // Without its number the type cell is a single item, so the parameters stand one
+    // place earlier.
+    const size_t p = typed ? 5 : 4;
+    ip.A1 = numberItem(items, p);
+    ip.R = numberItem(items, p + 1);
+    ip.A2 = numberItem(items, p + 2);
+    return ip;
+}
+
+}  // namespace
+
+std::string axialineRouteName(std::string_view line)
+{
+    size_t at = 0;
+    for (int n = 1; n < 7 && at < line.size(); ++n) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    return at < line.size() ? std::string(line.substr(at)) : std::string();
+}
+
+std::string stakeHeaderTitle(std::string_view line)
+{
+    return line.size() > 7 ? text::trimmed(line.substr(7, 12)) : std::string();
+}
+
+void compactStakeOffsets(double (&w)[4])
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        if (std::fabs(w[0]) < 0.0001) {
+            w[0] = w[1];
+            w[1] = w[2];
+            w[2] = w[3];
+            w[3] = 0;
+        }
+        if (std::fabs(w[1]) < 0.0001) {
+            w[1] = w[2];
+            w[2] = w[3];
+            w[3] = 0;
+        }
+        if (std::fabs(w[2]) < 0.0001) {
+            w[2] = w[3];
+            w[3] = 0;
+        }
+    }
+}
+
+AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, bool withStakes)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    AxialineDataFile f;
+    f.routeLine = lineAt(lines, 1);
+    f.startTD = numberItem(text::lineItems(lineAt(lines, 3)), 2);
+    f.firstIpNo = text::CInt(numberItem(text::lineItems(lineAt(lines, 4)), 2));
+
+    size_t at = 6;
+    f.rows.push_back(ipRow(lineAt(lines, at++)));
+    bool ended = false;
+    for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
+        // A grid without an EP row may end before row 201, at the empty numbered row the
+        // data window writes after its last IP, or at the file's end: no EP all the same.
+        if (at >= lines.size() || text::lineItems(lines[at]).size() < 3)
+            break;
+        const AxialineIp ip = ipRow(lines[at++]);
+        f.rows.push_back(ip);
+        if (ip.curveType == 7) {
+            ended = true;
+            break;
+        }
+    }
+    if (!ended) {
+        f.ipOverflow = true;
+        return f;
+    }
+    if (!withStakes)
+        return f;
+
+    at += 2;  // the empty row and the title row of the stake block
+    f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
+    for (int k = 1; k <= kAxialineMaxStakeRows; ++k) {
+        const std::vector<std::string> items = text::lineItems(lineAt(lines, at++));
+        AxialineStake s;
+        s.offset[0] = numberItem(items, 1);
+        s.offset[1] = numberItem(items, 2);
+        s.TD = numberItem(items, 3);
+        s.offset[2] = numberItem(items, 4);
+        s.offset[3] = numberItem(items, 5);
+        if (s.TD < -999)
+            return f;
+        compactStakeOffsets(s.offset);
+        f.stakes.push_back(s);
+    }
+    f.stakeOverflow = true;
+    return f;
+}
+
+std::vector<double> readAxialineStakeChainages(const std::filesystem::path& siteFolder)
+{
+    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    auto isHeader = [](std::string_view line) {
+        const std::string t = line.size() > 6 ? text::trimmed(line.substr(6, 10)) : std::string();
+        return t == "L2" || t == "R2";
+    };
+    size_t at = 0;
+    while (!isHeader(lineAt(lines, at)))
+        ++at;
+    std::vector<double> chainages;
+    for (++at;; ++at) {
+        const double td = numberItem(text::lineItems(lineAt(lines, at)), 3);
+        if (td < -999)
+            return chainages;
+        chainages.push_back(td);
+    }
+}
+
+}  // namespace zv::section

@@ -1,0 +1,93 @@
+#include "route/AxialineResults.h"
+
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::section {
+
+AxialineRecord decodeAxialineRecord(std::string_view record) {
+    text::RecordReader r(record);
+    AxialineRecord p;
+    p.Code = r.i16();
+    p.STA = r.text(15);
+    p.Dist = r.f64();
+    p.TD = r.f64();
+    p.X = r.f64();
+    p.Y = r.f64();
+    p.DirD = r.i16();
+    p.DirM = r.i16();
+    p.DirS = r.f64();
+    p.A1 = r.f64();
+    p.L1 = r.f64();
+    p.R = r.f64();
+    p.A2 = r.f64();
+    p.L2 = r.f64();
+    return p;
+}
+
+AxialinePoint decodeAxialinePoint(std::string_view record) {
+    const AxialineRecord whole = decodeAxialineRecord(record);
+    AxialinePoint p;
+    p.Code = whole.Code;
+    p.STA = whole.STA;
+    p.TD = whole.TD;
+    p.X = whole.X;
+    p.Y = whole.Y;
+    return p;
+}
+
+std::string encodeAxialineRecord(const AxialineRecord& p) {
+    text::RecordWriter w;
+    w.i16(p.Code);
+    w.text(p.STA, 15);
+    w.f64(p.Dist);
+    w.f64(p.TD);
+    w.f64(p.X);
+    w.f64(p.Y);
+    w.i16(p.DirD);
+    w.i16(p.DirM);
+    w.f64(p.DirS);
+    w.f64(p.A1);
+    w.f64(p.L1);
+    w.f64(p.R);
+    w.f64(p.A2);
+    w.f64(p.L2);
+    std::string bytes = w.bytes();
+    bytes.resize(kAxialineRecordLength, '\0');
+    return bytes;
+}
+
+namespace {
+
+template <class Record, class Decode>
+std::vector<Record> readAll(const std::filesystem::path& siteFolder, Decode decode) {
+    const std::string bytes = text::readBytes(text::sitePath(siteFolder, kAxialineResultFile));
+    if (bytes.size() % kAxialineRecordLength != 0) throw RuntimeError::of(err::InputPastEnd);
+    std::vector<Record> records;
+    records.reserve(bytes.size() / kAxialineRecordLength);
+    const std::string_view all(bytes);
+    for (size_t at = 0; at < all.size(); at += kAxialineRecordLength)
+        records.push_back(decode(all.substr(at, kAxialineRecordLength)));
+    return records;
+}
+
+}  // namespace
+
+std::vector<AxialinePoint> readAxialinePoints(const std::filesystem::path& siteFolder) {
+    return readAll<AxialinePoint>(siteFolder, decodeAxialinePoint);
+}
+
+std::vector<AxialineRecord> readAxialineRecords(const std::filesystem::path& siteFolder) {
+    return readAll<AxialineRecord>(siteFolder, decodeAxialineRecord);
+}
+
+void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * kAxialineRecordLength);
+    for (const AxialineRecord& r : records) bytes += encodeAxialineRecord(r);
+    text::atomicWrite(text::sitePath(siteFolder, kAxialineResultFile), bytes);
+}
+
+}  // namespace zv::section

@@ -1,0 +1,111 @@
+#include "route/ProfileRun.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "site/PageHeader.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::section {
+
+std::string rightNumber(int n, int width)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%*d", width, n);
+    return buf;
+}
+
+std::optional<double> presentValue(double v)
+{
+    return v >= 0.0001 || v <= -0.0001 ? std::optional<double>(v) : std::nullopt;
+}
+
+std::string heightColumn(std::optional<double> v)
+{
+    return v ? calc::fun_Dbl_Format2::Dbl_Format2(*v, 11, 3) : text::Space(11);
+}
+
+std::string nextPageLine(int& page)
+{
+    const std::string line = site::pageNumberLine(static_cast<int16_t>(page));
+    page = page >= 9999 ? 0 : page + 1;
+    return line;
+}
+
+void resultsTableHead(text::TextWriter& f, int& page, const std::string& title, const std::string& route)
+{
+    f.line(nextPageLine(page));
+    f.line();
+    f.line(title);
+    f.line();
+    f.line("                   路線名 ： " + route);
+    f.line("                                                                   杭     頭     高");
+    f.line("                   測   点            追加距離     地盤高     往 路      復 路      平 均    備  考");
+    f.line("                                          m           m         m          m          m");
+}
+
+int closureMillimetres(double closure)
+{
+    const double mm = std::floor(std::fabs(closure) * 1000 + 0.000000001);
+    return static_cast<int>(closure < 0 ? -mm : mm);
+}
+
+std::vector<int> setupCorrections(int closureMm, int setups)
+{
+    std::vector<int> corrections;
+    if (setups <= 0)
+        return corrections;
+    const double p = -static_cast<double>(closureMm) / setups;
+    const double a = std::fabs(p);
+    const int sign = p < 0 ? -1 : (p > 0 ? 1 : 0);
+    for (int j = 1; j <= setups; ++j)
+        corrections.push_back(static_cast<int>(std::floor(a * j + 0.5) - std::floor(a * (j - 1) + 0.5)) * sign);
+    return corrections;
+}
+
+std::string differenceText(double forward, double back, int tolerance)
+{
+    if (back < 0.0001 && back > -0.0001)
+        return text::Space(8) + text::Space(5) + text::Space(2);
+    const double d = forward - back;
+    const int mm = std::abs(static_cast<int>(text::CLng(d * 1000)));
+    return calc::fun_Dbl_Format2::Dbl_Format2(d, 10, 3) + text::Space(5) + (mm > tolerance ? "×" : "○");
+}
+
+ProfileWriters::ProfileWriters(const std::filesystem::path& siteFolder, const std::vector<std::string>& names)
+{
+    for (const auto& name : names)
+        files_.push_back(std::make_unique<text::TextWriter>(text::sitePath(siteFolder, name)));
+}
+
+ProfileWriters::~ProfileWriters()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+text::TextWriter& ProfileWriters::operator[](size_t i) { return *files_.at(i); }
+
+void ProfileWriters::close()
+{
+    std::optional<RuntimeError> first;
+    for (auto& f : files_) {
+        if (!f)
+            continue;
+        try {
+            f->close();
+        } catch (const RuntimeError& e) {
+            if (!first)
+                first = e;
+        }
+        f.reset();
+    }
+    if (first)
+        throw *first;
+}
+
+}  // namespace zv::section

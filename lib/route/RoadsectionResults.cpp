@@ -1,0 +1,158 @@
+#include "route/RoadsectionResults.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "route/ProfileFiles.h"
+#include "site/ItemParsing.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+
+namespace zv::section {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+using calc::fun_Str_Format::Str_Format;
+
+bool blankValue(double v) { return v < 0.0001 && v > -0.0001; }
+
+// The surface and structure codes whose pairs a left-side point writes exchanged.
+bool isSurfaceCode(std::string_view code)
+{
+    static constexpr std::string_view kCodes[] = {"WL", "KO", "NE", "NO", "MO", "HO", "SO", "TE", "MU",
+                                                  "IE", "TO", "FT", "JA", "BR", "IS", "GA", "AS", "CO"};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+// The fields of a line, at least `count` of them (missing ones empty).
+std::vector<std::string> fields(std::string_view line, size_t count)
+{
+    std::vector<std::string> v = text::lineItems(line);
+    if (v.size() < count)
+        v.resize(count);
+    return v;
+}
+
+double numberField(const std::string& item, size_t lineNo)
+{
+    try {
+        return site::itemToDouble(item);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::TypeMismatch)
+            throw text::badLine(kRoadsectionKekkaFile, lineNo, "（数値でない項目があります）");
+        throw;
+    }
+}
+
+}  // namespace
+
+std::string spotSectionStationLine(std::string_view name, double added, double ground)
+{
+    return calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
+           calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
+}
+
+std::string spotSectionPointLine(double offset, double ground)
+{
+    const std::string height = calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2);
+    return calc::fun_Dbl_Format2::Dbl_Format2(offset, 10, 2) + "," + height + "," +
+           (std::fabs(offset) < 0.0001 ? height : std::string(10, ' ')) + ",,";
+}
+
+std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead)
+{
+    return Str_Format(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
+           Dbl_Format2(pileHead, 10, 3) + ",";
+}
+
+std::string roadsectionPointLine(double offset, double ground, double second, std::string_view code)
+{
+    const bool hasSecond = !blankValue(second);
+    const std::string codeText = text::trimmed(code);
+    std::string line;
+    // A blank offset and ground with nothing after them would be the station end line.
+    if (blankValue(offset) && blankValue(ground) && (hasSecond || !codeText.empty()))
+        line = text::Space(13) + "," + text::Space(10) + ",";
+    else
+        line = Dbl_Format2(offset, 13, 3) + "," + Dbl_Format2(ground, 10, 3) + ",";
+    if (hasSecond)
+        line += Dbl_Format2(second, 10, 3) + "," + text::Space(10) + ",";
+    else
+        line += text::Space(10) + "," + Str_Format(codeText, 10, 0) + ",";
+    return line;
+}
+
+std::string ReverseCodePair(std::string_view code)
+{
+    const std::string t = text::trimmed(code);
+    const std::string first = characters(t, 1, 2), second = characters(t, 3, 2);
+    if (isSurfaceCode(first) && isSurfaceCode(second))
+        return text::trimmed(second + first);
+    return t;
+}
+
+std::vector<std::string> orderStationPoints(std::vector<std::string> lines, int sortKind)
+{
+    if (sortKind != 2)
+        return lines;
+    auto key = [](const std::string& line) {
+        // The offset field as a single-precision number, as the points were always ordered.
+        const double v = text::Val(characters(line, 1, 13));
+        return std::isfinite(v) && std::fabs(v) < 3.0e38 ? static_cast<float>(v) : (v < 0 ? -3.0e38f : 3.0e38f);
+    };
+    std::stable_sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    return lines;
+}
+
+std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::path& siteFolder)
+{
+    const auto file = text::findFile(siteFolder, kRoadsectionKekkaFile);
+    if (!file)
+        return std::nullopt;
+    const std::vector<std::string> lines = text::readTextLines(*file);
+    RoadsectionResults r;
+    if (lines.empty())
+        throw RuntimeError::of(err::InputPastEnd);
+    r.routeLine = lines[0];
+    size_t i = 1;
+    while (i < lines.size()) {
+        const size_t stationLineNo = i + 1;
+        const auto head = fields(lines[i++], 4);
+        const std::string name = text::trimmed(head[0]);
+        if (name.empty()) {
+            r.ended = true;
+            break;
+        }
+        RoadsectionStation s{name, numberField(head[1], stationLineNo), numberField(head[2], stationLineNo),
+                             numberField(head[3], stationLineNo), {}};
+        for (;;) {
+            if (i >= lines.size())
+                throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" +
+                                                          kRoadsectionKekkaFile + " 測点 " + name + ")");
+            const size_t lineNo = i + 1;
+            const auto p = fields(lines[i++], 4);
+            if (std::all_of(p.begin(), p.begin() + 4, [](const std::string& f) { return text::trimmed(f).empty(); }))
+                break;
+            s.points.push_back({numberField(p[0], lineNo), numberField(p[1], lineNo), numberField(p[2], lineNo),
+                                text::trimmed(p[3])});
+        }
+        r.stations.push_back(std::move(s));
+    }
+    return r;
+}
+
+std::optional<std::string> readRoadsectionRouteItem(const std::filesystem::path& siteFolder)
+{
+    const auto file = text::findFile(siteFolder, kRoadsectionKekkaFile);
+    if (!file)
+        return std::nullopt;
+    auto reader = text::ItemReader::fromFile(*file);
+    return reader.item();
+}
+
+}  // namespace zv::section

@@ -1,0 +1,106 @@
+#pragma once
+// The centreline computation: reads the site's centreline data file (the IPs with their
+// curves, then the plus and width stakes), works out the elements of every curve, walks
+// the route from BP to EP and writes every main point, station, calculation point, plus
+// stake and width stake to the result file "Axialine.sav", with the coordinate book
+// "Cent.txt", the element tables "CentYouso_Tan.txt" and "CentYouso_Kro.txt" and the
+// curve-band file "RoadprofileYouso.sav". No window: the dialog that runs it answers the
+// overlap question through a callback and shows the message it returns.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "route/AxialineDataFile.h"
+#include "route/CurveBandFile.h"
+
+namespace zv::section::bas_AxialineKeisan {
+
+inline constexpr const char* kCentBook = "Cent.txt";
+inline constexpr const char* kTanTable = "CentYouso_Tan.txt";
+inline constexpr const char* kKroTable = "CentYouso_Kro.txt";
+inline constexpr const char* kBandFile = kCurveBandFile;   // its lines: section/CurveBandFile.h
+
+struct Settings {
+    double StationPitch = 20;       // metres between named stations
+    double CalcPitch = 20;          // metres between calculation points (0.5 to StationPitch)
+    int CalcRange = 0;              // 0 centreline only, 1 with width stakes
+    std::string StationPrefix = "NO.";  // "NO." or "STA"
+};
+
+enum class OverlapAnswer { Abort, Retry, Ignore };
+// Asked when two neighbouring curves overlap on the tangent between them; the text is
+// the question as shown to the user (title "曲線重複", abort / retry / ignore).
+using OverlapQuestion = std::function<OverlapAnswer(const std::string& text)>;
+// Told the row of the IP grid just done and the row of the EP.
+using Progress = std::function<void(int row, int lastRow)>;
+
+// A message that stopped the run (critical icon).
+struct Message {
+    std::string title;
+    std::string text;   // lines joined by "\n"
+};
+
+// The run's end. `error` is set when a check stopped it (too many IPs or stakes, a
+// curve that cannot be built); `aborted` also when the user aborted at an overlap.
+// The program-wide AbortFlag says the same (1 = stopped). A run-time fault (a missing
+// or broken data file, a division by zero) raises RuntimeError after the files are
+// closed with what was written; AbortFlag is then 1 as well.
+struct Outcome {
+    bool aborted = false;
+    std::optional<Message> error;
+};
+
+// One run on the current site (GenbaFolder); PageNo numbers the book's pages.
+Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, const Progress& progress = {});
+
+// The centreline walked again for the points of the route results: the IPs of the data
+// file, every multiple of the calculation pitch, every main point and each chainage of
+// `chainages` in the given order (a chainage below the walk's position is still its next
+// stop). No book, no width stakes and no question on overlapping tangents; the BP record
+// and the IP records with their curve values are those of the centreline program, so
+// that every reader finds the same alignment, and a point on either spiral carries that
+// spiral's parameter and length in A1 and L1. The centreline data are read up to the EP
+// row: the stake block plays no part. The result file is replaced only when the run went
+// through. Failures as ComputeCentreline.
+Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chainages);
+
+// The turn from direction T1deg to T2deg (decimal degrees): 2 right, 1 left; exactly
+// 180 degrees leaves `side` as it was.
+void TurnSide(double T1deg, double T2deg, int& side);
+
+// The elements of one IP between its neighbours (angles in radians).
+struct Elements {
+    double T1 = 0, S1 = 0, T1deg = 0;
+    int16_t D1 = 0, M1 = 0;
+    double Sec1 = 0;
+    double T2 = 0, S2 = 0, T2deg = 0;
+    int16_t D2 = 0, M2 = 0;
+    double Sec2 = 0;
+    int sideRaw = 0;  // TurnSide: 2 right, 1 left
+    int s = 0;        // +1 right-hand curve, -1 left-hand
+    int g = 0;        // which side the next IP lies of the incoming tangent
+    double IA = 0, IAdeg = 0;
+    int16_t IAd = 0, IAm = 0;
+    double IAs = 0;
+    double R = 0, A1 = 0, A2 = 0, L1 = 0, L2 = 0, Lc = 0, CL = 0;
+    double TL1 = 0, TL2 = 0, SL = 0;
+    double tau1 = 0, tau2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, S01 = 0, S02 = 0;
+    double dR1 = 0, dR2 = 0, Xm1 = 0, Xm2 = 0, W = 0;
+};
+
+// The elements of an IP of curve type 1 to 6 (A1, R, A2 taken without sign). `side`
+// carries the turn side from the IP before (used when the tangents turn by exactly 180
+// degrees). A curve that cannot be built throws DataError naming the IP.
+struct DataError {
+    std::string text;
+};
+Elements ipElements(const section::AxialineIp& before, const section::AxialineIp& ip,
+                    const section::AxialineIp& after, int ipNo, int& side);
+
+// The 12-column angle of the books: degrees in 3, "-", minutes in 2, "-", seconds
+// with two decimals in 5 ("  5- 3- 7.40").
+std::string FormatDms(int degrees, int minutes, double seconds);
+
+}  // namespace zv::section::bas_AxialineKeisan

@@ -1,0 +1,34 @@
+#pragma once
+// The indirect (total-station) longitudinal computation: from "IndiprofileData.dat" and
+// the known points "TS_JyuKititenData.dat" of the site it reduces every sight to a point
+// distance and a height difference, carries the heights from setup to setup, closes each
+// run on its known point, spreads the closure over the setups, pairs the forward run with
+// the return run by station name, and writes the field book "IndiprofileSyubo.txt", the
+// calculation book "IndiprofileKeisan.txt", the results table "IndiprofileSeika.txt" and
+// the result files "IndiprofileKekka.sav" and "JyudanKekka.sav". No window: the question
+// before the results are written goes through `confirm`, and the result list, the boxes
+// to show and any run-time fault come back in the outcome.
+#include <cstdint>
+#include <filesystem>
+
+#include "route/ProfileRun.h"
+
+namespace zv::section::bas_IndiprofileKeisan {
+
+constexpr const char* kSyuboFile = "IndiprofileSyubo.txt";
+constexpr const char* kKeisanFile = "IndiprofileKeisan.txt";
+constexpr const char* kSeikaFile = "IndiprofileSeika.txt";
+
+// Earth radius and the coefficient of refraction of the curvature correction.
+constexpr double kEarthRadius = 6370000;
+constexpr double kRefraction = 0.133;
+
+// The height of the target above the instrument's horizontal axis: S cos Z - t plus
+// curvature and refraction S^2 (1 - k) / 2R (Z packed degrees-minutes-seconds).
+double heightDifference(double slope, double zenithPacked, double targetHeight);
+
+// `tolerance`: the limit of the forward/return difference in millimetres. Sets the page
+// number of the field book to 1.
+ProfileOutcome ComputeProfile(const std::filesystem::path& siteFolder, int16_t tolerance, const ProfileConfirm& confirm);
+
+}  // namespace zv::section::bas_IndiprofileKeisan

@@ -1,0 +1,128 @@
+#include "route/forms/frmRoadprofileKeisan.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "route/ProfileFiles.h"
+#include "route/bas_IndiprofileKeisan.h"
+#include "route/bas_JyudanWakuSeika.h"
+#include "route/bas_RoadprofileKeisan.h"
+#include "site/Globals.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Colors.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/MdiFrame.h"
+
+namespace zv::forms {
+
+frmRoadprofileKeisan::frmRoadprofileKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* frame,
+                                           QWidget* parent)
+    : CalculationDialog(resultList, frame, parent, "frmRoadprofileKeisan", DesignCaption)
+{
+    SSPanel1 = ui::makePanel(this, "SSPanel1", {120, 120, 4665, 900});
+    Label9 = ui::makeLabel(SSPanel1, "Label9", "作業名 ：", {120, 120, 1080, 300});
+    lblRosen = ui::makeLabel(SSPanel1, "lblRosen", "路線名 ：", {120, 480, 1080, 300});
+    for (QLabel* l : {Label9, lblRosen}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::setBackColor(l, 0xC0FFC0);
+    }
+    txtSagyou = ui::makeTextBox(SSPanel1, "txtSagyou", {1260, 105, 3285, 330});
+    txtRosenMei = ui::makeTextBox(SSPanel1, "txtRosenMei", {1260, 465, 3285, 330});
+    Frame3 = ui::makeFrame(this, "Frame3", "", {120, 1140, 4665, 720});
+    Label8 = ui::makeLabel(Frame3, "Label8", "往復較差の制限 ：", {240, 330, 1860, 255});
+    txtSeigen = ui::makeTextBox(Frame3, "txtSeigen", {2160, 270, 900, 330});
+    txtSeigen->setAlignment(Qt::AlignCenter);
+    Label1 = ui::makeLabel(Frame3, "Label1", "mm", {3180, 330, 480, 255});
+    cmdKeisan = ui::makeButton(this, "cmdKeisan", "計算開始", {480, 2040, 1800, 480});
+    cmdCAN = ui::makeButton(this, "cmdCAN", "キャンセル", {2640, 2040, 1800, 480});
+    onEnter(txtSeigen, [this] { txtSeigen_Enter(); });
+    connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
+    connect(cmdCAN, &QPushButton::clicked, this, [this] { cmdCAN_Click(); });
+}
+
+void frmRoadprofileKeisan::Form_Load()
+{
+    Move(3050, 1100, 5025, 3390);
+    auto& g = site::gs();
+    const bool direct = g.ViewKind == 1;
+    if (!direct && g.ViewKind != 3)
+        return;
+    setCaption(direct ? "直接縦断測量 計算" : "間接縦断測量 計算");
+    lblRosen->setVisible(direct);
+    txtRosenMei->setVisible(direct);
+    txtSeigen->setText(direct ? "5" : "10");
+    try {
+        const section::DataHead head = section::readDataHead(text::sitePath(
+            g.GenbaFolder, direct ? section::kRoadprofileDataFile : section::kIndiprofileDataFile));
+        g.WorkName = head.workName;
+        txtSagyou->setText(ui::qs(head.workName));
+        txtRosenMei->setText(ui::qs(head.routeName));
+    } catch (const RuntimeError& e) {
+        // The menu shows the dialog only when the file exists; a file that cannot be
+        // read leaves the boxes empty after the common error box.
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    txtSagyou->setEnabled(!direct);
+    txtRosenMei->setEnabled(!direct);
+}
+
+void frmRoadprofileKeisan::txtSeigen_Enter()
+{
+    txtSeigen->setText(QString::number(wholeNumber(txtSeigen->text())));
+    cmdKeisan->setFocus();
+}
+
+void frmRoadprofileKeisan::cmdKeisan_Click()
+{
+    auto& g = site::gs();
+    const bool direct = g.ViewKind == 1;
+    if (!direct && g.ViewKind != 3)
+        return;
+    const int16_t tolerance = wholeNumber(txtSeigen->text());
+    const std::filesystem::path site = g.GenbaFolder;
+    const char* const directOld[] = {section::bas_RoadprofileKeisan::kSyuboFile, section::bas_RoadprofileKeisan::kSeikaFile,
+                                     section::kRoadprofileKekkaFile, section::bas_JyudanWakuSeika::kTableFile};
+    const char* const indirectOld[] = {section::bas_IndiprofileKeisan::kSyuboFile,
+                                       section::bas_IndiprofileKeisan::kKeisanFile,
+                                       section::bas_IndiprofileKeisan::kSeikaFile, section::kIndiprofileKekkaFile,
+                                       section::bas_JyudanWakuSeika::kTableFile};
+    const auto remove = [&site](const char* f) { quietly([&] { text::removeFile(text::sitePath(site, f)); }); };
+    if (direct)
+        for (const char* f : directOld)
+            remove(f);
+    else
+        for (const char* f : indirectOld)
+            remove(f);
+
+    const section::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
+        return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
+    };
+    const section::ProfileOutcome out = direct ? section::bas_RoadprofileKeisan::ComputeProfile(site, tolerance, confirm)
+                                               : section::bas_IndiprofileKeisan::ComputeProfile(site, tolerance, confirm);
+    g.AbortFlag = out.abort;
+    showOutcome(out);
+    g.AbortFlag = out.abort;
+    if (out.abort)
+        return;
+    if (const auto fault = section::bas_JyudanWakuSeika::MakeRuledTable(site))
+        site::bas_GenbaKanri::ShowError(*fault);
+    if (!list_)
+        list_ = new site::frmKaniGosa(frame_);
+    list_->load();
+    list_->setCaption(direct ? "縦断計算" : "間接縦断計算");
+    list_->clearList();
+    list_->addLines(out.list);
+    list_->setLeft(8180);
+    list_->setTop(2100);
+    list_->showModeless();
+}
+
+void frmRoadprofileKeisan::cmdCAN_Click() { closeWithResultList(); }
+
+}  // namespace zv::forms

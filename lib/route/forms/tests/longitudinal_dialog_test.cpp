@@ -1,0 +1,181 @@
+// The longitudinal computation dialog in both programs' kinds: what it shows at load, the
+// tolerance box, a run that replaces read-only reports and ends in the ruled table and the
+// result list, a declined closure question and a data stop of the indirect computation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "LongitudinalSurveys.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "route/forms/frmRoadprofileKeisan.h"
+#include "route/ProfileFiles.h"
+#include "site/Globals.h"
+#include "site/frmKaniGosa.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+#include "ui/testing/Keyboard.h"
+
+namespace zv::forms {
+namespace {
+
+namespace keyboard = zv::ui::testing::keyboard;
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using zv::testing_support::fileBytes;
+
+class LongitudinalDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        site::gs().GenbaFolder = temp_.path().string() + "/";
+        section::testing::writeKnown(temp_.path());
+        section::IndiprofileData d;
+        d.workName = "間接の作業";
+        d.routes = {section::testing::closingRoute()};
+        writeIndiprofileData(temp_.path(), d);
+        section::testing::directRoute().write(temp_.path());
+    }
+    void TearDown() override
+    {
+        delete form_;
+        delete list_;
+        site::resetState();
+    }
+    frmRoadprofileKeisan& open(int16_t viewKind)
+    {
+        site::gs().ViewKind = viewKind;
+        form_ = new frmRoadprofileKeisan(list_);
+        form_->showModeless();
+        return *form_;
+    }
+    bool exists(const char* name) const { return text::findFile(temp_.path(), name).has_value(); }
+    std::vector<std::string> listLines() const { return list_ ? list_->lines() : std::vector<std::string>{}; }
+    void oldReadOnly(const char* name)
+    {
+        zv::testing_support::putBytes(temp_.path() / name, "old report\r\n");
+        text::setReadOnly(temp_.path() / name, true);
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    QPointer<site::frmKaniGosa> list_;
+    frmRoadprofileKeisan* form_ = nullptr;
+};
+
+TEST_F(LongitudinalDialogTest, EachKindOpensWithItsCaptionToleranceAndNames)
+{
+    auto& indirect = open(3);
+    EXPECT_EQ(indirect.caption(), "間接縦断測量 計算");
+    EXPECT_NEAR(indirect.Left(), 3050, 15);
+    EXPECT_NEAR(indirect.Top(), 1100, 15);
+    EXPECT_EQ(indirect.txtSeigen->text().toStdString(), "10");
+    EXPECT_FALSE(indirect.lblRosen->isVisible());
+    EXPECT_FALSE(indirect.txtRosenMei->isVisible());
+    EXPECT_EQ(indirect.txtSagyou->text().toStdString(), "間接の作業");
+    EXPECT_TRUE(indirect.txtSagyou->isEnabled());
+    EXPECT_EQ(site::gs().WorkName, "間接の作業");
+    delete form_;
+    form_ = nullptr;
+
+    auto& direct = open(1);
+    EXPECT_EQ(direct.caption(), "直接縦断測量 計算");
+    EXPECT_EQ(direct.txtSeigen->text().toStdString(), "5");
+    EXPECT_TRUE(direct.txtRosenMei->isVisible());
+    EXPECT_EQ(direct.txtRosenMei->text().toStdString(), "県道１号");
+    EXPECT_FALSE(direct.txtRosenMei->isEnabled());
+    EXPECT_FALSE(direct.txtSagyou->isEnabled());
+    EXPECT_EQ(site::gs().WorkName, "直接作業");
+}
+
+TEST_F(LongitudinalDialogTest, EnterLeavesTheWholeNumberOfTheTolerance)
+{
+    auto& w = open(3);
+    struct Case {
+        const char* typed;
+        const char* left;
+    };
+    for (const Case& c : {Case{"7.5", "8"}, Case{"6.5", "6"}, Case{"abc", "0"}, Case{"12", "12"}, Case{"99999", "0"}}) {
+        keyboard::clickInto(w.txtSeigen);
+        keyboard::retypeInto(w.txtSeigen, c.typed);
+        keyboard::pressEnter();
+        EXPECT_EQ(w.txtSeigen->text().toStdString(), c.left) << c.typed;
+    }
+}
+
+TEST_F(LongitudinalDialogTest, IndirectRunReplacesReadOnlyReportsAndEndsInTheRuledTableAndList)
+{
+    oldReadOnly("IndiprofileSyubo.txt");
+    oldReadOnly("JyudanWakuSeika.txt");
+    auto& w = open(3);
+    w.txtSeigen->setText("5");
+    dialogs_->expectMessage(ui::Answer::Yes, "間接縦断計算", HasSubstr("計算を続ける ？"));
+    w.cmdKeisan->click();
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_THAT(fileBytes(temp_.path() / "IndiprofileSyubo.txt"), ::testing::Not(HasSubstr("old report")));
+    EXPECT_THAT(fileBytes(temp_.path() / "JyudanWakuSeika.txt"), HasSubstr("No.0"));
+    EXPECT_FALSE(exists("JyudanKekka.sav"));
+    ASSERT_TRUE(list_);
+    EXPECT_EQ(list_->caption(), "間接縦断計算");
+    EXPECT_NEAR(list_->Left(), 8180, 15);
+    // The typed 5 mm is the limit: No.0 differs by 6 mm.
+    EXPECT_THAT(listLines(), Contains("No.0               -0.006     ×"));
+    EXPECT_THAT(listLines(), Contains("間接縦断計算が正常終了しました。"));
+    EXPECT_TRUE(w.isLoaded());
+}
+
+TEST_F(LongitudinalDialogTest, DirectRunWritesTheRouteResultsAndTheRuledTable)
+{
+    auto& w = open(1);
+    dialogs_->expectMessage(ui::Answer::Yes, "縦断計算", HasSubstr("計算を続ける ?"));
+    w.cmdKeisan->click();
+    EXPECT_TRUE(exists("RoadprofileKekka.sav"));
+    EXPECT_TRUE(exists("JyudanWakuSeika.txt"));
+    ASSERT_TRUE(list_);
+    EXPECT_EQ(list_->caption(), "縦断計算");
+    EXPECT_THAT(listLines(), Contains("No.5               -0.002     ○"));
+}
+
+TEST_F(LongitudinalDialogTest, DecliningTheClosureQuestionLeavesNoTableAndNoList)
+{
+    auto& w = open(3);
+    dialogs_->expectMessage(ui::Answer::No, "間接縦断計算");
+    w.cmdKeisan->click();
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(exists("JyudanWakuSeika.txt"));
+    EXPECT_FALSE(list_);
+    EXPECT_TRUE(w.isLoaded());
+}
+
+TEST_F(LongitudinalDialogTest, AnIndirectDataStopShowsItsBoxThenTheListWithTheReason)
+{
+    section::writeKnownPoints(temp_.path(), "作業", {{"BM9", "10.000"}});
+    auto& w = open(3);
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", "「計算過程表示」を参照してください。");
+    w.cmdKeisan->click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_TRUE(exists("JyudanWakuSeika.txt"));
+    EXPECT_THAT(listLines(), Contains("後視点 [ BM1 ] は既知点データにありません。"));
+}
+
+TEST_F(LongitudinalDialogTest, CancelClosesTheListAndTheDialog)
+{
+    auto& w = open(3);
+    dialogs_->expectMessage(ui::Answer::Yes, "間接縦断計算");
+    w.cmdKeisan->click();
+    ASSERT_TRUE(list_ && list_->isLoaded());
+    w.cmdCAN->click();
+    EXPECT_FALSE(list_ && list_->isLoaded());
+    EXPECT_FALSE(w.isLoaded());
+}
+
+}  // namespace
+}  // namespace zv::forms
