@@ -1,0 +1,149 @@
+# The layering of the source tree, written down when cmake configures so that
+# tools/check_layers.py can hold every include to what its target links.
+#
+# ${CMAKE_BINARY_DIR}/layers.txt has one block per target made under lib/, programs/,
+# monitor/, fuzz/ or tests/, with tab-separated lines:
+#   target <name> <type> <source folder>
+#   source <absolute path>        one line per source file (headers included)
+#   link <name>                   one line per target it links, directly or through others
+#   include <folder>              the folders its compile searches for headers, in order
+# A library may own files of several folders, so the owner of a header is read from the
+# sources, never from where the header lies.
+
+set(ZV_LAYER_ROOTS lib programs monitor fuzz tests)
+
+find_package(Python3 COMPONENTS Interpreter QUIET)
+
+# Every target made in <dir> and below.
+function(_zv_layers_targets dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _zv_layers_targets(${sub} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The link items of a list that name targets: `$<LINK_ONLY:x>` (a static library's
+# private dependency, which its users link all the same) is x; the directory markers
+# cmake adds around items linked from another folder, and other generator expressions,
+# are left out.
+function(_zv_layers_link_names out)
+  set(names "")
+  foreach(item ${ARGN})
+    if(item MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
+      set(item ${CMAKE_MATCH_1})
+    endif()
+    if(item STREQUAL "" OR item MATCHES "^::@" OR item MATCHES "[$<>]")
+      continue()
+    endif()
+    if(TARGET ${item})
+      get_target_property(aliased ${item} ALIASED_TARGET)
+      if(aliased)
+        set(item ${aliased})
+      endif()
+      list(APPEND names ${item})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# The project's targets that <target> links: those it names, then, through each of
+# them, what their users link too. Outside targets (Qt, GoogleTest) are not followed:
+# they link nothing of ours.
+function(_zv_layers_closure target out)
+  get_target_property(direct ${target} LINK_LIBRARIES)
+  if(NOT direct)
+    set(direct "")
+  endif()
+  _zv_layers_link_names(queue ${direct})
+  set(reached "")
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item IN_LIST reached OR item STREQUAL target)
+      continue()
+    endif()
+    get_target_property(imported ${item} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    list(APPEND reached ${item})
+    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      _zv_layers_link_names(more ${next})
+      list(APPEND queue ${more})
+    endif()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+function(zv_write_layers)
+  set(roots "")
+  foreach(root ${ZV_LAYER_ROOTS})
+    list(APPEND roots ${PROJECT_SOURCE_DIR}/${root}/)
+  endforeach()
+  _zv_layers_targets(${PROJECT_SOURCE_DIR} targets)
+  set(text "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    if(type STREQUAL "UTILITY" OR type STREQUAL "GLOBAL_TARGET")
+      continue()
+    endif()
+    set(inside FALSE)
+    foreach(root ${roots})
+      string(FIND "${dir}/" "${root}" at)
+      if(at EQUAL 0)
+        set(inside TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT inside)
+      continue()
+    endif()
+    string(APPEND text "target\t${target}\t${type}\t${dir}\n")
+    get_target_property(sources ${target} SOURCES)
+    if(sources)
+      foreach(source ${sources})
+        # $<TARGET_OBJECTS:...> and the like are no file of this target's own.
+        if(source MATCHES "[$<>]")
+          continue()
+        endif()
+        get_filename_component(absolute ${source} ABSOLUTE BASE_DIR ${dir})
+        string(APPEND text "source\t${absolute}\n")
+      endforeach()
+    endif()
+    _zv_layers_closure(${target} linked)
+    foreach(item ${linked})
+      string(APPEND text "link\t${item}\n")
+    endforeach()
+    # The folders the compiler searches, in its order: the target's own, then those its
+    # links give it.
+    get_target_property(folders ${target} INCLUDE_DIRECTORIES)
+    if(NOT folders)
+      set(folders "")
+    endif()
+    foreach(item ${linked})
+      get_target_property(more ${item} INTERFACE_INCLUDE_DIRECTORIES)
+      if(more)
+        list(APPEND folders ${more})
+      endif()
+    endforeach()
+    set(written "")
+    foreach(folder ${folders})
+      if(folder MATCHES "^\\$<BUILD_INTERFACE:([^$<>]+)>$")
+        set(folder ${CMAKE_MATCH_1})
+      endif()
+      if(folder MATCHES "[$<>]" OR NOT IS_ABSOLUTE "${folder}" OR folder IN_LIST written)
+        continue()
+      endif()
+      list(APPEND written ${folder})
+      string(APPEND text "include\t${folder}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
+endfunction()
+
+zv_write_layers()
+
