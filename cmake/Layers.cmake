@@ -147,3 +147,9 @@ endfunction()
 
 zv_write_layers()
 
+# The checker itself, on small trees it makes (skipped without Python).
+if(Python3_FOUND)
+  add_test(NAME tools.check_layers
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/../tools/tests/check_layers_test.py)
+  set_tests_properties(tools.check_layers PROPERTIES ENVIRONMENT "ZV_CMAKE=${CMAKE_COMMAND}")
+endif()
