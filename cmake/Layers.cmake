@@ -8,37 +8,24 @@
 #   link <name>                   one line per target it links, directly or through others
 #   include <folder>              the folders its compile searches for headers, in order
 # A library may own files of several folders, so the owner of a header is read from the
-# sources, never from where the header lies.
+# sources, never from where the header lies. Included after cmake/Zorvatrine.cmake and
+# after every folder has made its targets.
 
 set(ZV_LAYER_ROOTS lib programs monitor fuzz tests)
 
 find_package(Python3 COMPONENTS Interpreter QUIET)
 
-# Every target made in <dir> and below.
-function(_zv_layers_targets dir out)
-  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    _zv_layers_targets(${sub} more)
-    list(APPEND found ${more})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # The link items of a list that name targets: `$<LINK_ONLY:x>` (a static library's
-# private dependency, which its users link all the same) is x; the directory markers
-# cmake adds around items linked from another folder, and other generator expressions,
-# are left out.
+# private dependency, which its users link all the same) is x; other generator
+# expressions, the markers cmake puts around items linked from another folder, flags
+# and files are no target and left out.
 function(_zv_layers_link_names out)
   set(names "")
   foreach(item ${ARGN})
     if(item MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
       set(item ${CMAKE_MATCH_1})
     endif()
-    if(item STREQUAL "" OR item MATCHES "^::@" OR item MATCHES "[$<>]")
-      continue()
-    endif()
-    if(TARGET ${item})
+    if(TARGET "${item}")
       get_target_property(aliased ${item} ALIASED_TARGET)
       if(aliased)
         set(item ${aliased})
@@ -49,9 +36,32 @@ function(_zv_layers_link_names out)
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
+# The project's targets that users of <target> link through it (its INTERFACE_LINK_LIBRARIES),
+# read once per target. Outside targets (Qt, GoogleTest) are left out: they link nothing
+# of ours.
+function(_zv_layers_passed_on target out)
+  get_property(known GLOBAL PROPERTY ZV_LAYERS_PASSED_ON_${target} SET)
+  if(NOT known)
+    get_target_property(items ${target} INTERFACE_LINK_LIBRARIES)
+    if(NOT items)
+      set(items "")
+    endif()
+    _zv_layers_link_names(names ${items})
+    set(ours "")
+    foreach(name ${names})
+      get_target_property(imported ${name} IMPORTED)
+      if(NOT imported)
+        list(APPEND ours ${name})
+      endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY ZV_LAYERS_PASSED_ON_${target} "${ours}")
+  endif()
+  get_property(passed GLOBAL PROPERTY ZV_LAYERS_PASSED_ON_${target})
+  set(${out} ${passed} PARENT_SCOPE)
+endfunction()
+
 # The project's targets that <target> links: those it names, then, through each of
-# them, what their users link too. Outside targets (Qt, GoogleTest) are not followed:
-# they link nothing of ours.
+# them, what they pass on to their users.
 function(_zv_layers_closure target out)
   get_target_property(direct ${target} LINK_LIBRARIES)
   if(NOT direct)
@@ -69,11 +79,8 @@ function(_zv_layers_closure target out)
       continue()
     endif()
     list(APPEND reached ${item})
-    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
-    if(next)
-      _zv_layers_link_names(more ${next})
-      list(APPEND queue ${more})
-    endif()
+    _zv_layers_passed_on(${item} more)
+    list(APPEND queue ${more})
   endwhile()
   set(${out} ${reached} PARENT_SCOPE)
 endfunction()
@@ -83,7 +90,7 @@ function(zv_write_layers)
   foreach(root ${ZV_LAYER_ROOTS})
     list(APPEND roots ${PROJECT_SOURCE_DIR}/${root}/)
   endforeach()
-  _zv_layers_targets(${PROJECT_SOURCE_DIR} targets)
+  _zv_targets_below(${PROJECT_SOURCE_DIR} targets)
   set(text "")
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)

@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 CHECK = os.path.join(SOURCE, "tools", "check_layers.py")
 LAYERS_CMAKE = os.path.join(SOURCE, "cmake", "Layers.cmake")
+ZORVATRINE_CMAKE = os.path.join(SOURCE, "cmake", "Zorvatrine.cmake")
 
 
 class Tree:
@@ -215,6 +216,7 @@ class LayersFileTest(unittest.TestCase):
             project(fixture CXX)
             add_subdirectory(lib)
             add_library(outside_tool STATIC outside/tool.cpp)
+            include({ZORVATRINE_CMAKE})
             include({LAYERS_CMAKE})
             """)
         self.file("lib/CMakeLists.txt", """\
