@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Holds the source tree to its layers.
+
+    tools/check_layers.py LAYERS_TXT SOURCE_ROOT
+
+LAYERS_TXT is what cmake writes when it configures (build/layers.txt, see
+cmake/Layers.cmake): each target, its source files and every target it links.
+
+1. Every `#include "..."` of every source file of those targets is resolved as the
+   compiler does (the including file's folder, then lib/, then tests/support, then the
+   target's own folder, then the folders its compile searches). A header that is a source of another library must belong to a
+   target the includer links, directly or through others; otherwise the includer uses a
+   library above it or beside it:
+       lib/site/X.cpp:12: includes lib/forms/Y.h of zv_forms, which zv_site does not link
+   Headers of no target (tests/support, generated files) are not held to anything.
+2. No include cycle between the modules of lib/ (a module is a path without .h or .cpp;
+   A depends on B when A.h or A.cpp includes B.h; test, bench and ui/testing files are
+   left out):
+       include cycle: site/A -> site/B -> site/A
+
+Exits 1 on any finding, 0 on none, after a one-line summary.
+"""
+import collections
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY",
+                 "INTERFACE_LIBRARY"}
+# Cycles listed for one tangle of modules that include each other, round about.
+CYCLES_SHOWN = 20
+
+
+class Target:
+    def __init__(self, name, kind, folder):
+        self.name = name
+        self.kind = kind
+        self.folder = folder
+        self.sources = []
+        self.links = set()
+        self.folders = []
+
+
+def read_layers(path):
+    targets = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.rstrip("\r\n").split("\t")
+            if fields == [""]:
+                continue
+            if fields[0] == "target" and len(fields) == 4:
+                targets.append(Target(fields[1], fields[2], os.path.normpath(fields[3])))
+            elif fields[0] in ("source", "link", "include") and len(fields) == 2 and targets:
+                if fields[0] == "source":
+                    targets[-1].sources.append(os.path.normpath(fields[1]))
+                elif fields[0] == "link":
+                    targets[-1].links.add(fields[1])
+                else:
+                    targets[-1].folders.append(os.path.normpath(fields[1]))
+            else:
+                raise SystemExit(f"{path}:{number}: not a line of a layers file: {line.rstrip()}")
+    return targets
+
+
+_INCLUDES = {}
+
+
+def includes(path):
+    """The quoted includes of a file, as (line number, name), comments left out."""
+    cache = _INCLUDES
+    if path not in cache:
+        found = []
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            text = ""  # a generated file not made yet
+        in_comment = False
+        for number, line in enumerate(text.splitlines(), 1):
+            if in_comment:
+                end = line.find("*/")
+                if end < 0:
+                    continue
+                line = line[end + 2:]
+                in_comment = False
+            # Block comments opened on this line; what is left before them may be code.
+            code = ""
+            rest = line
+            while True:
+                start = rest.find("/*")
+                cut = rest.find("//")
+                if start < 0 or (0 <= cut < start):
+                    code += rest
+                    break
+                code += rest[:start]
+                end = rest.find("*/", start + 2)
+                if end < 0:
+                    in_comment = True
+                    break
+                rest = rest[end + 2:]
+            match = INCLUDE.match(code)
+            if match:
+                found.append((number, match.group(1)))
+        cache[path] = found
+    return cache[path]
+
+
+class Resolver:
+    def __init__(self, root):
+        self.root = root
+        self.lib = os.path.join(root, "lib")
+        self.support = os.path.join(root, "tests", "support")
+        self.exists = {}
+
+    def isfile(self, path):
+        if path not in self.exists:
+            self.exists[path] = os.path.isfile(path)
+        return self.exists[path]
+
+    def resolve(self, includer, name, target=None):
+        folders = [os.path.dirname(includer), self.lib, self.support]
+        if target:
+            folders.append(target.folder)
+            folders += target.folders
+        for folder in folders:
+            candidate = os.path.normpath(os.path.join(folder, name))
+            if self.isfile(candidate):
+                return candidate
+        return None
+
+
+def shown(path, root):
+    relative = os.path.relpath(path, root)
+    return path if relative.startswith("..") else relative
+
+
+def check_links(targets, resolver, root):
+    owners = collections.defaultdict(set)
+    for target in targets:
+        if target.kind in LIBRARY_TYPES:
+            for source in target.sources:
+                owners[source].add(target.name)
+    findings = []
+    files = set()
+    for target in targets:
+        for source in target.sources:
+            files.add(source)
+            for number, name in includes(source):
+                header = resolver.resolve(source, name, target)
+                if header is None or header not in owners:
+                    continue
+                owning = owners[header]
+                if target.name in owning or owning & target.links:
+                    continue
+                findings.append(f"{shown(source, root)}:{number}: includes {shown(header, root)} "
+                                f"of {' or '.join(sorted(owning))}, which {target.name} does not link")
+    return findings, len(files)
+
+
+def module_graph(resolver):
+    lib = resolver.lib
+    edges = collections.defaultdict(set)
+    for folder, subfolders, names in os.walk(lib):
+        subfolders.sort()
+        relative = os.path.relpath(folder, lib).replace(os.sep, "/")
+        parts = relative.split("/")
+        if "tests" in parts or "bench" in parts or relative == "ui/testing" \
+                or relative.startswith("ui/testing/"):
+            subfolders[:] = []
+            continue
+        for name in sorted(names):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, name)
+            module = os.path.splitext(os.path.relpath(path, lib))[0].replace(os.sep, "/")
+            for _, included in includes(path):
+                header = resolver.resolve(path, included)
+                if header is None or not header.endswith(".h"):
+                    continue
+                other = os.path.relpath(header, lib).replace(os.sep, "/")
+                if other.startswith("../"):
+                    continue
+                other = other[:-2]
+                if other != module:
+                    edges[module].add(other)
+    return edges
+
+
+def tangles(edges):
+    """The strongly connected parts of the graph with more than one module."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    counter = [0]
+    nodes = sorted(set(edges) | {b for targets in edges.values() for b in targets})
+    for start in nodes:
+        if start in index:
+            continue
+        # Tarjan's algorithm without recursion: a frame is a node and its pending edges.
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, pending = work[-1]
+            advanced = False
+            for other in pending:
+                if other not in index:
+                    index[other] = low[other] = counter[0]
+                    counter[0] += 1
+                    stack.append(other)
+                    on_stack.add(other)
+                    work.append((other, iter(sorted(edges.get(other, ())))))
+                    advanced = True
+                    break
+                if other in on_stack:
+                    low[node] = min(low[node], index[other])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                parent = work[-1][0]
+                low[parent] = min(low[parent], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1:
+                    found.append(sorted(part))
+    return sorted(found)
+
+
+def cycles_in(part, edges, limit):
+    """Up to `limit` simple cycles through the modules of one tangle, each from its first
+    module in sorted order, and whether there are more (or the walk, kept short so that a
+    large tangle cannot hold the build, stopped before it knew)."""
+    found = []
+    steps = 200000
+    for i, start in enumerate(part):
+        allowed = set(part[i:])
+        path, on_path = [start], {start}
+        work = [iter(sorted(b for b in edges.get(start, ()) if b in allowed))]
+        while work:
+            steps -= 1
+            if steps < 0:
+                return found, True
+            step = next(work[-1], None)
+            if step is None:
+                work.pop()
+                on_path.discard(path.pop())
+            elif step == start:
+                if len(found) == limit:
+                    return found, True
+                found.append(path + [start])
+            elif step not in on_path:
+                path.append(step)
+                on_path.add(step)
+                work.append(iter(sorted(b for b in edges.get(step, ()) if b in allowed)))
+    return found, False
+
+
+def check_cycles(resolver):
+    """The lines telling the include cycles of lib/, and how many tangles of modules
+    there are."""
+    edges = module_graph(resolver)
+    lines = []
+    parts = tangles(edges)
+    for part in parts:
+        cycles, more = cycles_in(part, edges, CYCLES_SHOWN)
+        for cycle in cycles:
+            lines.append("include cycle: " + " -> ".join(cycle))
+        if more:
+            lines.append("include cycle: and more among " + ", ".join(part))
+    return lines, len(parts)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    layers, root = argv[1], os.path.normpath(os.path.abspath(argv[2]))
+    targets = read_layers(layers)
+    resolver = Resolver(root)
+    link_findings, files = check_links(targets, resolver, root)
+    cycle_lines, parts = check_cycles(resolver)
+    for line in link_findings + cycle_lines:
+        print(line)
+    cycles = sum(1 for line in cycle_lines if " -> " in line)
+    print(f"check_layers: {files} files of {len(targets)} targets: "
+          f"{len(link_findings)} includes of a library not linked, "
+          f"{cycles} include cycles among {parts} groups of modules in lib/")
+    return 1 if link_findings or parts else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
