@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "control/StepFlags.h"
+#include "control/files/StepFlags.h"
 #include "forms/FixedChild.h"
 #include "forms/frmGR_Kakuti.h"
 #include "frmCpsuite.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "control/StepFlags.h"
-#include "control/bas_T_KansokuTen.h"
-#include "controlforms/RoutePicks.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "control/forms/RoutePicks.h"
 #include "forms/bas_Kakuti.h"
 #include "forms/frmGR_Kakuti.h"
 #include "frmT_ErrMsg.h"

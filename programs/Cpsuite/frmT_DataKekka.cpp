@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_T_KaniKibo.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/adjust/bas_T_KaniKibo.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/FixedChild.h"
 #include "forms/bas_Kakuti.h"
 #include "site/Globals.h"

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "control/AdjustmentKindFile.h"
-#include "control/bas_T_GenmituData.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

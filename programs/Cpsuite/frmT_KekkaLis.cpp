@@ -4,13 +4,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "control/AdjustmentKindFile.h"
-#include "control/bas_T_GenmituDataLis.h"
-#include "control/bas_T_KaniDataLis.h"
-#include "control/bas_T_KansokuDataLis.h"
-#include "control/bas_T_KititenDataLis.h"
-#include "controlforms/ResultBooks.h"
-#include "controlforms/frmTrvNet_toDXF.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/books/bas_T_GenmituDataLis.h"
+#include "control/books/bas_T_KaniDataLis.h"
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
+#include "control/forms/ResultBooks.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "forms/FixedChild.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "frmT_Koutei.h"

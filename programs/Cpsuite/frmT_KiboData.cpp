@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "control/RecordBookFiles.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/RecordBookFiles.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/FixedChild.h"
 #include "frmT_Kibo.h"
 #include "site/Globals.h"

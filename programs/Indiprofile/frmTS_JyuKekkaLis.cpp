@@ -1,6 +1,6 @@
 #include "frmTS_JyuKekkaLis.h"
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_IndiprofileKeisan.h"
 #include "section/bas_JyudanWakuSeika.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "bas_KansokuNamaDataHyouzi.h"
-#include "control/ObservationData.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/frmT_Syubo.h"
+#include "control/files/ObservationData.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/frmT_Syubo.h"
 #include "forms/FieldBookMenus.h"
 #include "forms/FixedChild.h"
 #include "forms/frmHT_Data.h"

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "control/bas_T_KansokuDataLis.h"
-#include "control/bas_T_KititenDataLis.h"
-#include "controlforms/ResultBooks.h"
-#include "controlforms/frmT_Seika.h"
-#include "controlforms/frmTrvNet_toDXF.h"
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
+#include "control/forms/ResultBooks.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "forms/FixedChild.h"
 #include "forms/frmT_NamaDataLis.h"
 #include "site/Globals.h"

@@ -10,9 +10,9 @@
 
 #include "PolywalkState.h"
 #include "TraverseRouteFile.h"
-#include "control/StepFlags.h"
-#include "control/bas_T_KansokuTen.h"
-#include "controlforms/RoutePicks.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_KansokuTen.h"
+#include "control/forms/RoutePicks.h"
 #include "forms/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

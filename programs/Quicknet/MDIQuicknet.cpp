@@ -7,7 +7,7 @@
 
 #include "forms/FixedChild.h"
 #include "forms/frmGR_Kakuti.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "frmQuicknet.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -3,12 +3,12 @@
 #include <QPushButton>
 
 #include "MDIQuicknet.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/SimpleNetworkFiles.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/frmKaniKeisan.h"
-#include "controlforms/frmKani_toTrv.h"
-#include "controlforms/frmT_Seika.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/frmKaniKeisan.h"
+#include "control/forms/frmKani_toTrv.h"
+#include "control/forms/frmT_Seika.h"
 #include "forms/FixedChild.h"
 #include "frmKaniData.h"
 #include "frmKaniKekkaLis.h"

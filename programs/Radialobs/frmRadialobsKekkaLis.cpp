@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "bas_Radialobs_Keisan.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "fieldbook/RadialobsData.h"
 #include "forms/FixedChild.h"
 #include "forms/frmT_NamaDataLis.h"

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/RigorousResultFiles.h"
-#include "control/bas_T_GenmituData.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/RigorousAdjustmentRun.h"
-#include "controlforms/frmGenmituKeisan.h"
-#include "controlforms/frmGenmitu_toTrv.h"
-#include "controlforms/frmT_Seika.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/RigorousAdjustmentRun.h"
+#include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmGenmitu_toTrv.h"
+#include "control/forms/frmT_Seika.h"
 #include "forms/FixedChild.h"
 #include "forms/bas_Kakuti.h"
 #include "frmGenmituData.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "forms/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "forms/frmRD_SeidoSakusei.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "section/ProfileFiles.h"
 #include "section/bas_JyudanWakuSeika.h"
 #include "section/bas_RoadprofileKeisan.h"

@@ -7,7 +7,6 @@
 #include "forms/frmRD_WakuSyousai.h"
 #include "forms/frmAxialineData.h"
 #include "forms/frmCrustdrift_Data.h"
-#include "forms/frmFreewalk_Data.h"
 #include "forms/frmG_Area.h"
 #include "forms/frmG_Kyori.h"
 #include "forms/frmGR_Kakuti.h"
@@ -136,7 +135,6 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmLatlonplane_Data", entryWindow<frmLatlonplane_Data>},
         {"frmZoneswitch_Data", entryWindow<frmZoneswitch_Data>},
         {"frmAxialineData", modalEntryWindow<frmAxialineData>},
-        {"frmFreewalk_Data", entryWindow<frmFreewalk_Data>},
         {"frmKyoukaiTenkanData", [](WindowHost& host) -> QWidget* { return host.show(new frmKyoukaiTenkanData()); }},
         {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
         {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},

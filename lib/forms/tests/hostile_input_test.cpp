@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "HostileFiles.h"
-#include "control/KnownPointFiles.h"
+#include "control/files/KnownPointFiles.h"
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/CorrectionRun.h"
 #include "forms/MeshParameterFile.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "MeshParameterFiles.h"
 #include "forms/PlotData.h"
 #include "forms/PlotLinks.h"
