@@ -15,7 +15,7 @@ set(ZV_UNITY_ALONE
   lib/dxf/tests/SheetElementsTest.cpp
   lib/exchange/tests/SimaFileTest.cpp
   lib/geodesy/forms/tests/entry_st_data_test.cpp
-  lib/forms/tests/freewalk_window_test.cpp
+  lib/control/forms/tests/freewalk_window_test.cpp
   lib/forms/tests/picker_window_test.cpp
   lib/plot/tests/plot_geometry_test.cpp
   lib/geodesy/tests/tenkan_data_test.cpp

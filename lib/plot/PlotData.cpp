@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "control/KnownPointData.h"
-#include "control/LinefitterFiles.h"
-#include "control/ReducedObservations.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/LinefitterFiles.h"
+#include "control/files/ReducedObservations.h"
 #include "fieldbook/RadialobsResults.h"
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "control/StepFlags.h"
+#include "control/files/StepFlags.h"
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
 #include "frmCpsuite.h"

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "control/StepFlags.h"
-#include "control/bas_T_KansokuTen.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "controlforms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"

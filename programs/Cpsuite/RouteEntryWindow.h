@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <string>
 
-#include "control/RouteFiles.h"
+#include "control/files/RouteFiles.h"
 #include "forms/CallerWindows.h"
 #include "frmT_ErrMsg.h"
 #include "ui/Form.h"

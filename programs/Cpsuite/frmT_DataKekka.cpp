@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_T_KaniKibo.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/adjust/bas_T_KaniKibo.h"
 #include "controlforms/ObservationMenus.h"
 #include "ui/FixedChild.h"
 #include "plot/bas_Kakuti.h"

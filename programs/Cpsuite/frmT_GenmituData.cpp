@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "calc/fun_Str_Format.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/bas_T_GenmituData.h"
-#include "controlforms/bas_Rigornet.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/forms/bas_Rigornet.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "control/AdjustmentKindFile.h"
-#include "control/bas_T_GenmituData.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "controlforms/ObservationMenus.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"

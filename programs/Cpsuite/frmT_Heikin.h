@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "frmT_DataKekka.h"
-#include "controlforms/frmGenmituKeisan.h"
-#include "controlforms/frmKaniKeisan.h"
+#include "control/forms/frmGenmituKeisan.h"
+#include "control/forms/frmKaniKeisan.h"
 #include "frmT_GenmituData.h"
 #include "site/frmKaniGosa.h"
 #include "ui/Form.h"

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "control/EccentricFiles.h"
-#include "control/StepFlags.h"
-#include "control/bas_T_Hensin.h"
-#include "control/bas_T_Koutei.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_Hensin.h"
+#include "control/checks/bas_T_Koutei.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "frmT_HensinData.h"
 #include "site/Globals.h"

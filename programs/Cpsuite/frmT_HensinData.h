@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ReducedObservations.h"
+#include "control/files/ReducedObservations.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 

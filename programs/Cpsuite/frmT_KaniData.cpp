@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
-#include "control/KnownPointData.h"
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_T_KansokuTen.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "controlforms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "control/AdjustmentKindFile.h"
-#include "control/bas_T_GenmituDataLis.h"
-#include "control/bas_T_KaniDataLis.h"
-#include "control/bas_T_KansokuDataLis.h"
-#include "control/bas_T_KititenDataLis.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/books/bas_T_GenmituDataLis.h"
+#include "control/books/bas_T_KaniDataLis.h"
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
 #include "controlforms/ResultBooks.h"
 #include "controlforms/frmTrvNet_toDXF.h"
 #include "ui/FixedChild.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "control/bas_T_Kibo.h"
+#include "control/books/bas_T_Kibo.h"
 #include "ui/FixedChild.h"
 #include "frmT_KiboData.h"
 #include "site/Globals.h"

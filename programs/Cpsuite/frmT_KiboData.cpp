@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "control/RecordBookFiles.h"
+#include "control/files/RecordBookFiles.h"
 #include "controlforms/ObservationMenus.h"
 #include "ui/FixedChild.h"
 #include "frmT_Kibo.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "KiboOrder.h"
-#include "control/RecordBookFiles.h"
-#include "control/bas_T_KansokuTen.h"
+#include "control/files/RecordBookFiles.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

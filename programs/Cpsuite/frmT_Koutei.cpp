@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/StepFlags.h"
-#include "control/bas_T_Koutei.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/StepFlags.h"
+#include "control/checks/bas_T_Koutei.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "plot/bas_Kakuti.h"
 #include "frmT_KouteiData.h"

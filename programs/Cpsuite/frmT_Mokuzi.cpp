@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "control/RecordBookFiles.h"
-#include "control/bas_T_Mokuzi.h"
+#include "control/files/RecordBookFiles.h"
+#include "control/books/bas_T_Mokuzi.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

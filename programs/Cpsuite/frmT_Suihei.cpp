@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/RouteFiles.h"
-#include "control/StepFlags.h"
-#include "control/bas_T_Suihei.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/RouteFiles.h"
+#include "control/files/StepFlags.h"
+#include "control/checks/bas_T_Suihei.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "plot/bas_Kakuti.h"
 #include "frmT_SuiheiData.h"

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "control/ReducedObservations.h"
-#include "control/bas_T_Syubo.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/ReducedObservations.h"
+#include "control/observations/bas_T_Syubo.h"
+#include "control/forms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/forms/FieldBookMenus.h"
 #include "ui/FixedChild.h"

@@ -1,9 +1,9 @@
 #include "MDIFreewalk.h"
 
 #include "bas_FreewalkKeisan.h"
-#include "control/RouteRegistration.h"
-#include "controlforms/frmKani_toTrv.h"
-#include "forms/frmFreewalk_Data.h"
+#include "control/files/RouteRegistration.h"
+#include "control/forms/frmKani_toTrv.h"
+#include "control/forms/frmFreewalk_Data.h"
 #include "frmFreewalk2.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

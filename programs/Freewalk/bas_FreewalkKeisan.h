@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/FreewalkDataFile.h"
+#include "control/files/FreewalkDataFile.h"
 
 namespace zv::freewalk::bas_FreewalkKeisan {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "control/bas_Level_DataCheck.h"
+#include "control/checks/bas_Level_DataCheck.h"
 #include "forms/CorrectionProgram.h"
 #include "ui/FixedChild.h"
 #include "bas_Level_SeidoKanri.h"

@@ -1,6 +1,6 @@
 #include "LevelDataEntry.h"
 
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "site/sub_Str_Scan.h"
 #include "text/LegacyText.h"
 

@@ -5,7 +5,7 @@
 
 #include "HeightnetState.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

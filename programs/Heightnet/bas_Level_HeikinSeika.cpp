@@ -7,7 +7,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelResultFiles.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/sub_PagePrint.h"

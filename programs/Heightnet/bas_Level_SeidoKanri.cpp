@@ -6,7 +6,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelResultFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"
 #include "site/bas_Seido_TitlePrint.h"

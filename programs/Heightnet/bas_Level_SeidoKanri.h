@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/LevelCheckFiles.h"
+#include "control/files/LevelCheckFiles.h"
 
 namespace zv::heightnet::bas_Level_SeidoKanri {
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "bas_Level_CSVData.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

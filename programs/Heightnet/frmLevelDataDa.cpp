@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "frmLevelData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

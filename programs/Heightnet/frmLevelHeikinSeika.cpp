@@ -4,8 +4,8 @@
 
 #include "HeightnetState.h"
 #include "bas_Level_HeikinSeika.h"
-#include "control/AttributeDataFiles.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/LevelResultFiles.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/frmTrv_SeikaSuuti.h"
 #include "ui/FixedChild.h"

@@ -5,7 +5,7 @@
 // the site, and the levelling result numeric data of the shared numeric-data window.
 #include <QPointer>
 
-#include "controlforms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
 #include "ui/Form.h"
 
 class QPushButton;

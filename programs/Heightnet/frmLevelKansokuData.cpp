@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "ui/FixedChild.h"
 #include "frmLevelData.h"
 #include "frmLevelDataDa.h"

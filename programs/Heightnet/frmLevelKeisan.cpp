@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "HeightnetState.h"
-#include "control/LevelAdjustment.h"
-#include "control/LevelDataFile.h"
-#include "control/LevelResultFiles.h"
+#include "control/adjust/LevelAdjustment.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
 #include "forms/CorrectionProgram.h"
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"

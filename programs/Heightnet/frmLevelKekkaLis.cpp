@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "LevelSheets.h"
-#include "control/LevelDataFile.h"
-#include "controlforms/ResultBooks.h"
+#include "control/files/LevelDataFile.h"
+#include "control/forms/ResultBooks.h"
 #include "site/Globals.h"
 #include "site/bas_AcrobatFile_Open.h"
 #include "site/bas_ExcelFile_Open.h"

@@ -5,8 +5,8 @@
 
 #include "HeightnetState.h"
 #include "bas_Level_Tenken.h"
-#include "control/LevelCheckFiles.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/forms/ObservationMenus.h"
 #include "forms/CorrectionProgram.h"
 #include "frmLevelTenkenData.h"
 #include "site/Globals.h"

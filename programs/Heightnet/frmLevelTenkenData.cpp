@@ -10,8 +10,8 @@
 
 #include "HeightnetState.h"
 #include "calc/fun_Str_Format.h"
-#include "control/LevelCheckFiles.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelResultFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

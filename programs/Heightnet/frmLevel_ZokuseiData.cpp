@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "HeightnetState.h"
-#include "control/AttributeDataFiles.h"
+#include "control/files/AttributeDataFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

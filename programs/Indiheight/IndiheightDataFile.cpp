@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Str_Format.h"
-#include "controlforms/bas_TrvNet_toDXF.h"
+#include "control/forms/bas_TrvNet_toDXF.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

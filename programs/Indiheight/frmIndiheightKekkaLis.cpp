@@ -3,7 +3,7 @@
 #include "IndiheightBooks.h"
 #include "IndiheightDataFile.h"
 #include "IndiheightKititenFile.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "IndiheightKititenFile.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "frmIndiheightKititenData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

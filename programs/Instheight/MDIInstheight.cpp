@@ -5,7 +5,7 @@
 
 #include "InstheightDataFile.h"
 #include "bas_InstheightKeisan.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "frmInstheightData.h"
 #include "frmInstheightKeisan.h"
 #include "frmInstheightKeisan2.h"

@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "bas_Linefitter_Keisan.h"
-#include "control/LinefitterFiles.h"
+#include "control/files/LinefitterFiles.h"
 #include "forms/CorrectionProgram.h"
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"

@@ -7,7 +7,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
-#include "control/LinefitterFiles.h"
+#include "control/files/LinefitterFiles.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/sub_PagePrint.h"

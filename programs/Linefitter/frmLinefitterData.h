@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/LinefitterFiles.h"
+#include "control/files/LinefitterFiles.h"
 #include "ui/Form.h"
 
 class QGroupBox;

@@ -1,6 +1,6 @@
 #include "bas_KansokuNamaDataHyouzi.h"
 
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/forms/FieldBookMenus.h"
 #include "site/Globals.h"

@@ -6,7 +6,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Str_Hms.h"
-#include "control/PointNames.h"
+#include "control/files/PointNames.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "controlforms/bas_T_KititenKeisan.h"
+#include "control/forms/bas_T_KititenKeisan.h"
 #include "forms/CorrectionProgram.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

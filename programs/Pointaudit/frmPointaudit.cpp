@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "bas_KansokuNamaDataHyouzi.h"
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/frmT_Syubo.h"
 #include "fieldbook/forms/FieldBookMenus.h"

@@ -11,9 +11,9 @@
 
 #include "PointdrafterWindows.h"
 #include "bas_PointdrafterRun.h"
-#include "controlforms/frmTrvMeshSyousai.h"
-#include "controlforms/frmTrvSokutenSyousai.h"
-#include "controlforms/frmTrvWakuSyousai.h"
+#include "control/forms/frmTrvMeshSyousai.h"
+#include "control/forms/frmTrvSokutenSyousai.h"
+#include "control/forms/frmTrvWakuSyousai.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Pointdrafter.h"

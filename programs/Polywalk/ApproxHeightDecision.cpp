@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "control/ApproxHeightFile.h"
-#include "control/KnownPointData.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/KnownPointData.h"
 
 namespace zv::polywalk {
 

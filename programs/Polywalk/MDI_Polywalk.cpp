@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "control/StepFlags.h"
+#include "control/files/StepFlags.h"
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "frmPolywalk.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "calc/fun_Str_Format.h"
-#include "control/ApproximateCoordinates.h"
-#include "control/ReducedObservations.h"
+#include "control/observations/ApproximateCoordinates.h"
+#include "control/files/ReducedObservations.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "control/bas_T_KansokuDataLis.h"
-#include "control/bas_T_KititenDataLis.h"
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
 #include "controlforms/ResultBooks.h"
 #include "controlforms/frmT_Seika.h"
 #include "controlforms/frmTrvNet_toDXF.h"

@@ -10,8 +10,8 @@
 
 #include "PolywalkState.h"
 #include "TraverseRouteFile.h"
-#include "control/StepFlags.h"
-#include "control/bas_T_KansokuTen.h"
+#include "control/files/StepFlags.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "controlforms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"

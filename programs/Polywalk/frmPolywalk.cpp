@@ -5,7 +5,7 @@
 
 #include "MDI_Polywalk.h"
 #include "PolywalkState.h"
-#include "control/AdjustmentKindFile.h"
+#include "control/files/AdjustmentKindFile.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/frmT_Data.h"
 #include "controlforms/frmT_Kititen.h"

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 
 #include "bas_PolywalkKeisan.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/KnownPointData.h"
-#include "controlforms/DrawingDetailFields.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/KnownPointData.h"
+#include "control/forms/DrawingDetailFields.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/frmKaniGosa.h"

@@ -7,7 +7,7 @@
 
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "frmQuicknet.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "control/AdjustmentKindFile.h"
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_T_KaniDataLis.h"
-#include "controlforms/ResultBooks.h"
-#include "controlforms/frmT_Seika.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/books/bas_T_KaniDataLis.h"
+#include "control/forms/ResultBooks.h"
+#include "control/forms/frmT_Seika.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "MDIQuicknet.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/SimpleNetworkFiles.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/frmKaniKeisan.h"
 #include "controlforms/frmKani_toTrv.h"

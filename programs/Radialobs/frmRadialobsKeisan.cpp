@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "bas_Radialobs_Keisan.h"
-#include "control/KnownPointFiles.h"
+#include "control/files/KnownPointFiles.h"
 #include "fieldbook/RadialobsData.h"
 #include "fieldbook/RadialobsResults.h"
 #include "plot/frmG_Area.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "bas_Radialobs_Keisan.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "fieldbook/RadialobsData.h"
 #include "ui/FixedChild.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"

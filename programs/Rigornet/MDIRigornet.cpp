@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 #include "ui/FixedChild.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "frmRigornet.h"
 #include "site/Globals.h"
 #include "site/ProgramFrameStart.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "control/AdjustmentKindFile.h"
-#include "controlforms/bas_Rigornet.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/forms/bas_Rigornet.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

@@ -7,7 +7,7 @@
 // (a file that holds nothing more is removed). The editor never reads the file back.
 #include <string>
 
-#include "control/bas_T_GenmituData.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "ui/Form.h"
 
 class QComboBox;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "control/RigorousResultFiles.h"
-#include "control/bas_T_GenmituData.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "controlforms/ObservationMenus.h"
 #include "controlforms/RigorousAdjustmentRun.h"
 #include "controlforms/frmGenmituKeisan.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "bas_Rivdrafter.h"
-#include "controlforms/DrawingDetailFields.h"
+#include "control/forms/DrawingDetailFields.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

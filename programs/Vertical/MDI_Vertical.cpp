@@ -1,8 +1,8 @@
 #include "MDI_Vertical.h"
 
 #include "bas_Vertical_Keisan.h"
-#include "control/VerticalDataFile.h"
-#include "controlforms/frmVertical_Data.h"
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmVertical_Data.h"
 #include "frmVertical2.h"
 #include "frmVertical_Kekka.h"
 #include "site/Globals.h"

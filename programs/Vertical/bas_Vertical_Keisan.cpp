@@ -9,7 +9,7 @@
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
-#include "control/VerticalDataFile.h"
+#include "control/files/VerticalDataFile.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "bas_Vertical_Keisan.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

@@ -7,7 +7,7 @@
 #include "dxf/forms/frmRD_WakuSyousai.h"
 #include "route/forms/frmAxialineData.h"
 #include "geodesy/forms/frmCrustdrift_Data.h"
-#include "forms/frmFreewalk_Data.h"
+#include "control/forms/frmFreewalk_Data.h"
 #include "plot/frmG_Area.h"
 #include "plot/frmG_Kyori.h"
 #include "plot/frmGR_Kakuti.h"

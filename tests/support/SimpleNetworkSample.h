@@ -5,7 +5,7 @@
 // tables need no geoid model.
 #include <string_view>
 
-#include "control/SimpleNetworkFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
 
 namespace zv::testing_support {
 

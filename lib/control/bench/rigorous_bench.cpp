@@ -15,8 +15,8 @@
 
 #include "SyntheticNetwork.h"
 #include "calc/sub_Matrix.h"
-#include "control/bas_T_GenmituData.h"
-#include "control/bas_XYmou_Keisan.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "control/adjust/bas_XYmou_Keisan.h"
 #include "site/Globals.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/AccuracyRecords.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/StepFlags.h"
+#include "control/files/AccuracyRecords.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/StepFlags.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -7,8 +7,8 @@
 
 #include "StationFixtures.h"
 #include "TempFolder.h"
-#include "control/ObservationData.h"
-#include "control/bas_T_Syubo.h"
+#include "control/files/ObservationData.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "text/LegacyText.h"
 
 namespace zv::control {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StationFixtures.h"
-#include "control/bas_T_Syubo.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 

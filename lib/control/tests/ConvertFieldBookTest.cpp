@@ -8,8 +8,8 @@
 
 #include "StationFixtures.h"
 #include "TempFolder.h"
-#include "control/ObservationData.h"
-#include "control/bas_T_Syubo.h"
+#include "control/files/ObservationData.h"
+#include "control/observations/bas_T_Syubo.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "TempFolder.h"
-#include "control/KnownPointFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/bas_T_Kyori.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/observations/bas_T_Kyori.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

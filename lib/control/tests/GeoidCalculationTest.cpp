@@ -2,8 +2,8 @@
 
 #include "TempFolder.h"
 #include "calc/sub_Latlonplane.h"
-#include "control/KnownPointFiles.h"
-#include "control/bas_Geoid_Keisan.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/adjust/bas_Geoid_Keisan.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "control/GeoidModel.h"
+#include "control/adjust/GeoidModel.h"
 #include "text/RuntimeError.h"
 
 namespace fs = std::filesystem;

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "TempFolder.h"
-#include "control/AccuracyRecords.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/KnownPointFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/StepFlags.h"
-#include "control/bas_T_Koutei.h"
+#include "control/files/AccuracyRecords.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/StepFlags.h"
+#include "control/checks/bas_T_Koutei.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/ObservationData.h"
-#include "control/bas_T_KititenTenken.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ObservationData.h"
+#include "control/checks/bas_T_KititenTenken.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 

@@ -2,7 +2,7 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/KnownPointFiles.h"
+#include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

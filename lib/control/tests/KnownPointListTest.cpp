@@ -4,9 +4,9 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/bas_T_KititenDataLis.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/books/bas_T_KititenDataLis.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

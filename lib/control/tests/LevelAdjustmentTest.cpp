@@ -6,10 +6,10 @@
 
 #include "TempFolder.h"
 #include <filesystem>
-#include "control/LevelAdjustment.h"
-#include "control/LevelDataFile.h"
-#include "control/LevelResultFiles.h"
-#include "control/bas_Level_DataCheck.h"
+#include "control/adjust/LevelAdjustment.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/checks/bas_Level_DataCheck.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 

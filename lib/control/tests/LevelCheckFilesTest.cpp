@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/AttributeDataFiles.h"
-#include "control/LevelCheckFiles.h"
-#include "control/LevelDataFile.h"
-#include "control/LevelResultFiles.h"
-#include "control/bas_Level_SeikaSuuti.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/books/bas_Level_SeikaSuuti.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

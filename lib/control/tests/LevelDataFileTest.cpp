@@ -3,7 +3,7 @@
 #include "HostileFiles.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -2,8 +2,8 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/KnownPointFiles.h"
-#include "control/bas_T_KititenM.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/observations/bas_T_KititenM.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

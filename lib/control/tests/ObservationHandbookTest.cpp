@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StationFixtures.h"
-#include "control/bas_T_Syubo.h"
+#include "control/observations/bas_T_Syubo.h"
 
 namespace zv::control {
 namespace {

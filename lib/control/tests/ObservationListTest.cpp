@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/ReducedObservations.h"
-#include "control/bas_T_KansokuDataLis.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/ReducedObservations.h"
+#include "control/books/bas_T_KansokuDataLis.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

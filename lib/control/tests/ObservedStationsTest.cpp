@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/ReducedObservations.h"
-#include "control/bas_T_KansokuTen.h"
+#include "control/files/ReducedObservations.h"
+#include "control/observations/bas_T_KansokuTen.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/LinefitterFiles.h"
-#include "control/ReducedObservations.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/LinefitterFiles.h"
+#include "control/files/ReducedObservations.h"
 #include "text/BinaryRecord.h"
 #include "text/RuntimeError.h"
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/EccentricFiles.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/RecordBookFiles.h"
-#include "control/bas_T_Kibo.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/RecordBookFiles.h"
+#include "control/books/bas_T_Kibo.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

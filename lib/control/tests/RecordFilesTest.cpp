@@ -9,8 +9,8 @@
 #include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/RecordFiles.h"
-#include "control/ReducedObservations.h"
+#include "control/files/RecordFiles.h"
+#include "control/files/ReducedObservations.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {

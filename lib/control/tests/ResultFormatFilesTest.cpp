@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/ResultFormatFiles.h"
+#include "control/files/ResultFormatFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

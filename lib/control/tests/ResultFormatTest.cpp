@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/ResultFormatFiles.h"
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_Kani_Seika_13.h"
-#include "control/bas_Kani_Seika_Keisen.h"
+#include "control/files/ResultFormatFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/books/bas_Kani_Seika_13.h"
+#include "control/books/bas_Kani_Seika_Keisen.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

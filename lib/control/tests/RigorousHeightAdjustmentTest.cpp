@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/RigorousResultFiles.h"
-#include "control/bas_Komou_Keisan.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/adjust/bas_Komou_Keisan.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

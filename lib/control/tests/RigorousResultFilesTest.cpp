@@ -8,7 +8,7 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "control/RigorousResultFiles.h"
+#include "control/files/RigorousResultFiles.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 

@@ -10,9 +10,9 @@
 
 #include "TempFolder.h"
 #include "calc/sub_ST_Hosei.h"
-#include "control/ResultFormatFiles.h"
-#include "control/RigorousResultFiles.h"
-#include "control/bas_XYmou_seika_13.h"
+#include "control/files/ResultFormatFiles.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/books/bas_XYmou_seika_13.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/RouteResultFiles.h"
+#include "control/files/RouteResultFiles.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/RouteResultFiles.h"
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_Kani_H.h"
+#include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/adjust/bas_Kani_H.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

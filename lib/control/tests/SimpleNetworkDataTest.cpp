@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "control/EccentricFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/SimpleNetworkFiles.h"
-#include "control/bas_T_KaniData.h"
-#include "control/bas_T_KaniDataLis.h"
-#include "control/bas_T_KaniKibo.h"
+#include "control/files/EccentricFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/adjust/bas_T_KaniData.h"
+#include "control/books/bas_T_KaniDataLis.h"
+#include "control/adjust/bas_T_KaniKibo.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

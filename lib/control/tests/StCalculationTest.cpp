@@ -7,7 +7,7 @@
 #include "calc/sub_ST_Hosei.h"
 #include "text/Cp932.h"
 #include <cmath>
-#include "control/bas_ST_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

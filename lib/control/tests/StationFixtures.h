@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "control/StationObservations.h"
+#include "control/observations/StationObservations.h"
 
 namespace zv::control::testing {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "TempFolder.h"
-#include "control/ReducedObservations.h"
-#include "control/RigorousResultFiles.h"
-#include "control/bas_T_Suihei_Ho_Kek.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/adjust/bas_T_Suihei_Ho_Kek.h"
 #include "text/RuntimeError.h"
 
 namespace zv::control {

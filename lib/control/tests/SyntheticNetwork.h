@@ -14,7 +14,7 @@
 
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_ST_Hosei.h"
-#include "control/bas_T_GenmituData.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "text/Files.h"
 
 namespace zv::control::synthetic {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/ObservationData.h"
-#include "control/ReducedObservations.h"
-#include "control/bas_T_Koudo.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/ObservationData.h"
+#include "control/files/ReducedObservations.h"
+#include "control/observations/bas_T_Koudo.h"
 #include "site/Globals.h"
 #include "text/BinaryRecord.h"
 #include "text/Cp932.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
-#include "control/KnownPointFiles.h"
+#include "control/files/KnownPointFiles.h"
 #include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
 #include "forms/frmT_TrvLis.h"

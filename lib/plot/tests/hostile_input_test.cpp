@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "HostileFiles.h"
-#include "control/KnownPointFiles.h"
+#include "control/files/KnownPointFiles.h"
 #include "TempFolder.h"
 #include "fieldbook/forms/FieldBookRaw.h"
 #include "site/EntryData.h"
 #include "geodesy/CorrectionRun.h"
 #include "geodesy/MeshParameterFile.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "MeshParameterFiles.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/RecordBookFiles.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/RecordBookFiles.h"
 #include "frmT_Mokuzi.h"
 #include "site/Globals.h"
 #include "text/Files.h"

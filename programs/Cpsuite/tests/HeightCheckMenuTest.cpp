@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/StepFlags.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/StepFlags.h"
 #include "frmT_KakusyuKeisan.h"
 #include "frmT_Koutei.h"
 #include "frmT_KouteiData.h"

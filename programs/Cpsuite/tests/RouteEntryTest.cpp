@@ -14,11 +14,11 @@
 #include <QRadioButton>
 
 #include "TempFolder.h"
-#include "control/AdjustmentKindFile.h"
-#include "control/KnownPointFiles.h"
-#include "control/ReducedObservations.h"
-#include "control/RouteFiles.h"
-#include "control/StepFlags.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/RouteFiles.h"
+#include "control/files/StepFlags.h"
 #include "forms/CallerWindows.h"
 #include "plot/PlotPicking.h"
 #include "frmT_KouteiData.h"

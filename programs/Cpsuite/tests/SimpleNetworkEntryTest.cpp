@@ -10,8 +10,8 @@
 #include <QTabWidget>
 
 #include "TempFolder.h"
-#include "control/ReducedObservations.h"
-#include "control/SimpleNetworkFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "forms/CallerWindows.h"
 #include "plot/PlotPicking.h"
 #include "frmT_DataKekka.h"

@@ -20,7 +20,7 @@
 #include "TestFiles.h"
 #include "frmHeightnet.h"
 #include "frmLevelKeisan.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"

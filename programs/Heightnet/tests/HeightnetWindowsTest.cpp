@@ -11,7 +11,7 @@
 #include "HeightnetFixture.h"
 #include "LevelSheets.h"
 #include "MDIHeightnet.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "frmHeightnet.h"
 #include "frmLevelData.h"
 #include "frmLevelDataDa.h"

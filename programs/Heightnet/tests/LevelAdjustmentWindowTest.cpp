@@ -9,8 +9,8 @@
 
 #include "HeightnetFixture.h"
 #include "HeightnetSteps.h"
-#include "control/LevelDataFile.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
 #include "frmHeightnet.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"

@@ -6,9 +6,9 @@
 
 #include "HeightnetFixture.h"
 #include "bas_Level_Tenken.h"
-#include "control/LevelCheckFiles.h"
-#include "control/LevelDataFile.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
 
 namespace zv::heightnet::testing {
 namespace {

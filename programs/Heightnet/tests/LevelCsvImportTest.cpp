@@ -6,7 +6,7 @@
 #include "HeightnetFixture.h"
 #include "HostileFiles.h"
 #include "bas_Level_CSVData.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelDataEntry.h"
-#include "control/LevelDataFile.h"
+#include "control/files/LevelDataFile.h"
 
 namespace zv::heightnet::LevelDataEntry {
 namespace {

@@ -9,8 +9,8 @@
 #include "HeightnetSteps.h"
 #include "bas_Level_HeikinSeika.h"
 #include "bas_Level_SeidoKanri.h"
-#include "control/LevelCheckFiles.h"
-#include "control/LevelResultFiles.h"
+#include "control/files/LevelCheckFiles.h"
+#include "control/files/LevelResultFiles.h"
 #include "site/InstallationSettings.h"
 
 namespace zv::heightnet::testing {

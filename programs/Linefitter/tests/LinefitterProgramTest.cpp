@@ -11,7 +11,7 @@
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
 #include "bas_Linefitter_Keisan.h"
-#include "control/LinefitterFiles.h"
+#include "control/files/LinefitterFiles.h"
 #include "plot/PlotGeometry.h"
 #include "plot/frmGR_Kakuti.h"
 #include "frmLinefitterData.h"

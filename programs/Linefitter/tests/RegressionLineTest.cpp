@@ -12,7 +12,7 @@
 #include "TestFiles.h"
 #include "bas_Linefitter_Keisan.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "control/LinefitterFiles.h"
+#include "control/files/LinefitterFiles.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/RuntimeError.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CurrentSiteFixture.h"
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 #include "text/Files.h"
 
 namespace zv::pointaudit::testing {

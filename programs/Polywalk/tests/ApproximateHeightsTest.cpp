@@ -10,7 +10,7 @@
 #include "TestFiles.h"
 #include "TraverseRouteFile.h"
 #include "bas_I_Koutei.h"
-#include "control/ReducedObservations.h"
+#include "control/files/ReducedObservations.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
 #include "site/frmKaniGosa.h"

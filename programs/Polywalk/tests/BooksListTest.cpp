@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "PolywalkFixture.h"
-#include "control/ReducedObservations.h"
-#include "control/bas_T_KansokuDataLis.h"
-#include "control/bas_T_KititenDataLis.h"
+#include "control/files/ReducedObservations.h"
+#include "control/books/bas_T_KansokuDataLis.h"
+#include "control/books/bas_T_KititenDataLis.h"
 #include "controlforms/frmTrvNet_toDXF.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmI_KekkaLis.h"

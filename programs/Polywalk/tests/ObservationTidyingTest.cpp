@@ -10,7 +10,7 @@
 #include "TestFiles.h"
 #include "bas_I_Koudo.h"
 #include "bas_I_Koudo2.h"
-#include "control/ReducedObservations.h"
+#include "control/files/ReducedObservations.h"
 #include "text/RuntimeError.h"
 
 namespace zv::polywalk::tests {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "control/KnownPointData.h"
-#include "control/KnownPointFiles.h"
-#include "control/ObservationData.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/files/ObservationData.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

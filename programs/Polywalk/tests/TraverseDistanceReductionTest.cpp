@@ -8,8 +8,8 @@
 #include "TestFiles.h"
 #include "bas_I_Kyori.h"
 #include "calc/sub_Str_Koudo.h"
-#include "control/ApproxHeightFile.h"
-#include "control/ReducedObservations.h"
+#include "control/files/ApproxHeightFile.h"
+#include "control/files/ReducedObservations.h"
 #include "text/RuntimeError.h"
 
 namespace zv::polywalk::tests {

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "QuicknetFixture.h"
-#include "control/SimpleNetworkFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
 #include "frmKaniData.h"
 #include "text/Cp932.h"
 #include "ui/Grid.h"

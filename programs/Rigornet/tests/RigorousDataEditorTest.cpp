@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "TempFolder.h"
-#include "control/bas_T_GenmituData.h"
+#include "control/files/bas_T_GenmituData.h"
 #include "frmGenmituData.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"

@@ -10,7 +10,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "bas_Vertical_Keisan.h"
-#include "control/VerticalDataFile.h"
+#include "control/files/VerticalDataFile.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"

@@ -1,6 +1,6 @@
 // Every window of the Vertical program reads whole (ui/testing/LayoutCheck.h). A new window
 // of the program joins with one line in verticalWindows(); the data window is checked with
-// the windows of lib/controlforms.
+// the windows of lib/control/forms.
 #include <gtest/gtest.h>
 
 #include "InstalledSite.h"

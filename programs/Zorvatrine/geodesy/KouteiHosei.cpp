@@ -8,7 +8,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
-#include "control/bas_T_Koudo.h"
+#include "control/observations/bas_T_Koudo.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

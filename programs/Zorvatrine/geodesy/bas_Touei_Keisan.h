@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GeodesyData.h"
-#include "control/GeoidModel.h"
+#include "control/adjust/GeoidModel.h"
 
 namespace zorvatrine::geodesy::bas_Touei_Keisan {
 

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "control/bas_Geoid_Keisan.h"
+#include "control/adjust/bas_Geoid_Keisan.h"
 #include "ui/FixedChild.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/bas_GenbaKanri.h"

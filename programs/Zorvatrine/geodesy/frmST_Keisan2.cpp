@@ -8,7 +8,7 @@
 
 #include "GeodesyData.h"
 #include "OnePointBoxes.h"
-#include "control/bas_ST_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

@@ -11,7 +11,7 @@
 #include "calc/sub_ST_Hosei.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_XY_BL.h"
-#include "control/GeoidModel.h"
+#include "control/adjust/GeoidModel.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/sub_PagePrint.h"

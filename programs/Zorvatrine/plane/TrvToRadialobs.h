@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 
 namespace zorvatrine::plane::TrvToRadialobs {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "PointPick.h"
-#include "forms/sub_Geoid.h"
+#include "control/adjust/sub_Geoid.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

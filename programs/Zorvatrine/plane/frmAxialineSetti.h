@@ -7,7 +7,7 @@
 #include "AppendedReport.h"
 #include "AxialineSetti.h"
 #include "ReportFrame.h"
-#include "control/GeoidModel.h"
+#include "control/adjust/GeoidModel.h"
 #include "ui/Form.h"
 
 class QLabel;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "TrvToRadialobs.h"
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 #include "fieldbook/RadialobsData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -11,7 +11,7 @@
 
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
-#include "control/bas_ST_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "geodesy/forms/frmST_Data.h"
 #include "geodesy/frmBLH_XYZData.h"
 #include "geodesy/frmBL_UTM_Data.h"

@@ -13,7 +13,7 @@
 #include "PlaneSiteFixture.h"
 #include "bas_4Ten_Gyaku.h"
 #include "calc/fun_Dbl_Format.h"
-#include "control/GeoidModel.h"
+#include "control/adjust/GeoidModel.h"
 #include "frmAxialineSetti.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -10,7 +10,7 @@
 
 #include "PlaneSiteFixture.h"
 #include "TrvToRadialobs.h"
-#include "control/ObservationData.h"
+#include "control/files/ObservationData.h"
 #include "fieldbook/RadialobsData.h"
 #include "frmTrv_toRadialobsData.h"
 #include "text/LegacyText.h"

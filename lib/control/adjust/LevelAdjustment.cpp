@@ -1,0 +1,1043 @@
+#include "control/adjust/LevelAdjustment.h"
+
+#include <cmath>
+#include <optional>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Deg_Rad.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Marume.h"
+#include "calc/sub_Matrix.h"
+#include "calc/sub_date.h"
+#include "control/books/BookTitle.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+
+namespace zv::control::level_adjustment {
+namespace {
+
+constexpr const char* kFormFeed = "\f";
+
+// ---- Texts ---------------------------------------------------------------------------
+
+std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
+std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
+std::string nm(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string N(long long v, int w)
+{
+    std::string s = std::to_string(v);
+    return s.size() >= static_cast<size_t>(w) ? s : text::Space(w - static_cast<int>(s.size())) + s;
+}
+std::string dateText(double packed)
+{
+    const auto h = calc::sub_Hr::Hr(packed);
+    return N(h.D, 4) + "." + N(h.M, 2) + "." + N(h.Sr, 2);
+}
+std::string latText(double degrees)
+{
+    const double d = std::floor(degrees + 1e-12);
+    return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
+}
+std::string pageLine(int pageNo) { return text::Space(100) + "Page" + N(pageNo, 4); }
+
+// One part of the book with its page headers.
+struct Part {
+    std::vector<std::string>& lines;
+    int& pageNo;
+    void add(std::string line) { lines.push_back(std::move(line)); }
+    void blank(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            lines.emplace_back();
+    }
+    void pageHeader()
+    {
+        add(pageLine(pageNo));
+        blank();
+        pageNo = pageNo >= 9999 ? 0 : pageNo + 1;
+    }
+    void formFeed() { add(kFormFeed); }
+};
+
+// ---- The network -----------------------------------------------------------------------
+
+struct PointRec {
+    std::string name10;
+    double height = 0;     // known: H; junction: assumed H0
+    double latitude = 0;   // degrees
+};
+
+struct Found {
+    int junction = -1;  // index among the junctions, -1 for a known point
+    const PointRec* point = nullptr;
+};
+
+struct RouteRec {
+    std::string name6;
+    std::string start, end;  // names as read
+    double sumS = 0, sumDh = 0, sumR = 0, sumE = 0, sumC = 0;
+    double l = 0;
+    int startJ = -1, endJ = -1;
+};
+
+struct ObserverStats {
+    std::string name10;
+    double distance = 0;
+    int sections = 0, positive = 0, negative = 0, zero = 0;
+    double positiveSum = 0, negativeSum = 0, uu = 0;
+};
+
+// Thrown to end the run after its box has been shown.
+struct Stop {};
+
+class Run {
+public:
+    Run(const std::filesystem::path& site, const Settings& s, const Hooks& h, RunResult& r)
+        : site_(site), s_(s), h_(h), r_(r), dec_(s.decimals == 3 ? 3 : 4)
+    {
+    }
+
+    void run();
+
+private:
+    // Widths and spacings that differ between 3 and 4 decimals.
+    int w(int w3, int w4) const { return dec_ == 3 ? w3 : w4; }
+
+    Found lookup(const std::string& name10) const
+    {
+        for (const auto& p : known_)
+            if (p.name10 == name10)
+                return {-1, &p};
+        for (size_t j = 0; j < junctions_.size(); ++j)
+            if (junctions_[j].name10 == name10)
+                return {static_cast<int>(j), &junctions_[j]};
+        return {};
+    }
+    double adjusted(const Found& f) const
+    {
+        return f.junction < 0 ? f.point->height : f.point->height + sol_.x(f.junction);
+    }
+    void overflow(const std::string& text)
+    {
+        message("エラー", text, BoxIcon::Critical);
+        throw Stop{};
+    }
+    void message(const std::string& title, const std::string& text, BoxIcon icon)
+    {
+        if (h_.message)
+            h_.message(title, text, icon);
+    }
+    void listDataError(const std::string& name)
+    {
+        list({"", "下記の測点は、既知点・交点データのいずれに", "も該当しません。", "又は、節点名が既知点名・交点名に使用されて",
+              "います。", "", "  路線名  　　　 測点名"},
+             "  " + routeName_ + "         " + name);
+    }
+    // Errors of other kinds than an unknown name, each under its own heading: the list's
+    // title is shown once above them all.
+    void list(const std::vector<const char*>& heading, const std::string& line)
+    {
+        if (!dataError_)
+            r_.list.insert(r_.list.end(), {"", "        **  データエラーリスト  **"});
+        if (heading_ != heading.at(1)) {
+            r_.list.insert(r_.list.end(), heading.begin(), heading.end());
+            heading_ = heading.at(1);
+        }
+        r_.list.push_back(line);
+        dataError_ = true;
+    }
+    int observerIndex(const std::string& name)
+    {
+        const std::string n10 = levelName10(name);
+        for (size_t i = 0; i < observers_.size(); ++i)
+            if (observers_[i].name10 == n10)
+                return static_cast<int>(i);
+        return -1;
+    }
+    double referenceCorrection(const LevelSection& row, double dh) const
+    {
+        if (mode_ != 3)
+            return 0;
+        if (row.oldDate < 0.000001)
+            return row.oldDh;
+        const double d1 = calc::sub_date::DaysBetween(row.oldDate, row.obsDate);
+        const double d2 = calc::sub_date::DaysBetween(row.obsDate, data_.referenceDate);
+        return checkedDiv((dh - row.oldDh) * d2, d1);
+    }
+    static double stretchCorrection(double H0, double heightSum, int count, double phi0, double phi)
+    {
+        const double Hm = (H0 + heightSum) / (count + 1);
+        return Hm * 0.00528 * std::sin(calc::sub_Deg_Rad::Deg_Rad(phi0 + phi)) *
+               calc::sub_Deg_Rad::Deg_Rad(phi0 - phi);
+    }
+
+    void readPoints();
+    void firstPass();
+    void inputHeader(Part& b, int& counter);
+    void solve();
+    void cover();
+    void secondPass();
+    void tables();
+    void variation();
+    void endPage();
+
+    const std::filesystem::path& site_;
+    const Settings& s_;
+    const Hooks& h_;
+    RunResult& r_;
+    int dec_;
+    int pageNo_ = 1;
+
+    LevelData data_;
+    int mode_ = 1;
+    std::vector<PointRec> known_, junctions_;
+    std::vector<ObserverStats> observers_;
+    std::vector<RouteRec> routes_;
+    std::string routeName_;
+    bool dataError_ = false;
+    std::string heading_;   // of the data errors listed last
+    Solution sol_;
+
+    // Second pass.
+    struct RouteStats {
+        int n = 0, positive = 0, negative = 0, zero = 0;
+        double sumS = 0, uu = 0;
+    };
+    std::vector<RouteStats> routeStats_;
+    std::vector<std::string> seika_;
+    std::vector<std::string> observerList_;
+};
+
+void Run::readPoints()
+{
+    data_ = readLevelData(site_);
+    for (const auto& p : data_.knownPoints) {
+        if (known_.size() == 100)
+            overflow("既知点データ Over Flow  Max= 100点");
+        known_.push_back({levelName10(p.name), p.height, levelLatitudeDegrees(p.latitude)});
+    }
+    if (!known_.empty() && known_.front().latitude > 0.000001)
+        mode_ = 2;
+    for (const auto& p : data_.junctions) {
+        if (junctions_.size() == 500)
+            overflow("交点データ Over Flow  Max= 500点");
+        junctions_.push_back({levelName10(p.name), p.height, levelLatitudeDegrees(p.latitude)});
+    }
+    if (data_.referenceDate > 0.000001)
+        mode_ = 3;
+}
+
+void Run::inputHeader(Part& b, int& counter)
+{
+    b.pageHeader();
+    b.add("                                                   入  力  デ  ー  タ ");
+    b.blank(2);
+    if (mode_ == 1) {
+        b.add("                                         水準点名    距 離         高  低  差          観測者氏名");
+        b.add("                                                                -Ⅰ-        -Ⅱ-");
+        b.add("                                                      km         m           m");
+        counter = 3;
+    } else if (mode_ == 2) {
+        b.add("                                 水準点名    距 離       高  低  差       標  尺  緯  度    観測者氏名");
+        b.add("                                                       -Ⅰ-      -Ⅱ-     補正量");
+        b.add("                                              km        m          m         mm    ゜ ′");
+        counter = 3;
+    } else {
+        b.add(text::Space(84) + "観測の基準日 " + dateText(data_.referenceDate));
+        b.blank();
+        b.add("          観測年月日  水準点名   距 離       高  低  差    標  尺   緯  度  旧 観 測    旧観測    観測者氏名");
+        b.add("                                          -Ⅰ-       -Ⅱ-  補正量           年 月 日    高低差");
+        b.add("                                  km       m         m         mm    ゜ ′                m");
+        counter = 5;
+    }
+}
+
+void Run::firstPass()
+{
+    Part b{r_.partB, pageNo_};
+    int counter = 0;
+    inputHeader(b, counter);
+    r_.list.insert(r_.list.end(), {"", " 仮定標高に対する各路線の閉合差", "", "     路線名      閉合差", "                  m"});
+    const int titleIndent = mode_ == 1 ? 23 : mode_ == 2 ? 17 : 10;
+    const int nameIndent = mode_ == 1 ? 41 : mode_ == 2 ? 33 : 22;
+    const int latIndent = mode_ == 2 ? 36 : 33;
+    // A junction given twice would leave the second one out of every equation.
+    for (const auto& name : repeatedLevelJunctions(data_))
+        list({"", "下記の交点は、交点データに重複しています。", "", "  交点名"}, "  " + name);
+    for (const auto& route : data_.routes) {
+        if (routes_.size() == 2000)
+            overflow("観測データ Over Flow  Max= 2000路線");
+        routeName_ = calc::fun_Str_Format::Str_Format(route.name, 6, 0);
+        if (!levelRouteComplete(route)) {
+            list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
+            continue;
+        }
+        if (counter > 40) {
+            b.formFeed();
+            inputHeader(b, counter);
+        }
+        b.add(text::Space(titleIndent) + "路線名：" + routeName_);
+        b.blank();
+        counter += 2;
+        const auto& rows = route.sections;
+        RouteRec rec;
+        rec.name6 = routeName_;
+        rec.start = rows.front().pointName;
+        rec.end = rows.back().pointName;
+        double Hs = 0, He = 0, phi0 = 0;
+        const Found start = lookup(levelName10(rec.start));
+        if (start.point) {
+            Hs = start.point->height;
+            phi0 = start.point->latitude;
+            rec.startJ = start.junction;
+        } else {
+            listDataError(rec.start);
+        }
+        if (mode_ == 1)
+            b.add(text::Space(nameIndent) + nm(rec.start));
+        else
+            b.add(text::Space(nameIndent) + nm(rec.start) + text::Space(latIndent) + latText(phi0));
+        ++counter;
+        double running = Hs, H0 = Hs, stretchSum = 0;
+        int stretchCount = 0;
+        for (size_t k = 0; k + 1 < rows.size(); ++k) {
+            if (k == 200)
+                overflow(routeName_ + " 路線　観測データ鎖部数 Over Flow  Max= 200鎖部");
+            const auto& row = rows[k];
+            const double r = row.dh1 >= 0.000001 ? row.rodCorr : -row.rodCorr;
+            const double dh = (row.dh1 + row.dh2) / 2 + (mode_ == 1 ? 0.0 : r * 0.001);
+            rec.sumS += row.distance;
+            rec.sumDh += dh;
+            rec.sumR += r;
+            running += dh;
+            stretchSum += running;
+            ++stretchCount;
+            if (observerIndex(row.observer) < 0) {
+                if (observers_.size() == 50)
+                    overflow("観測者数 Over Flow  Max= 50名");
+                observers_.push_back({levelName10(row.observer)});
+            }
+            if (mode_ == 1)
+                b.add(text::Space(51) + F(row.distance, 7, 3) + text::Space(3) + F(row.dh1, 9, 4) + text::Space(3) + F(row.dh2, 9, 4) + text::Space(5) +
+                      nm(row.observer));
+            else if (mode_ == 2)
+                b.add(text::Space(43) + F(row.distance, 7, 3) + text::Space(2) + F(row.dh1, 9, 4) + text::Space(2) + F(row.dh2, 9, 4) + text::Space(2) +
+                      F(row.rodCorr, 5, 1) + text::Space(13) + nm(row.observer));
+            else
+                b.add(text::Space(10) + dateText(row.obsDate) + text::Space(11) + F(row.distance, 7, 3) + text::Space(1) + F(row.dh1, 9, 4) + text::Space(1) +
+                      F(row.dh2, 9, 4) + text::Space(2) + F(row.rodCorr, 5, 1) + text::Space(10) + dateText(row.oldDate) + text::Space(1) +
+                      F(row.oldDh, 9, 4) + text::Space(3) + nm(row.observer));
+            ++counter;
+            rec.sumC += referenceCorrection(row, dh);
+            const auto& next = rows[k + 1];
+            const std::string next10 = levelName10(next.pointName);
+            const bool end = next.distance < 0.000001;
+            double phi = 0;
+            if (!end) {
+                if (lookup(next10).point)
+                    listDataError(next.pointName);
+                phi = levelLatitudeDegrees(next.latitude);
+            } else {
+                const Found f = lookup(next10);
+                if (f.point) {
+                    He = f.point->height;
+                    phi = f.point->latitude;
+                    rec.endJ = f.junction;
+                } else {
+                    listDataError(next.pointName);
+                }
+            }
+            if (end || phi >= 0.000001) {
+                rec.sumE += stretchCorrection(H0, stretchSum, stretchCount, phi0, phi);
+                H0 = running;
+                phi0 = phi;
+                stretchSum = 0;
+                stretchCount = 0;
+            }
+            if (mode_ != 1 && (end || phi >= 0.000001))
+                b.add(text::Space(nameIndent) + nm(next.pointName) + text::Space(latIndent) + latText(phi));
+            else
+                b.add(text::Space(nameIndent) + nm(next.pointName));
+            ++counter;
+            if (counter > 44) {
+                b.formFeed();
+                inputHeader(b, counter);
+            }
+            if (end)
+                break;
+        }
+        if (!dataError_) {
+            b.blank();
+            ++counter;
+            rec.l = He - Hs - rec.sumDh - rec.sumE - rec.sumC;
+            r_.list.push_back("     " + routeName_ + F2(rec.l, w(11, 12), dec_));
+            routes_.push_back(std::move(rec));
+        }
+    }
+    b.blank();
+    b.add(text::Space(mode_ == 1 ? 81 : mode_ == 2 ? 82 : 90) + "*** DATA END ***");
+    b.formFeed();
+    if (dataError_) {
+        r_.list.insert(r_.list.end(), {"", " データを再チェックしてください。", ""});
+        message("水準網 データエラー", "「計算過程表示」を参照してください。", BoxIcon::Critical);
+        throw Stop{};
+    }
+}
+
+void Run::solve()
+{
+    const Eigen::Index n = static_cast<Eigen::Index>(routes_.size());
+    const Eigen::Index u = static_cast<Eigen::Index>(junctions_.size());
+    Eigen::VectorXd P(n), l(n);
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, u);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const auto& r = routes_[static_cast<size_t>(i)];
+        P(i) = checkedDiv(1.0, r.sumS);
+        l(i) = r.l;
+        // A route from a junction back to itself leaves that junction's height out of its
+        // equation: its misclosure still counts, its coefficient is 0.
+        if (r.startJ >= 0 && r.startJ != r.endJ)
+            A(i, r.startJ) = -1;
+        if (r.endJ >= 0 && r.startJ != r.endJ)
+            A(i, r.endJ) = 1;
+    }
+    sol_ = solveJunctions(P, l, A);
+    const std::string m0 = m0Text(sol_.m0);
+    const std::string mark = judgement(sol_.m0, s_.grade);
+    r_.list.insert(r_.list.end(),
+                   {"", " 単位重量の標準偏差(m0)=±" + m0 + " mm", "                                  判定：" + mark, ""});
+    const bool go = h_.askContinue ? h_.askContinue("単位重量の標準偏差(m0)=±" + m0 + " mm 判定：" + mark + "   計算を続ける ？")
+                                   : true;
+    if (!go)
+        throw Stop{};
+}
+
+void Run::cover()
+{
+    std::string organisation, administrator;
+    Part a{r_.partA, pageNo_};
+    a.blank(4);
+    a.add("                                             水   準   網   平   均   計   算");
+    a.blank(2);
+    a.add("                                                    ( 観 測 方 程 式 )");
+    a.blank(5);
+    a.add(centredTitle(s_.workName));
+    a.blank(5);
+    a.add("                                                既 知 点 数       " + N(static_cast<long long>(known_.size()), 3) + " 点");
+    a.add("                                                交   点  数       " + N(static_cast<long long>(junctions_.size()), 3) + " 点");
+    a.add("                                                路   線  数       " + N(static_cast<long long>(routes_.size()), 3) + " 路線");
+    a.blank(5);
+    a.add("                                       単位重量当たりの観測の標準偏差" + F(sol_.m0, 8, 2) + " (mm)");
+    a.blank(7);
+    a.add("                                                計算年月日      " + dateText(s_.calcDate));
+    a.blank(7);
+    if (!h_.administrator || !h_.administrator(organisation, administrator))
+        throw Stop{};
+    a.add(centredTitle(organisation));
+    a.add(centredTitle(administrator));
+    a.formFeed();
+
+    const auto header = [&] {
+        a.pageHeader();
+        a.add("                                                   既  知  点  成  果");
+        a.blank(2);
+        a.add("                                             水準点名               標   高");
+        a.add("                                                                       m");
+    };
+    header();
+    int counter = 1;
+    for (const auto& p : data_.knownPoints) {
+        if (counter > 22) {
+            a.formFeed();
+            header();
+            counter = 1;
+        }
+        a.add(text::Space(45) + nm(p.name) + text::Space(9) + F(p.height, 12, 4));
+        a.blank();
+        ++counter;
+    }
+    a.formFeed();
+}
+
+void Run::secondPass()
+{
+    Part b{r_.partB, pageNo_};
+    Part c{r_.partC, pageNo_};
+    Part d{r_.partD, pageNo_};
+    seika_ = {s_.workName, levelResultHeaderLine(dec_, data_.referenceDate)};
+
+    const auto allRouteHeader = [&] {
+        c.pageHeader();
+        c.add("                                          全路線に対する、１km当たりの標準偏差");
+        c.blank(2);
+        c.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
+        c.add("                                                     km                 (+)     (-)     (0)");
+    };
+    int allRouteCount = 0;
+
+    for (size_t ri = 0; ri < data_.routes.size(); ++ri) {
+        const auto& rows = data_.routes[ri].sections;
+        routeName_ = routes_[ri].name6;
+        const Found start = lookup(levelName10(rows.front().pointName));
+        const Found endPoint = lookup(levelName10(rows.back().pointName));
+        const double Hs = adjusted(start), He = adjusted(endPoint);
+
+        struct Sec {
+            double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
+            std::string name;  // of the point at its end
+        };
+        std::vector<Sec> secs;
+        double running = start.point->height, H0 = running, stretchSum = 0, phi0 = start.point->latitude;
+        int stretchCount = 0;
+        size_t stretchStart = 0;
+        double routeS = 0;
+        for (size_t k = 0; k + 1 < rows.size(); ++k) {
+            const auto& row = rows[k];
+            Sec s;
+            s.S = row.distance;
+            s.dh1 = row.dh1;
+            s.dh2 = row.dh2;
+            s.r = row.dh1 < 0.000001 ? -row.rodCorr : row.rodCorr;
+            s.dh = (row.dh1 + row.dh2) / 2 + (mode_ == 1 ? 0.0 : s.r * 0.001);
+            routeS += s.S;
+            running += s.dh;
+            stretchSum += running;
+            ++stretchCount;
+            s.U = (row.dh1 - row.dh2) * 1000;
+            const int oi = observerIndex(row.observer);
+            if (oi >= 0) {
+                auto& o = observers_[static_cast<size_t>(oi)];
+                o.distance += s.S;
+                o.sections += 1;
+                if (s.U < 0) {
+                    ++o.negative;
+                    o.negativeSum += s.U;
+                } else if (s.U == 0) {
+                    ++o.zero;
+                } else {
+                    ++o.positive;
+                    o.positiveSum += s.U;
+                }
+                o.uu += checkedDiv(s.U * s.U, s.S);
+            }
+            s.C = referenceCorrection(row, s.dh);
+            s.H = running;
+            const auto& next = rows[k + 1];
+            const bool end = next.distance < 0.000001;
+            s.name = next.pointName;
+            s.phi = end ? endPoint.point->latitude : levelLatitudeDegrees(next.latitude);
+            secs.push_back(s);
+            if (end || s.phi >= 0.000001) {
+                const double E = stretchCorrection(H0, stretchSum, stretchCount, phi0, s.phi);
+                double total = 0;
+                for (size_t i = stretchStart; i < secs.size(); ++i)
+                    total += secs[i].S;
+                double D = 0, before = 0;
+                for (size_t i = stretchStart; i < secs.size(); ++i) {
+                    D += secs[i].S;
+                    const double upTo = checkedDiv(E * D, total);
+                    secs[i].E = upTo - before;
+                    before = upTo;
+                }
+                stretchStart = secs.size();
+                H0 = running;
+                phi0 = s.phi;
+                stretchSum = 0;
+                stretchCount = 0;
+            }
+            if (end)
+                break;
+        }
+
+        // Per-route detail of the double runs.
+        RouteStats st;
+        double sumU = 0, sumR = 0, sumE = 0, sumC = 0, sumD = 0, posSum = 0, negSum = 0;
+        for (auto& s : secs) {
+            s.d = s.E + s.dh + s.C;
+            st.sumS += s.S;
+            st.n += 1;
+            sumU += s.U;
+            sumR += s.r;
+            sumE += s.E * 1000;
+            sumC += s.C * 1000;
+            sumD += s.d;
+            st.uu += checkedDiv(s.U * s.U, s.S);
+            if (s.U < 0) {
+                ++st.negative;
+                negSum += s.U;
+            } else if (s.U == 0) {
+                ++st.zero;
+            } else {
+                ++st.positive;
+                posSum += s.U;
+            }
+        }
+        const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
+        routeStats_.push_back(st);
+
+        const auto detailHeader = [&] {
+            b.pageHeader();
+            b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
+            b.blank();
+            b.add("            路線名：" + routeName_);
+            b.blank();
+            b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
+            b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
+            b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
+        };
+        const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
+            std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
+            if (mode_ != 1 && withLat)
+                line += text::Space(1) + latText(phi);
+            b.add(line);
+        };
+        detailHeader();
+        detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
+        int counter = 1;
+        const int dw = w(9, 9);
+        const int uw = 6, ud = dec_ == 3 ? 0 : 1;
+        for (size_t i = 0; i < secs.size(); ++i) {
+            const auto& s = secs[i];
+            if (counter > 18) {
+                b.formFeed();
+                detailHeader();
+                if (i == 0)
+                    detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
+                else
+                    detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
+                counter = 1;
+            }
+            std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
+                               text::Space(1) + F(s.U, uw, ud);
+            if (mode_ == 1)
+                line += text::Space(40) + F(s.d, 9, dec_);
+            else if (mode_ == 2)
+                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
+            else
+                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
+                        F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
+            b.add(line);
+            ++counter;
+            const bool last = i + 1 == secs.size();
+            detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
+        }
+        b.add(text::Space(10) + std::string(97, '-'));
+        {
+            std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
+            if (mode_ == 1)
+                line += text::Space(40) + F(sumD, 9, dec_);
+            else if (mode_ == 2)
+                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
+            else
+                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
+                        F(sumD, 9, dec_);
+            b.add(line);
+        }
+        b.blank();
+        b.add("            標準偏差 =" + F(sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
+              "                                    正の総和" + F(posSum, 7, ud) + "(mm)");
+        b.add("                                         負の回数" + N(st.negative, 4) +
+              "                                    負の総和" + F(negSum, 7, ud));
+        b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
+        b.formFeed();
+
+        // The route's line of the all-route table.
+        if (allRouteCount == 0 || allRouteCount == 21) {
+            if (allRouteCount == 21)
+                c.formFeed();
+            allRouteHeader();
+            allRouteCount = 0;
+        }
+        c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
+              F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
+              N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
+        c.blank();
+        ++allRouteCount;
+
+        // Heights along the route.
+        const double c1 = checkedDiv(He - Hs - sumD, routeS);
+        const int hw = w(10, 11);
+        const auto heightHeader = [&] {
+            d.pageHeader();
+            d.add("                                               平   均   標   高   計   算");
+            d.blank();
+            d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
+                  nm(rows.back().pointName) + " )");
+            d.blank();
+            d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
+            d.add("                                        km          m           m              m");
+        };
+        const auto heightPoint = [&](const std::string& name, double H) {
+            d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
+        };
+        heightHeader();
+        heightPoint(rows.front().pointName, Hs);
+        seika_.push_back(levelResultRouteLine(data_.routes[ri].name));
+        seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
+        double D = 0, Kprev = 0, cumD = 0, lastH = Hs;
+        std::string lastName = rows.front().pointName;
+        int onPage = 0;
+        for (const auto& s : secs) {
+            if (onPage == 22) {
+                d.formFeed();
+                heightHeader();
+                heightPoint(lastName, lastH);
+                onPage = 0;
+            }
+            D += s.S;
+            cumD += s.d;
+            const double K = c1 * D;
+            const double correction = K - Kprev;
+            Kprev = K;
+            const double H = Hs + cumD + K;
+            d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
+            heightPoint(s.name, H);
+            ++onPage;
+            lastName = s.name;
+            lastH = H;
+            seika_.push_back(levelResultDistanceLine(s.S));
+            seika_.push_back(levelResultPointLine(s.name, H, dec_));
+        }
+        d.blank();
+        d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
+              F(Kprev, w(11, 12), dec_));
+        d.formFeed();
+    }
+    text::atomicWriteLines(site_ / kLevelResultFile, seika_);
+
+    // Totals of the all-route table.
+    if (allRouteCount == 0)
+        allRouteHeader();
+    RouteStats total;
+    for (const auto& st : routeStats_) {
+        total.n += st.n;
+        total.positive += st.positive;
+        total.negative += st.negative;
+        total.zero += st.zero;
+        total.sumS += st.sumS;
+        total.uu += st.uu;
+    }
+    const double totalSigma = total.n == 0 ? 0.0 : checkedSqrt(total.uu / total.n / 4);
+    c.blank();
+    c.add("                   合計                          " + F(total.sumS, 8, 3) + text::Space(5) + N(total.n, 3) + text::Space(5) +
+          N(total.positive, 4) + text::Space(4) + N(total.negative, 4) + text::Space(4) + N(total.zero, 4) + text::Space(4) + F(total.uu, 8, 2));
+    c.blank();
+    c.add("                         標準偏差 ..." + F(totalSigma, 7, 2) + " (mm)");
+    c.formFeed();
+
+    // Observers: the table, the list and the records.
+    const auto observerHeader = [&] {
+        c.pageHeader();
+        c.add("                                            観測者ごとの１km当たりの標準偏差");
+        c.blank(2);
+        c.add("                  観測者氏名       距 離    鎖部数    標準偏差     正、負、零の回数   正の合計  負の合計");
+        c.add("                                    km                   mm       (+)    (-)    (0)       mm        mm");
+    };
+    observerHeader();
+    r_.list.insert(r_.list.end(), {"", " 観測者ごとの１km当たりの標準偏差", "", "   氏  名       距 離   鎖部数   標準偏差",
+                                   "                 km                 mm"});
+    std::vector<LevelHensaRecord> records;
+    LevelHensaRecord buffer;
+    buffer.observerCount = static_cast<int16_t>(observers_.size());
+    records.push_back(buffer);
+    int onPage = 0;
+    for (const auto& o : observers_) {
+        if (onPage == 22) {
+            c.formFeed();
+            observerHeader();
+            onPage = 0;
+        }
+        const double sigma = checkedSqrt(checkedDiv(o.uu, o.sections) / 4);
+        c.add(text::Space(18) + nm(o.name10) + text::Space(5) + F(o.distance, 7, 3) + text::Space(5) + N(o.sections, 3) + text::Space(4) + F(sigma, 8, 2) +
+              text::Space(4) + N(o.positive, 4) + text::Space(3) + N(o.negative, 4) + text::Space(3) + N(o.zero, 4) + text::Space(1) +
+              F(o.positiveSum, w(8, 9), dec_ == 3 ? 0 : 1) + F(o.negativeSum, 10, dec_ == 3 ? 0 : 1));
+        c.blank();
+        ++onPage;
+        r_.list.push_back("   " + nm(o.name10) + " " + F2(o.distance, 7, 3) + "    " + N(o.sections, 3) + "   " +
+                          F2(sigma, 8, 2));
+        buffer.observer = o.name10;
+        buffer.distance = o.distance;
+        buffer.sections = static_cast<int16_t>(o.sections);
+        buffer.sigma = sigma;
+        buffer.positive = static_cast<int16_t>(o.positive);
+        buffer.negative = static_cast<int16_t>(o.negative);
+        buffer.zero = static_cast<int16_t>(o.zero);
+        buffer.positiveSum = o.positiveSum;
+        buffer.negativeSum = o.negativeSum;
+        records.push_back(buffer);
+    }
+    c.formFeed();
+
+    // Junctions.
+    if (!junctions_.empty()) {
+        const auto junctionHeader = [&] {
+            c.pageHeader();
+            c.add("                                             交　点　平　均　計　算　結　果");
+            c.blank(2);
+            c.add("                          交点名          仮定標高        補正量         平均標高      標準偏差");
+            c.add("                                             m             m                m            m");
+        };
+        junctionHeader();
+        onPage = 0;
+        for (size_t j = 0; j < junctions_.size(); ++j) {
+            if (onPage == 22) {
+                c.formFeed();
+                junctionHeader();
+                onPage = 0;
+            }
+            const auto& p = junctions_[j];
+            const double x = sol_.x(static_cast<Eigen::Index>(j));
+            c.add(text::Space(26) + nm(data_.junctions[j].name) + F(p.height, w(13, 14), dec_) + text::Space(w(4, 3)) +
+                  F(x, w(10, 11), dec_) + text::Space(w(7, 6)) + F(p.height + x, w(10, 11), dec_) + text::Space(w(2, 1)) +
+                  F(sol_.m0 * sol_.q(static_cast<Eigen::Index>(j)) * 0.001, 12, 4));
+            c.blank();
+            ++onPage;
+        }
+        c.formFeed();
+    }
+
+    // Route results.
+    const auto resultHeader = [&] {
+        c.pageHeader();
+        c.add("                                     路  線  ご  と  の  高  低  差  計  算  結  果");
+        c.blank(2);
+        c.add("                     路線名     交点名 ―→ 交点名     距離(S)   高低差   平均高低差  残差(V)   VV/S");
+        c.add("                                                        km        m          m          mm");
+    };
+    resultHeader();
+    r_.list.insert(r_.list.end(),
+                   {"", "", " 平均計算後の各路線の閉合差", "", "     路線       距 離     閉合差", "                 m           mm"});
+    onPage = 0;
+    double totalS = 0;
+    for (size_t i = 0; i < routes_.size(); ++i) {
+        if (onPage == 22) {
+            c.formFeed();
+            resultHeader();
+            onPage = 0;
+        }
+        const auto& r = routes_[i];
+        const double observed = r.sumDh + r.sumE + r.sumC;
+        const double vmm = sol_.v(static_cast<Eigen::Index>(i)) * 1000;
+        totalS += r.sumS;
+        c.add(text::Space(21) + r.name6 + text::Space(5) + nm(r.start) + text::Space(1) + nm(r.end) + F(r.sumS, 7, 3) + F(observed, w(10, 11), dec_) +
+              text::Space(w(1, 0)) + F(observed + vmm / 1000, w(10, 11), dec_) + text::Space(w(1, 0)) + F(vmm, w(7, 8), dec_ == 3 ? 0 : 1) +
+              text::Space(w(2, 0)) + F(checkedDiv(vmm * vmm, r.sumS), 10, 4));
+        c.blank();
+        ++onPage;
+        r_.list.push_back("     " + r.name6 + "   " + F2(r.sumS, 7, 3) + "  " + F2(vmm, w(7, 8), dec_ == 3 ? 0 : 1));
+    }
+    c.blank();
+    c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
+    c.add(text::Space(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
+    c.formFeed();
+
+    buffer.totalDistance = totalS;
+    buffer.totalSigma = totalSigma;
+    buffer.m0 = sol_.m0;
+    records.push_back(buffer);
+    writeLevelHensa(site_, records);
+}
+
+void Run::variation()
+{
+    if (mode_ != 3)
+        return;
+    if (!text::findFile(site_, kLevelOldResultFile)) {
+        message("水準網平均計算",
+                "観測の基準日を指定しましたが\n変動比較計算をする旧成果表（Level_Seika_Old.dat）がありません。\n\n変動計算を中止します。",
+                BoxIcon::Exclamation);
+        return;
+    }
+    const auto oldFile = readLevelResults(site_ / kLevelOldResultFile);
+    const auto newFile = readLevelResults(site_ / kLevelResultFile);
+    Part d{r_.partD, pageNo_};
+    const auto header = [&] {
+        d.pageHeader();
+        d.add("                                         地盤沈下調査水準測量成果表 (変動計算簿)");
+        d.blank(2);
+        d.add(text::Space(76) + "観測の基準日 " + dateText(data_.referenceDate));
+        d.blank();
+        d.add("                     路線名  　水準点名　  距 離       結  果      旧年度成果     変動量     備   考");
+        d.add("                                                        Ⅰ            Ⅱ          Ⅰ-Ⅱ");
+        d.add("                                            km           m             m            mm");
+    };
+    header();
+    int counter = 1;
+    bool first = true;
+    std::string oldName = levelName10(""), newName = levelName10(""), route;
+    std::string routeLine, pointLine;
+    for (size_t i = 0; i < newFile.lines.size(); ++i) {
+        if (i >= oldFile.lines.size())
+            throw RuntimeError::of(err::InputPastEnd);
+        const auto& o = oldFile.lines[i];
+        const auto& n = newFile.lines[i];
+        if (o.kind == 1 && n.kind == 1 && o.item1 != n.item1) {
+            message("データエラー",
+                    "変動計算の路線名が対応しない !!\n\n   旧路線名 ： " + o.item1 + "\n   新路線名 ： " + n.item1 +
+                        "\n\n変動計算を中止します。",
+                    BoxIcon::Critical);
+            throw Stop{};
+        }
+        double oldH = 0, newH = 0, S = 0;
+        if (n.kind == 1) {
+            route = n.item1;
+        } else if (n.kind == 2) {
+            oldName = levelName10(o.item1);
+            newName = levelName10(n.item1);
+            oldH = o.height();
+            newH = n.height();
+        } else if (n.kind == 3) {
+            S = n.distance();
+        }
+        if (oldName != newName) {
+            message("データエラー",
+                    "変動計算の測点名が対応しない !!  \n\n" + route + " ： 路線\n                  旧測点名 = " + o.item1 +
+                        "\n                  新測点名 = " + n.item1 + "\n\n変動計算を中止します。",
+                    BoxIcon::Critical);
+            throw Stop{};
+        }
+        if (n.kind == 1) {
+            routeLine = "                   ( " + text::trimmed(route) + " )";
+            if (counter > 32) {
+                d.formFeed();
+                header();
+                counter = 1;
+            } else if (!first) {
+                d.blank();
+                ++counter;
+            }
+            first = false;
+            d.add(routeLine);
+            ++counter;
+        } else if (n.kind == 2) {
+            const double nr = calc::sub_Marume::Marume(newH, dec_);
+            const double orr = calc::sub_Marume::Marume(oldH, dec_);
+            pointLine = text::Space(31) + nm(n.item1) + text::Space(9) + F(nr, w(11, 12), dec_);
+            if (std::abs(oldH) > 0.000001) {
+                const double v = (nr - orr) * 1000;
+                pointLine += text::Space(w(3, 2)) + F(orr, w(11, 12), dec_) + text::Space(w(5, 3)) +
+                             (dec_ == 3 ? N(static_cast<long long>(std::floor(v + 0.5)), 4) : F(v, 7, 1));
+            }
+            d.add(pointLine);
+            ++counter;
+        } else if (n.kind == 3) {
+            if (counter > 42) {
+                d.formFeed();
+                header();
+                d.add(routeLine);
+                d.add(pointLine);
+                counter = 3;
+            }
+            d.add(text::Space(41) + F(S, 7, 3));
+            ++counter;
+        }
+    }
+    d.formFeed();
+}
+
+void Run::endPage()
+{
+    Part d{r_.partD, pageNo_};
+    d.pageHeader();
+    d.blank(4);
+    d.add("                                             水   準   網   平   均   計   算");
+    d.blank(6);
+    d.add(centredTitle(s_.workName));
+    d.blank(3);
+    d.add("                                                                                     ***  END  ***");
+}
+
+void Run::run()
+{
+    readPoints();
+    firstPass();
+    solve();
+    cover();
+    secondPass();
+    variation();
+    endPage();
+    r_.list.insert(r_.list.end(), {"", " 平均計算が正常終了しました。", ""});
+}
+
+}  // namespace
+
+double tolerance(int grade)
+{
+    static constexpr double kTolerance[] = {2, 5, 10, 20, 40};
+    return grade >= 1 && grade <= 5 ? kTolerance[grade - 1] : kTolerance[0];
+}
+
+std::string judgement(double m0, int grade) { return m0 <= tolerance(grade) ? "◯" : "×"; }
+
+std::string m0Text(double m0) { return text::plainNumber(calc::sub_Marume::Marume(m0, 2)); }
+
+Solution solveJunctions(const Eigen::VectorXd& P, const Eigen::VectorXd& l, const Eigen::MatrixXd& A)
+{
+    Solution s;
+    const Eigen::Index n = l.size(), u = A.cols();
+    if (u == 0) {
+        s.v = l;
+        for (Eigen::Index i = 0; i < n; ++i)
+            s.pvv += P(i) * l(i) * l(i);
+    } else {
+        const auto r = calc::sub_Matrix::Matrix(P, l, A);
+        s.x = r.X;
+        s.v = r.V;
+        s.q = r.sqrtQ;
+        s.pvv = r.pvv;
+    }
+    s.m0 = n == u ? 0.0 : checkedSqrt(checkedDiv(s.pvv, static_cast<double>(n - u))) * 1000;
+    return s;
+}
+
+RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks)
+{
+    RunResult result;
+    Run run(siteFolder, settings, hooks, result);
+    try {
+        run.run();
+    } catch (const Stop&) {
+        result.stopped = true;
+    } catch (const RuntimeError& e) {
+        if (hooks.fault)
+            hooks.fault(e);
+        result.stopped = true;
+    }
+    if (result.stopped) {
+        result.partA.clear();
+        result.partB.clear();
+        result.partC.clear();
+        result.partD.clear();
+    }
+    return result;
+}
+
+std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts)
+{
+    std::vector<std::string> out;
+    int pageNo = 1;
+    for (const auto* part : parts)
+        for (const auto& line : *part) {
+            if (line.size() >= 8 && line.compare(line.size() - 8, 4, "Page") == 0) {
+                out.push_back(pageLine(pageNo));
+                pageNo = pageNo >= 9999 ? 0 : pageNo + 1;
+            } else {
+                out.push_back(line);
+            }
+        }
+    return out;
+}
+
+void writeCalculationBook(const std::filesystem::path& siteFolder, const RunResult& run)
+{
+    const auto file = siteFolder / kBookFile;
+    text::setReadOnly(file, false);
+    text::atomicWriteLines(file, JoinBooks({&run.partA, &run.partB, &run.partC, &run.partD}));
+    text::setReadOnly(file, true);
+}
+
+}  // namespace zv::control::level_adjustment

@@ -1,0 +1,762 @@
+#include "control/adjust/bas_XYmou_Keisan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Gyaku.h"
+#include "calc/sub_Hr.h"
+#include "calc/sub_Marume.h"
+#include "calc/sub_ST_Hosei.h"
+#include "control/books/BookTitle.h"
+#include "control/files/PointNames.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/files/RouteResultFiles.h"
+#include "site/Globals.h"
+#include "site/sub_PageSokutiPrint.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control::bas_XYmou_Keisan {
+
+namespace {
+
+using calc::fun_Dbl_Format::Dbl_Format;
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+constexpr double kNoCoordinates = 0.0001;   // a known point with |X| + |Y| below this has none
+constexpr double kNoDistance = 0.000001;
+constexpr const char* kTitle = "Ｘ   Ｙ   網   平   均   計   算";
+constexpr const char* kIdeographicSpace = "\u3000";
+
+std::string ideographic(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += kIdeographicSpace;
+    return s;
+}
+
+// The trimmed text right-aligned in a field of `n` characters (a longer text keeps its
+// first n characters).
+std::string rset(const std::string& textIn, int n) {
+    const std::string t = text::trimmed(textIn);
+    std::string out;
+    int count = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
+            if (count == n) break;
+            ++count;
+        }
+        out += t[i];
+    }
+    return text::Space(n - count) + out;
+}
+std::string rset(long value, int n) { return rset(std::to_string(value), n); }
+
+// Blanks to centre a text: 61 less half its display width, halves to the even number.
+
+// A packed d.mmss angle as degrees R3, minutes R3 and seconds F(6, 2).
+std::string dms(double packed) {
+    const auto h = calc::sub_Hr::Hr(packed);
+    return rset(h.D, 3) + rset(h.M, 3) + Dbl_Format(h.S, 6, 2);
+}
+
+// A difference of directions in degrees brought into [-180, 180].
+double wrapped(double d) {
+    if (d < -180) return d + 360;
+    if (d > 180) return d - 360;
+    return d;
+}
+
+bool isUndetermined(int k, const std::vector<int>& missing) {
+    return std::find(missing.begin(), missing.end(), k) != missing.end();
+}
+
+// ---- the run ---------------------------------------------------------------------------
+
+class Run {
+public:
+    Run(const std::filesystem::path& site, const Settings& s, const Hooks& h) : site_(site), settings_(s), hooks_(h) {}
+
+    RunResult run() {
+        auto& g = site::gs();
+        g.PageNo = 1;
+        limits_ = limitsOf(settings_.gradeCode);
+        if (settings_.gradeCode == 5) {
+            add("");
+            add("「等級以外の計算」は便宜上１級基準点測量の");
+            add(ideographic(10) + "制限で判定しています。");
+            add("");
+        }
+        const auto data = bas_T_GenmituData::readRigorousData(site_);
+        g.AreaNo = static_cast<int16_t>(data.areaNo);
+        Formed formed = formEquations(data);
+        const bool pointsRead = !formed.stop || formed.stop->text.rfind("観測データ", 0) == 0;
+        if (pointsRead) {
+            add("");
+            add("[1].ＸＹ網平均計算結果");
+            add("");
+        }
+        for (const UnknownName& u : formed.unknownNames) ListUnknownStation(u.section, u.name);
+        for (const auto& [from, to] : formed.zeroDistances) ListZeroDistance(from, to);
+        if (formed.stop) return {1, formed.stop};
+        eq_ = std::move(formed.equations);
+        if (eq_.observations.empty() && !listed_) {
+            add("     計算されませんでした。");
+            return {1, std::nullopt};
+        }
+        if (listed_) return dataError();
+
+        if (auto unreached = unreachedUnknowns(eq_); !unreached.empty()) return undeterminedError(unreached);
+        try {
+            solve();
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::DivisionByZero) throw;
+            auto undetermined = undeterminedUnknowns(eq_);
+            if (undetermined.empty()) throw;
+            return undeterminedError(undetermined);
+        }
+
+        const double m0r = calc::sub_Marume::Marume(sol_.m0, 2);
+        const std::string judgement = sol_.m0 <= limits_.m0 ? "◯" : "×";
+        add(" 単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″");
+        add(text::Space(34) + "判定：" + judgement);
+        if (hooks_.ask && !hooks_.ask("単位重量の標準偏差(m0)= ± " + text::plainNumber(m0r) + "″ 判定：" + judgement +
+                                          "   計算を続ける ？",
+                                      "ＸＹ網平均計算"))
+            return {1, std::nullopt};
+
+        std::string organisation, administrator;
+        if (hooks_.administrator && !hooks_.administrator(organisation, administrator)) return {1, std::nullopt};
+        writeReport(organisation, administrator);
+        writeResultFiles(m0r);
+        return {0, std::nullopt};
+    }
+
+private:
+    void add(const std::string& line) {
+        if (hooks_.addLine) hooks_.addLine(line);
+    }
+
+    void ListUnknownStation(Section section, const std::string& name) {
+        if (!listed_) {
+            if (hooks_.clearList) hooks_.clearList();
+            for (const char* l : {"", "        **  データエラーリスト  **", "", " 下記の測点は、既知点・新点データのいずれにも",
+                                  "該当しません。", ""})
+                add(l);
+            listed_ = true;
+        }
+        const char* head = section == Section::Distance ? "        測距データ "
+                           : section == Section::Fixed  ? "        固定データ "
+                                                        : "        測角データ ";
+        add(head + routeName10(name));
+    }
+
+    void ListZeroDistance(const std::string& from, const std::string& to) {
+        if (!zeroListed_) {
+            if (!listed_) {
+                if (hooks_.clearList) hooks_.clearList();
+                add("");
+                add("        **  データエラーリスト  **");
+            }
+            for (const char* l : {"", " 下記の測距データは、距離が 0 です。", ""}) add(l);
+            listed_ = zeroListed_ = true;
+        }
+        add("        測距データ " + routeName10(from) + " " + routeName10(to));
+    }
+
+    RunResult dataError() {
+        add("");
+        add(" データを再チェックしてください。");
+        return {1, Stop{"ＸＹ網 データエラー", "「計算過程表示」を参照してください。"}};
+    }
+
+    // The observations leave some unknowns free: the same list and box as unknown names.
+    RunResult undeterminedError(const std::vector<std::string>& lines) {
+        if (hooks_.clearList) hooks_.clearList();
+        for (const char* l : {"", "        **  データエラーリスト  **", "", " 下記の測点は、観測が足りないため",
+                              "位置（方向）が定まりません。", ""})
+            add(l);
+        for (const auto& l : lines) add(l);
+        return dataError();
+    }
+
+    void solve() {
+        const auto result = hooks_.solve ? hooks_.solve(eq_.P, eq_.L, eq_.A) : calc::sub_Matrix::Matrix(eq_.P, eq_.L, eq_.A);
+        sol_.x = result.X;
+        sol_.v = result.V;
+        sol_.sqrtQ = result.sqrtQ;
+        sol_.pvv = result.pvv;
+        const int n = static_cast<int>(eq_.observations.size()), m = eq_.unknowns();
+        sol_.m0 = n > m ? checkedSqrt(checkedDiv(result.pvv, n - m)) : 0.0;
+        for (double value : {sol_.m0, sol_.pvv}) checked(value);
+    }
+
+    std::string second(const std::string& name) const { return SecondNameOf(eq_, name); }
+
+    void pageHead(text::TextWriter& out) { site::sub_PageSokutiPrint::PageSokutiPrint(out, eq_.zone); }
+    static void title(text::TextWriter& out) {
+        out.line(text::Space(45) + kTitle);
+        out.line();
+    }
+    static void formFeed(text::TextWriter& out) { out.line("\f"); }
+    static void empty(text::TextWriter& out, int n) {
+        for (int i = 0; i < n; ++i) out.line();
+    }
+
+    void cover(text::TextWriter& out, const std::string& organisation, const std::string& administrator) {
+        const auto& a = eq_.accuracies;
+        empty(out, 4);
+        title(out);
+        out.line(text::Space(52) + "( 観 測 方 程 式 )");
+        empty(out, 2);
+        out.line(eq_.zone != 0 ? text::Space(56) + "世界測地系" : "");
+        empty(out, 3);
+        out.line(text::Space(49) + "平 面 直 角 座 標 系" + text::Space(4) + std::to_string(eq_.zone));
+        empty(out, 4);
+        out.line(centredTitle(settings_.workName));
+        empty(out, 3);
+        out.line(text::Space(30) + ideographic(8) + text::Space(8) + ideographic(2) + text::Space(17) + ideographic(1) + text::Space(2) + "″");
+        out.line(text::Space(41) + "単位重量当たりの観測の標準偏差" + text::Space(1) + Dbl_Format(sol_.m0, 10, 2));
+        empty(out, 3);
+        out.line(text::Space(29) + "重量計算の要素");
+        out.line(text::Space(30) + ideographic(8) + text::Space(4) + ideographic(1) + text::Space(3) + "″" + text::Space(13) + "cm" + text::Space(13) +
+                 "×10^-6");
+        out.line(text::Space(30) + ideographic(8) + text::Space(2) + "mt =" + Dbl_Format(a.mt, 6, 2) + "     ms =" + Dbl_Format(a.ms, 6, 2) +
+                 "     γ =" + Dbl_Format(a.gamma, 6, 2));
+        empty(out, 4);
+        const auto date = calc::sub_Hr::Hr(settings_.calcDate);
+        out.line(text::Space(48) + "計算年月日" + text::Space(6) + rset(date.D, 4) + "." + rset(date.M, 2) + "." + rset(date.Sr, 2));
+        empty(out, 8);
+        out.line(centredTitle(organisation));
+        out.line(centredTitle(administrator));
+        formFeed(out);
+    }
+
+    // A table section: its head again on a new page when the counter passes the limit.
+    struct Table {
+        text::TextWriter& out;
+        std::function<void()> head;
+        int limit;
+        int counter = 1;
+        void start() {
+            head();
+            counter = 1;
+        }
+        void test() {
+            if (counter > limit) {
+                formFeed(out);
+                start();
+            }
+        }
+    };
+
+    void knownPoints(text::TextWriter& out) {
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(43) + "既 知 点 の 座 標  ( 入 力 デ ー タ )");
+                    empty(out, 2);
+                    out.line(text::Space(39) + "測 点 名              Ｘ 座 標           Ｙ 座 標");
+                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                },
+                22};
+        t.start();
+        for (const Station& s : eq_.known) {
+            t.test();
+            if (!s.used) continue;
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+                     Dbl_Format(s.Y, 14, 3));
+            out.line();
+            ++t.counter;
+        }
+        formFeed(out);
+    }
+
+    void approximatePoints(text::TextWriter& out) {
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(40) + "新 点 の 座 標 近 似 値  ( 入 力 デ ー タ )");
+                    empty(out, 2);
+                    out.line(text::Space(39) + "測 点 名           Ｘ座標近似値        Ｙ座標近似値");
+                    out.line(text::Space(66) + "m" + text::Space(18) + "m");
+                },
+                22};
+        t.start();
+        for (const Station& s : eq_.fresh) {
+            t.test();
+            out.line(text::Space(25) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )     " + Dbl_Format(s.X, 14, 3) + "     " +
+                     Dbl_Format(s.Y, 14, 3));
+            out.line();
+            ++t.counter;
+        }
+        formFeed(out);
+    }
+
+    std::string mark(double residual, double limit) const {
+        if (!residualsJudged(settings_.gradeCode)) return "     --";
+        return std::fabs(residual) <= limit ? "     ◯" : "     ×";
+    }
+
+    void distances(text::TextWriter& out) {
+        if (eq_.distances == 0) return;
+        add("");
+        add("");
+        add(" 測定距離の偏差            m       判定");
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(46) + "測 定 距 離 と 偏 差（ 残 差 ）");
+                    empty(out, 2);
+                    out.line(text::Space(27) + "測 点 名                  測 点 名    測定距離（球面） 偏差（残差）  重 量");
+                    out.line(text::Space(75) + "m" + text::Space(10) + "m");
+                },
+                22};
+        t.start();
+        for (size_t i = 0; i < eq_.observations.size(); ++i) {
+            const Observation& o = eq_.observations[i];
+            if (o.section != Section::Distance) continue;
+            const double vd = sol_.v(static_cast<Eigen::Index>(i)) / kRho * o.value;
+            t.test();
+            out.line(text::Space(13) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+                     " )    " + Dbl_Format(o.value, 10, 3) + text::Space(3) + Dbl_Format(vd, 8, 3) + text::Space(3) +
+                     Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
+            out.line();
+            ++t.counter;
+            add(" " + Name10(o.from) + " " + Name10(o.to) + " " + Dbl_Format(vd, 8, 3) + mark(vd, limits_.distance));
+        }
+        formFeed(out);
+    }
+
+    void fixedDirections(text::TextWriter& out) {
+        if (eq_.fixed == 0) return;
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(37) + "固 定 し た 方 向 角 と 重 量（ 入 力 デ ー タ ）");
+                    empty(out, 2);
+                    out.line(text::Space(26) + "測 点 名                  測 点 名         方 向 角     偏差（残差）    重 量");
+                    out.line(text::Space(70) + "° ′ ″" + text::Space(9) + "″");
+                },
+                22};
+        t.start();
+        for (size_t i = 0; i < eq_.observations.size(); ++i) {
+            const Observation& o = eq_.observations[i];
+            if (o.section != Section::Fixed) continue;
+            t.test();
+            out.line(text::Space(12) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + rset(o.to, 10) + "  ( " + second(o.to) +
+                     " )   " + dms(o.value) + text::Space(4) + Dbl_Format(sol_.v(static_cast<Eigen::Index>(i)), 8, 3) + text::Space(3) +
+                     Dbl_Format(eq_.P(static_cast<Eigen::Index>(i)), 8, 3));
+            out.line();
+            ++t.counter;
+        }
+        formFeed(out);
+    }
+
+    void horizontalDirections(text::TextWriter& out) {
+        if (eq_.directions == 0) return;
+        add("");
+        add("");
+        add(" 水平観測角の偏差          ″      判定");
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(45) + "水 平 観 測 角 と 偏 差（ 残 差 ）");
+                    empty(out, 2);
+                    out.line(text::Space(36) + "測 点 名                   観  測  角         偏差（残差）");
+                },
+                38};
+        t.start();
+        const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * eq_.fresh.size());
+        for (size_t i = 0; i < eq_.observations.size(); ++i) {
+            const Observation& o = eq_.observations[i];
+            if (o.section != Section::Direction) continue;
+            const double v = sol_.v(static_cast<Eigen::Index>(i));
+            // A station block heads every set; it is never split from its first direction.
+            if (o.firstOfSet) {
+                t.test();
+                empty(out, 2);
+                out.line(text::Space(22) + rset(o.from, 10) + "  ( " + second(o.from) + " )" + text::Space(39) + "″");
+                out.line(text::Space(78) + "ΔZ" + Dbl_Format2(sol_.x(orientation0 + o.set), 10, 3));
+                out.line(text::Space(64) + "° ′ ″" + text::Space(15) + "″");
+                t.counter += 5;
+            }
+            out.line(text::Space(22) + rset(o.to, 10) + "  ( " + second(o.to) + " )" + text::Space(13) + dms(o.value) + text::Space(9) +
+                     Dbl_Format2(v, 9, 3));
+            ++t.counter;
+            add(" " + Name10(o.from) + " " + Name10(o.to) + Dbl_Format2(v, 9, 3) + mark(v, limits_.angle));
+        }
+        formFeed(out);
+    }
+
+    struct Adjusted {
+        double X, Y, dx, dy, sx, sy, sp, shift;
+        long bearing;
+    };
+    Adjusted adjusted(size_t j) const {
+        const auto k = static_cast<Eigen::Index>(2 * j);
+        Adjusted a{};
+        a.dx = sol_.x(k);
+        a.dy = sol_.x(k + 1);
+        a.X = eq_.fresh[j].X + a.dx;
+        a.Y = eq_.fresh[j].Y + a.dy;
+        a.sx = sol_.m0 * sol_.sqrtQ(k);
+        a.sy = sol_.m0 * sol_.sqrtQ(k + 1);
+        a.sp = std::sqrt(a.sx * a.sx + a.sy * a.sy);
+        const auto g = calc::sub_Gyaku::Gyaku(a.dx, a.dy);
+        a.shift = std::sqrt(a.dx * a.dx + a.dy * a.dy);
+        a.bearing = static_cast<long>(std::floor(g.T + 0.5));
+        return a;
+    }
+
+    void newPoints(text::TextWriter& out) {
+        add("");
+        add("");
+        add(" 新点位置の標準偏差        m       判定");
+        Table t{out, [&] {
+                    pageHead(out);
+                    out.line(text::Space(51) + "新 点 の 計 算 結 果");
+                    empty(out, 2);
+                    out.line(text::Space(44) + "座    標        座    標       偏  差     標  準      変  動");
+                    out.line(text::Space(23) + "測 点 名             近 似 値        最 確 値      （残差）    偏  差       ﾍﾞｸﾄﾙ");
+                    out.line(text::Space(49) + "m" + text::Space(15) + "m" + text::Space(11) + "m" + text::Space(10) + "m" + text::Space(10) + "m" +
+                             text::Space(3) + "°");
+                },
+                11};
+        t.start();
+        for (size_t j = 0; j < eq_.fresh.size(); ++j) {
+            const Station& s = eq_.fresh[j];
+            const Adjusted a = adjusted(j);
+            t.test();
+            out.line(text::Space(9) + rset(s.name, 10) + "  ( " + Name10(s.second) + " )   X" + Dbl_Format(s.X, 14, 3) + text::Space(2) +
+                     Dbl_Format(a.X, 14, 3) + text::Space(4) + Dbl_Format(a.dx, 8, 3) + text::Space(3) + Dbl_Format(a.sx, 8, 3) + text::Space(6) +
+                     rset(a.bearing, 5));
+            out.line(text::Space(38) + "Y" + Dbl_Format(s.Y, 14, 3) + text::Space(2) + Dbl_Format(a.Y, 14, 3) + text::Space(4) +
+                     Dbl_Format(a.dy, 8, 3) + text::Space(3) + Dbl_Format(a.sy, 8, 3) + text::Space(3) + Dbl_Format(a.shift, 8, 3));
+            out.line(text::Space(84) + Dbl_Format(a.sp, 8, 3));
+            out.line();
+            ++t.counter;
+            add(text::Space(12) + Name10(s.name) + " " + Dbl_Format(a.sp, 8, 3) + (a.sp <= kSigmaLimit ? "     ◯" : "     ×"));
+        }
+    }
+
+    void endPage(text::TextWriter& out) {
+        formFeed(out);
+        pageHead(out);
+        title(out);
+        empty(out, 6);
+        out.line(centredTitle(settings_.workName));
+        empty(out, 3);
+        out.line(text::Space(85) + "***  END  ***");
+    }
+
+    void writeReport(const std::string& organisation, const std::string& administrator) {
+        const auto path = text::sitePath(site_, reportFileFor(settings_.runMode));
+        text::removeFile(path);
+        text::TextWriter out(path);
+        cover(out, organisation, administrator);
+        knownPoints(out);
+        approximatePoints(out);
+        distances(out);
+        fixedDirections(out);
+        horizontalDirections(out);
+        newPoints(out);
+        if (endsWithEndPage(eq_.zone, settings_.gradeCode)) endPage(out);
+        out.close();
+    }
+
+    void writeResultFiles(double m0r) {
+        const auto& g = site::gs();
+        AdjustedPoints points;
+        points.header = AdjustedPointHeader::of(eq_.zone, g.PageNo, static_cast<int>(eq_.known.size()),
+                                                static_cast<int>(eq_.fresh.size()), settings_.gradeCode);
+        for (const Station& s : eq_.known) points.known.push_back({s.name, s.second, s.X, s.Y, kNotComputed, kNotComputed});
+        RigorousDeviations deviations;
+        deviations.header = {"", calc::sub_Marume::Marume(m0r, 1), limits_.m0, 0, 0};
+        for (size_t j = 0; j < eq_.fresh.size(); ++j) {
+            const Adjusted a = adjusted(j);
+            points.fresh.push_back({eq_.fresh[j].name, eq_.fresh[j].second, a.X, a.Y, kNotComputed, kNotComputed});
+            deviations.records.push_back({eq_.fresh[j].name, a.sp, kSigmaLimit, 0, 0});
+        }
+        writeRigorousDeviations(site_, deviations);
+        writeAdjustedPoints(site_, points);
+    }
+
+    std::filesystem::path site_;
+    Settings settings_;
+    Hooks hooks_;
+    GradeLimits limits_;
+    Equations eq_;
+    Solution sol_;
+    bool listed_ = false;
+    bool zeroListed_ = false;
+};
+
+}  // namespace
+
+Settings programSettings() {
+    const auto& g = site::gs();
+    return {g.GradeCode, text::Val(g.CalcDate), g.WorkName, g.SolutionMode};
+}
+
+const char* reportFileFor(int runMode) { return runMode == 2 || runMode == 12 ? kFreeNetReportFile : kReportFile; }
+
+GradeLimits limitsOf(int gradeCode) {
+    switch (gradeCode) {
+    case 1:
+    case 5: return {12, 0.08, 10};
+    case 2: return {15, 0.10, 12};
+    case 3: return {0, 0, 15};
+    case 4: return {0, 0, 20};
+    case 20: return {0, 0.10, 15};
+    default: return {0, 0.10, 20};
+    }
+}
+
+bool residualsJudged(int gradeCode) { return gradeCode == 1 || gradeCode == 2 || gradeCode == 5; }
+
+bool endsWithEndPage(int zone, int gradeCode) {
+    return zone == 0 || !(gradeCode == 1 || gradeCode == 2 || gradeCode == 5 || gradeCode == 20);
+}
+
+ObservationList readObservations(const bas_T_GenmituData::RigorousData& data) {
+    // Distances, fixed directions, then the station sets of the horizontal directions (a
+    // set opens at its station line and ends at a line without a target; a station line
+    // without a station ends the data).
+    ObservationList e;
+    auto take = [&](Observation o) {
+        if (e.observations.size() == kMaxObservations) {
+            e.overflow = true;
+            return false;
+        }
+        e.observations.push_back(std::move(o));
+        return true;
+    };
+    for (const auto& d : data.distances) {
+        if (d.distance < kNoDistance) {
+            // A row naming both points is an observation whose distance is missing or 0:
+            // left out silently, the network would be adjusted without it.
+            const std::string from = text::trimmed(d.station), to = text::trimmed(d.sighted);
+            if (!from.empty() && !to.empty()) e.zeroDistances.emplace_back(from, to);
+            continue;
+        }
+        if (!take({Section::Distance, text::trimmed(d.station), text::trimmed(d.sighted), d.distance})) return e;
+        ++e.distances;
+    }
+    for (const auto& d : data.fixed) {
+        if (text::trimmed(d.station).empty()) continue;
+        if (!take({Section::Fixed, text::trimmed(d.station), text::trimmed(d.sighted), d.angle})) return e;
+        ++e.fixed;
+    }
+    bool expectStation = true, first = false;
+    std::string setStation;
+    for (const auto& d : data.angles) {
+        if (expectStation) {
+            if (text::trimmed(d.station).empty()) break;
+            setStation = text::trimmed(d.station);
+            e.setStations.push_back(setStation);
+            expectStation = false;
+            first = true;
+        } else if (d.separator || text::trimmed(d.sighted).empty()) {
+            expectStation = true;
+            continue;
+        }
+        if (text::trimmed(d.sighted).empty()) continue;
+        if (!take({Section::Direction, setStation, text::trimmed(d.sighted), d.angle,
+                   static_cast<int>(e.setStations.size()) - 1, first}))
+            return e;
+        first = false;
+        ++e.directions;
+    }
+    return e;
+}
+
+Formed formEquations(const bas_T_GenmituData::RigorousData& data) {
+    Formed f;
+    Equations& e = f.equations;
+    e.zone = data.areaNo;
+    e.accuracies = data.accuracies;
+    auto station = [](const bas_T_GenmituData::PointRow& p) {
+        Station s{text::trimmed(p.name), text::trimmed(p.secondName), p.X, p.Y, false};
+        if (s.second.empty()) s.second = s.name;
+        return s;
+    };
+    for (const auto& p : data.known) {
+        if (text::trimmed(p.name).empty() || std::fabs(p.X) + std::fabs(p.Y) < kNoCoordinates) continue;
+        if (e.known.size() == kMaxKnown) {
+            f.stop = Stop{"エラー", "既知点データ Over Flow  Max= 100点"};
+            return f;
+        }
+        e.known.push_back(station(p));
+    }
+    for (const auto& p : data.fresh) {
+        if (text::trimmed(p.name).empty()) continue;
+        if (e.fresh.size() == kMaxNew) {
+            f.stop = Stop{"エラー", "新点データ Over Flow  Max= 600点"};
+            return f;
+        }
+        e.fresh.push_back(station(p));
+    }
+
+    ObservationList list = readObservations(data);
+    if (list.overflow) {
+        f.stop = Stop{"エラー", "観測データ Over Flow  Max= 3000件"};
+        return f;
+    }
+    f.zeroDistances = std::move(list.zeroDistances);
+    e.observations = std::move(list.observations);
+    e.setStations = std::move(list.setStations);
+    e.distances = list.distances;
+    e.fixed = list.fixed;
+    e.directions = list.directions;
+
+    // Look up both ends of every observation; every name found nowhere is listed.
+    struct Where {
+        Station* station = nullptr;
+        int freshIndex = -1;
+    };
+    // Names as 10-character texts; the first point of a name counts, a known point first.
+    std::unordered_map<std::string, size_t> knownAt, freshAt;
+    for (size_t k = 0; k < e.known.size(); ++k) knownAt.emplace(routeName10(e.known[k].name), k);
+    for (size_t j = 0; j < e.fresh.size(); ++j) freshAt.emplace(routeName10(e.fresh[j].name), j);
+    auto find = [&](const std::string& name) {
+        const std::string key = routeName10(name);
+        if (const auto k = knownAt.find(key); k != knownAt.end()) {
+            e.known[k->second].used = true;
+            return Where{&e.known[k->second], -1};
+        }
+        if (const auto j = freshAt.find(key); j != freshAt.end())
+            return Where{&e.fresh[j->second], static_cast<int>(j->second)};
+        return Where{};
+    };
+    std::vector<std::pair<Where, Where>> ends;
+    ends.reserve(e.observations.size());
+    for (const Observation& o : e.observations) {
+        const Where a = find(o.from), b = find(o.to);
+        if (!a.station) f.unknownNames.push_back({o.section, o.from});
+        if (!b.station) f.unknownNames.push_back({o.section, o.to});
+        ends.emplace_back(a, b);
+    }
+    if (!f.unknownNames.empty()) return f;
+    const int m = e.unknowns();
+    if (m > kMaxUnknowns) throw RuntimeError::of(err::Subscript);
+
+    const auto n = static_cast<Eigen::Index>(e.observations.size());
+    e.A = Eigen::MatrixXd::Zero(n, m);
+    e.P = Eigen::VectorXd::Zero(n);
+    e.L = Eigen::VectorXd::Zero(n);
+    const double mt = e.accuracies.mt, ms = e.accuracies.ms * 0.01, gamma = e.accuracies.gamma * 0.000001;
+    const Eigen::Index orientation0 = static_cast<Eigen::Index>(2 * e.fresh.size());
+    double z = 0;
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const Observation& o = e.observations[static_cast<size_t>(i)];
+        const auto& [a, b] = ends[static_cast<size_t>(i)];
+        const double dx = b.station->X - a.station->X, dy = b.station->Y - a.station->Y;
+        const auto g = calc::sub_Gyaku::Gyaku(dx, dy);
+        if (g.S == 0) throw RuntimeError::of(err::DivisionByZero);
+        const double cx = kRho * dx / (g.S * g.S), cy = kRho * dy / (g.S * g.S);
+        const auto st = calc::sub_ST_Hosei::ST_Hosei(e.zone, a.station->X, a.station->Y, b.station->X, b.station->Y);
+        double c1x, c1y;   // the coefficients of station 1; station 2 takes their negatives
+        if (o.section == Section::Distance) {
+            const double D = o.value;
+            e.L(i) = checked((g.S - D * st.s) / g.S * kRho);
+            e.P(i) = checked(checkedDiv(mt * mt * D * D, kRho * kRho * (ms * ms + gamma * gamma * D * D)));
+            c1x = -cx;
+            c1y = -cy;
+        } else {
+            const double t = g.T - st.correction1;
+            const double r = calc::sub_Hr::Hr(o.value).degrees;
+            if (o.section == Section::Direction) {
+                if (o.firstOfSet) z = t;
+                e.L(i) = o.firstOfSet ? 0.0 : 3600 * wrapped(t - (z + r));
+                e.A(i, orientation0 + o.set) = -1;
+            } else {
+                e.L(i) = 3600 * wrapped(t - r);
+            }
+            e.P(i) = 1;
+            c1x = cy;
+            c1y = -cx;
+        }
+        if (a.freshIndex >= 0) {
+            e.A(i, 2 * a.freshIndex) = c1x;
+            e.A(i, 2 * a.freshIndex + 1) = c1y;
+        }
+        if (b.freshIndex >= 0) {
+            e.A(i, 2 * b.freshIndex) = -c1x;
+            e.A(i, 2 * b.freshIndex + 1) = -c1y;
+        }
+    }
+    return f;
+}
+
+namespace {
+
+// The columns of the weighted design matrix that hold nothing: unknowns no observation
+// reaches.
+std::vector<int> emptyColumns(const Eigen::MatrixXd& W) {
+    std::vector<int> missing;
+    for (Eigen::Index k = 0; k < W.cols(); ++k)
+        if (W.rows() == 0 || W.col(k).cwiseAbs().maxCoeff() == 0) missing.push_back(static_cast<int>(k));
+    return missing;
+}
+
+std::vector<std::string> namesOf(const Equations& e, const std::vector<int>& missing) {
+    std::vector<std::string> lines;
+    const int points = static_cast<int>(2 * e.fresh.size());
+    for (int k : missing) {
+        if (k < points) {
+            // One line a point, for its X or its Y.
+            if (k % 2 == 1 && isUndetermined(k - 1, missing)) continue;
+            lines.push_back("        新点データ " + routeName10(e.fresh[static_cast<size_t>(k / 2)].name));
+        } else {
+            lines.push_back("        測角データ " + routeName10(e.setStations[static_cast<size_t>(k - points)]));
+        }
+    }
+    return lines;
+}
+
+Eigen::MatrixXd weighted(const Equations& e) { return e.P.cwiseAbs().cwiseSqrt().asDiagonal() * e.A; }
+
+}  // namespace
+
+std::vector<std::string> unreachedUnknowns(const Equations& e) {
+    std::vector<int> missing;
+    for (Eigen::Index k = 0; k < e.A.cols(); ++k) {
+        bool reached = false;
+        for (Eigen::Index i = 0; i < e.A.rows() && !reached; ++i) reached = e.A(i, k) != 0 && e.P(i) != 0;
+        if (!reached) missing.push_back(static_cast<int>(k));
+    }
+    return namesOf(e, missing);
+}
+
+std::vector<std::string> undeterminedUnknowns(const Equations& e) {
+    const Eigen::MatrixXd W = weighted(e);
+    std::vector<int> missing = emptyColumns(W);
+    if (missing.empty()) {
+        // The columns a full-pivoting elimination of the normal matrix, scaled to a unit
+        // diagonal, finds no pivot for.
+        Eigen::MatrixXd N = W.transpose() * W;
+        const Eigen::VectorXd d = N.diagonal().cwiseSqrt().cwiseInverse();
+        N = d.asDiagonal() * N * d.asDiagonal();
+        Eigen::FullPivLU<Eigen::MatrixXd> lu(N);
+        lu.setThreshold(1e-10);
+        const auto& q = lu.permutationQ().indices();
+        for (Eigen::Index k = lu.rank(); k < N.cols(); ++k) missing.push_back(q(k));
+        std::sort(missing.begin(), missing.end());
+    }
+    return namesOf(e, missing);
+}
+RunResult AdjustHorizontalNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks) {
+    return Run(siteFolder, settings, hooks).run();
+}
+
+std::string SecondNameOf(const Equations& e, const std::string& name) {
+    const std::string key = routeName10(name);
+    for (const Station& s : e.known)
+        if (routeName10(s.name) == key) return Name10(s.second);
+    for (const Station& s : e.fresh)
+        if (routeName10(s.name) == key) return Name10(s.second);
+    return Name10("");
+}
+
+}  // namespace zv::control::bas_XYmou_Keisan

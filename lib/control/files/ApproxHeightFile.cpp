@@ -1,0 +1,21 @@
+#include "control/files/ApproxHeightFile.h"
+
+#include <string>
+
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+void writeApproxHeightState(const std::filesystem::path& siteFolder, int state) {
+    text::atomicWriteLines(siteFolder / kApproxHeightFile, {std::to_string(state)});
+}
+
+int readApproxHeightState(const std::filesystem::path& siteFolder) {
+    const auto file = text::findFile(siteFolder, kApproxHeightFile);
+    if (!file) throw RuntimeError::of(err::FileNotFound);
+    return text::ItemReader::fromFile(*file).integer();
+}
+
+}  // namespace zv::control

@@ -1,0 +1,284 @@
+#include "control/files/AttributeDataFiles.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "control/files/LevelDataFile.h"
+#include "control/files/LevelResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "control/files/bas_T_GenmituData.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+using calc::fun_Str_Format::Str_Format;
+
+const std::vector<std::string>& attributeGradeCells()
+{
+    static const std::vector<std::string> cells{
+        "10:電子基準点", "11:一等三角点", "12:二等三角点", "13:三等三角点", "14:四等三角点", "21:１級基準点",
+        "22:２級基準点", "23:３級基準点", "24:４級基準点", "00:等級以外",   "25:図根三角点", "26:甲１多角点",
+        "27:甲２多角点", "28:甲３多角点", "29:乙１多角点", "30:乙２多角点", "31:乙３多角点"};
+    return cells;
+}
+
+const std::vector<std::string>& attributeGradeChoices()
+{
+    static const std::vector<std::string> choices{
+        "21:１級基準点", "22:２級基準点", "23:３級基準点", "24:４級基準点", kNoGradeChoice,   "25:図根三角点",
+        "26:甲１多角点", "27:甲２多角点", "28:甲３多角点", "29:乙１多角点", "30:乙２多角点", "31:乙３多角点"};
+    return choices;
+}
+
+const std::vector<std::string>& burialForms()
+{
+    static const std::vector<std::string> forms{"0:地上", "1:地中", "2:屋上"};
+    return forms;
+}
+
+const std::vector<std::string>& markerKinds()
+{
+    static const std::vector<std::string> kinds{"0:標石", "1:金属標", "2:その他"};
+    return kinds;
+}
+
+std::string gradeTextOf(int gradeCode)
+{
+    const auto& c = attributeGradeChoices();
+    if (gradeCode >= 1 && gradeCode <= 5)
+        return c[static_cast<size_t>(gradeCode - 1)];
+    if (gradeCode >= 20 && gradeCode <= 26)
+        return c[static_cast<size_t>(gradeCode - 20 + 5)];
+    return {};
+}
+
+std::vector<std::string> attributeHeadLines(std::string_view workName, int areaNo)
+{
+    return {"         ※※  基準点属性データ作成  ※※       [ Trv_ZokuseiData.dat ]",
+            "作業名 ： " + std::string(workName), "Area =," + Str_Format(std::to_string(areaNo), 3, 1),
+            "測点番号  , 等級         , 柱石長, 埋標形式, 標識種類, 標識番号  , 備考     , 観測日  ,"};
+}
+
+std::string attributeLine(const AttributeRow& row, std::string_view date)
+{
+    std::string grade = text::trimmed(row.grade);
+    if (!grade.empty() && grade[0] == ':')
+        grade = kNoGradeChoice;
+    const std::string day = text::trimmed(date);
+    return Str_Format(text::trimmed(row.name), 10, 0) + ", " + Str_Format(grade, 13, 0) + "," +
+           Str_Format(row.pillar, 7, 1) + "," + Str_Format(text::trimmed(row.burial), 7, 1) + "  , " +
+           Str_Format(text::trimmed(row.marker), 8, 0) + ", " + Str_Format(text::trimmed(row.markerNo), 10, 0) +
+           ",          ," + (day.empty() ? std::string(9, ' ') : Str_Format(day, 9, 1)) + ",";
+}
+
+namespace {
+
+AttributeRow startRow(const std::string& name, std::string_view grade)
+{
+    return {name, std::string(grade), "", burialForms()[0], markerKinds()[2], ""};
+}
+
+}  // namespace
+
+AttributeStart rigorousAttributeRows(const std::filesystem::path& siteFolder, std::string_view gradeText)
+{
+    const auto data = bas_T_GenmituData::readRigorousData(siteFolder);
+    AttributeStart start;
+    start.areaNo = data.areaNo;
+    for (const auto& p : data.known)
+        start.rows.push_back(startRow(p.name, ""));
+    for (const auto& p : data.fresh)
+        start.rows.push_back(startRow(p.name, gradeText));
+    if (start.rows.size() > static_cast<size_t>(kMaxAttributeRows))
+        throw RuntimeError::of(err::Subscript);
+    return start;
+}
+
+AttributeStart simpleAttributeRows(const std::filesystem::path& siteFolder, std::string_view gradeText)
+{
+    const auto data = readNetworkData(siteFolder);
+    AttributeStart start;
+    start.areaNo = data.areaNo;
+    std::vector<std::string> names;
+    for (const auto& p : data.knownPoints)
+        names.push_back(p.name);
+    const size_t known = names.size();
+    auto add = [&](const std::string& name) {
+        const std::string t = text::trimmed(name);
+        if (t.empty())
+            return;
+        for (const auto& n : names)
+            if (text::trimmed(n) == t)
+                return;
+        names.push_back(t);
+    };
+    for (const auto& r : data.routes) {
+        add(r.backReference);
+        for (const auto& s : r.stations)
+            add(s.name);
+        add(r.foreReference);
+    }
+    if (names.size() > static_cast<size_t>(kMaxAttributeRows))
+        throw RuntimeError::of(err::Subscript);
+    for (size_t i = 0; i < names.size(); ++i)
+        start.rows.push_back(startRow(names[i], i < known ? std::string_view() : gradeText));
+    return start;
+}
+
+void writeAttributeFile(const std::filesystem::path& siteFolder, std::string_view workName, int areaNo,
+                        const std::vector<AttributeRow>& rows, const std::vector<bas_T_Syubo::ObservationDate>& dates)
+{
+    auto lines = attributeHeadLines(workName, areaNo);
+    for (const auto& row : rows) {
+        const std::string name = text::trimmed(row.name);
+        if (name.empty())
+            break;
+        std::string date;
+        for (const auto& d : dates)
+            if (text::trimmed(d.station) == name) {
+                date = d.date;
+                break;
+            }
+        lines.push_back(attributeLine(row, date));
+    }
+    text::atomicWriteLines(siteFolder / kAttributeFile, lines);
+}
+
+namespace {
+
+// The lines after `head` head lines of a file that must have them.
+std::vector<std::string> bodyLines(const std::filesystem::path& file, size_t head, std::vector<std::string>& headLines)
+{
+    auto lines = text::readLines(file);
+    if (lines.size() < head)
+        throw RuntimeError::of(err::InputPastEnd);
+    headLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
+    return lines;
+}
+
+std::vector<std::string> itemsOf(const std::string& line, size_t count)
+{
+    auto reader = text::ItemReader::fromText(line);
+    std::vector<std::string> items;
+    while (items.size() < count)
+        items.push_back(reader.eof() ? std::string() : text::trimmed(reader.item()));
+    return items;
+}
+
+}  // namespace
+
+std::vector<AttributeRecord> readAttributeFile(const std::filesystem::path& siteFolder)
+{
+    std::vector<std::string> head;
+    std::vector<AttributeRecord> records;
+    const auto body = bodyLines(text::sitePath(siteFolder, kAttributeFile), 4, head);
+    for (size_t at = 0; at < body.size(); ++at) {
+        const std::string& line = body[at];
+        if (text::trimmed(line).empty())
+            continue;
+        if (records.size() >= static_cast<size_t>(kMaxAttributeRows))
+            throw RuntimeError::of(err::Subscript);
+        const auto i = itemsOf(line, 8);
+        // The pillar length is printed as it stands: "NaN" or "1.#QNAN" is refused here.
+        text::numberItem(i[2], kAttributeFile, at + 5);
+        records.push_back({i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7]});
+    }
+    return records;
+}
+
+LevelAttributes readLevelAttributeFile(const std::filesystem::path& siteFolder)
+{
+    std::vector<std::string> head;
+    LevelAttributes result;
+    const auto body = bodyLines(text::sitePath(siteFolder, kLevelAttributeFile), 4, head);
+    result.areaText = itemsOf(head[2], 2)[1];
+    text::numberItem(result.areaText, kLevelAttributeFile, 3);   // the system number, taken by the results
+    for (size_t at = 0; at < body.size(); ++at) {
+        const std::string& line = body[at];
+        if (text::trimmed(line).empty())
+            continue;
+        if (result.records.size() >= static_cast<size_t>(kMaxLevelAttributeRecords))
+            throw RuntimeError::of(err::Subscript);
+        const auto i = itemsOf(line, 4);
+        // The coordinates stay texts, but one spelled "NaN" or "1.#QNAN" would reach the
+        // results as 0: refused naming the line.
+        text::numberItem(i[2], kLevelAttributeFile, at + 5);
+        text::numberItem(i[3], kLevelAttributeFile, at + 5);
+        result.records.push_back({i[0], i[1], i[2], i[3]});
+    }
+    return result;
+}
+
+const std::vector<std::string>& levelGradeTexts()
+{
+    static const std::vector<std::string> texts{"11:一等水準点", "12:二等水準点", "13:三等水準点",
+                                                "14:四等水準点", "21:１級水準点", "22:２級水準点",
+                                                "23:３級水準点", "24:４級水準点", "25:簡易水準点"};
+    return texts;
+}
+
+std::string levelGradeTextOf(int levelGrade)
+{
+    if (levelGrade >= 1 && levelGrade <= 5)
+        return levelGradeTexts()[static_cast<size_t>(levelGrade + 3)];
+    return {};
+}
+
+std::vector<std::string> levelAttributeHeadLines(std::string_view workName, int areaNo)
+{
+    return {"         ※※  基準点成果数値属性データ作成  ※※       [ Level_ZokuseiData.dat ]",
+            "作業名 ： " + std::string(workName), "Area =," + Str_Format(std::to_string(areaNo), 3, 1),
+            "点名称    , 等級         ,       Ｘ    ,       Ｙ    ,"};
+}
+
+std::string levelAttributeLine(const LevelAttributeRow& row)
+{
+    const auto coordinate = [](const std::string& cell) {
+        const double v = text::Val(cell);
+        return std::abs(v) < 0.0001 ? std::string(13, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 13, 3);
+    };
+    return Str_Format(text::trimmed(row.name), 10, 0) + ", " + Str_Format(text::trimmed(row.grade), 13, 0) + "," +
+           coordinate(row.X) + "," + coordinate(row.Y) + ",";
+}
+
+std::vector<LevelAttributeRow> levelAttributeStartRows(const std::filesystem::path& siteFolder, std::string_view gradeText)
+{
+    const auto data = readLevelData(siteFolder);
+    std::vector<LevelAttributeRow> rows;
+    for (const auto& p : data.knownPoints) {
+        if (rows.size() >= 100)
+            break;
+        rows.push_back({p.name, "", "", ""});
+    }
+    const auto results = readLevelResults(text::sitePath(siteFolder, kLevelResultFile));
+    for (const auto& line : results.lines) {
+        if (line.kind != 2)
+            continue;
+        const std::string name = text::trimmed(line.item1);
+        bool listed = false;
+        for (const auto& r : rows)
+            listed = listed || text::trimmed(r.name) == name;
+        if (!listed)
+            rows.push_back({name, std::string(gradeText), "", ""});
+    }
+    return rows;
+}
+
+void writeLevelAttributeFile(const std::filesystem::path& siteFolder, std::string_view workName, int areaNo,
+                             const std::vector<LevelAttributeRow>& rows)
+{
+    auto lines = levelAttributeHeadLines(workName, areaNo);
+    for (const auto& row : rows) {
+        if (text::trimmed(row.name).empty())
+            break;
+        lines.push_back(levelAttributeLine(row));
+    }
+    text::atomicWriteLines(siteFolder / kLevelAttributeFile, lines);
+}
+
+}  // namespace zv::control

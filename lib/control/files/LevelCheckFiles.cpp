@@ -1,0 +1,141 @@
+#include "control/files/LevelCheckFiles.h"
+
+#include "calc/fun_Str_Format.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+using calc::fun_Str_Format::Str_Format;
+
+namespace {
+
+std::string number5(int lineNo) { return Str_Format(std::to_string(lineNo), 5, 1); }
+
+// The comma-separated items of one line, trimmed (at least `count` of them).
+std::vector<std::string> itemsOf(const std::string& line, size_t count)
+{
+    auto reader = text::ItemReader::fromText(line);
+    std::vector<std::string> items;
+    while (!reader.eof())
+        items.push_back(text::trimmed(reader.item()));
+    while (items.size() < count)
+        items.emplace_back();
+    return items;
+}
+
+// A 16-bit integer of a numeric item, rounded half to even (a text reads as 0).
+int integerOf(const std::string& item)
+{
+    auto reader = text::ItemReader::fromText(text::plainNumber(text::Val(item)));
+    return reader.integer();
+}
+
+}  // namespace
+
+std::vector<std::string> levelCheckHeadLines(std::string_view workName, int grade)
+{
+    return {"      ※※  水準網の点検計算 データ作成  ※※   [ Level_TenkenData.dat ]",
+            "作業名 ： " + std::string(workName), "  等級 =, " + std::to_string(grade)};
+}
+
+std::string levelCheckHeaderLine(int lineNo, int checkRouteNo, int kind)
+{
+    return number5(lineNo) + "," + Str_Format(std::to_string(checkRouteNo), 6, 1) + ",点検路線 , " +
+           (kind == 1 ? "1, 結合路線" : "2, 環閉合路線");
+}
+
+std::string levelCheckRouteLine(int lineNo, std::string_view routeName)
+{
+    return number5(lineNo) + ", " + Str_Format(routeName, 10, 0) + ",";
+}
+
+std::string levelCheckRouteEndLine(int lineNo) { return number5(lineNo) + ",           ,"; }
+
+std::string levelCheckDataEndLine(int lineNo) { return number5(lineNo) + ",,,,** DATA END **"; }
+
+void appendLevelCheckData(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines)
+{
+    text::TextWriter out(siteFolder / kLevelCheckDataFile, text::TextWriter::Mode::Append);
+    for (const auto& l : lines)
+        out.line(l);
+    out.close();
+}
+
+LevelCheckData readLevelCheckData(const std::filesystem::path& siteFolder)
+{
+    const auto lines = text::readLines(text::sitePath(siteFolder, kLevelCheckDataFile));
+    if (lines.size() < 3)
+        throw RuntimeError::of(err::InputPastEnd);
+    LevelCheckData data;
+    data.grade = integerOf(itemsOf(lines[2], 2)[1]);
+    size_t at = 3;
+    const auto next = [&]() -> const std::string& {
+        if (at >= lines.size())
+            throw RuntimeError::of(err::InputPastEnd);
+        return lines[at++];
+    };
+    for (;;) {
+        const auto head = itemsOf(next(), 4);
+        LevelCheckRoute route;
+        route.number = integerOf(head[1]);
+        if (route.number == 0)
+            break;
+        route.kind = integerOf(head[3]);
+        for (;;) {
+            const std::string name = itemsOf(next(), 2)[1];
+            if (name.empty())
+                break;
+            if (route.routes.size() >= static_cast<size_t>(kMaxCheckRouteRoutes))
+                throw RuntimeError::of(err::Subscript);
+            route.routes.push_back(name);
+        }
+        data.checkRoutes.push_back(std::move(route));
+    }
+    return data;
+}
+
+std::string encodeLevelCheckRecord(int16_t grade, const LevelCheckResult& r)
+{
+    text::RecordWriter w;
+    w.i16(grade);
+    w.i16(r.checkRouteNo);
+    w.f64(r.distance);
+    w.f64(r.closureMm);
+    w.f64(r.limitMm);
+    w.i32(0);
+    return w.bytes();
+}
+
+void writeLevelCheckResults(const std::filesystem::path& siteFolder, const LevelCheckResults& results)
+{
+    const auto grade = static_cast<int16_t>(results.grade);
+    std::string bytes = encodeLevelCheckRecord(grade, {});
+    for (const auto& r : results.routes)
+        bytes += encodeLevelCheckRecord(grade, r);
+    text::atomicWrite(siteFolder / kLevelCheckResultFile, bytes);
+}
+
+LevelCheckResults readLevelCheckResults(const std::filesystem::path& siteFolder)
+{
+    const std::string bytes = text::readBytes(text::sitePath(siteFolder, kLevelCheckResultFile));
+    if (bytes.size() < static_cast<size_t>(kLevelCheckRecordBytes))
+        throw RuntimeError::of(err::InputPastEnd);
+    LevelCheckResults out;
+    out.grade = text::RecordReader(bytes).i16();
+    for (size_t at = kLevelCheckRecordBytes; at + kLevelCheckRecordBytes <= bytes.size(); at += kLevelCheckRecordBytes) {
+        text::RecordReader in(std::string_view(bytes).substr(at, kLevelCheckRecordBytes));
+        in.i16();
+        LevelCheckResult r;
+        r.checkRouteNo = in.i16();
+        r.distance = in.f64();
+        r.closureMm = in.f64();
+        r.limitMm = in.f64();
+        out.routes.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace zv::control

@@ -1,0 +1,260 @@
+#include "control/files/LevelDataFile.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "calc/fun_Str_Format.h"
+#include "control/files/PointNames.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+namespace {
+
+constexpr const char* kBanner = "                    ※※  水準網データ作成  ※※           [ Level_Data.dat ]";
+constexpr const char* kWorkNamePrefix = "作業名 ： ";
+constexpr const char* kKnownPointHeader = "    1, 測点名       標  高    緯  度 -----[ 既知点データ ]";
+constexpr const char* kEndMark = "** DATA END **";
+
+// A printed number in its field: right-aligned, a longer text cut at the right.
+std::string field(std::string_view text, size_t width)
+{
+    if (text.size() >= width)
+        return std::string(text.substr(0, width));
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+
+// The text from the n-th character on (1-based), counting UTF-8 characters.
+std::string fromCharacter(const std::string& s, int n)
+{
+    size_t pos = 0;
+    for (int skipped = 1; skipped < n && pos < s.size(); ++skipped) {
+        ++pos;
+        while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return s.substr(pos);
+}
+
+LevelPoint readPoint(text::ItemReader& in, bool& blank)
+{
+    LevelPoint p;
+    in.item();  // line number
+    p.name = in.item();
+    p.height = in.number();
+    p.latitude = in.number();
+    in.lineInput();
+    blank = text::trimmed(p.name).empty();
+    return p;
+}
+
+LevelSection readSection(text::ItemReader& in)
+{
+    LevelSection s;
+    in.item();
+    s.obsDate = in.number();
+    s.pointName = in.item();
+    s.distance = in.number();
+    s.dh1 = in.number();
+    s.dh2 = in.number();
+    s.rodCorr = in.number();
+    s.latitude = in.number();
+    s.oldDate = in.number();
+    s.oldDh = in.number();
+    s.observer = in.item();
+    in.lineInput();
+    return s;
+}
+
+}  // namespace
+
+std::string levelLineNo(int lineNo) { return field(std::to_string(lineNo), 5); }
+
+std::vector<std::string> levelBannerLines(std::string_view workName)
+{
+    return {kBanner, std::string(kWorkNamePrefix) + std::string(workName), kKnownPointHeader};
+}
+
+std::string levelPointLine(int lineNo, std::string_view name, std::string_view heightText,
+                           std::string_view latitudeText)
+{
+    return levelLineNo(lineNo) + ", " + Name10(name) + "," + field(heightText, 10) + "," + field(latitudeText, 7) + ",";
+}
+
+std::string levelJunctionHeader(int lineNo)
+{
+    return levelLineNo(lineNo) + ",           ,          ,       ,-----[ 交点データ ]";
+}
+
+std::string levelObservationHeader(int lineNo)
+{
+    return levelLineNo(lineNo) + ",           ,          ,       ,-----[ 観測データ ]";
+}
+
+std::string levelReferenceDateLine(int lineNo, std::string_view dateText)
+{
+    return levelLineNo(lineNo) + "," + field(dateText, 9) + ", 基準日";
+}
+
+std::string levelRouteLine(int lineNo, std::string_view routeName)
+{
+    const std::string name = text::trimmed(calc::fun_Str_Format::Str_Format(text::trimmed(routeName), 6, 0));
+    return levelLineNo(lineNo) + ", " + name + ",路線";
+}
+
+std::string levelColumnTitleLine(int lineNo)
+{
+    return levelLineNo(lineNo) +
+           ",  観測日   測点名        距 離     比高 1     比高 2   標尺  緯  度   旧観測日     旧比高  観測者";
+}
+
+std::string levelSectionLine(int lineNo, const LevelSectionText& f)
+{
+    return levelLineNo(lineNo) + "," + field(f.obsDate, 9) + ", " + Name10(f.pointName) + "," + field(f.distance, 8) +
+           "," + field(f.dh1, 10) + "," + field(f.dh2, 10) + "," + field(f.rodCorr, 6) + "," + field(f.latitude, 7) +
+           "," + field(f.oldDate, 10) + "," + field(f.oldDh, 10) + ", " + Name10(f.observer) + ",";
+}
+
+std::string levelEndPointLine(int lineNo, std::string_view pointName)
+{
+    return levelLineNo(lineNo) + ",         , " + Name10(pointName) +
+           ",        ,          ,          ,      ,       ,          ,          ,           ,";
+}
+
+std::string levelEndLine(int lineNo) { return levelLineNo(lineNo) + ",         ," + kEndMark; }
+
+void appendLevelData(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines)
+{
+    text::TextWriter out(text::sitePath(siteFolder, kLevelDataFile), text::TextWriter::Mode::Append);
+    for (const auto& l : lines)
+        out.line(l);
+    out.close();
+}
+
+void stripLevelEndLine(const std::filesystem::path& siteFolder)
+{
+    const auto path = text::sitePath(siteFolder, kLevelDataFile);
+    std::vector<std::string> kept;
+    for (const auto& l : text::readLines(path)) {
+        // Columns 17 to 30: the end line is all ASCII up to there, so bytes are columns.
+        if (l.size() >= 30 && l.compare(16, 14, kEndMark) == 0)
+            break;
+        kept.push_back(l);
+    }
+    text::atomicWriteLines(path, kept);
+}
+
+int countLevelDataLines(const std::filesystem::path& siteFolder, int limit)
+{
+    const auto lines = text::readLines(text::sitePath(siteFolder, kLevelDataFile));
+    return static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(limit)));
+}
+
+int LevelData::dataKind() const
+{
+    if (referenceDate > 0.000001)
+        return 3;
+    if (!knownPoints.empty() && knownPoints.front().latitude > 0.000001)
+        return 2;
+    return 1;
+}
+
+LevelData readLevelData(const std::filesystem::path& siteFolder)
+{
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kLevelDataFile));
+    LevelData d;
+    in.lineInput();
+    d.workName = fromCharacter(in.lineInput(), 7);
+    in.lineInput();
+    bool blank = false;
+    for (;;) {
+        LevelPoint p = readPoint(in, blank);
+        if (blank)
+            break;
+        d.knownPoints.push_back(std::move(p));
+    }
+    for (;;) {
+        LevelPoint p = readPoint(in, blank);
+        if (blank)
+            break;
+        d.junctions.push_back(std::move(p));
+    }
+    in.item();
+    d.referenceDate = in.number();
+    in.item();
+    // The routes, one record a line. A route line or the end line where a section should
+    // be cuts the route short there (it keeps the sections read so far, and the data check
+    // names it) and is read again as the next route's line.
+    std::optional<std::string> readAhead;
+    auto nextLine = [&] {
+        if (!readAhead)
+            return in.lineInput();
+        std::string l = std::move(*readAhead);
+        readAhead.reset();
+        return l;
+    };
+    auto startsARoute = [](const std::string& line) {
+        const auto items = text::lineItems(line);
+        return line.find(kEndMark) != std::string::npos || (items.size() >= 3 && text::trimmed(items[2]) == "路線");
+    };
+    for (;;) {
+        LevelRoute r;
+        {
+            auto head = text::ItemReader::fromText(nextLine());
+            head.item();
+            r.name = head.eof() ? std::string() : text::trimmed(head.item());
+        }
+        if (r.name.empty())
+            break;
+        for (bool titles = true; !in.eof();) {
+            std::string line = nextLine();
+            if (startsARoute(line)) {
+                readAhead = std::move(line);
+                break;
+            }
+            if (std::exchange(titles, false))
+                continue;  // the column titles
+            auto items = text::ItemReader::fromText(line + "\n");   // the line as it stood in the file
+            r.sections.push_back(readSection(items));
+            if (r.sections.size() >= 2 && r.sections.back().distance < 0.000001)
+                break;
+        }
+        d.routes.push_back(std::move(r));
+    }
+    return d;
+}
+
+bool levelRouteComplete(const LevelRoute& route)
+{
+    return route.sections.size() >= 2 && route.sections.back().distance < 0.000001;
+}
+
+std::vector<std::string> repeatedLevelJunctions(const LevelData& data)
+{
+    std::vector<std::string> repeated;
+    for (size_t i = 0; i < data.junctions.size(); ++i) {
+        const std::string name = text::trimmed(data.junctions[i].name);
+        bool earlier = false, listed = false;
+        for (size_t k = 0; k < i; ++k)
+            earlier = earlier || text::trimmed(data.junctions[k].name) == name;
+        for (const auto& n : repeated)
+            listed = listed || n == name;
+        if (earlier && !listed)
+            repeated.push_back(name);
+    }
+    return repeated;
+}
+
+double levelLatitudeDegrees(double ddmm)
+{
+    const double x = ddmm * 0.01 + 0.0000000001;
+    const double D = std::floor(x);
+    const double T = std::floor((x - D) * 1000);
+    return D + T / 600;
+}
+
+}  // namespace zv::control

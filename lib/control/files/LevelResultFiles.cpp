@@ -1,0 +1,192 @@
+#include "control/files/LevelResultFiles.h"
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::control {
+
+std::string levelName10(std::string_view name)
+{
+    std::string out;
+    size_t pos = 0;
+    int count = 0;
+    while (pos < name.size() && count < 10) {
+        size_t next = pos + 1;
+        while (next < name.size() && (static_cast<unsigned char>(name[next]) & 0xC0) == 0x80)
+            ++next;
+        out.append(name.substr(pos, next - pos));
+        pos = next;
+        ++count;
+    }
+    out.append(static_cast<size_t>(10 - count), ' ');
+    return out;
+}
+
+// ---- Level_Syukei.sav ---------------------------------------------------------------
+
+std::string levelSummaryLine(const LevelRouteSummary& s)
+{
+    return text::writeItems({s.route, s.start, s.end, s.distance, s.heightDifference, s.rodCorrection,
+                             s.ellipsoidal, s.variation});
+}
+
+void writeLevelSummary(const std::filesystem::path& siteFolder, const std::vector<LevelRouteSummary>& routes)
+{
+    std::vector<std::string> lines;
+    lines.reserve(routes.size());
+    for (const auto& r : routes)
+        lines.push_back(levelSummaryLine(r));
+    text::atomicWriteLines(siteFolder / kLevelSummaryFile, lines);
+}
+
+std::vector<LevelRouteSummary> readLevelSummary(const std::filesystem::path& siteFolder)
+{
+    std::vector<LevelRouteSummary> out;
+    for (const auto& line : text::readTextLines(text::sitePath(siteFolder, kLevelSummaryFile))) {
+        if (line.empty())
+            continue;
+        auto in = text::ItemReader::fromText(line);
+        LevelRouteSummary s;
+        s.route = in.item();
+        s.start = in.item();
+        s.end = in.item();
+        s.distance = in.number();
+        s.heightDifference = in.number();
+        s.rodCorrection = in.number();
+        s.ellipsoidal = in.number();
+        s.variation = in.number();
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// ---- Level_Seika_New.dat ------------------------------------------------------------
+
+std::string levelResultHeaderLine(int decimals, double referenceDate)
+{
+    return std::to_string(decimals) + ", " + calc::fun_Dbl_Format2::Dbl_Format2(referenceDate, 9, 4) + ",年 成果";
+}
+
+std::string levelResultRouteLine(std::string_view routeName)
+{
+    return "1," + text::trimmed(routeName) + ",路線";
+}
+
+std::string levelResultPointLine(std::string_view pointName, double height, int decimals)
+{
+    return "2, " + levelName10(pointName) + "," +
+           calc::fun_Dbl_Format::Dbl_Format(height, decimals == 3 ? 9 : 10, decimals);
+}
+
+std::string levelResultDistanceLine(double distanceKm)
+{
+    return "3," + calc::fun_Dbl_Format::Dbl_Format(distanceKm, 11, 3) + ",";
+}
+
+double LevelResultLine::height() const { return text::Val(item2); }
+double LevelResultLine::distance() const { return text::Val(item1); }
+
+LevelResultFile readLevelResults(const std::filesystem::path& file)
+{
+    const auto lines = text::readLines(text::sitePath(file.parent_path(), file.filename().string()));
+    if (lines.size() < 2)
+        throw RuntimeError::of(err::InputPastEnd);
+    LevelResultFile out;
+    out.workName = lines[0];
+    {
+        auto in = text::ItemReader::fromText(lines[1]);
+        out.decimals = in.integer();
+        out.referenceDate = in.number();
+    }
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (text::trimmed(lines[i]).empty())
+            continue;
+        auto in = text::ItemReader::fromText(lines[i]);
+        LevelResultLine l;
+        l.kind = in.integer();
+        if (!in.eof())
+            l.item1 = in.item();
+        if (!in.eof())
+            l.item2 = in.item();
+        out.lines.push_back(std::move(l));
+    }
+    return out;
+}
+
+// ---- LevelHensa.sav ---------------------------------------------------------------
+
+std::string encodeLevelHensaRecord(const LevelHensaRecord& r)
+{
+    text::RecordWriter w;
+    w.i16(r.observerCount);
+    w.text(r.observer, 10);
+    w.f64(r.distance);
+    w.i16(r.sections);
+    w.f64(r.sigma);
+    w.i16(r.positive);
+    w.i16(r.negative);
+    w.i16(r.zero);
+    w.f64(r.positiveSum);
+    w.f64(r.negativeSum);
+    w.f64(r.totalDistance);
+    w.f64(r.totalSigma);
+    w.f64(r.m0);
+    return w.bytes();
+}
+
+LevelHensaRecord decodeLevelHensaRecord(std::string_view bytes)
+{
+    text::RecordReader in(bytes);
+    LevelHensaRecord r;
+    r.observerCount = in.i16();
+    r.observer = in.text(10);
+    r.distance = in.f64();
+    r.sections = in.i16();
+    r.sigma = in.f64();
+    r.positive = in.i16();
+    r.negative = in.i16();
+    r.zero = in.i16();
+    r.positiveSum = in.f64();
+    r.negativeSum = in.f64();
+    r.totalDistance = in.f64();
+    r.totalSigma = in.f64();
+    r.m0 = in.f64();
+    return r;
+}
+
+void writeLevelHensa(const std::filesystem::path& siteFolder, const std::vector<LevelHensaRecord>& records)
+{
+    std::string bytes;
+    for (const auto& r : records)
+        bytes += encodeLevelHensaRecord(r);
+    text::atomicWrite(siteFolder / kLevelHensaFile, bytes);
+}
+
+LevelHensa readLevelHensa(const std::filesystem::path& siteFolder)
+{
+    const std::string bytes = text::readBytes(text::sitePath(siteFolder, kLevelHensaFile));
+    const auto record = [&](size_t n) {
+        const size_t at = n * kLevelHensaRecordBytes;
+        if (bytes.size() < at + kLevelHensaRecordBytes)
+            throw RuntimeError::of(err::InputPastEnd);
+        return decodeLevelHensaRecord(std::string_view(bytes).substr(at, kLevelHensaRecordBytes));
+    };
+    const int k = record(0).observerCount;
+    if (k < 0)
+        throw RuntimeError::of(err::Subscript);
+    LevelHensa out;
+    for (int i = 1; i <= k; ++i)
+        out.observers.push_back(record(static_cast<size_t>(i)));
+    const auto last = record(static_cast<size_t>(k) + 1);
+    out.totalDistance = last.totalDistance;
+    out.totalSigma = last.totalSigma;
+    out.m0 = last.m0;
+    return out;
+}
+
+}  // namespace zv::control

@@ -1,0 +1,180 @@
+#include "control/files/ObservationData.h"
+
+#include <string_view>
+
+#include "calc/fun_Str_Format.h"
+#include "control/files/PointNames.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+using calc::fun_Str_Format::Str_Format;
+
+namespace {
+
+// A cell text right-aligned in `width` columns; a longer one keeps its leftmost part.
+std::string field(const std::string& cell, int width) { return Str_Format(cell, width, 1); }
+
+std::vector<std::string> splitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        if (comma == std::string::npos) {
+            fields.push_back(text::trimmed(std::string_view(line).substr(start)));
+            return fields;
+        }
+        fields.push_back(text::trimmed(std::string_view(line).substr(start, comma - start)));
+        start = comma + 1;
+    }
+}
+
+bool isHeaderLine(const std::string& line, const std::vector<std::string>& fields)
+{
+    // The banner and work-name lines hold no comma-separated number; the column line
+    // is numbered 0.
+    return fields.size() < 8 || fields[0] == "0" || line.find("※※") != std::string::npos ||
+           line.rfind("作業名", 0) == 0;
+}
+
+}  // namespace
+
+std::string observationBanner(ObservationBanner kind)
+{
+    const std::string stars = "         ※※  ";
+    switch (kind) {
+    case ObservationBanner::Manual:
+        return stars + "基準点測量 観測データ作成  ※※" + std::string(11, ' ') + "[ T_KansokuData.dat ]";
+    case ObservationBanner::MainConversion:
+        return stars + "基準点測量 観測データ作成  ※※" + std::string(12, ' ') + "[ T_KansokuData.dat ]";
+    case ObservationBanner::CheckSurvey:
+        return stars + "点検測量 観測データ作成  ※※" + std::string(15, ' ') + "[ T_TenkenData.dat ]";
+    case ObservationBanner::KnownPointCheck:
+        return stars + "既知点の点検観測データ作成  ※※" + std::string(12, ' ') + "[ KitiTrv_Data.dat ]";
+    }
+    return {};
+}
+
+std::vector<std::string> observationHeader(ObservationBanner kind, const std::string& workName)
+{
+    return {observationBanner(kind), "作業名 ： " + workName, kObservationColumnLine};
+}
+
+std::string observationDataFileName(int syuboMode)
+{
+    switch (syuboMode) {
+    case 0:
+        return kKnownPointCheckDataFile;
+    case 2:
+        return kCheckSurveyDataFile;
+    default:
+        return kObservationDataFile;
+    }
+}
+
+std::string observationClosingRow(int number)
+{
+    return Str_Format(std::to_string(number), 5, 1) + ",                  ,           ,          ,          ,        ,          ,";
+}
+
+std::string observationRow(int number, const std::string& station, const std::string& instrumentHeight,
+                           const std::string& sight, const std::string& horizontal, const std::string& vertical,
+                           const std::string& targetHeight, const std::string& distance)
+{
+    std::string row = Str_Format(std::to_string(number), 5, 1);
+    if (text::trimmed(station).empty())
+        row += ",                  , ";
+    else
+        row += ", " + TrimmedName10(station) + "," + field(instrumentHeight, 6) + ", ";
+    row += TrimmedName10(sight) + "," + field(horizontal, 10) + "," + field(vertical, 10) + "," + field(targetHeight, 8) +
+           "," + field(distance, 10) + ",";
+    return row;
+}
+
+std::vector<std::string> manualObservationRows(const std::vector<ManualObservationRow>& grid, int& counter)
+{
+    std::vector<std::string> rows;
+    const int count = std::min<int>(static_cast<int>(grid.size()), kManualEntryRows);
+    auto sightAt = [&](int r) { return r < count ? text::trimmed(grid[static_cast<size_t>(r)].sight) : std::string(); };
+    bool open = false;   // a station has rows and no closing row yet
+    for (int r = 0; r < kManualEntryRows; ++r) {
+        const int number = counter++;
+        const std::string sight = sightAt(r);
+        if (sight.empty()) {
+            rows.push_back(observationClosingRow(number));
+            open = false;
+            if (sightAt(r + 1).empty())
+                return rows;
+            continue;
+        }
+        const auto& g = grid[static_cast<size_t>(r)];
+        rows.push_back(observationRow(number, g.station, g.instrumentHeight, g.sight, g.horizontal, g.vertical,
+                                      g.targetHeight, g.distance));
+        open = true;
+    }
+    // Every grid row held a sighting: the last station still gets its closing row.
+    if (open)
+        rows.push_back(observationClosingRow(counter++));
+    return rows;
+}
+
+void appendObservationLines(const std::filesystem::path& siteFolder, const std::string& fileName,
+                            const std::vector<std::string>& lines)
+{
+    text::TextWriter out(siteFolder / fileName, text::TextWriter::Mode::Append);
+    for (const auto& line : lines)
+        out.line(line);
+    out.close();
+}
+
+std::vector<ObservationRow> readObservationData(const std::filesystem::path& file)
+{
+    std::vector<ObservationRow> rows;
+    const std::vector<std::string> lines = text::readLines(file);
+    const std::string fileName = file.filename().string();
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const std::string& line = lines[at];
+        // A number spelled "NaN" or "1.#QNAN" would reach the book as 0.
+        const auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at + 1); };
+        if (text::trimmed(line).empty())
+            continue;
+        const auto f = splitFields(line);
+        if (isHeaderLine(line, f)) {
+            if (f.size() >= 2 && f.size() < 8 && f[0] != "0" && line.find("※※") == std::string::npos &&
+                line.rfind("作業名", 0) != 0)
+                throw RuntimeError::of(err::TypeMismatch);
+            continue;
+        }
+        ObservationRow row;
+        row.number = static_cast<int>(text::CLng(number(f[0])));
+        // A station row has nine fields (the last empty), the others eight with the
+        // second blank.
+        const bool stationRow = f.size() >= 9 && !f[1].empty();
+        size_t i = 1;
+        if (stationRow) {
+            row.station = f[1];
+            row.instrumentHeight = number(f[2]);
+            i = 3;
+        } else {
+            i = 2;
+        }
+        if (f.size() < i + 6)
+            throw RuntimeError::of(err::TypeMismatch);
+        row.sight = f[i];
+        row.horizontal = number(f[i + 1]);
+        row.vertical = number(f[i + 2]);
+        row.targetHeight = number(f[i + 3]);
+        row.distance = number(f[i + 4]);
+        row.kind = row.sight.empty() ? ObservationRow::Kind::Closing
+                   : stationRow      ? ObservationRow::Kind::Station
+                                     : ObservationRow::Kind::Sighting;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace zv::control

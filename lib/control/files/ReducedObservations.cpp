@@ -1,0 +1,125 @@
+#include "control/files/ReducedObservations.h"
+
+#include "calc/fun_Str_Format.h"
+#include "control/files/PointNames.h"
+#include "control/files/RecordFiles.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+ReducedObservation decodeReducedObservation(std::string_view record) {
+    text::RecordReader r(record);
+    ReducedObservation o;
+    o.StationName = r.text(10);
+    o.InstrumentHeight = r.f64();
+    o.SightedName = r.text(10);
+    o.HorizontalAngle = r.f64();
+    o.VerticalAngle = r.f64();
+    o.TargetHeight = r.f64();
+    o.SlopeDistance = r.f64();
+    o.HeightVerticalAngle = r.f64();
+    o.DirectionAngle = r.f64();
+    o.StationX = r.f64();
+    o.StationY = r.f64();
+    o.StationH = r.f64();
+    o.StationGeoidHeight = r.f64();
+    o.EllipsoidDistance = r.f64();
+    o.PlaneDistance = r.f64();
+    o.StationEccentricCorrection = r.f64();
+    o.SightedEccentricCorrection = r.f64();
+    o.ReducedInstrumentHeight = r.f64();
+    o.ReducedTargetHeight = r.f64();
+    o.ReducedDistance = r.f64();
+    o.Mark = r.text(1);
+    return o;
+}
+
+std::string encodeReducedObservation(const ReducedObservation& o) {
+    text::RecordWriter w;
+    w.text(o.StationName, 10);
+    w.f64(o.InstrumentHeight);
+    w.text(o.SightedName, 10);
+    w.f64(o.HorizontalAngle);
+    w.f64(o.VerticalAngle);
+    w.f64(o.TargetHeight);
+    w.f64(o.SlopeDistance);
+    w.f64(o.HeightVerticalAngle);
+    w.f64(o.DirectionAngle);
+    w.f64(o.StationX);
+    w.f64(o.StationY);
+    w.f64(o.StationH);
+    w.f64(o.StationGeoidHeight);
+    w.f64(o.EllipsoidDistance);
+    w.f64(o.PlaneDistance);
+    w.f64(o.StationEccentricCorrection);
+    w.f64(o.SightedEccentricCorrection);
+    w.f64(o.ReducedInstrumentHeight);
+    w.f64(o.ReducedTargetHeight);
+    w.f64(o.ReducedDistance);
+    w.text(o.Mark.empty() ? std::string_view(" ") : std::string_view(o.Mark), 1);
+    return w.bytes();
+}
+
+namespace {
+
+// Writes `bytes` at record `first` (from 1) of the file, creating it when missing.
+void writeRecordsAt(const std::filesystem::path& siteFolder, int first, const std::string& bytes) {
+    writeBytesAt(text::sitePath(siteFolder, kReducedObservationFile),
+                 static_cast<size_t>(first - 1) * kReducedObservationRecordLength, bytes);
+}
+
+}  // namespace
+
+void writeReducedObservations(const std::filesystem::path& siteFolder,
+                              const std::vector<ReducedObservation>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * kReducedObservationRecordLength);
+    for (const auto& r : records) bytes += encodeReducedObservation(r);
+    // The whole set replaces the file: a shorter set leaves no stale records behind it.
+    text::atomicWrite(text::sitePath(siteFolder, kReducedObservationFile), bytes);
+}
+
+void writeReducedObservation(const std::filesystem::path& siteFolder, int recordNo,
+                             const ReducedObservation& record) {
+    if (recordNo < 1) throw RuntimeError::of(err::Subscript);
+    writeRecordsAt(siteFolder, recordNo, encodeReducedObservation(record));
+}
+
+std::vector<ReducedObservation> readReducedObservations(const std::filesystem::path& siteFolder) {
+    const std::string bytes = text::readBytes(text::sitePath(siteFolder, kReducedObservationFile));
+    if (bytes.size() % kReducedObservationRecordLength != 0) throw RuntimeError::of(err::InputPastEnd);
+    std::vector<ReducedObservation> records;
+    records.reserve(bytes.size() / kReducedObservationRecordLength);
+    const std::string_view all(bytes);
+    for (size_t at = 0; at < all.size(); at += kReducedObservationRecordLength)
+        records.push_back(decodeReducedObservation(all.substr(at, kReducedObservationRecordLength)));
+    return records;
+}
+
+namespace {
+}  // namespace
+
+DirectionIndex::DirectionIndex(const std::vector<ReducedObservation>& records) {
+    for (size_t k = 0; k < records.size(); ++k) {
+        const std::string station = Name10(records[k].StationName);
+        directions_.emplace(station + '\n' + Name10(records[k].SightedName), k);
+        stations_.emplace(station, k);
+    }
+}
+
+std::optional<size_t> DirectionIndex::direction(const std::string& station, const std::string& sighted) const {
+    const auto it = directions_.find(Name10(station) + '\n' + Name10(sighted));
+    if (it == directions_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<size_t> DirectionIndex::station(const std::string& station) const {
+    const auto it = stations_.find(Name10(station));
+    if (it == stations_.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace zv::control

@@ -1,0 +1,172 @@
+#include "control/files/ResultFormatFiles.h"
+
+#include <cmath>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::control {
+
+namespace {
+
+using calc::fun_Dbl_Format::Dbl_Format;
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+std::string F(double v, int w, int d) { return text::trimmed(Dbl_Format(v, w, d)); }
+std::string F2(double v, int w, int d) { return text::trimmed(Dbl_Format2(v, w, d)); }
+// A value wider than its field takes the formatter's overflow form ("*.***"): cut to the
+// field it would read as another number (8888.888 in 7 columns as "8 888.8").
+std::string fitted(double v, int w, int d) {
+    const std::string whole = F(v, 40, d);
+    return text::displayWidth(whole) > w ? "*." + std::string(static_cast<size_t>(d), '*') : whole;
+}
+std::string I(int v) { return std::to_string(v); }
+
+// Items of a line, each followed by a comma.
+std::string joined(const std::vector<std::string>& items) {
+    std::string line;
+    for (const std::string& item : items) line += item + ",";
+    return line;
+}
+
+// The trimmed items of one line, with the file and line they came from.
+struct LineOfItems : std::vector<std::string> {
+    std::string_view file;
+    size_t line = 0;
+};
+
+LineOfItems itemsOf(const std::vector<std::string>& lines, size_t at, std::string_view file) {
+    LineOfItems items;
+    items.file = file;
+    items.line = at + 1;
+    auto in = text::ItemReader::fromText(lines[at]);
+    while (!in.eof()) items.push_back(text::trimmed(in.item()));
+    return items;
+}
+std::string itemAt(const LineOfItems& items, size_t k) { return k < items.size() ? items[k] : std::string(); }
+// A blank item reads as 0; one spelled "NaN" or "1.#QNAN" is refused naming the line,
+// never printed into the results.
+double numberAt(const LineOfItems& items, size_t k) { return text::numberItem(itemAt(items, k), items.file, items.line); }
+int integerAt(const LineOfItems& items, size_t k) { return text::CLng(numberAt(items, k)); }
+FormatAngle angleAt(const LineOfItems& items, size_t k) {
+    return {integerAt(items, k), integerAt(items, k + 1), numberAt(items, k + 2)};
+}
+
+// A closing line: its first item is empty.
+bool closing(const LineOfItems& items) { return itemAt(items, 0).empty(); }
+
+FormatHead headOf(const LineOfItems& items) {
+    return {integerAt(items, 0), integerAt(items, 1), integerAt(items, 2), itemAt(items, 3)};
+}
+
+ControlPointLine pointOf(const LineOfItems& it) {
+    ControlPointLine p;
+    p.code = integerAt(it, 0);
+    p.name = itemAt(it, 1);
+    p.kind = itemAt(it, 2);
+    p.latitude = angleAt(it, 3);
+    p.longitude = angleAt(it, 6);
+    p.X = numberAt(it, 9);
+    p.Y = numberAt(it, 10);
+    p.H = numberAt(it, 11);
+    p.N = numberAt(it, 12);
+    // Blank, or the overflow form of a height that did not fit: none to print.
+    p.hasGeoidHeight = !itemAt(it, 12).empty() && itemAt(it, 12).front() != '*';
+    p.convergenceNegative = itemAt(it, 13) == "-";
+    p.convergence = angleAt(it, 14);
+    p.scale = numberAt(it, 17);
+    return p;
+}
+
+SightingLine sightingOf(const LineOfItems& it) {
+    SightingLine s;
+    s.code = integerAt(it, 0);
+    s.name = itemAt(it, 1);
+    s.sighted = itemAt(it, 2);
+    s.order = integerAt(it, 3);
+    s.direction = angleAt(it, 5);
+    s.distance = numberAt(it, 8);
+    return s;
+}
+
+template <typename Line, typename Parse>
+std::vector<FormatSection<Line>> readSections(const std::filesystem::path& file, Parse parse) {
+    const std::vector<std::string> lines = text::readLines(file);
+    const std::string fileName = file.filename().string();
+    std::vector<FormatSection<Line>> sections;
+    size_t k = 0;
+    // Blank lines between sections (an end-of-file mark, a trailing line end) end nothing.
+    auto skipBlank = [&] {
+        while (k < lines.size() && text::trimmed(lines[k]).empty()) ++k;
+    };
+    skipBlank();
+    while (k < lines.size() && sections.size() < 2) {
+        FormatSection<Line> s;
+        s.head = headOf(itemsOf(lines, k++, fileName));
+        for (std::vector<Line>* group : {&s.known, &s.fresh}) {
+            for (;;) {
+                if (k >= lines.size()) throw RuntimeError::of(err::InputPastEnd);
+                const auto items = itemsOf(lines, k++, fileName);
+                if (closing(items)) break;
+                group->push_back(parse(items));
+            }
+        }
+        sections.push_back(std::move(s));
+        skipBlank();
+    }
+    return sections;
+}
+
+}  // namespace
+
+std::string formatHeadLine(const FormatHead& head) {
+    return joined({I(head.areaNo), I(head.adjustKind), I(head.gradeCode), head.workName});
+}
+
+std::string controlPointFormatLine(const ControlPointLine& p) {
+    return joined({I(p.code), p.name, p.kind, I(p.latitude.D), I(p.latitude.M), F(p.latitude.S, 8, 4), I(p.longitude.D),
+                   I(p.longitude.M), F(p.longitude.S, 8, 4), F2(p.X, 12, 3), F2(p.Y, 12, 3), F2(p.H, 9, 3), p.hasGeoidHeight ? fitted(p.N, 7, 3) : std::string(),
+                   p.convergenceNegative ? "-" : "+", I(p.convergence.D), I(p.convergence.M), F(p.convergence.S, 7, 4),
+                   F(p.scale, 10, 6)});
+}
+
+std::string sightingFormatLine(const SightingLine& s, int directionDecimals) {
+    const std::string seconds = directionDecimals > 0 ? F(s.direction.S, 5, directionDecimals) : I(static_cast<int>(std::lround(s.direction.S)));
+    return joined({I(s.code), s.name, s.sighted, I(s.order), "", I(s.direction.D), I(s.direction.M), seconds, F2(s.distance, 10, 3)});
+}
+
+void writeResultFormats(const std::filesystem::path& siteFolder, const std::vector<ControlPointSection>& points,
+                        const std::vector<SightingSection>& sightings, int directionDecimals) {
+    std::vector<std::string> a, b;
+    for (const ControlPointSection& s : points) {
+        a.push_back(formatHeadLine(s.head));
+        for (const auto* group : {&s.known, &s.fresh}) {
+            for (const ControlPointLine& p : *group) a.push_back(controlPointFormatLine(p));
+            a.push_back(kControlPointSeparator);
+        }
+    }
+    for (const SightingSection& s : sightings) {
+        b.push_back(formatHeadLine(s.head));
+        for (const auto* group : {&s.known, &s.fresh}) {
+            for (const SightingLine& l : *group) b.push_back(sightingFormatLine(l, directionDecimals));
+            b.push_back(kSightingSeparator);
+        }
+    }
+    text::atomicWriteLines(text::sitePath(siteFolder, kControlPointFormatFile), a);
+    text::atomicWriteLines(text::sitePath(siteFolder, kSightingFormatFile), b);
+}
+
+std::vector<ControlPointSection> readControlPointFormat(const std::filesystem::path& siteFolder) {
+    return readSections<ControlPointLine>(text::sitePath(siteFolder, kControlPointFormatFile), pointOf);
+}
+
+std::vector<SightingSection> readSightingFormat(const std::filesystem::path& siteFolder) {
+    return readSections<SightingLine>(text::sitePath(siteFolder, kSightingFormatFile), sightingOf);
+}
+
+}  // namespace zv::control

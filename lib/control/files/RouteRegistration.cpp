@@ -1,0 +1,104 @@
+#include "control/files/RouteRegistration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/RouteResultFiles.h"
+#include "control/files/SimpleNetworkFiles.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "text/TextChecks.h"
+
+namespace zv::control {
+
+namespace {
+
+constexpr size_t kMaxKnownNames = 100;
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+RouteRegistration readRouteRegistration(const std::filesystem::path& siteFolder) {
+    const RouteCoordinates xy = readRouteCoordinates(siteFolder);
+    const std::vector<RouteH> heights = readRouteHeights(siteFolder);
+    if (heights.size() < xy.routes.size()) throw RuntimeError::of(err::InputPastEnd);
+    RouteRegistration out{xy.areaNo, xy.gradeCode, {}};
+    std::vector<std::string> seen;   // 10-character names
+    for (size_t r = 0; r < xy.routes.size(); ++r) {
+        const auto& points = xy.routes[r].points;
+        const auto& hs = heights[r].points;
+        if (hs.size() < points.size()) throw RuntimeError::of(err::InputPastEnd);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const std::string key = routeName10(hs[i].name);
+            if (contains(seen, key)) continue;
+            seen.push_back(key);
+            out.points.push_back({hs[i].name, points[i].X, points[i].Y, hs[i].H});
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> readOpenTraverseKnownNames(const std::filesystem::path& siteFolder) {
+    const auto file = text::findFile(siteFolder, kOpenTraverseKnownFile);
+    if (!file) throw RuntimeError::of(err::FileNotFound);
+    std::vector<std::string> names;
+    const std::string fileName = file->filename().string();
+    const std::vector<std::string> lines = text::readLines(*file);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        auto reader = text::ItemReader::fromText(lines[at]);
+        if (reader.eof()) continue;
+        const std::string name = text::trimmed(reader.item());
+        // Only the names are taken, but a coordinate spelled "NaN" or "1.#QNAN" shows the
+        // file is damaged: refused naming the line rather than trusted for its names.
+        while (!reader.eof()) text::numberItem(reader.item(), fileName, at + 1);
+        if (!name.empty() && !contains(names, name)) names.push_back(name);
+    }
+    return names;
+}
+
+void writeOpenTraverseKnownPoints(const std::filesystem::path& siteFolder, const std::vector<OpenTraverseStart>& starts) {
+    std::vector<std::string> lines;
+    for (const OpenTraverseStart& s : starts) lines.push_back(text::writeItems({s.name, s.X, s.Y}));
+    text::atomicWriteLines(text::sitePath(siteFolder, kOpenTraverseKnownFile), lines);
+}
+
+std::vector<std::string> routeKnownNames(const std::filesystem::path& siteFolder, int kind) {
+    std::vector<std::string> names;
+    if (kind == kSimpleNetworkKind) {
+        for (const NetworkPoint& p : readNetworkData(siteFolder).knownPoints)
+            if (names.size() < kMaxKnownNames) names.push_back(text::trimmed(p.name));
+    } else if (kind == kTraverseKind) {
+        for (const KnownPointRow& row : readKnownPointRows(siteFolder)) names.push_back(text::trimmed(row.name));
+    } else if (kind == kOpenTraverseKind) {
+        names = readOpenTraverseKnownNames(siteFolder);
+    }
+    return names;
+}
+
+std::vector<site::TrvRecord> routeRegistrationRecords(const std::vector<RoutePoint>& points,
+                                                      const std::vector<std::string>& knownNames, bool includeKnown,
+                                                      int32_t first) {
+    std::vector<site::TrvRecord> records;
+    int32_t no = first;
+    for (const RoutePoint& p : points) {
+        if (!includeKnown && contains(knownNames, text::trimmed(p.name))) continue;
+        site::TrvRecord r;
+        r.No = no++;
+        r.Name = calc::fun_Str_Format::Str_Format(p.name, 15, 0);
+        r.X = calc::sub_Marume::Marume(p.X, 3);
+        r.Y = calc::sub_Marume::Marume(p.Y, 3);
+        r.H = std::fabs(p.H - kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.H, 3);
+        r.Code = 1;
+        records.push_back(r);
+    }
+    return records;
+}
+
+}  // namespace zv::control

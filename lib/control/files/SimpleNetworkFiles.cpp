@@ -1,0 +1,322 @@
+#include "control/files/SimpleNetworkFiles.h"
+
+#include <algorithm>
+
+#include "calc/fun_Dbl_Format.h"
+#include "calc/fun_Dbl_Format2.h"
+#include "calc/fun_Str_Format.h"
+#include "control/files/PointNames.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/TextChecks.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+namespace {
+
+using calc::fun_Dbl_Format2::Dbl_Format2;
+
+std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
+
+constexpr const char* kEntryBanner = "      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]";
+constexpr const char* kEntryColumnHead = "    1, 測 点       視 点      [ 既知点データ ]";
+constexpr const char* kNetworkBanner = "                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]";
+constexpr const char* kNetworkColumnHead =
+    "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]";
+constexpr int kNetworkHeadLines = 6;
+
+std::string itemAt(const std::vector<std::string>& items, size_t i) { return i < items.size() ? items[i] : std::string(); }
+std::string nameAt(const std::vector<std::string>& items, size_t i) { return text::trimmed(itemAt(items, i)); }
+// Lines of a numbered file read in order; running past the last raises InputPastEnd.
+class LineCursor {
+public:
+    LineCursor(std::vector<std::string> lines, size_t first, std::string fileName)
+        : lines_(std::move(lines)), next_(first), file_(std::move(fileName)) {
+        if (lines_.size() < first) throw RuntimeError::of(err::InputPastEnd);
+    }
+    std::vector<std::string> next() {
+        if (next_ >= lines_.size()) throw RuntimeError::of(err::InputPastEnd);
+        return text::lineItems(lines_[next_++]);
+    }
+    const std::string& line(size_t i) const { return lines_[i]; }
+    // Item `i` of the line last read as a number: a missing item is a blank column (0);
+    // "NaN" or "1.#QNAN" is refused naming the line, never taken into the adjustment as 0.
+    double numberAt(const std::vector<std::string>& items, size_t i) const {
+        return text::numberItem(itemAt(items, i), file_, next_);
+    }
+    // The same for item `i` of line `at` (from 0).
+    double numberAt(size_t at, std::string_view item) const { return text::numberItem(item, file_, at + 1); }
+
+private:
+    std::vector<std::string> lines_;
+    size_t next_;
+    std::string file_;
+};
+
+std::vector<std::string> readSiteLines(const std::filesystem::path& siteFolder, const char* name) {
+    const auto file = text::findFile(siteFolder, name);
+    if (!file) throw RuntimeError::of(err::FileNotFound);
+    return text::readLines(*file);
+}
+
+// Name pairs up to the line whose name item is blank (the section's closing header).
+std::vector<NamePair> readPairs(LineCursor& in) {
+    std::vector<NamePair> pairs;
+    for (;;) {
+        const auto items = in.next();
+        NamePair p{nameAt(items, 1), nameAt(items, 2)};
+        if (p.point.empty()) return pairs;
+        pairs.push_back(std::move(p));
+    }
+}
+
+std::vector<NetworkPoint> readPoints(LineCursor& in) {
+    std::vector<NetworkPoint> points;
+    for (;;) {
+        const auto items = in.next();
+        NetworkPoint p{nameAt(items, 1), nameAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
+                       in.numberAt(items, 5), in.numberAt(items, 6)};
+        if (p.name.empty()) return points;
+        points.push_back(std::move(p));
+    }
+}
+
+// The route number of a route head; 0 (also an empty item) ends the file.
+int routeNumberAt(LineCursor& in) {
+    const auto items = in.next();
+    return text::CInt(in.numberAt(items, 1));
+}
+
+}  // namespace
+
+std::string simpleWorkNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
+
+// ---- T_KaniData.dat ----
+
+std::vector<std::string> entryHeadLines(std::string_view workNameLine) {
+    return {kEntryBanner, std::string(workNameLine), kEntryColumnHead};
+}
+
+std::vector<std::string> entryKnownPointBlock(int& lineNo, std::string_view workNameLine,
+                                              const std::vector<NamePair>& pairs) {
+    std::vector<std::string> lines = entryHeadLines(workNameLine);
+    lineNo = 2;
+    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + Name10(p.point) + ", " + Name10(p.sighted) + ",");
+    return lines;
+}
+
+std::vector<std::string> entryJunctionBlock(int& lineNo, const std::vector<NamePair>& pairs) {
+    std::vector<std::string> lines{number5(lineNo++) + ",           ,           ,[ 交点データ ]"};
+    for (const NamePair& p : pairs) lines.push_back(number5(lineNo++) + ", " + Name10(p.point) + ", " + Name10(p.sighted) + ",");
+    lines.push_back(number5(lineNo++) + ",           ,           ,[ 観測データ ]");
+    return lines;
+}
+
+std::vector<std::string> entryRouteBlock(int& lineNo, int routeNo, const std::vector<std::string>& names) {
+    std::vector<std::string> lines{number5(lineNo++) + "," + text::padLeft(std::to_string(routeNo), 4) + ",路線"};
+    for (const std::string& n : names) lines.push_back(number5(lineNo++) + ", " + Name10(n) + ",");
+    lines.push_back(number5(lineNo++) + ",           ,");
+    return lines;
+}
+
+std::string entryEndLine(int lineNo) { return number5(lineNo) + ",,*** DATA END ***"; }
+
+std::vector<std::string> entryDataLines(const SimpleEntryData& data) {
+    int lineNo = 0;
+    std::vector<std::string> lines = entryKnownPointBlock(lineNo, data.workNameLine, data.knownPoints);
+    const auto junctions = entryJunctionBlock(lineNo, data.junctions);
+    lines.insert(lines.end(), junctions.begin(), junctions.end());
+    for (const EntryRoute& r : data.routes) {
+        const auto route = entryRouteBlock(lineNo, r.number, r.names);
+        lines.insert(lines.end(), route.begin(), route.end());
+    }
+    lines.push_back(entryEndLine(lineNo));
+    return lines;
+}
+
+void appendEntryData(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {
+    text::TextWriter out(text::sitePath(siteFolder, kSimpleEntryFile), text::TextWriter::Mode::Append);
+    for (const auto& l : lines) out.line(l);
+    out.close();
+}
+
+void writeEntryData(const std::filesystem::path& siteFolder, const SimpleEntryData& data) {
+    text::atomicWriteLines(text::sitePath(siteFolder, kSimpleEntryFile), entryDataLines(data));
+}
+
+SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {
+    LineCursor in(readSiteLines(siteFolder, kSimpleEntryFile), 3, kSimpleEntryFile);
+    SimpleEntryData data;
+    data.workNameLine = in.line(1);
+    data.knownPoints = readPairs(in);
+    data.junctions = readPairs(in);
+    for (;;) {
+        EntryRoute route;
+        route.number = routeNumberAt(in);
+        if (route.number == 0) return data;
+        for (;;) {
+            std::string name = nameAt(in.next(), 1);
+            if (name.empty()) break;
+            route.names.push_back(std::move(name));
+        }
+        data.routes.push_back(std::move(route));
+    }
+}
+
+// ---- KaniData.dat ----
+
+std::vector<std::string> networkHeadLines(std::string_view workNameLine, int areaNo) {
+    return {kNetworkBanner, std::string(workNameLine), "    1,", "    2, AREA = " + std::to_string(areaNo), "    3,",
+            kNetworkColumnHead};
+}
+
+std::string networkPointLine(int lineNo, const NetworkPoint& p) {
+    return number5(lineNo) + ", " + Name10(p.name) + ", " + Name10(p.reference) + "," +
+           calc::fun_Dbl_Format::Dbl_Format(p.T, 9, 4) + "," + Dbl_Format2(p.X, 12, 3) + "," + Dbl_Format2(p.Y, 12, 3) +
+           "," + Dbl_Format2(p.H, 9, 3) + ",";
+}
+
+std::string networkJunctionSeparator(int lineNo) {
+    return number5(lineNo) + ",           ,           ,  仮T    ,     仮X    ,     仮Y    ,   仮H   ,   [ 交点データ ]";
+}
+
+std::string networkObservationSeparator(int lineNo) {
+    return number5(lineNo) + ",           ,           ,         ,            ,            ,         ,   [ 観測データ ]";
+}
+
+std::string networkRouteHead(int lineNo, int routeNo) {
+    return number5(lineNo) + "," + text::padLeft(std::to_string(routeNo), 4) +
+           ",路線     器械高    水平角    高低角  平面距離   目標高 (球面距離)";
+}
+
+std::string networkReferenceLine(int lineNo, std::string_view name) {
+    return number5(lineNo) + ", " + Name10(name) + ",        ,         ,         ,         ,        ,         ,";
+}
+
+std::string networkStationLine(int lineNo, const RouteStation& s) {
+    return number5(lineNo) + ", " + Name10(s.name) + "," + Dbl_Format2(s.instrumentHeight, 8, 3) + "," +
+           Dbl_Format2(s.angle, 9, 4) + "," + Dbl_Format2(s.verticalAngle, 9, 4) + "," + Dbl_Format2(s.distance, 9, 3) +
+           "," + Dbl_Format2(s.targetHeight, 8, 3) + "," +
+           (s.ellipsoidDistance < 0.0001 ? std::string(9, ' ') : Dbl_Format2(s.ellipsoidDistance, 9, 3)) + ",";
+}
+
+std::string networkLastStationLine(int lineNo, std::string_view name, double angle) {
+    return number5(lineNo) + ", " + Name10(name) + ",        ," + Dbl_Format2(angle, 9, 4) +
+           ",         ,         ,        ,         ,";
+}
+
+std::string networkRouteEnd(int lineNo) { return number5(lineNo) + ","; }
+
+std::string networkEndLine(int lineNo) { return number5(lineNo) + "," + std::string(52, ' ') + ",*** DATA END ***,"; }
+
+std::vector<std::string> networkDataLines(const SimpleNetworkData& data) {
+    std::vector<std::string> lines = networkHeadLines(data.workNameLine, data.areaNo);
+    int n = kNetworkHeadLines - 1;
+    for (const NetworkPoint& p : data.knownPoints) lines.push_back(networkPointLine(n++, p));
+    lines.push_back(networkJunctionSeparator(n++));
+    for (const NetworkPoint& p : data.junctions) lines.push_back(networkPointLine(n++, p));
+    lines.push_back(networkObservationSeparator(n++));
+    for (const NetworkRoute& r : data.routes) {
+        lines.push_back(networkRouteHead(n++, r.number));
+        lines.push_back(networkReferenceLine(n++, r.backReference));
+        for (size_t i = 0; i < r.stations.size(); ++i) {
+            const RouteStation& s = r.stations[i];
+            lines.push_back(i + 1 < r.stations.size() ? networkStationLine(n++, s)
+                                                      : networkLastStationLine(n++, s.name, s.angle));
+        }
+        lines.push_back(networkReferenceLine(n++, r.foreReference));
+        lines.push_back(networkRouteEnd(n++));
+    }
+    lines.push_back(networkEndLine(n));
+    return lines;
+}
+
+namespace {
+
+// The first `n` characters of `text`, padded with blanks to `n` characters, the blanks
+// after (left-aligned) or in front.
+std::string fitChars(std::string_view text, size_t n, bool right) {
+    size_t chars = 0, end = 0;
+    while (end < text.size() && chars < n) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        end += lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        ++chars;
+    }
+    const std::string kept(text.substr(0, std::min(end, text.size())));
+    const std::string pad(n - chars, ' ');
+    return right ? pad + kept : kept + pad;
+}
+
+std::string valueAt(const std::vector<std::string>& values, size_t i) { return i < values.size() ? values[i] : std::string(); }
+
+constexpr const char* kEditorColumnHead =
+    "    4, 測点名      視点名         T            X            Y          H       [ 既知点データ ]";
+
+}  // namespace
+
+std::vector<std::string> editorHeadLines(std::string_view workName, int areaNo) {
+    std::vector<std::string> lines = networkHeadLines(simpleWorkNameLine(workName), areaNo);
+    lines.back() = kEditorColumnHead;
+    return lines;
+}
+
+std::string editorPointRow(int lineNo, std::string_view name, std::string_view sighted,
+                           const std::vector<std::string>& values) {
+    return number5(lineNo) + ", " + fitChars(name, 10, false) + ", " + fitChars(sighted, 10, false) + "," +
+           fitChars(valueAt(values, 0), 9, true) + "," + fitChars(valueAt(values, 1), 12, true) + "," +
+           fitChars(valueAt(values, 2), 12, true) + "," + fitChars(valueAt(values, 3), 9, true) + ",";
+}
+
+std::string editorStationRow(int lineNo, std::string_view name, const std::vector<std::string>& values) {
+    static constexpr size_t widths[] = {8, 9, 9, 9, 8, 9};
+    std::string line = number5(lineNo) + ", " + fitChars(name, 10, false);
+    for (size_t i = 0; i < 6; ++i) line += "," + fitChars(valueAt(values, i), widths[i], true);
+    return line + ",";
+}
+
+bool editorTextFits(std::string_view text) { return text.find_first_of(",\"\r\n") == std::string_view::npos; }
+
+void appendNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {
+    text::TextWriter out(text::sitePath(siteFolder, kSimpleNetworkFile), text::TextWriter::Mode::Append);
+    for (const auto& l : lines) out.line(l);
+    out.close();
+}
+
+void writeNetworkLines(const std::filesystem::path& siteFolder, const std::vector<std::string>& lines) {
+    text::atomicWriteLines(text::sitePath(siteFolder, kSimpleNetworkFile), lines);
+}
+
+SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
+    LineCursor in(readSiteLines(siteFolder, kSimpleNetworkFile), kNetworkHeadLines, kSimpleNetworkFile);
+    SimpleNetworkData data;
+    data.workNameLine = in.line(1);
+    // "    2, AREA = 9": the number after "AREA = ".
+    const std::string zone = itemAt(text::lineItems(in.line(3)), 1);
+    data.areaNo = text::CInt(in.numberAt(3, zone.size() > 6 ? std::string_view(zone).substr(6) : std::string_view()));
+    data.knownPoints = readPoints(in);
+    data.junctions = readPoints(in);
+    for (;;) {
+        NetworkRoute route;
+        route.number = routeNumberAt(in);
+        if (route.number == 0) return data;
+        std::vector<RouteStation> names;
+        for (;;) {
+            const auto items = in.next();
+            RouteStation s{nameAt(items, 1),        in.numberAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
+                           in.numberAt(items, 5), in.numberAt(items, 6), in.numberAt(items, 7)};
+            if (s.name.empty()) break;
+            names.push_back(std::move(s));
+        }
+        if (names.size() < 3) throw RuntimeError::of(err::Subscript);
+        route.backReference = names.front().name;
+        route.foreReference = names.back().name;
+        route.stations.assign(names.begin() + 1, names.end() - 1);
+        RouteStation& last = route.stations.back();
+        last = RouteStation{last.name, 0, last.angle, 0, 0, 0, 0};
+        data.routes.push_back(std::move(route));
+    }
+}
+
+}  // namespace zv::control

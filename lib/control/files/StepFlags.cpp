@@ -1,0 +1,82 @@
+#include "control/files/StepFlags.h"
+
+#include <algorithm>
+
+#include "calc/fun_Str_Format.h"
+#include "control/files/KnownPointData.h"
+#include "control/files/PointNames.h"
+#include "control/files/RecordFiles.h"
+#include "control/files/ReducedObservations.h"
+#include "text/BinaryRecord.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::control {
+
+namespace {
+
+std::filesystem::path flagFile(const std::filesystem::path& siteFolder) { return text::sitePath(siteFolder, kStepFlagFile); }
+
+void writeFlags(const std::filesystem::path& siteFolder, const StepFlags& f) {
+    text::RecordWriter w;
+    for (int16_t v : f.flags) w.i16(v);
+    writeBytesAt(flagFile(siteFolder), 0, w.bytes());
+}
+
+
+}  // namespace
+
+StepFlags readStepFlags(const std::filesystem::path& siteFolder) {
+    const std::string bytes = readBytesAt(flagFile(siteFolder), 0, kStepFlagRecordLength);
+    text::RecordReader r(bytes);
+    StepFlags f;
+    for (auto& v : f.flags) v = r.i16();
+    return f;
+}
+
+void clearStepFlags(const std::filesystem::path& siteFolder) { writeFlags(siteFolder, StepFlags{}); }
+
+void setStepFlag(const std::filesystem::path& siteFolder, int step) {
+    if (step < 1 || step > 5) throw RuntimeError::of(err::Subscript);
+    StepFlags f = readStepFlags(siteFolder);
+    f.flags[static_cast<size_t>(step - 1)] = 1;
+    writeFlags(siteFolder, f);
+}
+
+std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFolder) {
+    std::vector<std::string> table;
+    for (const auto& row : readKnownPointRows(siteFolder)) table.push_back(Name10(row.name));
+    std::vector<ReducedObservation> records;
+    if (text::findFile(siteFolder, kReducedObservationFile)) records = readReducedObservations(siteFolder);
+    std::vector<std::string> names, lines;
+    for (const auto& r : records) {
+        if (r.Mark == "*") continue;
+        const std::string name = Name10(r.StationName);
+        if (std::find(table.begin(), table.end(), name) != table.end()) continue;
+        if (table.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        table.push_back(name);
+        names.push_back(text::trimmed(name));
+        lines.push_back(text::writeItems({name}));
+    }
+    text::atomicWriteLines(text::sitePath(siteFolder, kNewPointListFile), lines);
+    return names;
+}
+
+void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& stations) {
+    std::vector<std::string> masked;
+    for (const auto& s : stations) masked.push_back(Name10(s));
+    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kNewPointListFile));
+    std::vector<std::string> lines;
+    while (!in.eof()) {
+        const std::string name = in.item();
+        if (in.eof() && text::trimmed(name).empty()) break;
+        if (lines.size() >= 30000) throw RuntimeError::of(err::Subscript);
+        const std::string field = Name10(name);
+        const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();
+        lines.push_back(text::writeItems({eccentric ? std::string(10, '*') : field}));
+    }
+    text::atomicWriteLines(text::sitePath(siteFolder, kNewPointListFile), lines);
+}
+
+}  // namespace zv::control

@@ -1,0 +1,113 @@
+#include "control/forms/frmGenmitu_toTrv.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "calc/fun_Str_Format.h"
+#include "calc/sub_Marume.h"
+#include "site/Globals.h"
+#include "site/TrvFile.h"
+#include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/Controls.h"
+#include "ui/DialogService.h"
+#include "ui/Fonts.h"
+
+namespace zv::controlforms {
+
+frmGenmitu_toTrv::frmGenmitu_toTrv(QWidget* parent) : RegistrationForm("frmGenmitu_toTrv", Title, parent) {}
+
+std::vector<site::TrvRecord> frmGenmitu_toTrv::records(const control::AdjustedPoints& points, bool includeKnown, int32_t first) {
+    std::vector<site::TrvRecord> out;
+    int32_t no = first;
+    auto add = [&](const control::AdjustedPointRecord& p) {
+        site::TrvRecord r;
+        r.No = no++;
+        r.Name = calc::fun_Str_Format::Str_Format(p.SecondName, 15, 0);
+        r.X = calc::sub_Marume::Marume(p.X, 3);
+        r.Y = calc::sub_Marume::Marume(p.Y, 3);
+        r.H = std::fabs(p.Height - control::kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.Height, 3);
+        r.Code = 1;
+        out.push_back(r);
+    };
+    if (includeKnown)
+        for (const auto& p : points.known) add(p);
+    for (const auto& p : points.fresh) add(p);
+    return out;
+}
+
+void frmGenmitu_toTrv::Form_Load() {
+    Move(3050, 1100, 3570, 3570);
+    auto& g = site::gs();
+    try {
+        g.TrvLastNo = site::TrvFile::openCurrent(false).lastNo();
+        // A registered adjustment has no result file any more.
+        if (text::findFile(g.GenbaFolder, control::kAdjustedPointFile)) {
+            const control::AdjustedPointHeader head = control::readAdjustedPointHeader(g.GenbaFolder);
+            g.AreaNo = static_cast<int16_t>(head.zone());
+            g.GradeCode = static_cast<int16_t>(head.gradeCode());
+            known_ = head.knownCount();
+            total_ = known_ + head.newCount();
+        }
+    } catch (const RuntimeError&) {
+        total_ = 0;
+    }
+    if (total_ < 1) {
+        ui::MsgBox("* 登録する点がありません。\n\n* 計算結果のファイルがありません。\n\n\n[ 平均計算 ] からやり直してください。",
+                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        unload();
+        return;
+    }
+    Label1->setText(ui::qs("計 算 点 は " + std::to_string(total_) + " 点"));
+    Label3->setText(ui::qs("既知点：" + text::padLeft(std::to_string(known_), 3) + "点"));
+    Label4->setText(ui::qs("新  点：" + text::padLeft(std::to_string(total_ - known_), 3) + "点"));
+    Label2->setText(ui::qs("座標ファイルは " + std::to_string(g.TrvLastNo) + " 番まで登録済み"));
+    Text1->setText(QString::number(g.TrvLastNo + 1));
+    Check1->setChecked(true);
+}
+
+void frmGenmitu_toTrv::cmdOK_Click() {
+    auto& g = site::gs();
+    const double typed = text::Val(Text1->text().toStdString());
+    const int64_t start = static_cast<int64_t>(std::nearbyint(std::clamp(typed, -1e12, 1e12)));
+    // The range counts every calculated point, also the known ones left out.
+    if (static_cast<int64_t>(total_) + start > g.Trvmax) {
+        ui::MsgBox("登録範囲を超えています。 Max = " + std::to_string(g.Trvmax - 1) + "番まで\n\n登録開始番号を変えてください。",
+                   ui::Icon::Critical, ui::Buttons::OK, "エラー");
+        Text1->setText(QString::number(g.TrvLastNo + 1));
+        Text1->setFocus();
+        return;
+    }
+    try {
+        if (start < 1) throw RuntimeError::of(site::BadRecordNumber);
+        const control::AdjustedPoints points = control::readAdjustedPoints(g.GenbaFolder);
+        const auto list = records(points, Check1->isChecked(), static_cast<int32_t>(start));
+        if (list.empty()) {
+            // Nothing left to register: the result stays for a registration with the known points.
+            ui::MsgBox("* 登録する新点がありません。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
+            unload();
+            return;
+        }
+        auto file = site::TrvFile::openCurrent();
+        g.TrvLastNo = site::registerPoints(file, static_cast<int32_t>(start), list);
+        file.flush();
+        const int64_t last = start + static_cast<int64_t>(list.size()) - 1;
+        ui::MsgBox(std::to_string(last) + " 番まで書き込まれました。", ui::Icon::Information, ui::Buttons::OK, "座標ファイル");
+        text::removeFile(text::sitePath(g.GenbaFolder, control::kAdjustedPointFile));
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+    }
+    unload();
+}
+
+void frmGenmitu_toTrv::cmdCAN_Click() { unload(); }
+
+}  // namespace zv::controlforms

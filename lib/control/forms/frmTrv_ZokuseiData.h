@@ -1,0 +1,57 @@
+#pragma once
+// "基準点属性データ作成": the attributes of the points of the last adjustment that the
+// result tables and the result numeric data print (grade, pillar length, burial form,
+// marker kind, marker number). The grid lists the points of the adjustment input
+// (rigorous or simple, by gs().AdjustKind); the three boxes below set a column for all
+// points at once; "書き込み" writes "Trv_ZokuseiData.dat" with the observation dates of
+// the field-book conversion and closes the window.
+#include <vector>
+
+#include "control/observations/bas_T_Syubo.h"
+#include "ui/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zv::ui {
+class Grid;
+}
+
+namespace zv::controlforms {
+
+// No Q_OBJECT: the meta-object compiler cannot spell the class's name, and the window
+// declares no signals or slots of its own.
+class frmTrv_属性Data : public ui::Form {
+public:
+    explicit frmTrv_属性Data(QWidget* parent = nullptr);
+
+    QLineEdit* txtSagyou;
+    QLineEdit* txtArea;
+    QLineEdit* txtFileName;
+    ui::Grid* SS1;
+    QComboBox* Combo1;
+    QComboBox* Combo2;
+    QComboBox* Combo3;
+    QPushButton* cmdWrite;
+    QPushButton* cmdEnd;
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void cmdWrite_Click();
+    void cmdEnd_Click();
+
+    // The rows filled when the window opened.
+    int PointCount() const { return pointCount_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void fillColumn(int col, const std::string& text);
+    int pointCount_ = 0;
+    std::vector<control::bas_T_Syubo::ObservationDate> dates_;
+};
+
+}  // namespace zv::controlforms

@@ -1,0 +1,111 @@
+// The manual observation entry window, driven as the user does.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "TempFolder.h"
+#include "control/files/ObservationData.h"
+#include "control/forms/frmT_KansokuData.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::controlforms {
+namespace {
+
+using site::gs;
+
+class KansokuDataWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        gs().WorkName = "  試験  ";
+        gs().AreaNo = 9;
+    }
+    void TearDown() override { site::resetState(); }
+    std::vector<std::string> dataLines() { return text::readLines(temp_.path() / control::kObservationDataFile); }
+    static void type(frmT_KansokuData& w, int row, const std::vector<const char*>& cells)
+    {
+        for (size_t c = 0; c < cells.size(); ++c)
+            w.SS1->SetText(static_cast<int>(c) + 1, row, cells[c]);
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+};
+
+TEST_F(KansokuDataWindowTest, LoadShowsTheSiteValues)
+{
+    frmT_KansokuData w;
+    w.showModeless();
+    EXPECT_EQ(w.txtSagyou->text().toStdString(), "試験");
+    EXPECT_EQ(w.txtArea->text().toStdString(), "9");
+    EXPECT_FALSE(w.txtArea->isEnabled());
+    EXPECT_EQ(w.txtFileName->text().toStdString(), "T_KansokuData.dat");
+    EXPECT_EQ(w.SS1->MaxRows(), 500);
+    EXPECT_EQ(w.SS1->MaxCols(), 7);
+    EXPECT_EQ(gs().DataAppendFlag, 0);
+}
+
+TEST_F(KansokuDataWindowTest, TwoStationsAreWrittenWithTheirClosingRowsAndTheGridEmpties)
+{
+    frmT_KansokuData w;
+    w.showModeless();
+    w.txtSagyou->setText("新作業");
+    type(w, 1, {"A1", "1.45", "B1", "35.3020", "1.0000", "1.60", "100.123"});
+    type(w, 2, {"", "", "B2", "40.0000", "1.0000", "1.60", ""});
+    type(w, 3, {"", "", "B3", "50.0000", "1.0000", "1.60", ""});
+    type(w, 5, {"A2", "1.50", "B4", "0.0000", "1.0000", "1.23456789", "50"});
+    type(w, 6, {"", "", "B5", "10.0000", "1.0000", "1.60", "60"});
+    w.cmdWrite_Click();
+    const auto lines = dataLines();
+    ASSERT_EQ(lines.size(), 3u + 7u);
+    EXPECT_EQ(lines[0], control::observationBanner(control::ObservationBanner::Manual));
+    EXPECT_EQ(lines[1], "作業名 ： 新作業");
+    EXPECT_EQ(gs().WorkName, "新作業");
+    EXPECT_EQ(lines[3].substr(0, 18), "    1, A1        ,");
+    EXPECT_EQ(lines[4].substr(0, 25), "    2,                  ,");
+    EXPECT_EQ(lines[6], control::observationClosingRow(4));
+    EXPECT_EQ(lines[7].substr(0, 18), "    5, A2        ,");
+    EXPECT_EQ(lines[7].substr(59, 8), "1.234567");
+    EXPECT_EQ(lines[9], control::observationClosingRow(7));
+    EXPECT_EQ(w.SS1->GetText(3, 1), "");
+    EXPECT_EQ(w.SS1->GetText(1, 5), "");
+
+    // A second write continues the numbers without a second header.
+    type(w, 1, {"A3", "1.45", "B6", "1", "1", "1", "1"});
+    w.cmdWrite_Click();
+    const auto more = dataLines();
+    ASSERT_EQ(more.size(), 10u + 2u);
+    EXPECT_EQ(more[10].substr(0, 18), "    8, A3        ,");
+    EXPECT_EQ(more[11], control::observationClosingRow(9));
+}
+
+TEST_F(KansokuDataWindowTest, RowButtonsAndClosingWithoutWriting)
+{
+    frmT_KansokuData w;
+    w.showModeless();
+    type(w, 1, {"A1", "", "B1"});
+    type(w, 2, {"", "", "B2"});
+    w.SS1->SetActiveCell(1, 2);
+    w.cmdTuika_Click();
+    EXPECT_EQ(w.SS1->GetText(3, 2), "");
+    EXPECT_EQ(w.SS1->GetText(3, 3), "B2");
+    EXPECT_EQ(w.SS1->MaxRows(), 500);
+    w.SS1->SetActiveCell(1, 1);
+    w.cmdOneClear_Click();
+    EXPECT_EQ(w.SS1->GetText(3, 2), "B2");
+    EXPECT_EQ(w.SS1->MaxRows(), 500);
+    w.cmdAllClear_Click();
+    EXPECT_EQ(w.SS1->GetText(3, 2), "");
+    EXPECT_EQ(w.SS1->ActiveRow(), 1);
+    w.cmdEnd_Click();
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+}
+
+}  // namespace
+}  // namespace zv::controlforms

@@ -1,0 +1,146 @@
+// The known-point entry window: the block it appends, the numbering across writes, the
+// limit of 100 points and the picks from the point file.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "FaultInjection.h"
+#include "KnownPointFixture.h"
+#include "control/files/KnownPointFiles.h"
+#include "control/forms/frmT_KititenDataIn.h"
+#include "forms/frmT_TrvLis.h"
+#include "ui/Grid.h"
+
+namespace zv::controlforms {
+namespace {
+
+using site::gs;
+
+class KnownPointEntryWindowTest : public testing::KnownPointWindowTest {
+protected:
+    void SetUp() override {
+        KnownPointWindowTest::SetUp();
+        window_.showModeless();
+    }
+    void type(int col, int row, const std::string& text) { ASSERT_TRUE(window_.SS1->enterText(col, row, text)); }
+    void typeRows(int count) {
+        for (int r = 1; r <= count; ++r) {
+            type(1, r, "K" + std::to_string(r));
+            type(2, r, "100");
+        }
+    }
+    void expectWritten(const std::string& count) {
+        dialogs_->expectMessage(ui::Answer::OK, "既知点データ作成", count + "点 書き込まれました。");
+    }
+    frmT_KititenDataIn window_;
+};
+
+TEST_F(KnownPointEntryWindowTest, OpensOnTheSiteWithItsCallerCode) {
+    EXPECT_EQ(window_.txtFileName->text().toStdString(), "T_Kititen.dat");
+    EXPECT_EQ(window_.txtArea->text().toStdString(), "9");
+    EXPECT_FALSE(window_.txtSagyou->isEnabled());
+    EXPECT_EQ(gs().TrvLisCaller, 11);
+    EXPECT_EQ(gs().InputRow, 1);
+    EXPECT_EQ(window_.SS1->MaxRows(), 100);
+    EXPECT_EQ(window_.SS1->colHeader(5), "ｼﾞｵｲﾄﾞ高");
+    // The grid's limits.
+    EXPECT_FALSE(window_.SS1->enterText(2, 1, "1000000"));
+    EXPECT_FALSE(window_.SS1->enterText(4, 1, "10000"));
+    EXPECT_FALSE(window_.SS1->enterText(5, 1, "100"));
+}
+
+TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {
+    type(1, 1, "基準点１");
+    type(2, 1, "-1234.5");
+    type(3, 1, "98765.432");
+    type(4, 1, "12.3");
+    type(5, 1, "36.1");
+    type(1, 2, "B2");
+    type(1, 4, "after a gap");  // not written: row 3 has no name
+    expectWritten("2");
+    window_.cmdWrite->click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Information);
+    EXPECT_EQ(window_.SS1->GetText(1, 4), "");
+    EXPECT_EQ(gs().InputRow, 1);
+
+    type(1, 1, "C3");
+    expectWritten("3");
+    window_.cmdWrite->click();
+
+    auto expected = control::knownPointEntryHeader("試験作業", 9);
+    expected.push_back("    1, 基準点１  ,    -1234.500,    98765.432,    12.300,   36.100,");
+    expected.push_back("    2, B2        ,             ,             ,          ,         ,");
+    expected.push_back("    3, C3        ,             ,             ,          ,         ,");
+    EXPECT_EQ(lines(control::kKnownPointEntryFile), expected);
+    EXPECT_EQ(window_.NextPointNo, 4);
+}
+
+TEST_F(KnownPointEntryWindowTest, AFailedWriteKeepsTheGridAndTheNumbering) {
+    type(1, 1, "K1");
+    {
+        testing_support::FileSizeLimit full(200);
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号"));
+        window_.cmdWrite->click();
+    }
+    EXPECT_EQ(text::trimmed(window_.SS1->GetText(1, 1)), "K1");
+    EXPECT_EQ(window_.NextPointNo, 0);
+    EXPECT_FALSE(exists(control::kKnownPointEntryFile) && !lines(control::kKnownPointEntryFile).empty());
+
+    expectWritten("1");
+    window_.cmdWrite->click();
+    const auto l = lines(control::kKnownPointEntryFile);
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_TRUE(l[6].starts_with("    1, K1"));
+}
+
+TEST_F(KnownPointEntryWindowTest, EmptyFirstRowWritesOnlyTheHeader) {
+    expectWritten("0");
+    window_.cmdWrite->click();
+    EXPECT_EQ(lines(control::kKnownPointEntryFile).size(), 6u);
+}
+
+TEST_F(KnownPointEntryWindowTest, MoreThanHundredPointsStayWrittenWithAWarning) {
+    typeRows(60);
+    expectWritten("60");
+    window_.cmdWrite->click();
+    typeRows(50);
+    dialogs_->expectMessage(ui::Answer::OK, "既知点データ作成",
+                            "110点 書き込まれました。\n\n既知点データ数  MAX=100点以内  \n"
+                            "データ修正で100点以内にしてください。");
+    window_.cmdWrite->click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    const auto l = lines(control::kKnownPointEntryFile);
+    ASSERT_EQ(l.size(), 116u);
+    EXPECT_TRUE(l.back().starts_with("  110, K50"));
+}
+
+TEST_F(KnownPointEntryWindowTest, PickerFillsNameAndCoordinatesAndAddingARowKeepsThePlace) {
+    writePointFile("T1", 1500.25, -300.5, 45.125);
+    type(5, 1, "36.500");
+    window_.cmdTrvLis->click();
+    forms::frmT_TrvLis* picker = forms::frmT_TrvLis::current();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(window_.cmdTuika->isEnabled());
+    picker->List1->setCurrentRow(0);
+    picker->List1_Click();
+    EXPECT_EQ(text::trimmed(window_.SS1->GetText(1, 1)), "T1");
+    EXPECT_EQ(window_.SS1->GetText(2, 1), "1500.250");
+    EXPECT_EQ(window_.SS1->GetText(3, 1), "-300.500");
+    EXPECT_EQ(window_.SS1->GetText(4, 1), "45.125");
+    EXPECT_EQ(window_.SS1->GetText(5, 1), "36.500");  // the geoid height is the user's
+    EXPECT_EQ(gs().InputRow, 2);
+    picker->cmdEnd_Click();
+    EXPECT_TRUE(window_.cmdTuika->isEnabled());
+
+    window_.SS1->SetActiveCell(1, 1);
+    window_.cmdTuika_Click();
+    EXPECT_EQ(window_.SS1->GetText(1, 1), "");
+    EXPECT_EQ(text::trimmed(window_.SS1->GetText(1, 2)), "T1");
+    EXPECT_EQ(gs().InputRow, 2);
+}
+
+}  // namespace
+}  // namespace zv::controlforms

@@ -1,0 +1,226 @@
+// The network-diagram window: its work-details fields, the run with its messages and
+// the drawing it writes, the detail windows it opens and the CAD program it starts.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include "NetworkDiagramFixture.h"
+#include "control/forms/frmTrvKessenSyousai.h"
+#include "control/forms/frmTrvMarkSyousai_2.h"
+#include "control/forms/frmTrvNet_toDXF.h"
+#include "dxf/bas_Pointdrafter.h"
+#include "site/ProgramSettings.h"
+#include "text/Cp932.h"
+
+namespace zv::controlforms {
+namespace {
+
+using ::testing::HasSubstr;
+using ui::Answer;
+
+constexpr const char* kTitle = "基準点網図 → DXFﾌｧｲﾙ 変換";
+constexpr const char* kDone = "**  変換 終了  **\n\n「 TrvNet_toDXF.dxf 」 が作成されました。";
+
+class NetworkWindowTest : public testing::NetworkSiteTest {
+protected:
+    void SetUp() override
+    {
+        NetworkSiteTest::SetUp();
+        writeKnownPoints({{"A", 1000, 2000}, {"B", 1000, 2100}});
+        writeSights({{"A", 1000, 2000, "B"}, {"A", 1000, 2000, "P"}, {"B", 1000, 2100, "A"}, {"P", 1080, 2050, "A"}});
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        NetworkSiteTest::TearDown();
+    }
+    frmTrvNet_toDXF& open()
+    {
+        window_ = std::make_unique<frmTrvNet_toDXF>();
+        window_->showModeless();
+        return *window_;
+    }
+    std::string textOf(const QLineEdit* box) const { return box->text().toStdString(); }
+
+    ui::testing::ScopedDialogs dialogs_;
+    std::unique_ptr<frmTrvNet_toDXF> window_;
+};
+
+TEST_F(NetworkWindowTest, WorkDetailsFieldsComeFromTheSite)
+{
+    struct Case {
+        std::string startYear;
+        int kind, grade;
+        std::string year, work;
+    };
+    const std::vector<Case> cases = {
+        {"2019", 1, 3, "令和 元 年", "3級基準点"},
+        {"2024", 3, 2, "令和  6 年", "トラバース"},
+        {"2036", 2, 4, "令和 18 年", "4級基準点"},
+        {"    ", 1, 5, "令和    年", ""},
+        {"2024", 1, 21, "令和  6 年", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startYear + "/" + std::to_string(c.kind) + "/" + std::to_string(c.grade));
+        auto info = site::readGenbaInfo(site::gs().GenbaFolder);
+        info.PeriodFromYear = c.startYear;
+        info.District = "とても長い地区名がここに入りますよね";
+        site::writeGenbaInfo(site::gs().GenbaFolder, info);
+        control::writeAdjustmentKind(site(), {c.kind, c.grade});
+        auto& w = open();
+        EXPECT_EQ(textOf(w.txtNendo), c.year);
+        EXPECT_EQ(textOf(w.txtSyurui), c.work);
+        EXPECT_EQ(textOf(w.txtTiku), "とても長い地区名がここに");   // 24 columns
+        EXPECT_EQ(textOf(w.txtKeikaku), "北町");
+        EXPECT_EQ(textOf(w.txtKaisya), "測量株式会社");
+        EXPECT_FALSE(w.txtSagyou->isEnabled());
+    }
+}
+
+TEST_F(NetworkWindowTest, FirstOpeningWritesTheDefaultSettingsAndShowsTheSwitches)
+{
+    auto& w = open();
+    for (const char* f : {"Trv_WakuSettei.sav", "Trv_MeshSettei.sav", "Trv_MarkSettei.sav", "Trv_SokutenSettei.sav",
+                          "Trv_KessenSettei.sav"})
+        EXPECT_TRUE(exists(f)) << f;
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_FALSE(w.Check2->isChecked());
+    EXPECT_EQ(w.Check2->text().toStdString(), "    メッシュ ： 変換しない");
+    EXPECT_TRUE(w.cmdWakuSyousai->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdMeshSyousai->isVisibleTo(&w));
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), " 1/2000");
+    EXPECT_EQ(w.Combo1->count(), 9);
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+    EXPECT_EQ(textOf(w.txtFileMei), "TrvNet_toDXF.dxf");
+    EXPECT_EQ(w.network().points.size(), 3u);
+    EXPECT_EQ(w.network().lines.size(), 3u);
+}
+
+TEST_F(NetworkWindowTest, ARunWithoutScaleOrItemsStopsWithItsMessage)
+{
+    auto& w = open();
+    w.Combo1->setEditText("");
+    dialogs_->expectMessage(Answer::OK, kTitle, "変換する縮尺を入力してください。");
+    w.cmdStart->click();
+    EXPECT_FALSE(exists("TrvNet_toDXF.dxf"));
+
+    w.Combo1->setEditText(" 1/1000");
+    for (QCheckBox* c : {w.Check1, w.Check2, w.Check3, w.Check4, w.Check5})
+        c->setChecked(false);
+    dialogs_->expectMessage(Answer::OK, kTitle, "変換する項目がありませんでした。");
+    w.cmdStart->click();
+    EXPECT_FALSE(exists("TrvNet_toDXF.dxf"));
+    EXPECT_EQ(dialogs_->records()[1].icon, ui::Icon::Exclamation);
+    // The switches were saved before the stop: the next opening shows them all off.
+    auto& again = open();
+    EXPECT_FALSE(again.Check1->isChecked());
+    EXPECT_FALSE(again.Check5->isChecked());
+}
+
+TEST_F(NetworkWindowTest, ASuccessfulRunWritesTheDrawingAndDeletesTheList)
+{
+    auto& w = open();
+    w.Combo1->setCurrentIndex(4);   // " 1/1000"
+    w.Combo1_Click();
+    EXPECT_EQ(site::gs().Drawing.ScaleDenominator, 1000);
+    w.Check2->click();              // the grid as well
+    w.txtTiku->setText("南町地区");   // an edit reaches the drawing
+    dialogs_->expectMessage(Answer::OK, kTitle, kDone);
+    w.cmdStart->click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Information);
+    ASSERT_TRUE(exists("TrvNet_toDXF.dxf"));
+    EXPECT_FALSE(exists("dxfmk1.csv"));
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+    EXPECT_EQ(text::readLines(site() / "ScaleSettei.sav"), std::vector<std::string>{" 1000 "});
+    const auto dxf = text::readBytes(site() / "TrvNet_toDXF.dxf");
+    for (const char* layer : {"S-SUV-TTL 用紙枠", "S-SUV-TTL 方位", "S-SUV-TTL メッシュ", "S-SUV-SRVR マーク１",
+                              "S-SUV-HTXT 測点名", "S-SUV-BMK 視通線", "S-SUV-TTL 諸元表", "S-SUV-HTXT 承認"})
+        EXPECT_NE(dxf.find(text::toCp932(layer)), std::string::npos) << layer;
+    EXPECT_NE(dxf.find(text::toCp932("南町地区")), std::string::npos);
+    testing_support::keepForAudit(site() / "TrvNet_toDXF.dxf");
+}
+
+TEST_F(NetworkWindowTest, ALineToAPointWithoutCoordinatesIsNamedInTheClosingMessage)
+{
+    writeSights({{"A", 1000, 2000, "P"}, {"P", 1080, 2050, "X9"}});
+    auto& w = open();
+    dialogs_->expectMessage(Answer::OK, kTitle,
+                            std::string(kDone) + "\n\n座標の無い点への結線は描いていません：\n  P → X9");
+    w.cmdStart->click();
+    EXPECT_TRUE(exists("TrvNet_toDXF.dxf"));
+}
+
+TEST_F(NetworkWindowTest, AFailedStepEndsWithoutSuccessAndKeepsTheLastDrawing)
+{
+    auto& w = open();
+    text::atomicWrite(site() / "TrvNet_toDXF.dxf", "the last drawing");
+    // The sheet frame's SIMA file cannot be replaced by a folder in its place.
+    std::filesystem::create_directories(site() / "DXF_Waku.sim" / "x");
+    dialogs_->expectMessage(Answer::OK, "ｴﾗｰ");
+    w.cmdStart->click();
+    EXPECT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(text::readBytes(site() / "TrvNet_toDXF.dxf"), "the last drawing");
+    EXPECT_FALSE(exists("dxfmk1.csv"));
+    EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+TEST_F(NetworkWindowTest, ASettingNoDrawingCanHaveIsRefusedBeforeDrawing)
+{
+    auto& w = open();
+    site::gs().Drawing.Paper.Height = 0;
+    dialogs_->expectMessage(Answer::OK, "入力エラー", dxf::bas_Pointdrafter::PaperRefused);
+    w.cmdStart->click();
+    EXPECT_FALSE(exists("TrvNet_toDXF.dxf"));
+}
+
+TEST_F(NetworkWindowTest, TheDrawingOpensInTheCadProgram)
+{
+    ui::testing::ScopedLauncher launcher;
+    site::writeAutoCADPath("/usr/bin/librecad");
+    text::atomicWrite(site() / "TrvNet_toDXF.dxf", "0\r\nEOF\r\n");
+    auto& w = open();
+    EXPECT_TRUE(w.cmdAutoCAD->isEnabled());
+    const std::string drawing = (site() / "TrvNet_toDXF.dxf").string();
+    dialogs_->expectOpenFile(drawing, "ファイル名を指定してください。");
+    w.cmdAutoCAD->click();
+    ASSERT_EQ(dialogs_->dialogs().size(), 1u);
+    EXPECT_EQ(dialogs_->dialogs()[0].filters[0].pattern, "TrvNet_toDXF.dxf;TrvNet_toDXF.dwg");
+    ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
+    EXPECT_EQ(launcher.recorder()->launches[0].program, "/usr/bin/librecad");
+    EXPECT_EQ(launcher.recorder()->launches[0].arguments, std::vector<std::string>{drawing});
+}
+
+TEST_F(NetworkWindowTest, DetailWindowsOpenBesideTheWindowWithTheirColoursReset)
+{
+    auto& w = open();
+    site::gs().Drawing.Mark.KnownColor = 255;
+    site::gs().Drawing.Line.Color = 255;
+    ui::testing::ScopedModals modals;
+    modals.expect<frmTrvMarkSyousai_2>([&](frmTrvMarkSyousai_2& m) {
+        EXPECT_EQ(m.Frame1->title().toStdString(), "既知点");
+        EXPECT_EQ(m.Frame2->title().toStdString(), "新点");
+        EXPECT_NEAR(m.Left(), w.Left() + 6360, 15);   // within a pixel
+        EXPECT_NEAR(m.Top(), w.Top() + 4000, 15);
+        m.cmdEND->click();
+    });
+    modals.expect<frmTrvKessenSyousai>([&](frmTrvKessenSyousai& k) {
+        EXPECT_NEAR(k.Top(), w.Top() + 4500, 15);
+        k.txtKesenTyo->setText("20");
+        k.cmdEND->click();
+    });
+    w.cmdPointSyousai->click();
+    w.cmdKessenSyousai->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_EQ(site::gs().Drawing.Mark.KnownColor, 0);
+    EXPECT_EQ(site::gs().Drawing.Line.BackSightLength, 20);
+    EXPECT_EQ(text::readLines(site() / "Trv_KessenSettei.sav")[1], " 20 ");
+}
+
+}  // namespace
+}  // namespace zv::controlforms

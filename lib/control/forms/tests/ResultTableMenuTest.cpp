@@ -1,0 +1,243 @@
+// The result-table menu, the S・T menu and the S・T data entry window.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "TempFolder.h"
+#include "control/files/AdjustmentKindFile.h"
+#include "control/files/AttributeDataFiles.h"
+#include "control/files/RigorousResultFiles.h"
+#include "control/files/StDataFile.h"
+#include "control/files/bas_T_SeikaComment.h"
+#include "control/books/bas_XYmou_Seika_34.h"
+#include "controlforms/frmGenmituSeika.h"
+#include "controlforms/frmGenmituSeika_Data.h"
+#include "controlforms/frmT_Seika.h"
+#include "plot/PlotPicking.h"
+#include "site/GenbaKanriFile.h"
+#include "site/Globals.h"
+#include "site/InstallationSettings.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::controlforms {
+namespace {
+
+using site::gs;
+using ::testing::HasSubstr;
+
+class ResultTableMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        gs().ProgramFolder = gs().GenbaFolder;
+        gs().WorkName = "基準点測量";
+        gs().CalcDate = "2024.0512";
+        gs().SolutionMode = 11;
+        site::GenbaInfo info;
+        info.Trvmax = 1000;
+        info.AreaNo = 9;
+        info.WorkName = "基準点測量";
+        site::writeGenbaInfo(temp_.path(), info);
+        site::writeGeoidPathFile({"g1", "g2", "g3", "ジオイド2024"});
+        control::AdjustedPoints p;
+        p.header = control::AdjustedPointHeader::of(9, 0, 1, 2, 3);
+        p.known = {{"K1", "K1", 1000, 2000, 10, 40}};
+        p.fresh = {{"P1", "P1", 1100, 2050, 11, 40}, {"P2", "P2", 1180, 1990, 12, 40}};
+        control::writeAdjustedPoints(temp_.path(), p);
+    }
+    void TearDown() override { site::resetState(); }
+    std::filesystem::path folder() const { return temp_.path(); }
+    bool exists(const char* name) const { return std::filesystem::exists(folder() / name); }
+    void writeEntryFiles()
+    {
+        control::writeAttributeFile(folder(), "基準点測量", 9, {{"P1", "23:３級基準点", "", "0:地上", "2:その他", ""}}, {});
+        control::bas_T_SeikaComment::writeCommentFile(folder(), {"", "", "", "", ""});
+    }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+};
+
+TEST_F(ResultTableMenuTest, MissingAttributeDataIsNamedFirstAndNothingIsMade)
+{
+    control::writeAdjustmentKind(folder(), {1, 3});
+    frmT_Seika menu;
+    menu.showModeless();
+    dialogs_->expectMessage(ui::Answer::OK, "成果表作成", HasSubstr("基準点属性データが作成されていません。"));
+    menu.cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_FALSE(exists(control::kRuledTableFile));
+}
+
+TEST_F(ResultTableMenuTest, GradeThreeAnsweredNoMakesTheRuledTableAndDropsTheStPage)
+{
+    control::writeAdjustmentKind(folder(), {1, 3});
+    writeEntryFiles();
+    text::atomicWriteLines(folder() / control::kStPageFile, {"old"});
+    text::setReadOnly(folder() / control::kStPageFile, true);
+    frmT_Seika menu;
+    menu.showModeless();
+    dialogs_->expectMessage(ui::Answer::No, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    menu.cmdSeika->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(exists(control::kRuledTableFile));
+    EXPECT_FALSE(exists(control::kStPageFile));
+    EXPECT_EQ(menu.stMenu(), nullptr);
+
+    // Shown read-only after the line-spacing reminder.
+    gs().ViewerPath = "viewer";
+    ui::testing::ScopedLauncher launcher;
+    dialogs_->expectMessage(ui::Answer::OK, "成果表", HasSubstr("行の間隔を「通常間隔」にしてください。"));
+    menu.cmdSeikaMi->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(std::filesystem::status(folder() / control::kRuledTableFile).permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+}
+
+TEST_F(ResultTableMenuTest, KindZeroMakesNothingAndRefusesTheNumericData)
+{
+    control::writeAdjustmentKind(folder(), {0, 3});
+    writeEntryFiles();
+    gs().PlotPickForm = 4;   // left by another window
+    frmT_Seika menu;
+    menu.showModeless();
+    menu.cmdSeika->click();
+    menu.cmdSeikaMi->click();
+    EXPECT_TRUE(dialogs_->records().empty());
+    dialogs_->expectMessage(ui::Answer::OK, "成果数値ﾃﾞｰﾀﾌｧｲﾙ作成", HasSubstr("網平均計算が行われていません。"));
+    menu.cmdSeikaSuuti->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(menu.numericWindow(), nullptr);
+    for (const char* f : {control::kGradeTableFile, control::kRuledTableFile, control::kStPageFile})
+        EXPECT_FALSE(exists(f)) << f;
+}
+
+TEST_F(ResultTableMenuTest, MisspeltStNameStopsTheTablesAndKeepsTheMenuOpen)
+{
+    control::writeAdjustmentKind(folder(), {1, 4});
+    writeEntryFiles();
+    frmT_Seika menu;
+    menu.showModeless();
+    dialogs_->expectMessage(ui::Answer::Yes, "成果表の作成", "成果表はＳ・Ｔ計算付きにする。？");
+    menu.cmdSeika->click();
+    ASSERT_NE(menu.stMenu(), nullptr);
+    frmGenmituSeika* st = menu.stMenu();
+
+    auto lines = control::stDataHeadLines("基準点測量");
+    lines.push_back(control::stStationLine(2, "X"));
+    lines.push_back(control::stStationLine(3, "P1"));
+    lines.push_back(control::stBreakLine(4));
+    lines.push_back(control::stEndLine(5));
+    text::atomicWriteLines(folder() / control::kStDataFile, lines);
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", "入力データ ( X ) は計算された点名に有りません。");
+    st->cmdEnd->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(st->isLoaded());
+    EXPECT_EQ(gs().AbortFlag, 1);
+
+    lines[3] = control::stStationLine(2, "K1");
+    text::atomicWriteLines(folder() / control::kStDataFile, lines);
+    dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "**  成果表作成 終了  **");
+    st->cmdEnd->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(exists(control::kRuledTableFile));
+    EXPECT_TRUE(exists(control::kStPageFile));
+}
+
+TEST_F(ResultTableMenuTest, StMenuWithoutDataWarnsAndDeletesNoTable)
+{
+    text::atomicWriteLines(folder() / control::kRuledTableFile, {"old"});
+    frmGenmituSeika st;
+    st.showModeless();
+    dialogs_->expectMessage(ui::Answer::OK, "成果表作成", HasSubstr("Ｓ・Ｔ 計算データが作成されていません。"));
+    st.cmdEnd->click();
+    dialogs_->verifyAllUsed();
+    EXPECT_TRUE(exists(control::kRuledTableFile));
+}
+
+TEST_F(ResultTableMenuTest, EntryWarnsFromThe290thNameAndWritesItsRoutes)
+{
+    frmGenmituSeika_Data entry;
+    entry.showModeless();
+    EXPECT_EQ(entry.List2->count(), 3);
+    EXPECT_EQ(gs().PlotPickForm, 5);
+    for (int i = 1; i <= 289; ++i)
+        entry.AddStation("P" + std::to_string(i));
+    EXPECT_TRUE(dialogs_->records().empty());
+    const char* left[] = {"残り 「 9点 」", "残り 「 8点 」"};
+    dialogs_->expectMessage(ui::Answer::OK, "Ｓ・Ｔデータ作成", HasSubstr(left[0]));
+    entry.AddStation("P290");
+    dialogs_->expectMessage(ui::Answer::OK, "Ｓ・Ｔデータ作成", HasSubstr(left[1]));
+    entry.AddStation("P291");
+    for (int i = 292; i <= 298; ++i) {
+        dialogs_->expectMessage(ui::Answer::OK, "Ｓ・Ｔデータ作成", ::testing::_);
+        entry.AddStation("P" + std::to_string(i));
+    }
+    dialogs_->expectMessage(ui::Answer::OK, "Ｓ・Ｔデータ作成", HasSubstr("残り 「 0点 」"));
+    entry.AddStation("P299");
+    dialogs_->expectMessage(ui::Answer::OK, "Ｓ・Ｔデータ作成", HasSubstr("残り 「 -1点 」"));
+    entry.AddStation("P300");
+    dialogs_->verifyAllUsed();
+    // The name was taken all the same, and a plot pick goes the same way.
+    EXPECT_EQ(text::trimmed(gs().PlotPickStations[300][1]), "P300");
+    EXPECT_EQ(entry.List1->item(entry.List1->count() - 1)->text().trimmed().toStdString(), "");
+
+    entry.cmdAllClear->click();
+    entry.AddStation("K1");
+    entry.AddStation("P1");
+    entry.cmdSpace->click();
+    entry.AddStation("P2");
+    entry.cmdWrite->click();
+    EXPECT_EQ(gs().InputRow, 1);
+    entry.AddStation("P1");
+    entry.cmdWrite->click();
+    entry.cmdEND->click();
+    EXPECT_FALSE(entry.isLoaded());
+    const auto lines = text::readLines(folder() / control::kStDataFile);
+    ASSERT_EQ(lines.size(), 3u + 5u + 2u + 1u);
+    EXPECT_EQ(lines[3], "    2, K1        ,");
+    EXPECT_EQ(lines[5], "    4,           ,");
+    EXPECT_EQ(lines[7], "    6,           ,");
+    EXPECT_EQ(lines[8], "    7, P1        ,");
+    EXPECT_EQ(lines[10], "    9,,** DATA END **");
+    EXPECT_EQ(control::stRoutes(control::readStNames(folder())),
+              (std::vector<std::vector<std::string>>{{"K1", "P1"}, {"P2"}, {"P1"}}));
+}
+
+TEST_F(ResultTableMenuTest, StandAloneRunsOfferNoNetworkDiagram)
+{
+    struct Case {
+        int mode;
+        bool diagram;
+        const char* firstHelp;
+    };
+    for (const Case c : {Case{1, false, "右のリストから"}, Case{2, false, "右のリストから"},
+                         Case{0, true, "右のリスト、又は"}, Case{11, true, "右のリスト、又は"}}) {
+        SCOPED_TRACE(c.mode);
+        gs().SolutionMode = c.mode;
+        frmGenmituSeika_Data entry;
+        entry.showModeless();
+        EXPECT_EQ(entry.cmdMouzu->isEnabled(), c.diagram);
+        EXPECT_EQ(entry.List1->item(3)->text().toStdString(), c.firstHelp);
+        entry.cmdEND->click();
+    }
+}
+
+TEST_F(ResultTableMenuTest, EntryClosedWithoutAWriteLeavesNoFile)
+{
+    frmGenmituSeika_Data entry;
+    entry.showModeless();
+    entry.cmdEND->click();
+    EXPECT_FALSE(exists(control::kStDataFile));
+}
+
+}  // namespace
+}  // namespace zv::controlforms

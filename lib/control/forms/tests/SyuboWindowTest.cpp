@@ -1,0 +1,192 @@
+// The conversion run window: the run-method check, a successful new run and a run
+// ending in a data error.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "TempFolder.h"
+#include "control/files/ObservationData.h"
+#include "control/forms/frmT_Syubo.h"
+#include "site/Globals.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::controlforms {
+namespace {
+
+using control::StationObservations;
+using site::gs;
+using ::testing::HasSubstr;
+namespace bs = control::bas_T_Syubo;
+
+StationObservations station(const std::string& name)
+{
+    StationObservations st;
+    st.StationName = name;
+    st.InstrumentHeight = 1.5;
+    st.SetCount = 1;
+    st.DirectionCount = 2;
+    st.SightName[1] = "P1";
+    st.SightName[2] = "P2";
+    st.HzR[1][2] = 30;
+    st.HzL[1][1] = 180;
+    st.HzL[1][2] = 210;
+    st.VzR[1][1] = st.VzR[1][2] = 90;
+    st.VzL[1][1] = st.VzL[1][2] = 270;
+    return st;
+}
+
+class SyuboWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        gs().WorkName = "試験";
+        gs().HTModel = "標準ﾌｫｰﾏｯﾄ(APA)";
+        gs().SyuboMode = 1;
+        text::atomicWrite(temp_ / "Zv_TrvData.dat", "raw\r\n");
+        text::atomicWrite(temp_ / "T_Tenken.sav", "kept\r\n");
+        window_.readerFor = [this](const std::string&) {
+            return [this](std::string_view, StationObservations& st, control::ConversionRun& run) {
+                for (const auto& name : stations_) {
+                    st = station(name);
+                    run.StationPending = true;
+                    if (name == "S2")
+                        throw RuntimeError::of(err::TypeMismatch);
+                    bs::CompleteStation(st, run);
+                }
+            };
+        };
+        window_.showModeless();
+    }
+    void TearDown() override { site::resetState(); }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    std::vector<std::string> stations_{"S1", "S3"};
+    frmT_Syubo window_;
+};
+
+TEST_F(SyuboWindowTest, LoadPresetsTheRunAndListsTheChoice)
+{
+    EXPECT_EQ(window_.txtFileName->text().toStdString(), "T_KansokuData.dat");
+    EXPECT_EQ(window_.txtKisyu->text().toStdString(), "標準ﾌｫｰﾏｯﾄ(APA)");
+    EXPECT_FALSE(window_.txtKisyu->isEnabled());
+    EXPECT_EQ(window_.List1->count(), 9);
+    EXPECT_EQ(window_.List1->item(5)->text().toStdString(), "    作成方法を選択してください。");
+    EXPECT_EQ(gs().PageNo, 1);
+}
+
+TEST_F(SyuboWindowTest, RunWithoutAChoiceWarnsAndTouchesNoFile)
+{
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", "作成方法を選択してください。");
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+    EXPECT_TRUE(text::findFile(temp_.path(), "T_Tenken.sav").has_value());
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+}
+
+TEST_F(SyuboWindowTest, NewRunConvertsAndLeavesOnlyAddedRuns)
+{
+    window_.Option1->click();
+    EXPECT_EQ(window_.txtPage->text().toStdString(), "1");
+    window_.txtPage->setText("3");
+    window_.cmdKaisi_Click();
+    EXPECT_FALSE(window_.cmdKaisi->isEnabled());
+    EXPECT_FALSE(window_.Option1->isEnabled());
+    EXPECT_FALSE(window_.Option1->isChecked());
+    EXPECT_FALSE(text::findFile(temp_.path(), "T_Tenken.sav").has_value());
+    EXPECT_EQ(bs::readNextPage(temp_.path()), 5);
+    EXPECT_EQ(window_.List1->item(0)->text().toStdString(), "電子野帳 : 標準ﾌｫｰﾏｯﾄ(APA)");
+    // An added run opens the button again, starting from the stored page.
+    window_.Option2->click();
+    EXPECT_TRUE(window_.cmdKaisi->isEnabled());
+    EXPECT_EQ(window_.txtPage->text().toStdString(), "5");
+}
+
+TEST_F(SyuboWindowTest, EveryRunEndsWithNeitherChoiceMade)
+{
+    // A page no integer holds stops before the run; a data error stops the run.
+    window_.Option1->click();
+    window_.txtPage->setText("99999");
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", HasSubstr("6"));
+    window_.cmdKaisi_Click();
+    EXPECT_FALSE(window_.Option1->isChecked());
+    EXPECT_FALSE(window_.Option2->isChecked());
+    EXPECT_FALSE(text::findFile(temp_.path(), control::kObservationDataFile).has_value());
+
+    stations_ = {"S1", "S2"};
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", HasSubstr("データエラー"));
+    window_.cmdKaisi_Click();
+    EXPECT_FALSE(window_.Option1->isChecked());
+    EXPECT_FALSE(window_.Option2->isChecked());
+    dialogs_->verifyAllUsed();
+}
+
+TEST_F(SyuboWindowTest, DataErrorNamesTheStationAndKeepsTheRunButton)
+{
+    stations_ = {"S1", "S2"};
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成", "測 点： S2  データエラー 観測結果を参照してください。");
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(window_.cmdKaisi->isEnabled());
+    EXPECT_TRUE(window_.Option1->isEnabled());
+    const auto data = text::readLines(temp_ / control::kObservationDataFile);
+    EXPECT_EQ(data.size(), 3u + 3u);
+    EXPECT_EQ(data[3].substr(0, 17), "    1, S1        ");
+    EXPECT_EQ(window_.List1->item(window_.List1->count() - 1)->text().toStdString(),
+              " 「観測生データ」をチェックしてください。");
+}
+
+TEST_F(SyuboWindowTest, RejectedCheckStationShowsItsOwnBoxAndEndsTheRun)
+{
+    gs().SyuboMode = 2;
+    stations_ = {"C9", "S1"};
+    text::atomicWrite(temp_ / "Zv_TrvTenkenData.dat", "raw\r\n");
+    text::atomicWrite(temp_ / "T_SyuboMokuzi.sav", "1,S1,\r\n");
+    auto main = control::observationHeader(control::ObservationBanner::MainConversion, "試験");
+    main.push_back(control::observationRow(1, "S1", " 1.500", "P1", "0.0000", "0.0000", "0.000", ""));
+    main.push_back(control::observationRow(2, "", "", "P2", "30.0000", "0.0000", "0.000", ""));
+    main.push_back(control::observationClosingRow(3));
+    control::appendObservationLines(temp_.path(), control::kObservationDataFile, main);
+    window_.Option1->click();
+    dialogs_->expectMessage(ui::Answer::OK, "エラー", "測点 ： C9\n\nは、観測データファイルにありません。");
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+    EXPECT_EQ(gs().AbortFlag, 1);
+    EXPECT_TRUE(window_.cmdKaisi->isEnabled());
+    // C9's own pages stay; S1 after it is not converted.
+    EXPECT_EQ(text::readLines(temp_ / control::kCheckSurveyDataFile).size(), 3u + 3u);
+}
+
+TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
+{
+    window_.readerFor = control::bas_T_Syubo::recordLoopFor;
+    text::atomicWrite(temp_ / "Zv_TrvData.dat",
+                      "A,header\r\nB,x,GF-300,12345,YAMADA,2026.04.01\r\nC,1,2,15.5,1013,12,1\r\n"
+                      "D,S1,,1.500,0,1   002,09:00,10:00,\r\nE,0,\r\n"
+                      "F,P1,,1.600,r1,0.0000,85.3000,123.456,123.457,x\r\n"
+                      "F,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x\r\n"
+                      "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x\r\n"
+                      "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x\r\nZ\r\n");
+    window_.Option1->click();
+    window_.cmdKaisi_Click();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    const auto data = text::readLines(temp_ / control::kObservationDataFile);
+    ASSERT_EQ(data.size(), 3u + 3u);
+    EXPECT_EQ(data[3].substr(0, 17), "    1, S1        ");
+    EXPECT_NE(data[4].find("   45.3020"), std::string::npos) << data[4];
+    EXPECT_TRUE(text::findFile(temp_.path(), "T_Syubo.txt").has_value());
+}
+
+}  // namespace
+}  // namespace zv::controlforms

@@ -1,0 +1,143 @@
+// The vertical-angle data window: the blocks it appends, its checks before a write, and
+// the end lines on closing after a write; and the reader of its file.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "TempFolder.h"
+#include "control/files/VerticalDataFile.h"
+#include "control/forms/frmVertical_Data.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+#include "ui/Grid.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::controlforms {
+namespace {
+
+using site::gs;
+
+class VerticalDataWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        site::resetState();
+        gs().GenbaFolder = temp_.path().string() + "/";
+        gs().WorkName = " 高低試験 ";
+        window_.showModeless();
+    }
+    void TearDown() override { site::resetState(); }
+    std::vector<std::string> lines() const { return text::readLines(temp_.path() / control::kVerticalDataFile); }
+    void route(const char* start, const char* hs, const char* end, const char* he,
+               const std::vector<std::vector<const char*>>& rows)
+    {
+        window_.txtBpTen->setText(start);
+        window_.txtBpH->setText(hs);
+        window_.txtEpTen->setText(end);
+        window_.txtEpH->setText(he);
+        int r = 1;
+        for (const auto& row : rows) {
+            int c = 1;
+            for (const char* cell : row)
+                window_.SS1->SetText(c++, r, cell);
+            ++r;
+        }
+    }
+    static std::string dash(int n) { return text::padLeft(std::to_string(n), 5) + "," + std::string(55, '-') + ","; }
+
+    testing_support::TempFolder temp_;
+    ui::testing::ScopedDialogs dialogs_;
+    frmVertical_Data window_;
+};
+
+TEST_F(VerticalDataWindowTest, RoutesAreAppendedWithRunningLineNumbersAndTheEndLines)
+{
+    EXPECT_EQ(window_.txtSagyou->text().toStdString(), "高低試験");
+    EXPECT_TRUE(window_.Option3->isChecked());
+    window_.txtRosenMei->setText("路線Ａ");
+    route("A", "10", "B", "12.5", {{"A", "1.0000", "100", "1.5", "1.6"}, {"B"}});
+    window_.cmdWrite_Click();
+    EXPECT_EQ(window_.txtRoban->text().toStdString(), "2");
+    EXPECT_TRUE(window_.txtBpTen->text().isEmpty());
+    EXPECT_TRUE(window_.SS1->GetText(1, 1).empty());
+
+    window_.Option4->click();
+    EXPECT_TRUE(window_.txtEpTen->isHidden());
+    route("B", "12.5", "", "", {{"B", "-0.3000", "50", "1.5", "1.5"}, {"C"}});
+    window_.cmdWrite_Click();
+
+    dialogs_->expectMessage(ui::Answer::Yes, "高低計算データ作成", "高低計算データ作成 を終了しますか ？");
+    window_.cmdEnd_Click();
+    EXPECT_FALSE(window_.isLoaded());
+
+    const std::vector<std::string> expected = {
+        "          ※※  高低計算 データ作成  ※※           [ VerticalData.dat ]", "作業名 ： 高低試験", "路線名 ： 路線Ａ",
+        dash(1),
+        "    2,路線番号 =,  1, 出発 =, A         ,    10.000,",
+        "    3,                到着 =, B         ,    12.500,",
+        "    4,",
+        "    5, 測点名    ,     α   ,      D   ,      i   ,      f   ,",
+        "    6, A         ,    1.0000,       100,       1.5,       1.6,",
+        "    7, B         ,          ,          ,          ,          ,",
+        dash(8),
+        "    9,路線番号 =,  2, 出発 =, B         ,    12.500,",
+        "   10,                到着 =,           ,          ,",
+        "   11,",
+        "   12, 測点名    ,     α   ,      D   ,      i   ,      f   ,",
+        "   13, B         ,   -0.3000,        50,       1.5,       1.5,",
+        "   14, C         ,          ,          ,          ,          ,",
+        dash(15),
+        "   16,,,,,,** Data End **"};
+    EXPECT_EQ(lines(), expected);
+
+    const auto routes = control::readVerticalData(temp_.path());
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].end, "B         ");
+    EXPECT_DOUBLE_EQ(routes[0].endHeight, 12.5);
+    EXPECT_FALSE(routes[1].connecting);
+    ASSERT_EQ(routes[1].rows.size(), 2u);
+    EXPECT_EQ(routes[1].rows[0][1], "-0.3000");
+}
+
+TEST_F(VerticalDataWindowTest, AWriteNeedsTheKnownPointsAndTheStartAsFirstStation)
+{
+    const struct {
+        const char *start, *hs, *end, *he, *first;
+        const char* text;
+    } cases[] = {
+        {"A", "", "B", "1", "A", "既知点、出発点データを入力してください。"},
+        {"A", "1", "", "1", "A", "既知点、到着点データを入力してください。"},
+        {"A", "1", "B", "1", "X",
+         "既知点、出発点名と観測データの測点名が違います。\n\n            既知点    、出発点名 = A\n"
+         "            観測ﾃﾞｰﾀ 、   測点名 = X\n\n上記の点名は同じにしてください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        route(c.start, c.hs, c.end, c.he, {{c.first, "0", "10", "1", "1"}});
+        dialogs_->expectMessage(ui::Answer::OK, "データ入力", c.text);
+        window_.cmdWrite_Click();
+        EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kVerticalDataFile));
+    // Nothing written: the window closes without a question.
+    window_.cmdEnd_Click();
+    EXPECT_FALSE(window_.isLoaded());
+}
+
+TEST_F(VerticalDataWindowTest, NoToTheCloseQuestionKeepsTheWindowAndTheFileOpenEnded)
+{
+    route("A", "1", "B", "2", {{"A", "0", "10", "1", "1"}, {"B"}});
+    window_.cmdWrite_Click();
+    dialogs_->expectMessage(ui::Answer::No, "高低計算データ作成");
+    window_.cmdEnd_Click();
+    EXPECT_TRUE(window_.isLoaded());
+    EXPECT_NE(lines().back(), "    9,,,,,,** Data End **");
+    dialogs_->expectMessage(ui::Answer::Yes, "高低計算データ作成");
+    window_.cmdEnd_Click();
+    EXPECT_EQ(lines().back(), "    9,,,,,,** Data End **");
+}
+
+}  // namespace
+}  // namespace zv::controlforms

@@ -1,0 +1,72 @@
+#pragma once
+// The distance reduction of the reduced observations: every measured slope distance of
+// "T_Ho_Kek.sav" reduced to the ellipsoid (球面距離) and to the plane rectangular system
+// (平面距離), both stored in the direction's own record, with the book "T_Kyori.txt".
+// The two directions of a line are reduced each from its own record; the mean vertical
+// angle and the mean height of the line come from both.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "control/files/ReducedObservations.h"
+
+namespace zv::text {
+class TextWriter;
+}
+
+namespace zv::control::bas_T_Kyori {
+
+inline constexpr const char* kReportFile = "T_Kyori.txt";
+inline constexpr const char* kTitle = "距離補正計算";
+inline constexpr double kEarthRadius = 6370000.0;
+
+struct Reduced {
+    double ellipsoid = 0;  // S0, m, rounded to 3 decimals
+    double plane = 0;      // S, m, rounded to 3 decimals
+};
+
+// One slope distance D (m) with the mean vertical angle `alphaDegrees` of the line, the
+// mean height of the line Hm, the mean geoid height Ng and the mean scale factor m:
+// S0 = D cos α · R / (R + Hm + Ng), S = S0 · m; in a local system (areaNo 0) both are
+// D cos α. Raises Overflow or DivisionByZero instead of giving inf or NaN.
+Reduced ReduceDistance(double D, double alphaDegrees, double Hm, double Ng, double m, int areaNo);
+
+// The reduction of every record with a slope distance, in record order, each written
+// back at once, and the book (the caller deletes an old one first). Uses gs().AreaNo,
+// sets gs().PageNo to 1 and gs().AbortFlag to 0 at its start. A station without an
+// approximate height, or a direction whose reverse direction is missing, stops the run:
+// AbortFlag 1 and the text of the critical box titled kTitle are returned; what was
+// reduced and printed before stays. Throws RuntimeError (AbortFlag 1, the book closed)
+// for a missing "T_KititenM.sav", "T_KititenGeoid.sav" or "T_Ho_Kek.sav", a damaged
+// record file or more than 30000 records.
+std::optional<std::string> DistanceReduction(const std::filesystem::path& siteFolder);
+
+// The run every distance book shares: the book created with its empty first line, the
+// records read (with the first record of each direction and of each station at hand),
+// the mean scale factor and the mean geoid height read, then every record with a
+// slope distance of at least 0.000001, in record order, turned into its block of the
+// book and its two distances, written back at once; `perPage` blocks a page, a
+// form-feed line and the page head before the next. A direction whose box comes back
+// stops the run (AbortFlag 1, the box returned); what was reduced before stays.
+// RuntimeError as DistanceReduction (AbortFlag 1, the book closed).
+struct DirectionBlock {
+    std::vector<std::string> lines;
+    Reduced distances;
+};
+struct BookRun {
+    const char* reportFile = kReportFile;
+    int perPage = 10;
+    bool unitScale = false;          // the scale factor taken (and printed) as 1
+    bool missingRecordsEmpty = false;  // a missing record file reduces nothing instead of failing
+    std::function<void(text::TextWriter& out, double Ng, double m)> pageHead;
+    // The block of record `r`, or the box that stops the run.
+    std::function<std::variant<DirectionBlock, std::string>(const std::vector<ReducedObservation>& records, size_t r,
+                                                            const DirectionIndex& index, double Ng, double m)>
+        direction;
+};
+std::optional<std::string> RunBook(const std::filesystem::path& siteFolder, const BookRun& run);
+
+}  // namespace zv::control::bas_T_Kyori

@@ -1,0 +1,19 @@
+#pragma once
+// The first attempt at approximate coordinates: from the known stations whose circle is
+// oriented by a sight to another known point, coordinates are carried outwards station
+// by station (the horizontal angle turned from an oriented sight, the distance reduced
+// to the plane) until every station is placed or a pass places none.
+#include <filesystem>
+
+#include "control/observations/ApproximateCoordinates.h"
+
+namespace zv::control::bas_T_TrvAuto {
+
+// Sets gs().AbortFlag to the result's flag: 0 every station placed; 1 with its box for
+// a known point missing from the observations or a sight without a distance either
+// way; 99 when a pass placed nothing (the second attempt takes over). Reads the system
+// from the known-point data file. Throws RuntimeError for a missing or damaged file or
+// more than 30000 records.
+StepResult AutoCoordinates(const std::filesystem::path& siteFolder);
+
+}  // namespace zv::control::bas_T_TrvAuto
