@@ -53,8 +53,6 @@ void ClearStationMarks(StationObservations& st)
             st.DistR[ix(k)][ix(d)] = st.DistL[ix(k)][ix(d)] = 0;
 }
 
-int pressureUnitOf(std::string_view pressure) { return number(pressure) >= 850 ? 1 : 0; }
-
 // ---------------------------------------------------------------------------------
 // APA standard format: comma records whose first field is the tag. A station ends
 // only when the forward half of a set meets the tag of the next record, which is then

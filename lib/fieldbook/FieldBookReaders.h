@@ -42,7 +42,4 @@ void readGeodimeterRecords(std::string_view raw, StationObservations& st, const 
 // the distance slots 1 to 4 of directions 1 to 9 (direction 10 is left as it is).
 void ClearStationMarks(StationObservations& st);
 
-// Pressure unit by the pressure text: 1 (hPa) from 850 up, 0 (mmHg) below.
-int pressureUnitOf(std::string_view pressure);
-
 }  // namespace zv::fieldbook

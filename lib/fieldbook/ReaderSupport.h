@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calc/sub_Hr.h"
-#include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/StationObservations.h"
 #include "text/Cp932.h"

@@ -78,6 +78,8 @@ int requiredInteger(std::string_view text)
     throw RuntimeError::of(err::TypeMismatch);
 }
 
+int pressureUnitOf(std::string_view pressure) { return number(pressure) >= 850 ? 1 : 0; }
+
 void recordError() { throw RuntimeError::of(err::TypeMismatch); }
 
 void countError() { throw RuntimeError::of(err::Subscript); }

@@ -3,7 +3,6 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
-#include "text/TextChecks.h"
 
 #include <cerrno>
 #include <charconv>
@@ -507,5 +506,85 @@ T roundedInteger(double value)
 int16_t CInt(double value) { return roundedInteger<int16_t>(value); }
 
 int32_t CLng(double value) { return roundedInteger<int32_t>(value); }
+
+// ---------------------------------------------------------------------------------
+// Refused items and lines
+
+RuntimeError badLine(std::string_view fileName, std::size_t line, std::string_view why)
+{
+    const std::string where = fileName.empty() ? std::string() : std::string(fileName) + " の ";
+    return RuntimeError(err::TypeMismatch, where + std::to_string(line) + " 行目を読めません。" + std::string(why));
+}
+
+bool spellsNonFinite(std::string_view item)
+{
+    size_t i = 0;
+    while (i < item.size() && (item[i] == ' ' || item[i] == '\t'))
+        ++i;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-'))
+        ++i;
+    const auto startsWith = [&](std::string_view word) {
+        if (item.size() - i < word.size())
+            return false;
+        for (size_t k = 0; k < word.size(); ++k)
+            if ((item[i + k] | 0x20) != word[k])
+                return false;
+        return true;
+    };
+    if (startsWith("nan") || startsWith("inf"))
+        return true;
+    // Windows prints a non-finite value as a digit, a point and a word after "#"
+    // ("1.#QNAN", "-1.#IND", "1.#INF00"); Val stops at the "#" and reads 1.
+    while (i < item.size() && item[i] >= '0' && item[i] <= '9')
+        ++i;
+    return i + 1 < item.size() && item[i] == '.' && item[i + 1] == '#';
+}
+
+namespace {
+
+std::string spelledNonFinite(std::string_view item) { return "（数値が「" + trimmed(item) + "」です）"; }
+constexpr const char* kBeyondRange = "（数値が大きすぎます）";
+
+}  // namespace
+
+std::string notFiniteNumber(std::string_view item)
+{
+    if (spellsNonFinite(item))
+        return spelledNonFinite(item);
+    try {
+        Val(item);
+    } catch (const RuntimeError&) {
+        return kBeyondRange;
+    }
+    return {};
+}
+
+double numberItem(std::string_view item, std::string_view fileName, std::size_t line)
+{
+    // Read once: every number of every legacy file comes through here.
+    if (spellsNonFinite(item))
+        throw badLine(fileName, line, spelledNonFinite(item));
+    try {
+        return Val(item);
+    } catch (const RuntimeError&) {
+        throw badLine(fileName, line, kBeyondRange);
+    }
+}
+
+std::string notText(std::string_view utf8Line)
+{
+    for (const char c : utf8Line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\r')
+            return "（行の終わりが CR だけです）";
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            return "（文字でないデータがあります）";
+    }
+    if (utf8Line.find("\xEF\xBF\xBD") != std::string_view::npos)   // U+FFFD: bytes that are not CP932
+        return "（文字でないデータがあります）";
+    if (!fitsCp932(utf8Line))
+        return "（CP932 にない文字があります）";
+    return {};
+}
 
 }  // namespace zv::text

@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "text/RuntimeError.h"
+
 namespace zv::text {
 
 // All lines of a text file, decoded; throws RuntimeError FileNotFound when missing.
@@ -125,6 +127,32 @@ std::string asciiUpper(std::string_view text);
 // Integer conversions that round halves to even and raise Overflow out of range.
 int16_t CInt(double value);
 int32_t CLng(double value);
+
+// ---------------------------------------------------------------------------------
+// What the readers refuse: an item or a line they would otherwise take silently.
+
+// The error of a line a reader refuses: TypeMismatch (13), the description naming the
+// file, the line (from 1) and why.
+RuntimeError badLine(std::string_view fileName, std::size_t line, std::string_view why);
+
+// True for an item that spells infinity or "not a number" in any of the ways C libraries
+// and Windows print them ("NaN", "-Inf", " infinity", "1.#QNAN", "1.#INF", "-1.#IND", any
+// case, with a sign), which Val reads as 0 or 1.
+bool spellsNonFinite(std::string_view item);
+
+// Why an item is not a finite number as Val would read it: a non-finite spelling
+// (spellsNonFinite) or a value beyond the double range ("1e309"); empty when it is one.
+std::string notFiniteNumber(std::string_view item);
+
+// The number of an item of a legacy text file by the leading-number rule (Val), refused
+// with badLine naming the file and line when it is not a finite number.
+double numberItem(std::string_view item, std::string_view fileName, std::size_t line);
+
+// Why a line (UTF-8, without its line end) is not text: it holds a control character
+// other than a tab, bytes that are not CP932, or (from a UTF-8 file of another tool) a
+// character CP932 cannot hold, which would come back as "?" once written; empty when it
+// is text.
+std::string notText(std::string_view utf8Line);
 
 // Lines of a block written by an entry window: fields, the first a number right-
 // aligned in `width` columns.  (Helpers for writers that share this shape live with them.)

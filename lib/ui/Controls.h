@@ -4,6 +4,8 @@
 // it). Control arrays (`Option1[2]`) are ControlArray members whose widgets are named
 // "Option1[2]".
 #include "text/RuntimeError.h"
+#include "ui/EventHooks.h"
+#include "ui/QtString.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -32,8 +34,6 @@ namespace zv::ui {
 
 class Grid;
 class PictureBox;
-
-QString qs(std::string_view utf8);
 
 // A framed panel (the 3-D panel of the window designs) with an optional caption shown
 // centred behind the controls it holds.
@@ -138,23 +138,8 @@ bool keepsTitleAfterChoice(const QComboBox* combo);
 void selectAll(QLineEdit* box);
 void selectAll(QPlainTextEdit* box);
 
-// Event hooks for any control: the handler runs when the control gets or loses the
-// focus, or a character key is pressed in it. The key handler gets the character code
-// (13 for Enter, 8 for Backspace, 27 for Escape, otherwise the character's code) and
-// may set it to 0 to swallow the key.
-void onGotFocus(QWidget* control, std::function<void()> handler);
-void onLostFocus(QWidget* control, std::function<void()> handler);
-void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
-// Enter in `control` is swallowed and moves the focus to `next` (asked at each press,
-// for a target that depends on the window's state).
-void enterMovesTo(QWidget* control, std::function<QWidget*()> next);
-void enterMovesTo(QWidget* control, QWidget* next);
-
-// Gives `control` the keyboard focus and makes its window the active one (the frame's
-// active child window too, inside a multi-document frame), as a click on the control
-// would: a point picked in a plot that moves the focus to a box of another window must
-// leave the user typing into that box, not into the plot.
-void focusAndActivate(QWidget* control);
+// The focus and key handlers of every control (onGotFocus, onLostFocus, onKeyPress,
+// enterMovesTo) and focusAndActivate come with this header from ui/EventHooks.h.
 
 // The name of element `index` of a control array: "Option1[2]".
 std::string arrayName(std::string_view name, int index);

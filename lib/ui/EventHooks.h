@@ -1,9 +1,30 @@
 #pragma once
-// The focus and key handlers that onGotFocus/onLostFocus/onKeyPress attach to controls.
+// The focus and key handlers of controls, whether a focus change stays inside its form,
+// and moving the focus into a window as a click would.
+#include <functional>
+
 class QFocusEvent;
 class QWidget;
 
 namespace zv::ui {
+
+// Event hooks for any control: the handler runs when the control gets or loses the
+// focus, or a character key is pressed in it. The key handler gets the character code
+// (13 for Enter, 8 for Backspace, 27 for Escape, otherwise the character's code) and
+// may set it to 0 to swallow the key.
+void onGotFocus(QWidget* control, std::function<void()> handler);
+void onLostFocus(QWidget* control, std::function<void()> handler);
+void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
+// Enter in `control` is swallowed and moves the focus to `next` (asked at each press,
+// for a target that depends on the window's state).
+void enterMovesTo(QWidget* control, std::function<QWidget*()> next);
+void enterMovesTo(QWidget* control, QWidget* next);
+
+// Gives `control` the keyboard focus and makes its window the active one (the frame's
+// active child window too, inside a multi-document frame), as a click on the control
+// would: a point picked in a plot that moves the focus to a box of another window must
+// leave the user typing into that box, not into the plot.
+void focusAndActivate(QWidget* control);
 
 // Drops the handlers of every control inside `window`: a window being destroyed calls it
 // first, so that the focus changes of its controls' own destruction reach no handler of

@@ -1,8 +1,8 @@
 #include "ui/Grid.h"
 
 #include "text/Cp932.h"
-#include "ui/Controls.h"
 #include "ui/EventHooks.h"
+#include "ui/QtString.h"
 #include "ui/ShiftState.h"
 
 #include <QApplication>

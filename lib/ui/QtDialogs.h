@@ -1,8 +1,8 @@
 #pragma once
-// The Qt side of the dialog service, open to tests: how a box is built from icon and
-// buttons, how a pressed button becomes an answer, and how file filters are written
-// for the Qt file dialog.
-#include "ui/DialogService.h"
+// The Qt side of the dialog service, open to tests: the backend that shows the real
+// dialogs, how a box is built from icon and buttons, how a pressed button becomes an
+// answer, and how file filters are written for the Qt file dialog.
+#include "ui/DialogBackend.h"
 
 #include <QString>
 #include <memory>
@@ -13,6 +13,9 @@ class QPrintDialog;
 class QPrinter;
 
 namespace zv::ui {
+
+// The backend of real Qt dialogs: what the dialog service uses while no other is set.
+DialogBackend& qtDialogBackend();
 
 // A message box with the title, text (CR LF turned into line breaks), icon and buttons;
 // its first button is the default.

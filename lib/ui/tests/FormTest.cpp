@@ -1,6 +1,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/Grid.h"
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
 #include "ui/Twips.h"
@@ -403,6 +404,37 @@ TEST(FocusHandlers, RunWhenTheFocusMovesInsideTheWindowOnly) {
     EXPECT_EQ(f.lost, 1);
     f.form.txtName->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(f.got, 1);
+}
+
+// Two child windows of one frame share its top-level window, yet each is a form of its
+// own: going into the other child is no move inside the first one, coming back to another
+// control of the first one is.
+TEST(FocusHandlers, AMoveIntoAnotherChildWindowOfTheFrameLeavesTheFormAlone) {
+    MdiFrame frame;
+    frame.resize(800, 600);
+    frame.showFrame();
+    auto* first = new SampleForm;
+    auto* second = new SampleForm;
+    first->setDeleteOnUnload(true);
+    second->setDeleteOnUnload(true);
+    Grid* grid = makeGrid(first, "SS1", {120, 1500, 3000, 1200}, 2, 3);
+    frame.showChild(first);
+    frame.showChild(second);
+    QApplication::setActiveWindow(&frame);
+    EXPECT_TRUE(focusMovesWithinForm(grid, first->txtName));
+    EXPECT_FALSE(focusMovesWithinForm(grid, second->txtName));
+
+    int lost = 0;
+    grid->onLostFocus = [&] { ++lost; };
+    grid->SetFocus();
+    ASSERT_TRUE(grid->hasFocus());
+    focusAndActivate(second->txtName);
+    ASSERT_TRUE(second->txtName->hasFocus());
+    EXPECT_EQ(lost, 0);
+
+    focusAndActivate(first->txtName);
+    ASSERT_TRUE(first->txtName->hasFocus());
+    EXPECT_EQ(lost, 1);
 }
 
 TEST(ToolWindows, ProgressWindowShowsItsBarOnTop) {

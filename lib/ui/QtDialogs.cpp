@@ -1,0 +1,226 @@
+#include "ui/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSpacerItem>
+
+namespace zv::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Message texts are written with CR LF between lines; Qt wants bare LF.
+QString boxText(const std::string& s) {
+    QString t = q(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    return t;
+}
+
+// The standard buttons of each set, in the order of the set's name.
+std::vector<QMessageBox::StandardButton> standardButtons(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::OK: return {QMessageBox::Ok};
+    case Buttons::OKCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Buttons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+// The access key a translated caption without one gets, as in "中止(&A)": the
+// Japanese catalogue gives はい(&Y) and いいえ(&N) theirs, but not Abort, Retry and Ignore.
+QChar accessKey(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Abort: return QChar('A');
+    case QMessageBox::Retry: return QChar('R');
+    case QMessageBox::Ignore: return QChar('I');
+    case QMessageBox::Yes: return QChar('Y');
+    case QMessageBox::No: return QChar('N');
+    default: return QChar();
+    }
+}
+
+bool isAscii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() > 0x7f) return false;
+    return true;
+}
+
+QWidget* defaultParent(QWidget* parent) {
+    if (parent) return parent;
+    return QApplication::activeWindow();
+}
+
+class QtDialogBackend final : public DialogBackend {
+public:
+    Answer message(QWidget* parent, const std::string& title, const std::string& text, Icon icon,
+                   Buttons buttons) override {
+        auto box = buildMessageBox(defaultParent(parent), title, text, icon, buttons);
+        box->exec();
+        auto* clicked = box->clickedButton();
+        const auto std = clicked ? box->standardButton(clicked) : QMessageBox::NoButton;
+        return answerOf(std, buttons);
+    }
+
+    std::string openFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        const QString chosen = QFileDialog::getOpenFileName(defaultParent(parent), q(title), q(startFolder),
+                                                            fileDialogFilter(filters));
+        return chosen.toStdString();
+    }
+
+    std::string saveFile(QWidget* parent, const std::string& title, const std::string& startFolder,
+                         const std::vector<FileFilter>& filters) override {
+        const QString chosen = QFileDialog::getSaveFileName(defaultParent(parent), q(title), q(startFolder),
+                                                            fileDialogFilter(filters));
+        return chosen.toStdString();
+    }
+
+    std::string chooseFolder(QWidget* parent, const std::string& title, const std::string& startFolder) override {
+        QString chosen = QFileDialog::getExistingDirectory(defaultParent(parent), q(title), q(startFolder));
+        if (!chosen.isEmpty() && !chosen.endsWith('/')) chosen += '/';
+        return chosen.toStdString();
+    }
+
+    bool print(QWidget* parent, const std::string& title, QPrinter& printer, int pages) override {
+        const auto dialog = buildPrintDialog(defaultParent(parent), title, printer, pages);
+        return dialog->exec() == QDialog::Accepted;
+    }
+};
+
+}  // namespace
+
+DialogBackend& qtDialogBackend() {
+    static QtDialogBackend backend;
+    return backend;
+}
+
+std::unique_ptr<QPrintDialog> buildPrintDialog(QWidget* parent, const std::string& title, QPrinter& printer,
+                                               int pages) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(q(title));
+    // What is printed is a whole document: all of it or some of its pages, never a
+    // selection or "the current page".
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (pages > 0) dialog->setMinMax(1, pages);
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string& title, const std::string& text,
+                                             Icon icon, Buttons buttons) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(q(title));
+    box->setText(boxText(text));
+    box->setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    }
+    // The first button is the default one, and the box can be escaped only where a
+    // button means "leave it": Cancel, No for Yes/No, Abort, or the only OK.
+    QMessageBox::StandardButton first = QMessageBox::Ok, escape = QMessageBox::Ok;
+    QMessageBox::StandardButtons set;
+    switch (buttons) {
+    case Buttons::OK: set = QMessageBox::Ok; first = escape = QMessageBox::Ok; break;
+    case Buttons::OKCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel; first = QMessageBox::Ok; escape = QMessageBox::Cancel; break;
+    case Buttons::YesNo: set = QMessageBox::Yes | QMessageBox::No; first = QMessageBox::Yes; escape = QMessageBox::No; break;
+    case Buttons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        first = QMessageBox::Yes; escape = QMessageBox::Cancel; break;
+    case Buttons::AbortRetryIgnore:
+        set = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        first = QMessageBox::Abort; escape = QMessageBox::Abort; break;
+    case Buttons::RetryCancel:
+        set = QMessageBox::Retry | QMessageBox::Cancel; first = QMessageBox::Retry; escape = QMessageBox::Cancel; break;
+    }
+    box->setStandardButtons(set);
+    for (const auto standard : standardButtons(buttons)) {
+        QAbstractButton* button = box->button(standard);
+        const QChar key = accessKey(standard);
+        if (button && !key.isNull() && !button->text().contains('&') && !isAscii(button->text()))
+            button->setText(button->text() + QStringLiteral("(&") + key + QChar(')'));
+    }
+    box->setDefaultButton(first);
+    box->setEscapeButton(escape);
+    // A box sized for a short text would cut its title: the window manager elides what
+    // does not fit beside its icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidthNeeded(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+int titleWidthNeeded(const QString& title) {
+    // Title bars draw their text in a bold face of about the application's size; the
+    // window manager adds its icon, buttons and margins, about 120 pixels with the
+    // usual themes.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) * 6 / 5 + 120;
+}
+
+std::vector<std::string> buttonCaptions(Buttons buttons) {
+    const auto box = buildMessageBox(nullptr, {}, {}, Icon::None, buttons);
+    std::vector<std::string> captions;
+    for (const auto standard : standardButtons(buttons)) {
+        QString caption = box->button(standard)->text();
+        // "&&" shows one "&"; a single "&" marks the access key and is not shown.
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        caption.remove('&');
+        caption.replace(QChar(1), QChar('&'));
+        captions.push_back(caption.toStdString());
+    }
+    return captions;
+}
+
+Answer answerOf(int standardButton, Buttons buttons) {
+    switch (standardButton) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return safeAnswer(buttons);
+    }
+}
+
+QString fileDialogFilter(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (const auto& f : filters) {
+        QString description = q(f.description);
+        description.remove(trailingPatterns);
+        QStringList patterns;
+        for (QString p : q(f.pattern).split(';', Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            // "*.*" means every file, also one without an extension.
+            if (p == QStringLiteral("*.*")) p = QStringLiteral("*");
+            if (!p.isEmpty()) patterns << p;
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        if (description.isEmpty()) description = patterns.join(' ');
+        parts << description + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+}  // namespace zv::ui
