@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "controlforms/RigorousAdjustmentRun.h"
-#include "controlforms/frmT_Seika.h"
+#include "control/forms/RigorousAdjustmentRun.h"
+#include "control/forms/frmT_Seika.h"
 #include "ui/FixedChild.h"
 
 namespace zv::cpsuite {

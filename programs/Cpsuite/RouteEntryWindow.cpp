@@ -11,7 +11,7 @@
 
 #include "control/files/StepFlags.h"
 #include "control/observations/bas_T_KansokuTen.h"
-#include "controlforms/RoutePicks.h"
+#include "control/forms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
 #include "frmT_ErrMsg.h"

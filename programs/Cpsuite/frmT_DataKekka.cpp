@@ -5,7 +5,7 @@
 
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/adjust/bas_T_KaniKibo.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "ui/FixedChild.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"

@@ -4,7 +4,7 @@
 
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -13,7 +13,7 @@
 #include "control/files/KnownPointData.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/observations/bas_T_KansokuTen.h"
-#include "controlforms/RoutePicks.h"
+#include "control/forms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

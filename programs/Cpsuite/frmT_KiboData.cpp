@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "control/files/RecordBookFiles.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "ui/FixedChild.h"
 #include "frmT_Kibo.h"
 #include "site/Globals.h"

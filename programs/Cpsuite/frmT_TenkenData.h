@@ -4,7 +4,7 @@
 // the main observation has been reduced) and show it.
 #include <QPointer>
 
-#include "controlforms/frmT_Syubo.h"
+#include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
 

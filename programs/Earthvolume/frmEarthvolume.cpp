@@ -5,7 +5,7 @@
 
 #include "EarthvolumeData.h"
 #include "bas_EarthvolumeKeisan.h"
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "frmEarthvolumeData.h"

@@ -1,6 +1,6 @@
 #include "frmTS_JyuKekkaLis.h"
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "route/ProfileFiles.h"
 #include "route/bas_IndiprofileKeisan.h"
 #include "route/bas_JyudanWakuSeika.h"

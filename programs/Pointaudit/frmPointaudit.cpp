@@ -6,8 +6,8 @@
 
 #include "bas_KansokuNamaDataHyouzi.h"
 #include "control/files/ObservationData.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/frmT_Syubo.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/FieldBookMenus.h"
 #include "ui/FixedChild.h"
 #include "fieldbook/forms/frmHT_Data.h"

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "controlforms/RigorousResultTableRun.h"
-#include "controlforms/SimpleResultTableRun.h"
-#include "controlforms/frmKani_toTrv.h"
+#include "control/forms/RigorousResultTableRun.h"
+#include "control/forms/SimpleResultTableRun.h"
+#include "control/forms/frmKani_toTrv.h"
 #include "ui/FixedChild.h"
 #include "frmI_KekkaLis.h"
 #include "frmI_Koutei.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "plot/bas_Kakuti.h"
 #include "frmI_KouteiData.h"
 #include "site/Globals.h"

@@ -21,7 +21,7 @@
 #include "control/observations/bas_T_TrvAuto.h"
 #include "control/observations/bas_T_TrvAuto2.h"
 #include "control/observations/bas_T_TrvHenkan.h"
-#include "controlforms/ObservationMenus.h"
+#include "control/forms/ObservationMenus.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -6,9 +6,9 @@
 
 #include "control/books/bas_T_KansokuDataLis.h"
 #include "control/books/bas_T_KititenDataLis.h"
-#include "controlforms/ResultBooks.h"
-#include "controlforms/frmT_Seika.h"
-#include "controlforms/frmTrvNet_toDXF.h"
+#include "control/forms/ResultBooks.h"
+#include "control/forms/frmT_Seika.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "ui/FixedChild.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "site/Globals.h"

@@ -12,7 +12,7 @@
 #include "TraverseRouteFile.h"
 #include "control/files/StepFlags.h"
 #include "control/observations/bas_T_KansokuTen.h"
-#include "controlforms/RoutePicks.h"
+#include "control/forms/RoutePicks.h"
 #include "plot/bas_Kakuti.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
 #include "river/forms/frmRD_SeidoSakusei.h"

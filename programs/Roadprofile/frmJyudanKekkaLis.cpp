@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "route/ProfileFiles.h"
 #include "route/bas_JyudanWakuSeika.h"
 #include "route/bas_RoadprofileKeisan.h"

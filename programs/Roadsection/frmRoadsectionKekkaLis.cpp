@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controlforms/ResultBooks.h"
+#include "control/forms/ResultBooks.h"
 #include "ui/FixedChild.h"
 #include "frmRoadsectionSeika.h"
 #include "route/RoadsectionResults.h"

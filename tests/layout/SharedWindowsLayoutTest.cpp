@@ -7,7 +7,6 @@
 #include "dxf/forms/frmRD_WakuSyousai.h"
 #include "route/forms/frmAxialineData.h"
 #include "geodesy/forms/frmCrustdrift_Data.h"
-#include "control/forms/frmFreewalk_Data.h"
 #include "plot/frmG_Area.h"
 #include "plot/frmG_Kyori.h"
 #include "plot/frmGR_Kakuti.h"
@@ -136,7 +135,6 @@ const std::vector<WindowEntry>& sharedWindows()
         {"frmLatlonplane_Data", entryWindow<frmLatlonplane_Data>},
         {"frmZoneswitch_Data", entryWindow<frmZoneswitch_Data>},
         {"frmAxialineData", modalEntryWindow<frmAxialineData>},
-        {"frmFreewalk_Data", entryWindow<frmFreewalk_Data>},
         {"frmKyoukaiTenkanData", [](WindowHost& host) -> QWidget* { return host.show(new frmKyoukaiTenkanData()); }},
         {"frmGeoid_Data", entryWindow<frmGeoid_Data>},
         {"frmCrustdrift_Data", entryWindow<frmCrustdrift_Data>},

@@ -1,4 +1,4 @@
-#include "controlforms/SimpleAdjustmentRun.h"
+#include "control/forms/SimpleAdjustmentRun.h"
 
 #include "control/adjust/bas_Kani_H.h"
 #include "site/bas_ProgramKanrisya.h"

@@ -1,12 +1,12 @@
-#include "controlforms/frmGenmituSeika.h"
+#include "control/forms/frmGenmituSeika.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "control/files/StDataFile.h"
 #include "control/books/bas_XYmou_Seika_34.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/RigorousResultTableRun.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/RigorousResultTableRun.h"
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"

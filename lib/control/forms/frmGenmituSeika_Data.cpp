@@ -1,4 +1,4 @@
-#include "controlforms/frmGenmituSeika_Data.h"
+#include "control/forms/frmGenmituSeika_Data.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,7 @@
 
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/StDataFile.h"
-#include "controlforms/RoutePicks.h"
+#include "control/forms/RoutePicks.h"
 #include "plot/PlotPicking.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"

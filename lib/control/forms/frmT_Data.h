@@ -5,8 +5,8 @@
 // marks its panel and closes the windows an earlier step opened.
 #include <QPointer>
 
-#include "controlforms/frmT_KansokuData.h"
-#include "controlforms/frmT_Syubo.h"
+#include "control/forms/frmT_KansokuData.h"
+#include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "ui/Form.h"
 

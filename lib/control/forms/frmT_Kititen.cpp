@@ -1,13 +1,13 @@
-#include "controlforms/frmT_Kititen.h"
+#include "control/forms/frmT_Kititen.h"
 
 #include <QPushButton>
 
 #include "control/files/KnownPointFiles.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/bas_T_KititenKeisan.h"
-#include "controlforms/frmT_KititenData.h"
-#include "controlforms/frmT_KititenDataFile.h"
-#include "controlforms/frmT_KititenKeisan.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/bas_T_KititenKeisan.h"
+#include "control/forms/frmT_KititenData.h"
+#include "control/forms/frmT_KititenDataFile.h"
+#include "control/forms/frmT_KititenKeisan.h"
 #include "ui/FixedChild.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"

@@ -1,11 +1,11 @@
-#include "controlforms/frmT_KititenData.h"
+#include "control/forms/frmT_KititenData.h"
 
 #include <QPushButton>
 
 #include "control/files/KnownPointFiles.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/bas_T_KititenKeisan.h"
-#include "controlforms/frmT_KititenDataIn.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/bas_T_KititenKeisan.h"
+#include "control/forms/frmT_KititenDataIn.h"
 #include "ui/FixedChild.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"

@@ -1,13 +1,13 @@
-#include "controlforms/frmT_KititenKeisan.h"
+#include "control/forms/frmT_KititenKeisan.h"
 
 #include <QPushButton>
 
 #include "control/files/KnownPointFiles.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/bas_T_KititenKeisan.h"
-#include "controlforms/frmT_KititenGeoid.h"
-#include "controlforms/frmT_KititenM.h"
-#include "controlforms/frmT_KititenST.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/bas_T_KititenKeisan.h"
+#include "control/forms/frmT_KititenGeoid.h"
+#include "control/forms/frmT_KititenM.h"
+#include "control/forms/frmT_KititenST.h"
 #include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

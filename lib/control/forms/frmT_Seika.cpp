@@ -1,4 +1,4 @@
-#include "controlforms/frmT_Seika.h"
+#include "control/forms/frmT_Seika.h"
 
 #include <initializer_list>
 
@@ -10,13 +10,13 @@
 #include "control/books/bas_Kani_Seika_Keisen.h"
 #include "control/files/bas_T_SeikaComment.h"
 #include "control/books/bas_XYmou_Seika_34.h"
-#include "controlforms/ObservationMenus.h"
-#include "controlforms/RigorousResultTableRun.h"
-#include "controlforms/SimpleResultTableRun.h"
-#include "controlforms/frmGenmituSeika.h"
-#include "controlforms/frmT_SeikaComment.h"
-#include "controlforms/frmTrv_SeikaSuuti.h"
-#include "controlforms/frmTrv_ZokuseiData.h"
+#include "control/forms/ObservationMenus.h"
+#include "control/forms/RigorousResultTableRun.h"
+#include "control/forms/SimpleResultTableRun.h"
+#include "control/forms/frmGenmituSeika.h"
+#include "control/forms/frmT_SeikaComment.h"
+#include "control/forms/frmTrv_SeikaSuuti.h"
+#include "control/forms/frmTrv_ZokuseiData.h"
 #include "ui/FixedChild.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"

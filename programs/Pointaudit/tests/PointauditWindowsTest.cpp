@@ -18,7 +18,7 @@
 #include "bas_KansokuNamaDataHyouzi.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
-#include "controlforms/frmT_Syubo.h"
+#include "control/forms/frmT_Syubo.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"

@@ -16,7 +16,7 @@
 #include "control/files/ReducedObservations.h"
 #include "control/books/bas_T_KansokuDataLis.h"
 #include "control/books/bas_T_KititenDataLis.h"
-#include "controlforms/frmTrvNet_toDXF.h"
+#include "control/forms/frmTrvNet_toDXF.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmI_KekkaLis.h"
 #include "ui/testing/ScriptedDialogs.h"
