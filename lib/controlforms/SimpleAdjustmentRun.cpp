@@ -1,11 +1,11 @@
 #include "controlforms/SimpleAdjustmentRun.h"
 
 #include "control/bas_Kani_H.h"
-#include "forms/bas_ProgramKanrisya.h"
+#include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
-#include "site/frmProgressBar.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/forms/frmProgressBar.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

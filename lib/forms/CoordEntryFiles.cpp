@@ -1,7 +1,7 @@
 #include "forms/CoordEntryFiles.h"
 
 #include "calc/fun_Str_Format.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "text/LegacyText.h"
 
 namespace zv::forms::coord_entry {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -3,7 +3,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Hms.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 

@@ -9,7 +9,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "forms/AxialineDataBlock.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "section/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/FreewalkDataFile.h"
 #include "forms/frmT_TrvLis.h"
 #include "site/Globals.h"

@@ -12,7 +12,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "control/KnownPointFiles.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/TenkanDataFile.h"
 #include "forms/frmT_TrvLis.h"
 #include "section/bas_RD_RosenMei.h"

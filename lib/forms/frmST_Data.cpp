@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"

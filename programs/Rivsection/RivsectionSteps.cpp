@@ -19,7 +19,7 @@
 #include "section/bas_RivsectionPitch.h"
 #include "section/bas_RivsectionSeika.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"

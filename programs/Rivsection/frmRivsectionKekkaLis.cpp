@@ -12,7 +12,7 @@
 #include "section/KyorihyoFile.h"
 #include "section/RivsectionKekkaFile.h"
 #include "site/Globals.h"
-#include "site/bas_AcrobatFile_Open.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -12,7 +12,7 @@
 #include "section/ProfileFiles.h"
 #include "section/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

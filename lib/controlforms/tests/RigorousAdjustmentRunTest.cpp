@@ -11,7 +11,7 @@
 #include "control/bas_XYmou_Keisan.h"
 #include "controlforms/RigorousAdjustmentRun.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -11,7 +11,7 @@
 #include "control/RigorousResultFiles.h"
 #include "control/RouteResultFiles.h"
 #include "control/SimpleNetworkFiles.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "control/AdjustmentKindFile.h"
 #include "control/KnownPointData.h"
 #include "control/KnownPointFiles.h"

@@ -28,7 +28,7 @@
 #include "fieldbook/RadialobsResults.h"
 #include "plot_site_fixture.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "forms/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"

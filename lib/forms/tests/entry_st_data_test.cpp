@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/frmST_Data.h"
 #include "forms/frmT_TrvLis.h"
 #include "entry_window_fixture.h"

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/frmFreewalk_Data.h"
 #include "forms/frmT_TrvLis.h"
 #include "plot_site_fixture.h"

@@ -12,7 +12,7 @@
 #include "control/KnownPointFiles.h"
 #include "TempFolder.h"
 #include "forms/FieldBookRaw.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/CorrectionRun.h"
 #include "forms/MeshParameterFile.h"
 #include "forms/sub_Geoid.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "forms/TenkanDataFile.h"
 #include "plot_site_fixture.h"
 #include "text/Cp932.h"

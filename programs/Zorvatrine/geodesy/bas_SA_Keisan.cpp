@@ -7,7 +7,7 @@
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hoikaku.h"
 #include "calc/sub_Hr.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "bas_Touei_Keisan.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"

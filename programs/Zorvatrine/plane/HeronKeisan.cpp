@@ -6,7 +6,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "geodesy/GeodesyData.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "HeronKeisan.h"
-#include "forms/EntryData.h"
+#include "site/EntryData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"
