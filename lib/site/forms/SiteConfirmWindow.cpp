@@ -6,7 +6,7 @@
 
 namespace zv::site {
 
-SiteConfirmWindow::SiteConfirmWindow(frmGenbaKanri* manager, const char* objectName, const char* caption,
+SiteConfirmWindow::SiteConfirmWindow(SiteManagerView* manager, const char* objectName, const char* caption,
                                      QWidget* parent)
     : ui::Form(parent), manager_(manager)
 {

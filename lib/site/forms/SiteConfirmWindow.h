@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace zv::site {
 
-class frmGenbaKanri;
+class SiteManagerView;
 
 class SiteConfirmWindow : public ui::Form {
     Q_OBJECT
@@ -24,11 +24,11 @@ public:
 protected:
     // A fixed dialog named `objectName` with `caption`; `manager` (may be null) is told
     // when the sites change.
-    SiteConfirmWindow(frmGenbaKanri* manager, const char* objectName, const char* caption, QWidget* parent);
+    SiteConfirmWindow(SiteManagerView* manager, const char* objectName, const char* caption, QWidget* parent);
     // "はい" and "いいえ" at their places, connected to their handlers.
     void makeButtons(const ui::Twips& yesAt, const ui::Twips& noAt);
 
-    frmGenbaKanri* manager_;
+    SiteManagerView* manager_;
 };
 
 }  // namespace zv::site

@@ -9,14 +9,14 @@
 #include "site/Globals.h"
 #include "site/forms/SiteEditing.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/SiteManagerView.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/WaitCursor.h"
 
 namespace zv::site {
 
-frmGenbaHukusya::frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent)
+frmGenbaHukusya::frmGenbaHukusya(SiteManagerView* manager, QWidget* parent)
     : SiteConfirmWindow(manager, "frmGenbaHukusya", "現場複写", parent)
 {
     ui::makeLabel(this, "Label1", "元現場名", {240, 120, 2400, 255})->setAlignment(Qt::AlignCenter);

@@ -9,7 +9,7 @@ namespace zv::site {
 class frmGenbaHukusya : public SiteConfirmWindow {
     Q_OBJECT
 public:
-    explicit frmGenbaHukusya(frmGenbaKanri* manager, QWidget* parent = nullptr);
+    explicit frmGenbaHukusya(SiteManagerView* manager, QWidget* parent = nullptr);
 
     QLineEdit* txtSinGenba;
 

@@ -8,6 +8,7 @@
 #include "site/forms/SiteEditing.h"
 #include "site/SiteList.h"
 #include "site/bas_GenbaGlobal.h"
+#include "site/forms/SiteManagerView.h"
 #include "ui/Form.h"
 
 class QComboBox;
@@ -21,7 +22,7 @@ class MdiFrame;
 
 namespace zv::site {
 
-class frmGenbaKanri : public ui::Form {
+class frmGenbaKanri : public ui::Form, public SiteManagerView {
     Q_OBJECT
 public:
     // `frame` is the main frame whose caption names the chosen site (may be null).
@@ -43,18 +44,18 @@ public:
     QPushButton* cmdOk;
     QPushButton* cmdCan;
 
-    ui::MdiFrame* frame() const { return frame_; }
+    ui::MdiFrame* frame() const override { return frame_; }
     const SiteList& siteList() const { return list_; }
     // The site being created or changed, shared with the settings and details windows.
     SiteEdit& siteEdit() { return edit_; }
 
     // Scans the site root and rebuilds the list and the current view; empties GenbaName.
     // A failed scan shows its explanation in List2 alone.
-    void GenbaDir();
+    void GenbaDir() override;
     void ClearSiteLists();
     void ShowSiteList();
     // Clears the lists and shows the current view again (after a scan that succeeded).
-    void RefreshView();
+    void RefreshView() override;
     // GenbaName := the folder behind the line at `siteIndex` of the scanned list, whole
     // (the line shows it cut to 16 columns); a folder that cannot be chosen empties it.
     void PickSiteName(int siteIndex);

@@ -5,13 +5,13 @@
 
 #include "site/Globals.h"
 #include "site/forms/SiteEditing.h"
-#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/SiteManagerView.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
 namespace zv::site {
 
-frmGenbaSakuzyo::frmGenbaSakuzyo(frmGenbaKanri* manager, QWidget* parent)
+frmGenbaSakuzyo::frmGenbaSakuzyo(SiteManagerView* manager, QWidget* parent)
     : SiteConfirmWindow(manager, "frmGenbaSakuzyo", "現場削除", parent)
 {
     lblGenba = ui::makeLabel(this, "lblGenba", "", {240, 120, 3240, 300});

@@ -7,7 +7,7 @@ namespace zv::site {
 class frmGenbaSakuzyo : public SiteConfirmWindow {
     Q_OBJECT
 public:
-    explicit frmGenbaSakuzyo(frmGenbaKanri* manager, QWidget* parent = nullptr);
+    explicit frmGenbaSakuzyo(SiteManagerView* manager, QWidget* parent = nullptr);
 
     void cmdYes_Click() override;
 

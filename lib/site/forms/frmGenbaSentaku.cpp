@@ -5,13 +5,13 @@
 
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/SiteManagerView.h"
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 
 namespace zv::site {
 
-frmGenbaSentaku::frmGenbaSentaku(frmGenbaKanri* manager, QWidget* parent) : ui::Form(parent), manager_(manager)
+frmGenbaSentaku::frmGenbaSentaku(SiteManagerView* manager, QWidget* parent) : ui::Form(parent), manager_(manager)
 {
     setObjectName("frmGenbaSentaku");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

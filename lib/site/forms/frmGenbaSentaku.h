@@ -7,12 +7,12 @@ class QPushButton;
 
 namespace zv::site {
 
-class frmGenbaKanri;
+class SiteManagerView;
 
 class frmGenbaSentaku : public ui::Form {
     Q_OBJECT
 public:
-    explicit frmGenbaSentaku(frmGenbaKanri* manager, QWidget* parent = nullptr);
+    explicit frmGenbaSentaku(SiteManagerView* manager, QWidget* parent = nullptr);
 
     QLabel* lblSentaku;
     QLabel* Label1;
@@ -30,7 +30,7 @@ protected:
     void Form_Load() override;
 
 private:
-    frmGenbaKanri* manager_;
+    SiteManagerView* manager_;
     bool confirmed_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "site/forms/SiteEditing.h"
 #include "site/forms/SiteFormText.h"
 #include "site/TrvFile.h"
-#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/SiteManagerView.h"
 #include "site/forms/frmGenbaSyousai.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
@@ -42,7 +42,7 @@ std::string inputErrorText()
 
 }  // namespace
 
-frmGenbaSettei::frmGenbaSettei(frmGenbaKanri* manager, SiteEdit& edit, QWidget* parent)
+frmGenbaSettei::frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget* parent)
     : ui::Form(parent), manager_(manager), edit_(edit)
 {
     setObjectName("frmGenbaSettei");

@@ -12,13 +12,13 @@ class QPushButton;
 
 namespace zv::site {
 
-class frmGenbaKanri;
+class SiteManagerView;
 struct SiteEdit;
 
 class frmGenbaSettei : public ui::Form {
     Q_OBJECT
 public:
-    frmGenbaSettei(frmGenbaKanri* manager, SiteEdit& edit, QWidget* parent = nullptr);
+    frmGenbaSettei(SiteManagerView* manager, SiteEdit& edit, QWidget* parent = nullptr);
 
     QLineEdit* txtGenbamei;
     QLineEdit* txtBikou;
@@ -46,7 +46,7 @@ private:
     void colourCapacity(bool overflow);
     void showCapacityOverflow();
 
-    frmGenbaKanri* manager_;
+    SiteManagerView* manager_;
     SiteEdit& edit_;
     bool checkingCapacity_ = false;
 };
