@@ -8,7 +8,7 @@
 #include <string>
 
 #include "site/DrawingSettings.h"
-#include "site/TrvFile.h"
+#include "site/TrvRecord.h"
 
 namespace zv::site {
 

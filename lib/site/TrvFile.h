@@ -16,26 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "site/TrvRecord.h"
+
 namespace zv::site {
 
 constexpr const char* TrvFileName = "Trvxyz.sav";
 constexpr int TrvRecordLength = 45;
 constexpr int TrvNameBytes = 15;
-constexpr int16_t TrvEmptyCode = 99;
 constexpr int32_t TrvmaxLimit = 99999;     // largest capacity a site may have
 // Error number of a record number outside the usable range (nothing is read or written).
 constexpr int BadRecordNumber = 63;
-
-struct TrvRecord {
-    int32_t No = 0;
-    std::string Name;          // UTF-8; stored as 15 CP932 bytes, cut without splitting a character
-    double X = 0.0;
-    double Y = 0.0;
-    double H = 0.0;
-    int16_t Code = TrvEmptyCode;
-
-    bool empty() const { return Code == TrvEmptyCode; }
-};
 
 // The empty record of slot `no`: blank name, zero coordinates, code 99, No = no.
 TrvRecord emptyTrvRecord(int32_t no);

@@ -2,7 +2,7 @@
 
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
-#include "site/bas_GenbaKanri.h"
+#include "site/CommonBoxes.h"
 #include "ui/Launcher.h"
 
 namespace zv::site {

@@ -1,9 +1,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/ViewerOpen.h"
 
-#include <exception>
 #include <filesystem>
-#include <new>
 
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -19,9 +17,6 @@
 namespace zv::site::bas_GenbaKanri {
 
 namespace {
-
-constexpr int OutOfMemory = 7;
-constexpr int InternalError = 51;
 
 void showStandAloneRefusal()
 {
@@ -78,41 +73,6 @@ void CheckDataFile(const std::string& fileName, const std::string& title)
     gs().AbortFlag = 1;
 }
 
-std::string errorText(const RuntimeError& error)
-{
-    const int n = error.number();
-    return "ｴﾗｰ番号 " + std::string(n >= 0 ? " " : "") + std::to_string(n) + "  ｴﾗｰが発生しました。\n\n" +
-           error.description();
-}
-
-void ShowError(const RuntimeError& error)
-{
-    if (error.number() == 0)
-        return;
-    ui::MsgBox(errorText(error), ui::Icon::Critical, ui::Buttons::OK, "ｴﾗｰ");
-    gs().AbortFlag = 1;
-}
-
-void ShowError()
-{
-    const std::exception_ptr pending = std::current_exception();
-    if (!pending)
-        return;
-    try {
-        std::rethrow_exception(pending);
-    } catch (const RuntimeError& e) {
-        ShowError(e);
-    } catch (const std::bad_alloc&) {
-        ShowError(RuntimeError(OutOfMemory, "メモリが不足しています。"));
-    } catch (const std::filesystem::filesystem_error& e) {
-        ShowError(RuntimeError(err::PathFileAccess, e.what()));
-    } catch (const std::exception& e) {
-        ShowError(RuntimeError(InternalError, e.what()));
-    } catch (...) {
-        ShowError(RuntimeError(InternalError, "内部エラーが発生しました。"));
-    }
-}
-
 void ShowPrintHints()
 {
     ui::MsgBox("精度管理表「出力」上の注意\n\n"
@@ -132,13 +92,6 @@ void RemoveSiteFile(const std::string& fileName)
         }
     } catch (const RuntimeError&) {
     }
-}
-
-void ShowViewerMissing()
-{
-    ui::MsgBox("表示・出力ソフトが指定されていません。\n\nZorvatrine 「結果表示」「表示・出力ソフトの変更」で\n"
-               "表示・出力ソフトを指定してください。",
-               ui::Icon::Critical, ui::Buttons::OK, "表示エラー");
 }
 
 }  // namespace zv::site::bas_GenbaKanri

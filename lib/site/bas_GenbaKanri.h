@@ -1,11 +1,11 @@
 #pragma once
 // The current site and the common messages: the hand-over of the chosen site through
 // "ZorvGenba.sav" in the program folder, the test that a job's data file exists, the
-// common error box, the printing hints of accuracy-control tables, and opening a site
+// common error box (site/CommonBoxes.h), the printing hints of accuracy-control tables, and opening a site
 // file in the report viewer.
 #include <string>
 
-#include "text/RuntimeError.h"
+#include "site/CommonBoxes.h"
 
 namespace zv::site::bas_GenbaKanri {
 
@@ -29,15 +29,6 @@ void ReadCurrentSite();
 // titled `title` and AbortFlag := 1.
 void CheckDataFile(const std::string& fileName, const std::string& title);
 
-// The common error box titled "ｴﾗｰ": "ｴﾗｰ番号  53  ｴﾗｰが発生しました。", an empty line and the
-// description; sets AbortFlag to 1. An error number 0 means no error: nothing is shown.
-void ShowError(const zv::RuntimeError& error);
-// Inside a catch block: the common error box for the exception being handled (other
-// exceptions than RuntimeError get a number of their kind). Outside one: nothing.
-void ShowError();
-// The text of the common error box.
-std::string errorText(const zv::RuntimeError& error);
-
 // The notes shown before an accuracy-control table is opened ("精度管理表").
 void ShowPrintHints();
 
@@ -45,9 +36,6 @@ void ShowPrintHints();
 // detached, without waiting. No viewer chosen: ShowViewerMissing. A viewer that cannot
 // be started: the common error box, then AbortFlag back to 0 so the caller goes on.
 void OpenInViewer(const std::string& fileName);
-
-// "表示エラー": no viewer is chosen. Leaves AbortFlag alone.
-void ShowViewerMissing();
 
 // Deletes the site file GenbaFolder & fileName, read-only or not. A missing file, or one
 // that will not go, is left as it is (its read-only mark too) without a message.

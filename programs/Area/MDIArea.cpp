@@ -13,9 +13,9 @@
 #include "frmArea計算.h"
 #include "frmAreaKeisan.h"
 #include "frmAreaKeisan2.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 
 namespace zv::area {
 

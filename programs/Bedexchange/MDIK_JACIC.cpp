@@ -1,7 +1,7 @@
 #include "MDIK_JACIC.h"
 
 #include "frmK_JACIC.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::bedexchange {
 

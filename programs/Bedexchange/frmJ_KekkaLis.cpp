@@ -8,7 +8,7 @@
 #include "river/KyorihyoFile.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
-#include "site/bas_ExcelFile_Open.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

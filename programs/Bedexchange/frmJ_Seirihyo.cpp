@@ -16,7 +16,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"
-#include "site/bas_ExcelFile_Open.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -11,7 +11,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "frmCpsuite.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -8,7 +8,7 @@
 #include "control/forms/frmGenmituKeisan.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "frmT_GenmituData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QPushButton;

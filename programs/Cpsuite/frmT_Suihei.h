@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "frmT_SuiheiData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QPushButton;

@@ -2,7 +2,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmDamsediment.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::damsediment {
 

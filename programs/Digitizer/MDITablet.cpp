@@ -9,7 +9,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "frmTabletComm.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 

@@ -13,7 +13,7 @@
 #include "HeightnetState.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/DialogService.h"
 
 namespace zv::heightnet {

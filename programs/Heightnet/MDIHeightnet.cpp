@@ -2,7 +2,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmHeightnet.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::heightnet {
 

@@ -11,7 +11,7 @@
 #include "ui/FixedChild.h"
 #include "site/Globals.h"
 #include "site/SheetTemplate.h"
-#include "site/bas_ExcelFile_Open.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "ui/Colors.h"

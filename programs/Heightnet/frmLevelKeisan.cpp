@@ -18,7 +18,7 @@
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "frmLevelTenkenData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QPushButton;

@@ -11,7 +11,7 @@
 #include "frmIndiheightKekkaLis.h"
 #include "frmIndiheightKititen.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

@@ -10,7 +10,7 @@
 #include "frmInstheightKeisan.h"
 #include "frmInstheightKeisan2.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Controls.h"
 
 namespace zv::instheight {

@@ -13,7 +13,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "frmLinefitterData.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 #include "text/Files.h"

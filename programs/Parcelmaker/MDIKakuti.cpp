@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 #include "parcel/forms/frmParcelmaker.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
 namespace zv::parcelmaker {

@@ -7,7 +7,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmPointaudit.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
 namespace zv::pointaudit {

@@ -7,7 +7,7 @@
 
 #include "frmPointdrafter.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 

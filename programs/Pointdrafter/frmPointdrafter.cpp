@@ -21,7 +21,7 @@
 #include "forms/bas_TrvAllList.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_AutoCADFile_Open.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -12,7 +12,7 @@
 #include "frmTrvReName.h"
 #include "frmTrv_In.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 

@@ -12,7 +12,7 @@
 #include "control/adjust/sub_Geoid.h"
 #include "frmPolywalk.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 #include "text/RuntimeError.h"
 

@@ -10,7 +10,7 @@
 #include "control/adjust/sub_Geoid.h"
 #include "frmQuicknet.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 #include "text/RuntimeError.h"
 

@@ -9,7 +9,7 @@
 #include "control/adjust/sub_Geoid.h"
 #include "frmRigornet.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
 namespace zv::rigornet {

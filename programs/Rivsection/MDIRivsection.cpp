@@ -3,7 +3,7 @@
 #include "RivsectionSteps.h"
 #include "ui/FixedChild.h"
 #include "frmRivsection.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::rivsection {
 

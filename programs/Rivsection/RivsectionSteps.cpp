@@ -19,7 +19,7 @@
 #include "river/bas_RivsectionPitch.h"
 #include "river/bas_RivsectionSeika.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
 #include "ui/MdiFrame.h"

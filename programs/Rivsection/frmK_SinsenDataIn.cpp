@@ -15,7 +15,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
-#include "site/SiteEditing.h"
+#include "site/forms/SiteEditing.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -12,7 +12,7 @@
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
-#include "site/bas_AcrobatFile_Open.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

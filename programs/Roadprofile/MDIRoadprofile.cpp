@@ -4,7 +4,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmRoadprofile.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::roadprofile {
 

@@ -12,7 +12,7 @@
 #include "route/ProfileFiles.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

@@ -13,7 +13,7 @@
 #include "route/bas_RoadsectionKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/sub_FileNot_Kill.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -10,7 +10,7 @@
 #include "route/RoadsectionResults.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "route/bas_RoadsectionKeisan.h"
-#include "site/bas_AcrobatFile_Open.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

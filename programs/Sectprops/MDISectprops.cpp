@@ -2,7 +2,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmSectprops.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 
 namespace zv::sectprops {
 

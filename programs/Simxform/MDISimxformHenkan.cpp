@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 #include "frmSimxformHenkan.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_RunEXE.h"
 

@@ -5,7 +5,7 @@
 
 #include "ui/FixedChild.h"
 #include "frmSpotpicker.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
 namespace zv::spotpicker {

@@ -15,7 +15,7 @@
 #include "frmRD_Pran.h"
 #include "site/Globals.h"
 #include "site/bas_RunEXE.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"

@@ -4,7 +4,7 @@
 #include "frmStakecoords.h"
 #include "route/AxialineResults.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "text/Files.h"
 #include "ui/DialogService.h"
 

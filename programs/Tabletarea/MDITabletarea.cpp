@@ -1,7 +1,7 @@
 #include "MDITabletarea.h"
 
 #include "frmTabletarea.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 
 namespace tabletarea {

@@ -8,7 +8,7 @@
 #include "ui/FixedChild.h"
 #include "frmContour.h"
 #include "contour/forms/frmKessenDataIn.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_RunEXE.h"
 
 namespace zv::verazov {

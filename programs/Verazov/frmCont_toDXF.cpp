@@ -21,7 +21,7 @@
 #include "dxf/forms/DxfBarProgress.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
-#include "site/bas_AutoCADFile_Open.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Mesh_Sakusei.h"
 #include "text/Files.h"

@@ -43,12 +43,12 @@
 #include "route/frmRD_Tyukan.h"
 #include "route/frmRD_YousoData.h"
 #include "route/frmRoadprofilePlan.h"
-#include "site/frmGenbaKanri.h"
-#include "site/frmGeoidPath.h"
-#include "site/frmHaikeisyoku.h"
-#include "site/frmS_GenbaFolder.h"
-#include "site/frmS_Kanrisya.h"
-#include "site/frmS_Wareki.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmGeoidPath.h"
+#include "site/forms/frmHaikeisyoku.h"
+#include "site/forms/frmS_GenbaFolder.h"
+#include "site/forms/frmS_Kanrisya.h"
+#include "site/forms/frmS_Wareki.h"
 
 void registerMainWindows(frmZorvatrine& frame)
 {

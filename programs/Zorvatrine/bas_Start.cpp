@@ -5,7 +5,7 @@
 #include "frmStart.h"
 #include "frmZorvatrine.h"
 #include "site/Globals.h"
-#include "site/bas_SyokiSettei.h"
+#include "site/forms/bas_SyokiSettei.h"
 
 namespace bas_Start {
 

@@ -27,7 +27,7 @@
 #include "fieldbook/RadialobsResults.h"
 #include "PlotSiteFixture.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"

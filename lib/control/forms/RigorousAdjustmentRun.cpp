@@ -14,7 +14,7 @@
 #include "control/adjust/sub_Geoid.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmProgressBar.h"
+#include "site/forms/frmProgressBar.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 

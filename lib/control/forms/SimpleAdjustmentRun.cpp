@@ -4,8 +4,8 @@
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
-#include "site/frmProgressBar.h"
+#include "site/forms/frmKaniGosa.h"
+#include "site/forms/frmProgressBar.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 

@@ -24,7 +24,7 @@
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
-#include "site/bas_AutoCADFile_Open.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -9,7 +9,7 @@
 #include "dxf/forms/DxfBarProgress.h"
 #include "dxf/forms/frmRD_WakuSyousai.h"
 #include "site/Globals.h"
-#include "site/bas_AutoCADFile_Open.h"
+#include "site/forms/bas_AutoCADFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

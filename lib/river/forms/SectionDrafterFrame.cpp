@@ -10,7 +10,7 @@
 #include "river/forms/SectionGraphics.h"
 #include "river/forms/frmGR_Oudan.h"
 #include "site/Globals.h"
-#include "site/ProgramFrameStart.h"
+#include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -11,7 +11,7 @@
 #include "route/bas_RoadprofileKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"

@@ -10,7 +10,7 @@
 #include "river/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

@@ -26,7 +26,7 @@
 #include "frmAreaKeisan2.h"
 #include "parcel/AreaRecords.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 

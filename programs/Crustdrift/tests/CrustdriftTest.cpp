@@ -21,7 +21,7 @@
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"

@@ -22,7 +22,7 @@
 #include "frmEarthvolumeKeisan.h"
 #include "route/AxialineResults.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"

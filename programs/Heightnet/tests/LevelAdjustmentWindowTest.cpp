@@ -14,7 +14,7 @@
 #include "frmHeightnet.h"
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::heightnet::testing {

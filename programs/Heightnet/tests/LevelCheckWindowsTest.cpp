@@ -24,7 +24,7 @@
 #include "frmLevelTenken.h"
 #include "frmLevelTenkenData.h"
 #include "frmLevel_ZokuseiData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
 

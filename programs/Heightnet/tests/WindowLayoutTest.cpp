@@ -13,7 +13,7 @@
 #include "control/files/LevelResultFiles.h"
 #include "text/Files.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "frmLevelKansokuSeika.h"
 #include "frmLevelKekkaLis.h"
 #include "frmLevelHeikinSeika.h"

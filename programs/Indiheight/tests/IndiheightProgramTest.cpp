@@ -23,7 +23,7 @@
 #include "frmIndiheightDataIn.h"
 #include "frmIndiheightKekkaLis.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

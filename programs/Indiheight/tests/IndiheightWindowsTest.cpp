@@ -13,7 +13,7 @@
 #include "frmIndiheightKeisan.h"
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"

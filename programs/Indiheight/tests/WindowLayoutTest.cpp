@@ -13,7 +13,7 @@
 #include "frmIndiheightKekkaLis.h"
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::indiheight::testing {

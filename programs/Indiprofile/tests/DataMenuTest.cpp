@@ -14,7 +14,7 @@
 #include "frmIndiprofileDataIn.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 

@@ -19,7 +19,7 @@
 #include "frmInstheightKeisan.h"
 #include "frmInstheightKeisan2.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"

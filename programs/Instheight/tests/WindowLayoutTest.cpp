@@ -9,7 +9,7 @@
 #include "frmInstheightData.h"
 #include "frmInstheightKeisan.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "ui/testing/LayoutCheck.h"
 

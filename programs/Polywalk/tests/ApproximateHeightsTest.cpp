@@ -13,7 +13,7 @@
 #include "control/files/ReducedObservations.h"
 #include "frmI_Koutei.h"
 #include "frmI_KouteiData.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 

@@ -22,7 +22,7 @@
 #include "frmI_KekkaLis.h"
 #include "frmPolywalk.h"
 #include "frmPolywalkKeisan.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TraverseRouteFile.h"

@@ -28,7 +28,7 @@
 #include "frmI_KouteiData.h"
 #include "frmI_Traverse.h"
 #include "frmPolywalkKeisan.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Controls.h"
 #include "ui/testing/ScriptedDialogs.h"
 

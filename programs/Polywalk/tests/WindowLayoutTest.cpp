@@ -12,7 +12,7 @@
 #include "frmI_Traverse.h"
 #include "frmPolywalkKeisan.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "frmPolywalk.h"
 #include "site/InstallationSettings.h"

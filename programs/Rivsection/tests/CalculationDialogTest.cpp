@@ -22,7 +22,7 @@
 #include "river/RivsectionKekkaFile.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/BinaryRecord.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -14,7 +14,7 @@
 #include "route/forms/frmRoadsectionDataMak.h"
 #include "frmRivsectionData.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

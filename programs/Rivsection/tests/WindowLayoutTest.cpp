@@ -30,7 +30,7 @@
 #include "river/KyorihyoFile.h"
 #include "river/SoundingDataFile.h"
 #include "text/Files.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "frmRivsectionSeika.h"
 #include "site/Globals.h"
 

@@ -17,7 +17,7 @@
 #include "frmRoadprofileSeikaData.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

@@ -20,7 +20,7 @@
 #include "route/bas_RoadsectionKeisan.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/testing/ScriptedDialogs.h"
 

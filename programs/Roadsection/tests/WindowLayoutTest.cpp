@@ -19,7 +19,7 @@
 #include "frmRoadsectionSeika.h"
 #include "site/Globals.h"
 #include "route/RoadsectionResults.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 
 namespace zv::roadsection {

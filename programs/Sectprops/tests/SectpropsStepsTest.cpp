@@ -12,7 +12,7 @@
 #include "frmSectpropsData.h"
 #include "frmSectpropsKeisan.h"
 #include "river/KDataFile.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/PictureBox.h"

@@ -16,7 +16,7 @@
 #include "contour/SpotHeightRanges.h"
 #include "frmRD_Pran.h"
 #include "route/RoadsectionResults.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/ProgressWindow.h"
 #include "ui/testing/ScriptedDialogs.h"
 

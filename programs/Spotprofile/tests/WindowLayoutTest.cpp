@@ -17,7 +17,7 @@
 #include "site/TrvFile.h"
 #include "ui/MdiFrame.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::spotprofile {

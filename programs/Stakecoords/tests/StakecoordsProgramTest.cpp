@@ -15,7 +15,7 @@
 #include "plot/frmGR_Kakuti.h"
 #include "frmStakecoords.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/DialogService.h"
 #include "ui/testing/ScriptedDialogs.h"
 

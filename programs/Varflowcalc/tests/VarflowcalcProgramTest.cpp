@@ -32,7 +32,7 @@
 #include "river/bas_K_HeikinkasyouKeisan.h"
 #include "hydraulics/bas_VarflowcalcKeisan.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Colors.h"

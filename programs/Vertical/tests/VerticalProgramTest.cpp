@@ -18,7 +18,7 @@
 #include "frmVertical2.h"
 #include "frmVertical_Kekka.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"

@@ -14,7 +14,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "site/sub_FileTyusyutu.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

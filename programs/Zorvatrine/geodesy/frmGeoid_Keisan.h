@@ -6,7 +6,7 @@
 // the known-point files of the site.
 #include <QPointer>
 
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QLineEdit;

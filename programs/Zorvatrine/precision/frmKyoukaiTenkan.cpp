@@ -8,9 +8,9 @@
 #include "frmKyoukaiTenkanDa.h"
 #include "frmKyoukaiTenkanKeisan.h"
 #include "site/Globals.h"
-#include "site/bas_AcrobatFile_Open.h"
+#include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 

@@ -11,7 +11,7 @@
 #include "bas_KyoukaiTenkan_Seido.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"

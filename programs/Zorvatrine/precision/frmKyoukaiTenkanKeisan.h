@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 
 namespace zorvatrine::precision {
 

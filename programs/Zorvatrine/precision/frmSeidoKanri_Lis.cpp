@@ -8,7 +8,7 @@
 #include "forms/StepPanels.h"
 #include "frmTikei_SeidoKanri.h"
 #include "site/Globals.h"
-#include "site/bas_ExcelFile_Open.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"

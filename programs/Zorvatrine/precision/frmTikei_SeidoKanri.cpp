@@ -8,9 +8,9 @@
 #include "site/InstallationSettings.h"
 #include "site/OutsideProgramOpen.h"
 #include "site/ProgramSettings.h"
-#include "site/bas_ExcelFile_Open.h"
+#include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmExcel_Path.h"
+#include "site/forms/frmExcel_Path.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 

@@ -7,7 +7,7 @@
 
 #include "RouteWindows.h"
 #include "bas_RD_CloKoutenKeisan.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Form.h"
 
 class QProgressBar;

@@ -25,7 +25,7 @@
 #include "plane/frmHeronKeisan.h"
 #include "plane/frmHeron_Data.h"
 #include "site/InstallationSettings.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -22,7 +22,7 @@
 #include "site/InstallationSettings.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

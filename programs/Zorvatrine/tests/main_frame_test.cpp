@@ -19,9 +19,9 @@
 #include "fieldbook/forms/frmHT_Tuusin.h"
 #include "frmZorvatrineVersion.h"
 #include "site/TrvFile.h"
-#include "site/frmGenbaKanri.h"
-#include "site/frmMifes_Path.h"
-#include "site/frmS_Kanrisya.h"
+#include "site/forms/frmGenbaKanri.h"
+#include "site/forms/frmMifes_Path.h"
+#include "site/forms/frmS_Kanrisya.h"
 #include "text/Cp932.h"
 #include "ui/testing/Keyboard.h"
 

@@ -9,7 +9,7 @@
 #include "MainFrameFixture.h"
 #include "bas_Start.h"
 #include "frmStart.h"
-#include "site/frmGenbaKanri.h"
+#include "site/forms/frmGenbaKanri.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -11,7 +11,7 @@
 #include "control/adjust/bas_XYmou_Keisan.h"
 #include "control/forms/RigorousAdjustmentRun.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

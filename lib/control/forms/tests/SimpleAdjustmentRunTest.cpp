@@ -12,7 +12,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/SimpleAdjustmentRun.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -16,7 +16,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/forms/frmKaniKeisan.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

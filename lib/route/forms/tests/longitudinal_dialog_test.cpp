@@ -15,7 +15,7 @@
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

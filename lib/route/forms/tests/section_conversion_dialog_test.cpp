@@ -15,7 +15,7 @@
 #include "route/forms/frmRoadsectionDataMak.h"
 #include "river/bas_RD_RosenMei.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"

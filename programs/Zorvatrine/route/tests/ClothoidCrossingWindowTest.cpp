@@ -18,7 +18,7 @@
 #include "IndependentClothoid.h"
 #include "frmRD_CloKouten.h"
 #include "site/Globals.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"

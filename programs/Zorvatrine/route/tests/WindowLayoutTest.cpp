@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "frmRD_CloKouten.h"
-#include "site/frmKaniGosa.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"

@@ -1,0 +1,15 @@
+#include "site/forms/bas_AcrobatFile_Open.h"
+
+#include "site/OutsideProgramOpen.h"
+#include "site/ProgramSettings.h"
+#include "site/forms/frmAcrobat_Path.h"
+
+namespace zv::site::bas_AcrobatFile_Open {
+
+void AcrobatFile_Open(const std::string& docName)
+{
+    detail::openDocument<frmAcrobat_Path>(AcrobatPathFileName, &readAcrobatPath, &ProgramState::AcrobatPath,
+                                  detail::folderOfProgram() + docName);
+}
+
+}  // namespace zv::site::bas_AcrobatFile_Open

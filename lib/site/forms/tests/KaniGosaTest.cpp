@@ -1,0 +1,77 @@
+// The result-list window: its design, the lines a calculation gives it, and ＯＫ.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "site/forms/frmKaniGosa.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
+
+namespace zv::site {
+namespace {
+
+TEST(KaniGosaTest, HasItsDesignedControlsAndSize)
+{
+    frmKaniGosa w;
+    w.Move(9090, 2100);
+    w.showModeless();
+
+    EXPECT_EQ(w.caption(), "計　算　結　果");
+    EXPECT_EQ(w.Left(), 9090);
+    EXPECT_EQ(w.Top(), 2100);
+    EXPECT_EQ(w.Width(), 5205);
+    EXPECT_EQ(w.Height(), 4800);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());  // fixed border
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);  // no task-bar entry
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    EXPECT_EQ(w.Label1->text().toStdString(), " 計　算　結　果");
+    EXPECT_EQ(w.Label1->geometry(), ui::Twips({1440, 180, 2115, 255}).pixels());
+    EXPECT_EQ(w.Label1->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(ui::foreColor(w.Label1), ui::RGB(0, 0, 255));
+    EXPECT_EQ(w.Label1->font(), ui::japaneseFont(12, false));
+
+    EXPECT_EQ(w.List1->geometry(), ui::Twips({120, 600, 4815, 3180}).pixels());
+    EXPECT_EQ(w.List1->font(), ui::japaneseFont(9.75, true));
+
+    EXPECT_EQ(w.cmdOK->text().toStdString(), "ＯＫ");
+    EXPECT_EQ(w.cmdOK->geometry(), ui::Twips({4140, 3960, 795, 315}).pixels());
+    w.unload();
+}
+
+TEST(KaniGosaTest, ShowsTheLinesAddedBeforeAndAfterItIsShownAndOkUnloadsIt)
+{
+    const std::vector<std::string> before = {"", " 路線番号    閉合差    トラバースの型", "               m"};
+    frmKaniGosa w;
+    w.addLines(before);  // a calculation may fill it before it is loaded
+    w.setCaption("概算標高の計算");
+    w.Move(9090, 2100);
+    w.showModeless();
+    w.addLine("    1       0.012     結合");
+
+    std::vector<std::string> expected = before;
+    expected.push_back("    1       0.012     結合");
+    EXPECT_EQ(w.lines(), expected);
+    EXPECT_EQ(w.caption(), "概算標高の計算");
+    EXPECT_TRUE(w.isVisible());
+
+    w.cmdOK->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isLoaded());
+
+    // Loaded again, it is the window of the design: its own caption, no lines.
+    w.showModeless();
+    EXPECT_TRUE(w.lines().empty());
+    EXPECT_EQ(w.caption(), "計　算　結　果");
+    w.unload();
+}
+
+}  // namespace
+}  // namespace zv::site

@@ -1,0 +1,312 @@
+// The settings windows of the main program, driven headless.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QStorageInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "../../tests/SiteFilesFixture.h"
+#include "site/InstallationSettings.h"
+#include "site/ProgramSettings.h"
+#include "site/forms/frmGeoidPath.h"
+#include "site/forms/frmHaikeisyoku.h"
+#include "site/forms/frmS_GenbaFolder.h"
+#include "site/forms/frmS_Kanrisya.h"
+#include "site/forms/frmS_Wareki.h"
+#include "text/Cp932.h"
+#include "ui/Controls.h"
+#include "ui/MdiFrame.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+namespace zv::site {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ui::Answer;
+using ui::Icon;
+using ui::testing::ScopedDialogs;
+namespace keyboard = ui::testing::keyboard;
+
+using SettingsWindowsTest = testing::SiteFilesTest;
+
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string text(const QLabel* label) { return label->text().toStdString(); }
+
+TEST_F(SettingsWindowsTest, EraWindowShowsTheEraYearAndKeepsTheEra)
+{
+    const int year = QDate::currentDate().year();
+    {
+        frmS_Wareki w;
+        w.showModeless();
+        EXPECT_EQ(text(w.txtyyyy), std::to_string(year));
+        EXPECT_EQ(text(w.txtNengou), "");
+        EXPECT_EQ(text(w.txtNensa), "");
+        EXPECT_EQ(text(w.txtWareki), "");
+        w.txtNengou->setText(" 令和 ");
+        w.txtNensa->setText(QString::number(year - 1));
+        w.txtNensa_LostFocus();
+        EXPECT_EQ(text(w.txtWareki), "元");
+        w.txtNensa->setText(QString::number(year - 6) + "年");
+        w.txtNensa_LostFocus();
+        EXPECT_EQ(text(w.txtWareki), " 6");
+        w.cmdEnd->click();
+        EXPECT_FALSE(w.isLoaded());
+    }
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"),
+              text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
+    frmS_Wareki again;
+    again.showModeless();
+    EXPECT_EQ(text(again.txtNengou), "令和");
+    EXPECT_EQ(text(again.txtNensa), std::to_string(year - 6));
+    EXPECT_EQ(text(again.txtWareki), " 6");
+}
+
+TEST_F(SettingsWindowsTest, EraIsTypedWithEnterAloneDownToItsOkButton)
+{
+    const int year = QDate::currentDate().year();
+    frmS_Wareki w;
+    w.showModeless();
+    keyboard::clickInto(w.txtNengou);
+    keyboard::enterInto(w.txtNengou, "令和");
+    keyboard::enterInto(w.txtNensa, std::to_string(year - 6));
+    EXPECT_EQ(text(w.txtWareki), " 6");
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdEnd));
+    keyboard::pressEnter();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"),
+              text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
+}
+
+TEST_F(SettingsWindowsTest, BlankEraNameLeavesTheOffsetFieldsEmptyNextTime)
+{
+    writeEraFile({"   ", 2018});
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"), "\"\"\r\n2018\r\n");
+    frmS_Wareki w;
+    w.showModeless();
+    EXPECT_EQ(text(w.txtNensa), "");
+    EXPECT_EQ(text(w.txtWareki), "");
+}
+
+TEST_F(SettingsWindowsTest, AdministratorDefaultIsWrittenOnlyByRegistering)
+{
+    writeAdministratorFile({"A, B 測量", "山田"});
+    frmS_Kanrisya w;
+    w.showModeless();
+    EXPECT_EQ(text(w.txtKaisya), "A, B 測量");
+    EXPECT_EQ(text(w.txtKanrisya), "山田");
+    const std::string before = readBytes(programFolder() / "S_Kanrisya.sav");
+    w.cmdKiteiti->click();
+    EXPECT_EQ(text(w.txtKaisya), "（  測量計算ソフト Zorvatrine  ）");
+    EXPECT_EQ(text(w.txtKanrisya), "");
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), before);
+    w.txtKanrisya->setText(" 鈴木 ");
+    w.cmdTouroku->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"),
+              text::toCp932("\"（  測量計算ソフト Zorvatrine  ）\"\r\n\" 鈴木 \"\r\n"));
+}
+
+TEST_F(SettingsWindowsTest, AdministratorIsRegisteredWithEnterAlone)
+{
+    frmS_Kanrisya w;
+    w.showModeless();
+    keyboard::clickInto(w.txtKaisya);
+    keyboard::enterInto(w.txtKaisya, "測量社");
+    keyboard::enterInto(w.txtKanrisya, "山田");
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdTouroku));
+    keyboard::pressEnter();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Kanrisya.sav"), text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
+{
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    const ui::LabelLayout notSet = ui::layoutLabel(w.lblKekka, w.lblKekka->font(), w.lblKekka->text());
+    EXPECT_TRUE(notSet.fits()) << notSet.oneLineWidth << " of " << notSet.boxWidth;
+
+    ScopedDialogs dialogs;
+    // Cancelled before anything was chosen: nothing is set, nothing written or reported.
+    dialogs->expectOpenFile("");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "");
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
+
+    dialogs->expectOpenFile("/models/gsigeo,2024.isg", "ジオイド・モデル（ジオイド高）のファイル名を指定してください。");
+    dialogs->expectOpenFile("/models/hosei.isg", "ジオイド・モデル（基準面補正量）のファイル名を指定してください。");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "/models/gsigeo,2024.isg");
+    EXPECT_EQ(text(w.lblKekka), "が設定されました。");
+    w.cmdGeoid_2->click();
+    EXPECT_EQ(dialogs->dialogs()[0].startFolder, gs().ProgramFolder);
+    ASSERT_EQ(dialogs->dialogs()[0].filters.size(), 2u);
+    EXPECT_EQ(dialogs->dialogs()[0].filters[0].pattern, "*.isg");
+    const auto saved = readGeoidPathFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GeoidFile1, "/models/gsigeo,2024.isg");
+    EXPECT_EQ(saved->GeoidFile2, "/models/hosei.isg");
+
+    // A cancelled choice keeps the model chosen before, in the window and in the file.
+    const std::string before = readBytes(programFolder() / "GeoidPath.sav");
+    w.lblKekka->clear();
+    dialogs->expectOpenFile("");
+    w.cmdGeoid_2->click();
+    EXPECT_EQ(text(w.lblGeoid_2), "/models/hosei.isg");
+    EXPECT_EQ(text(w.lblKekka), "");
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), before);
+
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("バージョン名が入力されていません。"));
+    w.cmdEnd->click();
+    w.cmdHyouzyun->click();
+    EXPECT_EQ(text(w.txtGeoidVersion), "ジオイド2024 日本とその周辺");
+    w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readGeoidPathFile()->GeoidVersion, "ジオイド2024 日本とその周辺");
+    EXPECT_EQ(gs().GeoidFile1, "/models/gsigeo,2024.isg");
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)
+{
+    writeGeoidPathFile({"/a.isg", "/b.isg", "/c.isg", "版"});
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblGeoid_1), "/a.isg");
+    EXPECT_EQ(text(w.lblGeoid_3), "/c.isg");
+    EXPECT_EQ(text(w.txtGeoidVersion), "版");
+    EXPECT_EQ(text(w.lblKekka), "が設定されています。");
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "/a.isg");
+    w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readGeoidPathFile()->GeoidFile1, "/a.isg");
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowSaysSoWhenARequiredModelIsMissing)
+{
+    writeGeoidPathFile({"/a.isg", "", "/c.isg", "版"});
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblKekka), "ジオイド・モデルが設定されていません。");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("基準面補正量）が設定されていません。"));
+    w.cmdEnd->click();
+    EXPECT_EQ(dialogs->records().back().icon, Icon::Exclamation);
+    EXPECT_EQ(text(w.lblKekka), "");
+    EXPECT_TRUE(w.isLoaded());
+}
+
+TEST_F(SettingsWindowsTest, GeoidWindowKeepsTheModelsOfAShortFileWhenAChoiceRewritesIt)
+{
+    writeText(programFolder() / "GeoidPath.sav", "/g/geoid.isg\r\n/g/hosei.isg\r\n");
+    frmGeoidPath w;
+    w.showModeless();
+    EXPECT_EQ(text(w.lblGeoid_1), "/g/geoid.isg");
+    EXPECT_EQ(text(w.lblGeoid_2), "/g/hosei.isg");
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("/g/both.isg");
+    w.cmdGeoid_3->click();
+    const auto saved = readGeoidPathFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GeoidFile1, "/g/geoid.isg");
+    EXPECT_EQ(saved->GeoidFile2, "/g/hosei.isg");
+    EXPECT_EQ(saved->GeoidFile3, "/g/both.isg");
+}
+
+TEST_F(SettingsWindowsTest, ColourSwatchPaintsTheFrameAndKeepsTheColour)
+{
+    EXPECT_EQ(frmHaikeisyoku::swatchColour(7, 1), 0xFFC0C0u);   // the default colour
+    EXPECT_EQ(frmHaikeisyoku::swatchColour(3, 6), 0x404080u);
+    ui::MdiFrame frame;
+    frmHaikeisyoku w(&frame);
+    w.showModeless();
+    EXPECT_EQ(w.SS(8, 6)->objectName().toStdString(), "SS86");
+    w.SS(3, 2)->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(gs().FormColor, 0x80C0FF);
+    EXPECT_EQ(frame.backColor(), 0x80C0FFu);
+    EXPECT_EQ(readColor().value(), 0x80C0FF);
+}
+
+TEST_F(SettingsWindowsTest, SiteRootWindowKeepsTheChosenFolderAndShowsTheManager)
+{
+    writeDrivePath(gs().GenbaRoot);
+    frmS_GenbaFolder w;
+    int managerShown = 0;
+    w.showSiteManager = [&] { ++managerShown; };
+    w.showModeless();
+    EXPECT_EQ(text(w.txtGenbaFolder), gs().GenbaRoot);
+    EXPECT_FALSE(w.txtGenbaFolder->isEnabled());
+
+    const fs::path chosen = root_ / "newroot";
+    fs::create_directories(chosen);
+    w.setDirPath(chosen.string());
+    EXPECT_EQ(text(w.txtGenbaFolder), chosen.string() + "/");
+    w.cmdEnd->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(managerShown, 1);
+    EXPECT_EQ(gs().GenbaRoot, chosen.string() + "/");
+    EXPECT_EQ(readDrivePath().value(), chosen.string() + "/");
+}
+
+TEST_F(SettingsWindowsTest, ChoosingADriveShowsItsRootAndADriveThatIsNotReadyEmptiesIt)
+{
+    frmS_GenbaFolder w;
+    w.showSiteManager = [] {};
+    w.showModeless();
+    const std::string drive = QStorageInfo(QString::fromStdString(root_.string())).rootPath().toStdString();
+    w.setDrive(drive);
+    EXPECT_EQ(text(w.txtGenbaFolder), drive + "/");
+
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰが発生しました。"));
+    w.setDrive((root_ / "no such drive").string());
+    EXPECT_EQ(text(w.txtGenbaFolder), "");
+    w.cmdEnd->click();
+    EXPECT_EQ(readBytes(programFolder() / "DrivePath.sav"), "\r\n");
+}
+
+TEST_F(SettingsWindowsTest, SiteRootWindowRefusesAFolderThatWouldComeBackAsAnother)
+{
+    writeDrivePath(gs().GenbaRoot);
+    const std::string before = readBytes(programFolder() / "DrivePath.sav");
+    for (const char* name : {"jos\u00e9", "a\"b"}) {
+        frmS_GenbaFolder w;
+        int managerShown = 0;
+        w.showSiteManager = [&] { ++managerShown; };
+        w.showModeless();
+        const fs::path chosen = root_ / name;
+        fs::create_directories(chosen);
+        w.setDirPath(chosen.string());
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "現場フォルダの変更", HasSubstr("Shift-JIS"));
+        w.cmdEnd->click();
+        EXPECT_TRUE(w.isLoaded()) << name;
+        EXPECT_EQ(managerShown, 0) << name;
+        EXPECT_EQ(readBytes(programFolder() / "DrivePath.sav"), before) << name;
+    }
+}
+
+TEST_F(SettingsWindowsTest, ChoosingAFileSystemRootDoublesItsSlash)
+{
+    frmS_GenbaFolder w;
+    w.showSiteManager = [] {};
+    w.showModeless();
+    w.setDirPath("/");
+    EXPECT_EQ(text(w.txtGenbaFolder), "//");
+}
+
+}  // namespace
+}  // namespace zv::site
