@@ -1,7 +1,7 @@
 #include "plot/bas_Kakuti.h"
 
+#include "plot/PlotCanvas.h"
 #include "plot/PlotRubberBand.h"
-#include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
@@ -19,10 +19,10 @@ void ErasePickLine(ui::PictureBox& picture) {
     g.PickLineShown = 0;
 }
 
-void ErasePickLine(frmGR_Kakuti& plot) { ErasePickLine(*plot.Picture1); }
+void ErasePickLine(PlotCanvas& plot) { ErasePickLine(plot.pickPicture()); }
 
 void UnloadPlotWindows() {
-    if (frmGR_Kakuti* plot = frmGR_Kakuti::current()) plot->unloadWithTools();
+    if (PlotCanvas* plot = PlotCanvas::current()) plot->unloadWithTools(true);
 }
 
 }  // namespace zv::forms::bas_Kakuti

@@ -6,7 +6,7 @@ class PictureBox;
 }
 
 namespace zv::forms {
-class frmGR_Kakuti;
+class PlotCanvas;
 }
 
 namespace zv::forms::bas_Kakuti {
@@ -14,7 +14,7 @@ namespace zv::forms::bas_Kakuti {
 // When the line is shown, takes the red line PickLine off the overlay; then the copy pen
 // (13) and PickLineShown := 0.
 void ErasePickLine(ui::PictureBox& picture);
-void ErasePickLine(frmGR_Kakuti& plot);
+void ErasePickLine(PlotCanvas& plot);
 // Closes the plot window that is open, with its distance and area tools.
 void UnloadPlotWindows();
 

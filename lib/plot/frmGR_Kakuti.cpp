@@ -40,8 +40,6 @@ namespace zv::forms {
 
 namespace {
 
-frmGR_Kakuti* currentPlot = nullptr;
-
 constexpr uint32_t kWhite = ui::RGB(255, 255, 255);
 constexpr uint32_t kGreen = ui::RGB(0, 255, 0);
 constexpr uint32_t kMagenta = ui::RGB(255, 0, 255);
@@ -67,7 +65,7 @@ const char* areaRefusalWord(int mode) {
 frmGR_Kakuti::frmGR_Kakuti(QWidget* parent) : ui::Form(parent) {
     setObjectName("frmGR_Kakuti");
     setCaption("座標点の展開");
-    currentPlot = this;
+    makeCurrent();
 
     Toolbar0 = new QWidget(this);
     Toolbar0->setObjectName("Toolbar0");
@@ -105,11 +103,9 @@ frmGR_Kakuti::frmGR_Kakuti(QWidget* parent) : ui::Form(parent) {
     Picture1->onMouseUp = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
 }
 
-frmGR_Kakuti::~frmGR_Kakuti() {
-    if (currentPlot == this) currentPlot = nullptr;
-}
+frmGR_Kakuti::~frmGR_Kakuti() = default;
 
-frmGR_Kakuti* frmGR_Kakuti::current() { return currentPlot; }
+frmGR_Kakuti* frmGR_Kakuti::current() { return dynamic_cast<frmGR_Kakuti*>(PlotCanvas::current()); }
 
 QPointer<frmGR_Kakuti> frmGR_Kakuti::openIn(ui::MdiFrame* frame, int left, int top,
                                             const std::function<void(frmGR_Kakuti&)>& settings) {
@@ -130,7 +126,7 @@ QPointer<frmGR_Kakuti> frmGR_Kakuti::openIn(ui::MdiFrame* frame, int left, int t
 bool frmGR_Kakuti::maximised() const { return container()->isMaximized(); }
 
 void frmGR_Kakuti::Form_Load() {
-    currentPlot = this;
+    makeCurrent();
     Move(30, 1380, 9050, 7100);
     auto& g = site::gs();
     orientation = 2;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "plot/PlotCanvas.h"
 #include "plot/PlotData.h"
 #include "plot/PlotGeometry.h"
 #include "plot/frmG_Area.h"
@@ -38,14 +39,14 @@ class PictureBox;
 
 namespace zv::forms {
 
-class frmGR_Kakuti : public ui::Form {
+class frmGR_Kakuti : public ui::Form, public PlotCanvas {
     Q_OBJECT
 public:
     explicit frmGR_Kakuti(QWidget* parent = nullptr);
     ~frmGR_Kakuti() override;
 
-    // The plot window that exists, if any (there is one at a time); the tool windows
-    // and the data windows that erase the pick line reach it through this.
+    // The plot window that exists, if any (there is one at a time); the data windows
+    // that erase the pick line or read the picks reach it through this.
     static frmGR_Kakuti* current();
 
     // Makes a plot window, gives it a program's settings, shows it in `frame` (or on its
@@ -107,7 +108,8 @@ public:
     frmG_Kyori* distanceTool() const { return kyori_; }
     frmG_Area* areaTool() const { return area_; }
     // Closes the distance and area tools (windows of their own); with `plotToo`, the plot.
-    void unloadWithTools(bool plotToo = true);
+    void unloadWithTools(bool plotToo = true) override;
+    ui::PictureBox& pickPicture() override { return *Picture1; }
 
     // Event handlers.
     void Combo1_Click();

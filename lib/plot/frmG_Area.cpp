@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "plot/PlotCanvas.h"
 #include "plot/PlotMeasure.h"
 #include "forms/ToolWindow.h"
 #include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -48,7 +48,7 @@ void frmG_Area::ClearArea() {
 void frmG_Area::resetPolygon() { polygon_ = AreaPolygon{}; }
 
 void frmG_Area::cmdClear_Click() {
-    if (auto* plot = frmGR_Kakuti::current()) bas_Kakuti::ErasePickLine(*plot);
+    if (auto* plot = PlotCanvas::current()) bas_Kakuti::ErasePickLine(*plot);
     ClearArea();
 }
 

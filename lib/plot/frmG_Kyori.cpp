@@ -4,10 +4,10 @@
 #include <QLineEdit>
 
 #include "calc/fun_Dbl_Format2.h"
+#include "plot/PlotCanvas.h"
 #include "plot/PlotMeasure.h"
 #include "forms/ToolWindow.h"
 #include "plot/bas_Kakuti.h"
-#include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -51,14 +51,14 @@ void frmG_Kyori::ClearBoxes() {
 }
 
 void frmG_Kyori::cmdClear_Click() {
-    if (auto* plot = frmGR_Kakuti::current()) bas_Kakuti::ErasePickLine(*plot);
+    if (auto* plot = PlotCanvas::current()) bas_Kakuti::ErasePickLine(*plot);
     ClearBoxes();
     site::gs().DistanceTotal = 0;
     distanceMeasureRow() = 0;
 }
 
 void frmG_Kyori::cmdEnd_Click() {
-    if (auto* plot = frmGR_Kakuti::current()) bas_Kakuti::ErasePickLine(*plot);
+    if (auto* plot = PlotCanvas::current()) bas_Kakuti::ErasePickLine(*plot);
     site::gs().PlotTool = 0;
     site::gs().CoordDecimals = 0;
     unload();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "plot/bas_Kakuti.h"
 #include "plot/bas_Mesh_Sakusei.h"
 #include "plot/frmGR_Kakuti.h"
 #include "PlotSiteFixture.h"
@@ -396,6 +397,26 @@ TEST_F(PlotWindowTest, ClearingEraseThePickLineOfThePlot) {
     // A second erase leaves the picture as it is.
     plot.distanceTool()->cmdClear_Click();
     EXPECT_TRUE(plot.Picture1->overlay().empty());
+}
+
+TEST_F(PlotWindowTest, ClosingThePlotWindowsTakesTheToolsAlongAndADeletedPlotIsNoLongerCurrent) {
+    writeSmallSite();
+    frmGR_Kakuti& plot = open(0);
+    EXPECT_EQ(frmGR_Kakuti::current(), &plot);
+    plot.Toolbar6_ButtonClick();
+    ASSERT_TRUE(plot.distanceTool() && plot.distanceTool()->isLoaded());
+    bas_Kakuti::UnloadPlotWindows();
+    EXPECT_FALSE(plot.isLoaded());
+    EXPECT_FALSE(plot.distanceTool() && plot.distanceTool()->isLoaded());
+
+    // The plot made last is the current one; an older one going away leaves it so.
+    auto newer = std::make_unique<frmGR_Kakuti>();
+    EXPECT_EQ(frmGR_Kakuti::current(), newer.get());
+    plot_.reset();
+    EXPECT_EQ(frmGR_Kakuti::current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(frmGR_Kakuti::current(), nullptr);
+    bas_Kakuti::UnloadPlotWindows();  // with no plot there is nothing to close
 }
 
 TEST_F(PlotWindowTest, MissingCentrelineResultShowsTheMessageAndNoWindow) {
