@@ -18,6 +18,10 @@ cmake/Layers.cmake): each target, its source files and every target it links.
    left out):
        include cycle: site/A -> site/B -> site/A
 
+3. Where lib/CMakeLists.txt lists its folders in a `foreach(dir ...)` (lower layers first),
+   no library of one of those folders links a library of a folder listed after it:
+       zv_site links zv_forms, which lib/CMakeLists.txt lists above it
+
 Exits 1 on any finding, 0 on none, after a one-line summary.
 """
 import collections
@@ -278,6 +282,32 @@ def check_cycles(resolver):
     return lines, len(parts)
 
 
+def layer_order(root):
+    """The folders of lib/CMakeLists.txt's foreach list, lower layers first, or None."""
+    path = os.path.join(root, "lib", "CMakeLists.txt")
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"#[^\n]*", "", f.read())
+    found = re.search(r"foreach\s*\(\s*dir\s+([^)]*)\)", text)
+    return found.group(1).split() if found else None
+
+
+def check_order(targets, root):
+    order = layer_order(root)
+    if order is None:
+        return None
+    rank = {os.path.normpath(os.path.join(root, "lib", folder)): n for n, folder in enumerate(order)}
+    libraries = {t.name: t for t in targets if t.kind in LIBRARY_TYPES and t.folder in rank}
+    findings = []
+    for target in libraries.values():
+        for link in sorted(target.links):
+            below = libraries.get(link)
+            if below is not None and rank[below.folder] > rank[target.folder]:
+                findings.append(f"{target.name} links {link}, which lib/CMakeLists.txt lists above it")
+    return findings
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
@@ -287,13 +317,15 @@ def main(argv):
     resolver = Resolver(root)
     link_findings, files = check_links(targets, resolver, root)
     cycle_lines, parts = check_cycles(resolver)
-    for line in link_findings + cycle_lines:
+    order_findings = check_order(targets, root)
+    for line in link_findings + cycle_lines + (order_findings or []):
         print(line)
     cycles = sum(1 for line in cycle_lines if " -> " in line)
     print(f"check_layers: {files} files of {len(targets)} targets: "
           f"{len(link_findings)} includes of a library not linked, "
-          f"{cycles} include cycles among {parts} groups of modules in lib/")
-    return 1 if link_findings or parts else 0
+          f"{cycles} include cycles among {parts} groups of modules in lib/"
+          + ("" if order_findings is None else f", {len(order_findings)} links against the layer order"))
+    return 1 if link_findings or parts or order_findings else 0
 
 
 if __name__ == "__main__":

@@ -90,6 +90,19 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(out, ["check_layers: 9 files of 5 targets: 0 includes of a library not linked, "
                                "0 include cycles among 0 groups of modules in lib/"])
 
+    def test_a_library_linking_one_listed_after_it_is_named(self):
+        # The list of lib/CMakeLists.txt is the layering: control may link site, not the reverse.
+        for order, expected in [("text ui site control", []),
+                                ("text site\n            ui control", ["zv_site links zv_ui, which lib/CMakeLists.txt lists above it"])]:
+            with self.subTest(order=order):
+                self.new_tree()
+                self.layered_tree()
+                self.tree.file("lib/CMakeLists.txt", "# Lower layers first.\nforeach(dir " + order + ")\n  add_subdirectory(${dir})\nendforeach()\n")
+                code, out = self.tree.check()
+                self.assertEqual(code, 1 if expected else 0, out)
+                self.assertEqual(out[:-1], expected)
+                self.assertTrue(out[-1].endswith(f", {len(expected)} links against the layer order"), out[-1])
+
     def test_an_include_of_a_library_not_linked_is_named(self):
         cases = [
             # a library using one above it
