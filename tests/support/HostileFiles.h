@@ -275,6 +275,34 @@ inline void expectTextReaderSound(const std::filesystem::path& file, const std::
     }
 }
 
+// Every damaged shape of `good` put at `file` in turn reads or raises (the bare check of
+// expectReadsOrRaises, for a reader whose outcome on the good file is not compared).
+inline void expectReadsOrRaisesOnEveryCase(const std::filesystem::path& file, const std::string& good,
+                                           const std::function<std::string()>& read)
+{
+    for (const auto& c : hostileCases(good)) {
+        SCOPED_TRACE(c.name);
+        expectReadsOrRaises(file, c, read);
+    }
+}
+
+// One row of a table of text readers: the file's name in the table's folder, a
+// well-formed file of its format, and the read, which returns its account of what it
+// read.
+struct TextReaderRow {
+    std::string file;
+    std::string good;
+    std::function<std::string()> read;
+    bool refuseNonFinite = false;   // a reader whose numbers reach a book or a drawing
+};
+
+// Every row through expectTextReaderSound, its file in `folder`.
+inline void expectTextReadersSound(const std::filesystem::path& folder, const std::vector<TextReaderRow>& rows)
+{
+    for (const auto& row : rows)
+        expectTextReaderSound(folder / row.file, row.good, row.read, row.refuseNonFinite);
+}
+
 // `good`, a well-formed file of fixed records of `recordBytes` bytes whose first record
 // holds a little-endian double at byte `numberAt`, as it stands (first), then the damage
 // done to such files: empty, cut at 60 %, one byte short and one over, that double made

@@ -1,6 +1,7 @@
 #pragma once
 // Registered points put into the current site's point file (gs().GenbaFolder, capacity
-// gs().Trvmax), as the point-file program would have left them.
+// gs().Trvmax), as the point-file program would have left them; and the bytes of a small
+// point file, for tables that damage it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,6 +41,16 @@ inline void putSitePoints(const std::string& siteFolder, int capacity, const std
 inline void putSitePoints(const std::vector<SitePoint>& points)
 {
     putSitePoints(site::gs().GenbaFolder, site::gs().Trvmax, points);
+}
+
+// The bytes of a point file of capacity 3: point 1 "P1" (X 1.5, Y 2.5, H 3.5, code 1),
+// slot 2 empty, and the header record naming 1 as the highest number.
+inline std::string smallPointFileBytes()
+{
+    std::string bytes = site::encodeTrvRecord({1, "P1", 1.5, 2.5, 3.5, 1});
+    bytes += site::encodeTrvRecord(site::emptyTrvRecord(2));
+    bytes += site::encodeTrvRecord(site::emptyTrvRecord(1));
+    return bytes;
 }
 
 }  // namespace zv::testing_support

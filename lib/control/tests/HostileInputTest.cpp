@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
@@ -33,6 +34,7 @@
 #include "control/files/RigorousResultFiles.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/observations/bas_T_KansokuTen.h"
+#include "control/adjust/GeoidModel.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/observations/bas_T_Syubo.h"
@@ -47,6 +49,8 @@ using zv::testing_support::expectReadsOrRaises;
 using zv::testing_support::expectTextReaderSound;
 using zv::testing_support::hostileCases;
 using zv::testing_support::TempFolder;
+using zv::testing_support::TextReaderRow;
+using zv::testing_support::expectTextReadersSound;
 
 std::string crlf(std::initializer_list<const char*> lines)
 {
@@ -699,6 +703,37 @@ TEST(ControlHostileInputTest, RouteFilesWithCrOnlyLineEndsReadEveryRoute)
         EXPECT_EQ(outcome.error, 0);
         EXPECT_EQ(outcome.summary, std::to_string(c.goodRoutes));
     }
+}
+
+std::string geoidModelText()
+{
+    std::string bytes;
+    for (int i = 0; i < geoid::HeaderLines; ++i)
+        bytes += "header\r\n";
+    bytes += "   36.12345   36.23456 -9999.0000\r\n";
+    bytes += "   35.00000   35.50000   35.75000\r\n";
+    return bytes;
+}
+
+TEST(ControlHostileInputTest, GeoidModelAndKnownPointGeoidReadOrRaiseOnDamagedFiles)
+{
+    TempFolder site;
+    const std::filesystem::path f = site.path();
+    const std::vector<TextReaderRow> readers = {
+        {"geoid.isg", geoidModelText(),
+         [&] {
+             geoid::GeoidGrid grid(2, 3);
+             geoid::ReadModel(f / "geoid.isg", grid);
+             std::string s;
+             for (int r = 1; r <= 2; ++r)
+                 for (int c = 1; c <= 3; ++c)
+                     s += text::writeNumber(grid(r, c)) + ";";
+             return s;
+         }},
+        {"T_KititenGeoid.sav", "36.512\r\n",
+         [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
+    };
+    expectTextReadersSound(f, readers);
 }
 
 }  // namespace

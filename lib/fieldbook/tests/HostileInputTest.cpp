@@ -9,6 +9,7 @@
 #include "ReaderFixtures.h"
 #include "TempFolder.h"
 #include "fieldbook/RadialobsData.h"
+#include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/RadialFieldBook.h"
 #include "fieldbook/RadialobsResults.h"
@@ -230,6 +231,16 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
             return summary;
         }, true);
     }
+}
+
+TEST(FieldbookHostileInputTest, TopconBlockUnpackingReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    TempFolder output;   // the unpacked file is written outside the folder that must stay unchanged
+    expectTextReaderSound(folder / "Topcon.txt", "\x02" "ABC_DEF_\x03" "12345\r\n\x02GHI_\r\n", [&] {
+        FcData_Bun(folder / "Topcon.txt", output / "out.txt");
+        return zv::testing_support::fileBytes(output / "out.txt");
+    });
 }
 
 }  // namespace

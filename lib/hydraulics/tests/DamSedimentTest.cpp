@@ -16,7 +16,7 @@
 namespace zv::section {
 namespace {
 
-namespace levels = bas_ReservoirvolData;
+namespace damLevels = bas_ReservoirvolData;
 namespace dcalc = bas_DamsedimentKeisan;
 
 // A dam section: flat bed `bed` between walls 110 high, above every level here.
@@ -35,12 +35,15 @@ void putDamStations(const std::filesystem::path& site, const std::vector<DamStat
 
 class DamSedimentTest : public testing_support::StorageSiteTest {
 protected:
-    void putLevels(const std::vector<double>& hs) { levels::WriteLevelData(levels::kDamList, site_.path(), "ダム", hs); }
+    void putLevels(const std::vector<double>& hs)
+    {
+        damLevels::WriteLevelData(damLevels::kDamList, site_.path(), "ダム", hs);
+    }
 };
 
 TEST(DamLevels, ListIsTheReservoirLayoutWithTheDamsNamesAndNarrowerRemark)
 {
-    const auto out = levels::DataLines(levels::kDamList, "作業", levels::Levels(105, 100, 1));
+    const auto out = damLevels::DataLines(damLevels::kDamList, "作業", damLevels::Levels(105, 100, 1));
     ASSERT_EQ(out.size(), 3u + 6u + 1u);
     EXPECT_EQ(out[0], "         ※※  砂防ダム貯砂量データ作成  ※※     [ DamsedimentData.dat ]");
     EXPECT_EQ(out[3], "     1,   105.000,           ,");
@@ -63,7 +66,8 @@ TEST(DamLevels, RangeIsRefusedInTheDamsWords)
         {100, 90, 0.005, "作成ピッチを入力してください。", true},
     };
     for (const Case& c : cases)
-        testing_support::expectRangeVerdict(levels::CheckRange(levels::kDamList, c.start, c.end, c.pitch), c.expected, c.atPitch,
+        testing_support::expectRangeVerdict(damLevels::CheckRange(damLevels::kDamList, c.start, c.end, c.pitch),
+                                            c.expected, c.atPitch,
                                             std::to_string(c.start) + " " + std::to_string(c.end) + " " +
                                                 std::to_string(c.pitch));
 }

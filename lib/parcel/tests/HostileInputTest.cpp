@@ -9,6 +9,8 @@
 #include "parcel/AreaRecords.h"
 #include "parcel/LineFiles.h"
 #include "parcel/ParcelFile.h"
+#include "parcel/bas_KakutiKensaku.h"
+#include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
@@ -103,6 +105,23 @@ TEST(ParcelHostileInputTest, LineFilesReadOrRaiseOnDamagedFiles)
         }
         return summary;
     }, true);
+}
+
+TEST(ParcelHostileInputTest, ParcelCountReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    site::resetState();
+    site::gs().GenbaFolder = folder.path().string() + "/";
+    std::string good;
+    for (const char* line : {"\"D00\",1,\"区画\",1,\"田\"", "\"B01\",1,\"P1\",0", "\"D99\",0",
+                             "\"F00\",0,0,\"線\",0,0", "\"B01\",0,\"P0\",0", "\"F99\",0"})
+        good += text::toCp932(line) + "\r\n";
+    expectTextReaderSound(folder / ParcelFileName, good, [] {
+        const auto scan = site::bas_KakutiKensaku::scanParcelFile();
+        return std::to_string(scan.counts.closedCount) + "/" + std::to_string(scan.counts.routeCount) + "/" +
+               scan.badName;
+    });
+    site::resetState();
 }
 
 }  // namespace

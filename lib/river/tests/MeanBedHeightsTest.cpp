@@ -35,7 +35,7 @@ void addVee(std::vector<std::string>& lines, const std::string& name, bool withR
     lines.push_back("99,          ,");
 }
 
-void writeResults(const TempFolder& site, const std::vector<std::string>& stations)
+void writeStationResults(const TempFolder& site, const std::vector<std::string>& stations)
 {
     std::vector<std::string> lines = {"一級河川"};
     for (const auto& s : stations)
@@ -50,7 +50,7 @@ TEST(MeanBedHeights, MarkersArePairedWithStationsByName)
     // "No.0" has no observations: its level must not fall onto "No.1".
     writeMarkerTable(site.path(), "w", "一級河川",
                      {marker("No.0", "5"), marker("No.1", "9.5"), marker("No.2", "0"), marker("No.3", "7")});
-    writeResults(site, {"No.1", "No.2", "No.3"});
+    writeStationResults(site, {"No.1", "No.2", "No.3"});
     EXPECT_FALSE(hk::K_HeikinkasyouKeisan(site.path()).has_value());
     EXPECT_EQ(site::gs().AbortFlag, 0);
 
@@ -89,7 +89,7 @@ TEST(MeanBedHeights, TheFortyThirdStationStartsASecondPage)
         markers.push_back(marker(names.back(), "9.5"));
     }
     writeMarkerTable(site.path(), "w", "一級河川", markers);
-    writeResults(site, names);
+    writeStationResults(site, names);
     EXPECT_FALSE(hk::K_HeikinkasyouKeisan(site.path()).has_value());
     const auto txt = text::readLines(site / hk::kReportFile);
     int feeds = 0, heads = 0;
@@ -116,7 +116,7 @@ TEST(MeanBedHeights, StopsKeepTheLinesBeforeThem)
     {
         TempFolder site;
         writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5"), marker("NoRange", "9.5")});
-        writeResults(site, {"No.1", "NoRange"});
+        writeStationResults(site, {"No.1", "NoRange"});
         const auto m = hk::K_HeikinkasyouKeisan(site.path());
         ASSERT_TRUE(m.has_value());
         EXPECT_NE(m->text.find("NoRange"), std::string::npos);
@@ -126,7 +126,7 @@ TEST(MeanBedHeights, StopsKeepTheLinesBeforeThem)
     {
         TempFolder site;
         writeMarkerTable(site.path(), "w", "r", {marker("No.1", "9.5")});
-        writeResults(site, {"No.1", "No.9"});
+        writeStationResults(site, {"No.1", "No.9"});
         const auto m = hk::K_HeikinkasyouKeisan(site.path());
         ASSERT_TRUE(m.has_value());
         EXPECT_NE(m->text.find("No.9"), std::string::npos);

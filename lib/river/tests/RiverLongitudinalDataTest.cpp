@@ -15,6 +15,7 @@
 #include "river/bas_Rivsection.h"
 #include "site/Globals.h"
 #include "text/Files.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::section {

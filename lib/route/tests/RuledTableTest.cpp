@@ -22,7 +22,7 @@ using zv::testing_support::fileBytes;
 using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
 
-const std::string kBlank = "┃                │          │            │          │          │                    ┃";
+const std::string kBlankRow = "┃                │          │            │          │          │                    ┃";
 
 struct Page {
     std::string route;                    // the route line, trimmed
@@ -104,7 +104,7 @@ TEST_F(RuledTable, AHeadingAloneGivesOnePageOfThirtyFourBlankRows)
     EXPECT_EQ(pages[0].route, "路線名 ： 第一路線");
     ASSERT_EQ(pages[0].rows.size(), 34u);
     for (const auto& r : pages[0].rows)
-        EXPECT_EQ(r, kBlank);
+        EXPECT_EQ(r, kBlankRow);
 }
 
 TEST_F(RuledTable, ThirtyFiveRowsPutOneRowAndThirtyThreeBlanksOnPageTwo)
@@ -117,10 +117,10 @@ TEST_F(RuledTable, ThirtyFiveRowsPutOneRowAndThirtyThreeBlanksOnPageTwo)
         work(lines);
         const auto pages = make();
         ASSERT_EQ(pages.size(), 2u);
-        EXPECT_NE(pages[0].rows[33], kBlank);
+        EXPECT_NE(pages[0].rows[33], kBlankRow);
         const int onSecond = n - 34;
         for (int k = 0; k < 34; ++k)
-            EXPECT_EQ(pages[1].rows[k] == kBlank, k >= onSecond) << k;
+            EXPECT_EQ(pages[1].rows[k] == kBlankRow, k >= onSecond) << k;
         EXPECT_EQ(pages[1].route, "路線名 : R");
     }
 }
@@ -140,10 +140,10 @@ TEST_F(RuledTable, SingleDistancesRunBetweenMarkedStationsOnly)
     EXPECT_EQ(r[0], "┃No.0            │    0.000 │      0.000 │   10.150 │    10.00 │CO                  ┃");
     EXPECT_EQ(r[1], "┃TP              │          │     15.000 │   10.500 │     0.00 │                    ┃");
     EXPECT_EQ(r[2], "┃No.1            │   20.000 │     20.000 │          │    10.20 │                    ┃");
-    EXPECT_EQ(r[3], kBlank);
+    EXPECT_EQ(r[3], kBlankRow);
     EXPECT_EQ(r[4], "┃No.2            │          │     50.000 │   10.300 │     0.00 │                    ┃");
     EXPECT_EQ(r[5], "┃No.3            │   25.000 │     45.000 │   10.550 │    10.40 │                    ┃");
-    EXPECT_EQ(r[6], kBlank);
+    EXPECT_EQ(r[6], kBlankRow);
 }
 
 TEST_F(RuledTable, EachRouteOfAWorkFileFromSeveralRoutesStartsItsOwnPage)
@@ -157,8 +157,8 @@ TEST_F(RuledTable, EachRouteOfAWorkFileFromSeveralRoutesStartsItsOwnPage)
     EXPECT_EQ(pages[0].route, "路線名 ： R1");
     EXPECT_EQ(pages[1].route, "路線名 ： R2");
     EXPECT_EQ(pages[1].rows[0], "┃No.9            │    0.000 │    100.000 │   11.150 │    11.00 │                    ┃");
-    EXPECT_EQ(pages[1].rows[1], kBlank);
-    EXPECT_EQ(pages[1].rows[2], kBlank);
+    EXPECT_EQ(pages[1].rows[1], kBlankRow);
+    EXPECT_EQ(pages[1].rows[2], kBlankRow);
 }
 
 TEST_F(RuledTable, FaultsComeBackForTheErrorBox)

@@ -12,7 +12,6 @@
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_GenbaDir.h"
 #include "text/Cp932.h"
@@ -98,14 +97,6 @@ protected:
              [sites] {
                  const auto scan = sub_GenbaDir::scanSiteRoot(sites);
                  return std::to_string(scan.ok) + "/" + std::to_string(scan.list.SiteCount);
-             }},
-            {"Parcelmaker.dat", false,
-             crlfLines({"\"D00\",1,\"区画\",1,\"田\"", "\"B01\",1,\"P1\",0", "\"D99\",0", "\"F00\",0,0,\"線\",0,0",
-                        "\"B01\",0,\"P0\",0", "\"F99\",0"}),
-             [] {
-                 const auto scan = bas_KakutiKensaku::scanParcelFile();
-                 return std::to_string(scan.counts.closedCount) + "/" + std::to_string(scan.counts.routeCount) + "/" +
-                        scan.badName;
              }},
         };
     }

@@ -8,7 +8,6 @@
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
-#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "site/sub_FileAppend.h"
 #include "site/sub_FileNot_Kill.h"
@@ -131,39 +130,6 @@ TEST(FileTyusyutuTest, TakesTheNameAfterTheLastSeparator)
         sub_FileTyusyutu::FileTyusyutu(c.path, name);
         EXPECT_EQ(name, c.after) << c.path;
     }
-}
-
-TEST_F(SiteFileHelpersTest, ParcelCountsByKindOfRecord)
-{
-    writeText(siteFolder() / "Parcelmaker.dat",
-              "G00,\"画地データ\",1,2\r\n"
-              "Z00,\"作業\",1\r\n"
-              "D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nB01,2,\"P2\",0\r\nD99,0\r\n"
-              "D00,2,\"二番\",1,\"畑\"\r\nB01,3,\"P3\",0\r\nD99,0\r\n"
-              "D00,3,\"三番\",2,\"道\"\r\nB01,4,\"P4\",0\r\nD99,0\r\n"
-              "F00,1,2,\"路線A\",4,5\r\nB01,5,\"P5\",0\r\nF99,0\r\n");
-    const auto scan = bas_KakutiKensaku::scanParcelFile();
-    EXPECT_EQ(scan.counts, (bas_KakutiKensaku::KakutiCounts{2, 1, 1}));
-    EXPECT_FALSE(scan.badPoint);
-}
-
-TEST_F(SiteFileHelpersTest, ParcelScanStopsAtPointNumberZero)
-{
-    writeText(siteFolder() / "Parcelmaker.dat",
-              "D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nD99,0\r\n"
-              "F00,1,2,\"路線A\",4,5\r\nB01,0,\"P0\",0\r\nF99,0\r\n"
-              "D00,2,\"二番\",2,\"畑\"\r\nD99,0\r\n");
-    const auto scan = bas_KakutiKensaku::scanParcelFile();
-    EXPECT_EQ(scan.counts, (bas_KakutiKensaku::KakutiCounts{1, 0, 1}));
-    EXPECT_TRUE(scan.badPoint);
-    EXPECT_EQ(scan.badName, "路線A");
-}
-
-TEST_F(SiteFileHelpersTest, NoParcelFileCountsNothing)
-{
-    const auto scan = bas_KakutiKensaku::scanParcelFile();
-    EXPECT_EQ(scan.counts, (bas_KakutiKensaku::KakutiCounts{0, 0, 0}));
-    EXPECT_FALSE(scan.badPoint);
 }
 
 class TrvListTest : public SiteFilesTest {

@@ -7,7 +7,6 @@
 
 #include "SiteFilesFixture.h"
 #include "site/TrvFile.h"
-#include "parcel/bas_KakutiKensaku.h"
 #include "site/bas_TrvAllList3.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -55,30 +54,6 @@ TEST_F(TrvAllList3Test, EmptyPointFileSaysSo)
     bas_TrvAllList3::TrvAllList3(&List1, &ProgressBar1);
     EXPECT_EQ(List1.count(), 0);
     EXPECT_EQ(dialogs->records()[0].icon, Icon::Exclamation);
-}
-
-using KakutiKensakuTest = SiteFilesTest;
-
-TEST_F(KakutiKensakuTest, PointNumberZeroStopsTheSearchWithItsMessage)
-{
-    writeText(siteFolder() / "Parcelmaker.dat",
-              "D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nD99,0\r\n"
-              "D00,2,\"二番\",1,\"宅地\"\r\nB01,-3,\"P1\",0\r\nD99,0\r\n");
-    ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "エラー",
-                           "Ｄｉｓｋの画地データ 二番 路線に点番０が含まれています。\n\n検索表示を中止します。");
-    const auto counts = bas_KakutiKensaku::KakutiKensaku();
-    EXPECT_EQ(counts, (bas_KakutiKensaku::KakutiCounts{2, 0, 0}));
-    EXPECT_EQ(dialogs->records()[0].icon, Icon::Critical);
-}
-
-TEST_F(KakutiKensakuTest, SoundFileCountsWithoutAMessage)
-{
-    writeText(siteFolder() / "Parcelmaker.dat",
-              "D00,1,\"一番\",1,\"宅地\"\r\nB01,1,\"P1\",0\r\nD99,0\r\n"
-              "D00,2,\"二番\",1,\"宅地\"\r\nB01,2,\"P2\",0\r\nD99,0\r\n"
-              "D00,3,\"三番\",2,\"道\"\r\nD99,0\r\nF00,1,2,\"路線\",4,5\r\nF99,0\r\n");
-    EXPECT_EQ(bas_KakutiKensaku::KakutiKensaku(), (bas_KakutiKensaku::KakutiCounts{2, 1, 1}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/ProgramSettings.h"
 #include "site/forms/bas_AcrobatFile_Open.h"
 #include "site/forms/bas_AutoCADFile_Open.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/forms/bas_TrvSyokika.h"

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"
 #include "site/forms/frmGeoidPath.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "FaultInjection.h"
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/GenbaKanriFile.h"
 #include "site/ProgramSettings.h"
 #include "site/forms/SiteEditing.h"

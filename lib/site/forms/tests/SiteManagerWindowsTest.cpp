@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "TestFiles.h"
 #include "site/GenbaKanriFile.h"
 #include "site/InstallationSettings.h"

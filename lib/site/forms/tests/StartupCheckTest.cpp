@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/ProgramSettings.h"
 #include "site/forms/bas_SyokiSettei.h"
 #include "site/forms/frmMifes_Path.h"

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "../../tests/SiteFilesFixture.h"
+#include "SiteFilesFixture.h"
 #include "site/GenbaKanriFile.h"
 #include "site/ProgramSettings.h"
 #include "site/forms/SiteEditing.h"

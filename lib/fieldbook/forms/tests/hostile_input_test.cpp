@@ -1,0 +1,28 @@
+// The import of a chosen raw field-book file against damaged files: it copies what is
+// there or raises RuntimeError, and never crashes, hangs or writes beside the chosen file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "fieldbook/forms/FieldBookRaw.h"
+
+namespace zv::forms {
+namespace {
+
+using zv::testing_support::expectTextReaderSound;
+using zv::testing_support::TempFolder;
+
+TEST(FieldbookFormsHostileInputTest, RawFileImportReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder chosen;
+    TempFolder site;
+    expectTextReaderSound(chosen / "chosen.txt", "A,1\r\nB,2\r\n", [&] {
+        importRawFile(chosen / "chosen.txt", site.path(), "RawData.txt");
+        return std::string();
+    });
+}
+
+}  // namespace
+}  // namespace zv::forms

@@ -1,0 +1,77 @@
+// The files of the coordinate conversions (grid parameter files, the revision data, the
+// conversion data of a route) against damaged files: each reader reads what is there or
+// raises RuntimeError, and never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "MeshParameterFiles.h"
+#include "TempFolder.h"
+#include "geodesy/CorrectionRun.h"
+#include "geodesy/MeshParameterFile.h"
+#include "geodesy/TenkanDataFile.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace zv::forms {
+namespace {
+
+using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::TempFolder;
+using zv::testing_support::TextReaderRow;
+
+TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder site;
+    TempFolder output;
+    const std::filesystem::path f = site.path();
+    const std::vector<TextReaderRow> readers = {
+        {"grid.par", testing_support::parFileBytes({{"53394610", {1, 2, 3}}, {"53394620", {-1, 0.5, 0}}}),
+         [&] {
+             mesh_parameters::ParameterFile p;
+             const auto status = mesh_parameters::Read(f / "grid.par", mesh_parameters::Columns::SemiDynamic, 300000, p);
+             std::string s = std::to_string(static_cast<int>(status)) + ":";
+             for (const auto& e : p.table.entries())
+                 s += e.code + text::writeNumber(e.dB) + text::writeNumber(e.dL) + text::writeNumber(e.dH) + ";";
+             return s;
+         }},
+        {"PatchData.dat",
+         text::toCp932("** 成果改正 **\r\n作業名 ： 作業\r\n    0,測点名,\r\n    1,P1,  35.404000000, 139.454000000,"
+                       "     12.000,\r\n    2,,,,** DATA END **,\r\n"),
+         [&] {
+             mesh_parameters::ParameterFile none;
+             correction_run::RunResult r;
+             std::filesystem::remove(output.path() / "Gridshift.txt");
+             correction_run::CorrectRevision(f / "PatchData.dat", output.path() / "Gridshift.txt", none, nullptr, {}, r);
+             std::string s = std::to_string(r.system) + ":";
+             for (const auto& l : r.resultList)
+                 s += l + ";";
+             return s;
+         }},
+        {"TenkanData.dat",
+         text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
+                       "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n  1, A1,  10.000,\r\n"),
+         [&] {
+             const auto h = tenkan_data::ReadHeader(f / "TenkanData.dat");
+             return h.routeName + "/" + text::writeNumber(h.meanHeight) + "/" + text::writeNumber(h.meanGeoid);
+         }},
+        {"TenkanRows.dat",
+         text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
+                       "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n    1, A1             ,    25.012,   平地\r\n"
+                       "    2, A2             ,     -10.0,\r\n    3, A3             ,          ,\r\n"
+                       "    4,,,** DATA END **\r\n"),
+         [&] {
+             const auto d = tenkan_data::ReadData(f / "TenkanRows.dat");
+             std::string s = d.header.routeName;
+             for (const auto& r : d.rows)
+                 s += ";" + r.name + "/" + r.distance + "/" + r.classText;
+             return s;
+         }},
+    };
+    expectTextReadersSound(f, readers);
+}
+
+}  // namespace
+}  // namespace zv::forms

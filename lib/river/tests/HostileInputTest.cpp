@@ -1,0 +1,201 @@
+// The river files (route names, cross-section and sounding results, marker table, station
+// records, structures, JACIC files, sounding observations) against damaged files: each
+// reader reads what is there or raises RuntimeError, and never crashes, hangs or writes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "TempFolder.h"
+#include "river/JacicFiles.h"
+#include "river/KDataFile.h"
+#include "river/KyorihyoFile.h"
+#include "river/ResultHeads.h"
+#include "river/RiverStructureFile.h"
+#include "river/SectionGraphicsData.h"
+#include "river/SoundingDataFile.h"
+#include "river/bas_K_DataRead.h"
+#include "river/bas_K_Sinsen_toOudan.h"
+#include "river/bas_RD_RosenMei.h"
+#include "site/Globals.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace zv::section {
+namespace {
+
+using zv::testing_support::expectReadsOrRaisesOnEveryCase;
+using zv::testing_support::expectRecordReaderSound;
+using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::TempFolder;
+using zv::testing_support::TextReaderRow;
+
+TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    site::resetState();
+    site::gs().GenbaFolder = folder.path().string() + "/";
+    const std::filesystem::path f = folder.path();
+    const std::string nameLine = text::toCp932("\"第一路線\"\r\n");
+    const std::string head = text::toCp932("\"一級河川\",3,\"区間\"\r\n1,2,3\r\n");
+    const std::vector<TextReaderRow> readers = {
+        {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }},
+        {"K_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(2); }},
+        {"RivsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(2); }},
+        {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }},
+        {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }},
+        {"RoadprofileKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {kSectionResultFile,
+         text::toCp932("一級河川\r\nNo.0,0,11.5,12.5,0,2026.04.01\r\n 2,  -1.000,  10.000\r\n 1,  -1.000,  11.500\r\n"
+                       "63,   0.500,   9.000\r\n 2,   3.000,   8.250\r\n63,   6.000,   9.500\r\n99,          ,\r\n"
+                       "No.1,100,11,12,0,2026.04.02\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             SectionResultReader file(f);
+             std::string summary = file.riverName();
+             while (const auto h = file.nextHeader()) {
+                 const auto s = bas_K_DataRead::K_DataRead(h->name, file);
+                 summary += ";" + h->name + "/" + h->surveyDate + "/" + std::to_string(s.nTen) + "/" +
+                            text::writeNumber(s.dsaisin) + "/" + std::to_string(s.nHata2);
+             }
+             return summary;
+         }},
+        {kMarkerTableFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\nheading\r\n"
+                       "    1, No.0      ,       0.000,      -3.500,  11.500,  12.500,  40.000,       1.000,       2.000,"
+                       "    15.000,    14.000, 1500.000, 0.035000,     5.000,   2,\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& r : readMarkerTable(f))
+                 summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
+                            std::to_string(r.flag) + ";";
+             return summary;
+         }},
+        // The sounding sections as the section graphics step through them.
+        {section_graphics::kSoundingResultFile,
+         text::toCp932("一級河川\r\nNo.0        ,        ,1,,,2026.04.01\r\n12,  -1.000,  10.000\r\n16,   0.500,   9.800\r\n"
+                       " 0,   3.000,   8.250\r\n16,   5.500,   9.800\r\n52,   6.000,   9.500\r\n99,         ,\r\n"
+                       "No.0        ,        ,2,,,2026.04.02\r\n 1,   0.000,  11.000\r\n 0,   2.000,   9.000\r\n"
+                       "99,         ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             namespace sg = section_graphics;
+             std::string summary;
+             int seq = 0;
+             for (int shown = 0; shown < 3; ++shown) {
+                 const sg::StationHit hit = sg::findStation(f, sg::kSounding, sg::firstStation(f, sg::kSounding), seq);
+                 if (!hit.found)
+                     break;
+                 seq = hit.tables.seq;
+                 summary += ";" + hit.tables.station + "/" + std::to_string(seq) + "/" + std::to_string(hit.tables.count()) +
+                            "/" + text::writeNumber(hit.tables.lowestBed) + "/" +
+                            std::to_string(sg::waterLines(hit.tables).size());
+             }
+             return summary;
+         }},
+        {kRiverStructureFile,
+         text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\n    0,\r\n    1,heading\r\n"
+                       "    2,  2 ,第一堰          ,No.2      ,  12.500,No.2      ,   7.250,   4.500,   2.000,  30.000,"
+                       "   1.500,   3.000,   1.250,\r\n"),
+         [f] {
+             std::string summary = readRiverStructureRiverName(f);
+             for (const auto& s : readRiverStructures(f))
+                 summary += ";" + std::to_string(s.kind) + s.name + "/" + s.leftMarker + "/" +
+                            text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
+             return summary;
+         }},
+        {jacic::kBaseFile,
+         text::toCp932("8505050001,天竜川水系,天竜川\r\nNo.0,0.000,11.000,11.500,0.000,0.000,0.000,0.000,20181202,"
+                       "0.000,0.000,9.500\r\nNo.1,200.000,12.000,12.500,0,0,0,0,20181203,195.000,205.000,9.600\r\n"),
+         [f] {
+             const jacic::BaseFile b = jacic::readBaseFile(f / jacic::kBaseFile);
+             std::string summary = b.names.code + b.names.river + jacic::baseFirstStation(f / jacic::kBaseFile);
+             for (const auto& r : b.rows)
+                 summary += ";" + r.station + "/" + text::writeNumber(r.distance) + "/" + r.surveyDate + "/" +
+                            text::writeNumber(r.planHighWater);
+             return summary;
+         },
+         true},
+        {jacic::kSectionFile,
+         text::toCp932("No.0,0.000,11.000,11.500,0,0,2,0,0,0,0,2,20181202,8505050001,天竜川水系,天竜川\r\n"
+                       "1,5.200,11.000\r\n2,8.000,7.500\r\nNo.0,1.500,3\r\n"
+                       "No.1,200.000,12.000,12.500,0,0,1,0,0,0,0,0,20181203,8505050001,天竜川水系,天竜川\r\n"
+                       "2,3.000,4.000\r\n"),
+         [f] {
+             std::string summary = jacic::firstItem(f / jacic::kSectionFile);
+             for (const auto& s : jacic::readSectionFile(f / jacic::kSectionFile)) {
+                 summary += ";" + s.header.station + "/" + std::to_string(s.header.structureFlag);
+                 for (const auto& p : s.points)
+                     summary += "," + p.code + "/" + text::writeNumber(p.distance) + "/" + text::writeNumber(p.height);
+             }
+             return summary;
+         },
+         true},
+        {jacic::kLeftBankFile,
+         text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n第一堰,No.4L,3.000,7.250\r\n"),
+         [f] {
+             std::string summary;
+             for (const auto& r : jacic::readBankFile(f / jacic::kLeftBankFile))
+                 summary += ";" + r.structure + "/" + r.marker + "/" + text::writeNumber(r.distance) + "/" +
+                            text::writeNumber(r.height);
+             return summary;
+         }},
+        {kSoundingDataFile,
+         text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
+                       "End,,,,,,,,*** DATA END ***\r\n"),
+         [f] { return readSoundingRiverName(f); }},
+        {"K_SinsenKekka.sav",
+         text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n 0, 8.000, 7.100\r\n"
+                       " 2, 20.000, 9.350\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             const auto sounding = text::readLines(f / "K_SinsenKekka.sav");
+             const std::vector<std::string> sections = {"一級河川", "No.1,100,11,11,0,2026.04.01", " 2, 4.000, 9.300",
+                                                        "99,          ,", ",,,,,,,,,** END **"};
+             std::string summary = std::to_string(bas_K_Sinsen_toOudan::countSoundingBlocks(sounding));
+             for (const auto& l : bas_K_Sinsen_toOudan::mergeSoundings(sections, sounding))
+                 summary += ";" + l;
+             return summary;
+         }},
+        // The observation file as the sounding calculation walks it, block by block.
+        {kSoundingDataFile,
+         text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
+                       "Le1, No.1      ,2026/04/01,AT-G2     ,          ,山田      ,\r\n"
+                       "Le2, 晴        ,軟風      ,          ,          ,          ,\r\n"
+                       "Le2, 左岸水際杭,     4.000,     9.300,          ,          ,\r\n"
+                       "Le2, 右岸水際杭,    20.000,     9.350,          ,          ,\r\nLe3,\r\n"
+                       "Le4, L1WP      ,     0.000,     1.200,          ,          ,\r\n"
+                       "LeL, W         ,     6.000,          ,    -1.800, 16       ,\r\n"
+                       "LeE,--------------------------------------------------------\r\n"
+                       "End,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             SoundingDataReader data(f);
+             std::string summary = data.riverName();
+             while (const auto b = data.next()) {
+                 summary += ";" + b->station + "/" + b->date + "/" + text::writeNumber(b->rightDistance);
+                 for (const auto& r : b->rows)
+                     summary += "," + r.label + "/" + text::writeNumber(r.distance) + "/" +
+                                text::writeNumber(r.foreSight) + "/" + std::to_string(r.code);
+             }
+             return summary;
+         }},
+    };
+    expectTextReadersSound(f, readers);
+
+    KDataRecord station;
+    station.StationName = "No.0";
+    station.LowestBed = 6.35;
+    station.SurveyDate = "2026.04.01";
+    auto readRecords = [f] {
+        KDataFile records(f);
+        return std::to_string(records.count()) + (records.count() ? records.get(1).StationName : "");
+    };
+    expectReadsOrRaisesOnEveryCase(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
+                                   readRecords);
+    // Byte 10 is the thalweg distance of the first record.
+    expectRecordReaderSound(f / kStationRecordFile, encodeKDataRecord(station) + encodeKDataRecord(station),
+                            kKDataRecordLength, 10, readRecords);
+}
+
+}  // namespace
+}  // namespace zv::section

@@ -1,0 +1,256 @@
+// The route files (centreline data and results, settings, stake points, curve band,
+// cross-section observations and results, longitudinal data and results) against damaged
+// files: each reader reads what is there or raises RuntimeError, and never crashes,
+// hangs or writes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostileFiles.h"
+#include "LongitudinalSurveys.h"
+#include "TempFolder.h"
+#include "route/AxialineDataFile.h"
+#include "route/AxialineResults.h"
+#include "route/AxialineSettingsFile.h"
+#include "route/AxialineStakeBlock.h"
+#include "route/CurveBandFile.h"
+#include "route/ProfileFiles.h"
+#include "route/RoadsectionResults.h"
+#include "route/SectionObservationFile.h"
+#include "route/StakecoordsFile.h"
+#include "route/bas_RoadsectionDataFile.h"
+#include "site/Globals.h"
+#include "text/BinaryRecord.h"
+#include "text/Cp932.h"
+#include "text/LegacyText.h"
+
+namespace zv::section {
+namespace {
+
+using zv::testing_support::expectReadsOrRaisesOnEveryCase;
+using zv::testing_support::expectTextReadersSound;
+using zv::testing_support::TempFolder;
+using zv::testing_support::TextReaderRow;
+
+std::string axialineRecords()
+{
+    std::string bytes;
+    for (int i = 0; i < 2; ++i) {
+        text::RecordWriter w;
+        w.i16(static_cast<int16_t>(i + 1));
+        w.text("No.1+20.000", 15);
+        for (int f = 0; f < 4; ++f)
+            w.f64(10.0 * f + i);
+        bytes += w.bytes();
+        bytes += std::string(kAxialineRecordLength - w.bytes().size(), ' ');
+    }
+    return bytes;
+}
+
+// The point file of the cross-section point calculation as its writer makes it.
+std::string stakecoordsBytes()
+{
+    std::vector<std::string> lines = stakecoordsHeadLines("作業");
+    lines.push_back(stakecoordsPointLine(1, "測点1", 100.5, 200.25, 3.5));
+    lines.push_back("Z00,x");
+    lines.push_back(stakecoordsPointLine(2, "No.2", -1.25, 2, 3));
+    lines.push_back(kStakecoordsEndLine);
+    std::string bytes;
+    for (const auto& l : lines)
+        bytes += text::toCp932(l) + "\r\n";
+    return bytes;
+}
+
+TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
+{
+    TempFolder folder;
+    site::resetState();
+    site::gs().GenbaFolder = folder.path().string() + "/";
+    const std::filesystem::path f = folder.path();
+    const std::vector<TextReaderRow> readers = {
+        {"RivsectionData_T.dat",
+         text::toCp932("       ※※  河川横断データ作成  ※※       [ RivsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
+                       "河川名 ： 一級河川\r\nTrE,-----\r\nLeE,-----\r\nEnd,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto h = bas_RoadsectionDataFile::readHandHeader(f / "RivsectionData_T.dat");
+             return h.workName + ";" + h.routeName;
+         }},
+        {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    0,     起点 TD=,      0.000000\r\n"
+                       "    0, 最初のIP.No=,      1\r\n    0, titles\r\n"
+                       "    0,  0.000000,  0.000000,  0,起点                 ,  ,  ,  ,\r\n"
+                       "    1,100.000000,  0.000000,  1,単曲線        R      ,  , 50.000000,  ,\r\n"
+                       "    2,100.000000,100.000000,  7,終点                 ,  ,  ,  ,\r\n"
+                       "    3,\r\n    4, プラス杭及び幅杭データ\r\n    5,     L2         L1        追加距離      R1         R2\r\n"
+                       "    6,          ,    -3.000,     25.5000,     4.500,          ,\r\n"
+                       "    7,          ,          ,  -9999.0000,          ,          ,\r\n    8,,,** DATA END **,\r\n"),
+         [f] {
+             const AxialineDataFile d = readAxialineDataFile(f.string() + "/");
+             std::string summary = d.routeLine + ";" + text::writeNumber(d.startTD) + ";" + std::to_string(d.rows.size());
+             for (const auto& s : d.stakes) summary += ";" + text::writeNumber(s.TD) + "/" + text::writeNumber(s.offset[0]);
+             return summary;
+         }},
+        {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    2,    2.000000,    0.000000,  7,終点 ,  ,  ,  ,\r\n"
+                       "    3, 手入力の注記\r\n    5,     R2         R1        追加距離      L1         L2\r\n"
+                       "    6,          ,    -3.000,     25.5000,     4.500,          ,\r\n"
+                       "    7,          ,          ,  -9999.0000,          ,          ,\r\n    8,,,** DATA END **,\r\n"),
+         [f] {
+             std::string summary;
+             for (double td : readAxialineStakeChainages(f.string() + "/")) summary += text::writeNumber(td) + ";";
+             return summary;
+         }},
+        {kAxialineDataFile,
+         text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    1, プラス杭及び幅杭データ\r\n"
+                       "    2,     L2         L1        追加距離      R1         R2\r\n"
+                       "    3,          ,    -3.000,     25.5000,     4.500,          ,\r\n"),
+         [f] {
+             const auto part = readAxialineCentrelinePart(f.string() + "/");
+             return part ? std::to_string(part->lines.size()) + ";" + std::to_string(part->nextNo) + ";" + part->routeName
+                         : std::string("none");
+         }},
+        {"Stakecoords.sim", stakecoordsBytes(),
+         [f] {
+             std::string summary;
+             for (const auto& p : readStakePoints(f.string() + "/"))
+                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
+             return summary;
+         },
+         true},
+        {kAxialineSettingsFile, "100,20,1,STA,1,\r\n",
+         [f] {
+             const auto r = readAxialineSettings(f);
+             return text::writeNumber(r.stationPitch) + ";" + text::writeNumber(r.calcPitch) + ";" +
+                    std::to_string(r.calcRange) + ";" + r.stationPrefix + ";" + std::to_string(r.firstPage);
+         }},
+        {kCurveBandFile,
+         "1,\"IP.1\",120.5,\"IA=30- 0- 0\",-200,104.7,53.5,7\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n"
+         "2,\"IP.3\",512.25,\"IA=45-30- 5\",150,40,40,30.5,110.5,77.46,77.46\r\n",
+         [f] {
+             std::string summary;
+             for (const auto& e : readCurveBand(f))
+                 summary += std::to_string(e.kind) + "/" + e.name + "/" + text::writeNumber(e.chainage) + "/" +
+                            e.angleText + "/" + text::writeNumber(e.R) + "/" + text::writeNumber(e.CL) + "/" +
+                            text::writeNumber(e.A2) + ";";
+             return summary;
+         }},
+        {kRoadsectionKekkaFile,
+         text::toCp932("県道１号\r\nNO.1         ,    20.000,     24.85,    25.000,\r\n"
+                       "      -19.922,    23.182,          ,COAS      ,\r\n        0.000,    24.850,    25.000,          ,\r\n"
+                       "             ,          ,          ,          ,\r\n,,,,,,,,,** END **\r\n"),
+         [f] {
+             const auto r = readRoadsectionResults(f);
+             std::string summary = r ? r->routeLine + (r->ended ? ";end" : ";open") : "none";
+             for (const auto& st : r ? r->stations : std::vector<RoadsectionStation>{}) {
+                 summary += ";" + st.name + "/" + text::writeNumber(st.pileHead);
+                 for (const auto& p : st.points)
+                     summary += "," + text::writeNumber(p.offset) + "/" + text::writeNumber(p.second) + "/" + p.code;
+             }
+             return summary;
+         }},
+        {bas_RoadsectionDataFile::kRouteHandFile,
+         text::toCp932("       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
+                       "路線名 ： 県道\r\nTrE,-----------------------------------------------------------\r\n"
+                       "Tr1, NO.1         ,2026/12/01,TS-1      ,          ,測量太郎  ,\r\nTr3,\r\n"
+                       "Tr4, C            ,1.450     ,          ,          ,          ,\r\n"
+                       "TrL, 1            ,     1.500,   95.0423,    20.000, CO       ,\r\n"
+                       "LeE,-----------------------------------------------------------\r\nEnd,,,,,,,,*** DATA END ***\r\n"),
+         [f] {
+             const auto o = readObservationFile(f, bas_RoadsectionDataFile::kRouteHandFile);
+             std::string summary = o ? o->fileName : "none";
+             for (const auto& l : o ? o->lines : std::vector<ObservationLine>{}) {
+                 summary += ";" + std::to_string(l.lineNo) + l.kind + (isObservationSeparator(l.text) ? "-" : "");
+                 for (size_t i = 0; i < l.items.size(); ++i)
+                     summary += "," + ((l.kind == "Tr4" || l.kind == "TrL") && i >= 1 && i <= 3 ? text::writeNumber(o->number(l, i))
+                                                                                  : l.item(i));
+             }
+             return summary;
+         }},
+    };
+    expectTextReadersSound(f, readers);
+
+    expectReadsOrRaisesOnEveryCase(f / kAxialineResultFile, axialineRecords(), [f] {
+        readAxialinePoints(f.string() + "/");
+        readAxialineRecords(f.string() + "/");
+        return std::string();
+    });
+}
+
+TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
+{
+    TempFolder source, folder;
+    const std::filesystem::path s = source.path(), f = folder.path();
+    IndiprofileData data;
+    data.workName = "作業";
+    data.routes = {testing::closingRoute()};
+    writeIndiprofileData(s, data);
+    testing::writeKnown(s);
+    testing::directRoute().write(s);
+    const std::string results = text::toCp932("作業\r\n" + kekkaSavRow("測点0", 0.0, 10.35, 10.503) + "\r\n" +
+                                              kekkaSavRow("No.1", 20.0, 11.2, std::nullopt) + "\r\n");
+    const std::string jyudan =
+        text::toCp932("路線名 ： R1\r\nNo.0           ,       0.000,      10.35,     10.503,CO\r\n,,,,\r\n路線名 ： R2\r\n");
+    const std::vector<TextReaderRow> readers = {
+        {kIndiprofileDataFile, zv::testing_support::fileBytes(s / kIndiprofileDataFile),
+         [f] {
+             const auto d = readIndiprofileDataStrict(f);
+             std::string summary = d.workName;
+             for (const auto& r : d.routes) {
+                 summary += ";" + r.name + ":" + std::to_string(r.rows.size());
+                 for (const auto& o : r.rows)
+                     summary += "," + o.target + "/" + text::writeNumber(o.targetHeight);
+             }
+             return summary;
+         },
+         true},
+        {kKnownPointFile, zv::testing_support::fileBytes(s / kKnownPointFile),
+         [f] {
+             std::string summary;
+             for (const auto& p : readKnownPoints(f))
+                 summary += p.name + "=" + text::writeNumber(p.height) + ";";
+             return summary;
+         }},
+        {kRoadprofileDataFile, zv::testing_support::fileBytes(s / kRoadprofileDataFile),
+         [f] {
+             const auto d = readRoadprofileDataStrict(f);
+             std::string summary = d.workName + ";" + d.routeName;
+             for (const auto& b : d.blocks)
+                 for (const auto& r : b.runs) {
+                     summary += ";" + std::to_string(r.flag);
+                     for (const auto& row : r.rows)
+                         summary += "," + row.station + "/" + text::writeNumber(row.fore);
+                 }
+             return summary;
+         }},
+        {kRoadprofileKekkaFile, results,
+         [f] {
+             const auto r = readProfileResults(f, kRoadprofileKekkaFile);
+             std::string summary = r ? r->head : "none";
+             for (const auto& row : r ? r->rows : std::vector<ProfileResultRow>{})
+                 summary += ";" + row.name + "/" + text::writeNumber(row.added) + "/" + text::writeNumber(row.ground) +
+                            "/" + text::writeNumber(row.pile);
+             return summary;
+         },
+         true},
+        {kIndiprofileKekkaFile, results,
+         [f] {
+             const auto r = readProfileResults(f, kIndiprofileKekkaFile);
+             std::string summary = r ? r->head : "none";
+             for (const auto& row : r ? r->rows : std::vector<ProfileResultRow>{})
+                 summary += ";" + row.name + "/" + text::writeNumber(row.pile);
+             return summary;
+         }},
+        {kJyudanKekkaFile, jyudan,
+         [f] {
+             std::string summary;
+             for (const auto& l : readJyudanKekka(f))
+                 summary += (l.heading ? "H" : "R") + l.name + "/" + text::writeNumber(l.added) + ";";
+             return summary;
+         }},
+    };
+    expectTextReadersSound(f, readers);
+}
+
+}  // namespace
+}  // namespace zv::section
