@@ -1,6 +1,6 @@
 #pragma once
 // One instrument station of a field-book conversion, as every field-book reader fills
-// it and the station completion (control/bas_T_Syubo) reduces it.
+// it and the station completion (control/observations/bas_T_Syubo) reduces it.
 // Arrays are indexed from 1 as the observation books number sets and directions:
 // directions 1 .. DirectionCount (at most 9, direction 1 the zero direction), sets
 // 1 .. SetCount (1 to 3). Angles are decimal degrees, distances and heights metres.

@@ -74,7 +74,7 @@ PlotLoad loadPlotData(int mode, const std::filesystem::path& siteFolder, int32_t
                       const PlotProgress& progress = {});
 
 // The centreline points as plot entries (mode 16): named and coded as they are
-// registered into the point file (section/AxialinePointNames), names cut to 10 characters.
+// registered into the point file (route/AxialinePointNames), names cut to 10 characters.
 std::vector<PlotEntry> axialineEntries(const std::vector<section::AxialinePoint>& records);
 
 // The extent that shows every entry whose kind is not 99 (an empty point slot),

@@ -20,7 +20,7 @@ namespace zv::section::bas_AxialineKeisan {
 inline constexpr const char* kCentBook = "Cent.txt";
 inline constexpr const char* kTanTable = "CentYouso_Tan.txt";
 inline constexpr const char* kKroTable = "CentYouso_Kro.txt";
-inline constexpr const char* kBandFile = kCurveBandFile;   // its lines: section/CurveBandFile.h
+inline constexpr const char* kBandFile = kCurveBandFile;   // its lines: route/CurveBandFile.h
 
 struct Settings {
     double StationPitch = 20;       // metres between named stations

@@ -1,6 +1,6 @@
 #pragma once
 // The centreline points as point-file records: numbered on from a start number, named
-// and coded as section/AxialinePointNames gives them (20 IP point, 21 centre point, 22
+// and coded as route/AxialinePointNames gives them (20 IP point, 21 centre point, 22
 // width stake), X and Y to 4 decimals, height 0.
 #include <cstdint>
 #include <vector>

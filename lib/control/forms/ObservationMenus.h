@@ -1,7 +1,7 @@
 #pragma once
 // What the observation step menus of the control-point programs share: the marked
 // panel and showing a site file whose own errors are not reported (the model chooser
-// and check are forms/FieldBookMenus).
+// and check are fieldbook/forms/FieldBookMenus).
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The window that creates a list of water levels (section/bas_ReservoirvolData.h) for the
+// The window that creates a list of water levels (hydraulics/bas_ReservoirvolData.h) for the
 // reservoir capacity and dam sediment programs: the work name, the list's file, a start
 // and an end level and a pitch. Its start button writes the levels from the start down to
 // the end at the pitch and closes the window. Each program gives its list and what its
