@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostileFiles.h"
+#include "InstalledSite.h"
 #include "SitePoints.h"
 #include "TempFolder.h"
 #include "forms/bas_TrvAllList.h"
@@ -19,11 +20,13 @@ using zv::testing_support::TempFolder;
 
 TEST(FormsHostileInputTest, PointListReaderReadsOrRaisesOnDamagedFiles)
 {
-    TempFolder site;
-    site::resetState();
-    site::gs().GenbaFolder = site.path().string() + "/";
-    site::gs().Trvmax = 3;
-    expectReadsOrRaisesOnEveryCase(site / site::TrvFileName, testing_support::smallPointFileBytes(), [] {
+    // A site of three points, read as the current site the way a program's start reads it.
+    TempFolder root;
+    testing_support::installSite(root.path(), {"", 9, 3, false});
+    site::bas_GenbaKanri::ReadCurrentSite();
+    ASSERT_EQ(site::gs().Trvmax, 3);
+    const auto file = testing_support::installedSiteFolder(root.path()) / site::TrvFileName;
+    expectReadsOrRaisesOnEveryCase(file, testing_support::smallPointFileBytes(), [] {
         bas_TrvAllList::readPointLists(true, 3);
         return std::string();
     });

@@ -12,7 +12,6 @@
 #include "parcel/ParcelFile.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
-#include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -50,9 +49,6 @@ TEST(PlotHostileInputTest, PointFileReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder site;
     const std::string folder = site.path().string() + "/";
-    site::resetState();
-    site::gs().GenbaFolder = folder;
-    site::gs().Trvmax = 3;
     expectReadsOrRaisesOnEveryCase(site / site::TrvFileName, testing_support::smallPointFileBytes(), [&] {
         loadPlotData(0, folder, 3);
         return std::string();
