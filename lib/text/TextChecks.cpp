@@ -32,7 +32,178 @@ double LineItems::number(std::size_t index) const
     return numberItem(items_[index], file_, line_);
 }
 
+namespace {
+
+std::string itemPlace(std::size_t index) { return std::to_string(index + 1) + " 番目の項目"; }
+
+// True when the whole text (already trimmed) is one decimal number: a sign, digits with
+// at most one point, and an exponent with E or D, as the suite's writers write numbers.
+bool isPlainNumber(std::string_view t)
+{
+    size_t i = 0;
+    const size_t n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9')
+        ++i, ++digits;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && t[i] >= '0' && t[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        size_t exponent = 0;
+        while (i < n && t[i] >= '0' && t[i] <= '9')
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == n;
+}
+
+}  // namespace
+
+double LineItems::plainNumber(std::size_t index) const
+{
+    require(index + 1);
+    const std::string t = trimmed(items_[index]);
+    if (t.empty())
+        throw error("（" + itemPlace(index) + "が空です。数値のはずです）");
+    if (spellsNonFinite(t))
+        return numberItem(t, file_, line_);   // refused as every non-finite spelling is
+    if (!isPlainNumber(t))
+        throw error("（" + itemPlace(index) + "「" + t + "」が数値ではありません）");
+    return numberItem(t, file_, line_);
+}
+
+double LineItems::plainNumberOr(std::size_t index, double absent) const
+{
+    if (index >= items_.size() || trimmed(items_[index]).empty())
+        return absent;
+    return plainNumber(index);
+}
+
+int LineItems::integer(std::size_t index) const
+{
+    const double value = plainNumber(index);
+    try {
+        return CInt(value);
+    } catch (const RuntimeError&) {
+        throw error("（" + itemPlace(index) + "「" + trimmed(items_[index]) + "」が整数の範囲を超えています）");
+    }
+}
+
+long LineItems::longInteger(std::size_t index) const
+{
+    const double value = plainNumber(index);
+    try {
+        return CLng(value);
+    } catch (const RuntimeError&) {
+        throw error("（" + itemPlace(index) + "「" + trimmed(items_[index]) + "」が整数の範囲を超えています）");
+    }
+}
+
+std::string LineItems::name(std::size_t index, std::size_t maxBytes) const
+{
+    std::string t = text(index);
+    for (const char c : t) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            throw error("（" + itemPlace(index) + "に文字でないデータがあります）");
+    }
+    if (t.size() > maxBytes)
+        throw error("（" + itemPlace(index) + "が長すぎます）");
+    return t;
+}
+
 RuntimeError LineItems::error(std::string_view why) const { return badLine(file_, line_, why); }
+
+// ---------------------------------------------------------------------------------
+// RowReader
+
+RowReader::RowReader(std::vector<std::string> lines, std::string fileName)
+    : lines_(std::move(lines)), file_(std::move(fileName))
+{
+}
+
+RowReader RowReader::fromFile(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    return RowReader(readTextLines(file, maxBytes), file.filename().string());
+}
+
+RowReader RowReader::fromLines(std::vector<std::string> lines, std::string_view fileName, std::size_t maxBytes)
+{
+    if (!lines.empty() && lines.back().ends_with('\x1A')) {
+        lines.back().pop_back();
+        if (lines.back().empty())
+            lines.pop_back();
+    }
+    checkTextLines(lines, fileName, maxBytes);
+    return RowReader(std::move(lines), std::string(fileName));
+}
+
+RowReader RowReader::fromText(std::string_view utf8, std::string_view fileName)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = utf8.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        lines.emplace_back(utf8.substr(start, end - start));
+        start = end + 1;
+        if (end < utf8.size() && utf8[end] == '\r' && start < utf8.size() && utf8[start] == '\n')
+            ++start;
+    }
+    return fromLines(std::move(lines), fileName);
+}
+
+LineItems RowReader::row(std::size_t minItems, std::string_view what)
+{
+    const std::string& text = wholeLine(what);
+    LineItems items(text, file_, next_);
+    items.require(minItems);
+    return items;
+}
+
+const std::string& RowReader::wholeLine(std::string_view what)
+{
+    if (atEnd())
+        throw endsInside(what);
+    return lines_[next_++];
+}
+
+const std::string& RowReader::peek() const
+{
+    static const std::string none;
+    return atEnd() ? none : lines_[next_];
+}
+
+void RowReader::unread()
+{
+    if (next_ > 0)
+        --next_;
+}
+
+RuntimeError RowReader::endsInside(std::string_view what) const
+{
+    const std::string subject = what.empty() ? std::string("データ") : std::string(what);
+    return badLine(file_, lines_.empty() ? 1 : lines_.size(), "（" + subject + "の途中でファイルが終わっています）");
+}
+
+RuntimeError RowReader::emptyFile() const
+{
+    const std::string where = file_.empty() ? std::string("ファイル") : file_;
+    return RuntimeError(err::TypeMismatch, where + " にデータがありません。");
+}
+
+RuntimeError RowReader::error(std::string_view why) const { return badLine(file_, next_ == 0 ? 1 : next_, why); }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes)
 {

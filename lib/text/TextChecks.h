@@ -30,8 +30,29 @@ public:
     std::string text(std::size_t index) const;
     // The item at `index` as it stands; "" past the end (an optional trailing item).
     const std::string& raw(std::size_t index) const;
-    // The item at `index` through numberItem; refused past the end.
+    // The item at `index` through numberItem (the leading-number rule, "" reads 0);
+    // refused past the end. For items the layout reads as packed angles or mixed text.
     double number(std::size_t index) const;
+    // The item at `index` as a plain number: blanks around it allowed, nothing else;
+    // refused when empty, past the end, not finite or with anything after the number
+    // ("1x2", "12,5" split into two items never reaches here whole).
+    double plainNumber(std::size_t index) const;
+    // As plainNumber, but an item the row does not have, or an empty one, is `absent`:
+    // the layout's optional trailing items and its blank-means-default fields.
+    double plainNumberOr(std::size_t index, double absent) const;
+    // A plain number rounded half to even to a 16-bit or 32-bit integer, as CInt and
+    // CLng round; one beyond the integer's range is refused naming file and line, never
+    // with the bare overflow error.
+    int integer(std::size_t index) const;
+    long longInteger(std::size_t index) const;
+    // The item at `index`, trimmed, as a name or text: refused past the end, when it holds
+    // a control byte (below 0x20 other than tab, or 0x7F), or when it is longer than
+    // `maxBytes` (UTF-8 bytes), which no layout's field comes near.
+    std::string name(std::size_t index, std::size_t maxBytes = kMaxNameBytes) const;
+    // The whole line's items as read.
+    const std::vector<std::string>& items() const { return items_; }
+
+    static constexpr std::size_t kMaxNameBytes = 1000;
     // The error of this line, for a reader's own checks of what the items mean.
     RuntimeError error(std::string_view why) const;
 
@@ -39,6 +60,56 @@ private:
     std::vector<std::string> items_;
     std::string file_;
     std::size_t line_;
+};
+
+// A legacy text file read row by row: each row's items come from that row only, so a
+// row cut short is refused where it stands instead of borrowing items from the next line
+// (the old `Input #` way). The lines are those of readTextLines (every line end, a UTF-8
+// file of another tool, an end-of-file mark), checked as text on reading. A reader whose
+// layout continues a record on the next line reads the next row for it explicitly.
+class RowReader {
+public:
+    // Throws FileNotFound for a missing file and PathFileAccess (75) for a folder, FIFO
+    // or device in its place.
+    static RowReader fromFile(const std::filesystem::path& file, std::size_t maxBytes = 65536);
+    // Lines already read (a test, or a reader that looked at the file first); `fileName`
+    // names them in every refusal. The lines are checked as readTextLines checks them.
+    static RowReader fromLines(std::vector<std::string> lines, std::string_view fileName,
+                               std::size_t maxBytes = 65536);
+    static RowReader fromText(std::string_view utf8, std::string_view fileName);
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    // The line (from 1) of the row last read; 0 before the first.
+    std::size_t line() const { return next_; }
+    std::size_t lineCount() const { return lines_.size(); }
+    const std::string& fileName() const { return file_; }
+
+    // The next row's items, refused unless it holds at least `minItems`. At the end of the
+    // file: refused as a file that ends inside `what` (a record, a block), naming the line
+    // where it ends.
+    LineItems row(std::size_t minItems = 0, std::string_view what = {});
+    // The next line as it stands (`Line Input`), with the same end-of-file refusal.
+    const std::string& wholeLine(std::string_view what = {});
+    // The next line without reading it ("" at the end).
+    const std::string& peek() const;
+    // Steps back over the row last read, for a reader that read one row too far to find
+    // where a block ends.
+    void unread();
+
+    // The refusal of a file that ends before its end line, count or block close: badLine
+    // at the last line (line 1 of an empty file), "（<what>の途中でファイルが終わっています）".
+    RuntimeError endsInside(std::string_view what = {}) const;
+    // The refusal of an empty file where data is required, naming the file.
+    RuntimeError emptyFile() const;
+    // A refusal of the row last read (line() ), for the reader's own checks.
+    RuntimeError error(std::string_view why) const;
+
+private:
+    RowReader(std::vector<std::string> lines, std::string fileName);
+    std::vector<std::string> lines_;
+    std::string file_;
+    std::size_t next_ = 0;
 };
 
 // The lines of a file as readLines gives them (CR LF, LF or CR line ends, a UTF-8 file of

@@ -2,6 +2,7 @@
 // Damaged shapes of a legacy input file, and the check every reader of such a file must
 // pass: it reads what is there or raises RuntimeError (which the window turns into the
 // common error box); it never throws anything else, never hangs and never writes.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -194,6 +195,7 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
 struct ReadOutcome {
     int error = 0;
     std::string summary;
+    std::string message;   // the error's description, when it raised
     bool operator==(const ReadOutcome&) const = default;
 };
 
@@ -225,6 +227,7 @@ inline ReadOutcome expectReadsOrRaises(const std::filesystem::path& file, const 
             outcome.summary = read();
         } catch (const RuntimeError& e) {
             outcome.error = e.number();
+            outcome.message = e.description();
         } catch (const std::exception& e) {
             ADD_FAILURE() << file.filename() << " / " << c.name << ": threw " << typeid(e).name() << ": " << e.what();
         } catch (...) {
@@ -286,6 +289,182 @@ inline void expectReadsOrRaisesOnEveryCase(const std::filesystem::path& file, co
     }
 }
 
+namespace detail {
+
+// The lines of `bytes` split at CR LF (the good files are written so), each without it.
+inline std::vector<std::string> crlfLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline std::string joinCrlf(const std::vector<std::string>& lines, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count && i < lines.size(); ++i)
+        out += lines[i] + "\r\n";
+    return out;
+}
+
+// True for an item (untrimmed) that reads as a plain decimal number with a point, which
+// is how the writers write measured values ("12.500", " -0.25 ").
+inline bool isDecimalItem(std::string_view item)
+{
+    while (!item.empty() && item.front() == ' ')
+        item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ')
+        item.remove_suffix(1);
+    if (!item.empty() && (item.front() == '-' || item.front() == '+'))
+        item.remove_prefix(1);
+    bool digit = false, point = false;
+    for (const char c : item) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit && point;
+}
+
+// The places (offset of the item's first byte, its length) of the comma-separated items
+// of `line`, quotes not considered (the damage is done to bare number items only).
+inline std::vector<std::pair<size_t, size_t>> itemSpans(const std::string& line)
+{
+    std::vector<std::pair<size_t, size_t>> spans;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        const size_t end = comma == std::string::npos ? line.size() : comma;
+        spans.emplace_back(start, end - start);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return spans;
+}
+
+}  // namespace detail
+
+// Where a row-aware reader's damage is done: the data row (from 0) with the most decimal
+// number items after the first line (the banner or header of most layouts), and the
+// line of a file's end marker (npos when it has none).
+struct RowDamage {
+    std::string name;
+    std::string bytes;
+    size_t line = 0;      // the line (from 1) a refusal must name; 0: any line
+};
+
+// The row damage of `good`: a data row cut short before its last number and in its
+// middle, one extra line after the first, the file cut inside a row at about 60 %, the
+// file cut before its end marker (`endMarker`, the start of the end line, when the
+// layout has one), control bytes in a row, and a number with trailing letters.
+inline std::vector<RowDamage> rowDamageCases(const std::string& good, const std::string& endMarker = {})
+{
+    const std::vector<std::string> lines = detail::crlfLines(good);
+    std::vector<RowDamage> cases;
+    // The data row to damage: the one with the most decimal items, the first of those.
+    size_t row = lines.size(), best = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        size_t count = 0;
+        for (const auto& [at, length] : detail::itemSpans(lines[i]))
+            count += detail::isDecimalItem(std::string_view(lines[i]).substr(at, length));
+        if (count > best)
+            best = count, row = i;
+    }
+    if (row < lines.size()) {
+        const auto spans = detail::itemSpans(lines[row]);
+        size_t lastNumber = 0;
+        for (size_t k = 0; k < spans.size(); ++k)
+            if (detail::isDecimalItem(std::string_view(lines[row]).substr(spans[k].first, spans[k].second)))
+                lastNumber = k;
+        auto withRow = [&](const std::string& text) {
+            std::vector<std::string> changed = lines;
+            changed[row] = text;
+            return detail::joinCrlf(changed, changed.size());
+        };
+        // Cut just before the last number: the commas before it stay, the number goes.
+        cases.push_back({"row cut before its last number", withRow(lines[row].substr(0, spans[lastNumber].first)),
+                         row + 1});
+        const size_t middle = spans.size() / 2;
+        if (middle > 0)
+            cases.push_back({"row cut in its middle", withRow(lines[row].substr(0, spans[middle].first - 1)), row + 1});
+        std::string trailing = lines[row];
+        trailing.insert(spans[lastNumber].first + spans[lastNumber].second, "x");
+        cases.push_back({"number with trailing letters", withRow(trailing), row + 1});
+        std::string control = lines[row];
+        control.insert(spans[0].first + spans[0].second / 2, "\x01\x1b");
+        cases.push_back({"control bytes in a row", withRow(control), row + 1});
+    }
+    if (!lines.empty()) {
+        std::vector<std::string> extra = lines;
+        extra.insert(extra.begin() + 1, lines.size() > 1 ? lines[1] : lines[0]);
+        cases.push_back({"one extra line after the first", detail::joinCrlf(extra, extra.size()), 0});
+    }
+    // Cut inside the row that holds the 60 % mark, just after one of its commas, so that
+    // the row loses its last items: a cut row, not a short file.
+    {
+        const size_t mark = good.size() * 6 / 10;
+        const size_t lineStart = good.rfind("\r\n", mark == 0 ? 0 : mark - 1);
+        const size_t from = lineStart == std::string::npos ? 0 : lineStart + 2;
+        const size_t comma = good.find(',', from);
+        const size_t lineEnd = good.find("\r\n", from);
+        if (comma != std::string::npos && (lineEnd == std::string::npos || comma < lineEnd)) {
+            size_t cutLine = 1;
+            for (size_t i = 0; i < from; ++i)
+                cutLine += good[i] == '\n';
+            cases.push_back({"cut at 60 % inside a row", good.substr(0, comma + 1), cutLine});
+        }
+    }
+    if (!endMarker.empty())
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].starts_with(endMarker)) {
+                cases.push_back({"cut before its end marker", detail::joinCrlf(lines, i), 0});
+                break;
+            }
+    return cases;
+}
+
+// The row check of one reader: every row damage of `good` is refused with a message
+// naming the file and a line (the damaged one where it is known), or reads exactly as
+// the good file does where the damage leaves the data whole (an item the reader does
+// not use). `readsDifferently` lists damage names after which a different reading is
+// the layout's own (an extra line that is a valid record, say), each still not a crash.
+inline void expectRowsRefusedNamingTheLine(const std::filesystem::path& file, const std::string& good,
+                                           const std::function<std::string()>& read,
+                                           const std::string& endMarker = {},
+                                           const std::vector<std::string>& readsDifferently = {})
+{
+    const ReadOutcome expected = expectReadsOrRaises(file, {"unchanged", good}, read);
+    ASSERT_EQ(expected.error, 0) << file.filename() << ": the good file is refused: " << expected.message;
+    for (const RowDamage& c : rowDamageCases(good, endMarker)) {
+        SCOPED_TRACE(file.filename().string() + " / " + c.name);
+        const ReadOutcome outcome = expectReadsOrRaises(file, {c.name, c.bytes}, read);
+        if (std::find(readsDifferently.begin(), readsDifferently.end(), c.name) != readsDifferently.end())
+            continue;
+        if (outcome.error == 0) {
+            EXPECT_EQ(outcome, expected) << "the damaged file read differently, without a word";
+            continue;
+        }
+        const std::string named = file.filename().string() + " の ";
+        EXPECT_NE(outcome.message.find(named), std::string::npos) << "the refusal names no file: " << outcome.message;
+        if (c.line != 0)
+            EXPECT_NE(outcome.message.find(named + std::to_string(c.line) + " 行目"), std::string::npos)
+                << "the refusal names another line than " << c.line << ": " << outcome.message;
+        else
+            EXPECT_NE(outcome.message.find(" 行目"), std::string::npos) << "the refusal names no line: " << outcome.message;
+    }
+}
+
 // One row of a table of text readers: the file's name in the table's folder, a
 // well-formed file of its format, and the read, which returns its account of what it
 // read.
@@ -294,13 +473,22 @@ struct TextReaderRow {
     std::string good;
     std::function<std::string()> read;
     bool refuseNonFinite = false;   // a reader whose numbers reach a book or a drawing
+    // A reader that reads row by row: the row damage of rowDamageCases is refused naming
+    // file and line (expectRowsRefusedNamingTheLine), with the layout's end marker and the
+    // damage after which a different reading is the layout's own.
+    bool rowAware = false;
+    std::string endMarker = {};
+    std::vector<std::string> readsDifferently = {};
 };
 
 // Every row through expectTextReaderSound, its file in `folder`.
 inline void expectTextReadersSound(const std::filesystem::path& folder, const std::vector<TextReaderRow>& rows)
 {
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         expectTextReaderSound(folder / row.file, row.good, row.read, row.refuseNonFinite);
+        if (row.rowAware)
+            expectRowsRefusedNamingTheLine(folder / row.file, row.good, row.read, row.endMarker, row.readsDifferently);
+    }
 }
 
 // `good`, a well-formed file of fixed records of `recordBytes` bytes whose first record

@@ -129,5 +129,104 @@ TEST(ItemReader, NumbersNameTheFileAndLineOfANonFiniteSpelling)
     EXPECT_EQ(errorTextOf([&] { big.number(); }), "x.dat の 3 行目を読めません。（数値が大きすぎます）");
 }
 
+TEST(LineItems, PlainNumbersRefuseWhatTheLeadingNumberRuleWouldTakeSilently)
+{
+    const LineItems row(" 12.5 ,-.5,1E+16,1x2,,12#,1.5m, ,NaN,1e309,+3.,.", "P.dat", 9);
+    EXPECT_EQ(row.plainNumber(0), 12.5);
+    EXPECT_EQ(row.plainNumber(1), -0.5);
+    EXPECT_EQ(row.plainNumber(2), 1e16);
+    EXPECT_EQ(row.plainNumber(10), 3);
+    const struct {
+        std::size_t index;
+        const char* why;
+    } refused[] = {
+        {3, "（4 番目の項目「1x2」が数値ではありません）"},
+        {4, "（5 番目の項目が空です。数値のはずです）"},
+        {5, "（6 番目の項目「12#」が数値ではありません）"},
+        {6, "（7 番目の項目「1.5m」が数値ではありません）"},
+        {7, "（8 番目の項目が空です。数値のはずです）"},
+        {8, "（数値が「NaN」です）"},
+        {9, "（数値が大きすぎます）"},
+        {11, "（12 番目の項目「.」が数値ではありません）"},
+        {12, "（項目が 13 個のはずが 12 個です）"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(errorTextOf([&] { row.plainNumber(c.index); }), std::string("P.dat の 9 行目を読めません。") + c.why);
+    }
+    // Optional trailing items and blank fields take the layout's default; a present one
+    // must still be a number.
+    EXPECT_EQ(row.plainNumberOr(4, 7), 7);
+    EXPECT_EQ(row.plainNumberOr(20, 0), 0);
+    EXPECT_EQ(errorNumberOf([&] { row.plainNumberOr(3, 0); }), err::TypeMismatch);
+}
+
+TEST(LineItems, IntegersAndNamesAreRefusedNamingFileAndLineNotWithABareError)
+{
+    const LineItems row("1e308,32767,2.5,-40000,K\x01" "1,B01", "Parcelmaker.dat", 4);
+    EXPECT_EQ(errorTextOf([&] { row.integer(0); }),
+              "Parcelmaker.dat の 4 行目を読めません。（1 番目の項目「1e308」が整数の範囲を超えています）");
+    EXPECT_EQ(row.integer(1), 32767);
+    EXPECT_EQ(row.integer(2), 2);   // half to even, as CInt
+    EXPECT_EQ(errorNumberOf([&] { row.integer(3); }), err::TypeMismatch);
+    EXPECT_EQ(row.longInteger(3), -40000);
+    EXPECT_EQ(errorTextOf([&] { row.name(4); }),
+              "Parcelmaker.dat の 4 行目を読めません。（5 番目の項目に文字でないデータがあります）");
+    EXPECT_EQ(row.name(5), "B01");
+    const LineItems longName(std::string(1001, 'A') + ",x", "K_KyorihyoData.dat", 2);
+    EXPECT_EQ(errorTextOf([&] { longName.name(0); }),
+              "K_KyorihyoData.dat の 2 行目を読めません。（1 番目の項目が長すぎます）");
+    EXPECT_EQ(longName.name(0, 2000).size(), 1001u);
+}
+
+TEST(RowReader, AShortRowIsRefusedWhereItStandsNeverFilledFromTheNextLine)
+{
+    // The old reading took BM1's height from the next line; rows keep to themselves.
+    auto in = RowReader::fromText("2, BM1 ,\r\n3, BM2 , 12.5\r\n", "Level_Data.dat");
+    const LineItems first = in.row(2);
+    EXPECT_EQ(first.name(1), "BM1");
+    EXPECT_EQ(errorTextOf([&] { first.plainNumber(2); }),
+              "Level_Data.dat の 1 行目を読めません。（項目が 3 個のはずが 2 個です）");
+    EXPECT_EQ(errorTextOf([&] { in.row(4); }), "Level_Data.dat の 2 行目を読めません。（項目が 4 個のはずが 3 個です）");
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorTextOf([&] { in.row(3, "水準点の並び"); }),
+              "Level_Data.dat の 2 行目を読めません。（水準点の並びの途中でファイルが終わっています）");
+    EXPECT_EQ(errorTextOf([&] { in.wholeLine(); }),
+              "Level_Data.dat の 2 行目を読めません。（データの途中でファイルが終わっています）");
+}
+
+TEST(RowReader, ReadsEveryLineEndAndStepsBackOverARow)
+{
+    for (const char* text : {"a,1\r\nb,2\r\nEND", "a,1\nb,2\nEND\n", "a,1\rb,2\rEND\r", "a,1\r\nb,2\nEND\x1A"}) {
+        SCOPED_TRACE(text);
+        auto in = RowReader::fromText(text, "x.dat");
+        EXPECT_EQ(in.lineCount(), 3u);
+        EXPECT_EQ(in.row(2).name(0), "a");
+        EXPECT_EQ(in.row(2).plainNumber(1), 2);
+        EXPECT_EQ(in.line(), 2u);
+        EXPECT_EQ(in.peek(), "END");
+        in.row();
+        in.unread();
+        EXPECT_EQ(in.wholeLine(), "END");
+        EXPECT_TRUE(in.atEnd());
+    }
+    auto empty = RowReader::fromText("", "RoadprofileKekka.sav");
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(empty.emptyFile().description(), "RoadprofileKekka.sav にデータがありません。");
+    EXPECT_EQ(errorTextOf([&] { empty.row(); }),
+              "RoadprofileKekka.sav の 1 行目を読めません。（データの途中でファイルが終わっています）");
+}
+
+TEST(RowReader, RefusesWhatIsNotAPlainFileAndLinesThatAreNotText)
+{
+    TempFolder dir;
+    std::filesystem::create_directory(dir / "K_Data.sav");
+    EXPECT_EQ(errorNumberOf([&] { RowReader::fromFile(dir / "K_Data.sav"); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { RowReader::fromFile(dir / "missing.dat"); }), err::FileNotFound);
+    putBytes(dir / "G.dat", "4, K1 ,1,2,3\r\n4, \x1b" "K2,1,2,3\r\n");
+    EXPECT_EQ(errorTextOf([&] { RowReader::fromFile(dir / "G.dat"); }),
+              "G.dat の 2 行目を読めません。（文字でないデータがあります）");
+}
+
 }  // namespace
 }  // namespace zv::text
