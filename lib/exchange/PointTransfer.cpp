@@ -32,7 +32,7 @@ int32_t transferPoints(site::TrvFile& from, int32_t first, int32_t last, site::T
     int32_t j = target;
     auto raiseLast = [&] {
         if (j - 1 > before)
-            to.setLastNo(j - 1);
+            to.raiseLastNo(j - 1);
         to.flush();
     };
     try {
@@ -46,10 +46,10 @@ int32_t transferPoints(site::TrvFile& from, int32_t first, int32_t last, site::T
                 break;
             // The header counts the point before its record is written: a kill between
             // the two leaves an empty slot counted, never a point past the last number.
-            if (j > counted) {
-                to.setLastNo(j);
-                counted = j;
-            }
+            // Under the point file's lock: a number another program raised the header
+            // to meanwhile is kept.
+            if (j > counted)
+                counted = to.raiseLastNo(j);
             to.write(j, r);
             ++j;
         }

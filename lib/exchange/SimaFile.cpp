@@ -286,10 +286,17 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
     SimaImportResult result;
     auto reader = SimaReader::fromFile(source);
     // A data error anywhere in the file stops the import before anything is written.
+    // The points of the range are counted on the way: the last number the run reaches.
+    int32_t runEnd = options.start - 1;
     {
         auto check = SimaReader::fromFile(source);
         SimaRecord r;
         while (check.next(r)) {
+            if (r.code == "A01") {
+                const int32_t no = wholeNumber(r.field(1));
+                if (no >= options.first && no <= options.last)
+                    runEnd = std::min(runEnd + 1, points.capacity() - 1);
+            }
         }
     }
     const bool takePoints = options.points && options.pointCount >= 1;
@@ -341,11 +348,12 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
             p.Y = calc::sub_Marume::Marume(r.number(4), 6);
             p.H = calc::sub_Marume::Marume(r.number(5), 6);
             p.Code = 0;
+            // The header counts the point before its record is written, raised under the
+            // point file's lock a few dozen points ahead: a number another program raised
+            // it to meanwhile is kept.
+            if (next > result.lastNo)
+                result.lastNo = points.raiseLastNo(std::max(next, std::min(next + site::TrvFile::RaiseAhead - 1, runEnd)));
             points.write(next, p);
-            if (next > result.lastNo) {
-                result.lastNo = next;
-                points.setLastNo(next);
-            }
             // The stored name is cut to the name field; matching uses what is stored.
             names.written(next, text::trimmed(points.read(next).Name));
             if (progress)

@@ -25,9 +25,10 @@ int32_t deletePoint(TrvFile& file, int32_t d)
     file.clear(d);
     const int32_t old = file.lastNo();
     const int32_t last = highestRegistered(file, d == old ? d - 1 : old);
-    file.setLastNo(last);
+    // A number another program raised the header to meanwhile stays.
+    const int32_t now = file.replaceLastNo(old, last);
     file.flush();
-    return last;
+    return now;
 }
 
 RangeResult deleteRange(TrvFile& file, int32_t s, int32_t e)
@@ -43,8 +44,7 @@ RangeResult deleteRange(TrvFile& file, int32_t s, int32_t e)
     for (int32_t i = s; i <= e; ++i)
         file.clear(i);
     if (e == last) {
-        result.lastNo = highestRegistered(file, s - 1);
-        file.setLastNo(result.lastNo);
+        result.lastNo = file.replaceLastNo(last, highestRegistered(file, s - 1));
     }
     file.flush();
     return result;

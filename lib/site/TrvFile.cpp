@@ -156,6 +156,14 @@ struct TrvFile::Impl {
         return writeAll(offsetOf(first), gap);
     }
 
+    // A length kept from before the header existed may be stale: another program may
+    // have written the header since, and the missing slots must not be filled over it.
+    void refreshShortSize()
+    {
+        if (knownSize >= 0 && knownSize < offsetOf(capacity) + TrvRecordLength)
+            knownSize = -1;
+    }
+
     // The file's length, asked of the file once and then kept up by the writes (a
     // system call per record would double those of a long renumbering).
     off_t knownSize = -1;
@@ -232,6 +240,50 @@ void TrvFile::setLastNo(int32_t lastNo)
     impl_->writeAt(at, writer.bytes());
 }
 
+namespace {
+
+// The header's last number, 0 for a file cut short before its header.
+int32_t storedLastNo(TrvFile& file)
+{
+    try {
+        return file.lastNo();
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::InputPastEnd)
+            throw;
+        return 0;
+    }
+}
+
+}  // namespace
+
+int32_t TrvFile::raiseLastNo(int32_t no)
+{
+    if (no < 1 || no > impl_->capacity - 1)
+        throw RuntimeError::of(err::InvalidCall);
+    if (!impl_->writable)
+        throw RuntimeError::of(err::PathFileAccess);
+    const text::FileLock lock(impl_->fd);
+    impl_->refreshShortSize();
+    const int32_t stored = storedLastNo(*this);
+    if (stored >= no)
+        return stored;
+    setLastNo(no);
+    return no;
+}
+
+int32_t TrvFile::replaceLastNo(int32_t expected, int32_t value)
+{
+    if (!impl_->writable)
+        throw RuntimeError::of(err::PathFileAccess);
+    const text::FileLock lock(impl_->fd);
+    impl_->refreshShortSize();
+    const int32_t stored = storedLastNo(*this);
+    if (stored != expected)
+        return stored;
+    setLastNo(value);
+    return value;
+}
+
 void TrvFile::flush()
 {
     // Every write goes straight to the file; nothing is held back here.
@@ -261,22 +313,19 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
         throw RuntimeError::of(err::PathFileAccess);
 
     // Another program (or window) may have registered higher numbers since this handle
-    // was opened: the header is read now, and the last number never goes down.
-    int32_t last = 0;
-    try {
-        last = file.lastNo();
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::InputPastEnd)
-            throw;
-    }
+    // was opened: the header is read now (and again, under the lock, each time it is
+    // raised), and the last number never goes down.
+    const int32_t lastBefore = storedLastNo(file);
+    int32_t last = lastBefore;
+    int32_t raised = 0;   // the number this run last wrote to the header, 0 for none
 
-    // What a failed write must put back: the slots, the header and a record cut at the
-    // file's end (which a write past the end makes whole), as far as the file reaches.
+    // What a failed write must put back: the slots and a record cut at the file's end
+    // (which a write past the end makes whole), as far as the file reaches. The header
+    // goes back under the lock, below.
     const off_t sizeBefore = impl.fileSize();
     const off_t cutRecord = sizeBefore / TrvRecordLength * TrvRecordLength;
     const std::pair<off_t, off_t> saved[] = {
         {offsetOf(first), offsetOf(first + static_cast<int32_t>(count))},
-        {offsetOf(impl.capacity), offsetOf(impl.capacity) + TrvRecordLength},
         {cutRecord, cutRecord + TrvRecordLength},
     };
     std::vector<std::pair<off_t, std::string>> undo;
@@ -291,8 +340,10 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
             // two leaves an empty slot counted, never a point the programs do not see
             // and the next registration would overwrite.
             if (no > last) {
-                file.setLastNo(no);
-                last = no;
+                const int32_t ahead = std::min<int64_t>(no + TrvFile::RaiseAhead - 1, first + count - 1);
+                last = file.raiseLastNo(ahead);
+                if (last == ahead)
+                    raised = ahead;
             }
             file.write(no, records[static_cast<size_t>(i)]);
         }
@@ -304,6 +355,23 @@ int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord
             impl.knownSize = -1;
         else
             impl.knownSize = std::min(impl.knownSize, sizeBefore);
+        if (raised > lastBefore) {
+            // The header goes back to its old number, or to a point another program
+            // registered above it (outside this run's slots) meanwhile; a number another
+            // program raised it to since is kept.
+            int32_t back = lastBefore;
+            for (int32_t no = std::min(raised, first - 1); no > lastBefore; --no) {
+                if (!file.read(no).empty()) {
+                    back = no;
+                    break;
+                }
+            }
+            try {
+                file.replaceLastNo(raised, back);
+            } catch (const RuntimeError&) {
+                // The disk's own fault is the one reported.
+            }
+        }
         throw;
     }
     file.flush();

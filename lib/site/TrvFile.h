@@ -69,6 +69,21 @@ public:
     // Rewrites the header's first 4 bytes only. A value outside 0 .. capacity - 1 throws
     // InvalidCall (5) and writes nothing.
     void setLastNo(int32_t lastNo);
+    // Raises the header's last number to `no` (1 .. capacity - 1, else InvalidCall) unless
+    // it already holds as much, reading it again under the lock on the point file that
+    // every program of the suite takes for this: two programs registering at once never
+    // lower each other's number. Returns the number now in the header (a missing header
+    // counts as 0). The lock is held for the header's read and write alone.
+    int32_t raiseLastNo(int32_t no);
+    // A run of points written in rising order raises the header this many points ahead
+    // of the one it writes (never past the run's end): a lock and a header write per
+    // point would double the time of a long import. A kill then leaves at most this many
+    // empty slots counted, never a point above the last number.
+    static constexpr int32_t RaiseAhead = 64;
+    // Sets the header to `value` only when it still holds `expected` (read under the same
+    // lock): a delete lowers the number it read, never one another program raised since.
+    // Returns the number now in the header.
+    int32_t replaceLastNo(int32_t expected, int32_t value);
 
     // Writes out what is buffered; throws PathFileAccess (75) on a write failure.
     void flush();
@@ -83,12 +98,13 @@ private:
 // number) and raises the header's last number to the highest of them. Everything is
 // checked before the first write: a start below 1 or records running past the last
 // usable number (capacity - 1) throw BadRecordNumber (63) and leave the file as it was.
-// The header is read when the registration starts, so a higher last number that
-// another handle wrote meanwhile is kept: the last number never goes down. It is raised
-// point by point, each time before the point's record is written, so that a kill at any
-// moment leaves no record above it. A failed write (a full disk throws DiskFull) puts
-// back the records and header it changed and the file's old length. Returns the last
-// number now in the header. An empty `records` writes nothing.
+// The header is raised with raiseLastNo (RaiseAhead points at a time, up to the run's
+// last number) before the points' records are written, so that a kill at any moment leaves no record above it and a higher
+// last number that another handle or program wrote meanwhile is kept: the last number
+// never goes down. A failed write (a full disk throws DiskFull) puts back the records it
+// changed and the file's old length, and the header it raised (unless another program
+// raised it further, or registered points above the old number outside this run).
+// Returns the last number now in the header. An empty `records` writes nothing.
 int32_t registerPoints(TrvFile& file, int32_t first, const std::vector<TrvRecord>& records);
 
 // The registered points (records that are not empty) numbered `from` to `to`, clipped to

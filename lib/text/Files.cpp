@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <csignal>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,9 +102,13 @@ fs::path sitePath(const fs::path& folder, std::string_view name)
 
 namespace {
 
+// How the replacement takes the file's place: over whatever is there, or only where
+// no file of that name exists (false then, and nothing changed).
+enum class Install { Replace, OnlyIfMissing };
+
 // The whole-file replacement; `mode`, when given, is the new file's mode (an appended
 // file keeps its own).
-void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
+bool replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode, Install install = Install::Replace)
 {
     fs::path temp;
     int fd = openTemporary(file, temp);
@@ -115,7 +120,17 @@ void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
         ok = false;
         failure = errno;
     }
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+    if (ok && install == Install::OnlyIfMissing) {
+        // A link fails when the name exists, so a file another program created a moment
+        // ago is never replaced by one that lacks its text.
+        const bool linked = ::link(temp.c_str(), file.c_str()) == 0;
+        failure = errno;
+        ::unlink(temp.c_str());
+        if (!linked && failure == EEXIST)
+            return false;
+        if (!linked)
+            throwWriteError(failure);
+    } else if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
         ok = false;
         failure = errno;
     }
@@ -136,49 +151,80 @@ void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
             fs::remove(twin, ec);
         }
     }
+    return true;
 }
+
+// Closes a descriptor when it goes out of scope (after the lock taken on it).
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 }  // namespace
 
 void atomicWrite(const fs::path& file, std::string_view bytes) { replaceWhole(file, bytes, nullptr); }
 
+FileLock::FileLock(int fd) : fd_(fd), held_(false)
+{
+    int r;
+    while ((r = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    held_ = r == 0;
+}
+
+FileLock::~FileLock()
+{
+    if (held_)
+        ::flock(fd_, LOCK_UN);
+}
+
 void atomicAppend(const fs::path& file, std::string_view bytes)
 {
-    // Only the site's own file is added to: a link may lead to any file of the user's,
-    // and a file that may not be written is not replaced either.
-    std::string whole;
-    mode_t mode = 0;
-    const int fd = openRegularFile(file, O_RDWR, Links::Refuse);
-    if (fd < 0 && errno != ENOENT)
-        fail();
-    if (fd >= 0 && bytes.empty()) {
-        ::close(fd);
-        return;
-    }
-    if (fd >= 0) {
-        struct stat st {};
-        bool ok = ::fstat(fd, &st) == 0;
-        mode = st.st_mode & 07777;
+    for (;;) {
+        // Only the site's own file is added to: a link may lead to any file of the
+        // user's, and a file that may not be written is not replaced either.
+        const Descriptor old{openRegularFile(file, O_RDWR, Links::Refuse)};
+        if (old.fd < 0 && errno != ENOENT)
+            fail();
+        if (old.fd < 0) {
+            if (replaceWhole(file, bytes, nullptr, Install::OnlyIfMissing))
+                return;
+            continue;   // another program created it meanwhile: add to that one
+        }
+        if (bytes.empty())
+            return;
+        const FileLock lock(old.fd);
+        // Another program may have replaced the file while this one waited for the lock:
+        // the lock is then on a file that is no longer there, and its text is stale.
+        struct stat st {}, now {};
+        if (::fstat(old.fd, &st) != 0)
+            fail();
+        if (::lstat(file.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev)
+            continue;
+        const mode_t mode = st.st_mode & 07777;
+        std::string whole;
         char buf[65536];
-        for (off_t at = 0; ok;) {
-            const ssize_t n = ::pread(fd, buf, sizeof buf, at);
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(old.fd, buf, sizeof buf, at);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0) {
-                ok = n == 0;
+            if (n < 0)
+                fail();
+            if (n == 0)
                 break;
-            }
             whole.append(buf, static_cast<size_t>(n));
             at += n;
         }
-        ::close(fd);
-        if (!ok)
-            fail();
+        whole += bytes;
+        // The old text and the new go to a new file that replaces the old one: a kill or
+        // a full disk part way through leaves the old file, never one ending in a cut line.
+        replaceWhole(file, whole, &mode);
+        return;
     }
-    whole += bytes;
-    // The old text and the new go to a new file that replaces the old one: a kill or a
-    // full disk part way through leaves the old file, never one ending in a cut line.
-    replaceWhole(file, whole, fd >= 0 ? &mode : nullptr);
 }
 
 void appendInPlace(const fs::path& file, std::string_view bytes)

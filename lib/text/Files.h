@@ -25,7 +25,9 @@ void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 // Adds the bytes to the end of `file` (created when missing) all at once: the old text
 // with the new is written as atomicWrite writes, keeping the file's mode. A link, a FIFO
 // or a file that cannot be written throws PathFileAccess and nothing changes; a full
-// disk throws DiskFull.
+// disk throws DiskFull. Programs appending to one file at the same moment keep each
+// other's text: the read and the replacement happen under the file's FileLock, and a
+// missing file is created only where no other program created it meanwhile.
 void atomicAppend(const std::filesystem::path& file, std::string_view bytes);
 // Adds the bytes to the end of `file` (created when missing) in place, writing only them:
 // for a file that grows by whole blocks, where rewriting it for each block would take
@@ -46,6 +48,23 @@ void setReadOnly(const std::filesystem::path& file, bool readOnly);
 // name is left alone, and a link goes as the link alone, its target untouched. A
 // failure throws RuntimeError PathFileAccess and leaves the file and its mode as they were.
 void removeFile(const std::filesystem::path& file);
+
+// The advisory lock (flock(2), exclusive) that the suite's programs take on a file
+// they share for a short read and write (the point file's header, an append), held
+// from construction to destruction. Waits for another holder; an interrupted wait is
+// taken up again. A descriptor that cannot be locked (a file system without locks)
+// goes unlocked, as before locks existed.
+class FileLock {
+public:
+    explicit FileLock(int fd);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+    bool held_;
+};
 
 // Whether links in the last place of a path are followed when a file is opened.
 enum class Links { Follow, Refuse };

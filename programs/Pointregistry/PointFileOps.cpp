@@ -161,12 +161,9 @@ PreparedPoint preparePoint(const EntryFields& fields, int32_t capacity, int deci
 int32_t storePoint(TrvFile& file, const PreparedPoint& point)
 {
     file.write(point.no, point.record);
-    // The header is read again: another program may have registered points since.
-    int32_t last = file.lastNo();
-    if (point.no > last) {
-        last = point.no;
-        file.setLastNo(last);
-    }
+    // The header is read again under the point file's lock: another program may have
+    // registered points since, and its number stays.
+    const int32_t last = file.raiseLastNo(point.no);
     file.flush();
     return last;
 }

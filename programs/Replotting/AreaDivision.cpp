@@ -50,6 +50,148 @@ double polygonArea(const std::vector<PlanePoint>& corners)
     return std::fabs(sum) / 2;
 }
 
+namespace {
+
+double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+// The signed area of a polygon, positive counter-clockwise, corners taken relative to
+// `origin` so that survey coordinates of tens of kilometres lose no digits of it.
+double signedArea(const std::vector<PlanePoint>& corners, const PlanePoint& origin)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const PlanePoint& a = corners[i];
+        const PlanePoint& b = corners[(i + 1) % corners.size()];
+        sum += cross(a.X - origin.X, a.Y - origin.Y, b.X - origin.X, b.Y - origin.Y);
+    }
+    return sum / 2;
+}
+
+// The part cut off: Q1, P2 .. Pn-1, Q2.
+std::vector<PlanePoint> piece(const std::vector<PlanePoint>& corners, const PlanePoint& q1, const PlanePoint& q2)
+{
+    std::vector<PlanePoint> part{q1};
+    part.insert(part.end(), corners.begin() + 1, corners.end() - 1);
+    part.push_back(q2);
+    return part;
+}
+
+// Whether segments a-b and c-d cross at a point inside both (touching at an end or a
+// corner is no crossing: the line may start in P2 or pass a corner).
+bool crosses(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, const PlanePoint& d)
+{
+    const double tol = 1e-9 * (1 + std::hypot(b.X - a.X, b.Y - a.Y) + std::hypot(d.X - c.X, d.Y - c.Y));
+    auto side = [&](const PlanePoint& p, const PlanePoint& q, const PlanePoint& r) {
+        const double len = std::hypot(q.X - p.X, q.Y - p.Y);
+        return len == 0 ? 0.0 : cross(q.X - p.X, q.Y - p.Y, r.X - p.X, r.Y - p.Y) / len;
+    };
+    const double c1 = side(a, b, c), c2 = side(a, b, d), c3 = side(c, d, a), c4 = side(c, d, b);
+    return ((c1 > tol && c2 < -tol) || (c1 < -tol && c2 > tol)) && ((c3 > tol && c4 < -tol) || (c3 < -tol && c4 > tol));
+}
+
+// Whether `p` lies inside the polygon (even-odd rule).
+bool inside(const std::vector<PlanePoint>& corners, const PlanePoint& p)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const PlanePoint& a = corners[i];
+        const PlanePoint& b = corners[j];
+        if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X)
+            in = !in;
+    }
+    return in;
+}
+
+// Whether the line Q1-Q2 (Q1 at x from P2 on P1-P2, Q2 at y from Pn-1 on Pn-1-Pn)
+// divides the parcel as asked: both ends on their sides, the line inside the parcel
+// crossing no other side, and the part cut off holding the area to 1e-4 m².
+bool divides(const std::vector<PlanePoint>& corners, const PlanePoint& q1, const PlanePoint& q2, double x, double y,
+             double side12, double sideN, double area)
+{
+    const std::size_t n = corners.size();
+    if (!(x >= 0 && x <= side12 && y >= 0 && y <= sideN))
+        return false;
+    for (std::size_t i = 1; i + 2 < n; ++i)
+        if (crosses(q1, q2, corners[i], corners[i + 1]))
+            return false;
+    if (crosses(q1, q2, corners[n - 1], corners[0]))
+        return false;
+    const PlanePoint mid{(q1.X + q2.X) / 2, (q1.Y + q2.Y) / 2};
+    if (std::hypot(q2.X - q1.X, q2.Y - q1.Y) > 1e-9 && !inside(corners, mid))
+        return false;
+    const double orientation = signedArea(corners, corners[1]) < 0 ? -1 : 1;
+    return std::fabs(orientation * signedArea(piece(corners, q1, q2), corners[1]) - area) <= 1e-4;
+}
+
+struct LineEnds {
+    bool found = false;
+    double x = 0, y = 0;   // along P2 -> P1 from P2, along Pn-1 -> Pn from Pn-1
+};
+
+// The line of direction `theta` that cuts `area` off the side of P2 .. Pn-1. With Q1 at
+// x from P2 towards P1 and the line's direction fixed, Q2 moves linearly with x and the
+// area of Q1, P2 .. Pn-1, Q2 is a quadratic in x; it has no term that cancels as the
+// sides P1-P2 and Pn-1-Pn approach parallel (there it is linear). Of the roots, the one
+// whose line divides the parcel is taken.
+LineEnds solveByOffset(const std::vector<PlanePoint>& corners, double theta, double area, double t12, double tN,
+                       double side12, double sideN)
+{
+    const std::size_t n = corners.size();
+    const PlanePoint& p2 = corners[1];
+    const PlanePoint& pm = corners[n - 2];
+    const double orientation = signedArea(corners, p2) < 0 ? -1 : 1;
+    const double e1x = std::cos(rad(t12 + 180)), e1y = std::sin(rad(t12 + 180));
+    const double e2x = std::cos(rad(tN)), e2y = std::sin(rad(tN));
+    const double nx = -std::sin(rad(theta)), ny = std::cos(rad(theta));
+    const double mx = pm.X - p2.X, my = pm.Y - p2.Y;
+    const double k1 = e1x * nx + e1y * ny;
+    const double k2 = e2x * nx + e2y * ny;
+    LineEnds none;
+    // A line along either side never reaches the other one.
+    if (std::fabs(k1) < 1e-12 || std::fabs(k2) < 1e-12)
+        return none;
+    // y = a0 + a1 x keeps Q2 on the line through Q1.
+    const double a0 = -(mx * nx + my * ny) / k2;
+    const double a1 = k1 / k2;
+    // The chain P2 .. Pn-1 and the two ends, each term of the signed area relative to P2.
+    double chain = 0;
+    for (std::size_t i = 1; i + 2 < n; ++i)
+        chain += cross(corners[i].X - p2.X, corners[i].Y - p2.Y, corners[i + 1].X - p2.X, corners[i + 1].Y - p2.Y);
+    const double c2 = cross(mx, my, e2x, e2y);
+    const double c1 = cross(mx, my, e1x, e1y);
+    const double c21 = cross(e2x, e2y, e1x, e1y);
+    const double qa = orientation * a1 * c21 / 2;
+    const double qb = orientation * (a1 * c2 + c1 + a0 * c21) / 2;
+    const double qc = orientation * (chain + a0 * c2) / 2 - area;
+
+    std::vector<double> roots;
+    const double scale = std::fabs(qb) * std::max(side12, sideN);
+    if (std::fabs(qa) * std::max(side12, sideN) * std::max(side12, sideN) <= 1e-15 * scale) {
+        if (qb != 0)
+            roots.push_back(-qc / qb);
+    } else {
+        const double D = qb * qb - 4 * qa * qc;
+        if (D < 0)
+            return none;
+        const double q = -(qb + (qb < 0 ? -1 : 1) * std::sqrt(D)) / 2;
+        roots.push_back(q / qa);
+        if (q != 0)
+            roots.push_back(qc / q);
+    }
+    for (const double x : roots) {
+        if (!std::isfinite(x))
+            continue;
+        const double y = a0 + a1 * x;
+        const PlanePoint q1 = along(p2, t12 + 180, x);
+        const PlanePoint q2 = along(pm, tN, y);
+        if (divides(corners, q1, q2, x, y, side12, sideN, area))
+            return {true, x, y};
+    }
+    return none;
+}
+
+}  // namespace
+
 PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMode mode, double area,
                               double direction)
 {
@@ -57,7 +199,8 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
     const std::size_t n = corners.size();
     if (n < 4) throw RuntimeError::of(err::InvalidCall);
     const double A = polygonArea(corners);
-    if (area > A) {
+    // Nothing to cut off, or more than the parcel holds.
+    if (!(area > 0) || area > A) {
         out.refusal = OutOfRangeText;
         return out;
     }
@@ -88,25 +231,38 @@ PolygonDivision dividePolygon(const std::vector<PlanePoint>& corners, PolygonMod
         out.q2 = along(pm, gn.T, y);
         return out;
     }
-    // Sides P1-P2 and Pn-1-Pn parallel: no line of any direction closes the part.
-    if (std::fabs(sinAB) < 1e-12) {
-        out.refusal = OutOfRangeText;
-        return out;
-    }
     double theta = direction;
     if (mode == PolygonMode::PerpendicularToSide) theta = plus360(gn.T - 90);
-    const double gamma2 = rad(plus360(gn.T - theta));
-    const double gamma1 = rad(plus360(theta - g12.T));
-    const double L =
-        checkedSqrt(checked((checkedDiv(c * c, cot(alpha) + cot(beta)) - 2 * S) * (cot(gamma1) + cot(gamma2))));
-    const double x = checked((c * std::sin(beta) - L * std::sin(gamma2)) / sinAB);
-    const double y = checked((c * std::sin(alpha) - L * std::sin(gamma1)) / sinAB);
-    if (!(x >= 0 && x <= g12.S && y >= 0 && y <= gn.S)) {
+    double x = 0, y = 0;
+    // The closed form divides by sin(alpha + beta): exact while the sides P1-P2 and
+    // Pn-1-Pn meet at an angle, losing every digit as they approach parallel. There the
+    // line is solved by its offset instead.
+    if (std::fabs(sinAB) >= 1e-3) {
+        const double gamma2 = rad(plus360(gn.T - theta));
+        const double gamma1 = rad(plus360(theta - g12.T));
+        const double L = checkedSqrt(
+            checked((checkedDiv(c * c, cot(alpha) + cot(beta)) - 2 * S) * (cot(gamma1) + cot(gamma2))));
+        x = checked((c * std::sin(beta) - L * std::sin(gamma2)) / sinAB);
+        y = checked((c * std::sin(alpha) - L * std::sin(gamma1)) / sinAB);
+    } else {
+        const LineEnds ends = solveByOffset(corners, theta, area, g12.T, gn.T, g12.S, gn.S);
+        if (!ends.found) {
+            out.refusal = OutOfRangeText;
+            return out;
+        }
+        x = ends.x;
+        y = ends.y;
+    }
+    const PlanePoint q1 = along(p2, g12.T + 180, x);
+    const PlanePoint q2 = along(pm, gn.T, y);
+    // The closed form works on the quadrilateral of the four corners: a line that leaves
+    // the parcel through another side, or cuts off another area, is no division of it.
+    if (!divides(corners, q1, q2, x, y, g12.S, gn.S, area)) {
         out.refusal = OutOfRangeText;
         return out;
     }
-    out.q1 = along(p2, g12.T + 180, x);
-    out.q2 = along(pm, gn.T, y);
+    out.q1 = q1;
+    out.q2 = q2;
     return out;
 }
 

@@ -244,5 +244,72 @@ TEST(Files, StaleTemporariesOfEndedWritersAreRemoved)
     EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
+// Two programs appending to one file at the same moment: every line of both is there,
+// whole, and each program's lines in their own order; the same when neither found the
+// file there at the start.
+TEST(Files, TwoProgramsAppendingAtOnceKeepEveryLine)
+{
+    constexpr int Lines = 300;
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "existing file" : "missing file");
+        TempFolder dir;
+        const auto file = dir / "Parcelmaker.dat";
+        if (existing)
+            putBytes(file, "TITLE\r\n");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (const char who : {'A', 'B'}) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                char start = 0;
+                [[maybe_unused]] const ssize_t n = ::read(go[0], &start, 1);
+                try {
+                    for (int i = 0; i < Lines; ++i)
+                        atomicAppend(file, std::string(1, who) + std::to_string(i) + ",0123456789abcdefghij,\r\n");
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            children.push_back(child);
+        }
+        [[maybe_unused]] const ssize_t n = ::write(go[1], "gg", 2);
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        const std::string text = fileBytes(file);
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "a cut last line";
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        size_t i = 0;
+        if (existing) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines[0], "TITLE");
+            i = 1;
+        }
+        ASSERT_EQ(lines.size() - i, 2u * Lines);
+        int next[2] = {0, 0};
+        for (; i < lines.size(); ++i) {
+            const int who = lines[i][0] == 'A' ? 0 : 1;
+            EXPECT_EQ(lines[i], std::string(1, "AB"[who]) + std::to_string(next[who]) + ",0123456789abcdefghij,");
+            ++next[who];
+        }
+        EXPECT_EQ(next[0], Lines);
+        EXPECT_EQ(next[1], Lines);
+        // No temporary is left behind.
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"Parcelmaker.dat"});
+    }
+}
+
 }  // namespace
 }  // namespace zv::text

@@ -5,6 +5,12 @@
 #include "PointregistryFixture.h"
 #include "text/RuntimeError.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 namespace zv::pointregistry {
 namespace {
 
@@ -129,6 +135,42 @@ TEST_F(PointregistryTest, SavingBelowTheLastNumberKeepsItAndAboveRaisesIt)
     // The header is read again: points another program registered stay counted.
     file.setLastNo(50);
     EXPECT_EQ(storePoint(file, preparePoint({"20", "A", "0", "0", "0", ""}, 1000, 3)), 50);
+}
+
+// A point saved here while another program registers a long run below it: the header
+// ends at the saved point in every trial, whichever moment the save falls on.
+TEST_F(PointregistryTest, ASaveDuringAnotherProgramsRegistrationKeepsTheHigherLastNumber)
+{
+    makeSite(6000, 9);
+    std::vector<site::TrvRecord> run(3000);
+    for (size_t i = 0; i < run.size(); ++i) {
+        run[i].Name = "R";
+        run[i].X = static_cast<double>(i);
+        run[i].Code = 0;
+    }
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE(trial);
+        site::initialiseTrvFile(sitePath(site::TrvFileName), 6000);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                auto other = site::TrvFile::openCurrent();
+                site::registerPoints(other, 101, run);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(trial * 250));
+        auto file = openSite();
+        EXPECT_EQ(storePoint(file, preparePoint({"5000", "S", "1", "2", "3", "1"}, 6000, 3)), 5000);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(headerLastNo(), 5000);
+        EXPECT_EQ(record(5000).Name.substr(0, 1), "S");
+        EXPECT_EQ(record(3100).Name.substr(0, 1), "R");
+    }
 }
 
 TEST_F(PointregistryTest, SlotWindowAfterSavingPointThree)

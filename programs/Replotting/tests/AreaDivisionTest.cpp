@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "AreaDivision.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 #include "text/RuntimeError.h"
 
 namespace zv::replotting::area_division {
@@ -72,6 +77,158 @@ TEST(AreaDivisionTest, PolygonRefusesWhatItCannotCut)
     // Coincident corners break the construction: the common error box.
     EXPECT_THROW(dividePolygon({{0, 0}, {0, 0}, {50, -10}, {0, 100}}, PolygonMode::FixedDirection, 10, 5),
                  RuntimeError);
+}
+
+// The division found independently: the parcel clipped by the half-plane on the side of
+// P2 of a line of the given direction, its offset found by bisection on the clipped area,
+// in long double; Q1 and Q2 where that line meets P1-P2 and Pn-1-Pn.
+struct ExactDivision {
+    long double q1x, q1y, q2x, q2y;
+};
+ExactDivision exactDivision(const std::vector<PlanePoint>& corners, double thetaDegrees, long double area)
+{
+    using LD = long double;
+    const LD pi = 3.141592653589793238462643383279502884L;
+    const LD nx = -std::sin(thetaDegrees * pi / 180), ny = std::cos(thetaDegrees * pi / 180);
+    const PlanePoint& p2 = corners[1];
+    auto f = [&](LD x, LD y) { return (x - p2.X) * nx + (y - p2.Y) * ny; };
+    const LD sigma = f(corners[0].X, corners[0].Y) > 0 ? 1 : -1;   // P1 lies beyond the line
+    auto clippedArea = [&](LD u) {
+        std::vector<std::pair<LD, LD>> out;
+        const size_t n = corners.size();
+        for (size_t i = 0; i < n; ++i) {
+            const LD ax = corners[i].X, ay = corners[i].Y;
+            const LD bx = corners[(i + 1) % n].X, by = corners[(i + 1) % n].Y;
+            const LD fa = sigma * f(ax, ay) - u, fb = sigma * f(bx, by) - u;
+            if (fa <= 0)
+                out.push_back({ax, ay});
+            if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
+                const LD t = fa / (fa - fb);
+                out.push_back({ax + t * (bx - ax), ay + t * (by - ay)});
+            }
+        }
+        LD sum = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            const auto& a = out[i];
+            const auto& b = out[(i + 1) % out.size()];
+            sum += (a.first - p2.X) * (b.second - p2.Y) - (a.second - p2.Y) * (b.first - p2.X);
+        }
+        return std::fabs(sum) / 2;
+    };
+    LD lo = 1e30L, hi = -1e30L;
+    for (const auto& c : corners) {
+        lo = std::min(lo, sigma * f(c.X, c.Y));
+        hi = std::max(hi, sigma * f(c.X, c.Y));
+    }
+    for (int i = 0; i < 200; ++i) {
+        const LD mid = (lo + hi) / 2;
+        (clippedArea(mid) < area ? lo : hi) = mid;
+    }
+    const LD u = (lo + hi) / 2;
+    auto meet = [&](const PlanePoint& a, const PlanePoint& b, LD& x, LD& y) {
+        const LD fa = sigma * f(a.X, a.Y) - u, fb = sigma * f(b.X, b.Y) - u;
+        const LD t = fa / (fa - fb);
+        x = a.X + t * (b.X - a.X);
+        y = a.Y + t * (b.Y - a.Y);
+    };
+    ExactDivision d{};
+    meet(corners[1], corners[0], d.q1x, d.q1y);
+    meet(corners[corners.size() - 2], corners.back(), d.q2x, d.q2y);
+    return d;
+}
+
+long double pieceArea(const std::vector<PlanePoint>& corners, const PlanePoint& q1, const PlanePoint& q2)
+{
+    std::vector<PlanePoint> part{q1};
+    part.insert(part.end(), corners.begin() + 1, corners.end() - 1);
+    part.push_back(q2);
+    long double sum = 0;
+    for (size_t i = 0; i < part.size(); ++i) {
+        const auto& a = part[i];
+        const auto& b = part[(i + 1) % part.size()];
+        sum += (static_cast<long double>(a.X) - q1.X) * (static_cast<long double>(b.Y) - q1.Y) -
+               (static_cast<long double>(a.Y) - q1.Y) * (static_cast<long double>(b.X) - q1.X);
+    }
+    return std::fabs(sum) / 2;
+}
+
+// A 100 x 60 m block far from the origin whose sides P1-P2 and P4-P5 are parallel, or
+// tilted by a few micrometres to a centimetre: every mode divides it to the area asked,
+// its points where the independent construction puts them.
+TEST(AreaDivisionTest, NearlyParallelSidesDivideToTheAreaAsked)
+{
+    const double dx = -36512.347, dy = -8123.651;
+    struct Mode {
+        PolygonMode mode;
+        double area, angle;   // angle: the typed direction (modes 120 and 122)
+    };
+    const Mode modes[] = {
+        {PolygonMode::FixedDirection, 2000, 1.5},
+        {PolygonMode::FixedDirection, 4100, 358},
+        {PolygonMode::PerpendicularToSide, 2000, 0},
+        {PolygonMode::PerpendicularToSide, 5500, 0},
+        {PolygonMode::ParallelToSide, 2000, 180},
+        {PolygonMode::ParallelToSide, 3000, 2},
+    };
+    for (const double tilt : {0.0, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, -1e-3}) {
+        const std::vector<PlanePoint> block{
+            {100 + dx, 60 + dy}, {100 + dx, dy}, {50 + dx, -0.5 + dy}, {dx, dy}, {tilt + dx, 60 + dy}};
+        for (const auto& m : modes) {
+            SCOPED_TRACE("tilt " + std::to_string(tilt) + " mode " + std::to_string(static_cast<int>(m.mode)) +
+                         " area " + std::to_string(m.area));
+            const auto d = dividePolygon(block, m.mode, m.area, m.angle);
+            ASSERT_FALSE(d.refusal.has_value());
+            double theta = m.angle;
+            if (m.mode == PolygonMode::PerpendicularToSide)
+                theta = std::atan2(60.0, tilt) * 180 / M_PI - 90;   // side P4 -> P5, turned back by 90
+            const ExactDivision exact = exactDivision(block, theta, m.area);
+            EXPECT_NEAR(d.q1.X, static_cast<double>(exact.q1x), 1e-6);
+            EXPECT_NEAR(d.q1.Y, static_cast<double>(exact.q1y), 1e-6);
+            EXPECT_NEAR(d.q2.X, static_cast<double>(exact.q2x), 1e-6);
+            EXPECT_NEAR(d.q2.Y, static_cast<double>(exact.q2y), 1e-6);
+            EXPECT_NEAR(static_cast<double>(pieceArea(block, d.q1, d.q2)), m.area, 1e-4);
+        }
+    }
+}
+
+// A block with a notch reaching in from side P2-P3 .. P6-P7: the closed form on the
+// four corners puts the line through the notch, which cuts the block into three; a
+// line above the notch divides it.
+const std::vector<PlanePoint> kNotched{{100, 60}, {100, 0}, {40, 0}, {40, 50}, {30, 50}, {30, 0}, {0, 0}, {-20, 60}};
+
+TEST(AreaDivisionTest, ALineThroughAnotherSideIsRefused)
+{
+    ASSERT_DOUBLE_EQ(polygonArea(kNotched), 6100);
+    for (const auto mode : {PolygonMode::FixedDirection, PolygonMode::PerpendicularToSide, PolygonMode::ParallelToSide}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const auto through = dividePolygon(kNotched, mode, 2000, 0);
+        ASSERT_TRUE(through.refusal.has_value());
+        EXPECT_EQ(*through.refusal, OutOfRangeText);
+    }
+    for (const auto mode : {PolygonMode::FixedDirection, PolygonMode::ParallelToSide}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const auto above = dividePolygon(kNotched, mode, 6000, 0);
+        ASSERT_FALSE(above.refusal.has_value());
+        const ExactDivision exact = exactDivision(kNotched, 0, 6000);
+        expectPoint(above.q1, static_cast<double>(exact.q1x), static_cast<double>(exact.q1y), "Q1");
+        expectPoint(above.q2, static_cast<double>(exact.q2x), static_cast<double>(exact.q2y), "Q2");
+        EXPECT_NEAR(static_cast<double>(pieceArea(kNotched, above.q1, above.q2)), 6000, 1e-4);
+    }
+}
+
+TEST(AreaDivisionTest, ANegativeOrZeroAreaIsRefused)
+{
+    // The notched block holds less than its four corners: there the closed form takes a
+    // small negative area for a piece of the quadrilateral and offers points.
+    for (const double area : {-650.13, -100.0, 0.0, -1e-9}) {
+        for (const auto mode : {PolygonMode::FixedDirection, PolygonMode::PerpendicularToSide,
+                                PolygonMode::ParallelToSide, PolygonMode::ThroughFixedPoint}) {
+            SCOPED_TRACE(std::to_string(area) + " mode " + std::to_string(static_cast<int>(mode)));
+            const auto d = dividePolygon(area == -100.0 ? kNotched : kPolygon, mode, area, 0);
+            ASSERT_TRUE(d.refusal.has_value());
+            EXPECT_EQ(*d.refusal, OutOfRangeText);
+        }
+    }
 }
 
 TEST(AreaDivisionTest, TrianglePartsIntoThreeAreas)

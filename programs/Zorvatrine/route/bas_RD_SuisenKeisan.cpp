@@ -17,6 +17,10 @@ namespace zorvatrine::route::bas_RD_SuisenKeisan {
 
 namespace {
 
+// Degrees within which two directions are the same one: far above the rounding of sums
+// of directions near 360 and far below the tenth of a second that is shown.
+constexpr double AngleRounding = 1e-9;
+
 Foot onStraight(double TD0, double X0, double Y0, double T0, double X, double Y)
 {
     const auto F = zv::calc::sub_Kouten_2::Kouten_2(X0, Y0, T0, X, Y, T0 + 90);
@@ -47,8 +51,11 @@ Foot onArc(double R, double TD0, double X0, double Y0, double T0, double X, doub
     Foot foot;
     foot.found = true;
     foot.T = R > 0 ? CP.T + 90 : CP.T + 270;
-    if (foot.T >= 360)
+    // A sum a rounding below 360 is the direction 0: directions run from 0 below 360.
+    if (foot.T >= 360 - AngleRounding)
         foot.T -= 360;
+    if (foot.T < 0)
+        foot.T = 0;
     foot.X = Cx + r * std::cos(CP.T / zv::calc::Rho);
     foot.Y = Cy + r * std::sin(CP.T / zv::calc::Rho);
     // Outside a right-turning arc is its left side.
@@ -57,6 +64,10 @@ Foot onArc(double R, double TD0, double X0, double Y0, double T0, double X, doub
     double alpha = R > 0 ? foot.T - T0 : T0 - foot.T;
     if (alpha < 0)
         alpha += 360;
+    // A point on the normal through the BC: the foot's direction comes out a rounding
+    // off T0 either way, and one below it is the BC itself, not a full circle ahead.
+    if (alpha >= 360 - AngleRounding)
+        alpha = 0;
     foot.TD = TD0 + r * alpha / zv::calc::Rho;
     return foot;
 }

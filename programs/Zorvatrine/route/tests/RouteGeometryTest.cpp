@@ -70,6 +70,63 @@ TEST(PerpendicularFoot, ArcPointsBehindTheBcAndOnALeftTurn)
     EXPECT_LT(left.TD, 100);
 }
 
+// Points on the normals through the BC and through a point further on (the EC of an arc
+// of that length), both turns, both sides: the foot, its chainage and its direction
+// against the circle built here in long double, directions in [0, 360).
+TEST(PerpendicularFoot, ArcFeetAbeamTheBcAndTheEc)
+{
+    struct Case {
+        double R, TD0, X0, Y0;
+        int d, m, s;     // T0
+        double L;        // arc length from the BC to the foot
+        double offset;   // along the normal, positive away from the centre
+    };
+    const double toZero = 30 * M_PI / 180 * 100;   // an arc of R 100 turning 30 degrees
+    const Case cases[] = {
+        {100, 10, 1000, 2000, 30, 0, 0, 0, 50},       {100, 10, 1000, 2000, 30, 0, 0, 0, -50},
+        {-250, 10, 1000, 2000, 123, 45, 30, 0, 60},   {-250, 10, 1000, 2000, 123, 45, 30, 0, -60},
+        {300, 10, 1000, 2000, 271, 22, 33, 0, -20},   {300, 10, 1000, 2000, 271, 22, 33, 0, 20},
+        {-100, 0, 0, 0, 0, 0, 0, 0, 30},              {100, 0, -5000.5, 8000.25, 359, 30, 0, 0, 12},
+        {100, 10, 1000, 2000, 30, 0, 0, 80, 50},      {-250, 10, 1000, 2000, 123, 45, 30, 120, -60},
+        {300, 10, 1000, 2000, 271, 22, 33, 200, 20},  {-100, 5, 0, 0, 30, 0, 0, toZero, 10},
+        {-100, 5, 0, 0, 30, 0, 0, toZero, -10},       {100, 0, 0, 0, 330, 0, 0, toZero, 5},
+    };
+    for (const auto& c : cases) {
+        const double packed = c.d + c.m / 100.0 + c.s / 10000.0;
+        SCOPED_TRACE("R " + std::to_string(c.R) + " T0 " + std::to_string(packed) + " L " + std::to_string(c.L) +
+                     " offset " + std::to_string(c.offset));
+        using LD = long double;
+        const LD pi = 3.141592653589793238462643383279502884L;
+        const LD turn = c.R > 0 ? 1 : -1;   // right turns raise the direction
+        const LD r = std::fabs(static_cast<LD>(c.R));
+        const LD t0 = (c.d + c.m / 60.0L + c.s / 3600.0L) * pi / 180;
+        const LD cx = c.X0 + r * std::cos(t0 + turn * pi / 2);
+        const LD cy = c.Y0 + r * std::sin(t0 + turn * pi / 2);
+        const LD t = t0 + turn * static_cast<LD>(c.L) / r;   // the tangent at the foot
+        const LD fx = cx + r * std::cos(t - turn * pi / 2);
+        const LD fy = cy + r * std::sin(t - turn * pi / 2);
+        // Away from the centre.
+        const LD px = fx + c.offset * std::cos(t - turn * pi / 2);
+        const LD py = fy + c.offset * std::sin(t - turn * pi / 2);
+        LD direction = std::fmod(t * 180 / pi, 360.0L);
+        if (direction < 0)
+            direction += 360;
+        if (direction > 360 - 1e-9L)
+            direction = 0;
+
+        const Foot f = ComputeFoot(Element::Arc, c.R, c.TD0, c.X0, c.Y0, packed, static_cast<double>(px),
+                                   static_cast<double>(py));
+        ASSERT_TRUE(f.found);
+        EXPECT_NEAR(f.TD, c.TD0 + c.L, 1e-7);
+        EXPECT_NEAR(f.X, static_cast<double>(fx), 1e-7);
+        EXPECT_NEAR(f.Y, static_cast<double>(fy), 1e-7);
+        EXPECT_GE(f.T, 0);
+        EXPECT_LT(f.T, 360);
+        EXPECT_NEAR(f.T, static_cast<double>(direction), 1e-8);
+        EXPECT_NEAR(std::fabs(f.W), std::fabs(c.offset), 1e-7);
+    }
+}
+
 TEST(PerpendicularFoot, ClothoidFeetOnBothSides)
 {
     struct Case {
