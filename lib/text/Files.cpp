@@ -101,25 +101,43 @@ fs::path sitePath(const fs::path& folder, std::string_view name)
 
 namespace {
 
-// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
-// file keeps its own).
-void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
+// A temporary that failed to be made in a folder that may not be written names the
+// folder; any other failure is the write's own.
+[[noreturn]] void throwTemporaryError(const fs::path& file, int failure)
+{
+    const fs::path folder = file.parent_path();
+    if ((failure == EACCES || failure == EPERM || failure == EROFS) && fs::is_directory(folder.empty() ? "." : folder))
+        throw RuntimeError(err::PathFileAccess, writeProtectedText(folder));
+    throwWriteError(failure);
+}
+
+// Writes the new content of `file` to a flushed temporary beside it; `mode`, when given,
+// is the new file's mode (an appended file keeps its own). On failure the temporary is
+// gone and the error thrown.
+fs::path writeTemporary(const fs::path& file, std::string_view bytes, const mode_t* mode)
 {
     fs::path temp;
     int fd = openTemporary(file, temp);
     if (fd < 0)
-        throwWriteError(errno);
+        throwTemporaryError(file, errno);
     bool ok = detail::writeAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
     }
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
     if (!ok) {
+        ::unlink(temp.c_str());
+        throwWriteError(failure);
+    }
+    return temp;
+}
+
+// Renames the temporary over `file` and removes the file's twins of another spelling.
+void commitTemporary(const fs::path& temp, const fs::path& file)
+{
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int failure = errno;
         ::unlink(temp.c_str());
         throwWriteError(failure);
     }
@@ -136,6 +154,12 @@ void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
             fs::remove(twin, ec);
         }
     }
+}
+
+// The whole-file replacement.
+void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
+{
+    commitTemporary(writeTemporary(file, bytes, mode), file);
 }
 
 }  // namespace
@@ -189,6 +213,8 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     if (fd < 0) {
         if (errno == ENOENT)
             throw RuntimeError::of(err::PathNotFound);
+        if (!existed)
+            throwTemporaryError(file, errno);
         throwWriteError(errno);
     }
     bool ok = ::fstat(fd, &st) == 0;
@@ -211,14 +237,59 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     }
 }
 
-void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
+void atomicWriteAll(const std::vector<FileBytes>& files)
+{
+    std::vector<fs::path> temps;
+    try {
+        for (const FileBytes& f : files)
+            temps.push_back(writeTemporary(f.file, f.bytes, nullptr));
+    } catch (...) {
+        for (const fs::path& t : temps)
+            ::unlink(t.c_str());
+        throw;
+    }
+    // Every new content is on the disk: the renames cannot run out of space.
+    std::optional<RuntimeError> first;
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            commitTemporary(temps[i], files[i].file);
+        } catch (const RuntimeError& e) {
+            if (!first)
+                first = e;
+        }
+    }
+    if (first)
+        throw *first;
+}
+
+bool folderWritable(const fs::path& folder)
+{
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    std::error_code ec;
+    return fs::is_directory(f, ec) && ::access(f.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string writeProtectedText(const fs::path& folder)
+{
+    std::string name = folder.string();
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    return "「" + name + "」に書き込めません。フォルダーが書き込み禁止です。";
+}
+
+std::string linesBytes(const std::vector<std::string>& utf8Lines)
 {
     std::string bytes;
     for (const auto& line : utf8Lines) {
         bytes += toCp932(line);
         bytes += "\r\n";
     }
-    atomicWrite(file, bytes);
+    return bytes;
+}
+
+void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
+{
+    atomicWrite(file, linesBytes(utf8Lines));
 }
 
 void setReadOnly(const fs::path& file, bool readOnly)
