@@ -153,8 +153,8 @@ void ReportStepPanel::cmdKeisan_Click()
     site::bas_GenbaKanri::CheckDataFile(texts_.dataFile, texts_.calcTitle);
     if (site::gs().AbortFlag != 0)
         return;
-    if (removesFormerReport)
-        deleteFormerReport(texts_.reportFile);
+    // The former report is not removed first: the calculation replaces it whole when it
+    // goes through, and one that stops leaves it as it was.
     if (calculation_() && finishedBox)
         ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, texts_.calcTitle);
 }

@@ -61,9 +61,6 @@ public:
     // Whether a calculation that ran to the end says "**  計算 終了  **" (a program whose
     // calculation shows its own result list says it there).
     bool finishedBox = true;
-    // Whether the calculation step removes the former report before it runs (a program
-    // whose calculation step only opens a window of options leaves that to the window).
-    bool removesFormerReport = true;
     // What "計算結果表示・出力" does after the step is marked, in place of opening the report
     // in the viewer (a program with a result window of its own).
     std::function<void(ReportStepPanel&)> resultsStep;

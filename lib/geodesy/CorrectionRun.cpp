@@ -49,11 +49,12 @@ std::string rightIn3(int value)
 }
 
 // The report of one run: page head, parameter block, title block and point lines, with
-// the page break after 48 counted lines.
+// the page break after 48 counted lines. It replaces the report of the run before whole,
+// and only when the run gets to its end: a fault part way leaves the earlier report.
 class Report {
 public:
     Report(const std::filesystem::path& file, const char* title, const char* epochLine)
-        : w_(file, text::TextWriter::Mode::Append), title_(title), epochLine_(epochLine)
+        : w_(file), title_(title), epochLine_(epochLine)
     {
         w_.line();
     }

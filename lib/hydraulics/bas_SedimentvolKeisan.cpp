@@ -244,10 +244,15 @@ RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, co
             precedingCurrent = row.areaCurrent;
         }
     } catch (const RuntimeError&) {
-        // The rows before the fault stay in the table, as a stop leaves them.
+        // A fault part way replaces no table: the one of the run before stays.
         g.AbortFlag = 1;
-        csv.close();
+        csv.discard();
         throw;
+    }
+    if (result.stop) {
+        // So does a stop: no table of the rows before it.
+        csv.discard();
+        return result;
     }
     csv.close();
     result.PageCount = table.PageCount;

@@ -77,7 +77,7 @@ struct RunResult {
     // missing-results message of the cross-section calculation).
     bool missingResults = false;
     // A marker that does not match its station, or a station without its two area-range
-    // points: the rows before it stay written, no total row.
+    // points: no table is written (the one of the run before stays).
     std::optional<Message> stop;
     int PageCount = 0;
     // The comparison flag as the run used it: 0 when the data hold no previous date.
@@ -86,8 +86,8 @@ struct RunResult {
 
 // The whole run over the site's files. AbortFlag is 0 at the start and 1 when the run
 // stopped. A damaged or short data or results file, or a volume beyond the 32-bit range,
-// raises RuntimeError after the rows before it have been written (AbortFlag 1); the
-// table is left as it was when a file cannot be read at all.
+// raises RuntimeError (AbortFlag 1). A run that stops or fails leaves the table of the run
+// before as it was.
 RunResult Calculate(const std::filesystem::path& siteFolder, int usePrevious, const std::string& suikei,
                     const std::string& sisen, double currentYearMonth);
 

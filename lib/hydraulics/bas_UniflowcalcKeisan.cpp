@@ -139,6 +139,7 @@ public:
     }
 
     void close() { out_.close(); }
+    void discard() { out_.discard(); }
 
     // The station being computed ("" outside the irregular kind).
     const std::string& station() const { return station_; }
@@ -493,20 +494,20 @@ std::optional<Message> UniformFlow(const std::filesystem::path& siteFolder, Cond
         } catch (const Unsettled& u) {
             stop = u.message;
         }
-        run.close();
-        if (stop)
+        // A run that stops replaces no report: the one of the run before stays.
+        if (stop) {
+            run.discard();
             g.AbortFlag = 1;
+        } else {
+            run.close();
+        }
         return stop;
     } catch (const RuntimeError& e) {
         g.AbortFlag = 1;
         std::string description = e.description();
         if (!run.station().empty())
             description = "測点 [ " + run.station() + " ] の計算中に\n" + description;
-        try {
-            run.close();
-        } catch (const RuntimeError& closing) {
-            description += "\n" + closing.description();
-        }
+        run.discard();
         throw RuntimeError(e.number(), description);
     }
 }

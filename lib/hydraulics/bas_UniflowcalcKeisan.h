@@ -49,14 +49,13 @@ struct PipeWetted {
 };
 PipeWetted PipeSection(double& level, double D);
 
-// The whole calculation; writes siteFolder/Uniflowcalc.txt (the caller removed the old
-// one). PageNo starts at 1; AbortFlag is 0 after a run that ended well and 1 after a
-// stop. A stop on the data returns its message: the missing section file (the report
-// holds its first empty line), a section without two area-range points, a given-
-// discharge search that does not settle (the sections and rows before stay written,
-// with a line saying where it stopped). A run-time fault (a zero roughness, a negative
-// slope, an unreadable line ...) sets AbortFlag, closes the report with what was written
-// and is thrown on as RuntimeError for the common error box.
+// The whole calculation; replaces siteFolder/Uniflowcalc.txt whole when it ends well.
+// PageNo starts at 1; AbortFlag is 0 after a run that ended well and 1 after a stop. A
+// stop on the data returns its message: the missing section file, a section without two
+// area-range points, a given-discharge search that does not settle. A run-time fault (a
+// zero roughness, a negative slope, an unreadable line ...) sets AbortFlag and is thrown
+// on as RuntimeError for the common error box. A stop or a fault leaves the report of
+// the run before as it was.
 std::optional<Message> UniformFlow(const std::filesystem::path& siteFolder, Conditions& c);
 
 }  // namespace zv::section::bas_UniflowcalcKeisan

@@ -123,6 +123,19 @@ public:
         return std::nullopt;
     }
 
+    // Drops every file's new text (the books of the run before stay) and hides the bar.
+    void discard()
+    {
+        if (barShown_ && p_.hideBar)
+            p_.hideBar();
+        barShown_ = false;
+        for (auto* w : {&yoko_, &tate_, &kekka_}) {
+            if (*w)
+                (*w)->discard();
+            w->reset();
+        }
+    }
+
     // Closes every file and hides the bar; a failure to close is thrown on.
     void close()
     {
@@ -385,18 +398,18 @@ std::optional<Message> VarflowcalcKeisan(const std::filesystem::path& siteFolder
             box = run.compute();
         } catch (const Stopped&) {
         }
-        run.close();
+        // A run that stopped replaces none of the books: those of the run before stay.
+        if (site::gs().AbortFlag != 0)
+            run.discard();
+        else
+            run.close();
         return box;
     } catch (const RuntimeError& e) {
         site::gs().AbortFlag = 1;
         std::string description = e.description();
         if (!run.station().empty())
             description = "測点 [ " + run.station() + " ] の計算中に\n" + description;
-        try {
-            run.close();
-        } catch (const RuntimeError& closing) {
-            description += "\n" + closing.description();
-        }
+        run.discard();
         throw RuntimeError(e.number(), description);
     }
 }

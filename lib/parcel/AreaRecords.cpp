@@ -46,6 +46,11 @@ AreaRecord decodeAreaRecord(std::string_view bytes)
 
 void writeAreaRun(const std::filesystem::path& file, const std::vector<AreaRecord>& records)
 {
+    text::atomicWrite(file, areaRunBytes(records));
+}
+
+std::string areaRunBytes(const std::vector<AreaRecord>& records)
+{
     std::string bytes;
     bytes.reserve((records.size() + 1) * AreaRecordBytes);
     for (const AreaRecord& r : records)
@@ -53,7 +58,7 @@ void writeAreaRun(const std::filesystem::path& file, const std::vector<AreaRecor
     AreaRecord end = records.empty() ? AreaRecord{} : records.back();
     end.name.clear();
     bytes += encodeAreaRecord(end);
-    text::atomicWrite(file, bytes);
+    return bytes;
 }
 
 std::vector<AreaRecord> readAreaRecords(const std::filesystem::path& file)

@@ -35,6 +35,8 @@ AreaRecord decodeAreaRecord(std::string_view bytes);
 // when complete, so a kill or a failure leaves the previous run as it was. Throws
 // RuntimeError DiskFull for a full disk, PathFileAccess for any other failure.
 void writeAreaRun(const std::filesystem::path& file, const std::vector<AreaRecord>& records);
+// The bytes writeAreaRun writes, for a caller that replaces the file together with others.
+std::string areaRunBytes(const std::vector<AreaRecord>& records);
 
 // Records 1, 2, ... up to the first one with a blank name or the end of the file. A
 // missing file has none. A file whose size is not a whole number of records raises

@@ -55,8 +55,8 @@ class AreaRun {
 public:
     AreaRun(const std::filesystem::path& folder, int16_t roundSides)
         : folder_(folder), roundSides_(roundSides),
-          book_(text::sitePath(folder, BookFileName)), summary_(text::sitePath(folder, SummaryFileName)),
-          areaFile_(text::sitePath(folder, parcel::AreaRecordFileName))
+          bookFile_(text::sitePath(folder, BookFileName)), summaryFile_(text::sitePath(folder, SummaryFileName)),
+          book_(bookFile_), summary_(summaryFile_), areaFile_(text::sitePath(folder, parcel::AreaRecordFileName))
     {
     }
 
@@ -94,14 +94,19 @@ public:
                       Dbl_Format2(totalRegistered_, 12, 2));
     }
 
-    // Closes the books with what they hold and writes Area.sav: this run's records and
-    // its end record, whole, so that a kill or a full disk leaves the previous run rather
-    // than a mixture of the two.
+    // Replaces the two books and Area.sav together, or none of them: the plot labels
+    // parcels from Area.sav, which must never belong to another run than the books.
     void finish()
     {
-        parcel::writeAreaRun(areaFile_, areaRecords_);
-        book_.close();
-        summary_.close();
+        text::atomicWriteAll({{bookFile_, book_.release()},
+                              {summaryFile_, summary_.release()},
+                              {areaFile_, parcel::areaRunBytes(areaRecords_)}});
+    }
+    // A run that stopped replaces nothing: the previous run's books and records stay.
+    void discard()
+    {
+        book_.discard();
+        summary_.discard();
     }
 
 private:
@@ -257,6 +262,7 @@ private:
 
     std::filesystem::path folder_;
     int16_t roundSides_;
+    std::filesystem::path bookFile_, summaryFile_;
     text::TextWriter book_;
     text::TextWriter summary_;
     std::filesystem::path areaFile_;
@@ -283,13 +289,14 @@ Run Calculate(int16_t roundSides)
     try {
         run.run(out);
     } catch (const RuntimeError&) {
-        try {
-            run.finish();
-        } catch (const RuntimeError&) {
-            // The first fault is the one to report.
-        }
+        run.discard();
         g.AbortFlag = 1;
         throw;
+    }
+    if (out.dataError) {
+        run.discard();
+        g.AbortFlag = 1;
+        return out;
     }
     try {
         run.finish();
@@ -297,8 +304,6 @@ Run Calculate(int16_t roundSides)
         g.AbortFlag = 1;   // a full disk while the run is written out ends it as any fault does
         throw;
     }
-    if (out.dataError)
-        g.AbortFlag = 1;
     return out;
 }
 

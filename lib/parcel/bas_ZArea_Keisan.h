@@ -28,8 +28,9 @@ struct Run {
 // The book's pages are numbered from the program's PageNo (which goes on from page to
 // page); a PageNo of 0 prints "Page" without numbers. A data error (more than 1000
 // points, a block not closed by "D99", a corner not registered in the point file) stops
-// the run there: the books keep the parcels before it, Area.sav gets its end record after
-// them, AbortFlag := 1. Any other fault raises RuntimeError after the same tidying.
+// the run there, AbortFlag := 1. Any other fault raises RuntimeError. A run that stops
+// either way leaves the previous books and Area.sav as they were; a whole run replaces
+// the two books and Area.sav together (a full disk keeps all three old files).
 Run Calculate(int16_t roundSides);
 
 // Side lengths truncated to the millimetre, as the survey rules want them; a length that

@@ -130,17 +130,10 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
     }
     std::string station;   // the station being processed, for the message
     std::optional<KDataFile> records;
-    int completed = 0;   // records set by this run
     auto stop = [&](const std::string& cause) -> std::optional<Message> {
         site::gs().AbortFlag = 1;
-        // What was completed before the failure stays written.
-        if (records && completed > 0) {
-            try {
-                records->save();
-            } catch (const RuntimeError& e) {
-                return Message{kTitle, cause + "\n" + e.description() + kEnding};
-            }
-        }
+        // A pass that stops rewrites no record: the station file stays as it was, never
+        // half of its records brought up to date beside the others.
         return Message{kTitle, cause + kEnding};
     };
     try {
@@ -159,7 +152,6 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
             KDataRecord rec = records->get(k);
             fillRecord(rec, *h, m, file);
             records->put(k, rec);
-            ++completed;
         }
         records->save();
     } catch (const Stop& s) {

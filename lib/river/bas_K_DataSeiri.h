@@ -24,8 +24,8 @@ struct Message {
 // stops; the message then names the cause: the missing marker table (title "エラー",
 // nothing written), or under kTitle the missing or unreadable section result file, a
 // station whose name the marker table lacks past the previous station's row, a station
-// of more than kMaxGroundLines code-2 lines or of too many lines. Records completed before
-// a failure stay written.
+// of more than kMaxGroundLines code-2 lines or of too many lines. A pass that stops leaves
+// the station file as it was.
 std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section::bas_K_DataSeiri

@@ -76,8 +76,10 @@ std::string differenceText(double forward, double back, int tolerance)
 
 ProfileWriters::ProfileWriters(const std::filesystem::path& siteFolder, const std::vector<std::string>& names)
 {
-    for (const auto& name : names)
-        files_.push_back(std::make_unique<text::TextWriter>(text::sitePath(siteFolder, name)));
+    for (const auto& name : names) {
+        paths_.push_back(text::sitePath(siteFolder, name));
+        files_.push_back(std::make_unique<text::TextWriter>(paths_.back()));
+    }
 }
 
 ProfileWriters::~ProfileWriters()
@@ -88,24 +90,27 @@ ProfileWriters::~ProfileWriters()
     }
 }
 
+void ProfileWriters::discard()
+{
+    for (auto& f : files_) {
+        if (f)
+            f->discard();
+        f.reset();
+    }
+}
+
 text::TextWriter& ProfileWriters::operator[](size_t i) { return *files_.at(i); }
 
 void ProfileWriters::close()
 {
-    std::optional<RuntimeError> first;
-    for (auto& f : files_) {
-        if (!f)
+    std::vector<text::FileBytes> news;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        if (!files_[i])
             continue;
-        try {
-            f->close();
-        } catch (const RuntimeError& e) {
-            if (!first)
-                first = e;
-        }
-        f.reset();
+        news.push_back({paths_[i], files_[i]->release()});
+        files_[i].reset();
     }
-    if (first)
-        throw *first;
+    text::atomicWriteAll(news);
 }
 
 }  // namespace zv::section

@@ -68,17 +68,22 @@ public:
     ProfileWriters(const std::filesystem::path& siteFolder, const std::vector<std::string>& names);
     ~ProfileWriters();
     text::TextWriter& operator[](size_t i);
-    // Closes every file, keeping what was written; the first failure is raised after all
-    // were tried.
+    // Replaces the files with what was written, all together or none (a full disk keeps
+    // every old file).
     void close();
+    // Drops every file's new text: each file stays as it was before the computation.
+    void discard();
 
 private:
+    std::vector<std::filesystem::path> paths_;
     std::vector<std::unique_ptr<text::TextWriter>> files_;
 };
 
-// Makes a computation C(args..., outcome), runs it and closes its files, also after a
-// stop or a fault; a run-time fault (or a failure to close) lands in the outcome with the
-// abort flag up.
+// Makes a computation C(args..., outcome), runs it and closes its files. A run that ends
+// with the abort flag up (a data stop, a declined question) or on a run-time fault
+// discards its files instead, so that every earlier output stays byte for byte; a stop
+// that leaves the flag down (the dialog goes on with what was computed) keeps them. A
+// run-time fault (or a failure to close) lands in the outcome with the abort flag up.
 template <class C, class... Args>
 ProfileOutcome runProfile(Args&&... args)
 {
@@ -93,7 +98,9 @@ ProfileOutcome runProfile(Args&&... args)
         out.abort = 1;
     }
     try {
-        if (c)
+        if (c && (out.abort || out.error))
+            c->discard();
+        else if (c)
             c->close();
     } catch (const RuntimeError& e) {
         if (!out.error)

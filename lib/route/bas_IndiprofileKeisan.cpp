@@ -60,6 +60,7 @@ public:
 
     void run();
     void close() { files_.close(); }
+    void discard() { files_.discard(); }
 
 private:
     void reduceRun(const IndiRoute& route, int run, size_t& pos, std::vector<Reduced>& work);

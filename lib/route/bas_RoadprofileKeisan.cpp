@@ -39,6 +39,7 @@ public:
     }
     void run();
     void close() { files_.close(); }
+    void discard() { files_.discard(); }
 
 private:
     // Adjusts one run; false for a run without rows.

@@ -93,6 +93,7 @@ public:
     }
     void run();
     void close() { files_.close(); }
+    void discard() { files_.discard(); }
 
 private:
     // Field book.

@@ -102,35 +102,28 @@ fs::path sitePath(const fs::path& folder, std::string_view name)
 
 namespace {
 
-// How the replacement takes the file's place: over whatever is there, or only where
-// no file of that name exists (false then, and nothing changed).
-enum class Install { Replace, OnlyIfMissing };
+// A temporary that failed to be made in a folder that may not be written names the
+// folder; any other failure is the write's own.
+[[noreturn]] void throwTemporaryError(const fs::path& file, int failure)
+{
+    const fs::path folder = file.parent_path();
+    if ((failure == EACCES || failure == EPERM || failure == EROFS) && fs::is_directory(folder.empty() ? "." : folder))
+        throw RuntimeError(err::PathFileAccess, writeProtectedText(folder));
+    throwWriteError(failure);
+}
 
-// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
-// file keeps its own).
-bool replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode, Install install = Install::Replace)
+// Writes the new content of `file` to a flushed temporary beside it; `mode`, when given,
+// is the new file's mode (an appended file keeps its own). On failure the temporary is
+// gone and the error thrown.
+fs::path writeTemporary(const fs::path& file, std::string_view bytes, const mode_t* mode)
 {
     fs::path temp;
     int fd = openTemporary(file, temp);
     if (fd < 0)
-        throwWriteError(errno);
+        throwTemporaryError(file, errno);
     bool ok = detail::writeAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && install == Install::OnlyIfMissing) {
-        // A link fails when the name exists, so a file another program created a moment
-        // ago is never replaced by one that lacks its text.
-        const bool linked = ::link(temp.c_str(), file.c_str()) == 0;
-        failure = errno;
-        ::unlink(temp.c_str());
-        if (!linked && failure == EEXIST)
-            return false;
-        if (!linked)
-            throwWriteError(failure);
-    } else if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
         ok = false;
         failure = errno;
     }
@@ -138,10 +131,15 @@ bool replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
         ::unlink(temp.c_str());
         throwWriteError(failure);
     }
+    return temp;
+}
+
+// After a new file took its name: the folder's entry flushed, and an old twin spelled
+// otherwise removed, since a case-insensitive lookup would find it instead of the new
+// file. In a folder that ignores case the old spelling is the new file itself, and stays.
+void settleNewFile(const fs::path& file)
+{
     syncFolder(file.parent_path());
-    // The file now exists under the writer's spelling; an old twin spelled otherwise
-    // would be found instead of it by a case-insensitive lookup. In a folder that
-    // ignores case the old spelling is the new file itself, and stays.
     std::string own = file.filename().string();
     for (const auto& twin : caseTwins(file.parent_path(), own)) {
         if (twin.filename().string() != own) {
@@ -151,6 +149,42 @@ bool replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
             fs::remove(twin, ec);
         }
     }
+}
+
+// Renames the temporary over `file` and removes the file's twins of another spelling.
+void commitTemporary(const fs::path& temp, const fs::path& file)
+{
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(temp.c_str());
+        throwWriteError(failure);
+    }
+    settleNewFile(file);
+}
+
+// How the replacement takes the file's place: over whatever is there, or only where
+// no file of that name exists (false then, and nothing changed).
+enum class Install { Replace, OnlyIfMissing };
+
+// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
+// file keeps its own).
+bool replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode, Install install = Install::Replace)
+{
+    const fs::path temp = writeTemporary(file, bytes, mode);
+    if (install == Install::Replace) {
+        commitTemporary(temp, file);
+        return true;
+    }
+    // A link fails when the name exists, so a file another program created a moment ago
+    // is never replaced by one that lacks its text.
+    const bool linked = ::link(temp.c_str(), file.c_str()) == 0;
+    const int failure = errno;
+    ::unlink(temp.c_str());
+    if (!linked && failure == EEXIST)
+        return false;
+    if (!linked)
+        throwWriteError(failure);
+    settleNewFile(file);
     return true;
 }
 
@@ -235,6 +269,8 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     if (fd < 0) {
         if (errno == ENOENT)
             throw RuntimeError::of(err::PathNotFound);
+        if (!existed)
+            throwTemporaryError(file, errno);
         throwWriteError(errno);
     }
     bool ok = ::fstat(fd, &st) == 0;
@@ -257,14 +293,59 @@ void appendInPlace(const fs::path& file, std::string_view bytes)
     }
 }
 
-void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
+void atomicWriteAll(const std::vector<FileBytes>& files)
+{
+    std::vector<fs::path> temps;
+    try {
+        for (const FileBytes& f : files)
+            temps.push_back(writeTemporary(f.file, f.bytes, nullptr));
+    } catch (...) {
+        for (const fs::path& t : temps)
+            ::unlink(t.c_str());
+        throw;
+    }
+    // Every new content is on the disk: the renames cannot run out of space.
+    std::optional<RuntimeError> first;
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            commitTemporary(temps[i], files[i].file);
+        } catch (const RuntimeError& e) {
+            if (!first)
+                first = e;
+        }
+    }
+    if (first)
+        throw *first;
+}
+
+bool folderWritable(const fs::path& folder)
+{
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    std::error_code ec;
+    return fs::is_directory(f, ec) && ::access(f.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string writeProtectedText(const fs::path& folder)
+{
+    std::string name = folder.string();
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    return "「" + name + "」に書き込めません。フォルダーが書き込み禁止です。";
+}
+
+std::string linesBytes(const std::vector<std::string>& utf8Lines)
 {
     std::string bytes;
     for (const auto& line : utf8Lines) {
         bytes += toCp932(line);
         bytes += "\r\n";
     }
-    atomicWrite(file, bytes);
+    return bytes;
+}
+
+void atomicWriteLines(const fs::path& file, const std::vector<std::string>& utf8Lines)
+{
+    atomicWrite(file, linesBytes(utf8Lines));
 }
 
 void setReadOnly(const fs::path& file, bool readOnly)

@@ -36,8 +36,21 @@ void atomicAppend(const std::filesystem::path& file, std::string_view bytes);
 // whole block. A link, a FIFO or a file that cannot be written throws PathFileAccess, a
 // missing folder PathNotFound, a full disk DiskFull; a file it had just created goes again.
 void appendInPlace(const std::filesystem::path& file, std::string_view bytes);
+// One file's new content, for a replacement of several files together.
+struct FileBytes {
+    std::filesystem::path file;
+    std::string bytes;
+};
+// Replaces every file whole, all together or none: each new content goes to its
+// temporary file first, and only when all of them are written and flushed are they
+// renamed over the old files. A failure on the way (a full disk, a folder that may not be
+// written) removes the temporaries, leaves every old file as it was and throws as
+// atomicWrite does. For outputs that belong together (books and their records).
+void atomicWriteAll(const std::vector<FileBytes>& files);
 // atomicWrite of CP932 lines, each ended by CR LF.
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
+// The bytes atomicWriteLines writes: the lines in CP932, each ended by CR LF.
+std::string linesBytes(const std::vector<std::string>& utf8Lines);
 
 // Clears (true) or restores (false) the write bits of a file; a missing file is ignored.
 // Only a regular file is changed: a link (whatever it leads to), a FIFO or a device
@@ -79,7 +92,14 @@ int openRegularFile(const std::filesystem::path& file, int flags, Links links);
 
 // The RuntimeError of a failed write with its errno: DiskFull when the disk (or the
 // user's quota, or the size a file may reach) is used up, PathFileAccess otherwise.
+// The writers name a folder that may not be written (writeProtectedText) instead.
 [[noreturn]] void throwWriteError(int errnoOfWrite);
+
+// Whether new files can be made in `folder` (it exists and may be written).
+bool folderWritable(const std::filesystem::path& folder);
+// The text of the error that names a folder that may not be written:
+// "「<folder>」に書き込めません。フォルダーが書き込み禁止です。"
+std::string writeProtectedText(const std::filesystem::path& folder);
 
 // The hidden name of a temporary beside `name` ("." name "." pid "." ... ".tmp"), as the
 // whole-file writer and the making of a site use them.

@@ -158,6 +158,18 @@ void TextWriter::close()
     atomicAppend(existingSpelling(impl_->file), impl_->bytes);
 }
 
+std::string TextWriter::release()
+{
+    impl_->closed = true;
+    return std::move(impl_->bytes);
+}
+
+void TextWriter::discard()
+{
+    impl_->closed = true;
+    impl_->bytes.clear();
+}
+
 // ---------------------------------------------------------------------------------
 // ItemReader
 

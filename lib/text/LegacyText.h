@@ -48,6 +48,12 @@ public:
     void text(std::string_view utf8);           // text without line end
     void formFeed();                            // a form feed before the next line
     void close();                               // flushes; throws RuntimeError on a write failure
+    // Drops what was collected: the file stays as it was (a run that stopped replaces
+    // none of its outputs). close() afterwards writes nothing.
+    void discard();
+    // The CP932 bytes collected, taken from the writer, which then writes nothing: for a
+    // caller that replaces several files together (atomicWriteAll). Create writers only.
+    std::string release();
 
 private:
     struct Impl;

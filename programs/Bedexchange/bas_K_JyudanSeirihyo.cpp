@@ -94,16 +94,32 @@ struct Writer {
 
 Result WriteTables(const std::filesystem::path& siteFolder, double surveyMonth)
 {
+    Tables t = MakeTables(siteFolder, surveyMonth);
+    if (!t.result.missingResult.empty())
+        return t.result;
+    try {
+        text::atomicWriteAll({{text::sitePath(siteFolder, kSeirihyo1File), text::linesBytes(t.table1)},
+                              {text::sitePath(siteFolder, kSeirihyo2File), text::linesBytes(t.table2)}});
+    } catch (const RuntimeError&) {
+        site::gs().AbortFlag = 1;
+        throw;
+    }
+    return t.result;
+}
+
+Tables MakeTables(const std::filesystem::path& siteFolder, double surveyMonth)
+{
     auto& g = site::gs();
     g.AbortFlag = 0;
-    Result result;
+    Tables tables;
+    Result& result = tables.result;
     if (!text::findFile(siteFolder, section::kStationRecordFile))
         result.missingResult = "河川横断";
     else if (!text::findFile(siteFolder, section::kRiverProfileFile))
         result.missingResult = "河川縦断";
     if (!result.missingResult.empty()) {
         g.AbortFlag = 1;
-        return result;
+        return tables;
     }
     try {
         Writer w;
@@ -134,15 +150,15 @@ Result WriteTables(const std::filesystem::path& siteFolder, double surveyMonth)
         for (size_t i = 0; i < left.size(); ++i)
             w.Table2Row(left[i], right[i]);
 
-        text::atomicWriteLines(text::sitePath(siteFolder, kSeirihyo1File), w.table1);
-        text::atomicWriteLines(text::sitePath(siteFolder, kSeirihyo2File), w.table2);
+        tables.table1 = std::move(w.table1);
+        tables.table2 = std::move(w.table2);
         result.SeirihyoPageA = w.SeirihyoPageA;
         result.SeirihyoPageB = w.SeirihyoPageB;
     } catch (const RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }
-    return result;
+    return tables;
 }
 
 }  // namespace zv::bedexchange::bas_K_JyudanSeirihyo

@@ -34,6 +34,14 @@ struct Result {
 // is 1 after a stop, 0 otherwise.
 Result WriteTables(const std::filesystem::path& siteFolder, double surveyMonth);
 
+// The two tables as WriteTables makes them, written nowhere: for the summary-table run,
+// which replaces its workbooks and tables together only when everything was made.
+struct Tables {
+    Result result;
+    std::vector<std::string> table1, table2;
+};
+Tables MakeTables(const std::filesystem::path& siteFolder, double surveyMonth);
+
 }  // namespace bas_K_JyudanSeirihyo
 
 }  // namespace zv::bedexchange

@@ -70,13 +70,29 @@ struct Writer {
 Result WriteTable(const std::filesystem::path& siteFolder, const std::string& office, double surveyMonth,
                   const std::string& river)
 {
+    Table t = MakeTable(siteFolder, office, surveyMonth, river);
+    if (!t.result.missingResult.empty())
+        return t.result;
+    try {
+        text::atomicWriteLines(text::sitePath(siteFolder, kRivsectionSeirihyoFile), t.lines);
+    } catch (const RuntimeError&) {
+        site::gs().AbortFlag = 1;
+        throw;
+    }
+    return t.result;
+}
+
+Table MakeTable(const std::filesystem::path& siteFolder, const std::string& office, double surveyMonth,
+                const std::string& river)
+{
     auto& g = site::gs();
     g.AbortFlag = 0;
-    Result result;
+    Table table;
+    Result& result = table.result;
     if (!text::findFile(siteFolder, section::kStationRecordFile)) {
         result.missingResult = "河川横断";
         g.AbortFlag = 1;
-        return result;
+        return table;
     }
     try {
         Writer w;
@@ -93,13 +109,13 @@ Result WriteTable(const std::filesystem::path& siteFolder, const std::string& of
             w.StationRow(r, previous);
             previous = r;
         }
-        text::atomicWriteLines(text::sitePath(siteFolder, kRivsectionSeirihyoFile), w.lines);
+        table.lines = std::move(w.lines);
         result.SeirihyoPageA = w.SeirihyoPageA;
     } catch (const RuntimeError&) {
         g.AbortFlag = 1;
         throw;
     }
-    return result;
+    return table;
 }
 
 }  // namespace zv::bedexchange::bas_RivsectionSeirihyo

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zv::bedexchange {
 
@@ -24,6 +25,14 @@ struct Result {
 // unchanged. AbortFlag is 1 after a stop, 0 otherwise.
 Result WriteTable(const std::filesystem::path& siteFolder, const std::string& office, double surveyMonth,
                   const std::string& river);
+
+// The table as WriteTable makes it, written nowhere.
+struct Table {
+    Result result;
+    std::vector<std::string> lines;
+};
+Table MakeTable(const std::filesystem::path& siteFolder, const std::string& office, double surveyMonth,
+                const std::string& river);
 
 }  // namespace bas_RivsectionSeirihyo
 

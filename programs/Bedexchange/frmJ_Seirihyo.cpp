@@ -1,5 +1,7 @@
 #include "frmJ_Seirihyo.h"
 
+#include <filesystem>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "site/SheetTemplate.h"
 #include "site/forms/bas_ExcelFile_Open.h"
 #include "site/bas_GenbaKanri.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
@@ -211,39 +214,45 @@ void frmJ_Seirihyo::cmdStart_Click()
                    kRunTitle) != ui::Answer::OK)
         return;
 
-    for (const char* file : {kSeirihyo1File, kSeirihyo2File, kRivsectionSeirihyoFile, "河川縦断成果整理表.xls",
-                             "河川横断成果整理表.xls"})
-        site::bas_GenbaKanri::RemoveSiteFile(file);
-    std::string missing;
-    for (const Sheet& s : kSheets) {
-        try {
-            site::copyTemplate(s.base, s.copy);
-        } catch (const RuntimeError& e) {
-            // The tables are still worth writing; the user learns which copy is missing
-            // rather than reading below that it was made.
-            if (e.number() == err::FileNotFound) {
-                missing += std::string(missing.empty() ? "" : "\n") + "基本シート ( " + s.base +
-                           " ) がプログラムフォルダにありません。";
-            } else {
-                site::bas_GenbaKanri::ShowError(e);
-                g.AbortFlag = 0;
-            }
-        }
-    }
-    if (!missing.empty())
-        ui::MsgBox(missing, ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
-
+    // Everything is read and made before any file of the site changes: a run that stops
+    // (a missing result, a damaged input, a full disk) leaves the user's edited workbooks
+    // and the earlier tables as they were.
     const std::string office = boxText(txtZimusyo);
     const double month = text::Val(boxText(txtNen));
     const std::string river = txtKasenMei->toPlainText().toStdString();
     bas_K_JyudanSeirihyo::Result longitudinal;
     bas_RivsectionSeirihyo::Result cross;
+    std::vector<text::FileBytes> outputs;
+    std::string missing;
+    std::vector<std::string> withoutTemplate;
     {
         ui::WaitCursor wait;
         try {
-            longitudinal = bas_K_JyudanSeirihyo::WriteTables(g.GenbaFolder, month);
-            if (longitudinal.missingResult.empty())
-                cross = bas_RivsectionSeirihyo::WriteTable(g.GenbaFolder, office, month, river);
+            bas_K_JyudanSeirihyo::Tables tables = bas_K_JyudanSeirihyo::MakeTables(g.GenbaFolder, month);
+            longitudinal = tables.result;
+            bas_RivsectionSeirihyo::Table table;
+            if (longitudinal.missingResult.empty()) {
+                table = bas_RivsectionSeirihyo::MakeTable(g.GenbaFolder, office, month, river);
+                cross = table.result;
+            }
+            if (longitudinal.missingResult.empty() && cross.missingResult.empty()) {
+                for (const Sheet& s : kSheets) {
+                    const auto from = text::findFile(g.ProgramFolder, s.base);
+                    if (!from || !std::filesystem::is_regular_file(*from)) {
+                        // The tables are still worth writing; the user learns which copy is
+                        // missing rather than reading below that it was made.
+                        missing += std::string(missing.empty() ? "" : "\n") + "基本シート ( " + s.base +
+                                   " ) がプログラムフォルダにありません。";
+                        withoutTemplate.push_back(s.copy);
+                        continue;
+                    }
+                    outputs.push_back({std::filesystem::path(g.GenbaFolder) / s.copy, text::readBytes(*from)});
+                }
+                const std::filesystem::path site = g.GenbaFolder;
+                outputs.push_back({text::sitePath(site, kSeirihyo1File), text::linesBytes(tables.table1)});
+                outputs.push_back({text::sitePath(site, kSeirihyo2File), text::linesBytes(tables.table2)});
+                outputs.push_back({text::sitePath(site, kRivsectionSeirihyoFile), text::linesBytes(table.lines)});
+            }
         } catch (const RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             g.AbortFlag = 0;
@@ -257,6 +266,20 @@ void frmJ_Seirihyo::cmdStart_Click()
             return;
         }
     }
+    try {
+        text::atomicWriteAll(outputs);
+        // What the run did not make again goes only now: a copy whose blank form is
+        // missing, and the workbook of the former name.
+        withoutTemplate.push_back("河川縦断成果整理表.xls");
+        for (const std::string& f : withoutTemplate)
+            site::bas_GenbaKanri::RemoveSiteFile(f);
+    } catch (const RuntimeError& e) {
+        site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 0;
+        return;
+    }
+    if (!missing.empty())
+        ui::MsgBox(missing, ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
 
     // Table (1) and the cross-section table each have their own page count.
     const std::string a = wholeText(longitudinal.SeirihyoPageA);

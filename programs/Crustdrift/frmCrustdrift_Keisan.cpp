@@ -135,7 +135,7 @@ void frmCrustdrift_Keisan::cmdStart_Click()
     if (!parameters_)
         return;
     auto& g = site::gs();
-    forms::deleteFormerReport(kReportFile);
+    // The report of the run before stays until this run replaces it whole.
     g.AbortFlag = 0;
     forms::correction_run::RunResult result;
     try {

@@ -328,18 +328,27 @@ RunResult EarthworkKeisan(const std::string& siteFolder, int method, const std::
         }
         result.listLines.push_back(" " + Str_Format(displayName(item), 30, 0) + " 処理終了");
     }
-    if (book)
-        book->close();
-    if (method == SimpleMethod) {
-        try {
-            for (auto& w : work)
-                w->close();
-        } catch (const RuntimeError&) {
-            // The files written before the fault are of no use without the others.
-            removeWorkFiles(siteFolder);
-            throw;
+    if (result.dataError) {
+        // A run that stops on a data error replaces no book: the earlier one stays.
+        if (book)
+            book->discard();
+        for (auto& w : work)
+            if (w)
+                w->discard();
+    } else {
+        if (book)
+            book->close();
+        if (method == SimpleMethod) {
+            try {
+                for (auto& w : work)
+                    w->close();
+            } catch (const RuntimeError&) {
+                // The files written before the fault are of no use without the others.
+                removeWorkFiles(siteFolder);
+                throw;
+            }
+            MakeSimpleBook(siteFolder);
         }
-        MakeSimpleBook(siteFolder);
     }
     if (result.dataError) {
         for (const char* l : {"", "", "      ** データエラー **", ""})

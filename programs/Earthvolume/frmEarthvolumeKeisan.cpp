@@ -78,7 +78,8 @@ void frmEarthvolumeKeisan::cmdKeisan_Click()
     }
     const int method = Option1->isChecked() ? K::CentroidMethod : K::SimpleMethod;
     auto& g = site::gs();
-    site::bas_GenbaKanri::RemoveSiteFile(K::kBook);
+    // The book of the run before is replaced by a run that goes through, never removed
+    // by one that stops.
     if (list_ && list_->isLoaded())
         list_->unload();
     g.AbortFlag = 0;

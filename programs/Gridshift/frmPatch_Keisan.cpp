@@ -152,7 +152,7 @@ void frmPatch_Keisan::cmdStart_Click()
     if (!coordinates_)
         return;
     auto& g = site::gs();
-    forms::deleteFormerReport(kReportFile);
+    // The report of the run before stays until this run replaces it whole.
     g.AbortFlag = 0;
     if (rows_ > 1) {
         ProgressBar1->setRange(1, rows_);

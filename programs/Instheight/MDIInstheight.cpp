@@ -50,7 +50,6 @@ forms::ReportStepPanel* MDIInstheight::makeStepPanel()
         this);
     panel->setObjectName("frmInstheight");
     panel->finishedBox = false;
-    panel->removesFormerReport = false;
     panel->cmdKekka->setText(ui::qs("観測手簿表示・出力"));
     return panel;
 }

@@ -87,7 +87,8 @@ RunOutcome ConvertDataFile(const std::filesystem::path& siteFolder)
     report.line();
     RunOutcome outcome;
     if (data.direction != 1 && data.direction != 2) {
-        report.close();
+        // Nothing is converted: the report of the run before stays.
+        report.discard();
         outcome.directionMissing = true;
         return outcome;
     }

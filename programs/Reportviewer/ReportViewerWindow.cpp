@@ -42,6 +42,26 @@ bool writable(const std::string& path)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+// Why a file its owner may write is still not opened for editing: the suite never writes
+// through a link (a save would part the link from the file it leads to), and a file in a
+// folder that may not be written could never be saved. Empty when it can be edited. A
+// folder without its owner's write bit counts as write-protected whoever runs the viewer,
+// as a file without it does.
+std::string editRefusal(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec)))
+        return "このファイルはリンクです。このプログラムはリンクを通して書き込まないため、読み取り専用で開きます。";
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    const auto perms = fs::status(folder, ec).permissions();
+    if (!ec && ((perms & fs::perms::owner_write) == fs::perms::none || !zv::text::folderWritable(folder)))
+        return zv::text::writeProtectedText(folder) + "読み取り専用で開きます。";
+    return {};
+}
+
 const char* lineEndName(const std::string& lineEnd)
 {
     if (lineEnd == "\n")
@@ -140,6 +160,11 @@ bool ReportViewerWindow::openReport(const std::string& path) {
     pages_ = splitReportPages(bytes);
     editing_ = false;
     if (writable(path)) {
+        if (const std::string refusal = editRefusal(path); !refusal.empty()) {
+            MsgBox(refusal + "\r\n" + path, Icon::Exclamation, Buttons::OK, Title);
+            showPages();
+            return true;
+        }
         rv::EditedText text = rv::decodeForEditing(bytes);
         if (text.faithful) {
             showForEditing(text);

@@ -2,8 +2,9 @@
 // The suite's report viewer. A report the suite made read-only (books, tables) shows
 // read-only in the Japanese monospace font, with a visible separator at every form feed.
 // A writable file (a data file a correction step opens) opens for editing and is saved
-// back in its own form. Both print or save as PDF with one report page per sheet, and
-// both can be searched.
+// back in its own form, unless it is a link (the suite never writes through one) or lies
+// in a folder that may not be written: those open read-only, saying why. Both print or
+// save as PDF with one report page per sheet, and both can be searched.
 #include "EditedText.h"
 #include "ui/ReportPages.h"
 

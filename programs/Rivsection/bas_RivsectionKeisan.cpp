@@ -621,6 +621,7 @@ public:
 
     void run();
     void close() { files_.close(); }
+    void discard() { files_.discard(); }
 
 private:
     const std::filesystem::path site_;
@@ -1013,6 +1014,11 @@ void Run::run()
     results().line(section::RivsectionKekka::kEndLine);
     list("");
     list(std::to_string(stations - 1) + " 断面計算しました。");
+    // A run that calculated no station (no observations of any marker, an empty
+    // observation file) has nothing to replace the earlier results with: they stay, and
+    // the list says why.
+    if (stations == 1)
+        out_.abort = 1;
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ struct Request {
 };
 
 // Runs the calculation in `siteFolder`; the field book's pages are counted on from the
-// shared page number. The outputs written up to a stop stay.
+// shared page number. The outputs are replaced only by a whole run: a data stop, a
+// run-time fault or a run that calculated no station leaves every earlier output as it was
+// (the abort flag up).
 section::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
                                         const RecordWriter& writeRecord, const Progress& progress = {});
 

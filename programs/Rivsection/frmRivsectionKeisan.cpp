@@ -116,12 +116,6 @@ void frmRivsectionKeisan::cmdStart_Click()
     g.AbortFlag = 0;
     const int accuracyClass = Option1->isChecked() ? 1 : 2;
     g.PageNo = wholeNumber(txtPage->text());
-    for (const char* f : {keisan::kSyuboFile, keisan::kSeidoFile, "K_Heikinkasyou.txt"})
-        quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
-    for (const char* f : {section::kStationRecordFile, keisan::kSyuboFile, section::kSectionResultFile,
-                          "K_JyudanKekka.sav", keisan::kSeidoFile, "K_Heikinkasyou.txt"})
-        quietly([&] { text::removeFile(text::sitePath(site, f)); });
-
     resultList()->load();
     list_->setCaption("河川横断測量計算");
 
@@ -145,11 +139,15 @@ void frmRivsectionKeisan::cmdStart_Click()
             ProgressBar1->setValue(1);
             ProgressBar1->setVisible(true);
         }
-        section::KDataFile records(site);
+        // The station records start empty: records of an earlier run beyond this one's
+        // must not stay behind, and a damaged earlier file is no input of this run.
+        std::vector<section::KDataRecord> records;
         out = keisan::ComputeSections(
             site, request,
             [&records](int n, const keisan::StationValues& v) {
-                section::KDataRecord r;
+                if (static_cast<int>(records.size()) < n)
+                    records.resize(static_cast<size_t>(n), section::emptyKDataRecord());
+                section::KDataRecord& r = records[static_cast<size_t>(n - 1)];
                 section::bas_Rivsection::ClearStationRecord(r);
                 r.StationName = v.StationName;
                 r.ThalwegTD = v.ThalwegTD;
@@ -166,14 +164,21 @@ void frmRivsectionKeisan::cmdStart_Click()
                 r.PlanBed = v.PlanBed;
                 r.StructFlag = v.StructFlag;
                 r.SurveyDate = v.SurveyDate;
-                records.put(n, r);
             },
             [this](int row) {
                 if (ProgressBar1->isVisible())
                     ProgressBar1->setValue(std::min(row, ProgressBar1->maximum()));
             });
-        // The records of the stations calculated up to a stop stay, as the results do.
-        records.save();
+        // A run that stopped replaced none of its outputs (the calculation kept its files
+        // as they were); only a whole run replaces the station records and takes away the
+        // results made from the previous ones.
+        if (!out.abort && !out.error) {
+            section::writeKDataRecords(site, records);
+            for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
+                quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
+                text::removeFile(text::sitePath(site, f));
+            }
+        }
     } catch (const RuntimeError& e) {
         out.error = e;
         out.abort = 1;
@@ -199,7 +204,8 @@ void frmRivsectionKeisan::cmdStart_Click()
             }
         }
     }
-    quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kSectionResultFile); });
+    if (!g.AbortFlag)
+        quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kSectionResultFile); });
     txtPage->setVisible(true);
     showResultList(7000, 2100);
 }

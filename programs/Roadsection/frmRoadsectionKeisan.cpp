@@ -80,9 +80,8 @@ void frmRoadsectionKeisan::cmdStart_Click()
     txtPage->setVisible(false);
     g.AbortFlag = 0;
     g.PageNo = wholeNumber(txtPage->text());
-    quietly([&] { text::setReadOnly(text::sitePath(site, keisan::kSyuboFile), false); });
-    quietly([&] { text::removeFile(text::sitePath(site, keisan::kSyuboFile)); });
-    quietly([&] { text::removeFile(text::sitePath(site, section::kRoadsectionKekkaFile)); });
+    // The field book and the results of the run before are replaced by the calculation
+    // only when it goes through; a run that stops leaves them as they were.
 
     resultList()->load();
     list_->setCaption("横断測量計算");
@@ -116,8 +115,8 @@ void frmRoadsectionKeisan::cmdStart_Click()
         for (const char* l : {"計算が正常に終了しました。", "計算簿・成果表の出力は、断面確認後にして",
                               "                                  ください。", ""})
             list_->addLine(l);
-    // A results file without a station goes.
-    if (text::findFile(site, section::kRoadsectionKekkaFile))
+    // A results file without a station goes (only this run's own).
+    if (g.AbortFlag == 0 && text::findFile(site, section::kRoadsectionKekkaFile))
         quietly([] { site::sub_FileNot_Kill::FileNot_Kill(section::kRoadsectionKekkaFile); });
     txtPage->setVisible(true);
     showResultList(7000, 2100);

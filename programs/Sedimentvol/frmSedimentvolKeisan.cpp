@@ -120,17 +120,6 @@ void frmSedimentvolKeisan::cmdStart_Click()
                    kRunTitle) != ui::Answer::OK)
         return;
     auto& g = site::gs();
-    site::bas_GenbaKanri::RemoveSiteFile(kResultsBook);
-    try {
-        site::copyTemplate(kTemplateBook, kResultsBook);
-    } catch (const RuntimeError& e) {
-        // The table is still worth writing; the user learns why the book is missing.
-        if (e.number() == err::FileNotFound)
-            ui::MsgBox(std::string("基本シート ( ") + kTemplateBook + " ) がプログラムフォルダにありません。",
-                       ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
-        else
-            site::bas_GenbaKanri::ShowError(e);
-    }
     K::RunResult result;
     try {
         result = K::Calculate(g.GenbaFolder, usePrevious, suikei, sisen, current);
@@ -148,6 +137,20 @@ void frmSedimentvolKeisan::cmdStart_Click()
     }
     if (g.AbortFlag != 0)
         return;
+    // The user's edited book is replaced by the blank form only now that the table was
+    // made: a run that stops leaves both as they were.
+    site::bas_GenbaKanri::RemoveSiteFile(kResultsBook);
+    try {
+        site::copyTemplate(kTemplateBook, kResultsBook);
+    } catch (const RuntimeError& e) {
+        // The table is still worth having; the user learns why the book is missing.
+        if (e.number() == err::FileNotFound)
+            ui::MsgBox(std::string("基本シート ( ") + kTemplateBook + " ) がプログラムフォルダにありません。",
+                       ui::Icon::Exclamation, ui::Buttons::OK, kRunTitle);
+        else
+            site::bas_GenbaKanri::ShowError(e);
+        g.AbortFlag = 0;
+    }
     ui::MsgBox(completionText(result.PageCount), ui::Icon::Information, ui::Buttons::OK, kRunTitle);
 }
 

@@ -221,7 +221,7 @@ void frmUniflowcalcKeisan::cmdKeisan_Click()
         txt_Pitch->setText("0.01");
     }
 
-    site::bas_GenbaKanri::RemoveSiteFile(K::kReportFile);
+    // The report of the run before is replaced by a run that goes through only.
     try {
         if (const auto stop = K::UniformFlow(site::gs().GenbaFolder, c)) {
             ui::MsgBox(stop->text,

@@ -130,9 +130,8 @@ void frmVarflowcalcKeisan::cmdKeisan_Click()
     c.tol = valueOf(txt_Ga) / 2;
     c.H = valueOf(txt_EL);
 
-    // The books of an earlier run go first, so that a run that stops leaves none behind.
-    for (const char* book : {K::kTateFile, K::kYokoFile, HK::kReportFile})
-        site::bas_GenbaKanri::RemoveSiteFile(book);
+    // The books of the run before stay until a run goes through and replaces them (the
+    // mean bed heights' report is made again after it).
 
     if (!list_)
         list_ = new site::frmKaniGosa(frame_);

@@ -195,19 +195,12 @@ std::vector<std::string> Calculate(const std::filesystem::path& siteFolder)
     o.table.line("測点名    ,  水平距離,  追加距離,    標  高,");
     // The closure is listed in metres, as the book prints heights.
     std::vector<std::string> list{" 高低計算　計算結果", "", " 路線番号　    閉合差（m）"};
-    try {
-        for (const auto& r : routes)
-            route(o, r, list);
-    } catch (...) {
-        try {
-            o.report.close();
-            o.table.close();
-        } catch (...) {
-        }
-        throw;
-    }
-    o.report.close();
-    o.table.close();
+    // A run that stops (a data stop, a fault) replaces neither file: the book and the
+    // table of the run before stay together. A whole run replaces both together.
+    for (const auto& r : routes)
+        route(o, r, list);
+    text::atomicWriteAll({{text::sitePath(siteFolder, kReport), o.report.release()},
+                          {text::sitePath(siteFolder, kTable), o.table.release()}});
     return list;
 }
 

@@ -70,6 +70,8 @@ void ConvertDataFile(const std::filesystem::path& siteFolder)
 {
     auto& g = site::gs();
     g.PageNo = 1;
+    // The converted points of the run before go before anything is read: points of
+    // other data must never be registered after a run that failed.
     text::removeFile(siteFolder / ResultFileName);
     const forms::ZoneswitchData data = forms::readZoneswitchData(text::sitePath(siteFolder, DataFileName));
     const int source = data.source, target = data.target;
@@ -97,8 +99,9 @@ void ConvertDataFile(const std::filesystem::path& siteFolder)
         ++onPage;
         results.line(name + "," + Dbl_Format2(xy.X, 12, 3) + "," + Dbl_Format2(xy.Y, 12, 3) + ",");
     }
-    report.close();
-    results.close();
+    // The report and the converted points belong together: both are replaced, or
+    // neither (a fault above leaves the report as it was).
+    text::atomicWriteAll({{siteFolder / ReportFileName, report.release()}, {siteFolder / ResultFileName, results.release()}});
 }
 
 Results readResults(const std::filesystem::path& file)

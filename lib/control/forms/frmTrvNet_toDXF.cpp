@@ -1,5 +1,7 @@
 #include "control/forms/frmTrvNet_toDXF.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,31 +339,41 @@ void frmTrvNet_toDXF::cmdStart_Click()
                 dxf::bas_DXFmk1::DeleteList();
                 // A step that fails shows its error box and sets AbortFlag; the flag is
                 // kept until the writer, so that a failed step never ends in success.
+                // A step runs only while every step before it went through: after a
+                // failure (a full disk) the next steps would only add boxes of their own.
+                const auto step = [&g](const std::function<void()>& work) {
+                    if (g.AbortFlag == 0)
+                        work();
+                };
                 if (Check1->isChecked()) {
                     d.Paper.FrameColor = 0;
-                    sheet::WriteFrame(X1, Y1, X2, Y2, iX1, iY1, iX2, iY2);
-                    double a = 0, b = 0;
-                    sheet::PaperSize(a, b);
-                    sheet::WriteNorthArrow(iX2 - S * a, iY2 - S * b, 0);
+                    step([&] { sheet::WriteFrame(X1, Y1, X2, Y2, iX1, iY1, iX2, iY2); });
+                    step([&] {
+                        double a = 0, b = 0;
+                        sheet::PaperSize(a, b);
+                        sheet::WriteNorthArrow(iX2 - S * a, iY2 - S * b, 0);
+                    });
                 }
                 if (Check2->isChecked()) {
                     d.Mesh.Color = 0;
                     if (Check1->isChecked())
-                        sheet::ComputeMesh(iX1, iY1, iX2, iY2);
+                        step([&] { sheet::ComputeMesh(iX1, iY1, iX2, iY2); });
                     else
-                        sheet::WriteMesh(minX, minY, maxX, maxY);
+                        step([&] { sheet::WriteMesh(minX, minY, maxX, maxY); });
                 }
                 d.Name.Color = 0;
                 d.Mark.KnownColor = 0;
                 d.Height.DrawFlag = 0;
-                sheet::WritePoints(net_.points);
+                step([&] { sheet::WritePoints(net_.points); });
                 if (Check5->isChecked()) {
                     d.Line.Color = 0;
-                    skipped = net::WriteSightLines(net_.points, net_.lines);
+                    step([&] { skipped = net::WriteSightLines(net_.points, net_.lines); });
                 }
-                net::WriteSheetItems(X1, X2, iX1, iY1, iX2, iY2,
-                                     {text(txtNendo), text(txtSyurui), text(txtTiku), text(txtKeikaku),
-                                      text(txtKaisya)});
+                step([&] {
+                    net::WriteSheetItems(X1, X2, iX1, iY1, iX2, iY2,
+                                         {text(txtNendo), text(txtSyurui), text(txtTiku), text(txtKeikaku),
+                                          text(txtKaisya)});
+                });
                 if (g.AbortFlag == 0) {
                     forms::DxfBarProgress progress(ProgressBar1);
                     dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "DxfSiteFixture.h"
+#include "FaultInjection.h"
 #include "dxf/ListDrawing.h"
 #include "dxf/bas_DXFmk1.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -268,6 +269,27 @@ TEST_F(DxfWriterTest, AFaultKeepsTheOldDrawingAndEndsWithTheErrorBox)
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_EQ(bytes("Net.dxf"), "old");
     EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+}
+
+// A drawing that does not fit on the disk: the one box of the full disk, the old drawing
+// byte for byte, the list gone (the next drawing starts its own).
+TEST_F(DxfWriterTest, AFullDiskKeepsTheOldDrawingWithOneBox)
+{
+    for (rlim_t limit : {rlim_t{0}, rlim_t{200}, rlim_t{2000}}) {
+        SCOPED_TRACE(limit);
+        testing_support::putBytes(site() / "Net.dxf", "old");
+        putList({"C,1.5,,2,0,", "10,20,,,,"});
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(limit);
+            WriteDxf("Net.dxf");
+        }
+        EXPECT_EQ(dialogs->records().size(), 1u);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(bytes("Net.dxf"), "old");
+        EXPECT_FALSE(std::filesystem::exists(site() / "dxfmk1.csv"));
+    }
 }
 
 TEST_F(DxfWriterTest, AMissingListIsAFault)

@@ -207,7 +207,8 @@ TEST_F(NonUniformFlow, ZeroPrecisionNeverConvergesAndStops)
     EXPECT_EQ(site::gs().AbortFlag, 1);
     const std::vector<std::string> tail(list_.end() - 5, list_.end());
     EXPECT_EQ(tail, (std::vector<std::string>{" 計算が収束しません。", "", "", " 計算を中止します。", ""}));
-    EXPECT_EQ(levels().size(), 1u);   // the first section stays written
+    // Not even the first section is written: the results of the run before stay.
+    EXPECT_FALSE(text::findFile(site_.path(), vf::kResultFile));
 }
 
 TEST_F(NonUniformFlow, StationsThatDoNotCorrespondStop)
@@ -222,7 +223,7 @@ TEST_F(NonUniformFlow, StationsThatDoNotCorrespondStop)
     EXPECT_TRUE(listHas(" 断面データの測点 [ No.2 ] と"));
     EXPECT_TRUE(listHas(" 流量データの測点 [ no.2 ] が"));
     EXPECT_TRUE(listHas(std::string(28, ' ') + "対応しません!!"));
-    EXPECT_EQ(levels().size(), 2u);
+    EXPECT_FALSE(text::findFile(site_.path(), vf::kResultFile));
 }
 
 TEST_F(NonUniformFlow, MissingFilesStopBeforeAnyOutput)

@@ -213,11 +213,10 @@ TEST_F(SedimentationVolume, AMarkerThatDoesNotMatchStopsTheRun)
     const sv::RunResult r = run();
     ASSERT_TRUE(r.stop.has_value());
     EXPECT_EQ(r.stop->title, "データエラー");
+    // The stop names the third station: the first two were paired, "No.0      X" with No.0.
     EXPECT_EQ(r.stop->text, "河床データ 測点[ No.2       ]\n堆砂データ 測点[ No.3       ]\n\nが対応しない !!");
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    const auto t = table();
-    ASSERT_EQ(t.size(), 8u);
-    EXPECT_EQ(fields(t[7])[0], "No.1");
+    EXPECT_FALSE(std::filesystem::exists(folder() / sv::kResultFile));
 }
 
 TEST_F(SedimentationVolume, FaultsAndMissingFiles)
@@ -230,7 +229,7 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(table(), ElementsAre("old"));
 
-    // A station without its two area-range points stops after the rows before it.
+    // A station without its two area-range points stops; the old table stays.
     writeResults({{"No.0", 0}, {"No.1", 50, 10, false}});
     text::removeFile(folder() / kSedimentvolDataFile);
     writeData({{"No.0", "11", "", "", ""}, {"No.1", "11", "", "", ""}});
@@ -238,7 +237,7 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
     ASSERT_TRUE(noRange.stop.has_value());
     EXPECT_EQ(noRange.stop->title, "河床データ エラー");
     EXPECT_NE(noRange.stop->text.find("No.1"), std::string::npos);
-    EXPECT_EQ(table().size(), 7u);
+    EXPECT_THAT(table(), ElementsAre("old"));
 
     // Fewer marker lines than stations: a run-time fault after the rows read.
     writeResults({{"No.0", 0}, {"No.1", 50}});
@@ -252,7 +251,7 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
         EXPECT_NE(e.description().find("SedimentvolData.dat の 7 行目"), std::string::npos) << e.description();
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(table().size(), 7u);
+    EXPECT_THAT(table(), ElementsAre("old"));
 
     // A current month beyond the era years a month text holds leaves the table as it was.
     writeLines(sv::kResultFile, {"old"});

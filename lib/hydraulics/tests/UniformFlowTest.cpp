@@ -316,7 +316,7 @@ TEST_F(UniformFlow, SectionDataStops)
     EXPECT_EQ(m->title, "エラー");
     EXPECT_EQ(m->text, "河川横断の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。");
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(report(), (std::vector<std::string>{""}));
+    EXPECT_FALSE(std::filesystem::exists(site_ / uf::kReportFile));
 
     writeSections({"No.1", "No.2"}, 12.34, 4, 14.0, 14.3);
     std::vector<std::string> lines = text::readLines(site_ / kSectionResultFile);
@@ -328,12 +328,14 @@ TEST_F(UniformFlow, SectionDataStops)
     EXPECT_EQ(m->title, "河床データ エラー");
     EXPECT_EQ(m->text, "測点 [ No.2       ] 河積範囲位置 ２ヶ無し。\n\n計算を中止します。");
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(rows().size(), 9u);   // the first section stays written
+    // Not even the first section is written.
+    EXPECT_FALSE(std::filesystem::exists(site_ / uf::kReportFile));
 }
 
-TEST_F(UniformFlow, RunTimeFaultKeepsWhatWasWritten)
+TEST_F(UniformFlow, RunTimeFaultKeepsTheEarlierReport)
 {
     writeSections({"No.1"}, 12.34, 4, 14.0, 14.3);
+    text::atomicWriteLines(site_ / uf::kReportFile, {"the earlier report"});
     uf::Conditions c;
     c.SectionKind = uf::Irregular;
     c.Method = uf::PitchTable;
@@ -348,11 +350,11 @@ TEST_F(UniformFlow, RunTimeFaultKeepsWhatWasWritten)
         EXPECT_NE(e.description().find("No.1"), std::string::npos);
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(count("測 点 [ No.1"), 1);
+    EXPECT_EQ(report(), (std::vector<std::string>{"the earlier report"}));
 
     auto p = pipe(uf::PitchTable, 1.0, 0.013, -0.001, 0.3);
     EXPECT_THROW(run(p), RuntimeError);
-    EXPECT_EQ(count("管渠 φ"), 1);
+    EXPECT_EQ(report(), (std::vector<std::string>{"the earlier report"}));
 }
 
 TEST_F(UniformFlow, PipeGivenDischargeFindsItsLevel)
@@ -410,8 +412,8 @@ TEST_F(UniformFlow, SearchesThatCannotSettleStopWithAMessage)
     EXPECT_EQ(m->title, "等流計算");
     EXPECT_EQ(m->text, "指定流量を流す管渠の直径が求まりませんでした。\n\n計算を中止します。");
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_EQ(count("計算がオーバーフローしました。"), 1);
-    EXPECT_EQ(count("指定流量を流す管渠の直径が求まりませんでした。"), 1);
+    // The box says why; no report of the search is left in place of an earlier one.
+    EXPECT_FALSE(std::filesystem::exists(site_ / uf::kReportFile));
 }
 
 }  // namespace

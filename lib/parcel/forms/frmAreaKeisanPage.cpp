@@ -79,10 +79,9 @@ void frmAreaKeisanPage::cmdKeisan_Click()
     K::Run run;
     try {
         // An unnumbered book counts no pages; a page number the counter cannot hold is
-        // refused before anything is deleted.
+        // refused before the run. The former books are replaced by the run's own, read-only
+        // or not, only when it went through.
         const int16_t page = Option2->isChecked() ? 0 : text::CInt(text::Val(txtPage->text().toStdString()));
-        deleteFormerReport(K::BookFileName);
-        deleteFormerReport(K::SummaryFileName);
         g.PageNo = page;
         run = K::Calculate(Option3->isChecked() ? 0 : 45);
     } catch (const RuntimeError& e) {

@@ -1,5 +1,6 @@
 // The coordinate area calculation against hand-worked parcels: the books, the summary,
 // the area records and the result list, page breaks and the data errors that stop a run.
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -298,6 +299,9 @@ TEST_F(AreaCalculation, DataErrorsStopTheRunAfterTheGoodParcels)
         for (int n = 1; n <= 4; ++n)
             earlier.push_back({"古い" + std::to_string(n), "", 1, 0, 0});
         parcel::writeAreaRun(folder() / parcel::AreaRecordFileName, earlier);
+        const std::string earlierRecords = testing_support::fileBytes(folder() / parcel::AreaRecordFileName);
+        testing_support::putBytes(folder() / K::BookFileName, "the earlier book\r\n");
+        testing_support::putBytes(folder() / K::SummaryFileName, "the earlier summary\r\n");
         parcels({block("良い", "", 1, {1, 2, 3, 4}), c.faulty});
         const K::Run r = run();
         EXPECT_TRUE(r.dataError);
@@ -308,11 +312,11 @@ TEST_F(AreaCalculation, DataErrorsStopTheRunAfterTheGoodParcels)
         expected.push_back("");
         expected.push_back("");
         EXPECT_EQ(r.resultLines, expected);
-        const auto recs = records();
-        ASSERT_EQ(recs.size(), 1u);
-        EXPECT_EQ(recs[0].name, "良い           ");
-        EXPECT_THAT(book(), Contains(sp(87) + "面 積" + "     100.0000000"));
-        EXPECT_THAT(summary(), ::testing::Not(Contains(HasSubstr("合 計"))));
+        // The stopped run replaced nothing: the books and records of the run before stay
+        // together, as the land-readjustment plot reads them.
+        EXPECT_EQ(testing_support::fileBytes(folder() / parcel::AreaRecordFileName), earlierRecords);
+        EXPECT_EQ(testing_support::fileBytes(folder() / K::BookFileName), "the earlier book\r\n");
+        EXPECT_EQ(testing_support::fileBytes(folder() / K::SummaryFileName), "the earlier summary\r\n");
     }
 }
 
@@ -358,13 +362,33 @@ TEST_F(AreaCalculation, AKilledOrFullDiskRunLeavesThePreviousRunOrTheNewOneWhole
     }
     EXPECT_GT(killed, 0);
 
-    testing_support::putBytes(file, old);
-    {
-        testing_support::FileSizeLimit full(old.size() / 2);
-        EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::DiskFull);
+    // A full disk at several places: short of the summary, of the book, of Area.sav. The
+    // books and Area.sav are all of the earlier run or all of the new one.
+    const auto bookFile = folder() / K::BookFileName;
+    const auto summaryFile = folder() / K::SummaryFileName;
+    const std::string newBook = testing_support::fileBytes(bookFile);
+    const std::string newSummary = testing_support::fileBytes(summaryFile);
+    const size_t sizes[] = {newSummary.size(), newBook.size(), complete.size()};
+    for (size_t limit : {size_t{0}, *std::min_element(std::begin(sizes), std::end(sizes)) / 2,
+                         *std::min_element(std::begin(sizes), std::end(sizes)) + 1,
+                         *std::max_element(std::begin(sizes), std::end(sizes)) - 1}) {
+        SCOPED_TRACE(limit);
+        testing_support::putBytes(file, old);
+        testing_support::putBytes(bookFile, "the earlier book\r\n");
+        testing_support::putBytes(summaryFile, "the earlier summary\r\n");
+        {
+            testing_support::FileSizeLimit full(limit);
+            EXPECT_EQ(testing_support::errorNumberOf([&] { run(); }), err::DiskFull);
+        }
+        EXPECT_EQ(testing_support::fileBytes(file), old);
+        EXPECT_EQ(testing_support::fileBytes(bookFile), "the earlier book\r\n");
+        EXPECT_EQ(testing_support::fileBytes(summaryFile), "the earlier summary\r\n");
+        EXPECT_EQ(site::gs().AbortFlag, 1);
     }
-    EXPECT_EQ(testing_support::fileBytes(file), old);
-    EXPECT_EQ(site::gs().AbortFlag, 1);
+    run();
+    EXPECT_EQ(testing_support::fileBytes(file), complete);
+    EXPECT_EQ(testing_support::fileBytes(bookFile), newBook);
+    EXPECT_EQ(testing_support::fileBytes(summaryFile), newSummary);
 }
 
 }  // namespace

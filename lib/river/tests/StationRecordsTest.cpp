@@ -289,24 +289,24 @@ TEST_F(StationRecordPass, StopsNamingTheRealCause)
         const char* name;
         std::vector<Station> stations;   // empty: no section result file
         const char* cause;
-        size_t recordsKept;
     };
     std::vector<std::string> manyGround(51, "2, 1, 1");
     std::vector<std::string> manyLines(1000, "63, 1, 1");
     const Case cases[] = {
-        {"no section results", {}, "河川横断測量の結果ファイル RivsectionKekka.sav がありません。", 0},
+        {"no section results", {}, "河川横断測量の結果ファイル RivsectionKekka.sav がありません。"},
         {"station out of table order",
          {{"No.1,100,0,0,0,2026.04.01", {}}, {"No.0,0,0,0,0,2026.04.01", {}}},
-         "測点 [ No.0 ] は、距離標データにありません。", 1},
-        {"more than 50 ground lines", {{"No.0,0,0,0,0,2026.04.01", manyGround}}, "測点 [ No.0 ] の地盤点 (コード 2) が 50 点を超えています", 0},
+         "測点 [ No.0 ] は、距離標データにありません。"},
+        {"more than 50 ground lines", {{"No.0,0,0,0,0,2026.04.01", manyGround}}, "測点 [ No.0 ] の地盤点 (コード 2) が 50 点を超えています"},
         {"more than 1000 lines", {{"No.0,0,0,0,0,2026.04.01", manyLines}, {"No.1,0,0,0,0,2026.04.01", {}}},
-         "測点 [ No.0 ] の点の行が 1000 行を超えています", 0},
-        {"unreadable elevation", {{"No.0,0,0,0,0,2026.04.01", {"2, 1, abc"}}}, "測点 [ No.0 ] の整理中に\nRivsectionKekka.sav の 3 行目", 0},
+         "測点 [ No.0 ] の点の行が 1000 行を超えています"},
+        {"unreadable elevation", {{"No.0,0,0,0,0,2026.04.01", {"2, 1, abc"}}}, "測点 [ No.0 ] の整理中に\nRivsectionKekka.sav の 3 行目"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         text::removeFile(site / kSectionResultFile);
-        text::removeFile(site / kStationRecordFile);
+        writeKDataRecords(site.path(), {emptyKDataRecord(), emptyKDataRecord(), emptyKDataRecord()});
+        const std::string earlier = testing_support::fileBytes(site / kStationRecordFile);
         if (!c.stations.empty())
             writeResults(site, c.stations);
         const auto message = bas_K_DataSeiri::K_DataSeiri(site.path());
@@ -315,10 +315,8 @@ TEST_F(StationRecordPass, StopsNamingTheRealCause)
         EXPECT_EQ(message->text.rfind(c.cause, 0), 0u) << message->text;
         EXPECT_NE(message->text.find("\n\n横断データの整理は正常終了しませんでした。"), std::string::npos);
         EXPECT_EQ(site::gs().AbortFlag, 1);
-        if (c.recordsKept)
-            EXPECT_EQ(readKDataRecords(site.path()).size(), c.recordsKept);
-        else
-            EXPECT_FALSE(text::findFile(site.path(), kStationRecordFile));
+        // Not even the stations before the stop are rewritten.
+        EXPECT_EQ(testing_support::fileBytes(site / kStationRecordFile), earlier);
     }
 }
 

@@ -86,20 +86,6 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
         return;
     const int16_t tolerance = wholeNumber(txtSeigen->text());
     const std::filesystem::path site = g.GenbaFolder;
-    const char* const directOld[] = {section::bas_RoadprofileKeisan::kSyuboFile, section::bas_RoadprofileKeisan::kSeikaFile,
-                                     section::kRoadprofileKekkaFile, section::bas_JyudanWakuSeika::kTableFile};
-    const char* const indirectOld[] = {section::bas_IndiprofileKeisan::kSyuboFile,
-                                       section::bas_IndiprofileKeisan::kKeisanFile,
-                                       section::bas_IndiprofileKeisan::kSeikaFile, section::kIndiprofileKekkaFile,
-                                       section::bas_JyudanWakuSeika::kTableFile};
-    const auto remove = [&site](const char* f) { quietly([&] { text::removeFile(text::sitePath(site, f)); }); };
-    if (direct)
-        for (const char* f : directOld)
-            remove(f);
-    else
-        for (const char* f : indirectOld)
-            remove(f);
-
     const section::ProfileConfirm confirm = [](const std::string& title, const std::string& text) {
         return ui::MsgBox(text, ui::Icon::Question, ui::Buttons::YesNo, title) == ui::Answer::Yes;
     };
@@ -108,8 +94,12 @@ void frmRoadprofileKeisan::cmdKeisan_Click()
     g.AbortFlag = out.abort;
     showOutcome(out);
     g.AbortFlag = out.abort;
+    // A run that stopped replaced none of its files, and the ruled table of the run before
+    // still belongs to them. The computation has replaced its books and results whole; the
+    // ruled table made from the earlier ones goes before it is made again.
     if (out.abort)
         return;
+    quietly([&] { text::removeFile(text::sitePath(site, section::bas_JyudanWakuSeika::kTableFile)); });
     if (const auto fault = section::bas_JyudanWakuSeika::MakeRuledTable(site))
         site::bas_GenbaKanri::ShowError(*fault);
     if (!list_)

@@ -254,8 +254,9 @@ TEST_F(IndirectComputation, DecliningTheClosureQuestionAbortsBeforeAnyResultRow)
     asked.answer = false;
     const ProfileOutcome out = run();
     EXPECT_EQ(out.abort, 1);
-    EXPECT_THAT(fileLines(file("IndiprofileKekka.sav")), ElementsAre("間接の作業"));
-    EXPECT_TRUE(fileLines(file("JyudanKekka.sav")).empty());
+    // A declined run replaces none of the earlier results.
+    for (const char* f : {"IndiprofileKekka.sav", "JyudanKekka.sav", "IndiprofileSyubo.txt"})
+        EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
 }
 
 TEST_F(IndirectComputation, EveryRouteGetsItsOwnHeadingInTheRuledTableWorkFile)
@@ -271,7 +272,7 @@ TEST_F(IndirectComputation, EveryRouteGetsItsOwnHeadingInTheRuledTableWorkFile)
     EXPECT_EQ(asked.questions.size(), 2u);
 }
 
-TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheRoutesBefore)
+TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheEarlierResults)
 {
     writeData({testing::closingRoute("R1"), testing::closingRoute("R2")});
     // A slope distance that is not a number in the second route.
@@ -283,7 +284,8 @@ TEST_F(IndirectComputation, AFaultInTheDataStopsWithTheErrorAndKeepsTheRoutesBef
     ASSERT_TRUE(out.error);
     EXPECT_EQ(out.error->number(), err::TypeMismatch);
     EXPECT_EQ(out.abort, 1);
-    EXPECT_EQ(fileLines(file("IndiprofileKekka.sav")).size(), 7u);  // the work name and R1's six rows
+    // Not the routes before the fault either: the results of the run before stay whole.
+    EXPECT_FALSE(std::filesystem::exists(file("IndiprofileKekka.sav")));
 }
 
 TEST(IndirectReduction, HeightDifferenceCarriesCurvatureAndRefraction)

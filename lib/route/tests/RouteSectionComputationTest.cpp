@@ -305,13 +305,9 @@ TEST_F(RouteSectionComputation, UnknownInstrumentPointStopsTheRun)
     ASSERT_GE(out.list.size(), 3u);
     EXPECT_EQ(out.list[out.list.size() - 2], " 測点[ NO.2       ] の器械点[ 9 ]が見つかり");
     EXPECT_EQ(out.list.back(), std::string(38, ' ') + "ません");
-    const auto lines = kekka();
-    EXPECT_EQ(lines.back(), kRoadsectionStationEnd);   // NO.1 whole, nothing of NO.2, no end line
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kRoadsectionEndLine)), 0);
-    const auto r = readRoadsectionResults(site_);
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->ended);
-    EXPECT_EQ(r->stations.size(), 1u);
+    // Nothing of the stopped run is written, not even NO.1.
+    EXPECT_FALSE(std::filesystem::exists(site_ / kRoadsectionKekkaFile));
+    EXPECT_FALSE(std::filesystem::exists(site_ / bas_RoadsectionKeisan::kSyuboFile));
 }
 
 TEST_F(RouteSectionComputation, BlockRunningIntoTheEndRecordIsADataOrderError)
@@ -354,7 +350,7 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
         ASSERT_TRUE(out.error);
         EXPECT_EQ(out.error->number(), c.error);
         EXPECT_NE(out.list.back(), "1 断面計算しました。");
-        EXPECT_NE(kekka().back(), kRoadsectionEndLine);
+        EXPECT_FALSE(std::filesystem::exists(site_ / kRoadsectionKekkaFile));
     }
 }
 

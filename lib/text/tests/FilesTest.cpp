@@ -7,6 +7,7 @@
 #include "text/RuntimeError.h"
 
 #include <csignal>
+#include <functional>
 #include <fstream>
 #include <sys/resource.h>
 #include <fcntl.h>
@@ -116,6 +117,69 @@ TEST(Files, WriteFailingHalfwayKeepsTheOldFile)
     EXPECT_EQ(number, err::DiskFull);
     EXPECT_EQ(fileBytes(file), old);
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Kekka.sav"}));
+}
+
+TEST(Files, FilesReplacedTogetherAreAllNewOrAllOld)
+{
+    TempFolder dir;
+    putBytes(dir / "Book.txt", "old book");
+    putBytes(dir / "Records.sav", "old records");
+    const std::vector<FileBytes> news{{dir / "Book.txt", std::string(3000, 'b')},
+                                      {dir / "Records.sav", std::string(9000, 'r')}};
+    // Each limit lets some of the new contents fit and not all: nothing may change.
+    for (rlim_t limit : {0, 2000, 5000}) {
+        SCOPED_TRACE(limit);
+        int number = 0;
+        {
+            zv::testing_support::FileSizeLimit small(limit);
+            number = errorNumberOf([&] { atomicWriteAll(news); });
+        }
+        EXPECT_EQ(number, err::DiskFull);
+        EXPECT_EQ(fileBytes(dir / "Book.txt"), "old book");
+        EXPECT_EQ(fileBytes(dir / "Records.sav"), "old records");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
+    }
+    atomicWriteAll(news);
+    EXPECT_EQ(fileBytes(dir / "Book.txt"), news[0].bytes);
+    EXPECT_EQ(fileBytes(dir / "Records.sav"), news[1].bytes);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Book.txt", "Records.sav"}));
+}
+
+TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
+{
+    TempFolder dir;
+    const fs::path site = dir / "現場";
+    fs::create_directory(site);
+    putBytes(site / "Kekka.sav", "old");
+    fs::permissions(site, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writeProtectedText(site).empty());
+    // The writers' error names the folder; the old file stays.
+    const int namedIt = 200;
+    auto naming = [&](const std::function<void()>& write) {
+        return [&, write] {
+            try {
+                write();
+            } catch (const RuntimeError& e) {
+                if (e.number() == err::PathFileAccess && e.description() == writeProtectedText(site))
+                    throw RuntimeError(namedIt, e.description());
+                throw;
+            }
+        };
+    };
+    EXPECT_EQ(writeProtectedText(site / ""), "「" + site.string() + "」に書き込めません。フォルダーが書き込み禁止です。");
+    EXPECT_EQ(zv::testing_support::errorNumberBoundByModes(naming([&] { atomicWrite(site / "Kekka.sav", "new"); })),
+              namedIt);
+    EXPECT_EQ(zv::testing_support::errorNumberBoundByModes(naming([&] { atomicWrite(site / "New.txt", "new"); })),
+              namedIt);
+    EXPECT_EQ(zv::testing_support::errorNumberBoundByModes(naming([&] { appendInPlace(site / "New.txt", "new"); })),
+              namedIt);
+    EXPECT_EQ(zv::testing_support::errorNumberBoundByModes([&] { folderWritable(site) ? void() : throw RuntimeError(namedIt, ""); }),
+              namedIt);
+    fs::permissions(site, fs::perms::owner_all);
+    EXPECT_TRUE(folderWritable(site));
+    EXPECT_FALSE(folderWritable(site / "Kekka.sav"));
+    EXPECT_EQ(fileBytes(site / "Kekka.sav"), "old");
+    EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
 }
 
 TEST(Files, ReadOnlyMarkAndRemoval)

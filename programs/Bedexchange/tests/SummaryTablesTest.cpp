@@ -407,10 +407,39 @@ TEST_F(SummaryTables, TheWindowAsksThenCopiesTheSheetsWritesTheTablesAndCountsEa
     EXPECT_EQ(bs().SeirihyoViewMode, 0);
 }
 
-TEST_F(SummaryTables, MissingSheetsAreToldAndAMissingResultEndsTheRunWithoutTheEndMessage)
+// A missing result file stops the run after its question and before anything changes:
+// the user's edited workbooks and the earlier tables stay byte for byte.
+TEST_F(SummaryTables, AMissingResultEndsTheRunWithTheEditedWorkbooksUnchanged)
 {
     writeMarkers(2);
     writeBanks("", "");
+    installSheets();
+    for (const char* f : {"河川縦断成果整理表(1).xls", "河川縦断成果整理表(2).xls", "河川横断成果整理表.xls",
+                          "河川縦断成果整理表.xls", kSeirihyo1File, kSeirihyo2File, kRivsectionSeirihyoFile})
+        testing_support::putBytes(site() / f, std::string("edited ") + f);
+    const auto before = testing_support::treeState(site());
+    frmJ_Seirihyo* w = openTables();
+    ASSERT_NE(w, nullptr);
+    w->txtZimusyo->setText("事務所");
+    w->txtNen->setText("19.04");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, kTitle, HasSubstr("失われます"));
+        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("河川横断の結果ファイルがありません。"));
+        w->cmdStart->click();
+        EXPECT_EQ(dialogs->pending(), 0u);
+    }
+    EXPECT_EQ(testing_support::treeState(site()), before);
+    EXPECT_EQ(site::gs().AbortFlag, 0);
+    EXPECT_NE(frame_->panel()->summaryTables(), nullptr);
+}
+
+TEST_F(SummaryTables, MissingSheetsAreToldAfterTheTablesAreWritten)
+{
+    writeMarkers(2);
+    writeBanks("", "");
+    writeStations(2);
+    testing_support::putBytes(site() / "河川横断成果整理表.xls", "edited");
     frmJ_Seirihyo* w = openTables();
     ASSERT_NE(w, nullptr);
     w->txtZimusyo->setText("事務所");
@@ -422,13 +451,14 @@ TEST_F(SummaryTables, MissingSheetsAreToldAndAMissingResultEndsTheRunWithoutTheE
                                "基本シート ( K_JyudanSeirihyo1.xls ) がプログラムフォルダにありません。\n"
                                "基本シート ( K_JyudanSeirihyo2.xls ) がプログラムフォルダにありません。\n"
                                "基本シート ( RivsectionSeirihyo.xls ) がプログラムフォルダにありません。");
-        dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("河川横断の結果ファイルがありません。"));
+        dialogs->expectMessage(Answer::OK, kTitle, HasSubstr("作成終了"));
         w->cmdStart->click();
         EXPECT_EQ(dialogs->pending(), 0u);
     }
-    EXPECT_FALSE(has(kSeirihyo1File));
-    EXPECT_EQ(site::gs().AbortFlag, 0);
-    EXPECT_NE(frame_->panel()->summaryTables(), nullptr);
+    EXPECT_TRUE(has(kSeirihyo1File));
+    EXPECT_TRUE(has(kRivsectionSeirihyoFile));
+    // The copy of a form the program folder lacks is not left from an earlier run.
+    EXPECT_FALSE(has("河川横断成果整理表.xls"));
 }
 
 TEST_F(SummaryTables, AFullDiskLeavesTheTablesOfAnEarlierRunWhole)

@@ -154,22 +154,15 @@ TEST_F(EarthworkComputation, ItemsOutOfOrderStopTheRun)
     for (int method : {K::CentroidMethod, K::SimpleMethod}) {
         SCOPED_TRACE(method);
         writeLines(kDataFile, lines);
+        testing_support::putBytes(folder() / K::kBook, "the earlier book\r\n");
         const auto result = run(method);
         EXPECT_TRUE(result.dataError);
         EXPECT_THAT(result.listLines, ElementsAre("", "", "      ** データエラー **", "", " 測点 [ NO.1 ]　のデータの並びがおかしい",
                                                   " 計算を中止します。"));
-        const auto b = book();
-        if (method == K::CentroidMethod) {
-            // The rows computed so far stay, without a total or a page end.
-            ASSERT_EQ(bookRows().size(), 1u);
-            EXPECT_EQ(bookRows()[0][0], "NO.0");
-            EXPECT_THAT(b, Not(Contains(HasSubstr("┗"))));
-        } else {
-            EXPECT_THAT(b, Contains(HasSubstr("┃NO.0")));
-            EXPECT_THAT(b, Not(Contains(HasSubstr("合　計"))));
-            for (const char* w : K::kWorkFiles)
-                EXPECT_FALSE(std::filesystem::exists(folder() / w)) << w;
-        }
+        // The stopped run replaces no book, not even with the rows before the stop.
+        EXPECT_EQ(testing_support::fileBytes(folder() / K::kBook), "the earlier book\r\n");
+        for (const char* w : K::kWorkFiles)
+            EXPECT_FALSE(std::filesystem::exists(folder() / w)) << w;
     }
 }
 

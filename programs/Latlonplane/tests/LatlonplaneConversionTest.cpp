@@ -154,15 +154,16 @@ TEST_F(LatlonplaneRun, WorkNameWithCommaAndTrailingBlankLineAreRead)
     EXPECT_EQ(testing_support::siteFileLines(folder() / K::ReportFileName).size(), 14u);
 }
 
-TEST_F(LatlonplaneRun, MissingDirectionLeavesOneEmptyLine)
+TEST_F(LatlonplaneRun, MissingDirectionKeepsTheEarlierReport)
 {
+    testing_support::putBytes(folder() / K::ReportFileName, "the earlier report\r\n");
     for (const char* first : {"3,  ※※ データ ※※", "", "x,"}) {
         SCOPED_TRACE(first);
         testing_support::putBytes(folder() / K::DataFileName,
                                   text::toCp932(std::string(first) + "\r\n作業名 ： 作業\r\n    0,AREA =,  9\r\n"));
         const K::RunOutcome outcome = K::ConvertDataFile(folder());
         EXPECT_TRUE(outcome.directionMissing);
-        EXPECT_EQ(testing_support::fileBytes(folder() / K::ReportFileName), "\r\n");
+        EXPECT_EQ(testing_support::fileBytes(folder() / K::ReportFileName), "the earlier report\r\n");
     }
     EXPECT_EQ(std::string(K::DirectionProblemText),
               "データの１行目に識別番号が入ってない。\n\nB , L  →  X , Y = 1\nX , Y  →  B , L = 2");

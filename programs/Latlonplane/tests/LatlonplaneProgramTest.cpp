@@ -79,9 +79,11 @@ TEST_F(LatlonplaneProgram, CalculationNeedsTheDataFileAndAGoodFirstLine)
     EXPECT_EQ(ui::backColor(panel->panels[2]), 0x00FF00u);
 
     putLines(K::DataFileName, {"3,  ※※ データ ※※", "作業名 ： 作業", "    0,AREA =,  9", "    1, P1, 36.0, 139.5,"});
+    testing_support::putBytes(siteFolder() / K::ReportFileName, "the earlier report\r\n");
     dialogs->expectMessage(Answer::OK, "データ 不備", K::DirectionProblemText);
     panel->cmdKeisan_Click();  // no "計算 終了" box follows
-    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), "\r\n");
+    // The stopped run keeps the report of the run before.
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), "the earlier report\r\n");
     EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
 }
 

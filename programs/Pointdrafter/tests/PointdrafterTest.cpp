@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "MDIPointdrafter.h"
 #include "PointdrafterWindows.h"
@@ -304,6 +305,28 @@ TEST_F(PointdrafterTest, AFailedDrawingStepLeavesNoDrawing)
     EXPECT_FALSE(exists(run::OutputFile));
     EXPECT_FALSE(exists("dxfmk1.csv"));
     EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+// A disk that fills up at any step of the drawing: one error box, the earlier drawing
+// kept byte for byte, no list left behind.
+TEST_F(PointdrafterTest, AFullDiskShowsOneBoxAndKeepsTheEarlierDrawing)
+{
+    auto& w = start();
+    choose(w, {0});
+    convertAt(w, " 1/2000");
+    const std::string earlier = testing_support::fileBytes(site() / run::OutputFile);
+    for (rlim_t limit : {rlim_t{0}, rlim_t{40}, rlim_t{400}, rlim_t{earlier.size() / 2}, rlim_t{earlier.size() - 1}}) {
+        SCOPED_TRACE(limit);
+        ui::testing::ScopedDialogs boxes;
+        boxes->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(limit);
+            w.cmdHenkanKaisi->click();
+        }
+        EXPECT_EQ(boxes->records().size(), 1u);
+        EXPECT_EQ(testing_support::fileBytes(site() / run::OutputFile), earlier);
+        EXPECT_FALSE(exists("dxfmk1.csv"));
+    }
 }
 
 TEST_F(PointdrafterTest, ColourMarkAndHeightWindowsEditTheSettings)

@@ -299,6 +299,40 @@ TEST(ReportViewer, ADataFileWithBytesThatAreNotCp932OpensReadOnly) {
     EXPECT_TRUE(window.view()->isReadOnly());
 }
 
+// A data file the viewer could never save opens read-only, saying why; saving is then
+// not offered, so neither the link nor the file it leads to parts from the other.
+TEST(ReportViewer, ALinkOrAFileInAWriteProtectedFolderOpensReadOnly) {
+    TempFolder dir;
+    putBytes(dir / "Data.dat", levelData());
+    std::filesystem::create_symlink(dir / "Data.dat", dir / "Link.dat");
+    const std::string link = (dir / "Link.dat").string();
+    std::filesystem::create_directory(dir / "locked");
+    putBytes(dir / "locked" / "Data.dat", levelData());
+    const std::string locked = (dir / "locked" / "Data.dat").string();
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const struct {
+        std::string path, text;
+    } cases[] = {
+        {link, "このファイルはリンクです。このプログラムはリンクを通して書き込まないため、読み取り専用で開きます。\r\n" + link},
+        {locked, "「" + (dir / "locked").string() + "」に書き込めません。フォルダーが書き込み禁止です。読み取り専用で開きます。\r\n" +
+                     locked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "Reportviewer", c.text);
+        ReportViewerWindow window;
+        ASSERT_TRUE(window.openReport(c.path));
+        EXPECT_FALSE(window.editing());
+        EXPECT_TRUE(window.view()->isReadOnly());
+        EXPECT_FALSE(window.saveClicked());
+    }
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "Link.dat"));
+    EXPECT_EQ(fileBytes(dir / "Data.dat"), levelData());
+    EXPECT_EQ(fileBytes(dir / "locked" / "Data.dat"), levelData());
+}
+
 // The viewer's window reads whole (ui/testing/LayoutCheck.h). A new window of the
 // program joins with one line in viewerWindows().
 namespace {

@@ -11,6 +11,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <map>
+#include <sys/stat.h>
+
+#include "FaultInjection.h"
+#include "HostileFiles.h"
 #include "RivsectionFixture.h"
 #include "bas_RivsectionKeisan.h"
 #include "frmRivsectionKeisan.h"
@@ -25,6 +30,8 @@
 #include "site/forms/frmKaniGosa.h"
 #include "text/BinaryRecord.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+#include "ui/DialogService.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
@@ -209,9 +216,127 @@ TEST_F(CalculationDialogTest, DataErrorLeavesTheMergeMarkerAndShowsTheList)
     ASSERT_NE(resultList(), nullptr);
     EXPECT_THAT(resultList()->lines(), Contains(" 測点[ No.2 ] データの並びがおかしい"));
     EXPECT_TRUE(w->txtPage->isVisible());
-    // The first station stays in the outputs.
-    EXPECT_TRUE(siteHas("RivsectionKekka.sav"));
-    EXPECT_EQ(section::readKDataRecords(siteFolder()).size(), 1u);
+    // A stopped run makes no output, not even of the stations before the stop.
+    for (const char* f : {"RivsectionKekka.sav", "RivsectionSyubo.txt", "K_Data.sav", "RivsectionKyorihyoSeido.sei"})
+        EXPECT_FALSE(siteHas(f)) << f;
+}
+
+// Answers every box with its first button and keeps what it showed: the damaged shapes of
+// an input stop a run with boxes of their own.
+class AnsweringDialogs : public ui::testing::ScriptedDialogs {
+public:
+    ui::Answer message(QWidget*, const std::string& title, const std::string& text, ui::Icon icon,
+                       ui::Buttons) override
+    {
+        shown.push_back(title + " / " + text);
+        icons.push_back(icon);
+        return ui::Answer::OK;
+    }
+    std::vector<std::string> shown;
+    std::vector<ui::Icon> icons;
+};
+
+// A run that stops (a damaged or missing input, a full disk, a run with nothing to
+// calculate) leaves every output of the sound run before it byte for byte, also the
+// results of the later steps; a run that goes through gives whole files.
+TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
+{
+    std::vector<std::string> good = station("No.1");
+    const std::vector<std::string> b3 = station("No.3");
+    good.insert(good.end(), b3.begin(), b3.end());
+    observe(good);
+    const std::string goodBytes = testing_support::fileBytes(sitePath(df::kRiverHandFile));
+    const std::string markerBytes = testing_support::fileBytes(sitePath("K_KyorihyoData.dat"));
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    w->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    // The later steps' results, which a whole run takes away.
+    put("K_JyudanKekka.sav", "\"一級河川 多摩川\"\r\n");
+    put("K_Heikinkasyou.txt", "mean bed\r\n");
+    const std::vector<std::string> outputs{"RivsectionKekka.sav", "RivsectionSyubo.txt", "K_Data.sav",
+                                           "RivsectionKyorihyoSeido.sei", "Rivsection.sav", "K_JyudanKekka.sav",
+                                           "K_Heikinkasyou.txt"};
+    std::map<std::string, std::string> before;
+    for (const auto& f : outputs)
+        before[f] = testing_support::fileBytes(sitePath(f));
+
+    struct Case {
+        std::string name;
+        std::function<void()> spoil;
+        rlim_t sizeLimit = 0;   // a full disk: no file grows past this
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> bad = station("No.1");
+    const std::vector<std::string> badOrder = station("No.3", "TrQ");
+    bad.insert(bad.end(), badOrder.begin(), badOrder.end());
+    cases.push_back({"data order", [&] { observe(bad); }});
+    cases.push_back({"no marker table", [&] { std::filesystem::remove(sitePath("K_KyorihyoData.dat")); }});
+    cases.push_back({"no observed station", [&] {
+                         std::vector<std::string> other = station("No.9");
+                         observe(other);
+                     }});
+    cases.push_back({"full disk", [] {}, 600});
+    for (const testing_support::HostileCase& c : testing_support::hostileCases(goodBytes))
+        cases.push_back({"observations " + c.name, [this, c] {
+                             std::error_code ec;
+                             const auto file = sitePath(df::kRiverHandFile);
+                             std::filesystem::remove_all(file, ec);
+                             if (c.folder)
+                                 std::filesystem::create_directories(file / "inside");
+                             else if (c.fifo)
+                                 ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+                             else
+                                 put(df::kRiverHandFile, c.bytes);
+                         }});
+
+    auto answering = std::make_shared<AnsweringDialogs>();
+    auto previous = ui::DialogService::instance().backend();
+    ui::DialogService::instance().setBackend(answering);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        answering->shown.clear();
+        if (c.sizeLimit) {
+            testing_support::FileSizeLimit full(c.sizeLimit);
+            w->cmdStart->click();
+        } else {
+            w->cmdStart->click();
+        }
+        if (site::gs().AbortFlag) {
+            for (const auto& f : outputs)
+                EXPECT_EQ(testing_support::fileBytes(sitePath(f)), before[f]) << f;
+        } else {
+            // A shape the reader takes (other line ends, or a cut it does not notice) made
+            // whole files, and the later steps' results of the earlier ones are gone.
+            const std::string kekka = testing_support::fileBytes(sitePath("RivsectionKekka.sav"));
+            EXPECT_THAT(kekka, ::testing::EndsWith(",,,,,,,,,** END **\r\n"));
+            EXPECT_EQ(testing_support::fileBytes(sitePath("K_Data.sav")).size() % 216, 0u);
+            for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"})
+                EXPECT_FALSE(siteHas(f)) << f;
+            for (const auto& f : outputs)
+                before[f] = siteHas(f) ? testing_support::fileBytes(sitePath(f)) : std::string();
+        }
+        // The box or the list says what stopped the run.
+        if (c.name == "data order" || c.name == "no marker table" || c.name == "full disk")
+            EXPECT_EQ(answering->shown.size(), 1u) << ::testing::PrintToString(answering->shown);
+        if (c.name == "full disk")
+            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(RuntimeError::describe(err::DiskFull))));
+        if (c.name == "no observed station")
+            EXPECT_THAT(resultList()->lines(), Contains("0 断面計算しました。"));
+        std::error_code ec;
+        std::filesystem::remove_all(sitePath(df::kRiverHandFile), ec);
+        observe(good);
+        put("K_KyorihyoData.dat", markerBytes);
+        if (!siteHas("K_JyudanKekka.sav")) {
+            // A run that went through took these away: put them back for the next case.
+            put("K_JyudanKekka.sav", "\"一級河川 多摩川\"\r\n");
+            put("K_Heikinkasyou.txt", "mean bed\r\n");
+            before["K_JyudanKekka.sav"] = testing_support::fileBytes(sitePath("K_JyudanKekka.sav"));
+            before["K_Heikinkasyou.txt"] = testing_support::fileBytes(sitePath("K_Heikinkasyou.txt"));
+        }
+    }
+    ui::DialogService::instance().setBackend(previous);
 }
 
 // The pitch step after a calculation: "横断面ピッチ割" opens the pitch dialog, a pitch

@@ -1,6 +1,7 @@
 // The river cross-section calculation on small observation files: total-station, level
 // and results-table sections anchored on the left-bank pile, the results file, the
 // station records, the field book, the marker check table and the data stops.
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -259,10 +260,11 @@ TEST_F(SectionCalculationTest, UnknownRecordKindStopsTheRunNamingTheStation)
     EXPECT_EQ(out.notice->title, "エラー");
     EXPECT_EQ(out.notice->text, "測点名：[ No.2 ] データエラー  計算結果を参照してください。");
     EXPECT_THAT(out.list, Contains(" 測点[ No.2 ] データの並びがおかしい"));
-    // The first station stays written; the file has no end line.
-    const Lines kekka = lines("RivsectionKekka.sav");
-    EXPECT_EQ(kekka.back(), "99,          ,");
+    // The first station was handed on, but no output is written: a stopped run makes no
+    // cut results file.
     EXPECT_EQ(records_.size(), 1u);
+    for (const char* f : {"RivsectionKekka.sav", "RivsectionSyubo.txt", "RivsectionKyorihyoSeido.sei"})
+        EXPECT_FALSE(std::filesystem::exists(temp_ / f)) << f;
 }
 
 TEST_F(SectionCalculationTest, UnknownInstrumentPointIsADataError)
@@ -288,7 +290,7 @@ TEST_F(SectionCalculationTest, StationOfMoreThan800LinesStopsBeforeItsHeader)
     EXPECT_EQ(out.abort, 1);
     ASSERT_TRUE(out.notice);
     EXPECT_THAT(out.notice->text, HasSubstr("No.1"));
-    EXPECT_THAT(lines("RivsectionKekka.sav"), ElementsAre("一級河川"));
+    EXPECT_FALSE(std::filesystem::exists(temp_ / "RivsectionKekka.sav"));
     EXPECT_TRUE(records_.empty());
 }
 
@@ -358,7 +360,9 @@ TEST_F(SectionCalculationTest, DamagedObservationFilesReadOrRaise)
         else
             testing_support::putBytes(file, c.bytes);
         const auto out = run({marker("No.1"), marker("X1")});
-        EXPECT_EQ(out.abort != 0, out.error.has_value() || out.notice.has_value());
+        // A stop has its box, or a list that says no station was calculated.
+        const bool nothing = std::find(out.list.begin(), out.list.end(), "0 断面計算しました。") != out.list.end();
+        EXPECT_EQ(out.abort != 0, out.error.has_value() || out.notice.has_value() || nothing);
         if (c.name == "unchanged" || c.name == "LF line ends") {
             EXPECT_THAT(out.list, Contains("2 断面計算しました。"));
         }

@@ -330,6 +330,29 @@ TEST_F(SedimentvolWindows, AMissingTemplateIsToldAndTheTableStillWritten)
     EXPECT_TRUE(launcher.recorder()->launches.empty());
 }
 
+// A run that stops after its question (a marker that does not match its station) leaves
+// the user's edited book and the earlier table byte for byte.
+TEST_F(SedimentvolWindows, AStoppedRunKeepsTheEditedBookAndTheTable)
+{
+    writeResults({{"No.0", 0}, {"No.1", 50}});
+    installTemplate("TEMPLATE");
+    frmSedimentvol* panel = start();
+    enterPrevious(panel, {{"No.0", "11", "100"}, {"No.2", "11", "100"}}, "1.05");
+    testing_support::putBytes(sitePath(kBook), "edited book");
+    testing_support::putBytes(sitePath(kTable), "earlier table\r\n");
+    frmSedimentvolKeisan* k = openCalculation(panel);
+    ASSERT_NE(k, nullptr);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "堆砂量計算成果表作成", HasSubstr("失われます"));
+        dialogs->expectMessage(Answer::OK, "データエラー", HasSubstr("が対応しない"));
+        k->cmdStart->click();
+        EXPECT_EQ(dialogs->pending(), 0u);
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(kBook)), "edited book");
+    EXPECT_EQ(testing_support::fileBytes(sitePath(kTable)), "earlier table\r\n");
+}
+
 TEST_F(SedimentvolWindows, ThirtyStationsMakeTwoPages)
 {
     std::vector<Channel> stations;
@@ -374,9 +397,9 @@ TEST_F(SedimentvolWindows, MarkersThatDoNotMatchStopWithoutTheCompletionBox)
         EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    const auto table = siteLines(kTable);
-    ASSERT_EQ(table.size(), 8u);
-    EXPECT_EQ(fields(table.back())[0], "No.1");
+    // No table of the rows before the stop, and no blank book either.
+    EXPECT_FALSE(siteHas(kTable));
+    EXPECT_FALSE(siteHas(kBook));
 
     // Without the section results: the cross-section calculation's missing-results box.
     std::filesystem::remove(sitePath(section::kSectionResultFile));
@@ -385,7 +408,7 @@ TEST_F(SedimentvolWindows, MarkersThatDoNotMatchStopWithoutTheCompletionBox)
     dialogs->expectMessage(Answer::OK, "エラー", HasSubstr("河川横断の結果ファイルがありません。"));
     k->cmdStart->click();
     EXPECT_EQ(dialogs->pending(), 0u);
-    EXPECT_EQ(siteLines(kTable).size(), 8u);
+    EXPECT_FALSE(siteHas(kTable));
 }
 
 }  // namespace

@@ -517,8 +517,9 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     }
     EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kTateFile));
 
-    // Precision 0 never settles: the run stops, its lines are shown, and no book of the
-    // earlier run is left.
+    // Precision 0 never settles: the run stops, its lines are shown, and the books of the
+    // earlier run stay as they were.
+    const bool meanBedReport = std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile);
     k->txt_Ga->setText("0");
     k->cmdKeisan->click();
     site::frmKaniGosa* list = menu_->resultList();
@@ -529,9 +530,9 @@ TEST_F(Varflowcalc, CalculationChecksItsFieldsAndShowsTheStopsOfARun)
     EXPECT_THAT(std::vector<std::string>(shown.end() - 4, shown.end()), ElementsAre("", "", " 計算を中止します。", ""));
     EXPECT_THAT(shown, ::testing::Not(::testing::Contains(" 不等流計算が正常終了しました。")));
     EXPECT_EQ(site::gs().AbortFlag, 1);
-    EXPECT_FALSE(std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile));
+    EXPECT_EQ(std::filesystem::exists(siteFolder() / section::bas_K_HeikinkasyouKeisan::kReportFile), meanBedReport);
     for (const char* book : {K::kTateFile, K::kYokoFile})
-        EXPECT_NE(lines(book).at(0), "前の計算");
+        EXPECT_EQ(lines(book).at(0), "前の計算");
 
     // A good run on a site without the marker table: the mean bed heights fail with their
     // box and no result list is shown; the flow books stay.

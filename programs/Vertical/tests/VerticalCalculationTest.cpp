@@ -139,6 +139,8 @@ TEST_F(VerticalBooks, StopsWithTheirMessages)
     wrongStart.number = 2;
     wrongStart.rows[0][0] = "X";
     put({tieRoute(), wrongStart});
+    testing_support::putBytes(folder() / K::kTable, "the earlier table\r\n");
+    testing_support::putBytes(folder() / K::kReport, "the earlier book\r\n");
     try {
         K::Calculate(folder());
         ADD_FAILURE() << "no stop";
@@ -147,8 +149,9 @@ TEST_F(VerticalBooks, StopsWithTheirMessages)
                              "            既知点    、出発点名 = A\r\n            観測ﾃﾞｰﾀ 、   測点名 = X\r\n\r\n"
                              "上記の点名は同じにしてください。\r\n計算を中止します。");
     }
-    // The first route stays in the report and the table.
-    EXPECT_THAT(file(K::kTable), ::testing::Contains("C         ,   199.239,   299.239,   117.250,"));
+    // The stopped run replaces neither file, not even with the first route.
+    EXPECT_THAT(file(K::kTable), ::testing::ElementsAre("the earlier table"));
+    EXPECT_THAT(file(K::kReport), ::testing::ElementsAre("the earlier book"));
 
     control::VerticalRoute wrongEnd = tieRoute();
     wrongEnd.rows[2][0] = "D";
