@@ -36,7 +36,6 @@ const std::string kSightEmpty = kM + "┃                        │            
 
 constexpr size_t kMaxNames = 700;
 constexpr size_t kMaxPairs = 2400;
-constexpr size_t kMaxSighted = 20;
 
 std::string rightInt(long v, int width)
 {
@@ -291,7 +290,9 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
             v.gamma = printed.gamma;
             v.m = system != 0 ? printed.m : 1;
 
-            // The names sighted from or to the station, in pair order.
+            // The names sighted from or to the station, in pair order: as many as the
+            // observations give (a station sighting 8 neighbours collects 24 entries,
+            // repeats included), the sheets continuing over as many pages as they fill.
             const std::string self = text::trimmed(st.PointName);
             std::vector<std::string> names;
             for (const auto& p : in.pairs) {
@@ -302,8 +303,6 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                     other = p.from;
                 else
                     continue;
-                if (names.size() >= kMaxSighted)
-                    throw RuntimeError::of(err::Subscript);
                 names.push_back(other);
             }
             std::vector<Sighted> sighted;
