@@ -121,27 +121,22 @@ void fillRecord(KDataRecord& rec, const SectionStationHeader& h, const MarkerRow
 
 }  // namespace
 
-std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
+Completion completedRecords(const std::filesystem::path& siteFolder)
 {
-    site::gs().AbortFlag = 0;
+    Completion out;
     if (!text::findFile(siteFolder, kMarkerTableFile)) {
-        site::gs().AbortFlag = 1;
-        return Message{"エラー", "距離標のデータファイルがありません。"};
+        out.stop = Message{"エラー", "距離標のデータファイルがありません。"};
+        return out;
     }
     std::string station;   // the station being processed, for the message
     std::optional<KDataFile> records;
-    int completed = 0;   // records set by this run
-    auto stop = [&](const std::string& cause) -> std::optional<Message> {
-        site::gs().AbortFlag = 1;
-        // What was completed before the failure stays written.
-        if (records && completed > 0) {
-            try {
-                records->save();
-            } catch (const RuntimeError& e) {
-                return Message{kTitle, cause + "\n" + e.description() + kEnding};
-            }
+    auto stop = [&](const std::string& cause) {
+        if (records) {
+            out.records = records->records();
+            out.written = out.completed > 0;
         }
-        return Message{kTitle, cause + kEnding};
+        out.stop = Message{kTitle, cause + kEnding};
+        return out;
     };
     try {
         const std::vector<MarkerRow> markers = readMarkerTable(siteFolder);
@@ -159,16 +154,40 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
             KDataRecord rec = records->get(k);
             fillRecord(rec, *h, m, file);
             records->put(k, rec);
-            ++completed;
+            ++out.completed;
         }
-        records->save();
     } catch (const Stop& s) {
         return stop(s.cause);
     } catch (const RuntimeError& e) {
         const std::string where = station.empty() ? std::string() : stationLabel(station) + "の整理中に\n";
         return stop(where + e.description());
     }
-    return std::nullopt;
+    out.records = records->records();
+    out.written = true;
+    return out;
+}
+
+std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
+{
+    site::gs().AbortFlag = 0;
+    Completion c = completedRecords(siteFolder);
+    // What was completed before a failure stays written.
+    if (c.written) {
+        try {
+            writeKDataRecords(siteFolder, c.records);
+        } catch (const RuntimeError& e) {
+            site::gs().AbortFlag = 1;
+            if (c.stop) {
+                const std::string text = c.stop->text;
+                const size_t ending = text.rfind(kEnding);
+                return Message{kTitle, text.substr(0, ending) + "\n" + e.description() + kEnding};
+            }
+            return Message{kTitle, e.description() + kEnding};
+        }
+    }
+    if (c.stop)
+        site::gs().AbortFlag = 1;
+    return c.stop;
 }
 
 }  // namespace zv::section::bas_K_DataSeiri
