@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/MeshGrid.h"
+#include "calc/sub_XY_BL.h"
 #include "text/RuntimeError.h"
 
 namespace zv::calc::mesh {
@@ -116,6 +117,15 @@ TEST(MeshGridTest, PointsBesideCellLinesOfEveryOrderLieInTheirOwnCell)
     // belongs to the cell south-west of it, not to a code with a digit -1.
     EXPECT_EQ(MeshCodeOf(dms(35, 45, 0) - 1e-6 / 3600, dms(140, 0, 0) - 1e-6 / 3600), "53394799");
     EXPECT_EQ(MeshCodeOf(dms(35, 20, 0) - 1e-6 / 3600, dms(140, 0, 0) - 1e-6 / 3600), "52397799");
+    // A plane point of system 9 on the node 35°45'N 139°56'15"E, as a surveyor types it:
+    // its own cell, the remainders not below zero.
+    const auto bl = sub_XY_BL::XY_BL(9, -27731.3942, 9420.6639);
+    const Cell onNode = revisionCellOf(bl.B, bl.L);
+    ASSERT_TRUE(onNode.valid) << MeshCodeOf(bl.B, bl.L);
+    EXPECT_GE(onNode.t, -1e-9);
+    EXPECT_GE(onNode.s, -1e-9);
+    EXPECT_LT(onNode.t, 1.0);
+    EXPECT_LT(onNode.s, 1.0);
 }
 
 TEST(MeshGridTest, InterpolationWeightsEachCornerByItsPosition)
