@@ -7,19 +7,10 @@
 namespace zv::calc::mesh {
 namespace {
 
-constexpr double kNudge = 1e-12;
-
-// The greatest integer not above x, taken after the nudge that keeps a point lying on a
-// cell line (up to rounding) in the cell above or east of it.
-double floorNudged(double x)
-{
-    return std::floor(checked(x) + kNudge);
-}
-
 // A floor that must fit the 16-bit index it is kept in.
 int index16(double x)
 {
-    const double f = floorNudged(x);
+    const double f = std::floor(checked(x));
     if (f < -32768.0 || f > 32767.0)
         throw RuntimeError::of(err::Overflow);
     return static_cast<int>(f);
@@ -76,26 +67,36 @@ bool isMissing(double value)
 
 MeshIndices meshIndicesOf(double B, double L)
 {
-    // Worked in seconds of arc, each order from what the coarser one leaves: a point on a
-    // cell line (up to the rounding its degrees carry, some 1e-10 seconds) lands in the
-    // cell north or east of the line in every order, and no remainder goes below zero.
-    // The guard of a quotient is far below the 0.0001" a surveyor types.
+    // Worked in seconds of arc, each order from what the coarser one leaves. A point on a
+    // cell line, up to the rounding its degrees carry (some 1e-10 seconds), lands in the
+    // cell north or east of the line in every order. The guard is a fixed length of arc,
+    // not a share of the quotient: a share grows with the cell and once took points a
+    // tenth of a millimetre short of a degree line across it, leaving a negative remainder
+    // (a digit -1) for the finer orders. What the guard takes across starts the finer
+    // orders at 0, and no finer index passes the last cell of its coarser one.
     constexpr double guard = 1e-9;
-    auto count = [](double seconds, double cell) { return index16(std::floor(checked(seconds / cell) + guard)); };
+    auto count = [](double seconds, double cell, int last) {
+        const int n = index16((checked(seconds) + guard) / cell);
+        return n > last ? last : n;
+    };
+    auto after = [](double seconds, int n, double cell) {
+        const double rest = seconds - n * cell;
+        return rest < 0.0 ? 0.0 : rest;
+    };
     MeshIndices m;
     const double Bs = checked(B) * 3600.0;
-    m.p = count(Bs, 2400.0);
-    double rest = Bs - m.p * 2400.0;
-    m.q = count(rest, 300.0);
-    rest -= m.q * 300.0;
-    m.r = count(rest, 30.0);
+    m.p = count(Bs, 2400.0, 32767);
+    double rest = after(Bs, m.p, 2400.0);
+    m.q = count(rest, 300.0, 7);
+    rest = after(rest, m.q, 300.0);
+    m.r = count(rest, 30.0, 9);
     const double Ls = checked(L) * 3600.0;
-    const int degrees = count(Ls, 3600.0);
+    const int degrees = count(Ls, 3600.0, 32767);
     m.u = degrees - 100;
-    rest = Ls - degrees * 3600.0;
-    m.v = count(rest, 450.0);
-    rest -= m.v * 450.0;
-    m.w = count(rest, 45.0);
+    rest = after(Ls, degrees, 3600.0);
+    m.v = count(rest, 450.0, 7);
+    rest = after(rest, m.v, 450.0);
+    m.w = count(rest, 45.0, 9);
     return m;
 }
 

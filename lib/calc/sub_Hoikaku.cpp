@@ -6,19 +6,35 @@
 #include <GeographicLib/Geodesic.hpp>
 
 #include "calc/Numeric.h"
+#include "calc/fun_Dbl_Format.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Gyaku.h"
+#include "calc/sub_HmsCut.h"
 #include "text/RuntimeError.h"
 
 namespace zv::calc::sub_Hoikaku {
 
 namespace {
 
-// Half the printed unit of the length (a millimetre) and of the azimuths (a hundredth of a
-// second): while the series agrees with the exact geodesic this closely, it is what is
-// printed, so results match the published tables digit for digit.
-constexpr double LengthTolerance = 0.0005;
-constexpr double AzimuthTolerance = 0.005 / 3600;
+// The digits the results are printed with: the length to the millimetre, the azimuths to
+// a hundredth of a second in the books and to a ten-thousandth in the window. The series
+// stands where it prints every one of them as the exact geodesic does, so results match
+// the published tables digit for digit; a series that is merely within half a unit of the
+// exact value may still round the other way, and then the exact geodesic is printed.
+bool printsAlike(double a, double b, int decimals)
+{
+    return fun_Dbl_Format::Dbl_Format(a, 20, decimals) == fun_Dbl_Format::Dbl_Format(b, 20, decimals);
+}
+
+bool anglePrintsAlike(double a, double b)
+{
+    for (int decimals : {2, 4}) {
+        const sub_HmsCut::Result x = sub_HmsCut::HmsCut(a, decimals), y = sub_HmsCut::HmsCut(b, decimals);
+        if (x.D != y.D || x.M != y.M || !printsAlike(x.S, y.S, decimals))
+            return false;
+    }
+    return true;
+}
 
 Result series(double B1, double L1, double B2, double L2)
 {
@@ -114,12 +130,6 @@ double circle(double degrees)
     return d < 0 ? d + 360 : (d >= 360 ? d - 360 : d);
 }
 
-double azimuthGap(double a, double b)
-{
-    const double d = std::fmod(std::fabs(a - b), 360.0);
-    return std::min(d, 360 - d);
-}
-
 }  // namespace
 
 Result Hoikaku(double B1, double L1, double B2, double L2)
@@ -134,9 +144,8 @@ Result Hoikaku(double B1, double L1, double B2, double L2)
     exact.A21 = circle(azi2 + 180);
     try {
         const Result r = series(B1, L1, B2, L2);
-        if (std::fabs(r.S - exact.S) <= LengthTolerance
-            && (exact.S == 0
-                || (azimuthGap(r.A12, exact.A12) <= AzimuthTolerance && azimuthGap(r.A21, exact.A21) <= AzimuthTolerance)))
+        if (printsAlike(r.S, exact.S, 3)
+            && (exact.S == 0 || (anglePrintsAlike(r.A12, exact.A12) && anglePrintsAlike(r.A21, exact.A21))))
             return r;
     } catch (const RuntimeError&) {
         // The series overflows near a pole: the exact geodesic stands.

@@ -1,8 +1,9 @@
 #pragma once
 // Geodesic distance and azimuths between two points on GRS80. Gauss's mid-latitude method
-// in series gives them wherever it holds the printed millimetre and hundredth of a second
-// (all lines within Japan up to several hundred kilometres); beyond that (long lines, near
-// the poles, near antipodes) the exact geodesic is returned instead.
+// in series gives them wherever it prints every digit the suite prints as the exact
+// geodesic does (the millimetre; the hundredth and the ten-thousandth of a second): all
+// lines within Japan up to several hundred kilometres. Elsewhere (long lines, far from
+// Japan, near the poles, near antipodes) the exact geodesic is returned instead.
 
 namespace zv::calc::sub_Hoikaku {
 

@@ -400,9 +400,108 @@ std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& pro
     return out;
 }
 
-std::vector<std::string> headerLines(std::vector<std::string> lines, Units units, int64_t nextHandle,
-                                     const std::optional<Paper>& paper)
+Extents extentsOf(const std::vector<Row>& rows)
 {
+    // A field that is a number whole, as the writer takes its coordinates.
+    auto number = [](const std::string& field, double& value) {
+        const std::string t = text::trimmed(field);
+        if (t.empty())
+            return false;
+        char* end = nullptr;
+        value = std::strtod(t.c_str(), &end);
+        return end == t.c_str() + t.size() && std::isfinite(value);
+    };
+    Extents e;
+    auto add = [&e](double x, double y, double r) {
+        if (e.empty) {
+            e = {x - r, y - r, x + r, y + r, false};
+            return;
+        }
+        e.minX = std::min(e.minX, x - r);
+        e.minY = std::min(e.minY, y - r);
+        e.maxX = std::max(e.maxX, x + r);
+        e.maxY = std::max(e.maxY, y + r);
+    };
+    std::string kind;
+    double radius = 0;
+    for (const Row& r : rows) {
+        if (isHeader(r[0])) {
+            kind = r[0];
+            radius = 0;
+            if (kind == "C" && number(r[1], radius))
+                radius = std::fabs(radius);
+            continue;
+        }
+        double x = 0, y = 0;
+        if (!kind.empty() && number(r[0], x) && number(r[1], y))
+            add(x, y, kind == "C" ? radius : 0);
+    }
+    return e;
+}
+
+namespace {
+
+// Sets a variable of the HEADER section (name line, then its group codes and values); one
+// the template lacks is added before $INSUNITS.
+void setVariable(std::vector<std::string>& lines, const std::string& name, const std::vector<int>& codes,
+                 const std::vector<std::string>& values)
+{
+    for (size_t i = 0; i + 2 * values.size() < lines.size(); ++i) {
+        const std::string item = text::trimmed(lines[i]);
+        if (item == "ENDSEC")
+            break;
+        if (item == name) {
+            for (size_t k = 0; k < values.size(); ++k)
+                lines[i + 2 + 2 * k] = values[k];
+            return;
+        }
+    }
+    auto at = std::find(lines.begin(), lines.end(), "$INSUNITS");
+    if (at == lines.end() || at == lines.begin())
+        return;
+    std::vector<std::string> added{groupCode(9), name};
+    for (size_t k = 0; k < values.size(); ++k) {
+        added.push_back(groupCode(codes[k]));
+        added.push_back(values[k]);
+    }
+    lines.insert(at - 1, added.begin(), added.end());
+}
+
+}  // namespace
+
+std::vector<std::string> headerLines(std::vector<std::string> lines, Units units, int64_t nextHandle,
+                                     const std::optional<Paper>& paper, const Extents& extents,
+                                     const std::optional<GroundSheet>& ground)
+{
+    if (!extents.empty) {
+        setVariable(lines, "$EXTMIN", {10, 20, 30}, {dxfReal(extents.minX), dxfReal(extents.minY), dxfReal(0)});
+        setVariable(lines, "$EXTMAX", {10, 20, 30}, {dxfReal(extents.maxX), dxfReal(extents.maxY), dxfReal(0)});
+        setVariable(lines, "$LIMMIN", {10, 20}, {dxfReal(extents.minX), dxfReal(extents.minY)});
+        setVariable(lines, "$LIMMAX", {10, 20}, {dxfReal(extents.maxX), dxfReal(extents.maxY)});
+    }
+    std::optional<GroundSheet> sheet = ground;
+    if (sheet && sheet->fitExtents) {
+        if (extents.empty) {
+            sheet.reset();
+        } else {
+            const double margin = kFitMargin * sheet->denominator / 1000;
+            sheet->left = extents.minX - margin;
+            sheet->bottom = extents.minY - margin;
+            sheet->width = (extents.maxX - extents.minX) * 1000 / sheet->denominator + 2 * kFitMargin;
+            sheet->height = (extents.maxY - extents.minY) * 1000 / sheet->denominator + 2 * kFitMargin;
+        }
+    }
+    if (sheet && sheet->denominator > 0) {
+        const GroundSheet* ground = &*sheet;
+        // The page in drawing units (metres of paper), the scale from ground to paper and
+        // the shift that takes the sheet's corner to the page's.
+        const double scale = 1.0 / ground->denominator;
+        setVariable(lines, "$PLIMMIN", {10, 20}, {dxfReal(0), dxfReal(0)});
+        setVariable(lines, "$PLIMMAX", {10, 20}, {dxfReal(ground->width / 1000), dxfReal(ground->height / 1000)});
+        setVariable(lines, "$PINSBASE", {10, 20, 30},
+                    {dxfReal(-ground->left * scale + 0.0), dxfReal(-ground->bottom * scale + 0.0), dxfReal(0)});
+        setVariable(lines, "$PSVPSCALE", {40}, {dxfReal(scale)});
+    }
     if (paper) {
         // Set where the template has the limits, else placed before the units.
         auto at = std::find(lines.begin(), lines.end(), "$PLIMMIN");
@@ -450,7 +549,8 @@ fs::path listPath() { return text::sitePath(site::gs().GenbaFolder, ListFileName
 
 void DeleteList() { text::removeFile(listPath()); }
 
-void WriteDxf(const std::string& outputName, Progress& progress, Units units, const std::optional<Paper>& paper)
+void WriteDxf(const std::string& outputName, Progress& progress, Units units, const std::optional<Paper>& paper,
+              const std::optional<GroundSheet>& ground)
 {
     auto& g = site::gs();
     g.AbortFlag = 0;
@@ -466,7 +566,8 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             const std::vector<Row> rows = readList(listPath());
             // Replaced whole at close; a fault before it leaves the old drawing as it was.
             text::TextWriter out(text::sitePath(g.GenbaFolder, outputName));
-            for (const auto& line : headerLines(header, units, EntityWriter::handleBound(rows) + 1, paper))
+            for (const auto& line :
+                 headerLines(header, units, EntityWriter::handleBound(rows) + 1, paper, extentsOf(rows), ground))
                 out.line(line);
             EntityWriter(rows, [&out](const std::string& line) { out.line(line); }).run(progress);
             out.close();

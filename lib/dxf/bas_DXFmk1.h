@@ -71,10 +71,37 @@ struct Paper {
     double width = 0, height = 0;   // mm
 };
 
+// The sheet of a drawing made in ground metres: its paper (mm), the scale it is drawn at
+// (1 : denominator) and where the sheet's lower-left corner lies in the drawing's
+// coordinates (metres). Declared as the paper limits in drawing units ($PLIMMIN,
+// $PLIMMAX), the print scale ($PSVPSCALE) and the paper's insertion base ($PINSBASE, the
+// corner taken to the page's corner), so that a CAD program plots the sheet on its page
+// at its scale, as LibreCAD's print and dxf2pdf do.
+struct GroundSheet {
+    double width = 0, height = 0;   // mm
+    double denominator = 0;
+    double left = 0, bottom = 0;    // drawing coordinates, m
+    // A drawing without a sheet of its own: the page is its extent at its scale with a
+    // margin of kFitMargin mm all round (width, height, left and bottom are then not read).
+    bool fitExtents = false;
+};
+inline constexpr double kFitMargin = 10;
+
+// The drawing's extent as the list gives it: the points of its rows (a circle's with its
+// radius). `empty` when the list holds no point.
+struct Extents {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty = true;
+};
+Extents extentsOf(const std::vector<Row>& rows);
+
 // The template's lines with the drawing's units (and its paper, if any) declared and the
-// handle seed above every handle the entities take (nextHandle: the first handle not taken).
+// handle seed above every handle the entities take (nextHandle: the first handle not taken);
+// a non-empty extent is declared as the drawing's extents and limits ($EXTMIN, $EXTMAX,
+// $LIMMIN, $LIMMAX), a ground sheet as above.
 std::vector<std::string> headerLines(std::vector<std::string> templateLines, Units units, int64_t nextHandle,
-                                     const std::optional<Paper>& paper = std::nullopt);
+                                     const std::optional<Paper>& paper = std::nullopt, const Extents& extents = {},
+                                     const std::optional<GroundSheet>& ground = std::nullopt);
 
 // Writes GenbaFolder & outputName from the template and the list, then deletes the list.
 // AbortFlag is 0 when the file was written whole. A missing template: the box
@@ -82,7 +109,7 @@ std::vector<std::string> headerLines(std::vector<std::string> templateLines, Uni
 // file. Any other error: the common error box (AbortFlag 1); the old output file, if
 // any, stays as it was.
 void WriteDxf(const std::string& outputName, Progress& progress, Units units = Units::GroundMetres,
-              const std::optional<Paper>& paper = std::nullopt);
+              const std::optional<Paper>& paper = std::nullopt, const std::optional<GroundSheet>& ground = std::nullopt);
 void WriteDxf(const std::string& outputName, Units units = Units::GroundMetres);
 
 }  // namespace zv::dxf::bas_DXFmk1

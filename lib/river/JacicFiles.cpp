@@ -135,14 +135,42 @@ std::vector<std::string> jacicFileLines(const std::filesystem::path& file)
 
 std::vector<std::string> jacicItems(std::string_view line)
 {
+    // Items are split at commas and trimmed. A spreadsheet that saves the file quotes its
+    // texts ("監査川"): a quoted item runs to its closing quote, commas inside it
+    // included, a doubled quote inside standing for one, and is taken without its quotes.
     std::vector<std::string> items;
-    std::size_t start = 0;
+    std::size_t at = 0;
     while (true) {
-        const std::size_t comma = line.find(',', start);
-        items.push_back(text::trimmed(std::string(line.substr(start, comma == std::string_view::npos ? line.size() - start : comma - start))));
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        std::string item;
+        if (at < line.size() && line[at] == '"') {
+            ++at;
+            for (; at < line.size(); ++at) {
+                if (line[at] != '"') {
+                    item += line[at];
+                } else if (at + 1 < line.size() && line[at + 1] == '"') {
+                    item += '"';
+                    ++at;
+                } else {
+                    ++at;
+                    break;
+                }
+            }
+            // Anything after the closing quote up to the comma belongs to the item.
+            const std::size_t comma = line.find(',', at);
+            item += line.substr(at, comma == std::string_view::npos ? line.size() - at : comma - at);
+            items.push_back(text::trimmed(item));
+            if (comma == std::string_view::npos)
+                break;
+            at = comma + 1;
+            continue;
+        }
+        const std::size_t comma = line.find(',', at);
+        items.push_back(text::trimmed(std::string(line.substr(at, comma == std::string_view::npos ? line.size() - at : comma - at))));
         if (comma == std::string_view::npos)
             break;
-        start = comma + 1;
+        at = comma + 1;
     }
     return items;
 }

@@ -7,6 +7,7 @@
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/KDataFile.h"
+#include "river/bas_K_DataSeiri.h"
 #include "river/ResultHeads.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
@@ -84,7 +85,16 @@ void addSections(const std::filesystem::path& siteFolder, RiverSectionForm form,
         out.missing = "河川横断";
         return;
     }
-    const KDataFile records(siteFolder);
+    // The pile grounds as the station file holds them after the rebuild that every
+    // conversion of the river data ends with, so that the file does not depend on whether
+    // one has run since the station file was written.
+    KDataFile records(siteFolder);
+    {
+        const bas_K_DataSeiri::Completion c = bas_K_DataSeiri::completedRecords(siteFolder);
+        if (!c.stop)
+            for (size_t i = 0; i < c.records.size(); ++i)
+                records.put(static_cast<int>(i) + 1, c.records[i]);
+    }
     SectionResultReader reader(siteFolder);
     const bool sections = form == RiverSectionForm::Sections;
     if (sections) {

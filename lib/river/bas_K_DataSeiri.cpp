@@ -121,20 +121,21 @@ void fillRecord(KDataRecord& rec, const SectionStationHeader& h, const MarkerRow
 
 }  // namespace
 
-std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
+Completion completedRecords(const std::filesystem::path& siteFolder)
 {
-    site::gs().AbortFlag = 0;
+    Completion out;
     if (!text::findFile(siteFolder, kMarkerTableFile)) {
-        site::gs().AbortFlag = 1;
-        return Message{"エラー", "距離標のデータファイルがありません。"};
+        out.stop = Message{"エラー", "距離標のデータファイルがありません。"};
+        return out;
     }
     std::string station;   // the station being processed, for the message
     std::optional<KDataFile> records;
-    auto stop = [&](const std::string& cause) -> std::optional<Message> {
-        site::gs().AbortFlag = 1;
+    auto stop = [&](const std::string& cause) {
         // A pass that stops rewrites no record: the station file stays as it was, never
         // half of its records brought up to date beside the others.
-        return Message{kTitle, cause + kEnding};
+        out.written = false;
+        out.stop = Message{kTitle, cause + kEnding};
+        return out;
     };
     try {
         const std::vector<MarkerRow> markers = readMarkerTable(siteFolder);
@@ -152,15 +153,35 @@ std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
             KDataRecord rec = records->get(k);
             fillRecord(rec, *h, m, file);
             records->put(k, rec);
+            ++out.completed;
         }
-        records->save();
     } catch (const Stop& s) {
         return stop(s.cause);
     } catch (const RuntimeError& e) {
         const std::string where = station.empty() ? std::string() : stationLabel(station) + "の整理中に\n";
         return stop(where + e.description());
     }
-    return std::nullopt;
+    out.records = records->records();
+    out.written = true;
+    return out;
+}
+
+std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder)
+{
+    site::gs().AbortFlag = 0;
+    Completion c = completedRecords(siteFolder);
+    // Only a pass that went through is written; one that stopped leaves the file as it was.
+    if (c.written) {
+        try {
+            writeKDataRecords(siteFolder, c.records);
+        } catch (const RuntimeError& e) {
+            site::gs().AbortFlag = 1;
+            return Message{kTitle, e.description() + kEnding};
+        }
+    }
+    if (c.stop)
+        site::gs().AbortFlag = 1;
+    return c.stop;
 }
 
 }  // namespace zv::section::bas_K_DataSeiri

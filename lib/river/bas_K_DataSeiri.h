@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "river/KDataFile.h"
 
 namespace zv::section::bas_K_DataSeiri {
 
@@ -27,5 +30,18 @@ struct Message {
 // of more than kMaxGroundLines code-2 lines or of too many lines. A pass that stops leaves
 // the station file as it was.
 std::optional<Message> K_DataSeiri(const std::filesystem::path& siteFolder);
+
+// The records the pass would leave in the station file, computed without writing it, so
+// that a reader of the station file (an export) sees what it will hold and not what a
+// program that wrote it without the pass left there. `stop` is the message K_DataSeiri
+// would show; `written` whether it would write `records` (also those completed before a
+// stop); `completed` the number of stations completed.
+struct Completion {
+    std::vector<KDataRecord> records;
+    std::optional<Message> stop;
+    bool written = false;
+    int completed = 0;
+};
+Completion completedRecords(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section::bas_K_DataSeiri

@@ -82,6 +82,10 @@ std::vector<AlignmentPoint> collectAlignmentPoints(const std::vector<AxialineRec
                 continue;
             name = lastStation + name;
         }
+        // One point at one chainage under one name is one point of the exchange file: the
+        // recomputation stops twice at a station that a plus stake stands on.
+        if (!points.empty() && points.back().name == name && std::fabs(points.back().TD - r.TD) < 0.001)
+            continue;
         if (static_cast<int>(points.size()) >= kAlignmentSimaMaxPoints)
             throw RuntimeError(err::Subscript, "中心線の点が " + std::to_string(kAlignmentSimaMaxPoints) + " 点を超えています。");
         points.push_back({kind, name, r.X, r.Y, r.TD, r.A1, r.R, r.A2});

@@ -1,6 +1,8 @@
 #include "route/bas_AxialineKeisan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -762,7 +764,8 @@ Outcome Run::go()
         g.AbortFlag = 1;
     };
     try {
-        data_ = section::readAxialineDataFile(folder_, !recalc_);
+        // The recomputation reads the stakes only for their width stakes.
+        data_ = section::readAxialineDataFile(folder_, !recalc_ || st_.CalcRange == 1);
         openFiles();
         cent_.line();
         TD0_ = data_.startTD;
@@ -789,10 +792,20 @@ Outcome Run::go()
             return out;
         }
         if (recalc_) {
+            // A stake of the centreline data keeps its width-stake offsets at its chainage
+            // (once: a chainage given twice makes the width stakes once).
+            const std::vector<section::AxialineStake> original = data_.stakes;
+            std::vector<bool> taken(original.size(), false);
             data_.stakes.clear();
             for (double td : chainages_) {
                 section::AxialineStake stake;
                 stake.TD = td;
+                for (size_t o = 0; o < original.size(); ++o)
+                    if (!taken[o] && std::fabs(original[o].TD - td) <= 1e-6) {
+                        std::copy(std::begin(original[o].offset), std::end(original[o].offset), std::begin(stake.offset));
+                        taken[o] = true;
+                        break;
+                    }
                 data_.stakes.push_back(stake);
             }
             data_.stakeOverflow = data_.stakes.size() > static_cast<size_t>(section::kAxialineMaxStakeRows);
@@ -931,9 +944,7 @@ Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, 
 
 Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chainages)
 {
-    Settings s = settings;
-    s.CalcRange = 0;
-    Run run(s, chainages);
+    Run run(settings, chainages);
     return run.go();
 }
 

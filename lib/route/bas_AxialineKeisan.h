@@ -58,12 +58,14 @@ Outcome ComputeCentreline(const Settings& settings, const OverlapQuestion& ask, 
 // The centreline walked again for the points of the route results: the IPs of the data
 // file, every multiple of the calculation pitch, every main point and each chainage of
 // `chainages` in the given order (a chainage below the walk's position is still its next
-// stop). No book, no width stakes and no question on overlapping tangents; the BP record
-// and the IP records with their curve values are those of the centreline program, so
-// that every reader finds the same alignment, and a point on either spiral carries that
-// spiral's parameter and length in A1 and L1. The centreline data are read up to the EP
-// row: the stake block plays no part. The result file is replaced only when the run went
-// through. Failures as ComputeCentreline.
+// stop). No book and no question on overlapping tangents; the BP record and the IP
+// records with their curve values are those of the centreline program, so that every
+// reader finds the same alignment, and a point on either spiral carries that spiral's
+// parameter and length in A1 and L1. With CalcRange 0 the centreline data are read up to
+// the EP row and no width stake is made; with CalcRange 1 the width stakes of the data's
+// stakes are made again at their chainages, as the centreline program made them, so the
+// readers of the width stakes find them after the rewrite. The result file is replaced
+// only when the run went through. Failures as ComputeCentreline.
 Outcome AxialineRecalc(const Settings& settings, const std::vector<double>& chainages);
 
 // The turn from direction T1deg to T2deg (decimal degrees): 2 right, 1 left; exactly

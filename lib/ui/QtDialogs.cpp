@@ -1,14 +1,19 @@
 #include "ui/QtDialogs.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace zv::ui {
@@ -161,9 +166,29 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const std::string&
     box->setEscapeButton(escape);
     // A box sized for a short text would cut its title: the window manager elides what
     // does not fit beside its icon and buttons.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
         grid->addItem(new QSpacerItem(titleWidthNeeded(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+        // Qt wraps a line wider than about half the screen wherever a word ends, which
+        // breaks a message's line mid-phrase: a line that fits the screen keeps its
+        // width, as the box's text was laid out in lines.
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics metrics(label->font());
+            int widest = 0;
+            for (const QString& line : box->text().split(QChar('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+            // Below Qt's own hard limit, beyond which it would break the line anywhere.
+            const int limit = screen ? std::min(screen->availableGeometry().width() - 480, 1000) : 0;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            const int at = grid->indexOf(label);
+            if (at >= 0 && widest + 8 < limit) {
+                grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+                grid->addItem(new QSpacerItem(widest + 8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                              column, 1, columnSpan);
+            }
+        }
+    }
     return box;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "river/JacicFiles.h"
+#include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"
@@ -135,6 +136,9 @@ std::optional<ExportStop> JacicToRiverBed(const std::filesystem::path& siteFolde
             throw RuntimeError(err::PathFileAccess, std::string(files[i].first) + " を書き込めません。");
     }
 
+    // The station file is built anew from the imported files: the records of the site's
+    // earlier stations (more of them, their mean beds) belong to data that is gone.
+    section::writeKDataRecords(siteFolder, std::vector<section::KDataRecord>(base.rows.size(), section::emptyKDataRecord()));
     if (std::optional<section::bas_K_DataSeiri::Message> m = section::bas_K_DataSeiri::K_DataSeiri(siteFolder)) {
         site::gs().AbortFlag = 1;
         return ExportStop{m->title, m->text};

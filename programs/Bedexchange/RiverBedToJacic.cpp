@@ -74,6 +74,16 @@ std::optional<ExportStop> RiverBedToJacic(const std::filesystem::path& siteFolde
     site::gs().AbortFlag = 0;
     section::SectionResultReader results(siteFolder);
     section::KDataFile records(siteFolder);
+    // The station file as the rebuild at the end leaves it: a program may have written it
+    // without the water edges, toes and pile grounds that the rebuild takes from the
+    // sections, and the rows must carry them on the first run already. Where the rebuild
+    // cannot run, it says so at the end and the rows carry the file as it stands.
+    {
+        const section::bas_K_DataSeiri::Completion c = section::bas_K_DataSeiri::completedRecords(siteFolder);
+        if (!c.stop)
+            for (size_t i = 0; i < c.records.size(); ++i)
+                records.put(static_cast<int>(i) + 1, c.records[i]);
+    }
     const std::vector<section::RiverStructure> structures = section::readRiverStructures(siteFolder);
 
     std::vector<std::string> base{jacic::baseFileFirstLine(names)};

@@ -402,6 +402,25 @@ void frmBedexchange_Henkan::exportRiverBed()
             return;
         }
     }
+    // The river code is the JACIC files' key to the river: ten digits, as its label says.
+    // Full-width digits are taken as their ASCII ones; anything else is refused, as an
+    // empty code is, before a file is touched.
+    {
+        std::string code;
+        for (const QChar c : txtKasenBangou->text().trimmed())
+            code += c >= QChar(0xFF10) && c <= QChar(0xFF19) ? static_cast<char>('0' + (c.unicode() - 0xFF10))
+                    : c.unicode() < 0x80                     ? static_cast<char>(c.unicode())
+                                                             : '?';
+        const bool digits = code.size() == 10 && code.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits) {
+            ui::MsgBox("河川番号：は 10 桁の数値で入力してください。", ui::Icon::Critical, ui::Buttons::OK,
+                       "JACIC_Format変換");
+            if (txtKasenBangou->isVisible())
+                txtKasenBangou->setFocus();
+            return;
+        }
+        names.code = code;
+    }
     if (!jacicSectionResultsExist()) {
         site::bas_K_ErrMsg::K_ErrMsg(kSectionWork);
         return;

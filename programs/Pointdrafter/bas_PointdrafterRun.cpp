@@ -162,7 +162,15 @@ Outcome Convert(const std::vector<std::string>& chosenLines, const std::string& 
             dxf::bas_DXFmk1::DeleteList();
             return Outcome::Failed;
         }
-        dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
+        // The sheet the frame stands for, at the drawing's scale, is the page a CAD program
+        // plots; in the drawing the east (Y) runs along x and the north (X) along y.
+        dxf::bas_DXFmk1::GroundSheet sheet;
+        sheet.width = d.Paper.Width;
+        sheet.height = d.Paper.Height;
+        sheet.denominator = d.ScaleDenominator;
+        sheet.left = r.Y1;
+        sheet.bottom = r.X1;
+        dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt, sheet);
         return g.AbortFlag == 0 ? Outcome::Drawn : Outcome::Failed;
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -140,7 +140,15 @@ void Calculation::ComputeProfilePoints()
     section::bas_AxialineKeisan::Settings settings;
     settings.StationPitch = youso.stationPitch;
     settings.CalcPitch = youso.calcPitch;
+    // The rewrite keeps the width stakes the centreline program made: the drawings and
+    // the earthwork read them from the same file.
     settings.CalcRange = 0;
+    if (text::findFile(site_, section::kAxialineResultFile))
+        for (const auto& r : section::readAxialineRecords(site_))
+            if (r.Code == 3) {
+                settings.CalcRange = 1;
+                break;
+            }
     settings.StationPrefix = youso.stationPrefix;
     std::vector<double> chainages;
     for (const auto& j : joined)

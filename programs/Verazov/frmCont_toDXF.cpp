@@ -248,7 +248,12 @@ void frmCont_toDXF::cmdHenkan_Click()
         if (g.AbortFlag != 0)
             return;
         forms::DxfBarProgress progress(ProgressBar1);
-        dxf::bas_DXFmk1::WriteDxf(contour::kContourDrawingFile, progress);
+        // The contour drawing has no sheet frame: its page is the drawing at its scale.
+        dxf::bas_DXFmk1::GroundSheet page;
+        page.denominator = g.Drawing.ScaleDenominator;
+        page.fitExtents = true;
+        dxf::bas_DXFmk1::WriteDxf(contour::kContourDrawingFile, progress, dxf::bas_DXFmk1::Units::GroundMetres,
+                                  std::nullopt, page);
     }
     if (g.AbortFlag != 0)
         return;

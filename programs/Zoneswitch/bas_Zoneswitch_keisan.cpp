@@ -130,8 +130,12 @@ std::int16_t WriteSima(const std::filesystem::path& siteFolder, const std::strin
     sima.line("G00,01," + text::trimmed(workName) + ",");
     sima.line("Z00,** 第 " + std::to_string(r.target) + " 系座標データ **,");
     sima.line("A00,");
+    // As every SIMA writer of the suite lays a point: a running number, then the name
+    // after its blank, so that importers find X and Y in their own fields.
+    int number = 0;
     for (const auto& p : r.points)
-        sima.line("A01, " + name10(p.name) + "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
+        sima.line("A01," + calc::fun_Str_Format::Str_Format(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
+                  "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
     sima.line("A99,");
     sima.close();
     return r.target;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/MeshGrid.h"
+#include "calc/sub_XY_BL.h"
 #include "text/RuntimeError.h"
 
 namespace zv::calc::mesh {
@@ -82,6 +83,49 @@ TEST(MeshGridTest, PositionsOnCellLinesOfEveryOrderGoNorthAndEast)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MeshCodeOf(c.B, c.L), c.code) << c.B << " " << c.L;
+}
+
+TEST(MeshGridTest, PointsBesideCellLinesOfEveryOrderLieInTheirOwnCell)
+{
+    // Lines of each order: a first-level row (35°20'), a second-level row (35°45'), a
+    // third-level row (35°45'30"); a whole-degree meridian (140°), a second-level column
+    // (139°52'30"), a third-level column (139°56'15").
+    const double rows[] = {dms(35, 20, 0), dms(35, 45, 0), dms(35, 45, 30)};
+    const double columns[] = {dms(140, 0, 0), dms(139, 52, 30), dms(139, 56, 15)};
+    // Seconds of arc either side; a share of the quotient as guard once took the points
+    // up to some 4e-6" short of a degree or first-level line across it.
+    const double offsets[] = {-1e-3, -1e-5, -3e-6, -1e-6, 0.0, 1e-6, 1e-3};
+    for (const double row : rows)
+        for (const double column : columns)
+            for (const double dB : offsets)
+                for (const double dL : offsets) {
+                    const double B = row + dB / 3600.0, L = column + dL / 3600.0;
+                    const Cell c = revisionCellOf(B, L);
+                    ASSERT_TRUE(c.valid) << B << " " << L << " " << MeshCodeOf(B, L);
+                    EXPECT_GE(c.t, -1e-9) << B << " " << L;
+                    EXPECT_LT(c.t, 1.0) << B << " " << L;
+                    EXPECT_GE(c.s, -1e-9) << B << " " << L;
+                    EXPECT_LT(c.s, 1.0) << B << " " << L;
+                    const Cell sd = semiDynamicCellOf(B, L);
+                    ASSERT_TRUE(sd.valid);
+                    EXPECT_GE(sd.t, -1e-9);
+                    EXPECT_LT(sd.t, 1.0);
+                    EXPECT_GE(sd.s, -1e-9);
+                    EXPECT_LT(sd.s, 1.0);
+                }
+    // The node of a complete cell a hair west of the meridian and south of the row
+    // belongs to the cell south-west of it, not to a code with a digit -1.
+    EXPECT_EQ(MeshCodeOf(dms(35, 45, 0) - 1e-6 / 3600, dms(140, 0, 0) - 1e-6 / 3600), "53394799");
+    EXPECT_EQ(MeshCodeOf(dms(35, 20, 0) - 1e-6 / 3600, dms(140, 0, 0) - 1e-6 / 3600), "52397799");
+    // A plane point of system 9 on the node 35°45'N 139°56'15"E, as a surveyor types it:
+    // its own cell, the remainders not below zero.
+    const auto bl = sub_XY_BL::XY_BL(9, -27731.3942, 9420.6639);
+    const Cell onNode = revisionCellOf(bl.B, bl.L);
+    ASSERT_TRUE(onNode.valid) << MeshCodeOf(bl.B, bl.L);
+    EXPECT_GE(onNode.t, -1e-9);
+    EXPECT_GE(onNode.s, -1e-9);
+    EXPECT_LT(onNode.t, 1.0);
+    EXPECT_LT(onNode.s, 1.0);
 }
 
 TEST(MeshGridTest, InterpolationWeightsEachCornerByItsPosition)

@@ -1,7 +1,9 @@
 // Projections and geodesic calculations on GRS80.
 #include <cmath>
 #include <ostream>
+#include <random>
 
+#include <GeographicLib/Geodesic.hpp>
 #include <gtest/gtest.h>
 
 #include "calc/Numeric.h"
@@ -9,6 +11,8 @@
 #include "calc/sub_Genten.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hoikaku.h"
+#include "calc/sub_HmsCut.h"
+#include "calc/fun_Dbl_Format.h"
 #include "calc/sub_IdoSigo.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_ST_Hosei.h"
@@ -263,11 +267,44 @@ TEST(Hoikaku, LongLinesAreExact)
         EXPECT_NEAR(r.A21, c.A21, 0.005 * ArcSecond) << c.B1 << "," << c.L1 << " - " << c.B2 << "," << c.L2;
     }
     // Naha to Tokyo, 1557 km: the series holds the millimetre (0.41 mm short of the exact
-    // 1 557 351.48630) and is what the published tables give, so it is kept.
+    // 1 557 351.48630) but not the window's ten-thousandth of a second of the azimuths, so
+    // the exact geodesic is given; the printed length is the same.
     const auto japan = calc::sub_Hoikaku::Hoikaku(26.2, 127.7, 35.68, 139.76);
-    EXPECT_NEAR(japan.S, 1557351.48589, 0.00002);
+    EXPECT_NEAR(japan.S, 1557351.48630, 0.00002);
     for (double B : {90.5, -91.0, std::nan("")})
         EXPECT_THROW(calc::sub_Hoikaku::Hoikaku(B, 139, 35, 139), zv::RuntimeError) << B;
+}
+
+// Every printed digit is the exact geodesic's: the length to the millimetre, the azimuths
+// to the hundredth (books) and ten-thousandth (window) of a second, on lines out to some
+// 2700 km around Japan, where the series once printed a millimetre or a last decimal off.
+TEST(Hoikaku, PrintsTheDigitsOfTheExactGeodesic)
+{
+    const GeographicLib::Geodesic grs80(6378137.0, 1 / 298.257222101);
+    auto length = [](double s) { return calc::fun_Dbl_Format::Dbl_Format(s, 20, 3); };
+    auto angle = [](double a, int decimals) {
+        const auto h = calc::sub_HmsCut::HmsCut(a, decimals);
+        return std::to_string(h.D) + " " + std::to_string(h.M) + " " + calc::fun_Dbl_Format::Dbl_Format(h.S, 12, decimals);
+    };
+    auto circle = [](double a) { return a < 0 ? a + 360 : (a >= 360 ? a - 360 : a); };
+    std::mt19937 random(139);
+    std::uniform_real_distribution<double> lat(5, 60), lon(105, 175), step(-12, 12);
+    int lines = 0;
+    while (lines < 3000) {
+        const double B1 = lat(random), L1 = lon(random), B2 = B1 + step(random), L2 = L1 + step(random);
+        double s12 = 0, azi1 = 0, azi2 = 0;
+        grs80.Inverse(B1, L1, B2, L2, s12, azi1, azi2);
+        if (s12 > 2700000)
+            continue;
+        ++lines;
+        const auto r = calc::sub_Hoikaku::Hoikaku(B1, L1, B2, L2);
+        SCOPED_TRACE(std::to_string(B1) + "," + std::to_string(L1) + " - " + std::to_string(B2) + "," + std::to_string(L2));
+        ASSERT_EQ(length(r.S), length(s12));
+        for (int decimals : {2, 4}) {
+            ASSERT_EQ(angle(r.A12, decimals), angle(circle(azi1), decimals));
+            ASSERT_EQ(angle(r.A21, decimals), angle(circle(azi2 + 180), decimals));
+        }
+    }
 }
 
 TEST(Hoikaku, EqualPointsAndAMeridian)

@@ -21,7 +21,6 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 
 namespace zv::control::bas_XYmou_seika_12 {
 
@@ -34,9 +33,6 @@ const std::string kM(14, ' ');
 const std::string kBoxEmpty = kM + "┃                                                                                      ┃";
 const std::string kSightEmpty = kM + "┃                        │                    │                    │                ┃";
 
-constexpr size_t kMaxNames = 700;
-constexpr size_t kMaxPairs = 2400;
-constexpr size_t kMaxSighted = 20;
 
 std::string rightInt(long v, int width)
 {
@@ -56,6 +52,8 @@ struct Input {
     std::vector<Pair> pairs;
 };
 
+// Every point and observation pair of the network the adjustment took: the table holds
+// as many as there are (no fixed count of names or pairs).
 Input readInput(const std::filesystem::path& siteFolder)
 {
     const auto data = bas_T_GenmituData::readRigorousData(siteFolder);
@@ -66,8 +64,6 @@ Input readInput(const std::filesystem::path& siteFolder)
                 continue;
             in.aliases.push_back({r.name, r.secondName.empty() ? r.name : r.secondName});
         }
-    if (in.aliases.size() > kMaxNames)
-        throw RuntimeError::of(err::Subscript);
     for (const auto& d : data.distances)
         if (d.distance >= 0.000001)
             in.pairs.push_back({d.station, d.sighted});
@@ -85,8 +81,6 @@ Input readInput(const std::filesystem::path& siteFolder)
         if (!station.empty() && !a.sighted.empty())
             in.pairs.push_back({station, a.sighted});
     }
-    if (in.pairs.size() > kMaxPairs)
-        throw RuntimeError::of(err::Subscript);
     return in;
 }
 
@@ -291,7 +285,9 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
             v.gamma = printed.gamma;
             v.m = system != 0 ? printed.m : 1;
 
-            // The names sighted from or to the station, in pair order.
+            // The names sighted from or to the station, in pair order: as many as the
+            // observations give (a station sighting 8 neighbours collects 24 entries,
+            // repeats included), the sheets continuing over as many pages as they fill.
             const std::string self = text::trimmed(st.PointName);
             std::vector<std::string> names;
             for (const auto& p : in.pairs) {
@@ -302,8 +298,6 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                     other = p.from;
                 else
                     continue;
-                if (names.size() >= kMaxSighted)
-                    throw RuntimeError::of(err::Subscript);
                 names.push_back(other);
             }
             std::vector<Sighted> sighted;

@@ -376,7 +376,16 @@ void frmTrvNet_toDXF::cmdStart_Click()
                 });
                 if (g.AbortFlag == 0) {
                     forms::DxfBarProgress progress(ProgressBar1);
-                    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress);
+                    // The sheet is the page a CAD program plots, at the diagram's scale (the
+                    // east along the drawing's x, the north along its y).
+                    dxf::bas_DXFmk1::GroundSheet page;
+                    page.width = paper.Width;
+                    page.height = paper.Height;
+                    page.denominator = S;
+                    page.left = Y1;
+                    page.bottom = X1;
+                    dxf::bas_DXFmk1::WriteDxf(OutputFile, progress, dxf::bas_DXFmk1::Units::GroundMetres, std::nullopt,
+                                              page);
                 } else {
                     // Half a diagram is not written over the last whole one.
                     dxf::bas_DXFmk1::DeleteList();

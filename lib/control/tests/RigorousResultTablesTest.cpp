@@ -277,6 +277,26 @@ TEST_F(RigorousResultTablesTest, EightSightedPointsGiveAContinuationSheet)
     EXPECT_EQ(countOf(l, "調製 2024年 5月12日"), 10);
 }
 
+TEST_F(RigorousResultTablesTest, AStationWithMoreThanTwentyObservationsFillsItsSheets)
+{
+    // P1 measures distances and directions to 11 neighbours: 22 entries of its pairs.
+    const std::vector<std::string> targets{"P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "P11", "K1"};
+    std::vector<std::pair<std::string, std::string>> distances;
+    for (const auto& t : targets)
+        distances.emplace_back("P1", t);
+    writePoints(9, 0, 1, 11, 1);
+    writeRigorousInput({"K1"}, {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10", "P11"}, distances, "P1",
+                       targets);
+    writeAttributeFile(folder(), "基準点測量", 9, {{"P1", "00:等級以外", "1.20", "1:地中", "0:標石", "A-1"}}, {});
+    bas_XYmou_seika_12::WriteResultTable(folder());
+    const auto l = lines(kGradeTableFile);
+    // K1, P2..P11 one sheet each; P1's 11 sighted points on two sheets (7 and 4).
+    EXPECT_EQ(countOf(l, "基   準   点   成   果   表"), 1 + 10 + 2);
+    for (const auto& t : targets)
+        EXPECT_EQ(countOf(l, "┃       " + t + std::string(10 - t.size(), ' ') + "       │"), 1) << t;
+    EXPECT_EQ(countOf(l, "┃       P1               │"), 11);
+}
+
 TEST_F(RigorousResultTablesTest, LocalSystemSheetHasNoLatitudeAndScaleOne)
 {
     writePoints(0, 5, 1, 1, 2);

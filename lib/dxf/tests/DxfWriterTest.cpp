@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -387,6 +389,81 @@ TEST_F(DxfWriterTest, TheHeaderDeclaresTheDrawingUnitsAndThePaper)
         EXPECT_EQ(limits, c.limits) << c.insunits;
         testing_support::keepForAudit(site() / "Units.dxf");
     }
+}
+
+// The values of a header variable: the value lines after its name.
+std::vector<std::string> variable(const std::vector<std::string>& all, const char* name, int count)
+{
+    std::vector<std::string> values;
+    const auto at = std::find(all.begin(), all.end(), name);
+    for (int k = 0; at != all.end() && k < count; ++k)
+        values.push_back(*(at + 2 + 2 * k));
+    return values;
+}
+
+// The page (points) of the first page of a PDF file.
+std::pair<double, double> pdfPage(const std::filesystem::path& pdf)
+{
+    const std::string bytes = testing_support::fileBytes(pdf);
+    const size_t at = bytes.find("/MediaBox");
+    if (at == std::string::npos)
+        return {0, 0};
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::sscanf(bytes.c_str() + bytes.find('[', at) + 1, "%lf %lf %lf %lf", &x0, &y0, &x1, &y1);
+    return {x1 - x0, y1 - y0};
+}
+
+// A ground drawing declares its sheet: the page in drawing units, the print scale and the
+// shift of the sheet's corner to the page's; every drawing declares its real extents.
+// Where LibreCAD is installed, its dxf2pdf gives the sheet's page.
+TEST_F(DxfWriterTest, AGroundDrawingDeclaresItsSheetAndScaleAndEveryDrawingItsExtents)
+{
+    const std::string zero = "0.00000000000000";
+    // A1 landscape at 1:2000 with its corner at east 1000, north 500: 1682 m by 1188 m.
+    putList({"L,,,1,0,", "1000,500,,,,", "2682,1688,,,,", "C,5,0,1,0,", "2000,1000,,,,"});
+    GroundSheet sheet;
+    sheet.width = 841;
+    sheet.height = 594;
+    sheet.denominator = 2000;
+    sheet.left = 1000;
+    sheet.bottom = 500;
+    Progress none;
+    WriteDxf("Ground.dxf", none, Units::GroundMetres, std::nullopt, sheet);
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const auto all = lines("Ground.dxf");
+    EXPECT_EQ(variable(all, "$INSUNITS", 1), std::vector<std::string>{"     6"});
+    EXPECT_EQ(variable(all, "$PLIMMIN", 2), (std::vector<std::string>{zero, zero}));
+    EXPECT_EQ(variable(all, "$PLIMMAX", 2), (std::vector<std::string>{"0.84100000000000", "0.59400000000000"}));
+    EXPECT_EQ(variable(all, "$PSVPSCALE", 1), std::vector<std::string>{"0.00050000000000"});
+    EXPECT_EQ(variable(all, "$PINSBASE", 3), (std::vector<std::string>{"-0.50000000000000", "-0.25000000000000", zero}));
+    EXPECT_EQ(variable(all, "$EXTMIN", 3), (std::vector<std::string>{"1000.00000000000000", "500.00000000000000", zero}));
+    EXPECT_EQ(variable(all, "$EXTMAX", 3), (std::vector<std::string>{"2682.00000000000000", "1688.00000000000000", zero}));
+    EXPECT_EQ(variable(all, "$LIMMAX", 2), (std::vector<std::string>{"2682.00000000000000", "1688.00000000000000"}));
+    // Each variable once, in the header.
+    EXPECT_EQ(std::count(all.begin(), all.end(), "$PSVPSCALE"), 1);
+    testing_support::keepForAudit(site() / "Ground.dxf");
+
+    // A drawing without a sheet of its own: its extent at its scale, with a margin.
+    putList({"L,,,1,0,", "-83,10,,,,", "2563,410,,,,"});
+    GroundSheet fit;
+    fit.denominator = 1000;
+    fit.fitExtents = true;
+    WriteDxf("Fit.dxf", none, Units::GroundMetres, std::nullopt, fit);
+    const auto fitted = lines("Fit.dxf");
+    EXPECT_EQ(variable(fitted, "$PLIMMAX", 2), (std::vector<std::string>{"2.66600000000000", "0.42000000000000"}));
+    EXPECT_EQ(variable(fitted, "$PINSBASE", 2), (std::vector<std::string>{"0.09300000000000", "0.00000000000000"}));
+    EXPECT_EQ(variable(fitted, "$EXTMIN", 2), (std::vector<std::string>{"-83.00000000000000", "10.00000000000000"}));
+
+    if (!std::filesystem::exists("/usr/bin/librecad"))
+        GTEST_SKIP() << "LibreCAD is not installed: the page of its dxf2pdf is not checked";
+    const std::filesystem::path out = site() / "pdf";
+    std::filesystem::create_directories(out);
+    const std::string command = "cd '" + site().string() + "' && QT_QPA_PLATFORM=offscreen timeout 120 /usr/bin/librecad dxf2pdf -t '" +
+                                out.string() + "' Ground.dxf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto [w, h] = pdfPage(out / "Ground.pdf");
+    EXPECT_NEAR(w, 841 / 25.4 * 72, 1.5);
+    EXPECT_NEAR(h, 594 / 25.4 * 72, 1.5);
 }
 
 TEST_F(DxfWriterTest, DeleteListRemovesEverySpelling)

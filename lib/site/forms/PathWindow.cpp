@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
 #include "ui/Controls.h"
 
 namespace zv::site {
@@ -50,6 +51,15 @@ void PathWindow::Form_Load()
     setFixedSize(size());
 }
 
+bool refuseUnstorablePath(const std::string& path, const std::string& title)
+{
+    if (path.find('"') == std::string::npos && text::fitsCp932(path))
+        return false;
+    ui::MsgBox("このファイルは指定できません。\n\n「\"」や Shift-JIS にない文字を含むパスは使えません。",
+               ui::Icon::Exclamation, ui::Buttons::OK, title);
+    return true;
+}
+
 void PathWindow::cmdOK_Click()
 {
     auto& s = gs();
@@ -61,7 +71,7 @@ void PathWindow::cmdOK_Click()
     const std::string path =
         ui::DialogService::instance().openFile(design_.dialogTitle, design_.dialogFolder, design_.filters,
                                               design_.closeBeforeDialog ? nullptr : this);
-    if (path.empty())
+    if (path.empty() || refuseUnstorablePath(path, design_.caption))
         return;
     try {
         design_.writeFile(path);

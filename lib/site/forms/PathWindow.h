@@ -39,6 +39,12 @@ PathWindowDesign missingProgramDesign(std::string caption, const std::string& ex
                                       std::string ProgramState::*variable, void (*writeFile)(const std::string&),
                                       bool clearAbortOnOk = false);
 
+// The path files hold their paths in CP932 (and in quotes): a path holding a character
+// CP932 lacks, or a quote, would come back as another path ("?" in its place), and every
+// program would then miss the file. Such a path is refused as the site-root window
+// refuses it: a box titled `title`, and true, so that the window keeps the old setting.
+bool refuseUnstorablePath(const std::string& path, const std::string& title);
+
 class PathWindow : public ui::Form {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/bas_GenbaKanri.h"
+#include "site/forms/PathWindow.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 
@@ -111,7 +112,7 @@ void frmGeoidPath::cmdGeoid_Click(int model)
                                                   {{"(*.isg)", "*.isg"}, {"全てのファイル (*.*)", "*"}}, this);
         // A cancelled dialog chose nothing: the model set before stays, in the window and
         // in the file, and nothing is reported as set.
-        if (path.empty())
+        if (path.empty() || refuseUnstorablePath(path, "ジオイド・モデルの設定"))
             return;
         modelPath(model) = path;
         label->setText(ui::qs(path));

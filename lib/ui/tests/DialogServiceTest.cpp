@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace zv::ui;
 using namespace zv::ui::testing;
@@ -279,6 +281,23 @@ TEST(MessageBoxes, ANarrowBoxIsWideEnoughForItsTitle) {
         EXPECT_GE(box->width(), titleWidthNeeded(QString::fromUtf8(title))) << title;
         EXPECT_GT(titleWidthNeeded(QString::fromUtf8(title)), QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(title)));
     }
+}
+
+// On a desktop screen (the check under the window manager); offscreen the screen is too
+// narrow for such a line and Qt wraps it as it must.
+TEST(DesktopCheck, AMessageLineThatFitsTheScreenIsNotBrokenMidPhrase) {
+    const std::string second = "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 ・堆砂量計算成果表 作成ファイル( "
+                               "Sedimentvol.csv ) が 3ﾍﾟｰｼﾞ分作成されました。";
+    auto box = buildMessageBox(nullptr, "堆砂量計算", "**  作成終了  **\n" + second + "\n\n短い行", Icon::Information,
+                               Buttons::OK);
+    box->show();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    const int widest = QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(second));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || widest + 8 >= std::min(screen->availableGeometry().width() - 480, 1000))
+        GTEST_SKIP() << "the screen is too narrow for the line";
+    EXPECT_GE(label->width(), widest);
 }
 
 TEST(ScriptedDialogs, RecordsTheButtonCaptionsTheUserSees) {

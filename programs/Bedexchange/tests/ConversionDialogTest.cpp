@@ -172,10 +172,33 @@ TEST_F(ConversionDialogTest, NamesWithACommaOrAQuoteAreRefusedBeforeAnyFile)
     EXPECT_EQ(dialog->txtKasenMei->text().toStdString(), "天竜川,上流");
 }
 
+TEST_F(ConversionDialogTest, ARiverCodeThatIsNotTenDigitsIsRefusedBeforeAnyFile)
+{
+    putRiver();
+    putStructures();
+    chooseExport();
+    for (const char* code : {"", "   ", "85050500ab", "天竜川", "123456789", "12345678901"}) {
+        SCOPED_TRACE(code);
+        dialog->txtKasenBangou->setText(QString::fromUtf8(code));
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "JACIC_Format変換", "河川番号：は 10 桁の数値で入力してください。");
+        dialog->cmdStart->click();
+        EXPECT_FALSE(siteHas(jacic::kBaseFile));
+        EXPECT_FALSE(dialog->cmdList->isEnabled());
+    }
+    // Full-width digits are the digits.
+    dialog->txtKasenBangou->setText(QStringLiteral("８５０５０５０００１"));
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, kDoneTitle, "**  作成 終了  **");
+    dialog->cmdStart->click();
+    EXPECT_EQ(siteLines(jacic::kBaseFile)[0], "8505050001,,天竜川");
+}
+
 TEST_F(ConversionDialogTest, ARunTimeFaultShowsTheErrorBoxAndNeitherWritesNorCompletes)
 {
     putRiver();   // but no structure data
     chooseExport();
+    dialog->txtKasenBangou->setText(QStringLiteral("1234567890"));
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("J_KouzoubutuData.dat"));
@@ -198,6 +221,7 @@ TEST_F(ConversionDialogTest, AStationWithoutAreaRangePointsShowsItsBoxAndDoesNot
     putStructures();
     chooseExport();
     dialog->txtSuikeiMei->setText(QString());
+    dialog->txtKasenBangou->setText(QStringLiteral("1234567890"));
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "河床データ エラー", HasSubstr("河積範囲位置"));
     dialog->cmdStart->click();

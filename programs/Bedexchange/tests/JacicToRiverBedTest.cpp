@@ -9,6 +9,7 @@
 #include "CurrentSiteFixture.h"
 #include "JacicToRiverBed.h"
 #include "TestFiles.h"
+#include "river/JacicFiles.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -105,6 +106,70 @@ TEST_F(JacicToRiverBedTest, ThreeStationsBecomeMarkerTableAndSectionResults)
     EXPECT_EQ(testing_support::fileBytes(sitePath(section::kSectionResultFile)).substr(0, 8), text::toCp932("天竜川\r\n"));
     // The station file is completed from the two new files.
     EXPECT_TRUE(siteHas("K_Data.sav"));
+}
+
+TEST_F(JacicToRiverBedTest, OverALargerSiteTheStationFileHoldsTheImportedStationsOnly)
+{
+    // An earlier river of five stations, each with a mean bed of its own.
+    std::vector<section::KDataRecord> old(5, section::emptyKDataRecord());
+    for (size_t i = 0; i < old.size(); ++i) {
+        old[i].StationName = "Old" + std::to_string(i);
+        old[i].MeanBed = 7.5;
+    }
+    section::writeKDataRecords(siteFolder(), old);
+    ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(kBase, kSections)).has_value());
+    const std::vector<section::KDataRecord> records = section::readKDataRecords(siteFolder());
+    ASSERT_EQ(records.size(), 3u);
+    const char* names[] = {"No.0", "No.1", "No.2"};
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(text::trimmed(records[i].StationName), names[i]);
+        EXPECT_EQ(records[i].MeanBed, 0.0);
+    }
+    EXPECT_EQ(records[1].ThalwegTD, 1200.0);
+}
+
+TEST_F(JacicToRiverBedTest, FilesSavedByASpreadsheetWithQuotedTextsReadAsWithout)
+{
+    ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(kBase, kSections)).has_value());
+    const std::string table = testing_support::fileBytes(sitePath(section::kMarkerTableFile));
+    const std::string results = testing_support::fileBytes(sitePath(section::kSectionResultFile));
+    const std::string records = testing_support::fileBytes(sitePath("K_Data.sav"));
+
+    // Every text item quoted, a doubled quote and a comma inside a quoted item.
+    auto quoted = [](std::vector<std::string> lines) {
+        for (std::string& l : lines) {
+            std::vector<std::string> items;
+            for (size_t at = 0;;) {
+                const size_t comma = l.find(',', at);
+                items.push_back(l.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+                if (comma == std::string::npos)
+                    break;
+                at = comma + 1;
+            }
+            l.clear();
+            for (size_t i = 0; i < items.size(); ++i) {
+                const bool number = !items[i].empty() && items[i].find_first_not_of("0123456789.-") == std::string::npos;
+                l += (i ? "," : "") + (number ? items[i] : "\"" + items[i] + "\"");
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> base = quoted(kBase), sections = quoted(kSections);
+    ASSERT_EQ(base[1].substr(0, 7), "\"No.0\",");
+    ASSERT_FALSE(JacicToRiverBed(siteFolder(), input(base, sections)).has_value());
+    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kMarkerTableFile)), table);
+    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kSectionResultFile)), results);
+    EXPECT_EQ(testing_support::fileBytes(sitePath("K_Data.sav")), records);
+    EXPECT_EQ(section::jacic::baseFirstStation(siteFolder() / "基礎.csv"), "No.0");
+    EXPECT_EQ(section::jacic::firstItem(siteFolder() / "横断.csv"), "No.0");
+
+    // A comma and doubled quotes inside a quoted item; a quoted number is a number.
+    const section::jacic::BaseRow row =
+        section::jacic::ParseBaseRow(" \"A \"\"1\"\", b\" ,1.5,0,0,0,0,0,0,\"20181202\",0,0,\"9.5\"");
+    EXPECT_EQ(row.station, "A \"1\", b");
+    EXPECT_EQ(row.distance, 1.5);
+    EXPECT_EQ(row.surveyDate, "2018.12.02");
+    EXPECT_EQ(row.planHighWater, 9.5);
 }
 
 TEST_F(JacicToRiverBedTest, RunsThatCannotFinishLeaveTheRiverFilesAsTheyWere)

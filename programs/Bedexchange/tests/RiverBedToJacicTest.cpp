@@ -12,6 +12,7 @@
 #include "RiverBedToJacic.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
+#include "river/RiverBedSima.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataSeiri.h"
@@ -138,6 +139,41 @@ TEST_F(RiverBedToJacicTest, WritesTheFourFilesAndStoresTheMeanBeds)
     EXPECT_DOUBLE_EQ(records.get(2).MeanBed, 1.234);   // no planned high water level: kept
     EXPECT_DOUBLE_EQ(records.get(3).MeanBed, 2.5);
     EXPECT_EQ(records.get(3).StructFlag, 2);
+}
+
+TEST_F(RiverBedToJacicTest, TheFirstExportOfAFreshStationFileEqualsTheNext)
+{
+    putSite(kStation0);
+    putStructures();
+    // The station file as the transfer of route results leaves it: names, thalweg
+    // distances and left piles only, without the water edges and pile grounds that the
+    // rebuild takes from the sections.
+    std::vector<section::KDataRecord> fresh;
+    const section::KDataFile complete(siteFolder());
+    for (const section::KDataRecord& r : complete.records()) {
+        section::KDataRecord bare = section::emptyKDataRecord();
+        bare.StationName = r.StationName;
+        bare.ThalwegTD = r.ThalwegTD;
+        bare.LeftPileHead = r.LeftPileHead;
+        fresh.push_back(bare);
+    }
+    section::writeKDataRecords(siteFolder(), fresh);
+    section::RiverBedSimaChoice choice;
+    choice.sections = section::RiverSectionForm::Sections;
+    const std::vector<std::string> simaBefore = section::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines;
+
+    ASSERT_FALSE(RiverBedToJacic(siteFolder(), kNames));
+    std::vector<std::string> first;
+    for (const char* name : {jacic::kBaseFile, jacic::kSectionFile, jacic::kLeftBankFile, jacic::kRightBankFile})
+        first.push_back(bytes(name));
+    // The water edges of the stations (items 5 and 6 of their header rows) are there at once.
+    EXPECT_THAT(first[1], HasSubstr("No.0,0.000,11.000,11.000,5.000,0.000,9,"));
+    EXPECT_THAT(first[1], HasSubstr("No.2,150.000,11.000,11.000,0.000,5.000,4,"));
+    ASSERT_FALSE(RiverBedToJacic(siteFolder(), kNames));
+    int i = 0;
+    for (const char* name : {jacic::kBaseFile, jacic::kSectionFile, jacic::kLeftBankFile, jacic::kRightBankFile})
+        EXPECT_EQ(bytes(name), first[static_cast<size_t>(i++)]) << name;
+    EXPECT_EQ(section::makeRiverBedSima(siteFolder(), "河床の作業", choice).lines, simaBefore);
 }
 
 TEST_F(RiverBedToJacicTest, TwoStructuresOfOneStationGiveTwoRowsInEachFile)

@@ -105,6 +105,7 @@ const std::vector<WindowEntry>& bedexchangeWindows()
              section::writeMarkerTable(site, "作業", "天竜川", {});
              section::appendRiverStructure(site, section::riverStructureBanner("作業", "天竜川"), 0, {});
              frmBedexchange_Henkan* dialog = exportDialog(host);
+             dialog->txtKasenBangou->setText(QStringLiteral("8505050001"));
              {
                  ui::testing::ScopedDialogs dialogs;
                  dialogs->expectMessage(ui::Answer::OK, "河床データ → JACIC_Format変換", "**  作成 終了  **");

@@ -3,6 +3,8 @@
 // by the audit's outside DXF reader.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -246,6 +248,20 @@ TEST_F(PointdrafterTest, OnePointBecomesADrawingWithMarkNameAndHeight)
         EXPECT_NE(dxf.find(layer), std::string::npos) << layer;
     EXPECT_NE(dxf.find("\nT1\r\n"), std::string::npos);
     EXPECT_NE(dxf.find("\n12.35\r\n"), std::string::npos);
+    // The header declares the sheet the frame stands for as the page, at 1/2000, its
+    // corner taken to the page's: a CAD program plots the sheet on its paper.
+    const Lines all = text::readLines(site() / run::OutputFile);
+    auto value = [&](const char* name, int k) {
+        const auto at = std::find(all.begin(), all.end(), name);
+        return at == all.end() ? std::nan("") : text::Val(*(at + 2 + 2 * k));
+    };
+    const auto& paper = site::gs().Drawing.Paper;
+    EXPECT_DOUBLE_EQ(value("$PSVPSCALE", 0), 0.0005);
+    EXPECT_DOUBLE_EQ(value("$PLIMMAX", 0), paper.Width / 1000.0);
+    EXPECT_DOUBLE_EQ(value("$PLIMMAX", 1), paper.Height / 1000.0);
+    // The point (X 1000, Y 2000) is the sheet's centre: its corner lies half a sheet west and south.
+    EXPECT_NEAR(value("$PINSBASE", 0), -(2000 - paper.Width) / 2000.0, 1e-12);
+    EXPECT_NEAR(value("$PINSBASE", 1), -(1000 - paper.Height) / 2000.0, 1e-12);
     testing_support::keepForAudit(site() / run::OutputFile);
     // The side file of the points holds the point as it is.
     EXPECT_EQ(text::readLines(site() / "DXF_Zahyouti.sim").at(3), "A01,1,1,1000,2000,12.345,");

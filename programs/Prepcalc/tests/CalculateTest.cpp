@@ -69,6 +69,28 @@ TEST_F(CalculateTest, ParallelLinesAreToldAndLeaveTheResultAlone)
     EXPECT_EQ(w.texts["txtPNo"], "");
 }
 
+TEST_F(CalculateTest, FourPointsOnParallelLinesOfSurveyCoordinatesAreToldAsNoIntersection)
+{
+    // Point 24 is point 23 moved as point 22 lies from 21: the lines are parallel, but the
+    // rounding of the coordinates leaves their slopes 1.2e-14 apart.
+    const double ax = -26203.537, ay = 4422.923, bx = -26281.564, by = 4485.275, cx = 12572.03, cy = -43447.114;
+    writePoints({{21, "A", ax, ay}, {22, "B", bx, by}, {23, "C", cx, cy}, {24, "D", cx + (bx - ax), cy + (by - ay)}});
+    state.CalcKind = 7;
+    w.texts["txtNo1"] = "21";
+    w.texts["txtNo2"] = "22";
+    w.texts["txtNo3"] = "23";
+    w.texts["txtNo4"] = "24";
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "エラー", "交点が存在しませんでした。");
+    K::Calculate(w, state);
+    EXPECT_EQ(w.texts["txtPX"], "");
+    // Lines that truly meet far out still meet: 1 mm of tilt over 78 m.
+    writePoints({{25, "E", cx + (bx - ax), cy + (by - ay) + 0.001}});
+    w.texts["txtNo4"] = "25";
+    K::Calculate(w, state);
+    EXPECT_NE(w.texts["txtPX"], "");
+}
+
 TEST_F(CalculateTest, EachLineKindReadsItsOwnFields)
 {
     struct Case {

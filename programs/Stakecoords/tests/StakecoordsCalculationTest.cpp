@@ -2,6 +2,8 @@
 // file, points on main points, the names, and the stops.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -141,6 +143,50 @@ TEST_F(Stakecoords, AlignmentExportIsTheSameAfterTheRecomputation)
     ASSERT_EQ(out.abort, 0);
     ASSERT_TRUE(out.boxes.empty());
     EXPECT_EQ(section::makeAlignmentSima(site_, "試験路線", 9), before);
+}
+
+// The rewrite leaves what the readers of the centreline file need: the width stakes the
+// centreline program made, and a station that a plus stake stands on once in the export.
+TEST_F(Stakecoords, RecomputationKeepsTheWidthStakesAndNamesEachPointOnce)
+{
+    writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 400, 7}});
+    // The stakes with their widths: at 30.5 and at the station 40.
+    std::vector<std::string> lines = text::readLines(site_ / section::kAxialineDataFile);
+    auto stake = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("-9999.0000") != std::string::npos; });
+    ASSERT_NE(stake, lines.end());
+    const size_t at = static_cast<size_t>(stake - lines.begin());
+    lines.insert(stake, {"    0,   -3.0000,          ,     30.5000,    7.5000,          ,",
+                         "    0,   -5.0000,    5.0000,     40.0000,          ,          ,"});
+    // The rows from the stakes on are numbered on from the header's number.
+    for (size_t i = at; i < lines.size(); ++i)
+        lines[i] = text::padLeft(std::to_string(static_cast<int>(text::Val(lines[i - 1].substr(0, 5))) + 1), 5) +
+                   lines[i].substr(5);
+    text::atomicWriteLines(site_ / section::kAxialineDataFile, lines);
+    section::bas_AxialineKeisan::Settings withWidths;
+    withWidths.CalcRange = 1;
+    const auto centreline = section::bas_AxialineKeisan::ComputeCentreline(withWidths, {});
+    ASSERT_FALSE(centreline.aborted) << (centreline.error ? centreline.error->text : std::string());
+    auto widthStakes = [this] {
+        std::vector<std::string> out;
+        for (const auto& r : records())
+            if (r.Code == 3)
+                out.push_back(text::trimmed(r.STA) + " " + std::to_string(r.X) + " " + std::to_string(r.Y));
+        return out;
+    };
+    const std::vector<std::string> before = widthStakes();
+    ASSERT_EQ(before.size(), 4u);
+
+    // Longitudinal change points off the stations, one on the station 40.
+    writeProfile({{"NO.0", 0, 10.0}, {"", 12.3, 10.2}, {"NO.2", 40, 10.5}, {"NO.3", 60, 11.0}});
+    const K::Outcome out = calculate(1, 2);
+    ASSERT_EQ(out.abort, 0);
+    EXPECT_EQ(widthStakes(), before);
+
+    std::set<std::string> names;
+    for (const std::string& l : section::makeAlignmentSima(site_, "試験路線", 9))
+        if (l.rfind("A01,", 0) == 0)
+            EXPECT_TRUE(names.insert(l.substr(11, 15)).second) << l;
+    EXPECT_TRUE(names.count("NO.2           "));
 }
 
 // The stake rows are found by their header wherever it stands, as a hand-edited data file

@@ -132,6 +132,22 @@ TEST_F(ContourDxfExportTest, TheConversionWritesTheSettingsAndTheDrawing)
     EXPECT_TRUE(w.cmdAutoCAD->isVisibleTo(&w));
     ASSERT_TRUE(std::filesystem::exists(drawing()));
     testing_support::keepForAudit(drawing());
+    // Without a sheet of its own the drawing declares its extent at 1/500 (with a margin
+    // of 10 mm) as its page, and that extent as its extents.
+    {
+        const auto all = text::readLines(drawing());
+        auto value = [&](const char* name, int k) {
+            const auto at = std::find(all.begin(), all.end(), name);
+            return at == all.end() ? -1.0 : text::Val(*(at + 2 + 2 * k));
+        };
+        EXPECT_DOUBLE_EQ(value("$PSVPSCALE", 0), 0.002);
+        const double width = value("$EXTMAX", 0) - value("$EXTMIN", 0);
+        const double height = value("$EXTMAX", 1) - value("$EXTMIN", 1);
+        EXPECT_GT(width, 0);
+        EXPECT_NEAR(value("$PLIMMAX", 0), width / 500 + 0.02, 1e-9);
+        EXPECT_NEAR(value("$PLIMMAX", 1), height / 500 + 0.02, 1e-9);
+        EXPECT_NEAR(value("$PINSBASE", 0), -(value("$EXTMIN", 0) - 5) / 500, 1e-9);
+    }
 
     const auto entities = entitiesOf(drawing());
     // The spot height at X 100, Y 200, H 12.345: a circle of radius 0.075 and a text 0.35 high.

@@ -7,6 +7,7 @@
 #include "ProgramSiteFixture.h"
 #include "TempFolder.h"
 #include "bas_Zoneswitch_keisan.h"
+#include "exchange/SimaFile.h"
 #include "geodesy/ZoneswitchDataBlock.h"
 #include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
@@ -120,13 +121,26 @@ TEST_F(ZoneswitchRun, SimaFileFromTheResultFile)
     EXPECT_EQ(sima[0], "G00,01,川沿い 作業,");
     EXPECT_EQ(sima[1], "Z00,** 第 10 系座標データ **,");
     EXPECT_EQ(sima[2], "A00,");
-    EXPECT_EQ(sima[3], "A01, Q1        ,    -456065.774,     -66825.296,,");
-    EXPECT_THAT(sima[4], ::testing::StartsWith("A01, ＡＢＣＤＥ,"));
+    EXPECT_EQ(sima[3], "A01,    1, Q1        ,    -456065.774,     -66825.296,,");
+    EXPECT_THAT(sima[4], ::testing::StartsWith("A01,    2, ＡＢＣＤＥ,"));
     EXPECT_EQ(sima[5], "A99,");
     EXPECT_EQ(testing_support::fileBytes(folder() / K::SimaFileName).substr(0, 2), "G0");
     const std::string first = testing_support::fileBytes(folder() / K::SimaFileName);
     K::WriteSima(folder(), "  川沿い 作業  ");
     EXPECT_EQ(testing_support::fileBytes(folder() / K::SimaFileName), first);
+    // The suite's SIMA reader takes every point back: its number, name and coordinates.
+    auto reader = exchange::SimaReader::fromFile(folder() / K::SimaFileName);
+    std::vector<exchange::SimaRecord> points;
+    for (exchange::SimaRecord rec; reader.next(rec);)
+        if (rec.code == "A01")
+            points.push_back(rec);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(text::trimmed(points[0].field(1)), "1");
+    EXPECT_EQ(text::trimmed(points[0].field(2)), "Q1");
+    EXPECT_DOUBLE_EQ(points[0].number(3), -456065.774);
+    EXPECT_DOUBLE_EQ(points[0].number(4), -66825.296);
+    EXPECT_EQ(text::trimmed(points[1].field(1)), "2");
+    EXPECT_EQ(text::trimmed(points[1].field(2)), "ＡＢＣＤＥ");
     // No points: four lines.
     run(9, 10, {});
     K::WriteSima(folder(), "作業");

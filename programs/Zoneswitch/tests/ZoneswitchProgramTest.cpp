@@ -77,7 +77,7 @@ TEST_F(ZoneswitchProgram, ConversionThenSimaOutputAndResultFile)
     results.cmdItiran_Click();
     EXPECT_EQ(ui::backColor(results.SSPanel1), 0xFFFF00u);
     EXPECT_THAT(lines(K::SimaFileName), ElementsAre("G00,01,川沿い,", "Z00,** 第 10 系座標データ **,", "A00,",
-                                                    "A01, Q1        ,    -456065.774,     -66825.296,,", "A99,"));
+                                                    "A01,    1, Q1        ,    -456065.774,     -66825.296,,", "A99,"));
     results.cmdCSV_Click();
     EXPECT_NE(ui::backColor(results.SSPanel1), 0xFFFF00u);
     const auto& launches = launcher.recorder()->launches;

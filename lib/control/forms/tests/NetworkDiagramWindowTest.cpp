@@ -143,6 +143,16 @@ TEST_F(NetworkWindowTest, ASuccessfulRunWritesTheDrawingAndDeletesTheList)
                               "S-SUV-HTXT 測点名", "S-SUV-BMK 視通線", "S-SUV-TTL 諸元表", "S-SUV-HTXT 承認"})
         EXPECT_NE(dxf.find(text::toCp932(layer)), std::string::npos) << layer;
     EXPECT_NE(dxf.find(text::toCp932("南町地区")), std::string::npos);
+    // The sheet is declared as the page, at 1/1000: a CAD program plots it on its paper.
+    const auto all = text::readLines(site() / "TrvNet_toDXF.dxf");
+    auto value = [&](const char* name, int k) {
+        const auto at = std::find(all.begin(), all.end(), name);
+        return at == all.end() ? -1.0 : text::Val(*(at + 2 + 2 * k));
+    };
+    const auto& paper = site::gs().Drawing.Paper;
+    EXPECT_DOUBLE_EQ(value("$PSVPSCALE", 0), 0.001);
+    EXPECT_DOUBLE_EQ(value("$PLIMMAX", 0), paper.Width / 1000.0);
+    EXPECT_DOUBLE_EQ(value("$PLIMMAX", 1), paper.Height / 1000.0);
     testing_support::keepForAudit(site() / "TrvNet_toDXF.dxf");
 }
 

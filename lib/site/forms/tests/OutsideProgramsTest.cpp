@@ -160,6 +160,53 @@ TEST_F(OutsideProgramsTest, ViewerWindowCancelChangesNothing)
     EXPECT_EQ(readMifesPath(), "/old/viewer");
 }
 
+TEST_F(OutsideProgramsTest, PathWindowsRefuseAPathTheirFileCannotHoldAndKeepTheOldOne)
+{
+    struct Case {
+        std::function<std::unique_ptr<PathWindow>()> make;
+        const char* file;
+        void (*write)(const std::string&);
+        std::string ProgramState::*variable;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<frmMifes_Path>(); }, MifesPathFileName, &writeMifesPath, &ProgramState::ViewerPath,
+         "表示・出力ソフトの選択"},
+        {[] { return std::make_unique<frmAcrobat_Path>(); }, AcrobatPathFileName, &writeAcrobatPath,
+         &ProgramState::AcrobatPath, "Acrobat_Path"},
+        {[] { return std::make_unique<frmExcel_Path>(); }, ExcelPathFileName, &writeExcelPath, &ProgramState::ExcelPath,
+         "Excel_Path"},
+        {[] { return std::make_unique<frmAutoCAD_Path>(); }, AutoCADPathFileName, &writeAutoCADPath,
+         &ProgramState::AutoCADPath, "AutoCAD_Path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        c.write("/usr/bin/old");
+        gs().*c.variable = "/usr/bin/old";
+        const std::string before = readBytes(programFolder() / c.file);
+        for (const char* chosen : {"/home/𠮷田 現場/bin/viewer", "/opt/a\"b/cad"}) {
+            ScopedDialogs dialogs;
+            dialogs->expectOpenFile(chosen);
+            dialogs->expectMessage(Answer::OK, c.caption, ::testing::HasSubstr("Shift-JIS にない文字を含むパスは使えません。"));
+            auto window = c.make();
+            window->showModeless();
+            window->cmdOK->click();
+            window->unload();
+            EXPECT_EQ(readBytes(programFolder() / c.file), before);
+            EXPECT_EQ(gs().*c.variable, "/usr/bin/old");
+        }
+        // A Japanese name that CP932 holds is taken.
+        ScopedDialogs dialogs;
+        dialogs->expectOpenFile("/home/吉田 現場/bin/ビューア");
+        if (std::string(c.file) == MifesPathFileName)
+            dialogs->expectMessage(Answer::OK, "表示・出力ソフト", ::testing::HasSubstr("吉田"));
+        auto window = c.make();
+        window->showModeless();
+        window->cmdOK->click();
+        EXPECT_EQ(gs().*c.variable, "/home/吉田 現場/bin/ビューア");
+    }
+}
+
 TEST_F(OutsideProgramsTest, PathWindowsKeepTheirDesign)
 {
     struct Case {

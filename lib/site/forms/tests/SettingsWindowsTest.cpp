@@ -176,6 +176,25 @@ TEST_F(SettingsWindowsTest, GeoidWindowCreatesItsFileAndEachChoiceWritesAtOnce)
     EXPECT_EQ(gs().GeoidFile1, "/models/gsigeo,2024.isg");
 }
 
+TEST_F(SettingsWindowsTest, GeoidWindowRefusesAModelPathTheFileCannotHold)
+{
+    writeGeoidPathFile({"/models/old.isg", "/models/hosei.isg", "", "ジオイド2024"});
+    const std::string before = readBytes(programFolder() / "GeoidPath.sav");
+    frmGeoidPath w;
+    w.showModeless();
+    ScopedDialogs dialogs;
+    dialogs->expectOpenFile("/home/𠮷田 現場/geoid.isg");
+    dialogs->expectMessage(Answer::OK, "ジオイド・モデルの設定", HasSubstr("Shift-JIS にない文字を含むパスは使えません。"));
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(text(w.lblGeoid_1), "/models/old.isg");
+    EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), before);
+    EXPECT_EQ(gs().GeoidFile1, "/models/old.isg");
+    // A path of Japanese names that CP932 holds is taken.
+    dialogs->expectOpenFile("/home/吉田 現場/geoid.isg");
+    w.cmdGeoid_1->click();
+    EXPECT_EQ(readGeoidPathFile()->GeoidFile1, "/home/吉田 現場/geoid.isg");
+}
+
 TEST_F(SettingsWindowsTest, GeoidWindowShowsTheSavedModels)
 {
     writeGeoidPathFile({"/a.isg", "/b.isg", "/c.isg", "版"});
