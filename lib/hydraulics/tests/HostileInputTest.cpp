@@ -50,7 +50,7 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              }
              return summary;
          },
-         true},
+         true, true, "     5,,,,"},
         {curve::kSectionCurveFile,
          text::toCp932("\"No.1      \"\r\n101,10,\"\"\r\n102,20,\"H.W.L\"\r\n,,\r\n\"No.2      \"\r\n11,3.5,\"\"\r\n,,\r\n,,\r\n"),
          [f] {
