@@ -378,7 +378,12 @@ void readBlocks(const std::vector<std::string>& lines, RoadprofileData& data)
         throw rows.emptyFile();
     rows.wholeLine("見出し");
     data.workName = headerText(rows.wholeLine("見出し"));
-    data.routeName = headerText(rows.wholeLine("見出し"));
+    const std::string& route = rows.wholeLine("見出し");
+    // The route name carries its label: a line added or lost above it would read the
+    // work name as the route's and every route a line out of step.
+    if (!route.starts_with("路線名 ："))
+        throw rows.error("（路線名の行のはずです）");
+    data.routeName = headerText(route);
     for (;;) {
         rows.wholeLine("路線");  // the separator line
         // A route's departure line (number, label, route number, label, name, height) or

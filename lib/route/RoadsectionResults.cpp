@@ -44,7 +44,8 @@ double numberField(const std::string& item, size_t lineNo)
     } catch (const RuntimeError& e) {
         if (e.number() == err::TypeMismatch)
             throw text::badLine(kRoadsectionKekkaFile, lineNo, "（数値でない項目があります）");
-        throw;
+        // 1e309 and the like: beyond a double, refused as damage of the line.
+        throw text::badLine(kRoadsectionKekkaFile, lineNo, "（「" + text::trimmed(item) + "」が数値の範囲を超えています）");
     }
 }
 
@@ -117,12 +118,16 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
     const std::vector<std::string> lines = text::readTextLines(*file);
     RoadsectionResults r;
     if (lines.empty())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RowReader::fromLines({}, kRoadsectionKekkaFile).emptyFile();
     r.routeLine = lines[0];
     size_t i = 1;
     while (i < lines.size()) {
         const size_t stationLineNo = i + 1;
-        const auto head = fields(lines[i++], 4);
+        // Each line holds its four fields (name or offset, two numbers, a number or the
+        // code), blank or not: a line cut short is refused, never read with zeros.
+        const auto head = fields(lines[i++], 1);
+        if (!text::trimmed(head[0]).empty())
+            text::LineItems(lines[i - 1], kRoadsectionKekkaFile, stationLineNo).require(4);
         const std::string name = text::trimmed(head[0]);
         if (name.empty()) {
             r.ended = true;
@@ -132,9 +137,9 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
                              numberField(head[3], stationLineNo), {}};
         for (;;) {
             if (i >= lines.size())
-                throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" +
-                                                          kRoadsectionKekkaFile + " 測点 " + name + ")");
+                throw text::badLine(kRoadsectionKekkaFile, lines.size(), "（測点 " + name + " の途中でファイルが終わっています）");
             const size_t lineNo = i + 1;
+            text::LineItems(lines[i], kRoadsectionKekkaFile, lineNo).require(4);
             const auto p = fields(lines[i++], 4);
             if (std::all_of(p.begin(), p.begin() + 4, [](const std::string& f) { return text::trimmed(f).empty(); }))
                 break;

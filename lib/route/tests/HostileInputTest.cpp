@@ -4,12 +4,14 @@
 // hangs or writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "HostileFiles.h"
 #include "LongitudinalSurveys.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
@@ -75,7 +77,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              const auto h = bas_RoadsectionDataFile::readHandHeader(f / "RivsectionData_T.dat");
              return h.workName + ";" + h.routeName;
-         }},
+         },
+         false, true},
         {kAxialineDataFile,
          text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    0,     起点 TD=,      0.000000\r\n"
                        "    0, 最初のIP.No=,      1\r\n    0, titles\r\n"
@@ -114,10 +117,11 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              std::string summary;
              for (const auto& p : readStakePoints(f.string() + "/"))
-                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
+                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" +
+                            text::writeNumber(p.H) + ";";
              return summary;
          },
-         true},
+         true, true, "A99"},
         {kAxialineSettingsFile, "100,20,1,STA,1,\r\n",
          [f] {
              const auto r = readAxialineSettings(f);
@@ -148,7 +152,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + text::writeNumber(p.offset) + "/" + text::writeNumber(p.second) + "/" + p.code;
              }
              return summary;
-         }},
+         },
+         false, true},
         {bas_RoadsectionDataFile::kRouteHandFile,
          text::toCp932("       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
                        "路線名 ： 県道\r\nTrE,-----------------------------------------------------------\r\n"
@@ -159,14 +164,18 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              const auto o = readObservationFile(f, bas_RoadsectionDataFile::kRouteHandFile);
              std::string summary = o ? o->fileName : "none";
+             // The records as the calculations take them: the header lines are free text.
              for (const auto& l : o ? o->lines : std::vector<ObservationLine>{}) {
-                 summary += ";" + std::to_string(l.lineNo) + l.kind + (isObservationSeparator(l.text) ? "-" : "");
+                 if (l.lineNo <= 3 || l.kind.size() != 3)
+                     continue;
+                 summary += ";" + l.kind + (isObservationSeparator(l.text) ? "-" : "");
                  for (size_t i = 0; i < l.items.size(); ++i)
                      summary += "," + ((l.kind == "Tr4" || l.kind == "TrL") && i >= 1 && i <= 3 ? text::writeNumber(o->number(l, i))
                                                                                   : l.item(i));
              }
              return summary;
-         }},
+         },
+         false, true, "End"},
     };
     expectTextReadersSound(f, readers);
 
@@ -175,6 +184,32 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         readAxialineRecords(f.string() + "/");
         return std::string();
     });
+}
+
+// Result files the calculations always write with their head line are refused, naming the
+// file, when they are empty: an empty file is no result, not a result without points.
+TEST(RouteHostileInputTest, EmptyResultFilesSaySoNamingTheFile)
+{
+    TempFolder folder;
+    const std::filesystem::path f = folder.path();
+    const struct {
+        const char* file;
+        std::function<void()> read;
+    } cases[] = {
+        {"Stakecoords.sim", [f] { readStakePoints(f.string() + "/"); }},
+        {kRoadprofileKekkaFile, [f] { readProfileResults(f, kRoadprofileKekkaFile); }},
+        {kRoadprofileDataFile, [f] { readRoadprofileDataStrict(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        zv::testing_support::putBytes(f / c.file, "");
+        try {
+            c.read();
+            ADD_FAILURE() << "an empty file read without a word";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description(), std::string(c.file) + " にデータがありません。");
+        }
+    }
 }
 
 TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
@@ -219,10 +254,12 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
                  for (const auto& r : b.runs) {
                      summary += ";" + std::to_string(r.flag);
                      for (const auto& row : r.rows)
-                         summary += "," + row.station + "/" + text::writeNumber(row.fore);
+                         summary += "," + row.station + "/" + text::writeNumber(row.distance) + "/" +
+                                    text::writeNumber(row.back) + "/" + text::writeNumber(row.fore);
                  }
              return summary;
-         }},
+         },
+         false, true},
         {kRoadprofileKekkaFile, results,
          [f] {
              const auto r = readProfileResults(f, kRoadprofileKekkaFile);
