@@ -127,7 +127,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              const auto r = readAxialineSettings(f);
              return text::writeNumber(r.stationPitch) + ";" + text::writeNumber(r.calcPitch) + ";" +
                     std::to_string(r.calcRange) + ";" + r.stationPrefix + ";" + std::to_string(r.firstPage);
-         }},
+         },
+         false, true},
         {kCurveBandFile,
          "1,\"IP.1\",120.5,\"IA=30- 0- 0\",-200,104.7,53.5,7\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n"
          "2,\"IP.3\",512.25,\"IA=45-30- 5\",150,40,40,30.5,110.5,77.46,77.46\r\n",
@@ -138,7 +139,9 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             e.angleText + "/" + text::writeNumber(e.R) + "/" + text::writeNumber(e.CL) + "/" +
                             text::writeNumber(e.A2) + ";";
              return summary;
-         }},
+         },
+         // A copy of an entry is an entry of the band: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {kRoadsectionKekkaFile,
          text::toCp932("県道１号\r\nNO.1         ,    20.000,     24.85,    25.000,\r\n"
                        "      -19.922,    23.182,          ,COAS      ,\r\n        0.000,    24.850,    25.000,          ,\r\n"
