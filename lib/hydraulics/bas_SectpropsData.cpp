@@ -173,7 +173,7 @@ LevelDataReader::LevelDataReader(const std::filesystem::path& siteFolder)
 std::string LevelDataReader::nextStation()
 {
     // A station line (running number, name, the column title) or the end row.
-    const text::LineItems row = in_.row(3, "水位データ");
+    const text::LineItems row = in_.inputRow(3, "水位データ");
     return row.name(1);
 }
 
@@ -184,11 +184,12 @@ std::optional<std::vector<LevelRow>> LevelDataReader::readLevels()
     for (;;) {
         // Running number, an empty item, the level and its remark on the row itself; a
         // separator row has the level blank.
-        const text::LineItems row = in_.row(4, "測点の水位データ");
+        const text::LineItems row = in_.inputRow(4, "測点の水位データ");
         if (text::trimmed(row.raw(2)).empty())
             break;
         const double level = row.plainNumber(2);
-        std::string remark = row.name(3);
+        // The remark may be the empty item after the line's last comma.
+        std::string remark = row.size() > 3 ? row.name(3) : std::string();
         if (static_cast<int>(rows.size()) >= kMaxLevels)
             overflow = true;   // read on to the block's end, as the file is walked block by block
         else

@@ -31,9 +31,17 @@ const std::string& lineAt(const std::vector<std::string>& lines, size_t at)
 // but a plain number is refused naming the file and line.
 double numberItem(const text::LineItems& items, size_t at) { return checked(items.plainNumberOr(at, 0)); }
 
+// Refused unless `line` holds `count` items, a comma at its end standing before one more.
+void requireItems(const text::LineItems& items, const std::string& line, size_t count)
+{
+    if (text::inputItemCount(line) < count)
+        throw items.error("（項目が " + std::to_string(count) + " 個のはずが " +
+                          std::to_string(text::inputItemCount(line)) + " 個です）");
+}
+
 // One grid row: number, X, Y, the type cell (its number and its name make two items),
 // A1, R, A2. A type cell without a number leaves the type at -1.
-AxialineIp ipRow(const text::LineItems& items)
+AxialineIp ipRow(const text::LineItems& items, const std::string& line)
 {
     AxialineIp ip;
     ip.X = numberItem(items, 1);
@@ -46,7 +54,7 @@ AxialineIp ipRow(const text::LineItems& items)
     // place earlier. The row holds its parameter cells, blank or not: a row cut short
     // would read its lost parameters as 0.
     const size_t p = typed ? 5 : 4;
-    items.require(p + 3);
+    requireItems(items, line, p + 3);
     ip.A1 = numberItem(items, p);
     ip.R = numberItem(items, p + 1);
     ip.A2 = numberItem(items, p + 2);
@@ -100,14 +108,16 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, b
     f.firstIpNo = rowAt(lines, 4).require(3).integer(2);
 
     size_t at = 6;
-    f.rows.push_back(ipRow(rowAt(lines, at++)));
+    f.rows.push_back(ipRow(rowAt(lines, at), lines[at]));
+    ++at;
     bool ended = false;
     for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
         // A grid without an EP row may end before row 201, at the empty numbered row the
         // data window writes after its last IP, or at the file's end: no EP all the same.
         if (at >= lines.size() || text::lineItems(lines[at]).size() < 3)
             break;
-        const AxialineIp ip = ipRow(rowAt(lines, at++));
+        const AxialineIp ip = ipRow(rowAt(lines, at), lines[at]);
+        ++at;
         f.rows.push_back(ip);
         if (ip.curveType == 7) {
             ended = true;
@@ -125,8 +135,8 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, b
     f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
     for (int k = 1; k <= kAxialineMaxStakeRows; ++k) {
         // Number, L2, L1, added distance, R1, R2: every cell on the row, blank or not.
-        const text::LineItems items = rowAt(lines, at++);
-        items.require(6);
+        const text::LineItems items = rowAt(lines, at);
+        requireItems(items, lines[at++], 6);
         AxialineStake s;
         s.offset[0] = numberItem(items, 1);
         s.offset[1] = numberItem(items, 2);
@@ -154,7 +164,9 @@ std::vector<double> readAxialineStakeChainages(const std::filesystem::path& site
         ++at;
     std::vector<double> chainages;
     for (++at;; ++at) {
-        const double td = numberItem(rowAt(lines, at).require(6), 3);
+        const text::LineItems items = rowAt(lines, at);
+        requireItems(items, lines[at], 6);
+        const double td = numberItem(items, 3);
         if (td < -999)
             return chainages;
         chainages.push_back(td);

@@ -24,7 +24,7 @@ AxialineRunSettings readAxialineSettings(const std::filesystem::path& siteFolder
     // One row of five fields, read as typed variables: a field that is no number, or a
     // row cut short, is refused naming the file and line, not taken as 0.
     auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kAxialineSettingsFile));
-    const text::LineItems row = in.row(5, "設定");
+    const text::LineItems row = in.inputRow(5, "設定");
     AxialineRunSettings s;
     s.stationPitch = row.plainNumber(0);
     s.calcPitch = row.plainNumber(1);

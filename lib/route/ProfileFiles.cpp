@@ -388,14 +388,14 @@ void readBlocks(const std::vector<std::string>& lines, RoadprofileData& data)
         rows.wholeLine("路線");  // the separator line
         // A route's departure line (number, label, route number, label, name, height) or
         // the end line, whose route number is blank.
-        const text::LineItems start = rows.row(6, "路線");
+        const text::LineItems start = rows.inputRow(6, "路線");
         LevelBlock block;
         block.routeNo = rowFlag(start, 2);
         if (block.routeNo == 0)
             return;
         block.startName = text::trimmed(column(start.name(4), 10));
-        block.startHeight = rowNumber(start, 5);
-        const text::LineItems end = rows.row(4, "路線");
+        block.startHeight = rowNumber(start, 5);   // blank (or the item after the last comma) reads 0
+        const text::LineItems end = rows.inputRow(4, "路線");
         block.endName = text::trimmed(column(end.name(2), 10));
         block.endHeight = rowNumber(end, 3);
         rows.wholeLine("路線");  // the empty line
@@ -409,13 +409,13 @@ void readBlocks(const std::vector<std::string>& lines, RoadprofileData& data)
             for (;;) {
                 // Number, station, distance, back sight, fore sight, remark: blank fields
                 // are written as blanks and read 0; an item that is not there is damage.
-                const text::LineItems v = rows.row(6, "観測の行");
+                const text::LineItems v = rows.inputRow(6, "観測の行");
                 LevelReading row;
                 row.station = column(v.name(1), 15);
                 row.distance = rowNumber(v, 2);
                 row.back = rowNumber(v, 3);
                 row.fore = rowNumber(v, 4);
-                row.remark = column(v.name(5), 15);
+                row.remark = column(v.size() > 5 ? v.name(5) : std::string(), 15);
                 // The blank row ends the run: all three numbers absent, whatever their sum.
                 if (!present(row.distance) && !present(row.back) && !present(row.fore))
                     break;

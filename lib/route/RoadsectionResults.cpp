@@ -37,6 +37,14 @@ std::vector<std::string> fields(std::string_view line, size_t count)
     return v;
 }
 
+// A station or point line holds its four fields, blank or not (a comma at its end stands
+// before one more, empty, field): a line cut short is refused, never read with zeros.
+void requireFields(const std::string& line, size_t lineNo)
+{
+    if (const std::size_t n = text::inputItemCount(line); n < 4)
+        throw text::badLine(kRoadsectionKekkaFile, lineNo, "（項目が 4 個のはずが " + std::to_string(n) + " 個です）");
+}
+
 double numberField(const std::string& item, size_t lineNo)
 {
     try {
@@ -127,7 +135,7 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
         // code), blank or not: a line cut short is refused, never read with zeros.
         const auto head = fields(lines[i++], 1);
         if (!text::trimmed(head[0]).empty())
-            text::LineItems(lines[i - 1], kRoadsectionKekkaFile, stationLineNo).require(4);
+            requireFields(lines[i - 1], stationLineNo);
         const std::string name = text::trimmed(head[0]);
         if (name.empty()) {
             r.ended = true;
@@ -139,7 +147,7 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
             if (i >= lines.size())
                 throw text::badLine(kRoadsectionKekkaFile, lines.size(), "（測点 " + name + " の途中でファイルが終わっています）");
             const size_t lineNo = i + 1;
-            text::LineItems(lines[i], kRoadsectionKekkaFile, lineNo).require(4);
+            requireFields(lines[i], lineNo);
             const auto p = fields(lines[i++], 4);
             if (std::all_of(p.begin(), p.begin() + 4, [](const std::string& f) { return text::trimmed(f).empty(); }))
                 break;

@@ -82,7 +82,9 @@ std::optional<ObservationFile> readObservationFile(const std::filesystem::path& 
         // where it stands, never read with blanks (zeros) for the items it lost. The
         // three header lines are free text.
         if (layout == ObservationLayout::CrossSection && l.lineNo > 3) {
-            row.require(crossSectionItems(l.kind));
+            if (const std::size_t need = crossSectionItems(l.kind); text::inputItemCount(l.text) < need)
+                throw row.error("（項目が " + std::to_string(need) + " 個のはずが " +
+                                std::to_string(text::inputItemCount(l.text)) + " 個です）");
             ended = ended || l.kind == "End";
         }
         l.items = std::move(items);

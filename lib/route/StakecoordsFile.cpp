@@ -15,6 +15,7 @@ std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder)
         throw rows.emptyFile();
     bool ended = false;
     while (!rows.atEnd()) {
+        const std::string line = rows.peek();
         const text::LineItems in = rows.row();
         if (in.size() == 0)
             continue;
@@ -25,14 +26,15 @@ std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder)
         }
         if (tag != "A01")
             continue;
-        in.require(6);
+        if (text::inputItemCount(line) < 6)
+            throw in.error("（項目が 6 個のはずが " + std::to_string(text::inputItemCount(line)) + " 個です）");
         StakePoint p;
         p.number = in.raw(1);
         p.name = in.raw(2);
         (void)in.name(2);   // no control bytes, no name of megabytes
         p.X = in.plainNumber(3);
         p.Y = in.plainNumber(4);
-        p.H = in.plainNumberOr(5, 0);   // a point without height (blank) reads 0
+        p.H = in.plainNumber(5);   // the calculation writes every point with its height
         points.push_back(std::move(p));
     }
     // A file cut before its end line lost points.
