@@ -94,7 +94,8 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& r : d.rows)
                  summary += ";" + text::writeNumber(r.level) + "/" + r.remark;
              return summary;
-         }},
+         },
+         false, true, "     3,,,,"},
         {bas_SectpropsKeisan::kNenpoFile,
          text::toCp932("\"No.0      \"\r\n96.2,12,30,.4,\"\"\r\n103.2,640,180,3.56,\"H.W.L\"\r\n,,,,\r\n\"No.1\"\r\n,,,,\r\n"),
          [f] {
