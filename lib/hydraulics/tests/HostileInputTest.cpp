@@ -106,7 +106,9 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + l.level + "/" + l.area + "/" + l.width + "/" + text::writeNumber(l.depth) + "/" + l.remark;
              }
              return summary;
-         }},
+         },
+         // A copy of a level row is a level of the station: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {VarflowcalcQFile::kFileName,
          text::toCp932("           ※※  不等流 流量データ作成  ※※\r\n作業名 ： 作業\r\n    0, 測点\r\n"
                        "    1, No.1      ,   120.500,   850.500,     0.035,\r\n    2,,,,,,,** DATA END **,\r\n"),
