@@ -63,7 +63,7 @@ std::vector<HeightPoint> densifyBreakLines(parcel::ParcelReader& lines, const st
         if (record.tag == "D00" || record.tag == "F00") {
             previous.reset();
         } else if (record.tag == "B01") {
-            const int32_t number = text::CLng(record.number(1));
+            const auto number = static_cast<int32_t>(record.pointNumber(1));
             const site::TrvRecord point = readPoint(number);
             if (point.H < kLowestHeight || !inRanges(number, ranges)) {
                 previous.reset();

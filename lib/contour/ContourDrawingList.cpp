@@ -148,7 +148,7 @@ std::vector<std::vector<BreakLineVertex>> readBreakLineVertices(const std::files
             open = true;
         } else if (r.tag == "B01" && open) {
             // The point file refuses a number outside its records.
-            const site::TrvRecord p = points.read(text::CLng(r.number(1)));
+            const site::TrvRecord p = points.read(static_cast<int32_t>(r.pointNumber(1)));
             // A deleted point leaves an empty record: drawn, it would pull the line to
             // the origin.
             if (!p.empty())

@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::contour {
 
@@ -18,36 +19,45 @@ std::string rightAligned(const std::string& s, size_t width)
 
 std::string levelLabel(double level) { return rightAligned(Dbl_Format2(level, 6, 1), 6); }
 
-// The link records from the reader's position to the end: D00 (four items), B01 (three)
-// and D99 (one); any other item is passed over.
-std::vector<ContourSima::Line> readLinks(text::ItemReader& in, int16_t dialect, size_t pointCount)
+// The next row of `in` with its items counted as `Input #` counts them, refused unless it
+// holds `count`.
+void requireItems(const text::LineItems& row, const std::string& line, std::size_t count)
+{
+    if (const std::size_t n = text::inputItemCount(line); n < count)
+        throw row.error("（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(n) + " 個です）");
+}
+
+// The link records from the reader's position to the end, one a line: D00 (four items),
+// B01 (three) and D99 (one); a line of another tag is passed over. A record cut short
+// is refused naming the file and line.
+std::vector<ContourSima::Line> readLinks(text::RowReader& in, int16_t dialect, size_t pointCount)
 {
     std::vector<ContourSima::Line> lines;
     bool open = false;
-    while (!in.eof()) {
-        const std::string tag = text::trimmed(in.item());
+    while (!in.atEnd()) {
+        const std::string line = in.peek();
+        const text::LineItems row = in.row();
+        const std::string tag = text::trimmed(row.raw(0));
         if (tag == "D00") {
-            ContourSima::Line line;
+            requireItems(row, line, 5);
+            ContourSima::Line l;
+            // The level is its label's leading number, as the label is written.
             if (dialect == kDialectLabelFirst) {
-                line.level = in.number();
-                line.number = text::CLng(in.number());
+                l.level = row.number(1);
+                l.number = static_cast<int32_t>(row.longInteger(2));
             } else {
-                line.number = text::CLng(in.number());
-                line.level = in.number();
+                l.number = static_cast<int32_t>(row.longInteger(1));
+                l.level = row.number(2);
             }
-            in.item();
-            in.item();
-            lines.push_back(std::move(line));
+            lines.push_back(std::move(l));
             open = true;
         } else if (tag == "B01") {
-            const int32_t p = text::CLng(in.number());
-            in.item();
-            in.item();
+            requireItems(row, line, 4);
+            const long p = row.longInteger(1);
             if (!open || p < 1 || static_cast<size_t>(p) > pointCount)
                 throw RuntimeError::of(err::Subscript);
-            lines.back().points.push_back(p);
+            lines.back().points.push_back(static_cast<int32_t>(p));
         } else if (tag == "D99") {
-            in.item();
             open = false;
         }
     }
@@ -136,33 +146,34 @@ void writeContourResult(const std::filesystem::path& siteFolder, int16_t method,
 
 double readIndexInterval(const std::filesystem::path& siteFolder, int fileNo)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, indexIntervalName(fileNo)));
-    return in.number();
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, indexIntervalName(fileNo)));
+    return in.row(1, "主曲線間隔").plainNumber(0);
 }
 
 ContourSima readContourSima(const std::filesystem::path& siteFolder, int fileNo, int16_t dialect)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, contourSimaName(fileNo)));
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, contourSimaName(fileNo)));
     ContourSima sima;
-    in.item();   // G00
-    in.item();   // 01
-    sima.workName = in.item();
-    in.lineInput();
-    while (text::trimmed(in.item()) != "A00") {
+    const text::LineItems head = in.row(3, "見出し");   // G00, 01, the work name
+    (void)head.name(2);
+    sima.workName = head.raw(2);
+    // The point records follow the line "A00," and end at "A99,"; each A01 holds its
+    // number, name and the three coordinates on its own line.
+    while (text::trimmed(in.row(1, "座標データ").raw(0)) != "A00") {
     }
-    in.item();
     for (;;) {
-        const std::string tag = text::trimmed(in.item());
+        const std::string line = in.peek();
+        const text::LineItems row = in.row(1, "座標データ");
+        const std::string tag = text::trimmed(row.raw(0));
         if (tag == "A99")
             break;
         if (tag != "A01")
             continue;
-        in.item();   // number
-        in.item();   // name
+        requireItems(row, line, 6);
         LevelPoint p;
-        p.X = in.number();
-        p.Y = in.number();
-        p.level = in.number();
+        p.X = row.plainNumber(3);
+        p.Y = row.plainNumber(4);
+        p.level = row.plainNumber(5);
         sima.points.push_back(p);
     }
     sima.lines = readLinks(in, dialect, sima.points.size());
@@ -172,7 +183,7 @@ ContourSima readContourSima(const std::filesystem::path& siteFolder, int fileNo,
 std::vector<ContourSima::Line> readContourLinks(const std::filesystem::path& siteFolder, int fileNo, int16_t dialect,
                                                 size_t pointCount)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, contourLinkName(fileNo)));
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, contourLinkName(fileNo)));
     return readLinks(in, dialect, pointCount);
 }
 

@@ -2,14 +2,17 @@
 
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::contour {
 
 ContourRun readContourRun(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kContourRunFile));
+    // One row: the method and the dialect, whole numbers on the one line.
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kContourRunFile));
+    const text::LineItems row = in.row(2, "計算の設定");
     ContourRun run;
-    run.method = static_cast<int16_t>(in.integer());
-    run.dialect = static_cast<int16_t>(in.integer());
+    run.method = static_cast<int16_t>(row.integer(0));
+    run.dialect = static_cast<int16_t>(row.integer(1));
     return run;
 }
 

@@ -4,23 +4,38 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::contour {
 
-std::vector<SpotHeightRange> readSpotHeightRanges(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kSpotHeightRangeFile));
-    for (int i = 0; i < 3; ++i) in.lineInput();
-    std::vector<SpotHeightRange> ranges;
-    while (!in.eof()) {
-        in.item();  // sequence number
-        SpotHeightRange r;
-        r.first = static_cast<int32_t>(in.longInteger());
-        in.item();  // "～"
-        r.last = static_cast<int32_t>(in.longInteger());
-        in.item();  // empty item
-        if (r.first < 1) break;
-        ranges.push_back(r);
+namespace {
+
+// The rows of the range file after its three heading lines, each "number, first, ～,
+// last," on its own line, up to the end row (its first point blank) or the file's end
+// (the end row is not required). A row cut short and a point number that is no whole
+// number are refused naming the file and line; a blank last point reads 0. `take` gets
+// the sequence number, first and last point.
+template <class Take>
+void readRangeRows(const std::filesystem::path& siteFolder, Take take) {
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kSpotHeightRangeFile));
+    for (int i = 0; i < 3; ++i) in.wholeLine("見出し");
+    while (!in.atEnd()) {
+        const text::LineItems row = in.inputRow(5, "標高点データの範囲");
+        if (text::trimmed(row.raw(1)).empty()) return;   // the end row
+        const long last = text::trimmed(row.raw(3)).empty() ? 0 : row.longInteger(3);
+        if (!take(row.longInteger(0), row.longInteger(1), last)) return;
     }
+}
+
+}  // namespace
+
+std::vector<SpotHeightRange> readSpotHeightRanges(const std::filesystem::path& siteFolder) {
+    std::vector<SpotHeightRange> ranges;
+    readRangeRows(siteFolder, [&ranges](long, long first, long last) {
+        if (first < 1) return false;
+        ranges.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last)});
+        return true;
+    });
     return ranges;
 }
 
@@ -54,20 +69,16 @@ void writeSpotHeightRanges(const std::filesystem::path& siteFolder, std::string_
 }
 
 std::optional<std::string> checkSpotHeightRanges(const std::filesystem::path& siteFolder, int32_t lastRegistered) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kSpotHeightRangeFile));
-    for (int i = 0; i < 3; ++i) in.lineInput();
-    while (!in.eof()) {
-        const long sequence = in.longInteger();
-        const long first = in.longInteger();
-        in.item();  // "～"
-        const long last = in.longInteger();
-        in.item();  // empty item
+    std::optional<std::string> fault;
+    readRangeRows(siteFolder, [&](long sequence, long first, long last) {
         const std::string row = "入力データ " + std::to_string(sequence) + " 行目  ";
         if (first > lastRegistered)
-            return row + "自：" + std::to_string(first) + "番は、登録の範囲を超えています。";
-        if (last < first) return row + "標高点データの使用範囲がおかしい ？\n\n自　≦　至";
-    }
-    return std::nullopt;
+            fault = row + "自：" + std::to_string(first) + "番は、登録の範囲を超えています。";
+        else if (last < first)
+            fault = row + "標高点データの使用範囲がおかしい ？\n\n自　≦　至";
+        return !fault;
+    });
+    return fault;
 }
 
 }  // namespace zv::contour

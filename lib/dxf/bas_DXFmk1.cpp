@@ -10,6 +10,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 #include "ui/Launcher.h"
@@ -318,7 +319,8 @@ std::string programFolder()
 
 std::vector<Row> readList(const fs::path& file)
 {
-    const std::vector<std::string> lines = text::readLines(file);
+    // Every line checked as text: a name with control bytes would reach the drawing.
+    const std::vector<std::string> lines = text::readTextLines(file);
     std::vector<Row> rows;
     rows.reserve(lines.size());
     for (const auto& line : lines)

@@ -7,6 +7,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::curve {
 
@@ -21,28 +22,35 @@ double finiteExtent(double v)
     return v;
 }
 
-text::ItemReader openCurve(const std::filesystem::path& siteFolder, const char* fileName)
+text::RowReader openCurve(const std::filesystem::path& siteFolder, const char* fileName)
 {
-    return text::ItemReader::fromFile(text::sitePath(siteFolder, fileName));
+    return text::RowReader::fromFile(text::sitePath(siteFolder, fileName));
 }
 
 }  // namespace
 
-CurveTable ReadCurveBlock(text::ItemReader& file, int mode)
+CurveTable ReadCurveBlock(text::RowReader& file, int mode)
 {
     CurveTable t;
     for (;;) {
+        // A row's values and remark stand on its own line (two values in the section
+        // curve, three in the dam's); the blank row that ends the block reads 0, 0.
+        const text::LineItems row = file.inputRow(mode == 0 ? 3 : 4, "曲線のデータ");
         CurveRow r;
         if (mode == 0) {
-            r.y = file.number();
-            r.x = file.number();
+            r.y = row.plainNumberOr(0, 0);
+            r.x = row.plainNumberOr(1, 0);
         } else {
-            r.x = file.number();
-            const double second = file.number();
-            const double third = file.number();
+            r.x = row.plainNumberOr(0, 0);
+            const double second = row.plainNumberOr(1, 0);
+            const double third = row.plainNumberOr(2, 0);
             r.y = mode == 1 ? third : second;
         }
-        r.remark = file.item();
+        // The remark may be the empty item after the line's last comma.
+        const std::size_t remark = mode == 0 ? 2 : 3;
+        if (remark < row.size())
+            (void)row.name(remark);
+        r.remark = row.raw(remark);
         if (r.remark.empty() && std::fabs(r.x) + std::fabs(r.y) < 0.0001)
             break;
         if (static_cast<int>(t.rows.size()) >= kMaxCurveRows)
@@ -90,15 +98,24 @@ std::optional<StationCurve> FindStationCurve(const std::filesystem::path& siteFo
 {
     if (text::trimmed(wanted).empty())
         return std::nullopt;
-    text::ItemReader file = openCurve(siteFolder, kSectionCurveFile);
+    text::RowReader file = openCurve(siteFolder, kSectionCurveFile);
+    // The station's name line (one item), then its block; a blank name, or the end of
+    // the file between blocks, ends the stations.
+    auto stationLine = [&file]() -> std::string {
+        if (file.atEnd())
+            return {};
+        const text::LineItems row = file.row(1);
+        (void)row.name(0);
+        return row.raw(0);
+    };
     for (;;) {
         StationCurve c;
-        c.station = file.item();
+        c.station = stationLine();
         if (text::trimmed(c.station).empty())
             return std::nullopt;
         c.table = ReadCurveBlock(file, 0);
         if (name10(c.station) == name10(wanted)) {
-            c.nextStation = file.eof() ? std::string() : file.item();
+            c.nextStation = stationLine();
             return c;
         }
     }
@@ -106,13 +123,17 @@ std::optional<StationCurve> FindStationCurve(const std::filesystem::path& siteFo
 
 std::string FirstStation(const std::filesystem::path& siteFolder)
 {
-    text::ItemReader file = openCurve(siteFolder, kSectionCurveFile);
-    return file.eof() ? std::string() : file.item();
+    text::RowReader file = openCurve(siteFolder, kSectionCurveFile);
+    if (file.atEnd())
+        return {};
+    const text::LineItems row = file.row(1);
+    (void)row.name(0);
+    return row.raw(0);
 }
 
 CurveTable ReadCurve(const std::filesystem::path& siteFolder, const char* fileName, int mode)
 {
-    text::ItemReader file = openCurve(siteFolder, fileName);
+    text::RowReader file = openCurve(siteFolder, fileName);
     return ReadCurveBlock(file, mode);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text/TextChecks.h"
+
 namespace zv::text {
 class ItemReader;
 }
@@ -34,8 +36,9 @@ struct CurveTable {
 // How a data line is read: 0 level-first (y, x, remark: the section and reservoir
 // curves), 1 the dam's first curve (x, -, y, remark), 2 its second (x, y, -, remark).
 // Reads lines up to the curve's end line into a fresh table. More than kMaxCurveRows
-// rows raise RuntimeError Subscript; the file ending first, InputPastEnd.
-CurveTable ReadCurveBlock(text::ItemReader& file, int mode);
+// rows raise RuntimeError Subscript; a row cut short, a value that is no plain number and
+// the file ending first are refused naming the file and line.
+CurveTable ReadCurveBlock(text::RowReader& file, int mode);
 
 // The graduation step of a whole-numbered extent: 10 to the number of its characters
 // (a minus sign counts) less two, 1 when that is below 1.

@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -34,7 +35,8 @@ std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFo
     const auto file = text::findFile(siteFolder, bas_SectpropsKeisan::kNenpoFile);
     if (!file)
         throw RuntimeError(err::FileNotFound, std::string(bas_SectpropsKeisan::kNenpoFile) + " がありません。");
-    const std::vector<std::string> lines = text::readLines(*file);
+    // Every line checked as text: control bytes or a line of megabytes are refused.
+    const std::vector<std::string> lines = text::readTextLines(*file);
     size_t end = lines.size();
     while (end > 0 && text::trimmed(lines[end - 1]).empty())
         --end;
@@ -54,7 +56,9 @@ std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFo
                 break;
             if (items.size() < 5)
                 throw damaged(i, "水位の行に 5 項目がありません。");
-            station.levels.push_back({items[0], items[1], items[2], text::Val(items[3]), items[4]});
+            // The depth a plain number (blank reads 0): "1.5x" or 1e309 is refused naming the line.
+            const double depth = text::LineItems(lines[i - 1], bas_SectpropsKeisan::kNenpoFile, i).plainNumberOr(3, 0);
+            station.levels.push_back({items[0], items[1], items[2], depth, items[4]});
         }
         stations.push_back(std::move(station));
     }

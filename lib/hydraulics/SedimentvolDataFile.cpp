@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -23,9 +24,17 @@ std::string lineError(int line, const std::string& what)
 
 std::vector<std::string> readDataLines(const std::filesystem::path& siteFolder, size_t atLeast)
 {
-    std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kSedimentvolDataFile));
+    // Every line checked as text: control bytes or a line of megabytes (a name pasted
+    // from elsewhere) are refused naming the line.
+    std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kSedimentvolDataFile));
     if (lines.size() < atLeast)
         throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    // The river name and the previous survey stand on lines 3 and 4 with their labels: a
+    // line added or lost above them would read the wrong line as either.
+    if (!lines[2].starts_with("河川名 ："))
+        throw text::badLine(kSedimentvolDataFile, 3, "（河川名の行のはずです）");
+    if (atLeast > 3 && !lines[3].starts_with("前回測量年月="))
+        throw text::badLine(kSedimentvolDataFile, 4, "（前回測量年月の行のはずです）");
     return lines;
 }
 

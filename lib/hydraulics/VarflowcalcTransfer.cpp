@@ -69,7 +69,7 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
         cells.numbers[9] = Dbl_Format2(text::Val(result[2]), 9, 3);
         cells.numbers[10] = Dbl_Format2(text::Val(result[3]), 9, 6);
         cells.flag = items[14];
-        rewritten.push_back(formatMarkerRow(static_cast<int>(text::Val(items[0])), cells));
+        rewritten.push_back(formatMarkerRow(text::CLng(text::Val(items[0])), cells));
     }
     // The old table first, so that a failure leaves it whole beside the table.
     text::atomicWrite(siteFolder / kOldTableFile, text::readBytes(tablePath));

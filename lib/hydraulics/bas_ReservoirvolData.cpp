@@ -10,6 +10,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_ReservoirvolData {
 
@@ -107,7 +108,8 @@ void WriteLevelData(const ListKind& kind, const std::filesystem::path& siteFolde
 LevelData ReadLevelData(const std::filesystem::path& file)
 {
     // A file saved by another editor may be UTF-8, with any line end.
-    const std::vector<std::string> lines = text::readLines(file);
+    // Every line checked as text: control bytes or a line of megabytes are refused.
+    const std::vector<std::string> lines = text::readTextLines(file);
     LevelData d;
     if (lines.size() < 3)
         throw RuntimeError(err::InputPastEnd, lineError(file, lines.size() + 1, "がありません。"));
@@ -127,8 +129,16 @@ LevelData ReadLevelData(const std::filesystem::path& file)
             throw RuntimeError(err::InputPastEnd, lineError(file, i + 1, "：データ終了行がありません。"));
         const std::vector<std::string> items = text::lineItems(lines[i]);
         const std::string level = items.size() > 1 ? text::trimmed(items[1]) : std::string();
-        if (level.empty())
-            break;
+        // Only the end row leaves the level blank: a row cut before its level would end
+        // the data there and lose every level after it.
+        if (level.empty()) {
+            if (lines[i].find("DATA END") != std::string::npos)
+                break;
+            throw text::badLine(file.filename().string(), i + 1, "（水位がありません）");
+        }
+        // Number, level, remark: the remark may be the empty item after the last comma.
+        if (const std::size_t n = text::inputItemCount(lines[i]); n < 3)
+            throw text::badLine(file.filename().string(), i + 1, "（項目が 3 個のはずが " + std::to_string(n) + " 個です）");
         double v = 0;
         try {
             v = text::Val(level);

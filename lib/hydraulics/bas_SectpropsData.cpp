@@ -155,20 +155,26 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
 }
 
 LevelDataReader::LevelDataReader(const std::filesystem::path& siteFolder)
-    : in_(text::ItemReader::fromFile(text::sitePath(siteFolder, kLevelDataFile)))
+    : in_(text::RowReader::fromFile(text::sitePath(siteFolder, kLevelDataFile)))
 {
-    in_.lineInput();
-    in_.lineInput();
-    riverName_ = text::trimmed(fromCharacter(in_.lineInput(), 7));
-    in_.lineInput();
+    if (in_.empty())
+        throw in_.emptyFile();
+    in_.wholeLine("見出し");
+    in_.wholeLine("見出し");
+    // The river name stands on line 3 with its label: a line added after the banner
+    // would give the work name as the river name and no stations.
+    const std::string river = in_.wholeLine("見出し");
+    if (!river.starts_with("河川名 ："))
+        throw in_.error("（河川名の行のはずです）");
+    riverName_ = text::trimmed(fromCharacter(river, 7));
+    in_.row(1, "見出し");
 }
 
 std::string LevelDataReader::nextStation()
 {
-    in_.item();
-    const std::string name = in_.item();
-    in_.item();
-    return name;
+    // A station line (running number, name, the column title) or the end row.
+    const text::LineItems row = in_.inputRow(3, "水位データ");
+    return row.name(1);
 }
 
 std::optional<std::vector<LevelRow>> LevelDataReader::readLevels()
@@ -176,19 +182,18 @@ std::optional<std::vector<LevelRow>> LevelDataReader::readLevels()
     std::vector<LevelRow> rows;
     bool overflow = false;
     for (;;) {
-        in_.item();
-        in_.item();
-        const std::string level = in_.item();
-        const std::size_t levelLine = in_.line();
-        std::string remark = text::trimmed(in_.item());
-        if (!in_.eof())
-            in_.lineInput();
-        if (text::trimmed(level).empty())
+        // Running number, an empty item, the level and its remark on the row itself; a
+        // separator row has the level blank.
+        const text::LineItems row = in_.inputRow(4, "測点の水位データ");
+        if (text::trimmed(row.raw(2)).empty())
             break;
+        const double level = row.plainNumber(2);
+        // The remark may be the empty item after the line's last comma.
+        std::string remark = row.size() > 3 ? row.name(3) : std::string();
         if (static_cast<int>(rows.size()) >= kMaxLevels)
             overflow = true;   // read on to the block's end, as the file is walked block by block
         else
-            rows.push_back({text::numberItem(level, kLevelDataFile, levelLine), std::move(remark)});
+            rows.push_back({level, std::move(remark)});
     }
     if (overflow)
         return std::nullopt;

@@ -23,6 +23,7 @@
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_SectpropsData {
 
@@ -72,7 +73,9 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
 // Reads the level data back, block by block, as the calculation walks the stations.
 class LevelDataReader {
 public:
-    // Opens the site's file and reads its four opening lines. FileNotFound when missing.
+    // Opens the site's file and reads its four opening lines. FileNotFound when missing;
+    // an empty file, and opening lines out of their places (a line added or lost above
+    // the river name), are refused naming the file and line.
     explicit LevelDataReader(const std::filesystem::path& siteFolder);
 
     // Line 3 from its seventh character on, trimmed.
@@ -80,11 +83,13 @@ public:
     // The station name of the next station line (blank at the end row).
     std::string nextStation();
     // The level rows up to the separator row; the items after the remark are passed
-    // over. Nothing when more than kMaxLevels rows stand in the block (overflow()).
+    // over. Nothing when more than kMaxLevels rows stand in the block (overflow()). A
+    // row cut short, a level that is not a plain number and a file that ends inside the
+    // block are refused naming the file and line.
     std::optional<std::vector<LevelRow>> readLevels();
 
 private:
-    text::ItemReader in_;
+    text::RowReader in_;
     std::string riverName_;
 };
 

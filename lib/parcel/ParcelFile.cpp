@@ -25,33 +25,64 @@ int itemsAfterTag(std::string_view tag)
 
 double ParcelRecord::number(size_t i) const { return text::numberItem(text(i), file, line); }
 
-ParcelReader ParcelReader::fromFile(const std::filesystem::path& file)
+long ParcelRecord::pointNumber(size_t i) const
 {
-    // ItemReader::fromFile names a folder or a FIFO in the file's place as what it is
-    // and reads a last line without its line break.
-    return ParcelReader(text::ItemReader::fromFile(file), file.filename().string());
+    if (!row)
+        return text::CLng(text::numberItem(text(i), file, line));
+    return row->longInteger(first + i - 1);
 }
 
-ParcelReader ParcelReader::fromText(std::string_view utf8)
+int ParcelRecord::integer(size_t i) const
 {
-    return ParcelReader(text::ItemReader::fromText(utf8), std::string());
+    if (!row)
+        return text::CInt(text::numberItem(text(i), file, line));
+    return row->integer(first + i - 1);
 }
+
+ParcelReader ParcelReader::fromFile(const std::filesystem::path& file)
+{
+    // RowReader::fromFile names a folder or a FIFO in the file's place as what it is and
+    // reads a last line without its line break.
+    return ParcelReader(text::RowReader::fromFile(file));
+}
+
+ParcelReader ParcelReader::fromText(std::string_view utf8) { return ParcelReader(text::RowReader::fromText(utf8, "")); }
 
 bool ParcelReader::next(ParcelRecord& record)
 {
     for (;;) {
-        if (reader_.eof())
-            return false;
-        std::string tag = reader_.item();
+        if (!row_ || at_ >= row_->size()) {
+            if (rows_.atEnd())
+                return false;
+            const std::string& line = rows_.wholeLine();
+            row_.emplace(line, rows_.fileName(), rows_.line());
+            trailingComma_ = line.ends_with(',');
+            at_ = 0;
+        }
+        std::string tag = row_->raw(at_++);
         const int count = itemsAfterTag(tag);
         if (count < 0)
             continue;
+        // The record's items stand on its own line; a line cut short never takes the
+        // missing items from the next (a "B01," would read as point 0 and eat a point).
+        // A comma at the line's end stands before one more, empty, item ("D99,").
+        const std::size_t have = row_->size() + (trailingComma_ ? 1 : 0);
+        const std::size_t need = at_ + static_cast<std::size_t>(count);
+        if (have < need)
+            throw row_->error("（項目が " + std::to_string(need) + " 個のはずが " + std::to_string(have) + " 個です）");
         record.tag = std::move(tag);
-        record.file = name_;
-        record.line = reader_.line();
+        record.file = rows_.fileName();
+        record.line = row_->lineNumber();
         record.items.clear();
-        for (int i = 0; i < count; ++i)
-            record.items.push_back(reader_.item());
+        for (std::size_t i = at_; i < need; ++i) {
+            record.items.push_back(row_->raw(i));
+            // Names and texts: no control bytes, nothing near a megabyte.
+            if (i < row_->size())
+                (void)row_->name(i);
+        }
+        record.row = row_;
+        record.first = at_;
+        at_ += static_cast<std::size_t>(count);
         return true;
     }
 }
@@ -65,17 +96,10 @@ bool nextAreaParcel(ParcelReader& reader, AreaParcel& parcel)
     } while (record.tag != "D00");
     parcel = AreaParcel{};
     parcel.name = record.text(2);
-    parcel.routeType = text::CInt(record.number(3));
+    parcel.routeType = record.integer(3);
     parcel.category = record.text(4);
     for (;;) {
-        bool more = false;
-        try {
-            more = reader.next(record);
-        } catch (const RuntimeError& e) {
-            // A "B01" cut short by the end of the file: the block has no end either.
-            if (e.number() != err::InputPastEnd)
-                throw;
-        }
+        const bool more = reader.next(record);
         if (!more) {
             parcel.fault = AreaParcel::Fault::Order;
             return true;
@@ -90,7 +114,7 @@ bool nextAreaParcel(ParcelReader& reader, AreaParcel& parcel)
             parcel.fault = AreaParcel::Fault::Overflow;
             return true;
         }
-        parcel.points.push_back(text::CLng(record.number(1)));
+        parcel.points.push_back(static_cast<int32_t>(record.pointNumber(1)));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The parcel file "Parcelmaker.dat" of a site: comma-separated CP932 text read item by
-// item (quoted items without their quotes), line ends counting as separators. Each record
-// is a tag item followed by a fixed number of items:
+// The parcel file "Parcelmaker.dat" of a site: comma-separated CP932 text read row by
+// row (quoted items without their quotes). Each record is a tag item followed, on the
+// same line, by a fixed number of items:
 //   "G00" 3   title                       "Z00" 2   work name
 //   "D00" 4   sequence number, parcel name, route type (1 closed, 2 open), land category
 //   "F00" 5   route; the 3rd item is its name
@@ -15,7 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::parcel {
 
@@ -34,13 +37,21 @@ struct ParcelRecord {
     // spelling ("NaN", "1.#QNAN") or a value beyond the double range is refused naming
     // the file and line.
     double number(size_t i) const;
+    // Item `i` (1-based) as a point number: a plain whole number within a long; empty,
+    // "12x" or 1e308 is refused naming the file and line.
+    long pointNumber(size_t i) const;
+    // Item `i` (1-based) as a 16-bit whole number (a route type), refused as pointNumber is.
+    int integer(size_t i) const;
     const std::string& text(size_t i) const { return items.at(i - 1); }
+
+    std::optional<text::LineItems> row;   // the line the record stands on
+    std::size_t first = 0;                // the row index of item 1
 };
 
 // Reads the records one after the other, so that a scan can stop at a bad record
 // without reading the rest. An item that stands where a tag should but is no known tag
-// is passed over alone. A record cut short by the end of the file throws
-// zv::RuntimeError InputPastEnd (62).
+// is passed over alone. A record's items come from its own line: a record cut short
+// (by a hand edit or by the end of the file) is refused naming the file and line.
 class ParcelReader {
 public:
     // Throws RuntimeError FileNotFound (53) when the file is missing and PathFileAccess
@@ -51,11 +62,16 @@ public:
 
     // The next known record; false at the end of the file.
     bool next(ParcelRecord& record);
+    // The refusal of a file that ends inside a block (a parcel or route without its
+    // "D99" / "F99"), naming the line where it ends.
+    RuntimeError endsInside(std::string_view what) const { return rows_.endsInside(what); }
 
 private:
-    ParcelReader(text::ItemReader reader, std::string name) : reader_(std::move(reader)), name_(std::move(name)) {}
-    text::ItemReader reader_;
-    std::string name_;
+    explicit ParcelReader(text::RowReader rows) : rows_(std::move(rows)) {}
+    text::RowReader rows_;
+    std::optional<text::LineItems> row_;   // the row being read, from item `at_` on
+    std::size_t at_ = 0;
+    bool trailingComma_ = false;           // the row's line ends with a comma
 };
 
 // One parcel block as the area calculation takes it: the "D00" record and the point
@@ -74,8 +90,8 @@ struct AreaParcel {
 
 // The next parcel block; false when no "D00" record is left. Records outside a block
 // (titles, routes) are passed over. After a block with a fault the reader stands
-// somewhere inside the block: a caller stops there. A "D00" record cut short raises
-// RuntimeError InputPastEnd as the reader does.
+// somewhere inside the block: a caller stops there. A record cut short is refused as the
+// reader refuses it, and so is a point number that is not a whole number.
 bool nextAreaParcel(ParcelReader& reader, AreaParcel& parcel);
 
 // The parcel file of a site folder (ending with "/"), found in any case.

@@ -30,7 +30,7 @@ KakutiScan scanParcelFile()
         } else if (record.tag == "F00") {
             name = record.text(3);
             ++scan.counts.routeCount;
-        } else if (record.tag == "B01" && record.number(1) <= 0) {
+        } else if (record.tag == "B01" && record.pointNumber(1) <= 0) {
             scan.badPoint = true;
             scan.badName = name;
             break;

@@ -17,10 +17,12 @@ LinkRoutes readLinkRoutes(parcel::ParcelReader& reader) {
     LinkRoutes out;
     LinkRoute current;
     parcel::ParcelRecord rec;
+    bool open = false;   // a block begun and not yet closed
     while (reader.next(rec)) {
+        open = open || rec.tag == "D00" || rec.tag == "F00";
         if (rec.tag == "D00") {
             current.name = rec.text(2);
-            current.type = text::CInt(rec.number(3));
+            current.type = rec.integer(3);
             current.category = rec.text(4);
             current.points.clear();
         } else if (rec.tag == "F00") {
@@ -28,18 +30,22 @@ LinkRoutes readLinkRoutes(parcel::ParcelReader& reader) {
             current.type = 2;
             current.points.clear();
         } else if (rec.tag == "B01") {
-            const double no = rec.number(1);
+            const long no = rec.pointNumber(1);
             if (no < 1) {
                 out.zeroPointRoute = current.name;
                 return out;
             }
             if (current.points.size() >= static_cast<size_t>(kRouteVertexCapacity))
                 throw RuntimeError::of(err::Subscript);
-            current.points.push_back(text::CLng(no));
+            current.points.push_back(static_cast<int32_t>(no));
         } else if (rec.tag == "D99" || rec.tag == "F99") {
             out.routes.push_back(current);
+            open = false;
         }
     }
+    // A file cut before a block's end would lose the block without a word.
+    if (open)
+        throw reader.endsInside("画地または路線");
     return out;
 }
 

@@ -243,7 +243,13 @@ BaseRow ParseBaseRow(std::string_view line)
     const std::vector<std::string> items = jacicItems(line);
     if (items.size() > 12)
         throw RuntimeError(err::Subscript, "項目が 12 より多くあります。");
-    requireItems(items, 12);
+    // The two bank added distances and the planned high water (items 10 to 12) came
+    // later to the layout and start as "0": a row of the first nine items is whole.
+    requireItems(items, 9);
+    // A number item that is there but empty lost its value (a row cut after a comma).
+    for (const std::size_t i : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11})
+        if (i < items.size() && items[i].empty())
+            throw RuntimeError(err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
     BaseRow r;
     r.station = jacicItem(items, 0);
     r.distance = jacicNumber(items, 1);
@@ -316,6 +322,11 @@ std::vector<SectionStation> readSectionFile(const std::filesystem::path& file)
                 if (point.code.empty() || point.code.find_first_not_of("0123456789") != std::string::npos)
                     throw RuntimeError(err::TypeMismatch, "");
                 site::itemToInt(point.code);   // a code beyond any point code is refused as well
+                // A point without its distance or height ("2,8.000,") lost it: read as 0,
+                // it would be a point at the height of the datum.
+                for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
+                    if (items[i].empty())
+                        throw RuntimeError(err::InputPastEnd, std::to_string(i + 1) + " 番目の項目が空です。数値のはずです。");
                 point.distance = jacicNumber(items, 1);
                 point.height = jacicNumber(items, 2);
                 s.points.push_back(std::move(point));

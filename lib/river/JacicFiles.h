@@ -97,7 +97,7 @@ std::string structureBankRow(const std::string& station, const RiverStructure& s
 
 inline constexpr int kMaxSectionPoints = 1000;
 
-// A row of the base file: at most 12 items (missing ones at the end read as 0 or empty);
+// A row of the base file: 9 to 12 items (items 10 to 12 missing read as 0);
 // more items, or a number item that is not a number, raise RuntimeError (without a line:
 // the readers add it).
 BaseRow ParseBaseRow(std::string_view line);

@@ -43,6 +43,12 @@ std::vector<KDataRecord> decodeAll(const std::string& bytes)
         // read on it would spread through every book of the river.
         if (!r.allFinite())
             throw text::badRecord(kStationRecordFile, n + 1, text::NonFiniteRecord);
+        // Nor a control byte in the station name or date (it would reach every book); a
+        // NUL is the padding of a field never filled.
+        for (const std::string* t : {&records.back().StationName, &records.back().SurveyDate})
+            for (const char c : *t)
+                if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\0') || c == 0x7F)
+                    throw text::badRecord(kStationRecordFile, n + 1, "（測点名か測量年月日に文字でないデータがあります）");
     }
     return records;
 }

@@ -8,6 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -61,9 +62,20 @@ void writeMarkerTable(const std::filesystem::path& siteFolder, const std::string
     text::atomicWriteLines(text::sitePath(siteFolder, kMarkerTableFile), lines);
 }
 
+namespace {
+
+// Every line checked as text: a name with control bytes, or a line of megabytes, is
+// refused naming its line.
+std::vector<std::string> markerTableLines(const std::filesystem::path& siteFolder)
+{
+    return text::readTextLines(text::sitePath(siteFolder, kMarkerTableFile));
+}
+
+}  // namespace
+
 std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kMarkerTableFile));
+    const std::vector<std::string> lines = markerTableLines(siteFolder);
     if (lines.size() < 3)
         throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
     return text::trimmed(characters(lines[2], 7, 1 << 20));
@@ -71,7 +83,7 @@ std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
 
 std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kMarkerTableFile));
+    const std::vector<std::string> lines = markerTableLines(siteFolder);
     if (lines.size() < 4)
         throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
     std::vector<MarkerRow> rows;
@@ -97,6 +109,8 @@ std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
         } catch (const RuntimeError& e) {
             throw RuntimeError(e.number(), lineError(line, "数値のはずの項目が読めません。"));
         }
+        if (r.name.size() > text::LineItems::kMaxNameBytes)
+            throw text::badLine(kMarkerTableFile, static_cast<std::size_t>(line), "（距離標名が長すぎます）");
         rows.push_back(std::move(r));
     }
     return rows;

@@ -40,6 +40,12 @@ std::string HeaderLine(const StationHeader& h)
            "," + h.date;
 }
 
+int CodeNumber(std::string_view code)
+{
+    const double v = text::Val(code);
+    return v > -2147483648.0 && v < 2147483648.0 ? static_cast<int>(v) : -1;
+}
+
 bool IsPileCode(int code) { return code == 1 || code == 12 || code == 18 || code == 52 || code == 53; }
 
 std::string PlainPointLine(const std::string& code, double distance, double height)
@@ -50,7 +56,7 @@ std::string PlainPointLine(const std::string& code, double distance, double heig
 std::vector<std::string> PointLines(const SectionPoint& p)
 {
     const std::string code = codeField(p.code);
-    const int number = static_cast<int>(text::Val(code));
+    const int number = CodeNumber(code);
     const bool numeric = text::trimmed(code).find_first_not_of("0123456789") == std::string::npos;
     const bool blank = (absent(p.distance) && absent(p.ground)) || (numeric && number == 99);
     if (numeric && IsPileCode(number))

@@ -6,6 +6,7 @@
 // the column. This module holds the layouts of the lines the calculation writes; the
 // reader is SectionResultReader (RivsectionKekkaFile).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "river/RivsectionKekkaFile.h"
@@ -30,6 +31,10 @@ std::string HeaderLine(const StationHeader& h);
 
 // The codes of piles, written as a ground line " 2" and a head line with their own code:
 // 1 left-bank pile, 12 and 52 the water-edge piles, 18 right-bank pile, 53 sight pile.
+// The number of a point code as read from a file: its leading number where it is an
+// int, -1 (no code of any meaning) where it is beyond one ("1e42"), never an undefined
+// conversion.
+int CodeNumber(std::string_view code);
 bool IsPileCode(int code);
 
 struct SectionPoint {

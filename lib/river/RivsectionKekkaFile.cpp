@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -47,7 +48,9 @@ std::string SectionResultReader::lineError(int line, std::string_view what) cons
 SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder, std::string_view fileName)
     : fileName_(fileName)
 {
-    lines_ = text::readLines(text::sitePath(siteFolder, fileName));
+    // Every line checked as text: a name with control bytes, or a line of megabytes, is
+    // refused naming its line.
+    lines_ = text::readTextLines(text::sitePath(siteFolder, fileName));
     if (lines_.empty())
         throw RuntimeError(err::InputPastEnd, lineError(1, "河川名の行がありません。"));
     const std::vector<std::string> items = commaItems(lines_[0]);
@@ -78,6 +81,8 @@ std::optional<SectionStationHeader> SectionResultReader::nextHeader()
     SectionStationHeader h;
     h.line = line;
     h.name = text::trimmed(items[0]);
+    if (h.name.size() > text::LineItems::kMaxNameBytes)
+        throw text::badLine(fileName_, static_cast<std::size_t>(line), "（測点名が長すぎます）");
     h.addedDistance = numberAt(fileName_, items, 1, line);
     h.leftPileHeight = numberAt(fileName_, items, 2, line);
     h.rightPileHeight = numberAt(fileName_, items, 3, line);

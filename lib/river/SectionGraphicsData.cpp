@@ -69,6 +69,15 @@ std::filesystem::path resultPath(const std::filesystem::path& siteFolder, Mode m
     return *file;
 }
 
+// A number of the file that the drawing takes as a whole number (a sounding's sequence, a
+// point code): one beyond the range of an int is refused naming the line, never cast.
+int wholeNumberOf(double value, std::string_view fileName, int line)
+{
+    if (!(value > -2147483648.0 && value < 2147483648.0))
+        throw text::badLine(fileName, static_cast<std::size_t>(line), "（整数の範囲を超える数値があります）");
+    return static_cast<int>(value);
+}
+
 // The point lines of one river or sounding station, its end line (code 99) included.
 void readSectionPoints(SectionResultReader& file, Mode mode, Tables& t)
 {
@@ -88,7 +97,9 @@ void readSectionPoints(SectionResultReader& file, Mode mode, Tables& t)
             continue;
         addPoint(t, p.distance, p.elevation, p.code);
         const int k = t.count();
+        // Kept as read; checked here so that the pile test below may take it as an int.
         t.dXY.back()[2] = text::Val(p.code);
+        (void)wholeNumberOf(t.dXY.back()[2], resultFile(mode), p.line);
         const bool left = p.code == "1" || (mode == kSounding && p.code == "12");
         const bool right = p.code == "18" || (mode == kSounding && p.code == "52");
         if (left) {
@@ -151,7 +162,7 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
         Tables t;
         t.station = h->name;
         t.date = h->surveyDate;
-        t.seq = static_cast<int>(h->leftPileHeight);
+        t.seq = wholeNumberOf(h->leftPileHeight, resultFile(mode), h->line);
         readSectionPoints(file, mode, t);
         if (stationKey(t.station) != key)
             continue;

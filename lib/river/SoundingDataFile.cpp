@@ -133,7 +133,7 @@ std::filesystem::path setSoundingDataAside(const std::filesystem::path& siteFold
 
 SoundingDataReader::SoundingDataReader(const std::filesystem::path& siteFolder)
 {
-    auto file = readObservationFile(siteFolder, kSoundingDataFile);
+    auto file = readObservationFile(siteFolder, kSoundingDataFile, ObservationLayout::Tagged);
     if (!file)
         throw RuntimeError(err::FileNotFound, std::string(kSoundingDataFile) + " がありません。");
     file_ = std::move(*file);

@@ -8,6 +8,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_RD_RosenMei {
 
@@ -31,8 +32,14 @@ std::string ReadRouteName(int kind)
     const auto file = text::findFile(siteFolder(), nameFile(kind));
     if (!file)
         return {};
-    auto reader = text::ItemReader::fromFile(*file);
-    return calc::fun_Str_Format::Str_Format(reader.item(), NameWidth, 0);
+    // The name is the first item of the first line; a name with control bytes (or of
+    // megabytes) is refused naming the file and line.
+    auto rows = text::RowReader::fromFile(*file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    const text::LineItems row = rows.row(1, "路線名");
+    (void)row.name(0);
+    return calc::fun_Str_Format::Str_Format(row.raw(0), NameWidth, 0);
 }
 
 std::string ReadProfileRouteName(int kind)

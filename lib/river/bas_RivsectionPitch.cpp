@@ -4,6 +4,7 @@
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
+#include "river/RivsectionKekka.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -20,7 +21,7 @@ bool near(double a, double b) { return std::fabs(a - b) < kTolerance; }
 
 bool isPileLine(const std::string& code)
 {
-    const int c = static_cast<int>(text::Val(code));
+    const int c = RivsectionKekka::CodeNumber(code);
     return c == 1 || c == 12 || c == 18 || c == 52 || c == 53;
 }
 

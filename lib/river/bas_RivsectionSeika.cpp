@@ -6,6 +6,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "route/bas_RD_Kigou.h"
+#include "river/RivsectionKekka.h"
 #include "river/bas_RivsectionPitch.h"
 #include "site/sub_PagePrint.h"
 #include "text/Files.h"
@@ -22,7 +23,7 @@ constexpr int kColumnRows = 44;
 constexpr int kPageRows = 2 * kColumnRows;
 constexpr const char* kIndent = "              ";
 
-int codeNumber(const std::string& code) { return static_cast<int>(text::Val(code)); }
+int codeNumber(const std::string& code) { return RivsectionKekka::CodeNumber(code); }
 
 std::string row(const SectionPointLine& p, const std::string& remark)
 {

@@ -6,47 +6,55 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
 namespace {
 
-// A number item: blank reads as 0; anything but a number is a type mismatch.
-double numberItem(const std::vector<std::string>& items, size_t at)
+// Line `at` (from 0) of the file as a row of items, named in every refusal; past the
+// last line the file ends inside the centreline data.
+text::LineItems rowAt(const std::vector<std::string>& lines, size_t at)
 {
-    if (at >= items.size())
-        return 0;
-    const std::string t = text::trimmed(items[at]);
-    if (t.empty())
-        return 0;
-    for (char c : t)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e' || c == ' '))
-            throw RuntimeError::of(err::TypeMismatch);
-    return checked(text::Val(t));
+    if (at >= lines.size())
+        throw text::badLine(kAxialineDataFile, lines.empty() ? 1 : lines.size(), "（線形データの途中でファイルが終わっています）");
+    return text::LineItems(lines[at], kAxialineDataFile, at + 1);
 }
 
 const std::string& lineAt(const std::vector<std::string>& lines, size_t at)
 {
-    if (at >= lines.size())
-        throw RuntimeError::of(err::InputPastEnd);
+    (void)rowAt(lines, at);
     return lines[at];
+}
+
+// A number item: blank (or a trailing item the row does not have) reads as 0; anything
+// but a plain number is refused naming the file and line.
+double numberItem(const text::LineItems& items, size_t at) { return checked(items.plainNumberOr(at, 0)); }
+
+// Refused unless `line` holds `count` items, a comma at its end standing before one more.
+void requireItems(const text::LineItems& items, const std::string& line, size_t count)
+{
+    if (text::inputItemCount(line) < count)
+        throw items.error("（項目が " + std::to_string(count) + " 個のはずが " +
+                          std::to_string(text::inputItemCount(line)) + " 個です）");
 }
 
 // One grid row: number, X, Y, the type cell (its number and its name make two items),
 // A1, R, A2. A type cell without a number leaves the type at -1.
-AxialineIp ipRow(const std::string& line)
+AxialineIp ipRow(const text::LineItems& items, const std::string& line)
 {
-    const std::vector<std::string> items = text::lineItems(line);
     AxialineIp ip;
     ip.X = numberItem(items, 1);
     ip.Y = numberItem(items, 2);
-    const std::string type = items.size() > 3 ? text::trimmed(items[3]) : std::string();
+    const std::string type = items.size() > 3 ? text::trimmed(items.raw(3)) : std::string();
     const bool typed = type.size() == 1 && type[0] >= '0' && type[0] <= '9';
     if (typed)
         ip.curveType = type[0] - '0';
     // Without its number the type cell is a single item, so the parameters stand one
-    // place earlier.
+    // place earlier. The row holds its parameter cells, blank or not: a row cut short
+    // would read its lost parameters as 0.
     const size_t p = typed ? 5 : 4;
+    requireItems(items, line, p + 3);
     ip.A1 = numberItem(items, p);
     ip.R = numberItem(items, p + 1);
     ip.A2 = numberItem(items, p + 2);
@@ -93,21 +101,23 @@ void compactStakeOffsets(double (&w)[4])
 
 AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, bool withStakes)
 {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kAxialineDataFile));
     AxialineDataFile f;
     f.routeLine = lineAt(lines, 1);
-    f.startTD = numberItem(text::lineItems(lineAt(lines, 3)), 2);
-    f.firstIpNo = text::CInt(numberItem(text::lineItems(lineAt(lines, 4)), 2));
+    f.startTD = numberItem(rowAt(lines, 3).require(3), 2);
+    f.firstIpNo = rowAt(lines, 4).require(3).integer(2);
 
     size_t at = 6;
-    f.rows.push_back(ipRow(lineAt(lines, at++)));
+    f.rows.push_back(ipRow(rowAt(lines, at), lines[at]));
+    ++at;
     bool ended = false;
     for (int row = 2; row <= kAxialineMaxIpRows; ++row) {
         // A grid without an EP row may end before row 201, at the empty numbered row the
         // data window writes after its last IP, or at the file's end: no EP all the same.
         if (at >= lines.size() || text::lineItems(lines[at]).size() < 3)
             break;
-        const AxialineIp ip = ipRow(lines[at++]);
+        const AxialineIp ip = ipRow(rowAt(lines, at), lines[at]);
+        ++at;
         f.rows.push_back(ip);
         if (ip.curveType == 7) {
             ended = true;
@@ -124,7 +134,9 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, b
     at += 2;  // the empty row and the title row of the stake block
     f.swapped = stakeHeaderTitle(lineAt(lines, at++)) != "L2";
     for (int k = 1; k <= kAxialineMaxStakeRows; ++k) {
-        const std::vector<std::string> items = text::lineItems(lineAt(lines, at++));
+        // Number, L2, L1, added distance, R1, R2: every cell on the row, blank or not.
+        const text::LineItems items = rowAt(lines, at);
+        requireItems(items, lines[at++], 6);
         AxialineStake s;
         s.offset[0] = numberItem(items, 1);
         s.offset[1] = numberItem(items, 2);
@@ -142,7 +154,7 @@ AxialineDataFile readAxialineDataFile(const std::filesystem::path& siteFolder, b
 
 std::vector<double> readAxialineStakeChainages(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kAxialineDataFile));
     auto isHeader = [](std::string_view line) {
         const std::string t = line.size() > 6 ? text::trimmed(line.substr(6, 10)) : std::string();
         return t == "L2" || t == "R2";
@@ -152,7 +164,9 @@ std::vector<double> readAxialineStakeChainages(const std::filesystem::path& site
         ++at;
     std::vector<double> chainages;
     for (++at;; ++at) {
-        const double td = numberItem(text::lineItems(lineAt(lines, at)), 3);
+        const text::LineItems items = rowAt(lines, at);
+        requireItems(items, lines[at], 6);
+        const double td = numberItem(items, 3);
         if (td < -999)
             return chainages;
         chainages.push_back(td);

@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 
@@ -20,14 +21,17 @@ void writeAxialineSettings(const std::filesystem::path& siteFolder, const Axiali
 
 AxialineRunSettings readAxialineSettings(const std::filesystem::path& siteFolder)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kAxialineSettingsFile));
-    // Read as typed variables: a field that is no number is refused, not taken as 0.
+    // One row of five fields, read as typed variables: a field that is no number, or a
+    // row cut short, is refused naming the file and line, not taken as 0.
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kAxialineSettingsFile));
+    const text::LineItems row = in.inputRow(5, "設定");
     AxialineRunSettings s;
-    s.stationPitch = site::itemToDouble(in.item());
-    s.calcPitch = site::itemToDouble(in.item());
-    s.calcRange = site::itemToInt(in.item());
-    s.stationPrefix = in.item();
-    s.firstPage = site::itemToInt(in.item());
+    s.stationPitch = row.plainNumber(0);
+    s.calcPitch = row.plainNumber(1);
+    s.calcRange = row.integer(2);
+    (void)row.name(3);   // no control bytes; the prefix is kept as it stands
+    s.stationPrefix = row.raw(3);
+    s.firstPage = row.integer(4);
     return s;
 }
 

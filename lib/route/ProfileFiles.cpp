@@ -362,43 +362,60 @@ std::string LevelReading::code() const
 
 namespace {
 
+// A whole-number item (a route number, a run's direction) of a row: blank reads 0 (the
+// end line, a missing return run); anything else a plain whole number in range.
+int rowFlag(const text::LineItems& v, size_t i)
+{
+    return text::trimmed(v.raw(i)).empty() ? 0 : v.integer(i);
+}
+
 void readBlocks(const std::vector<std::string>& lines, RoadprofileData& data)
 {
-    needLines(lines, 2);
-    data.workName = headerText(lines[1]);
-    data.routeName = headerText(lines[2]);
-    size_t i = 3;
-    auto next = [&]() -> const std::string& {
-        needLines(lines, i);
-        return lines[i++];
-    };
+    // Each row's items come from its own line: a reading cut short (a fore sight lost
+    // with its comma) is refused where it stands, never read as 0.
+    text::RowReader rows = text::RowReader::fromLines(lines, kRoadprofileDataFile);
+    if (rows.empty())
+        throw rows.emptyFile();
+    rows.wholeLine("見出し");
+    data.workName = headerText(rows.wholeLine("見出し"));
+    const std::string& route = rows.wholeLine("見出し");
+    // The route name carries its label: a line added or lost above it would read the
+    // work name as the route's and every route a line out of step.
+    if (!route.starts_with("路線名 ："))
+        throw rows.error("（路線名の行のはずです）");
+    data.routeName = headerText(route);
     for (;;) {
-        next();  // the separator line
-        const auto start = items(next(), 6);
+        rows.wholeLine("路線");  // the separator line
+        // A route's departure line (number, label, route number, label, name, height) or
+        // the end line, whose route number is blank.
+        const text::LineItems start = rows.inputRow(6, "路線");
         LevelBlock block;
-        block.routeNo = site::itemToInt(start[2]);
+        block.routeNo = rowFlag(start, 2);
         if (block.routeNo == 0)
             return;
-        block.startName = text::trimmed(column(text::trimmed(start[4]), 10));
-        block.startHeight = numberItem(start[5]);
-        const auto end = items(next(), 4);
-        block.endName = text::trimmed(column(text::trimmed(end[2]), 10));
-        block.endHeight = numberItem(end[3]);
-        next();  // the empty line
+        block.startName = text::trimmed(column(start.name(4), 10));
+        block.startHeight = rowNumber(start, 5);   // blank (or the item after the last comma) reads 0
+        const text::LineItems end = rows.inputRow(4, "路線");
+        block.endName = text::trimmed(column(end.name(2), 10));
+        block.endHeight = rowNumber(end, 3);
+        rows.wholeLine("路線");  // the empty line
         for (int run = 1; run <= 2; ++run) {
             LevelRun r;
-            r.flag = site::itemToInt(items(next(), 3)[2]);
+            // The run's header; a line without its flag item closes the block (no return run).
+            r.flag = rowFlag(rows.row(0, "路線"), 2);
             block.lastFlag = r.flag;
             if (r.flag == 0)
                 break;
             for (;;) {
-                const auto v = items(next(), 6);
+                // Number, station, distance, back sight, fore sight, remark: blank fields
+                // are written as blanks and read 0; an item that is not there is damage.
+                const text::LineItems v = rows.inputRow(6, "観測の行");
                 LevelReading row;
-                row.station = column(text::trimmed(v[1]), 15);
-                row.distance = numberItem(v[2]);
-                row.back = numberItem(v[3]);
-                row.fore = numberItem(v[4]);
-                row.remark = column(text::trimmed(v[5]), 15);
+                row.station = column(v.name(1), 15);
+                row.distance = rowNumber(v, 2);
+                row.back = rowNumber(v, 3);
+                row.fore = rowNumber(v, 4);
+                row.remark = column(v.size() > 5 ? v.name(5) : std::string(), 15);
                 // The blank row ends the run: all three numbers absent, whatever their sum.
                 if (!present(row.distance) && !present(row.back) && !present(row.fore))
                     break;
@@ -561,11 +578,12 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
     if (!file)
         return std::nullopt;
     const auto lines = text::readTextLines(*file);
+    // A results file always holds its heading line: an empty one is no results.
+    if (lines.empty())
+        throw text::RowReader::fromLines({}, fileName).emptyFile();
     ProfileResults results;
-    if (!lines.empty()) {
-        results.head = text::trimmed(items(lines[0], 1)[0]);
-        results.line1 = lines[0];
-    }
+    results.head = text::trimmed(items(lines[0], 1)[0]);
+    results.line1 = lines[0];
     for (size_t i = 1; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
             continue;
@@ -573,7 +591,7 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
         // Every row is closed by a comma: a last row without it was cut inside its pile height.
         if (lines[i].find_last_not_of(' ') == std::string::npos || lines[i][lines[i].find_last_not_of(' ')] != ',')
             throw v.error("（行が途中で切れています）");
-        results.rows.push_back({v.text(0), rowNumber(v, 1), rowNumber(v, 2), rowNumber(v, 3), v.text(1).empty()});
+        results.rows.push_back({v.name(0), rowNumber(v, 1), rowNumber(v, 2), rowNumber(v, 3), v.text(1).empty()});
     }
     return results;
 }

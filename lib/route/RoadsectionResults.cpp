@@ -37,6 +37,14 @@ std::vector<std::string> fields(std::string_view line, size_t count)
     return v;
 }
 
+// A station or point line holds its four fields, blank or not (a comma at its end stands
+// before one more, empty, field): a line cut short is refused, never read with zeros.
+void requireFields(const std::string& line, size_t lineNo)
+{
+    if (const std::size_t n = text::inputItemCount(line); n < 4)
+        throw text::badLine(kRoadsectionKekkaFile, lineNo, "（項目が 4 個のはずが " + std::to_string(n) + " 個です）");
+}
+
 double numberField(const std::string& item, size_t lineNo)
 {
     try {
@@ -44,7 +52,8 @@ double numberField(const std::string& item, size_t lineNo)
     } catch (const RuntimeError& e) {
         if (e.number() == err::TypeMismatch)
             throw text::badLine(kRoadsectionKekkaFile, lineNo, "（数値でない項目があります）");
-        throw;
+        // 1e309 and the like: beyond a double, refused as damage of the line.
+        throw text::badLine(kRoadsectionKekkaFile, lineNo, "（「" + text::trimmed(item) + "」が数値の範囲を超えています）");
     }
 }
 
@@ -117,12 +126,16 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
     const std::vector<std::string> lines = text::readTextLines(*file);
     RoadsectionResults r;
     if (lines.empty())
-        throw RuntimeError::of(err::InputPastEnd);
+        throw text::RowReader::fromLines({}, kRoadsectionKekkaFile).emptyFile();
     r.routeLine = lines[0];
     size_t i = 1;
     while (i < lines.size()) {
         const size_t stationLineNo = i + 1;
-        const auto head = fields(lines[i++], 4);
+        // Each line holds its four fields (name or offset, two numbers, a number or the
+        // code), blank or not: a line cut short is refused, never read with zeros.
+        const auto head = fields(lines[i++], 1);
+        if (!text::trimmed(head[0]).empty())
+            requireFields(lines[i - 1], stationLineNo);
         const std::string name = text::trimmed(head[0]);
         if (name.empty()) {
             r.ended = true;
@@ -132,9 +145,9 @@ std::optional<RoadsectionResults> readRoadsectionResults(const std::filesystem::
                              numberField(head[3], stationLineNo), {}};
         for (;;) {
             if (i >= lines.size())
-                throw RuntimeError(err::InputPastEnd, RuntimeError::describe(err::InputPastEnd) + " (" +
-                                                          kRoadsectionKekkaFile + " 測点 " + name + ")");
+                throw text::badLine(kRoadsectionKekkaFile, lines.size(), "（測点 " + name + " の途中でファイルが終わっています）");
             const size_t lineNo = i + 1;
+            requireFields(lines[i], lineNo);
             const auto p = fields(lines[i++], 4);
             if (std::all_of(p.begin(), p.begin() + 4, [](const std::string& f) { return text::trimmed(f).empty(); }))
                 break;
@@ -151,8 +164,13 @@ std::optional<std::string> readRoadsectionRouteItem(const std::filesystem::path&
     const auto file = text::findFile(siteFolder, kRoadsectionKekkaFile);
     if (!file)
         return std::nullopt;
-    auto reader = text::ItemReader::fromFile(*file);
-    return reader.item();
+    // The route name, the first item of the first line; an empty file says so.
+    auto rows = text::RowReader::fromFile(*file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    const text::LineItems row = rows.row(1);
+    (void)row.name(0);
+    return row.raw(0);
 }
 
 }  // namespace zv::section

@@ -22,7 +22,9 @@ double ObservationFile::number(const ObservationLine& line, std::size_t i) const
     } catch (const RuntimeError& e) {
         if (e.number() == err::TypeMismatch)
             throw text::badLine(fileName, line.lineNo, "（数値でない項目があります）");
-        throw;
+        // A number beyond the range of a double (1e309): named like every other damage.
+        throw text::badLine(fileName, line.lineNo, "（" + std::to_string(i + 2) + " 番目の項目「" + line.item(i) +
+                                                       "」が数値の範囲を超えています）");
     }
 }
 
@@ -34,28 +36,65 @@ void ObservationFile::endedEarly() const
 
 bool isObservationSeparator(std::string_view line) { return characters(line, 5, 10) == "----------"; }
 
-std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name)
+namespace {
+
+// The items a record of the cross-section layout holds at least, its tag counted: the
+// station, conditions, instrument and point lines each have five fields after the tag
+// (the hand-entry window and the converter write a trailing empty item besides); the
+// opening lines of a setup only the tag. A tag the layout does not know is ignored by
+// the calculations and not checked.
+std::size_t crossSectionItems(std::string_view kind)
+{
+    static constexpr std::string_view kFull[] = {"Tr1", "Le1", "Xy1", "Tr2", "Le2", "Tr4", "TrL", "TrR",
+                                                 "TrS", "Le4", "LeL", "LeR", "Xy3", "XyL", "XyR"};
+    for (const std::string_view k : kFull)
+        if (kind == k)
+            return 6;
+    return 0;
+}
+
+}  // namespace
+
+std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name,
+                                                   ObservationLayout layout)
 {
     const auto file = text::findFile(siteFolder, name);
     if (!file)
         return std::nullopt;
     ObservationFile f;
     f.fileName = std::string(name);
-    const std::vector<std::string> lines = text::readTextLines(*file);
-    f.lines.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    text::RowReader rows = text::RowReader::fromFile(*file);
+    f.lines.reserve(rows.lineCount());
+    bool ended = false;
+    while (!rows.atEnd()) {
         ObservationLine l;
-        l.lineNo = i + 1;
-        l.text = lines[i];
-        std::vector<std::string> items = text::lineItems(lines[i]);
+        l.text = rows.peek();
+        const text::LineItems row = rows.row();
+        l.lineNo = rows.line();
+        std::vector<std::string> items = row.items();
         for (auto& it : items)
             it = text::trimmed(it);
         if (!items.empty()) {
             l.kind = items.front();
             items.erase(items.begin());
         }
+        // Each record's items come from its own line: a record cut short is refused
+        // where it stands, never read with blanks (zeros) for the items it lost. The
+        // three header lines are free text.
+        if (layout == ObservationLayout::CrossSection && l.lineNo > 3) {
+            if (const std::size_t need = crossSectionItems(l.kind); text::inputItemCount(l.text) < need)
+                throw row.error("（項目が " + std::to_string(need) + " 個のはずが " +
+                                std::to_string(text::inputItemCount(l.text)) + " 個です）");
+            ended = ended || l.kind == "End";
+        }
         l.items = std::move(items);
         f.lines.push_back(std::move(l));
+    }
+    // The layout closes with its end line; a file cut before it lost stations or rows.
+    if (layout == ObservationLayout::CrossSection && !ended) {
+        if (rows.empty())
+            throw rows.emptyFile();
+        throw rows.endsInside("観測データ");
     }
     return f;
 }

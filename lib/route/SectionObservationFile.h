@@ -33,8 +33,15 @@ struct ObservationFile {
 // A separator line: columns 5 to 14 hold ten dashes.
 bool isObservationSeparator(std::string_view line);
 
+// How far the lines are checked: the cross-section observation layout (each record's
+// items, the end line), or tagged lines of another layout that its reader checks.
+enum class ObservationLayout { CrossSection, Tagged };
+
 // The observation file `name` of the site; nothing when it is missing. A line that is
-// not text raises TypeMismatch naming it.
-std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name);
+// not text, a record with fewer items than the layout gives it, a name with control
+// bytes and (for the cross-section layout) a file without its end line are refused
+// naming file and line.
+std::optional<ObservationFile> readObservationFile(const std::filesystem::path& siteFolder, std::string_view name,
+                                                   ObservationLayout layout = ObservationLayout::CrossSection);
 
 }  // namespace zv::section

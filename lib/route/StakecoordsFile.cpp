@@ -9,20 +9,37 @@ namespace zv::section {
 
 std::vector<StakePoint> readStakePoints(const std::filesystem::path& siteFolder) {
     std::vector<StakePoint> points;
-    const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kStakecoordsFile));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const text::LineItems in(lines[i], kStakecoordsFile, i + 1);
-        if (in.size() == 0 || in.text(0) != "A01")
+    text::RowReader rows = text::RowReader::fromFile(text::sitePath(siteFolder, kStakecoordsFile));
+    // The calculation always writes its head and end lines: an empty file is no result.
+    if (rows.empty())
+        throw rows.emptyFile();
+    bool ended = false;
+    while (!rows.atEnd()) {
+        const std::string line = rows.peek();
+        const text::LineItems in = rows.row();
+        if (in.size() == 0)
             continue;
-        in.require(6);
+        const std::string tag = in.text(0);
+        if (tag == "A99") {
+            ended = true;
+            break;
+        }
+        if (tag != "A01")
+            continue;
+        if (text::inputItemCount(line) < 6)
+            throw in.error("（項目が 6 個のはずが " + std::to_string(text::inputItemCount(line)) + " 個です）");
         StakePoint p;
         p.number = in.raw(1);
         p.name = in.raw(2);
-        p.X = in.number(3);
-        p.Y = in.number(4);
-        p.H = in.number(5);
+        (void)in.name(2);   // no control bytes, no name of megabytes
+        p.X = in.plainNumber(3);
+        p.Y = in.plainNumber(4);
+        p.H = in.plainNumber(5);   // the calculation writes every point with its height
         points.push_back(std::move(p));
     }
+    // A file cut before its end line lost points.
+    if (!ended)
+        throw rows.endsInside("座標データ");
     return points;
 }
 

@@ -10,6 +10,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_RoadsectionDataFile {
 
@@ -215,10 +216,17 @@ std::string handRow(std::string_view tag, const std::string (&cells)[5])
 
 HandFileHeader readHandHeader(const std::filesystem::path& file)
 {
-    const std::vector<std::string> lines = text::readLines(file);
-    if (lines.size() < 3)
-        throw RuntimeError::of(err::InputPastEnd);
-    return {characters(lines[1], 7, 1 << 20), characters(lines[2], 7, 1 << 20)};
+    text::RowReader rows = text::RowReader::fromFile(file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    rows.wholeLine();
+    const std::string work = rows.wholeLine("見出し");
+    const std::string route = rows.wholeLine("見出し");
+    // The third line carries its label: a line added or lost above it would give the
+    // river or route name as the work name.
+    if (!route.starts_with("河川名 ：") && !route.starts_with("路線名 ："))
+        throw text::badLine(rows.fileName(), 3, "（河川名または路線名の行のはずです）");
+    return {characters(work, 7, 1 << 20), characters(route, 7, 1 << 20)};
 }
 
 void CutAtEndLine(const std::filesystem::path& file)

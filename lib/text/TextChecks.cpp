@@ -172,6 +172,21 @@ LineItems RowReader::row(std::size_t minItems, std::string_view what)
     return items;
 }
 
+LineItems RowReader::inputRow(std::size_t minItems, std::string_view what)
+{
+    const std::string& text = wholeLine(what);
+    LineItems items(text, file_, next_);
+    const std::size_t count = inputItemCount(text);
+    if (count < minItems)
+        throw items.error("（項目が " + std::to_string(minItems) + " 個のはずが " + std::to_string(count) + " 個です）");
+    return items;
+}
+
+std::size_t inputItemCount(std::string_view line)
+{
+    return lineItems(line).size() + (!line.empty() && line.back() == ',' ? 1 : 0);
+}
+
 const std::string& RowReader::wholeLine(std::string_view what)
 {
     if (atEnd())

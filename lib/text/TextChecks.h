@@ -89,6 +89,10 @@ public:
     // file: refused as a file that ends inside `what` (a record, a block), naming the line
     // where it ends.
     LineItems row(std::size_t minItems = 0, std::string_view what = {});
+    // As row, the items counted as `Input #` counts them: a comma at the line's end stands
+    // before one more, empty, item ("D99," holds two; "TrL, 2, 1.5," three besides the
+    // tag). For layouts whose last field may be left empty after its comma.
+    LineItems inputRow(std::size_t minItems, std::string_view what = {});
     // The next line as it stands (`Line Input`), with the same end-of-file refusal.
     const std::string& wholeLine(std::string_view what = {});
     // The next line without reading it ("" at the end).
@@ -115,6 +119,10 @@ private:
 // The lines of a file as readLines gives them (CR LF, LF or CR line ends, a UTF-8 file of
 // another tool decoded as UTF-8, an end-of-file mark at the very end dropped), refused with badLine when one is not text or is longer than `maxBytes`.
 // Throws RuntimeError FileNotFound when the file is missing.
+// The items of `line` as `Input #` counts them (lineItems, and one more, empty, after a
+// comma at the line's end).
+std::size_t inputItemCount(std::string_view line);
+
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes = 65536);
 // The check of readTextLines on lines already read (the end-of-file mark already dropped).
 void checkTextLines(const std::vector<std::string>& lines, std::string_view fileName, std::size_t maxBytes = 65536);

@@ -393,7 +393,9 @@ std::vector<SimpleItem> readWorkFile(const std::filesystem::path& file)
         if (items.empty() || items.back().hasTotal || f.size() < 6)
             continue;
         SimpleRecord r;
-        r.kind = static_cast<int>(text::Val(f[0]));
+        // A kind beyond an int is no kind of record (never an undefined conversion).
+        const double kind = text::Val(f[0]);
+        r.kind = kind > -2147483648.0 && kind < 2147483648.0 ? static_cast<int>(kind) : -1;
         r.station = f[1];
         r.dist = text::Val(f[2]);
         r.value = text::Val(f[3]);

@@ -134,7 +134,8 @@ const std::vector<ProgramCase>& programs()
         {"Prepcalc", endCloseAndPanel("終了"), {}},
         {"Profdrafter",
          {{"end:終了", ""}, {"close", ""}, {"close:frmProfdrafter", ""}},
-         withFiles({"RoadprofileKekka.sav"})},
+         // The longitudinal results with their heading line (an empty file is refused).
+         withResults([](const fs::path& site) { text::atomicWriteLines(site / "RoadprofileKekka.sav", {"路線名 ： R1"}); })},
         {"Quicknet", endCloseAndPanel("終了"), withGeoid()},
         {"Radialobs", endCloseAndPanel("終了"), {}},
         {"Replotting", endAndClose("終了", ReplotQuestion), {}},

@@ -112,8 +112,9 @@ TEST(BreakLineDensifyTest, BadPointNumbersAndTooManyRangesAreFaults) {
     pts.add(1, 0, 0, 10);
     EXPECT_EQ(errorNumberOf([&] { walk("D00,1,1,2,\r\nB01,0,A,\r\nD99,\r\n", {{1, 4}}, pts); }),
               site::BadRecordNumber);
+    // A point number that is no number is damage of the file, refused naming its line.
     EXPECT_EQ(errorNumberOf([&] { walk("D00,1,1,2,\r\nB01,abc,A,\r\nD99,\r\n", {{1, 4}}, pts); }),
-              site::BadRecordNumber);
+              err::TypeMismatch);
     const std::vector<SpotHeightRange> many(kDensifyRangeLimit + 1, SpotHeightRange{1, 1});
     EXPECT_EQ(errorNumberOf([&] { walk("", many, pts); }), err::Subscript);
     EXPECT_NO_THROW(walk("", std::vector<SpotHeightRange>(kDensifyRangeLimit, SpotHeightRange{1, 1}), pts));

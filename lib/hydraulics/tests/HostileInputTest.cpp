@@ -50,7 +50,7 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              }
              return summary;
          },
-         true},
+         true, true, "     5,,,,"},
         {curve::kSectionCurveFile,
          text::toCp932("\"No.1      \"\r\n101,10,\"\"\r\n102,20,\"H.W.L\"\r\n,,\r\n\"No.2      \"\r\n11,3.5,\"\"\r\n,,\r\n,,\r\n"),
          [f] {
@@ -94,7 +94,8 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& r : d.rows)
                  summary += ";" + text::writeNumber(r.level) + "/" + r.remark;
              return summary;
-         }},
+         },
+         false, true, "     3,,,,"},
         {bas_SectpropsKeisan::kNenpoFile,
          text::toCp932("\"No.0      \"\r\n96.2,12,30,.4,\"\"\r\n103.2,640,180,3.56,\"H.W.L\"\r\n,,,,\r\n\"No.1\"\r\n,,,,\r\n"),
          [f] {
@@ -105,7 +106,9 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + l.level + "/" + l.area + "/" + l.width + "/" + text::writeNumber(l.depth) + "/" + l.remark;
              }
              return summary;
-         }},
+         },
+         // A copy of a level row is a level of the station: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {VarflowcalcQFile::kFileName,
          text::toCp932("           ※※  不等流 流量データ作成  ※※\r\n作業名 ： 作業\r\n    0, 測点\r\n"
                        "    1, No.1      ,   120.500,   850.500,     0.035,\r\n    2,,,,,,,** DATA END **,\r\n"),

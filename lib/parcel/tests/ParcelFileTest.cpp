@@ -53,15 +53,33 @@ TEST(ParcelReaderTest, UnknownItemsInPlaceOfATagArePassedOverOneByOne)
     EXPECT_EQ(records[1].tag, "D99");
 }
 
-TEST(ParcelReaderTest, RecordCutShortByTheEndIsARunTimeError)
+TEST(ParcelReaderTest, RecordCutShortIsRefusedNamingItsLine)
 {
-    auto reader = ParcelReader::fromText("B01,3\r\n");
-    ParcelRecord record;
-    try {
-        reader.next(record);
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+    // Cut by the end of the file, and cut by a hand edit with the next record after it:
+    // the missing items are never taken from the next line ("B01," read as point 0 with
+    // the next line's items, losing that point).
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"B01,3\r\n", "1 行目を読めません。（項目が 4 個のはずが 2 個です）"},
+        {"D00,1,A,1,\r\nB01,\r\nB01,3,P3,\r\nD99,\r\n", "2 行目を読めません。（項目が 4 個のはずが 2 個です）"},
+        {"D00,1,A,1,\r\nB01,1e308,P,\r\nD99,\r\n", "2 行目を読めません。"},
+        {"D00,1,A,1,\r\nB01,12x,P,\r\nD99,\r\n", "2 行目を読めません。"},
+        {"D00,1,A\x01\x1b,1,\r\nD99,\r\n", "1 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AreaParcel parcel;
+        try {
+            auto reader = ParcelReader::fromText(c.text);
+            while (nextAreaParcel(reader, parcel)) {
+            }
+            FAIL() << "read without a word";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_EQ(e.description().rfind(c.message, 0), 0u) << e.description();
+        }
     }
 }
 
@@ -122,7 +140,6 @@ TEST(AreaParcelTest, ABlockBreaksOffAtAnythingButItsEnd)
         {"next parcel instead of D99", "D00,1,A,1,\r\nB01,1,P,\r\nD00,2,B,1,\r\nD99,\r\n", AreaParcel::Fault::Order, 1},
         {"route end instead of D99", "D00,1,A,2,\r\nB01,1,P,\r\nF99,\r\n", AreaParcel::Fault::Order, 1},
         {"end of file", "D00,1,A,1,\r\nB01,1,P,\r\n", AreaParcel::Fault::Order, 1},
-        {"point cut short by the end of file", "D00,1,A,1,\r\nB01,1", AreaParcel::Fault::Order, 0},
         {"1000 points", thousand + "D99,\r\n", AreaParcel::Fault::None, 1000},
         {"1001 points", thousand + "B01,1,P,\r\nD99,\r\n", AreaParcel::Fault::Overflow, 1000},
     };

@@ -40,7 +40,28 @@ TEST(PlotHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
                      s += std::to_string(no) + ",";
              }
              return s;
-         }},
+         },
+         false, true, "\"D99\"",
+         // A copy of a point record is a point the parcel may hold twice.
+         {"one extra line after the first"}},
+        {"Parcelmaker.dat",
+         text::toCp932("D00,    1,一番           ,1,宅地\r\nB01,    5,P5             ,\r\nB01,   12,P12            ,\r\n"
+                       "B01,    3,P3             ,\r\nD99,\r\nD00,    2,二番           ,2,\r\nB01,    7,P7             ,\r\nD99,\r\n"),
+         [&] {
+             auto reader = parcel::ParcelReader::fromFile(f / "Parcelmaker.dat");
+             std::string s;
+             parcel::AreaParcel p;
+             while (parcel::nextAreaParcel(reader, p)) {
+                 s += p.name + "/" + std::to_string(p.routeType) + "/" + std::to_string(static_cast<int>(p.fault)) + ":";
+                 for (int32_t no : p.points)
+                     s += std::to_string(no) + ",";
+             }
+             return s;
+         },
+         false, true, "D99",
+         // A copy of a point record is a point the parcel may hold twice; a file cut
+         // before its last "D99" is a block that breaks off, as the area calculation says.
+         {"one extra line after the first", "cut before its end marker"}},
     };
     expectTextReadersSound(f, readers);
 }

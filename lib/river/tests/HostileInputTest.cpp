@@ -40,12 +40,12 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
     const std::string nameLine = text::toCp932("\"第一路線\"\r\n");
     const std::string head = text::toCp932("\"一級河川\",3,\"区間\"\r\n1,2,3\r\n");
     const std::vector<TextReaderRow> readers = {
-        {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }},
-        {"K_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(2); }},
-        {"RivsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(2); }},
-        {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }},
-        {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }},
-        {"RoadprofileKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(1); }},
+        {"RD_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(1); }, false, true},
+        {"K_RosenMei.sav", nameLine, [] { return bas_RD_RosenMei::ReadRouteName(2); }, false, true},
+        {"RivsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(2); }, false, true},
+        {"RoadsectionKekka.sav", head, [] { return bas_RD_RosenMei::ReadSectionRouteName(1); }, false, true},
+        {"K_JyudanKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(2); }, false, true},
+        {"RoadprofileKekka.sav", head, [] { return bas_RD_RosenMei::ReadProfileRouteName(1); }, false, true},
         {kSectionResultFile,
          text::toCp932("一級河川\r\nNo.0,0,11.5,12.5,0,2026.04.01\r\n 2,  -1.000,  10.000\r\n 1,  -1.000,  11.500\r\n"
                        "63,   0.500,   9.000\r\n 2,   3.000,   8.250\r\n63,   6.000,   9.500\r\n99,          ,\r\n"
@@ -59,7 +59,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             text::writeNumber(s.dsaisin) + "/" + std::to_string(s.nHata2);
              }
              return summary;
-         }},
+         },
+         false, true, ",,,,,,,,,** END **"},
         {kMarkerTableFile,
          text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 河川\r\nheading\r\n"
                        "    1, No.0      ,       0.000,      -3.500,  11.500,  12.500,  40.000,       1.000,       2.000,"

@@ -218,14 +218,15 @@ TEST(JacicRows, RowsCutShortAreRefusedNamingTheirLine)
         std::string text;
     } cases[] = {
         {"base row of two items", kBaseFile, first + "\r\n" + WriteBaseRow(no0) + "\r\nNo.1,200\r\n"},
-        {"base row without its high-water level", kBaseFile,
-         first + "\r\n" + WriteBaseRow(no0) + "\r\n" + WriteBaseRow(no0).substr(0, WriteBaseRow(no0).rfind(',')) + "\r\n"},
+        {"base row without its survey date", kBaseFile, first + "\r\n" + WriteBaseRow(no0) + "\r\nNo.1,200,0,0,0,0,0,0\r\n"},
         {"base distance 1.#QNAN", kBaseFile, first + "\r\n" + WriteBaseRow(no0) + "\r\nNo.1,1.#QNAN,0,0,0,0,0,0,20181202,0,0,0\r\n"},
         {"header cut after the pile heights", kSectionFile,
          WriteSectionHeader(header("No.9", 0)) + "\r\n" + WriteSectionHeader(header("No.8", 0)) + "\r\n" +
              "No.0,0.000,11.000,11.500" + "\r\n"},
         {"point row without its height", kSectionFile,
          WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,3.000\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n"},
+        {"point row with its height empty", kSectionFile,
+         WriteSectionHeader(header("No.9", 0)) + "\r\n" + h0 + "\r\n2,8.000,\r\n" + WriteSectionPoint("2", 1, 2) + "\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +236,26 @@ TEST(JacicRows, RowsCutShortAreRefusedNamingTheirLine)
                                                                  : refusal([&] { readSectionFile(file); });
         EXPECT_EQ(why.rfind(std::string(c.file) + " の 3 行目を読めません。", 0), 0u) << why;
     }
+}
+
+// A base row of the first nine items is whole: the bank added distances and the planned
+// high water start as 0; a row of ten or eleven items takes the ones it has.
+TEST(JacicRows, BaseRowsWithoutTheirLaterItemsReadThemAsZero)
+{
+    testing_support::TempFolder folder;
+    const std::string first = baseFileFirstLine({"8505050001", "天竜川水系", "天竜川"});
+    testing_support::putBytes(folder / kBaseFile,
+                              text::toCp932(first + "\r\nNo.0,0.000,11.000,11.500,1,2,3,4,20181202\r\n"
+                                                    "No.1,200.000,12.000,12.500,0,0,0,0,20181203,195.000\r\n"));
+    const BaseFile b = readBaseFile(folder / kBaseFile);
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_EQ(b.rows[0].meanBed, 4);
+    EXPECT_EQ(b.rows[0].surveyDate, "2018.12.02");
+    EXPECT_EQ(b.rows[0].leftBankAdded, 0);
+    EXPECT_EQ(b.rows[0].rightBankAdded, 0);
+    EXPECT_EQ(b.rows[0].planHighWater, 0);
+    EXPECT_EQ(b.rows[1].leftBankAdded, 195);
+    EXPECT_EQ(b.rows[1].planHighWater, 0);
 }
 
 // Files of other systems come in UTF-8 too: the kanji names read as written.

@@ -77,8 +77,12 @@ TEST(RouteSectionResults, DamagedFilesAreRefusedByLine)
     const Case cases[] = {
         {{"路線", "NO.1         ,    2x.000,     10.00,    10.150,"}, err::TypeMismatch, "の 2 行目"},
         {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), "     1.0,abc,,,"}, err::TypeMismatch, "の 3 行目"},
-        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), roadsectionPointLine(1, 2, 0, "")}, err::InputPastEnd, "NO.1"},
-        {{}, err::InputPastEnd, ""},
+        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), roadsectionPointLine(1, 2, 0, "")}, err::TypeMismatch,
+         "の 3 行目を読めません。（測点 NO.1 の途中でファイルが終わっています）"},
+        {{"路線", roadsectionStationLine("NO.1", 20, 10, 10.15), "       1.000,     2.000,"}, err::TypeMismatch,
+         "の 3 行目を読めません。（項目が 4 個のはずが 3 個です）"},
+        {{"路線", "NO.1         ,    20.000,     1e309,    10.150,"}, err::TypeMismatch, "の 2 行目"},
+        {{}, err::TypeMismatch, "RoadsectionKekka.sav にデータがありません。"},
     };
     for (const auto& c : cases) {
         text::atomicWriteLines(file, c.lines);

@@ -124,8 +124,9 @@ TEST_F(RouteSimaConversionTest, EmptyResultFileIsAnError)
 {
     writeLines(kRoadprofileKekkaFile, {});
     const auto target = folder() / "e.sim";
+    // Refused naming the file, as every empty file where data is required.
     EXPECT_EQ(testing_support::errorNumberOf([&] { exportRouteSima(folder(), target, "W", kSimaProfileOnly); }),
-              err::InputPastEnd);
+              err::TypeMismatch);
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 

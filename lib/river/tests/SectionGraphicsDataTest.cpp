@@ -124,6 +124,41 @@ TEST_F(SectionGraphicsDataTest, SoundingSectionsSkipTheSectionJustShown)
     EXPECT_EQ(findStation(site(), kSounding, "NO.1", 2).tables.seq, 1);
 }
 
+// A sequence or point code far beyond an int (a damaged or hand-edited file) is refused
+// naming the file and line; it was converted to an int, which is undefined.
+TEST_F(SectionGraphicsDataTest, SequenceOrCodeBeyondAnIntIsRefusedNamingTheLine)
+{
+    const struct {
+        const char* header;
+        const char* point;
+        int line;
+    } cases[] = {
+        {"NO.1        ,        ,1e42,,,2024.06.01", " 0,  25.000,   8.100", 2},
+        {"NO.1        ,        ,-3e9,,,2024.06.01", " 0,  25.000,   8.100", 2},
+        {"NO.1        ,        ,1,,,2024.06.01", "1e42,  25.000,   8.100", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header + std::string(" / ") + c.point);
+        text::TextWriter out(site() / kSoundingResultFile);
+        out.line("一級河川 多摩川");
+        out.line(c.header);
+        out.line(c.point);
+        out.line("99,         ,");
+        out.line(",,,,,,,,,** END **");
+        out.close();
+        try {
+            findStation(site(), kSounding, "NO.1", 0);
+            ADD_FAILURE() << "read without a word";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(kSoundingResultFile) + " の " + std::to_string(c.line) +
+                                                " 行目を読めません。",
+                                            0),
+                      0u)
+                << e.description();
+        }
+    }
+}
+
 TEST_F(SectionGraphicsDataTest, RouteSectionPilesAndCentre)
 {
     text::TextWriter out(site() / kRoadsectionKekkaFile);

@@ -40,6 +40,19 @@ TEST(SectionResultsFile, PointLinesByKind)
         EXPECT_EQ(PointLines(c.p), c.lines) << c.p.code;
 }
 
+// A code read from a file is taken as a number only within an int: "1e42" is no code of
+// any meaning (its conversion would be undefined), and its point is written as any other.
+TEST(SectionResultsFile, CodesBeyondAnIntAreNoCode)
+{
+    const struct {
+        const char* code;
+        int number;
+    } cases[] = {{"16", 16}, {" 2", 2}, {"CO", 0}, {"1e42", -1}, {"-3e9", -1}, {"2147483647", 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RivsectionKekka::CodeNumber(c.code), c.number) << c.code;
+    EXPECT_EQ(PointLines({"1e42", 5, 10, 0}).size(), 1u);
+}
+
 TEST(SectionResultsFile, StationLinesKeepOrderOrSortByDistanceStably)
 {
     const Lines observed = {" 0,   -10.000,     8.000", " 2,    25.000,    10.200", " 1,    25.000,    10.350",

@@ -30,6 +30,26 @@ double f64At(const std::string& bytes, size_t at)
     return r.f64();
 }
 
+// A station name with control bytes (a record written by another tool, or damaged) is
+// refused naming the file and the record, never shown as "??K1" in every book.
+TEST(StationRecordFile, ControlBytesInANameAreRefusedNamingTheRecord)
+{
+    testing_support::TempFolder folder;
+    KDataRecord good;
+    bas_Rivsection::ClearStationRecord(good);
+    good.StationName = "No.1      ";
+    KDataRecord bad = good;
+    bad.StationName = "\x01\x1bK1      ";
+    testing_support::putBytes(folder.path() / kStationRecordFile, encodeKDataRecord(good) + encodeKDataRecord(bad));
+    try {
+        readKDataRecords(folder.path());
+        ADD_FAILURE() << "read without a word";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description().rfind(std::string(kStationRecordFile) + " の 2 番目のレコードを読めません。", 0), 0u)
+            << e.description();
+    }
+}
+
 TEST(StationRecordFile, FieldsStandAtTheirOffsets)
 {
     KDataRecord k;

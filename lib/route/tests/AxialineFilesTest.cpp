@@ -65,8 +65,12 @@ TEST_F(AxialineFilesTest, DataFileSwappedHeaderBlankTypeAndBrokenItems)
 
     writeLines(kAxialineDataFile, dataFile(NormalHeader, {"    6,   abc,          ,  -9999.0000,          ,          ,"}));
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
+    // A file that ends inside the stake block is refused naming the file and its last line.
     writeLines(kAxialineDataFile, dataFile(NormalHeader, {}));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::InputPastEnd);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
+    // A stake row cut short loses its right-hand offsets: refused, not read as 0.
+    writeLines(kAxialineDataFile, dataFile(NormalHeader, {"    6,          ,    -3.000,     25.5000,"}));
+    EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineDataFile(folder()); }), err::TypeMismatch);
 }
 
 TEST_F(AxialineFilesTest, ResultRecordFieldsArePacked)

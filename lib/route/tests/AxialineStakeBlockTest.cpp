@@ -194,13 +194,20 @@ TEST_F(AxialineSettingsFileTest, ReadsBackWhatARunWroteAndRefusesADamagedFile)
     const struct {
         const char* bytes;
         int error;
-    } damaged[] = {{"", err::InputPastEnd},
-                   {"100,20,1,STA\r\n", err::InputPastEnd},
+    } damaged[] = {{"", err::TypeMismatch},
+                   {"100,20,1,STA\r\n", err::TypeMismatch},
                    {"x20,20,1,STA,1,\r\n", err::TypeMismatch},
-                   {"100,20,1,STA,99999,\r\n", err::Overflow}};
+                   {"100,20,1,STA,99999,\r\n", err::TypeMismatch}};
+    // Each refused naming the file and its line: empty, cut short, no number, beyond a page number.
     for (const auto& d : damaged) {
         testing_support::putBytes(folder() / kAxialineSettingsFile, d.bytes);
         EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), d.error) << d.bytes;
+        try {
+            readAxialineSettings(folder());
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(kAxialineSettingsFile) + " の 1 行目を読めません。", 0), 0u)
+                << e.description();
+        }
     }
     std::filesystem::remove(folder() / kAxialineSettingsFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readAxialineSettings(folder()); }), err::FileNotFound);

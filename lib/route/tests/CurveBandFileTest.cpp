@@ -45,7 +45,8 @@ TEST_F(CurveBandFileTest, DamagedFilesAreRefused)
         int error;
     } cases[] = {
         {"3,\"IP.1\",10,\"IA=1- 0- 0\",0\r\n", err::TypeMismatch},            // no such kind
-        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n", err::InputPastEnd},   // a circle cut short
+        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n", err::TypeMismatch},   // a circle cut short, named by its line
+        {"1,\"IP.1\",10,\"IA=1- 0- 0\",200,104.72\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n", err::TypeMismatch},   // not borrowing from the next
     };
     for (const auto& c : cases) {
         testing_support::putBytes(folder() / kCurveBandFile, c.bytes);

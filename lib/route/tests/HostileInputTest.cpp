@@ -4,12 +4,14 @@
 // hangs or writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "HostileFiles.h"
 #include "LongitudinalSurveys.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
@@ -75,7 +77,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              const auto h = bas_RoadsectionDataFile::readHandHeader(f / "RivsectionData_T.dat");
              return h.workName + ";" + h.routeName;
-         }},
+         },
+         false, true},
         {kAxialineDataFile,
          text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    0,     起点 TD=,      0.000000\r\n"
                        "    0, 最初のIP.No=,      1\r\n    0, titles\r\n"
@@ -114,16 +117,18 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              std::string summary;
              for (const auto& p : readStakePoints(f.string() + "/"))
-                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.H) + ";";
+                 summary += p.number + "/" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" +
+                            text::writeNumber(p.H) + ";";
              return summary;
          },
-         true},
+         true, true, "A99"},
         {kAxialineSettingsFile, "100,20,1,STA,1,\r\n",
          [f] {
              const auto r = readAxialineSettings(f);
              return text::writeNumber(r.stationPitch) + ";" + text::writeNumber(r.calcPitch) + ";" +
                     std::to_string(r.calcRange) + ";" + r.stationPrefix + ";" + std::to_string(r.firstPage);
-         }},
+         },
+         false, true},
         {kCurveBandFile,
          "1,\"IP.1\",120.5,\"IA=30- 0- 0\",-200,104.7,53.5,7\r\n6,\"IP.2\",300,\"IA=5- 3- 7\",0\r\n"
          "2,\"IP.3\",512.25,\"IA=45-30- 5\",150,40,40,30.5,110.5,77.46,77.46\r\n",
@@ -134,7 +139,9 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             e.angleText + "/" + text::writeNumber(e.R) + "/" + text::writeNumber(e.CL) + "/" +
                             text::writeNumber(e.A2) + ";";
              return summary;
-         }},
+         },
+         // A copy of an entry is an entry of the band: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {kRoadsectionKekkaFile,
          text::toCp932("県道１号\r\nNO.1         ,    20.000,     24.85,    25.000,\r\n"
                        "      -19.922,    23.182,          ,COAS      ,\r\n        0.000,    24.850,    25.000,          ,\r\n"
@@ -148,7 +155,11 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                      summary += "," + text::writeNumber(p.offset) + "/" + text::writeNumber(p.second) + "/" + p.code;
              }
              return summary;
-         }},
+         },
+         // The damaged row is the station line, whose pile head the layout may leave blank
+         // after its comma (the spot sections write it so): a blank pile head is the
+         // layout's own reading of that line.
+         false, true, "", {"row cut before its last number"}},
         {bas_RoadsectionDataFile::kRouteHandFile,
          text::toCp932("       ※※  横断データ作成  ※※     [ RoadsectionData_T.dat ]\r\n作業名 ： 作業\r\n"
                        "路線名 ： 県道\r\nTrE,-----------------------------------------------------------\r\n"
@@ -159,14 +170,18 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
          [f] {
              const auto o = readObservationFile(f, bas_RoadsectionDataFile::kRouteHandFile);
              std::string summary = o ? o->fileName : "none";
+             // The records as the calculations take them: the header lines are free text.
              for (const auto& l : o ? o->lines : std::vector<ObservationLine>{}) {
-                 summary += ";" + std::to_string(l.lineNo) + l.kind + (isObservationSeparator(l.text) ? "-" : "");
+                 if (l.lineNo <= 3 || l.kind.size() != 3)
+                     continue;
+                 summary += ";" + l.kind + (isObservationSeparator(l.text) ? "-" : "");
                  for (size_t i = 0; i < l.items.size(); ++i)
                      summary += "," + ((l.kind == "Tr4" || l.kind == "TrL") && i >= 1 && i <= 3 ? text::writeNumber(o->number(l, i))
                                                                                   : l.item(i));
              }
              return summary;
-         }},
+         },
+         false, true, "End"},
     };
     expectTextReadersSound(f, readers);
 
@@ -175,6 +190,32 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
         readAxialineRecords(f.string() + "/");
         return std::string();
     });
+}
+
+// Result files the calculations always write with their head line are refused, naming the
+// file, when they are empty: an empty file is no result, not a result without points.
+TEST(RouteHostileInputTest, EmptyResultFilesSaySoNamingTheFile)
+{
+    TempFolder folder;
+    const std::filesystem::path f = folder.path();
+    const struct {
+        const char* file;
+        std::function<void()> read;
+    } cases[] = {
+        {"Stakecoords.sim", [f] { readStakePoints(f.string() + "/"); }},
+        {kRoadprofileKekkaFile, [f] { readProfileResults(f, kRoadprofileKekkaFile); }},
+        {kRoadprofileDataFile, [f] { readRoadprofileDataStrict(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        zv::testing_support::putBytes(f / c.file, "");
+        try {
+            c.read();
+            ADD_FAILURE() << "an empty file read without a word";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description(), std::string(c.file) + " にデータがありません。");
+        }
+    }
 }
 
 TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
@@ -219,10 +260,12 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
                  for (const auto& r : b.runs) {
                      summary += ";" + std::to_string(r.flag);
                      for (const auto& row : r.rows)
-                         summary += "," + row.station + "/" + text::writeNumber(row.fore);
+                         summary += "," + row.station + "/" + text::writeNumber(row.distance) + "/" +
+                                    text::writeNumber(row.back) + "/" + text::writeNumber(row.fore);
                  }
              return summary;
-         }},
+         },
+         false, true},
         {kRoadprofileKekkaFile, results,
          [f] {
              const auto r = readProfileResults(f, kRoadprofileKekkaFile);

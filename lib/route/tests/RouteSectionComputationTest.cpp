@@ -337,7 +337,8 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
     for (int i = 0; i < 400; ++i)
         many.row("XyL", "1", "-1.000", "1.000", "");
     const Case cases[] = {
-        {"cut inside a block", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", ""), false, err::InputPastEnd},
+        // Refused as it is read, naming the file and the line where it ends.
+        {"cut inside a block", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", ""), false, err::TypeMismatch},
         {"no number", HandFile().station("Xy", "NO.1").row("Xy3", "C", "", "", "").row("XyL", "1", "-1.2x", "5", ""), true,
          err::TypeMismatch},
         {"401 points on one side", many, true, err::Subscript},
@@ -349,6 +350,9 @@ TEST_F(RouteSectionComputation, RunTimeFaultsEndTheRunWithTheAbortFlag)
         EXPECT_EQ(out.abort, 1);
         ASSERT_TRUE(out.error);
         EXPECT_EQ(out.error->number(), c.error);
+        if (!c.end)
+            EXPECT_NE(out.error->description().find(std::string(data::kRouteHandFile) + " の "), std::string::npos)
+                << out.error->description();
         EXPECT_NE(out.list.back(), "1 断面計算しました。");
         EXPECT_FALSE(std::filesystem::exists(site_ / kRoadsectionKekkaFile));
     }

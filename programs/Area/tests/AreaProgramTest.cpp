@@ -17,6 +17,7 @@
 #include "plot/PlotGeometry.h"
 #include "plot/PointListPanel.h"
 #include "parcel/bas_ZArea_Keisan.h"
+#include "text/Cp932.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "plot/frmGR_Kakuti.h"
 #include "parcel/forms/frmParcelmaker.h"
@@ -264,6 +265,24 @@ TEST_F(AreaProgram, DataErrorIsShownWithTheResultList)
     ASSERT_NE(frame->resultList(), nullptr);
     EXPECT_THAT(frame->resultList()->lines(), Contains("空き 登録No[ 6 ]は"));
     EXPECT_THAT(frame->resultList()->lines(), Contains(std::string(14, ' ') + "座標 File に登録されていません。"));
+}
+
+// A boundary point cut short by a hand edit ("B01,") is refused with the common box naming
+// the file and line; it used to read as point 0 and take the next point's line with it.
+TEST_F(AreaProgram, APointRowCutShortIsRefusedNamingFileAndLine)
+{
+    registerPoints();
+    putLines("Parcelmaker.dat", {kBanner, "作業名 ： 面積作業", "D00,    1,四角           ,1,", "B01,    5,K5             ,",
+                                 "B01,", "B01,    9,K9             ,", "B01,   10,K10            ,", "D99,"});
+    const auto file = siteFolder() / parcel::AreaRecordFileName;
+    ScopedDialogs dialogs;
+    stepPanel().cmdKeisan_Click();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Parcelmaker.dat の 5 行目を読めません。（項目が 4 個のはずが 2 個です）"));
+    frame->settingsWindow()->cmdKeisan_Click();
+    // No area of the damaged parcel is recorded (a run-time fault keeps the records of
+    // the parcels before it, here none).
+    EXPECT_EQ(testing_support::fileBytes(file).find(text::toCp932("四角")), std::string::npos);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
 }
 
 TEST_F(AreaProgram, AFullDiskIsNamedAndThePreviousAreaRecordsStay)

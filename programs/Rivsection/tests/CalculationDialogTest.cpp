@@ -29,6 +29,7 @@
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
 #include "text/BinaryRecord.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
@@ -337,6 +338,36 @@ TEST_F(CalculationDialogTest, AStoppedRunLeavesEveryEarlierOutputAsItWas)
         }
     }
     ui::DialogService::instance().setBackend(previous);
+}
+
+// A point row cut short by a hand edit (its slope distance and code lost) is refused with
+// the common box naming the file and the line; no result, record or merge marker is
+// written, where it used to be read as a point at distance 0.
+TEST_F(CalculationDialogTest, DamagedObservationFileIsRefusedNamingFileAndLine)
+{
+    observe(station("No.1"));
+    std::vector<std::string> l = text::readLines(sitePath(df::kRiverHandFile));
+    std::size_t damaged = 0;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].starts_with("TrL")) {
+            l[i] = "TrL, 2 , 1.500, 90.0000,";
+            damaged = i + 1;
+        }
+    ASSERT_NE(damaged, 0u);
+    text::atomicWriteLines(sitePath(df::kRiverHandFile), l);
+    put("Rivsection.sav", "\"\"\r\n");
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, ::testing::_,
+                           ::testing::HasSubstr("RivsectionData_T.dat の " + std::to_string(damaged) + " 行目を読めません。"));
+    w->cmdStart->click();
+    EXPECT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    EXPECT_FALSE(siteHas("RivsectionKekka.sav"));
+    // The station records' file is opened before the run; it holds no station.
+    EXPECT_TRUE(!siteHas("K_Data.sav") || section::readKDataRecords(siteFolder()).empty());
+    EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
 }
 
 // The pitch step after a calculation: "横断面ピッチ割" opens the pitch dialog, a pitch

@@ -126,7 +126,7 @@ TEST_F(DataMenuTest, UsersFilesOfWorkFileNamesAreLeftAlone)
 {
     putBytes(file("Data.txt"), "user data\r\n");
     putBytes(file("a.txt"), "user a\r\n");
-    putBytes(file("RivsectionData_T.dat"), "t\r\nw\r\nr\r\nEnd\r\n");
+    putBytes(file("RivsectionData_T.dat"), text::toCp932("t\r\n作業名 ： w\r\n河川名 ： r\r\nEnd\r\n"));
     menu_->cmdDataAppend->click();
     choose("標準ﾌｫｰﾏｯﾄ(APA)");
     putBytes(file("Zv_KOdnData.dat"), "");

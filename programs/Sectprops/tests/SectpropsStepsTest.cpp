@@ -219,6 +219,22 @@ TEST_F(RoadTest, ALevelSpelledNaNStopsTheRunNamingItsLineAndMakesNoBook)
         EXPECT_FALSE(siteHas(book)) << book;
 }
 
+// A line added after the banner by a hand edit would read the work name as the river's
+// and no station; the run stops naming the line, and no book or curve file is begun.
+TEST_F(RoadTest, ALineAddedAfterTheBannerStopsTheRunNamingItsLine)
+{
+    frmSectpropsKeisan* calc = calculationWindow();
+    ASSERT_NE(calc, nullptr);
+    auto file = lines(kLevels);
+    file.insert(file.begin() + 1, file[1]);
+    putLines(kLevels, file);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr(std::string(kLevels) + " の 3 行目を読めません。"));
+    calc->cmdStart->click();
+    for (const char* book : {"Sectprops.txt", "Sectprops_HA.dat"})
+        EXPECT_FALSE(siteHas(book)) << book;
+}
+
 TEST_F(RoadTest, CurveWindowStepsThroughTheSections)
 {
     {

@@ -241,7 +241,10 @@ TEST_F(Stakecoords, StakeHeaderIsSearchedFor)
     EXPECT_EQ(out.abort, 1);
     ASSERT_EQ(out.boxes.size(), 1u);
     ASSERT_TRUE(out.boxes[0].error);
-    EXPECT_EQ(out.boxes[0].error->number(), err::InputPastEnd);
+    // Refused naming the file, where the reading ends.
+    EXPECT_EQ(out.boxes[0].error->number(), err::TypeMismatch);
+    EXPECT_NE(out.boxes[0].error->description().find(std::string(section::kAxialineDataFile) + " の "), std::string::npos)
+        << out.boxes[0].error->description();
 }
 
 TEST_F(Stakecoords, ThreeThousandLongitudinalPointsAtMost)
