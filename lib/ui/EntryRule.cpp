@@ -71,11 +71,15 @@ Shown& lastShown() {
 // The rule of one marked text box, living as long as the box.
 class BoxRule : public QObject {
 public:
-    BoxRule(QLineEdit* box, std::string field, bool number, NumberKind numberKind, TextKind textKind)
-        : QObject(box), box_(box), field_(std::move(field)), number_(number), numberKind_(numberKind),
-          textKind_(textKind) {
-        if (number_) box->setValidator(new AsciiDigits(box));
-        setLeaveCheck(box, [this] { return leave(); });
+    BoxRule(QLineEdit* box) : QObject(box), box_(box) { setLeaveCheck(box, [this] { return leave(); }); }
+
+    void set(std::string field, bool number, NumberKind numberKind, TextKind textKind) {
+        field_ = std::move(field);
+        number_ = number;
+        numberKind_ = numberKind;
+        textKind_ = textKind;
+        if (number_ && !box_->validator()) box_->setValidator(new AsciiDigits(box_));
+        if (!number_ && box_->validator()) box_->setValidator(nullptr);
     }
 
     EntryCheck check() const {
@@ -107,7 +111,7 @@ private:
 
     QLineEdit* box_;
     std::string field_;
-    bool number_;
+    bool number_ = false;
     NumberKind numberKind_;
     TextKind textKind_;
 };
@@ -143,7 +147,21 @@ EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
     }
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < kind.min || v > kind.max) c.why = Refusal::Range;
+    if (!ok || !std::isfinite(v) || v < kind.min || v > kind.max) {
+        c.why = Refusal::Range;
+        return c;
+    }
+    // The digits after the point of a packed value: minutes and seconds, or month and day.
+    const int point = t.indexOf('.');
+    const QString after = point < 0 ? QString() : t.mid(point + 1);
+    auto two = [&after](int at) { return after.size() > at ? after.mid(at, 2).leftJustified(2, '0').toInt() : 0; };
+    if (kind.shape == NumberKind::Shape::PackedAngle) {
+        if (two(0) >= 60 || two(2) >= 60) c.why = Refusal::NotAngle;
+    } else if (kind.shape == NumberKind::Shape::PackedDate) {
+        static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const int month = two(0), day = two(2);
+        if (after.size() != 4 || month < 1 || month > 12 || day < 1 || day > days[month - 1]) c.why = Refusal::NotDate;
+    }
     return c;
 }
 
@@ -186,6 +204,10 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
         return where + "の " + typed + " は入力できる範囲を外れています。\n\n" +
                limitText(check.min, check.decimals).toStdString() + " ～ " +
                limitText(check.max, check.decimals).toStdString() + " で入力してください。";
+    case Refusal::NotAngle:
+        return where + "の " + typed + " は角度として読めません。\n\n度.分秒 の形（分、秒は 60 未満）で入力してください。";
+    case Refusal::NotDate:
+        return where + "の " + typed + " は日付として読めません。\n\n年.月日 の形（1997年8月6日 → 1997.0806）で入力してください。";
     case Refusal::NotCp932:
         return where + "の「" + check.bad + "」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。";
     case Refusal::Comma:
@@ -203,13 +225,16 @@ void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidg
     if (!repeated) MsgBox(refusalMessage(check, field, row), Icon::Exclamation, Buttons::OK, kTitle);
 }
 
-void numberEntry(QLineEdit* box, std::string field, NumberKind kind) {
-    new BoxRule(box, std::move(field), true, kind, {});
+namespace {
+BoxRule* makeRule(QLineEdit* box) {
+    BoxRule* r = ruleOf(box);
+    return r ? r : new BoxRule(box);
 }
+}  // namespace
 
-void textEntry(QLineEdit* box, std::string field, TextKind kind) {
-    new BoxRule(box, std::move(field), false, {}, kind);
-}
+void numberEntry(QLineEdit* box, std::string field, NumberKind kind) { makeRule(box)->set(std::move(field), true, kind, {}); }
+
+void textEntry(QLineEdit* box, std::string field, TextKind kind) { makeRule(box)->set(std::move(field), false, {}, kind); }
 
 bool entryAccepted(QLineEdit* box) {
     const BoxRule* r = ruleOf(box);

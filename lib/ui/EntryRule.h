@@ -24,17 +24,23 @@ namespace zv::ui {
 // What a number field holds. The default range is what a number column of the legacy
 // files holds: a magnitude below 2^31 (a larger one prints as asterisks).
 struct NumberKind {
+    enum class Shape {
+        Decimal,      // a plain decimal number
+        PackedAngle,  // degrees.minutes seconds: 35.04231846 is 35°04′23.1846″ (minutes, seconds < 60)
+        PackedDate,   // year.month day: 1997.0806 is 6 August 1997
+    };
     int decimals = -1;  // at most this many decimals; -1 for any
     double min = -2147483647.0;
     double max = 2147483647.0;
     bool exponent = false;  // "1e3" is a number of this field
+    Shape shape = Shape::Decimal;
 };
 
 struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotCp932, Comma };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma };
 
 struct EntryCheck {
     Refusal why = Refusal::None;
@@ -64,7 +70,8 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
 void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget* where, bool onLeave);
 
 // Marks a text box as a number field named `field`: full-width digits turn ASCII as they
-// are typed, and leaving the box with anything else is refused.
+// are typed, and leaving the box with anything else is refused. Marking a box again
+// changes its rule (a box whose meaning follows an option of the window).
 void numberEntry(QLineEdit* box, std::string field, NumberKind kind = {});
 // Marks a text box as a text field named `field`.
 void textEntry(QLineEdit* box, std::string field, TextKind kind = {});

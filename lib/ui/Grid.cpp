@@ -41,13 +41,17 @@ private:
 // Typing into a number cell: full-width digits turn ASCII; nothing is refused while
 // typing (a keystroke dropped inside a number would join the digits around it into
 // another number), the whole entry is checked as the cell is left.
+// A number kept as typed in a text cell has the cell's width: a key past it is not taken.
 class AsciiNumberValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit AsciiNumberValidator(QObject* parent, int maxWidth = 0) : QValidator(parent), max_(maxWidth) {}
     State validate(QString& input, int&) const override {
         input = qs(asciiDigits(input.toStdString()));
-        return Acceptable;
+        return max_ > 0 && zv::text::displayWidth(input.toStdString()) > max_ ? Invalid : Acceptable;
     }
+
+private:
+    int max_;
 };
 
 bool isLeaveKey(int key) {
@@ -115,7 +119,8 @@ public:
         }
         case Grid::CellType::Text: {
             auto* edit = new QLineEdit(parent);
-            if (f.maxLength > 0) edit->setValidator(new WidthValidator(f.maxLength, edit));
+            if (f.numberAsTyped) edit->setValidator(new AsciiNumberValidator(edit, f.maxLength));
+            else if (f.maxLength > 0) edit->setValidator(new WidthValidator(f.maxLength, edit));
             return edit;
         }
         }
@@ -393,7 +398,8 @@ bool Grid::enterText(int col, int row, std::string_view typed) {
     switch (f.type) {
     case CellType::Text:
         if (!checkEntry(col, typed)) return false;
-        if (f.maxLength > 0) shown = zv::text::cutToWidth(typed, f.maxLength);
+        if (f.numberAsTyped) shown = asciiDigits(typed);
+        if (f.maxLength > 0) shown = zv::text::cutToWidth(shown, f.maxLength);
         break;
     case CellType::Number: {
         if (!checkEntry(col, typed)) return false;
@@ -419,9 +425,11 @@ EntryCheck Grid::checkEntry(int col, std::string_view typed) const {
         kind.decimals = std::max(0, f.decimals);
         kind.min = f.min;
         kind.max = f.max;
+        kind.shape = f.shape;
         return checkNumber(typed, kind);
     }
     case CellType::Text: {
+        if (f.numberAsTyped) return checkNumber(typed, {});
         TextKind kind;
         kind.refuseComma = f.refuseComma;
         return checkText(typed, kind);

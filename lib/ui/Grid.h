@@ -41,6 +41,8 @@ public:
         double max = 1e300;        // number
         std::vector<std::string> items;  // drop-down list
         bool refuseComma = false;  // text: the column is written unquoted to a comma-separated file
+        bool numberAsTyped = false;  // text: a number kept as typed (ASCII), not reformatted
+        NumberKind::Shape shape = NumberKind::Shape::Decimal;  // number: a packed angle or date
     };
 
     // The actions of the spread-sheet API, with its numbers.

@@ -24,6 +24,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/EntryRule.h"
 
 namespace zv::polywalk {
 
@@ -230,6 +231,8 @@ int frmI_KouteiData::chosenType() const {
 }
 
 void frmI_KouteiData::cmdWrite_Click() {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = oneLine(txtSagyou->toPlainText().toStdString());
     const int type = chosenType();

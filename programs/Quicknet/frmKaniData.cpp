@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::quicknet {
 
@@ -225,6 +226,8 @@ bool frmKaniData::tabLines(std::vector<std::string>& lines, int& lineNo, int rou
 
 void frmKaniData::cmdKakikomi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const std::string workName = txtSagyou->text().toStdString();
     if (workName.find_first_of("\r\n") != std::string::npos) {

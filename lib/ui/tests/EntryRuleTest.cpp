@@ -28,6 +28,10 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
     threeDecimals.decimals = 3;
     NumberKind exponent;
     exponent.exponent = true;
+    NumberKind angle;
+    angle.shape = NumberKind::Shape::PackedAngle;
+    NumberKind date;
+    date.shape = NumberKind::Shape::PackedDate;
     NumberKind small;
     small.min = 0;
     small.max = 99.9;
@@ -55,6 +59,15 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         {"1.234", threeDecimals, Refusal::None, "1.234"},
         {"100", small, Refusal::Range, nullptr},
         {"-0.1", small, Refusal::Range, nullptr},
+        {"35.04231846", angle, Refusal::None, "35.04231846"},
+        {"-139.5959", angle, Refusal::None, "-139.5959"},
+        {"35.6", angle, Refusal::NotAngle, nullptr},
+        {"35.0460", angle, Refusal::NotAngle, nullptr},
+        {"１９９７．０８０６", date, Refusal::None, "1997.0806"},
+        {"1997.1345", date, Refusal::NotDate, nullptr},
+        {"1997.0231", date, Refusal::NotDate, nullptr},
+        {"1997.086", date, Refusal::NotDate, nullptr},
+        {"1997.13.45", date, Refusal::NotNumber, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
