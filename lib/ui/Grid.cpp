@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -591,6 +592,19 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     keyInFlight_ = event;  // passed on to an editor it opens
     QTableWidget::keyPressEvent(event);
     keyInFlight_ = nullptr;
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+    const QModelIndex index = currentIndex();
+    if (state() != EditingState && index.isValid() && !event->commitString().isEmpty() &&
+        edit(index, QAbstractItemView::AnyKeyPressed, event)) {
+        if (QWidget* editor = indexWidget(index)) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();  // typing replaces the cell
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableWidget::inputMethodEvent(event);
 }
 
 void Grid::currentMoved(int row, int col, int prevRow, int prevCol) {

@@ -7,7 +7,7 @@
 // last one out, deleting one brings an empty row in at the bottom.
 //
 // Cell types do all the checking of what the user types, by the entry rule of
-// ui/EntryRule.h:
+// ui/EntryRule.h (ui/EntryChecks.h):
 //  - text: at most maxLength display columns (CP932 bytes; 0 for no limit); typing past
 //    the limit is not taken; a character CP932 cannot hold (and a comma, where the column
 //    says so) is refused;
@@ -18,7 +18,7 @@
 //  - drop-down list: one of the list's items.
 // A program writing a cell (setText, SetText) is held to the number type (a number in
 // range, or empty) but not to the text length.
-#include "ui/EntryRule.h"
+#include "ui/EntryChecks.h"
 
 #include <QTableWidget>
 #include <functional>
@@ -148,6 +148,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Text the input method commits (kana, kanji, full-width digits) opens the editor as a
+    // typed key does, and is typed into it.
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     friend class GridDelegate;

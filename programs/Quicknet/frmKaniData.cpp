@@ -106,6 +106,7 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
     txtRosen = ui::makeTextBox(page2, "txtRosen", {600, 15, 735, 315});
     txtRosen->setAlignment(Qt::AlignCenter);
     txtRosen->setMaxLength(5);
+    ui::textEntry(txtRosen, "路線");
     QLabel* red = ui::makeLabel(page2, "Label10", kPerRoute, {1440, 60, 3300, 255});
     ui::setForeColor(red, ui::RGB(255, 0, 0));
     ui::makeLabel(page2, "Label11", kAngleExample, {4800, 60, 3600, 255});
