@@ -292,7 +292,13 @@ bool CalcForm::need(std::string_view field, const char* message, bool focus)
     return false;
 }
 
-void CalcForm::Calculate() { bas_Z_PrepcalcKeisan::Calculate(*this, state()); }
+void CalcForm::Calculate()
+{
+    // A value refused by the entry rule is never computed with (as its leading number).
+    if (!ui::entriesAccepted(this))
+        return;
+    bas_Z_PrepcalcKeisan::Calculate(*this, state());
+}
 
 void CalcForm::cmdToroku_Click()
 {
