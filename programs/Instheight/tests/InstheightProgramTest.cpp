@@ -348,6 +348,31 @@ TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
     }
 }
 
+TEST_F(InstheightProgram, AnOpenRouteClosedAfterItsForwardRunIsCalculated)
+{
+    {
+        auto& w = openEntry();
+        w.Option4->click();
+        w.txtRosenMei->setText("支線");
+        w.txtBpTen->setText("BM1");
+        w.txtBpH->setText("10");
+        emit w.txtBpH->returnPressed();
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "Q", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "器高式レベル計算", HasSubstr("開放路線"));
+    options->cmdKeisan_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
+}
+
 TEST_F(InstheightProgram, CalculationWithoutDataSaysSo)
 {
     ScopedDialogs dialogs;
