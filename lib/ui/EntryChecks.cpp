@@ -4,9 +4,6 @@
 #include "ui/DialogService.h"
 #include "ui/QtString.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -43,16 +40,6 @@ QString limitText(double v, int decimals) {
     return QString::number(v, 'f', std::max(0, decimals));
 }
 
-// The last refusal shown as its field was left: the button press that moved the focus
-// away refuses again without showing the same box twice.
-struct Shown {
-    QPointer<QWidget> field;
-    std::string typed;
-};
-Shown& lastShown() {
-    static Shown s;
-    return s;
-}
 
 }  // namespace
 
@@ -148,13 +135,8 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
     return {};
 }
 
-void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget* where, bool onLeave) {
-    Shown& s = lastShown();
-    const bool repeated = !onLeave && s.field == where && s.typed == check.typed;
-    s = {};
-    // A press on a button takes the focus from the field before the button's handler asks.
-    if (onLeave && qobject_cast<QAbstractButton*>(QApplication::focusWidget())) s = {where, check.typed};
-    if (!repeated) MsgBox(refusalMessage(check, field, row), Icon::Exclamation, Buttons::OK, kTitle);
+void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget*, bool) {
+    MsgBox(refusalMessage(check, field, row), Icon::Exclamation, Buttons::OK, kTitle);
 }
 
 

@@ -53,9 +53,8 @@ EntryCheck checkText(std::string_view typed, const TextKind& kind);
 
 // The message of a refusal of field `field` (of grid row `row`, when above 0).
 std::string refusalMessage(const EntryCheck& check, std::string_view field, int row = 0);
-// Shows the refusal of what `where` holds in the entry-error box. A refusal shown as the
-// field is left for a button (onLeave: a click on the button takes the focus first) is
-// not shown again by that button's handler; a later press shows it again.
+// Shows the refusal of what `where` holds in the entry-error box (`onLeave`: as the field
+// is left, rather than as a button is pressed).
 void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget* where, bool onLeave);
 
 }  // namespace zv::ui

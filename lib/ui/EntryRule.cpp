@@ -4,6 +4,8 @@
 #include "ui/Grid.h"
 #include "ui/QtString.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -21,6 +23,10 @@ public:
         return Acceptable;
     }
 };
+
+bool clickOnButton() {
+    return QApplication::mouseButtons() != Qt::NoButton && qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+}
 
 // The rule of one marked text box, living as long as the box.
 class BoxRule : public QObject {
@@ -57,7 +63,10 @@ private:
     bool leave() {
         const EntryCheck c = check();
         if (c) return true;
-        showRefusal(c, field_, 0, box_, true);
+        // A click on a button takes the focus before the button acts: the button of a write
+        // refuses the entry itself (one message), and one that abandons the entry (終了,
+        // CAN, an option) is not held up by it.
+        if (!clickOnButton()) showRefusal(c, field_, 0, box_, true);
         putFocusBack(box_);
         box_->selectAll();
         return false;
@@ -99,7 +108,8 @@ bool entriesAccepted(QWidget* window) {
     for (auto* grid : window->findChildren<Grid*>())
         if (!grid->acceptEdit()) return false;
     for (auto* box : window->findChildren<QLineEdit*>()) {
-        if (!box->isEnabled()) continue;
+        // A box the window has hidden or disabled is no field of what it writes now.
+        if (!box->isEnabled() || box->isHidden()) continue;
         if (BoxRule* r = ruleOf(box); r && !r->accept()) return false;
     }
     return true;

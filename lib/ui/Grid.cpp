@@ -5,6 +5,7 @@
 #include "ui/QtString.h"
 #include "ui/ShiftState.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -187,6 +188,13 @@ private:
         if (now == edit) return false;
         if (now && (now == grid_ || grid_->isAncestorOf(now))) {
             // A click on another cell: the move of the cursor is refused (currentChanged).
+            putFocusBack(edit);
+            return true;
+        }
+        // A click on a button: its handler refuses the entry if it writes (entriesAccepted).
+        const bool clickOnButton =
+            QApplication::mouseButtons() != Qt::NoButton && qobject_cast<QAbstractButton*>(now);
+        if (clickOnButton) {
             putFocusBack(edit);
             return true;
         }

@@ -94,6 +94,8 @@ public:
         txtHeight = makeTextBox(this, "txtHeight", {120, 120, 1500, 300});
         txtName = makeTextBox(this, "txtName", {120, 600, 1500, 300});
         cmdWrite = makeButton(this, "cmdWrite", "書き込み", {120, 1100, 1500, 400});
+        cmdEnd = makeButton(this, "cmdEnd", "終了", {120, 1600, 1500, 300});
+        QObject::connect(cmdEnd, &QPushButton::clicked, [this] { ended = true; });
         onLostFocus(txtHeight, [this] { ++heightLeft; });
         numberEntry(txtHeight, "既知点標高");
         textEntry(txtName, "測点名");
@@ -101,10 +103,11 @@ public:
             if (!entriesAccepted(this)) return;
             written = txtHeight->text().toStdString() + "|" + txtName->text().toStdString();
         });
-        Move(0, 0, 2000, 2000);
+        Move(0, 0, 2000, 2200);
     }
     QLineEdit *txtHeight, *txtName;
-    QPushButton* cmdWrite;
+    QPushButton *cmdWrite, *cmdEnd;
+    bool ended = false;
     int heightLeft = 0;
     std::string written;
 };
@@ -188,6 +191,9 @@ TEST(EntryRule, AClickOnTheButtonShowsTheRefusalOnce) {
     }
     EXPECT_EQ(form.written, "");
     EXPECT_TRUE(keyboard::hasFocus(form.txtHeight));
+    // A button that writes nothing is not held up by the refused entry.
+    QTest::mouseClick(form.cmdEnd, Qt::LeftButton);
+    EXPECT_TRUE(form.ended);
 }
 
 }  // namespace
