@@ -15,6 +15,7 @@
 #include "text/Files.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 #include "text/LegacyText.h"
@@ -94,7 +95,11 @@ void EntryWindow::connectButtons() {
         if (b) connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     wire(cmdTrvLis, &EntryWindow::cmdTrvLis_Click);
-    wire(cmdWrite, &EntryWindow::cmdWrite_Click);
+    // Nothing is written while a typed entry is refused.
+    if (cmdWrite)
+        connect(cmdWrite, &QPushButton::clicked, this, [this] {
+            if (ui::entriesAccepted(this)) cmdWrite_Click();
+        });
     wire(cmdTuika, &EntryWindow::cmdTuika_Click);
     wire(cmdOneClear, &EntryWindow::cmdOneClear_Click);
     wire(cmdAllClear, &EntryWindow::cmdAllClear_Click);

@@ -21,6 +21,8 @@ const QWidget* formOf(const QWidget* w) {
     return nullptr;
 }
 
+bool restoringFocus = false;
+
 // The handlers of one control, kept in an object that lives as long as the control.
 class EventHooks : public QObject {
 public:
@@ -34,19 +36,23 @@ public:
 
     std::vector<std::function<void()>> gotFocus, lostFocus;
     std::vector<std::function<void(int&)>> keyPress;
+    std::function<bool()> leaveCheck;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
+            if (restoringFocus) break;
             auto& handlers = event->type() == QEvent::FocusIn ? gotFocus : lostFocus;
-            if (handlers.empty()) break;
+            const bool checked = event->type() == QEvent::FocusOut && leaveCheck;
+            if (handlers.empty() && !checked) break;
             // At a focus-out the application already names the control that takes the
             // focus; at a focus-in the one that had it is gone from view.
             const QWidget* other = event->type() == QEvent::FocusOut ? QApplication::focusWidget() : nullptr;
             if (!focusMovesWithinForm(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event), other))
                 break;
+            if (checked && !leaveCheck()) return true;
             for (auto& h : handlers) h();
             break;
         }
@@ -93,6 +99,7 @@ void detachEventHooks(QWidget* window) {
             hooks->gotFocus.clear();
             hooks->lostFocus.clear();
             hooks->keyPress.clear();
+            hooks->leaveCheck = nullptr;
         }
 }
 
@@ -129,6 +136,18 @@ void enterMovesTo(QWidget* control, std::function<QWidget*()> next) {
 
 void enterMovesTo(QWidget* control, QWidget* next) {
     enterMovesTo(control, [next] { return next; });
+}
+
+void setLeaveCheck(QWidget* control, std::function<bool()> accepts) {
+    EventHooks::of(control)->leaveCheck = std::move(accepts);
+}
+
+void putFocusBack(QWidget* control) {
+    if (!control) return;
+    const bool outer = restoringFocus;
+    restoringFocus = true;
+    focusAndActivate(control);
+    restoringFocus = outer;
 }
 
 void focusAndActivate(QWidget* control) {

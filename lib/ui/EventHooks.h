@@ -20,6 +20,14 @@ void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 void enterMovesTo(QWidget* control, std::function<QWidget*()> next);
 void enterMovesTo(QWidget* control, QWidget* next);
 
+// A check the content of `control` must pass before the focus leaves it for another control
+// of its form: when it returns false the move is refused (the check puts the focus back)
+// and no lost-focus handler of the control runs.
+void setLeaveCheck(QWidget* control, std::function<bool()> accepts);
+// Gives the focus back to `control` after a refused move: no got- or lost-focus handler of
+// any control runs for the move back, as the user never left the control.
+void putFocusBack(QWidget* control);
+
 // Gives `control` the keyboard focus and makes its window the active one (the frame's
 // active child window too, inside a multi-document frame), as a click on the control
 // would: a point picked in a plot that moves the focus to a box of another window must

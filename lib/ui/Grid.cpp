@@ -5,7 +5,10 @@
 #include "ui/QtString.h"
 #include "ui/ShiftState.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,11 +28,6 @@ const QRegularExpression& numberPattern() {
     return re;
 }
 
-int decimalsOf(const QString& number) {
-    const int point = number.indexOf('.');
-    return point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
-}
-
 // Typing into a text cell: refuses a keystroke that would pass the width limit.
 class WidthValidator : public QValidator {
 public:
@@ -42,24 +40,25 @@ private:
     int max_;
 };
 
-// Typing into a number cell: only what can grow into a number with the allowed decimals.
-class NumberValidator : public QValidator {
+// Typing into a number cell: full-width digits turn ASCII; nothing is refused while
+// typing (a keystroke dropped inside a number would join the digits around it into
+// another number), the whole entry is checked as the cell is left.
+// A number kept as typed in a text cell has the cell's width: a key past it is not taken.
+class AsciiNumberValidator : public QValidator {
 public:
-    NumberValidator(Grid::CellFormat format, QObject* parent) : QValidator(parent), format_(std::move(format)) {}
+    explicit AsciiNumberValidator(QObject* parent, int maxWidth = 0) : QValidator(parent), max_(maxWidth) {}
     State validate(QString& input, int&) const override {
-        const QString t = input.trimmed();
-        if (t.isEmpty()) return Acceptable;
-        static const QRegularExpression partial(QStringLiteral("^[+-]?\\d*\\.?\\d*$"));
-        if (!partial.match(t).hasMatch()) return Invalid;
-        if (format_.decimals == 0 && t.contains('.')) return Invalid;
-        if (decimalsOf(t) > format_.decimals) return Invalid;
-        std::string out;
-        return Grid::formatNumber(t.toStdString(), format_, out) ? Acceptable : Intermediate;
+        input = qs(asciiDigits(input.toStdString()));
+        return max_ > 0 && zv::text::displayWidth(input.toStdString()) > max_ ? Invalid : Acceptable;
     }
 
 private:
-    Grid::CellFormat format_;
+    int max_;
 };
+
+bool isLeaveKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 int vbKeyCode(int key) {
     switch (key) {
@@ -116,13 +115,14 @@ public:
         }
         case Grid::CellType::Number: {
             auto* edit = new QLineEdit(parent);
-            edit->setValidator(new NumberValidator(f, edit));
+            edit->setValidator(new AsciiNumberValidator(edit));
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             return edit;
         }
         case Grid::CellType::Text: {
             auto* edit = new QLineEdit(parent);
-            if (f.maxLength > 0) edit->setValidator(new WidthValidator(f.maxLength, edit));
+            if (f.numberAsTyped) edit->setValidator(new AsciiNumberValidator(edit, f.maxLength));
+            else if (f.maxLength > 0) edit->setValidator(new WidthValidator(f.maxLength, edit));
             return edit;
         }
         }
@@ -151,6 +151,9 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            if (refusedLeaving(edit, event)) return true;
+        }
         // A key that opened the editor was handled by the grid already.
         if (event->type() == QEvent::KeyPress && event != grid_->keyInFlight_) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -165,6 +168,43 @@ protected:
     }
 
 private:
+    // Leaving an editor whose text the cell refuses: Tab or Enter, or the focus moving to
+    // another control of the form, shows the refusal and keeps the editor with what was
+    // typed; the focus going to another window, a menu or a message box keeps it silently.
+    bool refusedLeaving(QLineEdit* edit, QEvent* event) const {
+        const bool key = event->type() == QEvent::KeyPress && event != grid_->keyInFlight_ &&
+                         isLeaveKey(static_cast<QKeyEvent*>(event)->key());
+        if (!key && event->type() != QEvent::FocusOut) return false;
+        const QModelIndex index = grid_->currentIndex();
+        if (!index.isValid() || grid_->openEditor(index.row(), index.column()) != edit) return false;
+        const EntryCheck c = grid_->checkEntry(index.column() + 1, edit->text().toStdString());
+        if (c) return false;
+        if (key) {
+            grid_->refuseEdit(c, index.row(), index.column());
+            return true;
+        }
+        auto* focus = static_cast<QFocusEvent*>(event);
+        QWidget* now = QApplication::focusWidget();
+        if (now == edit) return false;
+        if (now && (now == grid_ || grid_->isAncestorOf(now))) {
+            // A click on another cell: the move of the cursor is refused (currentChanged).
+            putFocusBack(edit);
+            return true;
+        }
+        // A click on a button: its handler refuses the entry if it writes (entriesAccepted).
+        const bool clickOnButton =
+            QApplication::mouseButtons() != Qt::NoButton && qobject_cast<QAbstractButton*>(now);
+        if (clickOnButton) {
+            putFocusBack(edit);
+            return true;
+        }
+        const bool withinForm = focus->reason() != Qt::ActiveWindowFocusReason &&
+                                focus->reason() != Qt::PopupFocusReason &&
+                                focus->reason() != Qt::MenuBarFocusReason && focusMovesWithinForm(grid_, now);
+        if (withinForm) grid_->refuseEdit(c, index.row(), index.column());
+        return true;
+    }
+
     Grid* grid_;
 };
 
@@ -316,7 +356,7 @@ std::string Grid::GetText(int col, int row) const {
 }
 
 bool Grid::formatNumber(std::string_view text, const CellFormat& format, std::string& out) {
-    const QString t = qs(text).trimmed();
+    const QString t = qs(asciiDigits(text)).trimmed();
     if (t.isEmpty()) {
         out.clear();
         return true;
@@ -366,11 +406,12 @@ bool Grid::enterText(int col, int row, std::string_view typed) {
     std::string shown(typed);
     switch (f.type) {
     case CellType::Text:
-        if (f.maxLength > 0) shown = zv::text::cutToWidth(typed, f.maxLength);
+        if (!checkEntry(col, typed)) return false;
+        if (f.numberAsTyped) shown = asciiDigits(typed);
+        if (f.maxLength > 0) shown = zv::text::cutToWidth(shown, f.maxLength);
         break;
     case CellType::Number: {
-        const QString t = qs(typed).trimmed();
-        if (decimalsOf(t) > f.decimals || (f.decimals == 0 && t.contains('.'))) return false;
+        if (!checkEntry(col, typed)) return false;
         if (!formatNumber(typed, f, shown)) return false;
         break;
     }
@@ -383,6 +424,80 @@ bool Grid::enterText(int col, int row, std::string_view typed) {
     itemAt0(col, row, true)->setText(qs(shown));
     if (before != shown && onChange) onChange(col, row);
     return true;
+}
+
+EntryCheck Grid::checkEntry(int col, std::string_view typed) const {
+    const CellFormat& f = cellFormat(col);
+    switch (f.type) {
+    case CellType::Number: {
+        NumberKind kind;
+        kind.decimals = std::max(0, f.decimals);
+        kind.min = f.min;
+        kind.max = f.max;
+        kind.shape = f.shape;
+        return checkNumber(typed, kind);
+    }
+    case CellType::Text: {
+        if (f.numberAsTyped) return checkNumber(typed, {});
+        TextKind kind;
+        kind.refuseComma = f.refuseComma;
+        return checkText(typed, kind);
+    }
+    case CellType::ComboList: break;
+    }
+    EntryCheck passed;
+    passed.typed = passed.value = std::string(typed);
+    return passed;
+}
+
+QWidget* Grid::openEditor(int row0, int col0) const {
+    if (row0 < 0 || col0 < 0 || row0 >= rowCount() || col0 >= columnCount()) return nullptr;
+    return indexWidget(model()->index(row0, col0));
+}
+
+void Grid::refuseEdit(const EntryCheck& check, int row0, int col0) {
+    QWidget* editor = openEditor(row0, col0);
+    std::string field = colHeader(col0 + 1);
+    std::replace(field.begin(), field.end(), '\n', ' ');
+    showRefusal(check, field, row0 + 1, editor, editor && !editor->hasFocus());
+    if (editor) putFocusBack(editor);
+}
+
+bool Grid::acceptEdit() {
+    const QModelIndex index = currentIndex();
+    if (!index.isValid()) return true;
+    QWidget* editor = openEditor(index.row(), index.column());
+    if (!editor) return true;
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const EntryCheck c = checkEntry(index.column() + 1, edit->text().toStdString());
+        if (!c) {
+            std::string field = colHeader(index.column() + 1);
+            std::replace(field.begin(), field.end(), '\n', ' ');
+            showRefusal(c, field, index.row() + 1, editor, false);
+            putFocusBack(editor);
+            return false;
+        }
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!reverting_ && previous.isValid() && previous != current) {
+        if (auto* edit = qobject_cast<QLineEdit*>(openEditor(previous.row(), previous.column()))) {
+            const EntryCheck c = checkEntry(previous.column() + 1, edit->text().toStdString());
+            if (!c) {
+                reverting_ = true;
+                selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+                reverting_ = false;
+                moveRefused_ = true;
+                refuseEdit(c, previous.row(), previous.column());
+                return;
+            }
+        }
+    }
+    QTableWidget::currentChanged(current, previous);
 }
 
 int Grid::ActiveRow() const { return std::max(1, currentRow() + 1); }
@@ -487,7 +602,24 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     keyInFlight_ = nullptr;
 }
 
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+    const QModelIndex index = currentIndex();
+    if (state() != EditingState && index.isValid() && !event->commitString().isEmpty() &&
+        edit(index, QAbstractItemView::AnyKeyPressed, event)) {
+        if (QWidget* editor = indexWidget(index)) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) line->clear();  // typing replaces the cell
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableWidget::inputMethodEvent(event);
+}
+
 void Grid::currentMoved(int row, int col, int prevRow, int prevCol) {
+    if (moveRefused_) {
+        moveRefused_ = false;
+        return;
+    }
     if (reverting_ || !onLeaveCell || prevRow < 0 || prevCol < 0) return;
     bool cancel = false;
     onLeaveCell(prevCol + 1, prevRow + 1, col < 0 ? -1 : col + 1, row < 0 ? -1 : row + 1, cancel);

@@ -6,15 +6,20 @@
 // the cursor. The number of rows stays what MaxRows says: inserting a row pushes the
 // last one out, deleting one brings an empty row in at the bottom.
 //
-// Cell types do all the checking of what the user types:
+// Cell types do all the checking of what the user types, by the entry rule of
+// ui/EntryRule.h (ui/EntryChecks.h):
 //  - text: at most maxLength display columns (CP932 bytes; 0 for no limit); typing past
-//    the limit is not taken;
+//    the limit is not taken; a character CP932 cannot hold (and a comma, where the column
+//    says so) is refused;
 //  - number: only a number (digits, one sign, one point, at most `decimals` decimals)
-//    within [min, max]; shown with exactly `decimals` decimals; anything else is
-//    refused and the cell keeps what it held;
+//    within [min, max]; full-width digits, point and signs are taken as ASCII; shown with
+//    exactly `decimals` decimals; anything else is refused with a message naming the
+//    column and row as the cell is left, and the cell stays in edit with what was typed;
 //  - drop-down list: one of the list's items.
 // A program writing a cell (setText, SetText) is held to the number type (a number in
 // range, or empty) but not to the text length.
+#include "ui/EntryChecks.h"
+
 #include <QTableWidget>
 #include <functional>
 #include <map>
@@ -35,6 +40,9 @@ public:
         double min = -1e300;       // number
         double max = 1e300;        // number
         std::vector<std::string> items;  // drop-down list
+        bool refuseComma = false;  // text: the column is written unquoted to a comma-separated file
+        bool numberAsTyped = false;  // text: a number kept as typed (ASCII), not reformatted
+        NumberKind::Shape shape = NumberKind::Shape::Decimal;  // number: a packed angle or date
     };
 
     // The actions of the spread-sheet API, with its numbers.
@@ -120,6 +128,13 @@ public:
     // text is not a number or the number is out of range.
     static bool formatNumber(std::string_view text, const CellFormat& format, std::string& out);
 
+    // What the entry rule says of `typed` in a cell of column `col`.
+    EntryCheck checkEntry(int col, std::string_view typed) const;
+    // The cell being edited, checked as the window's button is pressed: refused, its
+    // message is shown and the editor keeps the focus (false); passed, it is entered.
+    // True when no cell is being edited.
+    bool acceptEdit();
+
     // Events, in the spread-sheet API's terms (1-based columns and rows).
     std::function<void(int col, int row)> onChange;
     std::function<void(int col, int row, int newCol, int newRow, bool& cancel)> onLeaveCell;
@@ -132,9 +147,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Text the input method commits (kana, kanji, full-width digits) opens the editor as a
+    // typed key does, and is typed into it.
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     friend class GridDelegate;
+    // The editor open on (row, col) from 0, or nullptr.
+    QWidget* openEditor(int row0, int col0) const;
+    // Shows a refusal of the editor on (row, col) from 0 and gives it the focus back.
+    void refuseEdit(const EntryCheck& check, int row0, int col0);
     QTableWidgetItem* itemAt0(int col, int row, bool create);
     void applyAlignment(QTableWidgetItem* item, int col) const;
     void currentMoved(int row, int col, int prevRow, int prevCol);
@@ -144,6 +167,7 @@ private:
     bool blockMode_ = false;
     bool reverting_ = false;
     bool hasFocus_ = false;
+    bool moveRefused_ = false;
     const QEvent* keyInFlight_ = nullptr;
     std::map<int, CellFormat> formats_;  // by 1-based column
     CellFormat defaultFormat_;

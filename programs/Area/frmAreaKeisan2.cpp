@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::area {
 
@@ -69,6 +70,8 @@ void frmAreaKeisan2::GoTopLeft() { SS1->SetActiveCell(1, 1); }
 
 void frmAreaKeisan2::cmdAreaKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     std::vector<std::array<std::string, 3>> rows;
     for (int r = 1; r <= std::min(SS1->MaxRows(), QuickAreaRows); ++r)
         rows.push_back({SS1->GetText(1, r), SS1->GetText(2, r), SS1->GetText(3, r)});

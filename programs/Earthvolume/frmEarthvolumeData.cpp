@@ -21,6 +21,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 #include "ui/Twips.h"
 
@@ -137,6 +138,13 @@ frmEarthvolumeData::frmEarthvolumeData(QWidget* parent) : ui::Form(parent)
     connect(cmdOneClear, &QPushButton::clicked, this, [this] { cmdOneClear_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
+    // The station line and the data lines are comma-separated and unquoted.
+    ui::textEntry(txtSTA, "測点", {true});
+    ui::numberEntry(txtTD, "TD");
+    ui::numberEntry(txt_A, "断面積");
+    ui::numberEntry(txt_Zusin, "図心位置");
+    ui::numberEntry(txt_S1, "距離１");
+    ui::numberEntry(txt_S2, "距離２");
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }
 
@@ -388,6 +396,8 @@ std::vector<std::string> frmEarthvolumeData::entryLines() const
 
 void frmEarthvolumeData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     CheckEntry();
     auto& g = site::gs();
     if (g.AbortFlag == 1)

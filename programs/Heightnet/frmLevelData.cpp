@@ -1,5 +1,7 @@
 #include "frmLevelData.h"
 
+#include <string_view>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::heightnet {
 
@@ -53,6 +56,12 @@ ui::Grid* makeEntryGrid(QWidget* page, const char* name, int rows, std::vector<C
             g->setTextCell(c, 10);
         else
             g->setNumberCell(c, cols[i].decimals, -cols[i].bound, cols[i].bound);
+        // Observation dates are year.month day: a month 13 or a day 45 is refused.
+        if (std::string_view(cols[i].header) == kObsDate.header || std::string_view(cols[i].header) == kOldDate.header) {
+            ui::Grid::CellFormat f = g->cellFormat(c);
+            f.shape = ui::NumberKind::Shape::PackedDate;
+            g->setCellFormat(c, f);
+        }
     }
     return g;
 }
@@ -94,6 +103,11 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
     txtKijunbi = ui::makeTextBox(p0, "txtKijunbi", {6300, 60, 1200, 330});
     txtKijunbi->setAlignment(Qt::AlignCenter);
     txtKijunbi->setMaxLength(9);
+    {
+        ui::NumberKind date;
+        date.shape = ui::NumberKind::Shape::PackedDate;
+        ui::numberEntry(txtKijunbi, "観測の基準日", date);
+    }
     notes(p0, 4740, 600,
           {"* 観測の基準日　1997年8月6日 → 1997.0806", "* 観測の基準日は変動補正に必要（観測データ③）",
            "* 観測データ①②で入力する場合、観測の基準日は", "　入力しないでください。", "* 測点名  半角１０文字",
@@ -129,6 +143,7 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
         *boxes[k] = ui::makeTextBox(p, "Text" + std::to_string(k + 1), {right + 540, top + 270, 900, 330});
         (*boxes[k])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*boxes[k])->setMaxLength(6);
+        ui::textEntry(*boxes[k], "路線", {true});
         *csv[k] = ui::makeButton(p, "cmdCSVData_" + std::to_string(k + 1), "観測成果表より作成",
                                  {wide ? right + 1560 : right, wide ? top + 240 : top + 720, 2200, 390});
         if (k == 0)
@@ -227,6 +242,8 @@ LevelDataEntry::Rows frmLevelData::gridRows(ui::Grid* grid) const
 
 void frmLevelData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     const int tab = SSTab->currentIndex();

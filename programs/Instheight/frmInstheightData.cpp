@@ -18,6 +18,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::instheight {
@@ -149,9 +150,24 @@ frmInstheightData::frmInstheightData(QWidget* parent) : ui::Form(parent), rows_(
     });
     connect(txtFs, &QLineEdit::returnPressed, this, [this] { txtBikou->setFocus(); });
     connect(txtBikou, &QLineEdit::returnPressed, this, [this] {
-        StoreRow();
-        txtSTA->setFocus();
+        if (StoreRow())
+            txtSTA->setFocus();
     });
+    // What the file's fields hold: names and remarks in CP932, heights and sights as numbers.
+    ui::textEntry(txtRosenMei, "路線名");
+    ui::textEntry(txtBpTen, "往路出発の点名");
+    ui::textEntry(txtEpTen, "往路到着の点名");
+    ui::textEntry(txtSTA, "地点");
+    ui::textEntry(txtBikou, "備考");
+    ui::NumberKind routeNumber;
+    routeNumber.decimals = 0;
+    routeNumber.min = 0;
+    routeNumber.max = 999;
+    ui::numberEntry(txtRoban, "路線番号", routeNumber);
+    ui::numberEntry(txtBpH, "往路出発の標高");
+    ui::numberEntry(txtEpH, "往路到着の標高");
+    ui::numberEntry(txtBs, "後視");
+    ui::numberEntry(txtFs, "前視");
     // The first row of a run carries a back sight only.
     for (QLineEdit* box : {txtSTA, txtBs})
         onGotFocus(box, [this] { txtFs->setVisible(RowCounter != 1); });
@@ -219,25 +235,26 @@ void frmInstheightData::Option4_Click()
     txtBpTen->setFocus();
 }
 
-void frmInstheightData::StoreRow()
+bool frmInstheightData::StoreRow()
 {
-    if (!writable(txtSTA) || !writable(txtBikou))
-        return;
+    if (!ui::entriesAccepted(this) || !writable(txtSTA) || !writable(txtBikou))
+        return false;
     const int r = static_cast<int>(text::Val(textOf(txtNo)));
     if (r < 1 || r > kMaxRows)
-        return;
+        return true;
     rows_[static_cast<size_t>(r)] = {textOf(txtSTA), text::Val(textOf(txtBs)), text::Val(textOf(txtFs)), textOf(txtBikou)};
     RefreshRowList();
     if (r >= RowCounter)
         ++RowCounter;
     if (RowCounter > kMaxRows) {
         ui::MsgBox("データ Over Flow  Max = 1000点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
-        return;
+        return true;
     }
     txtNo->setText(rowNumber(RowCounter));
     for (QLineEdit* b : {txtSTA, txtBs, txtFs, txtBikou})
         b->clear();
     editing_ = false;
+    return true;
 }
 
 void frmInstheightData::RefreshRowList()
@@ -301,6 +318,8 @@ void frmInstheightData::appendLines(const std::vector<std::string>& lines)
 
 void frmInstheightData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const bool closed = Option3->isChecked();
     struct Check {
         QLineEdit* box;

@@ -68,7 +68,8 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    void StoreRow();
+    // False when an entry of the row is refused (the focus is on it).
+    bool StoreRow();
     void LoadRow(int r);
     void RefreshRowList();
     void ClearRows();

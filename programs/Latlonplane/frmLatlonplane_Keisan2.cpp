@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::latlonplane {
@@ -140,6 +141,10 @@ void frmLatlonplane_Keisan2::Option1_Click()
     ClearInput();
     ClearResult();
     lblKAKU->setVisible(true);
+    ui::NumberKind angle;
+    angle.shape = ui::NumberKind::Shape::PackedAngle;
+    ui::numberEntry(txtB, "緯度（Ｂ）", angle);
+    ui::numberEntry(txtL, "経度（Ｌ）", angle);
 }
 
 void frmLatlonplane_Keisan2::Option2_Click()
@@ -149,6 +154,8 @@ void frmLatlonplane_Keisan2::Option2_Click()
     lblX->setText("緯度（Ｂ） =");
     lblY->setText("経度（Ｌ） =");
     lblKAKU->setVisible(false);
+    ui::numberEntry(txtB, "Ｘ");
+    ui::numberEntry(txtL, "Ｙ");
     ClearInput();
     ClearResult();
     txtB->setFocus();

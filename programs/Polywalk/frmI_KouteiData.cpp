@@ -24,6 +24,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/EntryRule.h"
 
 namespace zv::polywalk {
 
@@ -70,6 +71,7 @@ frmI_KouteiData::frmI_KouteiData(PolywalkState& state, ui::MdiFrame* frame, QWid
 
     Frame1 = ui::makeFrame(this, "Frame1", "　　　　路線", {120, 1460, 4240, 2040});
     txtRosen = ui::makeTextBox(this, "txtRosen", {240, 1400, 600, 300});
+    ui::textEntry(txtRosen, "路線");
     const char* captions[] = {"１．結合トラバース",   "２．結合方向取付（片方）", "３．結合方向取付（無し）",
                               "４．閉合トラバース",   "５．開放トラバース",       "６．放射トラバース"};
     for (int t = 1; t <= 6; ++t) {
@@ -230,6 +232,8 @@ int frmI_KouteiData::chosenType() const {
 }
 
 void frmI_KouteiData::cmdWrite_Click() {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = oneLine(txtSagyou->toPlainText().toStdString());
     const int type = chosenType();

@@ -18,6 +18,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
@@ -32,6 +33,32 @@ constexpr int InnerWidth = 3360;
 constexpr int RowStep = 330;
 constexpr int FrameTop = 240;     // first row below a frame's caption
 constexpr int InputTop = 2040;
+
+}  // namespace
+
+namespace {
+
+// A box's field as its label names it, without the trailing "=" and blanks.
+std::string entryFieldName(std::string caption)
+{
+    while (!caption.empty() && (caption.back() == ' ' || caption.back() == '='))
+        caption.pop_back();
+    const std::string wideEq = "＝";
+    if (caption.size() >= wideEq.size() && caption.compare(caption.size() - wideEq.size(), wideEq.size(), wideEq) == 0)
+        caption.resize(caption.size() - wideEq.size());
+    while (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    return caption;
+}
+
+// A point number: a whole number, not negative.
+ui::NumberKind pointNumberKind()
+{
+    ui::NumberKind k;
+    k.decimals = 0;
+    k.min = 0;
+    return k;
+}
 
 }  // namespace
 
@@ -102,14 +129,19 @@ QGroupBox* CalcForm::addDataFrame(const char* name, const char* caption, const s
         case Row::Slot: {
             const std::string k = std::to_string(row.slot);
             ui::makeLabel(frame, "lblNo" + k, row.caption, {90, y + 30, 780, 255});
-            ui::makeTextBox(frame, "txtNo" + k, {900, y, 600, 285})->setAlignment(Qt::AlignRight);
-            ui::makeTextBox(frame, "txtName" + k, {1530, y, 1740, 285});
+            QLineEdit* no = ui::makeTextBox(frame, "txtNo" + k, {900, y, 600, 285});
+            no->setAlignment(Qt::AlignRight);
+            ui::numberEntry(no, entryFieldName(row.caption), pointNumberKind());
+            ui::textEntry(ui::makeTextBox(frame, "txtName" + k, {1530, y, 1740, 285}), "点名");
             break;
         }
-        case Row::Value:
+        case Row::Value: {
             ui::makeLabel(frame, "lbl_" + row.name, row.caption, {90, y + 30, 780, 255});
-            ui::makeTextBox(frame, row.name, {900, y, 1320, 285})->setAlignment(Qt::AlignRight);
+            QLineEdit* value = ui::makeTextBox(frame, row.name, {900, y, 1320, 285});
+            value->setAlignment(Qt::AlignRight);
+            ui::numberEntry(value, entryFieldName(row.caption));
             break;
+        }
         case Row::Note:
             ui::makeLabel(frame, "lblNote", row.caption, {90, y + 30, 3180, 255});
             break;
@@ -177,8 +209,10 @@ void CalcForm::addResultFrame(const std::vector<Row>& extraRows)
                               registers_ == Registers::List ? "登録開始No　点名" : "登録No　　点名", {150, y, 2000, 255});
     y += 270;
     auto registration = [&](const std::string& suffix) {
-        ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285})->setAlignment(Qt::AlignRight);
-        ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285});
+        QLineEdit* no = ui::makeTextBox(fraResult, "txtPNo" + suffix, {90, y, 720, 285});
+        no->setAlignment(Qt::AlignRight);
+        ui::numberEntry(no, "登録No", pointNumberKind());
+        ui::textEntry(ui::makeTextBox(fraResult, "txtPName" + suffix, {840, y, 1740, 285}), "点名");
         y += RowStep;
     };
     const int buttonTop = y - 15;
@@ -258,10 +292,18 @@ bool CalcForm::need(std::string_view field, const char* message, bool focus)
     return false;
 }
 
-void CalcForm::Calculate() { bas_Z_PrepcalcKeisan::Calculate(*this, state()); }
+void CalcForm::Calculate()
+{
+    // A value refused by the entry rule is never computed with (as its leading number).
+    if (!ui::entriesAccepted(this))
+        return;
+    bas_Z_PrepcalcKeisan::Calculate(*this, state());
+}
 
 void CalcForm::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto number = [this](const char* field) { return text::Val(text(field)); };
     if (registers_ == Registers::One && number("txtPNo") < 1)
         return;

@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::quicknet {
 
@@ -105,6 +106,7 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
     txtRosen = ui::makeTextBox(page2, "txtRosen", {600, 15, 735, 315});
     txtRosen->setAlignment(Qt::AlignCenter);
     txtRosen->setMaxLength(5);
+    ui::textEntry(txtRosen, "路線");
     QLabel* red = ui::makeLabel(page2, "Label10", kPerRoute, {1440, 60, 3300, 255});
     ui::setForeColor(red, ui::RGB(255, 0, 0));
     ui::makeLabel(page2, "Label11", kAngleExample, {4800, 60, 3600, 255});
@@ -225,6 +227,8 @@ bool frmKaniData::tabLines(std::vector<std::string>& lines, int& lineNo, int rou
 
 void frmKaniData::cmdKakikomi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const std::string workName = txtSagyou->text().toStdString();
     if (workName.find_first_of("\r\n") != std::string::npos) {

@@ -20,6 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::radialobs {
 
@@ -50,6 +51,8 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     ui::makeLabel(this, "Label3", "器械高 ：", {2880, 1560, 900, 255});
     txtIh = ui::makeTextBox(this, "txtIh", {3840, 1500, 1000, 315});
     txtIh->setAlignment(Qt::AlignRight);
+    ui::textEntry(txtKiten, "器械点");
+    ui::numberEntry(txtIh, "器械高");
     ui::makeLabel(this, "Label8", "* 後視点データから入力してください。", {120, 1920, 4000, 255});
     SS1 = ui::makeGrid(this, "SS1", {120, 2220, 6900, 3600}, kColumns, kRows);
     const char* headers[kColumns] = {"視準点名", "水平角", "高低角", "目標高", "斜距離", "メモ"};
@@ -119,6 +122,8 @@ void frmRadialobsDataIn::txtKiten_Enter()
 
 void frmRadialobsDataIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const std::string station = txtKiten->text().toStdString();
     if (text::trimmed(station).empty()) {
         ui::MsgBox("器械点名を入力してください。", ui::Icon::Exclamation, ui::Buttons::OK, "データ入力");

@@ -20,6 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/EntryRule.h"
 
 namespace zv::rigornet {
 
@@ -136,6 +137,7 @@ frmGenmituData::frmGenmituData(QWidget* parent) : ui::Form(parent)
         *a.box = ui::makeTextBox(this, a.name, {a.left + 540, 765, 720, 300});
         (*a.box)->setAlignment(Qt::AlignCenter);
         (*a.box)->setMaxLength(5);
+        ui::numberEntry(*a.box, a.label);
         ui::makeLabel(this, ui::arrayName("lblUnit", n), a.unit, {a.left + 1320, 795, 840, 255});
     }
 
@@ -273,6 +275,8 @@ bool frmGenmituData::checkRows(int tab, const entry::Rows& rows)
 
 void frmGenmituData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const std::string workName = txtSagyou->toPlainText().toStdString();
     if (workName.find_first_of("\r\n") != std::string::npos) {

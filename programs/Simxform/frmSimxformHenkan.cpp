@@ -28,6 +28,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
+#include "ui/EntryRule.h"
 
 namespace zv::simxform {
 
@@ -135,11 +136,22 @@ frmSimxformHenkan::frmSimxformHenkan(ui::MdiFrame* frame, QWidget* parent) : ui:
     }
     for (QLineEdit* box : {txtXN, txtYN, txtHN})
         box->setReadOnly(true);
+    ui::textEntry(txtName, "変換前の点名");
+    ui::numberEntry(txt_xn, "変換前の x");
+    ui::numberEntry(txt_yn, "変換前の y");
+    ui::numberEntry(txt_hn, "変換前の h");
     Check2 = makeCheck(this, "Check2", "標高をそのまま変換する", {120, 6930, 2800, 300});
     makeLabel(this, "Label18", "登録No　　新点名", {3000, 6960, 1750, 255});
     txtPNo = makeTextBox(this, "txtPNo", {4750, 6900, 900, 315});
     txtPNo->setAlignment(Qt::AlignCenter);
     txtPName = makeTextBox(this, "txtPName", {5700, 6900, 1650, 315});
+    {
+        ui::NumberKind number;
+        number.decimals = 0;
+        number.min = 0;
+        ui::numberEntry(txtPNo, "登録No", number);
+        ui::textEntry(txtPName, "新点名");
+    }
     cmdToroku = makeButton(this, "cmdToroku", "登録", {7450, 6880, 900, 360});
 
     cmd_Ikkatu = makeButton(this, "cmd_Ikkatu", " Simaﾌｧｲﾙ       による    一括変換", {8400, 6150, 3350, 420});
@@ -260,6 +272,8 @@ void frmSimxformHenkan::cmdOneClear_Click()
 
 void frmSimxformHenkan::cmdKeisuKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.PageNo = 1;
     g.AbortFlag = 0;
@@ -392,6 +406,8 @@ bool frmSimxformHenkan::RegisterPoint(int32_t number, const std::string& name, d
 
 void frmSimxformHenkan::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const double typed = boxValue(txtPNo);
     const int64_t number = static_cast<int64_t>(std::llround(std::clamp(typed, -1e12, 1e12)));

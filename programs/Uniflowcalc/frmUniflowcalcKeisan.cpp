@@ -16,6 +16,9 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+
+#include <utility>
 
 namespace zv::uniflowcalc {
 
@@ -99,6 +102,10 @@ frmUniflowcalcKeisan::frmUniflowcalcKeisan(QWidget* parent) : ui::Form(parent)
 
     for (QLineEdit* box : {txt_W, txt_H, txt_Pai, txt_N, txt_I, txt_Pitch, txt_Q})
         ui::onGotFocus(box, [box] { ui::selectAll(box); });
+    for (auto [box, field] : {std::pair{txt_W, "矩形の幅（Ｗ）"}, std::pair{txt_H, "矩形の高さ（Ｈ）"},
+                              std::pair{txt_Pai, "管渠のφ"}, std::pair{txt_N, "粗度係数"}, std::pair{txt_I, "水面勾配"},
+                              std::pair{txt_Pitch, "計算ピッチ"}, std::pair{txt_Q, "計算流量"}})
+        ui::numberEntry(box, field);
     ui::enterMovesTo(txt_W, txt_H);
     ui::enterMovesTo(txt_H, txt_N);
     ui::enterMovesTo(txt_Pai, txt_N);
@@ -183,6 +190,8 @@ void frmUniflowcalcKeisan::cmdKeisan_Click()
 {
     auto refuse = [](const char* text) { ui::MsgBox(text, ui::Icon::Exclamation, ui::Buttons::OK, kTitle); };
     auto empty = [](const QLineEdit* box) { return box->text().isEmpty(); };
+    if (!ui::entriesAccepted(this))
+        return;
     if (!Option1->isChecked() && !Option2->isChecked() && !Option3->isChecked())
         return refuse("計算の種類を選択してください。");
     if (Option2->isChecked() && empty(txt_W))
@@ -193,6 +202,10 @@ void frmUniflowcalcKeisan::cmdKeisan_Click()
         return refuse("管渠のφを入力してください。");
     if (empty(txt_N))
         return refuse("粗度係数を入力してください。");
+    // The roughness divides the flow: 0 would stop the run with a division by zero that
+    // names no box.
+    if (valueOf(txt_N) <= 0)
+        return refuse("粗度係数には 0 より大きい値を入力してください。");
     if (empty(txt_I))
         return refuse("水面勾配を入力してください。");
     // Without a fall the water does not flow: the discharge stays 0 at any level, and a

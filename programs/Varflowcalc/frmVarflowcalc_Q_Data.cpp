@@ -19,6 +19,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 
 namespace zv::varflowcalc {
 
@@ -60,6 +61,8 @@ frmVarflowcalc_Q_Data::frmVarflowcalc_Q_Data(QWidget* parent) : ui::Form(parent)
     txt_N = ui::makeTextBox(Frame2, "txt_N", {1080, 690, 1080, 300});
     for (QLineEdit* box : {txt_Q, txt_N})
         box->setAlignment(Qt::AlignRight);
+    ui::numberEntry(txt_Q, "流量");
+    ui::numberEntry(txt_N, "粗度係数");
 
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {2640, 3000, 2760, 420});
     cmdAllData = ui::makeButton(this, "cmdAllData", "全断面同じデータで　作成する", {2640, 3480, 2760, 420});
@@ -162,6 +165,8 @@ void frmVarflowcalc_Q_Data::CheckQEntry()
 {
     auto& g = site::gs();
     g.AbortFlag = 1;
+    if (!ui::entriesAccepted(this))
+        return;
     if (text::trimmed(textOf(txt_Q)).empty()) {
         refuse("流量を入力してください。");
         txt_Q->setFocus();
@@ -169,6 +174,12 @@ void frmVarflowcalc_Q_Data::CheckQEntry()
     }
     if (text::trimmed(textOf(txt_N)).empty()) {
         refuse("粗度係数を入力してください。");
+        txt_N->setFocus();
+        return;
+    }
+    // The roughness divides the flow in the calculation.
+    if (text::Val(textOf(txt_N)) <= 0) {
+        refuse("粗度係数には 0 より大きい値を入力してください。");
         txt_N->setFocus();
         return;
     }

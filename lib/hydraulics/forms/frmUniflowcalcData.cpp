@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -51,8 +52,12 @@ frmUniflowcalcData::frmUniflowcalcData(int left, QWidget* parent) : ui::Form(par
     SS1->setColWidth(0, 5);
     SS1->setColWidth(1, 8);
     SS1->setColWidth(2, 8);
-    SS1->setTextCell(1, 10);
-    SS1->setTextCell(2, 10);
+    // Distances and heights are kept as typed, each an item of a comma-separated line.
+    ui::Grid::CellFormat asTyped;
+    asTyped.maxLength = 10;
+    asTyped.numberAsTyped = true;
+    SS1->setCellFormat(1, asTyped);
+    SS1->setCellFormat(2, asTyped);
 
     int y = 2100;
     int n = 0;
@@ -82,6 +87,9 @@ frmUniflowcalcData::frmUniflowcalcData(int left, QWidget* parent) : ui::Form(par
     ui::enterMovesTo(txtKasenMei, txtSTA);
     ui::enterMovesTo(txtSTA, txt_TD);
     ui::enterMovesTo(txt_TD, SS1);
+    ui::textEntry(txtKasenMei, "河川名");
+    ui::textEntry(txtSTA, "測点", {true});
+    ui::numberEntry(txt_TD, "追加距離");
 }
 
 void frmUniflowcalcData::Form_Load()
@@ -96,6 +104,8 @@ void frmUniflowcalcData::Form_Load()
 
 void frmUniflowcalcData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     std::vector<section::RivsectionKekka::EntryRow> rows;
     for (int r = 1; r <= kRows; ++r) {
         const std::string d = SS1->GetText(1, r), e = SS1->GetText(2, r);

@@ -16,6 +16,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 #include "text/LegacyText.h"
 
@@ -95,6 +96,11 @@ frmAxialineData::frmAxialineData(QWidget* parent) : EntryWindow(14, "AxialineDat
     ui::onKeyPress(txtTD, [this](int& k) { txtTD_KeyPress(k); });
     ui::onKeyPress(txtIPNo, [this](int& k) { txtIPNo_KeyPress(k); });
     ui::onGotFocus(txtRosenMei, [this] { txtRosenMei_GotFocus(); });
+    ui::numberEntry(txtTD, "起点 TD");
+    ui::NumberKind ipNumber;
+    ipNumber.decimals = 0;
+    ipNumber.min = 0;
+    ui::numberEntry(txtIPNo, "最初のIP.No", ipNumber);
 }
 
 void frmAxialineData::Form_Load() {

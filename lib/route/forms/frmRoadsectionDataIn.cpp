@@ -28,6 +28,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 #include "ui/PictureBox.h"
@@ -196,6 +197,12 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
     SS1 = makeEntryGrid(p0, "SS1", {60, 780, 4400, 3480}, {"地　点", "視準高", "鉛直角", "斜距離", "杭高 Or 記号（ｺｰﾄﾞ）"});
     SS1->setNumberCell(2, 3, -99, 99);
     SS1->setNumberCell(3, 4, -999, 999);
+    {
+        // The vertical angle is degrees.minutes seconds.
+        ui::Grid::CellFormat angle = SS1->cellFormat(3);
+        angle.shape = ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(3, angle);
+    }
     SS1->setNumberCell(4, 3, -999, 999);
     QWidget* p1 = ui::tabPage(SSTab, 1);
     SS2 = makeEntryGrid(p1, "SS2", {60, 60, 4400, 4200}, {"地  点", "距　離", "Ｂs", "Ｆs", "記号（ｺｰﾄﾞ）"});
@@ -210,6 +217,12 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
 
     // Point-name help beside each grid, one frame per kind.
     QWidget* pages[3] = {p0, p1, p2};
+    for (auto [box, field] : {std::pair{txtSTA, "測点名"}, std::pair{txtKisyu, "機種"}, std::pair{txtKikai, "器械番号"},
+                              std::pair{txtName, "観測者"}, std::pair{txtKiten, "器械点"}})
+        ui::textEntry(box, field);
+    for (auto [box, field] : {std::pair{txtOndo, "温度"}, std::pair{txtKiatu, "気圧"}, std::pair{txtPPM, "気象補正値"},
+                              std::pair{txtIH, "器械高"}, std::pair{txtKH, "杭高"}})
+        ui::numberEntry(box, field);
     for (int p = 0; p < 3; ++p) {
         const int top = p == 0 ? 780 : 60;
         const int height = p == 0 ? 3480 : 4200;
@@ -389,6 +402,8 @@ ui::Grid* frmRoadsectionDataIn::pageGrid() const
 
 void frmRoadsectionDataIn::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (trimmedOf(txtSTA).empty()) {
         warn("測点名を入力してください。");
         txtSTA->setFocus();

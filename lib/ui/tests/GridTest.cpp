@@ -232,26 +232,111 @@ TEST(Grid, TypingIntoTheCellEditorIsCheckedByTheCellType) {
     QCoreApplication::processEvents();  // the view confirms an edit queued
     EXPECT_EQ(g.GetText(1, 1), "あいうえお");
 
-    // Number cell: letters and a fourth decimal are not taken; the entry is formatted.
+    // Number cell: full-width digits are taken as ASCII; the entry is formatted.
     g.SetText(2, 1, "");
     g.editItem(g.item(0, 1));
     edit = openEditor<QLineEdit>(g);
     ASSERT_NE(edit, nullptr);
-    keyboard::typeInto(edit, "1a2.3456");
+    keyboard::typeInto(edit, "１２．３４５");
     EXPECT_EQ(edit->text(), QString("12.345"));
     keyboard::pressEnter();
     QCoreApplication::processEvents();  // the view confirms an edit queued
     EXPECT_EQ(g.GetText(2, 1), "12.345");
-
-    // Out of range: the editor closes and the cell keeps its number.
-    g.editItem(g.item(0, 1));
-    edit = openEditor<QLineEdit>(g);
-    ASSERT_NE(edit, nullptr);
-    keyboard::retypeInto(edit, "1234");
-    keyboard::pressEnter();
-    QCoreApplication::processEvents();  // the view confirms an edit queued
-    EXPECT_EQ(g.GetText(2, 1), "12.345");
     EXPECT_EQ(changes, 2);
+}
+
+// Every keystroke stays in the editor ("12,5" is never 125); leaving the cell with what is
+// not a number of the cell's kind is refused naming the column and row, the editor keeps
+// the focus and the text, and the cell its number.
+TEST(Grid, ANumberCellRefusesWhatIsNotANumberOfItsKindAsItIsLeft) {
+    struct Case {
+        const char* typed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"12,5", "数値として読めません"},  {"1e3", "数値として読めません"},
+        {"1-0", "数値として読めません"},   {"12a.5", "数値として読めません"},
+        {"1.2.3", "数値として読めません"}, {"1.2345", "小数以下 3 桁まで"},
+        {"1234", "範囲を外れています"},     {"－１０００", "範囲を外れています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EntryForm form;
+        form.showModeless();
+        QApplication::setActiveWindow(&form);
+        auto& g = *form.SS1;
+        g.SetText(2, 3, "7.000");
+        g.SetActiveCell(2, 3);
+        g.editItem(g.item(2, 1));
+        auto* edit = openEditor<QLineEdit>(g);
+        ASSERT_NE(edit, nullptr);
+        keyboard::retypeInto(edit, c.typed);
+        EXPECT_EQ(edit->text().toStdString(), asciiDigits(c.typed));
+        {
+            zv::ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   ::testing::AllOf(::testing::HasSubstr("3 行目の「X 座 標」"),
+                                                    ::testing::HasSubstr(c.why)));
+            keyboard::press(Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(openEditor<QLineEdit>(g), edit);
+        EXPECT_TRUE(keyboard::hasFocus(edit));
+        EXPECT_EQ(g.ActiveRow(), 3);
+        EXPECT_EQ(g.ActiveCol(), 2);
+        EXPECT_EQ(g.GetText(2, 3), "7.000");
+        // The window's button refuses the same entry; a number then passes and is entered.
+        {
+            zv::ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("3 行目の「X 座 標」"));
+            EXPECT_FALSE(entriesAccepted(&form));
+        }
+        keyboard::retypeInto(edit, "-8.5");
+        EXPECT_TRUE(entriesAccepted(&form));
+        EXPECT_EQ(g.GetText(2, 3), "-8.500");
+    }
+}
+
+// A click on another cell while the editor holds what the cell refuses keeps the cursor.
+TEST(Grid, MovingToAnotherCellIsRefusedWhileTheEntryIsRefused) {
+    EntryForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    auto& g = *form.SS1;
+    std::vector<std::string> left;
+    g.onLeaveCell = [&](int c, int r, int, int, bool&) { left.push_back(std::to_string(c) + "," + std::to_string(r)); };
+    g.SetActiveCell(2, 1);
+    g.editItem(g.item(0, 1));
+    auto* edit = openEditor<QLineEdit>(g);
+    ASSERT_NE(edit, nullptr);
+    keyboard::typeInto(edit, "100,5");
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("1 行目の「X 座 標」の 「100,5」"));
+        const QRect cell = g.visualItemRect(g.item(4, 1));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_EQ(openEditor<QLineEdit>(g), edit);
+    EXPECT_EQ(edit->text(), QString("100,5"));
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(g.GetText(2, 1), "");
+}
+
+// A text cell refuses a character CP932 cannot hold, and a comma where its column goes
+// unquoted to a comma-separated file.
+TEST(Grid, ATextCellRefusesWhatItsFileCannotHold) {
+    EntryForm form;
+    EXPECT_FALSE(form.SS1->enterText(1, 1, "𠮷田"));
+    EXPECT_TRUE(form.SS1->enterText(1, 1, "吉田,1"));
+    Grid::CellFormat f = form.SS1->cellFormat(1);
+    f.refuseComma = true;
+    form.SS1->setCellFormat(1, f);
+    EXPECT_FALSE(form.SS1->enterText(1, 1, "吉田,2"));
+    EXPECT_EQ(form.SS1->GetText(1, 1), "吉田,1");
+    EXPECT_EQ(refusalMessage(form.SS1->checkEntry(1, "BM𠮷1"), "測点名", 2),
+              "2 行目の「測点名」の「𠮷」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。");
 }
 
 TEST(Grid, DropDownCellTakesOnlyItsItems) {

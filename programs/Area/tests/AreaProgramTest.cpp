@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QComboBox>
 #include <QRadioButton>
@@ -29,11 +30,15 @@
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
 
 namespace zv::area {
 namespace {
 
+namespace keyboard = zv::ui::testing::keyboard;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -124,6 +129,32 @@ TEST_F(AreaProgram, QuickGridShowsTheAreaUntilTheGridIsCleared)
     frame->Ari_Click();
     EXPECT_EQ(frame->quickGrid(), nullptr);
     EXPECT_NE(frame->stepPanel(), nullptr);
+}
+
+// A 10 x 12,5 square typed through the keyboard is refused naming the cell, never taken as
+// a 10 x 125 one; typed with full-width digits it is the 10 x 12.5 square.
+TEST_F(AreaProgram, QuickGridTakesTheTypedNumberOrRefusesIt)
+{
+    frame->chooser()->cmdNasi_Click();
+    frmAreaKeisan2* grid = frame->quickGrid();
+    ASSERT_NE(grid, nullptr);
+    const char* rows[][3] = {{"1", "0", "0"}, {"2", "0", "10"}, {"3", "10", "10"}, {"4", "10", "0"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid->SS1->SetText(c + 1, r + 1, rows[r][c]);
+    QApplication::setActiveWindow(grid->window());
+    grid->SS1->SetFocus();
+    grid->SS1->SetActiveCell(2, 3);
+    keyboard::type("12,5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("3 行目の「" + grid->SS1->colHeader(2) + "」の 「12,5」"));
+    grid->cmdAreaKeisan->click();
+    EXPECT_FALSE(grid->txtArea->isVisible());
+    keyboard::retypeInto(grid->SS1, "１２．５");
+    grid->cmdAreaKeisan->click();
+    grid->SS1->SetText(2, 4, "12.5");
+    grid->cmdAreaKeisan->click();
+    EXPECT_EQ(grid->txtArea->text().toStdString(), "         125.0000000 ㎡");
 }
 
 TEST_F(AreaProgram, CalculationNeedsTheParcelFile)

@@ -87,6 +87,49 @@ protected:
     frmEarthvolume* panel_ = nullptr;
 };
 
+// A comma typed into the station or TD would add an item to the station line, and an area
+// beyond its column would be written as asterisks: each is refused naming the box, and
+// nothing is written; full-width digits are stored as their ASCII reading.
+TEST_F(EarthvolumeWindows, TypedValuesAreStoredAsTypedOrRefused)
+{
+    struct Case {
+        QLineEdit* frmEarthvolumeData::*box;
+        const char* typed;
+        const char* field;  // nullptr: stored
+    };
+    const Case cases[] = {
+        {&frmEarthvolumeData::txtTD, "12,5", "TD"},
+        {&frmEarthvolumeData::txtSTA, "NO,1", "測点"},
+        {&frmEarthvolumeData::txtSTA, "NO.𠮷", "測点"},
+        {&frmEarthvolumeData::txt_A, "1e300", "断面積"},
+        {&frmEarthvolumeData::txt_A, "１０．５", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove(siteFolder() / kDataFile);
+        enterData([&](frmEarthvolumeData& f) {
+            station(f, "NO.0", "0");
+            f.Option1->click();
+            chooseItem(f, "C  機械掘削");
+            f.txt_A->setText("3");
+            QLineEdit* box = f.*c.box;
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, c.typed);
+            ScopedDialogs dialogs;
+            if (c.field) {
+                dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + c.field + "」"));
+                f.cmdWrite->click();
+                EXPECT_TRUE(keyboard::hasFocus(box));
+                EXPECT_FALSE(std::filesystem::exists(siteFolder() / kDataFile));
+                box->setText(c.box == &frmEarthvolumeData::txtSTA ? "NO.0" : "0");
+            } else {
+                f.cmdWrite->click();
+                EXPECT_THAT(dataLines(), ::testing::Contains(HasSubstr("10.50")));
+            }
+        });
+    }
+}
+
 TEST_F(EarthvolumeWindows, FrameShowsTheFiveSteps)
 {
     EXPECT_EQ(frame->caption(), "土量計算  " + site::gs().GenbaFolder);

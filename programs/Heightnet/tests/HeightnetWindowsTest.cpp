@@ -126,6 +126,32 @@ TEST_F(HeightnetWindowsTest, EditorWritesTabsAndClosesWithTheEndLine)
     EXPECT_EQ(d.routes[0].sections.size(), 10u);
 }
 
+// Dates are year.month day: a base date of month 13 or a second point, and an observation
+// date of day 45, are refused naming the field; nothing is written.
+TEST_F(HeightnetWindowsTest, DatesThatAreNoDateAreRefused)
+{
+    frmLevelData editor(state);
+    editor.load();
+    fill(editor.SS1, 1, {"BM1", "10.1234", "3504.6"});
+    ScopedDialogs dialogs;
+    for (const char* date : {"1997.1345", "1997.13.45"}) {
+        editor.txtKijunbi->setText(date);
+        // The box holds nine characters: "1997.13.45" stands as "1997.13.4", still refused.
+        const std::string held = editor.txtKijunbi->text().toStdString();
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr("「観測の基準日」の 「" + held + "」"));
+        editor.cmdWrite->click();
+    }
+    EXPECT_FALSE(siteHas("Level_Data.dat"));
+    EXPECT_FALSE(editor.SS5->enterText(1, 1, "1997.0845"));
+    EXPECT_TRUE(editor.SS5->enterText(1, 1, "１９９７．０８０６"));
+    EXPECT_EQ(editor.SS5->GetText(1, 1), "1997.0806");
+    editor.txtKijunbi->setText("１９９７．０８０６");
+    editor.cmdWrite->click();
+    EXPECT_TRUE(siteHas("Level_Data.dat"));
+    expectClose(dialogs, ui::Answer::Yes);
+    EXPECT_TRUE(editor.unload());
+}
+
 TEST_F(HeightnetWindowsTest, ClosingWithNoKeepsTheEditorAndTheFile)
 {
     frmLevelData editor(state);

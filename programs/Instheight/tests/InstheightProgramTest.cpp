@@ -193,9 +193,13 @@ TEST_F(InstheightProgram, EntryChecksTheRouteBeforeWriting)
     // A route number that is no whole number above 0 would end the data where it stands.
     w.txtEpTen->setText("BM2");
     w.txtEpH->setText("11");
-    for (const char* number : {"0", "A1", "1.5"}) {
+    w.txtRoban->setText("0");
+    dialogs->expectMessage(Answer::OK, "観測データ作成", "路線番号を入力してください。");
+    w.cmdWrite_Click();
+    // What is no whole number at all is refused by the entry rule, naming the field.
+    for (const char* number : {"A1", "1.5", "1a"}) {
         w.txtRoban->setText(number);
-        dialogs->expectMessage(Answer::OK, "観測データ作成", "路線番号を入力してください。");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「路線番号」の 「") + number + "」"));
         w.cmdWrite_Click();
     }
     EXPECT_FALSE(dataFileExists());
@@ -274,6 +278,99 @@ TEST_F(InstheightProgram, CalculationFromTheOptionsWindowAndTheBooksInTheViewer)
     // Both books are marked read-only, and the next calculation replaces them all the same.
     EXPECT_EQ(std::filesystem::status(siteFolder() / K::kResultsTable).permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
+}
+
+// A route closed after its forward run is a route without return data: the file the
+// window leaves is one the calculation reads to its end.
+TEST_F(InstheightProgram, ARouteClosedAfterItsForwardRunIsCalculated)
+{
+    {
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "BM2", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "器高式レベル計算", HasSubstr("データ無し"));
+    options->cmdKeisan_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
+}
+
+// Typed with the input method on: full-width digits are stored as their ASCII reading;
+// what is no number, and a character CP932 cannot hold, is refused naming the box, with
+// the focus back in it and nothing written.
+TEST_F(InstheightProgram, TypedValuesAreStoredAsTypedOrRefused)
+{
+    struct Case {
+        QLineEdit* frmInstheightData::*box;
+        const char* typed;
+        const char* field;  // nullptr: stored
+    };
+    const Case cases[] = {
+        {&frmInstheightData::txtEpH, "１１．００３", nullptr},
+        {&frmInstheightData::txtEpH, "12,5", "往路到着の標高"},
+        {&frmInstheightData::txtEpH, "12a.5", "往路到着の標高"},
+        {&frmInstheightData::txtEpH, "1e300", "往路到着の標高"},
+        {&frmInstheightData::txtEpH, "99999999999", "往路到着の標高"},
+        {&frmInstheightData::txtBpTen, "BM𠮷1", "往路出発の点名"},
+        {&frmInstheightData::txtRosenMei, "幹線𠮷", "路線名"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto& w = openEntry();
+        typeRoute(w, "幹線", "BM1", "10", "BM2", "11.003");
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "BM2", "", "0.497");
+        QLineEdit* box = w.*c.box;
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, c.typed);
+        ScopedDialogs dialogs;
+        if (c.field) {
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「") + c.field + "」"));
+            w.cmdWrite_Click();
+            EXPECT_FALSE(dataFileExists());
+            EXPECT_TRUE(keyboard::hasFocus(box));
+            box->setText(c.box == &frmInstheightData::txtEpH ? "11.003" : "BM1");
+        } else {
+            w.cmdWrite_Click();
+            EXPECT_EQ(lines(kDataFile)[5], "    2,                到着 =, BM2            ,  11.003,");
+        }
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        w.cmdEnd_Click();
+        std::filesystem::remove(siteFolder() / kDataFile);
+    }
+}
+
+TEST_F(InstheightProgram, AnOpenRouteClosedAfterItsForwardRunIsCalculated)
+{
+    {
+        auto& w = openEntry();
+        w.Option4->click();
+        w.txtRosenMei->setText("支線");
+        w.txtBpTen->setText("BM1");
+        w.txtBpH->setText("10");
+        emit w.txtBpH->returnPressed();
+        typeRow(w, "BM1", "1.5", "");
+        typeRow(w, "P", "", "1.2");
+        typeRow(w, "Q", "", "1.0");
+        w.cmdWrite_Click();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::Yes, "観測データ作成");
+        frame->frmInstheight()->cmdKeisan_Click();
+    }
+    auto* options = frame->childWindow<frmInstheightKeisan>();
+    ASSERT_NE(options, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::Yes, "器高式レベル計算", HasSubstr("開放路線"));
+    options->cmdKeisan_Click();
+    EXPECT_TRUE(std::filesystem::exists(siteFolder() / K::kResultsTable));
 }
 
 TEST_F(InstheightProgram, CalculationWithoutDataSaysSo)

@@ -23,6 +23,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::latlonplane {
@@ -207,6 +208,30 @@ TEST_F(LatlonplaneProgram, SinglePointConvertsBothWaysInTheChosenSystem)
     w.cmdClear_Click();
     EXPECT_EQ(textOf(w.txtL), "");
     EXPECT_EQ(textOf(w.txtG), "");
+}
+
+// Typed through the keyboard as Enter moves from B to L: full-width digits are the number
+// they show (not 0); a latitude of 35.6 (60 minutes) or one typed with a comma is refused
+// naming the box, the focus stays in it, and nothing is converted from it.
+TEST_F(LatlonplaneProgram, SinglePointTakesTheTypedAngleOrRefusesIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    auto& w = singlePoint();
+    keyboard::clickInto(w.txtB);
+    for (const char* typed : {"35.6", "36,0"}) {
+        keyboard::retypeInto(w.txtB, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「緯度（Ｂ）」の 「") + typed + "」"));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w.txtB));
+    }
+    keyboard::retypeInto(w.txtB, "３６．００００");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w.txtL));
+    keyboard::retypeInto(w.txtL, "１３９．５");
+    keyboard::pressEnter();
+    EXPECT_EQ(text::trimmed(textOf(w.txtX)), "0.0000m");
+    EXPECT_EQ(text::trimmed(textOf(w.txtY)), "0.0000m");
 }
 
 TEST_F(LatlonplaneProgram, TypedSystemIsTakenOnlyWhenItIsOneOfTheList)

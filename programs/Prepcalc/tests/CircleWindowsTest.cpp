@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "CalcWindowFixture.h"
 #include "CircleWindows.h"
 #include "ui/Colors.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::prepcalc {
@@ -34,6 +36,39 @@ protected:
                      {35, "Q", 10, 10}, {36, "R", 20, 0}, {37, "K", 6, 3}, {38, "S", 0, 6}});
     }
 };
+
+// A name the point file cannot hold is refused naming the field, never stored with "?";
+// a radius typed with a comma is no radius.
+TEST_F(CircleWindowsTest, RegistrationRefusesANameThePointFileCannotHold)
+{
+    auto& w = open<frmZ_En_Tyoku>(8);
+    state().NextPointName = "P1";
+    pick({30});
+    ASSERT_TRUE(focused(w, "txtR"));
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「半径」の 「10,5」"));
+        ui::testing::keyboard::retypeInto(w.findChild<QLineEdit*>("txtR"), "10,5");
+        ui::testing::keyboard::press(Qt::Key_Tab);
+        EXPECT_TRUE(focused(w, "txtR"));
+    }
+    enter(w, "txtR", "１０");  // full-width, as the input method gives it: 10, not 0
+    pick({31, 32});
+    EXPECT_EQ(w.text("txtPY1"), "          -8.000");
+    ASSERT_EQ(w.text("txtPNo1"), "39");
+    auto* name = w.findChild<QLineEdit*>("txtPName1");
+    ASSERT_NE(name, nullptr);
+    name->setText("𠮷田測点");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「点名」の「𠮷」は Shift-JIS にない文字"));
+        w.cmdToroku_Click();
+    }
+    EXPECT_TRUE(stored(39).empty());
+    name->setText("吉田測点");
+    w.cmdToroku_Click();
+    EXPECT_THAT(stored(39).Name, ::testing::StartsWith("吉田測点"));
+}
 
 TEST_F(CircleWindowsTest, CircleAndLineThroughTwoPointsComputesOnTheSecondPickAndReports)
 {

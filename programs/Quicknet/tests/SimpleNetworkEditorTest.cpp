@@ -13,6 +13,11 @@
 #include "frmKaniData.h"
 #include "text/Cp932.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::quicknet::tests {
 namespace {
@@ -107,6 +112,24 @@ TEST_F(SimpleNetworkEditorTest, AKnownPointWriteGivesTheHeadAndRowsOf76Character
     ASSERT_EQ(again.size(), 15u);
     EXPECT_EQ(again[8], lines[0]);
     EXPECT_EQ(again[14].substr(0, 9), "    5, K3");
+}
+
+// "1000,5" typed into a known point's X is refused naming the column and row (never written
+// as 10005), "−１２．５" typed with the input method is -12.5.
+TEST_F(SimpleNetworkEditorTest, TypedCellsAreStoredAsTypedOrRefused)
+{
+    typeRow(1, {"K1", "R1", "30.102"});
+    QApplication::setActiveWindow(editor_.get());
+    editor_->SS1->SetFocus();
+    editor_->SS1->SetActiveCell(4, 1);
+    ui::testing::keyboard::type("1000,5");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                            ::testing::HasSubstr("1 行目の「" + editor_->SS1->colHeader(4) + "」の 「1000,5」"));
+    write(0);
+    EXPECT_FALSE(std::filesystem::exists(siteFolder() / "KaniData.dat"));
+    ui::testing::keyboard::retypeInto(editor_->SS1, "−１２．５");
+    write(0);
+    EXPECT_EQ(dataLines().at(6), "    5, K1        , R1        ,  30.1020,     -12.500,            ,         ,");
 }
 
 TEST_F(SimpleNetworkEditorTest, EmptyWritesGiveTheirHeadsAlone)

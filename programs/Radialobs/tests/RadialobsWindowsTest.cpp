@@ -134,7 +134,15 @@ TEST_F(RadialobsWindowsTest, EntryWritesNumberedBlocksAndContinuesTheNumbering)
     EXPECT_TRUE(entry.txtKiten->text().isEmpty());
 
     entry.txtKiten->setText("P");
-    entry.txtIh->setText("x");   // not a number: 0
+    {
+        // What is no number is refused naming the box, and nothing is written.
+        ScopedDialogs refused;
+        refused->expectMessage(Answer::OK, "入力エラー", HasSubstr("「器械高」の 「x」"));
+        entry.txtIh->setText("x");
+        entry.cmdWrite->click();
+        EXPECT_EQ(siteLines("Radialobs_Data.dat").size(), 9u);
+    }
+    entry.txtIh->setText("０");   // full-width, as the input method gives it
     entry.cmdWrite->click();
     lines = siteLines("Radialobs_Data.dat");
     ASSERT_EQ(lines.size(), 12u);

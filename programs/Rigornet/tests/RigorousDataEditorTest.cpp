@@ -18,6 +18,9 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
 
@@ -112,6 +115,35 @@ TEST_F(RigorousDataEditorTest, AGradeSetsTheAccuraciesAndRecordsItAtOnce)
     chooseGrade("乙３地籍図根多角測量");
     EXPECT_EQ(kindFile(), "1,26");
     EXPECT_EQ(editor_->txtMt->text().toStdString(), "13.50");
+}
+
+// An accuracy typed with a comma, and a coordinate typed so through the keyboard, are
+// refused naming the field (and the row); nothing is written until they are numbers.
+TEST_F(RigorousDataEditorTest, TypedValuesAreStoredAsTypedOrRefused)
+{
+    chooseGrade("等級以外の計算");
+    editor_->txtMt->setText("4,5");
+    editor_->txtMs->setText("１");
+    editor_->txtMg->setText("5");
+    fill(0, {{"K1", "基準点１", "1000", "-2000.5", "100"}});
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「mt」の 「4,5」"));
+    editor_->cmdWrite_Click();
+    EXPECT_TRUE(written().empty());
+    editor_->txtMt->setText("4.5");
+    QApplication::setActiveWindow(editor_);
+    editor_->SS1->SetFocus();
+    editor_->SS1->SetActiveCell(3, 1);
+    keyboard::type("1000,5");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー",
+                            ::testing::HasSubstr("1 行目の「" + editor_->SS1->colHeader(3) + "」の 「1000,5」"));
+    editor_->cmdWrite_Click();
+    EXPECT_TRUE(written().empty());
+    keyboard::retypeInto(editor_->SS1, "１０００．５");
+    editor_->cmdWrite_Click();
+    const Lines l = written();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[3], "    2,     9,   4.5,     1,     5,");  // as typed, the full-width 1 as ASCII
+    EXPECT_EQ(l[5], "    4, K1        , 基準点１  ,      1000.500,     -2000.500,  100.000,");
 }
 
 TEST_F(RigorousDataEditorTest, TheKnownPointWriteStartsTheFileWithItsHead)

@@ -26,7 +26,10 @@
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
 
 namespace zv::simxform {
 namespace {
@@ -155,6 +158,30 @@ TEST_F(SimxformProgram, SamplePairsFitWithTheScaleHeldThenFree)
     EXPECT_EQ(textOf(w().txtAngle), "   6 19 25.46");
     EXPECT_NEAR(w().coefficients().A, 0.993804, 5e-7);
     EXPECT_NEAR(w().coefficients().C, -61791.21, 0.005);
+}
+
+// "1841,468" typed as a pair's coordinate is refused naming the cell, never fitted as
+// 1841468; the fit shown stays as it was.
+TEST_F(SimxformProgram, APairTypedWithACommaIsRefusedNamingTheCell)
+{
+    w().cmdKeisuKeisan_Click();
+    const std::string scale = textOf(w().txtSinsyuku);
+    const std::string before = cell(2, 1);
+    QApplication::setActiveWindow(w().window());
+    w().SS1->SetFocus();
+    w().SS1->SetActiveCell(2, 1);
+    ui::testing::keyboard::type("1841,468");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               ::testing::HasSubstr("1 行目の「" + w().SS1->colHeader(2) + "」の 「1841,468」"));
+        w().cmdKeisuKeisan->click();
+    }
+    EXPECT_EQ(textOf(w().txtSinsyuku), scale);
+    EXPECT_EQ(cell(2, 1), before);
+    ui::testing::keyboard::press(Qt::Key_Escape);  // the typing is dropped, the cell keeps its value
+    w().cmdKeisuKeisan->click();
+    EXPECT_EQ(textOf(w().txtSinsyuku), scale);
 }
 
 TEST_F(SimxformProgram, PairChecksLeaveTheLastFitAsItWas)

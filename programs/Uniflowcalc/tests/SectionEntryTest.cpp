@@ -17,6 +17,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::uniflowcalc::tests {
@@ -26,6 +27,8 @@ using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedModals;
 using Grid = forms::frmUniflowcalcData;
+using ::testing::HasSubstr;
+namespace keyboard = ui::testing::keyboard;
 
 class UniflowcalcSectionEntry : public testing_support::TempFolderTest {
 protected:
@@ -111,6 +114,44 @@ TEST_F(UniflowcalcSectionEntry, OldSectionsGoOnlyAfterOkAndTheGridBuildsANewFile
                                         "63,         0,         6", "  ,         0,         6",
                                         "  ,        10,         6", "63,        10,         6", "99,          ,",
                                         ",,,,,,,,,*** DATA END ***"}));
+}
+
+// The distances and heights go into comma-separated lines as typed: a comma (an extra
+// item for the reader) or anything else that is no number is refused naming the column
+// and row; full-width digits are kept as their ASCII reading.
+TEST_F(UniflowcalcSectionEntry, TypedCellsAreStoredAsTypedOrRefused)
+{
+    ScopedDialogs dialogs;
+    ScopedModals modals;
+    modals.expect<Grid>([&](Grid& g) {
+        g.txtKasenMei->setText("新しい川");
+        g.txtSTA->setText("No.0");
+        g.SS1->SetFocus();
+        g.SS1->SetActiveCell(1, 1);
+        keyboard::type("10,5");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("1 行目の「距　離」の 「10,5」"));
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.SS1->ActiveCol(), 1);
+        keyboard::retypeInto(g.SS1, "１０");
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.SS1->GetText(1, 1), "10");
+        EXPECT_EQ(g.SS1->ActiveCol(), 2);
+        keyboard::type("1e3");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("1 行目の「標　高」の 「1e3」"));
+        g.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(sections()));
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点」に「,」は使えません"));
+        keyboard::retypeInto(g.SS1, "5");
+        g.txtSTA->setText("No,0");
+        g.cmdWrite->click();
+        EXPECT_FALSE(std::filesystem::exists(sections()));
+        dialogs->expectMessage(Answer::Yes, "河川横断データ作成", "河川横断データ作成 を終了しますか");
+        g.cmdEnd->click();
+    });
+    dialogs->expectMessage(Answer::OK, "河川横断データ作成", "今までの断面データが失われます。");
+    text::atomicWriteLines(sections(), {"古い川", ",,,,,,,,,*** DATA END ***"});
+    panel_->cmdData->click();
+    EXPECT_EQ(modals.pending(), 0u);
 }
 
 TEST_F(UniflowcalcSectionEntry, ClosingBeforeAnyWriteLeavesNoFile)

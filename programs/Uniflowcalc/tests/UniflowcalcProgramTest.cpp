@@ -97,14 +97,20 @@ TEST_F(Uniflowcalc, ChecksNameTheFirstMissingCondition)
     start(k, "等流計算", "矩形のの幅（Ｈ）を入力してください。");
     k->txt_H->setText("1");
     start(k, "等流計算", "粗度係数を入力してください。");
-    k->txt_N->setText("0.015");
+    // A roughness of 0 would divide by zero; one typed with a comma is no number.
+    k->txt_N->setText("0");
+    start(k, "等流計算", "粗度係数には 0 より大きい値を入力してください。");
+    k->txt_N->setText("0,015");
+    start(k, "入力エラー", "「粗度係数」の 「0,015」 は数値として読めません。\n\n数字と小数点、先頭の符号だけで入力してください。");
+    k->txt_N->setText("０．０１５");
     start(k, "等流計算", "水面勾配を入力してください。");
-    // No fall, or letters that read as none: refused before the calculation would search
-    // for ever.
-    for (const char* slope : {"0", "abc", "-0.001"}) {
+    // No fall: refused before the calculation would search for ever; letters are no number.
+    for (const char* slope : {"0", "-0.001"}) {
         k->txt_I->setText(slope);
         start(k, "等流計算", "水面勾配には 0 より大きい値を入力してください。");
     }
+    k->txt_I->setText("abc");
+    start(k, "入力エラー", "「水面勾配」の 「abc」 は数値として読めません。\n\n数字と小数点、先頭の符号だけで入力してください。");
     k->txt_I->setText("0.002");
     start(k, "等流計算", "計算方法を選択してください。");
     k->Option4->click();

@@ -444,6 +444,31 @@ TEST_F(Varflowcalc, DischargeWindowEndsTheFileHoweverItCloses)
     EXPECT_EQ(q[8], "    6,,,,,,,** DATA END **,");
 }
 
+// A roughness of 0 (it divides the flow) or a discharge typed with a comma is refused
+// naming the field, and no row is written for it.
+TEST_F(Varflowcalc, DischargeWindowRefusesARoughnessOfZeroAndACommaNamingTheField)
+{
+    frmVarflowcalcData* data = openDataMenu();
+    ASSERT_NE(data, nullptr);
+    typeSections(data, {risingChannel()[0], risingChannel()[1]});
+    ScopedModals modals;
+    modals.expect<Discharge>([](Discharge& w) {
+        ScopedDialogs dialogs;
+        w.txt_Q->setText("20");
+        w.txt_N->setText("0");
+        dialogs->expectMessage(Answer::OK, "エラー", "粗度係数には 0 より大きい値を入力してください。");
+        w.cmdAllData->click();
+        w.txt_Q->setText("20,5");
+        w.txt_N->setText("０．０３");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「流量」の 「20,5」"));
+        w.cmdAllData->click();
+        w.cmdEnd->click();
+    });
+    data->cmdQ_Data->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_THAT(text::readLines(siteFolder() / QF::kFileName), ::testing::Not(::testing::Contains(HasSubstr("20.5"))));
+}
+
 TEST_F(Varflowcalc, AllStationsOnAFullDiskKeepTheRowsWrittenAndTheWindowOpen)
 {
     frmVarflowcalcData* data = openDataMenu();

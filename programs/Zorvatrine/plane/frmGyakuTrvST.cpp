@@ -18,6 +18,9 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
+
+#include <utility>
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -129,6 +132,17 @@ frmGyakuTrvST::frmGyakuTrvST(QWidget* parent) : zv::ui::Form(parent)
 
     for (auto* box : {txtKiBp, txtKiEp, txtSiBp, txtSiEp, txtRenBp, txtRenEp})
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    {
+        zv::ui::NumberKind pointNo;
+        pointNo.decimals = 0;
+        pointNo.min = 0;
+        for (auto [box, field] : {std::pair{txtNo1, "基点の登録No"}, std::pair{txtNo2, "視点の登録No"},
+                                  std::pair{txtKiBp, "基点 番から"}, std::pair{txtKiEp, "基点 番まで"},
+                                  std::pair{txtSiBp, "視点 番から"}, std::pair{txtSiEp, "視点 番まで"},
+                                  std::pair{txtRenBp, "範囲指定 番から"}, std::pair{txtRenEp, "範囲指定 番まで"}})
+            zv::ui::numberEntry(box, field, pointNo);
+        zv::ui::numberEntry(txtR, "計算範囲（半径）");
+    }
 
     cmdPrint = makeButton(this, "cmdPrint", "計算書の出力", {6780, 3840, 2100, 420});
     cmdClear = makeButton(this, "cmdClear", "計算書のクリア", {6780, 4350, 2100, 420});
@@ -312,6 +326,8 @@ void frmGyakuTrvST::PickPoint(int32_t number)
 
 void frmGyakuTrvST::cmdHosyaKeisan_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     const int32_t entriesBefore = report.state.EntryCount;
     try {
         const auto number = [](QLineEdit* box) { return zv::text::CLng(zv::text::Val(box->text().toStdString())); };
@@ -338,6 +354,8 @@ void frmGyakuTrvST::cmdHosyaKeisan_Click()
 
 void frmGyakuTrvST::cmdRenzokuKeisan_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     const int32_t entriesBefore = report.state.EntryCount;
     try {
         const int32_t a = zv::text::CLng(zv::text::Val(txtRenBp->text().toStdString()));

@@ -13,6 +13,11 @@
 #include "control/forms/frmT_KititenDataIn.h"
 #include "forms/frmT_TrvLis.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <gmock/gmock.h>
 
 namespace zv::controlforms {
 namespace {
@@ -50,6 +55,26 @@ TEST_F(KnownPointEntryWindowTest, OpensOnTheSiteWithItsCallerCode) {
     EXPECT_FALSE(window_.SS1->enterText(2, 1, "1000000"));
     EXPECT_FALSE(window_.SS1->enterText(4, 1, "10000"));
     EXPECT_FALSE(window_.SS1->enterText(5, 1, "100"));
+}
+
+// Typed as a tired surveyor types, through the keyboard with the input method on: "1000,5"
+// in X is refused naming the column and row (it never becomes 10005.000), the file is
+// not written, and full-width digits are stored as their ASCII reading.
+TEST_F(KnownPointEntryWindowTest, TypedCellsAreStoredAsTypedOrRefused) {
+    QApplication::setActiveWindow(&window_);
+    window_.SS1->SetFocus();
+    window_.SS1->SetActiveCell(1, 1);
+    ui::testing::keyboard::type("基準点１");
+    ui::testing::keyboard::press(Qt::Key_Tab);
+    ui::testing::keyboard::type("1000,5");
+    dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("1 行目の「" + window_.SS1->colHeader(2) + "」の 「1000,5」"));
+    window_.cmdWrite->click();
+    EXPECT_FALSE(std::filesystem::exists(folder() / control::kKnownPointEntryFile));
+    EXPECT_TRUE(ui::testing::keyboard::hasFocus(window_.SS1));
+    ui::testing::keyboard::retypeInto(window_.SS1, "１０００．５");
+    expectWritten("1");
+    window_.cmdWrite->click();
+    EXPECT_EQ(lines(control::kKnownPointEntryFile).back(), "    1, 基準点１  ,     1000.500,             ,          ,         ,");
 }
 
 TEST_F(KnownPointEntryWindowTest, WritesOneHeaderAndNumbersAcrossWrites) {

@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <filesystem>
 #include <memory>
+
+#include <gmock/gmock.h>
 
 #include "route/forms/frmAxialineData.h"
 #include "forms/frmT_TrvLis.h"
@@ -114,6 +117,37 @@ TEST_F(AxialineWindowTest, ThreeIpsAreAppendedByteForByteAndTheRouteNameSaved) {
     EXPECT_EQ(bytesOf("RD_RosenMei.sav"), text::toCp932("\"国道 1 号\"\r\n"));
     EXPECT_FALSE(w().isLoaded());
     EXPECT_EQ(trvLisCallers().find(14), nullptr);
+}
+
+// An IP typed "100,5" through the keyboard is refused naming the column and row (never
+// written as 1005.000000), as is a TD typed so; nothing is written.
+TEST_F(AxialineWindowTest, TypedValuesAreStoredAsTypedOrRefused) {
+    show();
+    w().txtRosenMei->setPlainText("国道");
+    keyboard::clickInto(w().txtTD);
+    keyboard::retypeInto(w().txtTD, "100,5");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「起点 TD」の 「100,5」"));
+        keyboard::pressEnter();
+        EXPECT_TRUE(keyboard::hasFocus(w().txtTD));
+    }
+    keyboard::retypeInto(w().txtTD, "１００");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w().txtIPNo, "1");
+    keyboard::pressEnter();
+    ASSERT_TRUE(keyboard::hasFocus(w().SS1));
+    w().SS1->SetActiveCell(1, 1);
+    keyboard::type("100,5");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               ::testing::HasSubstr("1 行目の「" + w().SS1->colHeader(1) + "」の 「100,5」"));
+        w().cmdWrite->click();
+    }
+    EXPECT_TRUE(w().isLoaded());
+    EXPECT_FALSE(std::filesystem::exists(folder() / "AxialineData.dat"));
+    EXPECT_EQ(w().txtTD->text().toStdString(), "100");
 }
 
 TEST_F(AxialineWindowTest, WritingAgainAppendsABlockNumberedFromZero) {

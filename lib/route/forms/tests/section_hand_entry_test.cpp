@@ -107,6 +107,23 @@ TEST_F(HandEntryTest, NewRiverFileStartedOnTheLevelPage)
                                      "End,,,,,,,,*** DATA END ***"));
 }
 
+// A vertical angle is degrees.minutes seconds: 95°60′ is no angle; an instrument height
+// typed with a comma is refused naming the box, and nothing is written.
+TEST_F(HandEntryTest, AnglesAndHeightsThatAreNoNumberOfTheirFieldAreRefused)
+{
+    auto& w = open(2, 0);
+    EXPECT_FALSE(w.SS1->enterText(3, 1, "95.6"));
+    EXPECT_FALSE(w.SS1->enterText(3, 1, "95.0460"));
+    EXPECT_TRUE(w.SS1->enterText(3, 1, "９５．０４２３"));
+    EXPECT_EQ(w.SS1->GetText(3, 1), "95.0423");
+    station("No.1", false);
+    w.txtDate->setText("2026/04/01");
+    w.txtIH->setText("1,5");
+    dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「器械高」の 「1,5」"));
+    w.cmdWrite_Click();
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
 TEST_F(HandEntryTest, BothSidesOfAStationThenASecondStationOnTheResultPage)
 {
     auto& w = open(2, 0);

@@ -1,0 +1,143 @@
+#include "ui/EntryChecks.h"
+
+#include "text/Cp932.h"
+#include "ui/DialogService.h"
+#include "ui/QtString.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::ui {
+
+namespace {
+
+const char* const kTitle = "入力エラー";
+
+QString asciiOf(const QString& typed) {
+    QString out = typed;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF10 && u <= 0xFF19) c = QChar(char16_t(u'0' + (u - 0xFF10)));
+        else if (u == 0xFF0E) c = QChar(u'.');
+        else if (u == 0xFF0D || u == 0x2212) c = QChar(u'-');
+        else if (u == 0xFF0B) c = QChar(u'+');
+        else if (u == 0x3000) c = QChar(u' ');
+    }
+    return out;
+}
+
+int decimalsOf(const QString& number) {
+    QString mantissa = number;
+    const int e = mantissa.indexOf(QRegularExpression(QStringLiteral("[eE]")));
+    if (e >= 0) mantissa.truncate(e);
+    const int point = mantissa.indexOf('.');
+    return point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+}
+
+QString limitText(double v, int decimals) {
+    if (std::fabs(v) >= 1e15) return QString::number(v, 'g', 6);
+    return QString::number(v, 'f', std::max(0, decimals));
+}
+
+
+}  // namespace
+
+std::string asciiDigits(std::string_view typed) { return asciiOf(qs(typed)).toStdString(); }
+
+EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
+    EntryCheck c;
+    c.typed = std::string(typed);
+    c.decimals = kind.decimals;
+    c.min = kind.min;
+    c.max = kind.max;
+    const QString t = asciiOf(qs(typed)).trimmed();
+    c.value = t.toStdString();
+    if (t.isEmpty()) return c;
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression withExponent(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!(kind.exponent ? withExponent : plain).match(t).hasMatch()) {
+        c.why = Refusal::NotNumber;
+        return c;
+    }
+    if (kind.decimals >= 0 && decimalsOf(t) > kind.decimals) {
+        c.why = Refusal::Decimals;
+        return c;
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < kind.min || v > kind.max) {
+        c.why = Refusal::Range;
+        return c;
+    }
+    // The digits after the point of a packed value: minutes and seconds, or month and day.
+    const int point = t.indexOf('.');
+    const QString after = point < 0 ? QString() : t.mid(point + 1);
+    auto two = [&after](int at) { return after.size() > at ? after.mid(at, 2).leftJustified(2, '0').toInt() : 0; };
+    if (kind.shape == NumberKind::Shape::PackedAngle) {
+        if (two(0) >= 60 || two(2) >= 60) c.why = Refusal::NotAngle;
+    } else if (kind.shape == NumberKind::Shape::PackedDate) {
+        static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const int month = two(0), day = two(2);
+        if (after.size() != 4 || month < 1 || month > 12 || day < 1 || day > days[month - 1]) c.why = Refusal::NotDate;
+    }
+    return c;
+}
+
+EntryCheck checkText(std::string_view typed, const TextKind& kind) {
+    EntryCheck c;
+    c.typed = std::string(typed);
+    c.value = c.typed;
+    if (kind.refuseComma && c.typed.find(',') != std::string::npos) {
+        c.why = Refusal::Comma;
+        c.bad = ",";
+        return c;
+    }
+    if (zv::text::fitsCp932(typed)) return c;
+    const QString t = qs(typed);
+    for (int i = 0; i < t.size();) {
+        const int n = t.at(i).isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
+        const std::string one = t.mid(i, n).toStdString();
+        if (!zv::text::fitsCp932(one)) {
+            c.why = Refusal::NotCp932;
+            c.bad = one;
+            break;
+        }
+        i += n;
+    }
+    return c;
+}
+
+std::string refusalMessage(const EntryCheck& check, std::string_view field, int row) {
+    std::string where = row > 0 ? std::to_string(row) + " 行目の「" : "「";
+    where += std::string(field) + "」";
+    const std::string typed = "「" + check.typed + "」";
+    switch (check.why) {
+    case Refusal::None: return {};
+    case Refusal::NotNumber:
+        return where + "の " + typed + " は数値として読めません。\n\n数字と小数点、先頭の符号だけで入力してください。";
+    case Refusal::Decimals:
+        return where + "の " + typed + " は小数以下 " + std::to_string(std::max(0, check.decimals)) +
+               " 桁までで入力してください。";
+    case Refusal::Range:
+        return where + "の " + typed + " は入力できる範囲を外れています。\n\n" +
+               limitText(check.min, check.decimals).toStdString() + " ～ " +
+               limitText(check.max, check.decimals).toStdString() + " で入力してください。";
+    case Refusal::NotAngle:
+        return where + "の " + typed + " は角度として読めません。\n\n度.分秒 の形（分、秒は 60 未満）で入力してください。";
+    case Refusal::NotDate:
+        return where + "の " + typed + " は日付として読めません。\n\n年.月日 の形（1997年8月6日 → 1997.0806）で入力してください。";
+    case Refusal::NotCp932:
+        return where + "の「" + check.bad + "」は Shift-JIS にない文字のため、ファイルに書けません。\n\n別の文字で入力してください。";
+    case Refusal::Comma:
+        return where + "に「,」は使えません（カンマ区切りのファイルの項目がずれます）。";
+    }
+    return {};
+}
+
+void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget*, bool) {
+    MsgBox(refusalMessage(check, field, row), Icon::Exclamation, Buttons::OK, kTitle);
+}
+
+
+}  // namespace zv::ui

@@ -1,0 +1,60 @@
+#pragma once
+// What the entry rule says of one typed value (the rule itself, and the fields that follow
+// it, are in ui/EntryRule.h): full-width digits, point and signs taken as ASCII; a number
+// of its field's kind, or text a CP932 file can hold; the refusal's message naming the
+// field, and the one entry-error box that shows it.
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace zv::ui {
+
+// What a number field holds. The default range is what a number column of the legacy
+// files holds: a magnitude below 2^31 (a larger one prints as asterisks).
+struct NumberKind {
+    enum class Shape {
+        Decimal,      // a plain decimal number
+        PackedAngle,  // degrees.minutes seconds: 35.04231846 is 35°04′23.1846″ (minutes, seconds < 60)
+        PackedDate,   // year.month day: 1997.0806 is 6 August 1997
+    };
+    int decimals = -1;  // at most this many decimals; -1 for any
+    double min = -2147483647.0;
+    double max = 2147483647.0;
+    bool exponent = false;  // "1e3" is a number of this field
+    Shape shape = Shape::Decimal;
+};
+
+struct TextKind {
+    bool refuseComma = false;  // the field is written unquoted to a comma-separated file
+};
+
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma };
+
+struct EntryCheck {
+    Refusal why = Refusal::None;
+    std::string value;  // the text as the field takes it (ASCII digits), when accepted
+    std::string typed;  // what was typed, for the message
+    std::string bad;    // the character refused (text fields)
+    int decimals = -1;
+    double min = 0, max = 0;
+    explicit operator bool() const { return why == Refusal::None; }
+};
+
+// Full-width digits, point, minus and plus (and the minus sign U+2212, the ideographic
+// space) as ASCII; every other character as it stands.
+std::string asciiDigits(std::string_view typed);
+
+// `typed` checked as a number of `kind`; blanks around it are ignored and "" is accepted
+// (an empty field).
+EntryCheck checkNumber(std::string_view typed, const NumberKind& kind);
+// `typed` checked as text bound for a CP932 file.
+EntryCheck checkText(std::string_view typed, const TextKind& kind);
+
+// The message of a refusal of field `field` (of grid row `row`, when above 0).
+std::string refusalMessage(const EntryCheck& check, std::string_view field, int row = 0);
+// Shows the refusal of what `where` holds in the entry-error box (`onLeave`: as the field
+// is left, rather than as a button is pressed).
+void showRefusal(const EntryCheck& check, std::string_view field, int row, QWidget* where, bool onLeave);
+
+}  // namespace zv::ui

@@ -1,0 +1,118 @@
+#include "ui/EntryRule.h"
+
+#include "ui/EventHooks.h"
+#include "ui/Grid.h"
+#include "ui/QtString.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace zv::ui {
+
+namespace {
+
+// Full-width digits turn ASCII as they are typed (or committed by the input method); no
+// character is ever refused here, so none is dropped from the middle of a number.
+class AsciiDigits : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = qs(asciiDigits(input.toStdString()));
+        return Acceptable;
+    }
+};
+
+bool clickOnButton() {
+    return QApplication::mouseButtons() != Qt::NoButton && qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+}
+
+// The rule of one marked text box, living as long as the box.
+class BoxRule : public QObject {
+public:
+    BoxRule(QLineEdit* box) : QObject(box), box_(box) { setLeaveCheck(box, [this] { return leave(); }); }
+
+    void set(std::string field, bool number, NumberKind numberKind, TextKind textKind) {
+        field_ = std::move(field);
+        number_ = number;
+        numberKind_ = numberKind;
+        textKind_ = textKind;
+        if (number_ && !box_->validator()) box_->setValidator(new AsciiDigits(box_));
+        if (!number_ && box_->validator()) box_->setValidator(nullptr);
+    }
+
+    EntryCheck check() const {
+        const std::string typed = box_->text().toStdString();
+        return number_ ? checkNumber(typed, numberKind_) : checkText(typed, textKind_);
+    }
+
+    // Pressing a button: false (message shown, focus back) when refused.
+    bool accept() {
+        const EntryCheck c = check();
+        if (c) return true;
+        showRefusal(c, field_, 0, box_, false);
+        if (box_->isVisible()) {
+            putFocusBack(box_);
+            box_->selectAll();
+        }
+        return false;
+    }
+
+private:
+    bool leave() {
+        const EntryCheck c = check();
+        if (c) return true;
+        // A click on a button takes the focus before the button acts: the button of a write
+        // refuses the entry itself (one message), and one that abandons the entry (終了,
+        // CAN, an option) is not held up by it.
+        if (!clickOnButton()) showRefusal(c, field_, 0, box_, true);
+        putFocusBack(box_);
+        box_->selectAll();
+        return false;
+    }
+
+    QLineEdit* box_;
+    std::string field_;
+    bool number_ = false;
+    NumberKind numberKind_;
+    TextKind textKind_;
+};
+
+BoxRule* ruleOf(const QLineEdit* box) {
+    for (QObject* child : box->children())
+        if (auto* r = dynamic_cast<BoxRule*>(child)) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+BoxRule* makeRule(QLineEdit* box) {
+    BoxRule* r = ruleOf(box);
+    return r ? r : new BoxRule(box);
+}
+}  // namespace
+
+void numberEntry(QLineEdit* box, std::string field, NumberKind kind) { makeRule(box)->set(std::move(field), true, kind, {}); }
+
+void textEntry(QLineEdit* box, std::string field, TextKind kind) { makeRule(box)->set(std::move(field), false, {}, kind); }
+
+bool entryAccepted(QLineEdit* box) {
+    const BoxRule* r = ruleOf(box);
+    return !r || static_cast<bool>(r->check());
+}
+
+bool entriesAccepted(QWidget* window) {
+    if (!window) return true;
+    for (auto* grid : window->findChildren<Grid*>())
+        if (!grid->acceptEdit()) return false;
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        // A box the window has hidden or disabled is no field of what it writes now.
+        if (!box->isEnabled() || box->isHidden()) continue;
+        if (BoxRule* r = ruleOf(box); r && !r->accept()) return false;
+    }
+    return true;
+}
+
+}  // namespace zv::ui

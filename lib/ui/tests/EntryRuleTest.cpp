@@ -1,0 +1,199 @@
+#include "ui/Controls.h"
+#include "ui/EntryRule.h"
+#include "ui/Form.h"
+#include "ui/testing/Keyboard.h"
+#include "ui/testing/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zv::ui;
+namespace keyboard = zv::ui::testing::keyboard;
+using ::testing::HasSubstr;
+
+namespace {
+
+TEST(EntryRule, NumbersOfAFieldsKind) {
+    struct Case {
+        const char* typed;
+        NumberKind kind;
+        Refusal why;
+        const char* value;
+    };
+    NumberKind threeDecimals;
+    threeDecimals.decimals = 3;
+    NumberKind exponent;
+    exponent.exponent = true;
+    NumberKind angle;
+    angle.shape = NumberKind::Shape::PackedAngle;
+    NumberKind date;
+    date.shape = NumberKind::Shape::PackedDate;
+    NumberKind small;
+    small.min = 0;
+    small.max = 99.9;
+    const Case cases[] = {
+        {"１０", {}, Refusal::None, "10"},
+        {"－３６．５", {}, Refusal::None, "-36.5"},
+        {"＋１", {}, Refusal::None, "+1"},
+        {"−2", {}, Refusal::None, "-2"},
+        {"　12.5 ", {}, Refusal::None, "12.5"},
+        {"", {}, Refusal::None, ""},
+        {".5", {}, Refusal::None, ".5"},
+        {"12.", {}, Refusal::None, "12."},
+        {"12,5", {}, Refusal::NotNumber, nullptr},
+        {"１２，５", {}, Refusal::NotNumber, nullptr},
+        {"12a.5", {}, Refusal::NotNumber, nullptr},
+        {"1-0", {}, Refusal::NotNumber, nullptr},
+        {"1.2.3", {}, Refusal::NotNumber, nullptr},
+        {"--1", {}, Refusal::NotNumber, nullptr},
+        {"1e3", {}, Refusal::NotNumber, nullptr},
+        {"1e3", exponent, Refusal::None, "1e3"},
+        {"1e300", exponent, Refusal::Range, nullptr},
+        {"2147483648", {}, Refusal::Range, nullptr},
+        {"-2147483647", {}, Refusal::None, "-2147483647"},
+        {"1.2345", threeDecimals, Refusal::Decimals, nullptr},
+        {"1.234", threeDecimals, Refusal::None, "1.234"},
+        {"100", small, Refusal::Range, nullptr},
+        {"-0.1", small, Refusal::Range, nullptr},
+        {"35.04231846", angle, Refusal::None, "35.04231846"},
+        {"-139.5959", angle, Refusal::None, "-139.5959"},
+        {"35.6", angle, Refusal::NotAngle, nullptr},
+        {"35.0460", angle, Refusal::NotAngle, nullptr},
+        {"１９９７．０８０６", date, Refusal::None, "1997.0806"},
+        {"1997.1345", date, Refusal::NotDate, nullptr},
+        {"1997.0231", date, Refusal::NotDate, nullptr},
+        {"1997.086", date, Refusal::NotDate, nullptr},
+        {"1997.13.45", date, Refusal::NotNumber, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const EntryCheck check = checkNumber(c.typed, c.kind);
+        EXPECT_EQ(check.why, c.why);
+        if (c.value) EXPECT_EQ(check.value, c.value);
+    }
+}
+
+TEST(EntryRule, TextBoundForACp932File) {
+    EXPECT_TRUE(checkText("吉田測点,1", {}));
+    const EntryCheck notHeld = checkText("BM𠮷1", {});
+    EXPECT_EQ(notHeld.why, Refusal::NotCp932);
+    EXPECT_EQ(notHeld.bad, "𠮷");
+    EXPECT_EQ(checkText("鷗", {}).why, Refusal::NotCp932);
+    EXPECT_EQ(checkText("TD=,12,5", {true}).why, Refusal::Comma);
+    EXPECT_EQ(refusalMessage(checkText("12,5", {true}), "TD"), "「TD」に「,」は使えません（カンマ区切りのファイルの項目がずれます）。");
+}
+
+// A window in miniature: a height box and a point-name box before the write button.
+class HeightForm : public Form {
+public:
+    HeightForm() {
+        txtHeight = makeTextBox(this, "txtHeight", {120, 120, 1500, 300});
+        txtName = makeTextBox(this, "txtName", {120, 600, 1500, 300});
+        cmdWrite = makeButton(this, "cmdWrite", "書き込み", {120, 1100, 1500, 400});
+        cmdEnd = makeButton(this, "cmdEnd", "終了", {120, 1600, 1500, 300});
+        QObject::connect(cmdEnd, &QPushButton::clicked, [this] { ended = true; });
+        onLostFocus(txtHeight, [this] { ++heightLeft; });
+        numberEntry(txtHeight, "既知点標高");
+        textEntry(txtName, "測点名");
+        QObject::connect(cmdWrite, &QPushButton::clicked, [this] {
+            if (!entriesAccepted(this)) return;
+            written = txtHeight->text().toStdString() + "|" + txtName->text().toStdString();
+        });
+        Move(0, 0, 2000, 2200);
+    }
+    QLineEdit *txtHeight, *txtName;
+    QPushButton *cmdWrite, *cmdEnd;
+    bool ended = false;
+    int heightLeft = 0;
+    std::string written;
+};
+
+TEST(EntryRule, AFullWidthNumberIsTakenAsItsAsciiReading) {
+    HeightForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.txtHeight);
+    keyboard::type("１０．５");
+    EXPECT_EQ(form.txtHeight->text(), QString("10.5"));
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtName));
+    EXPECT_EQ(form.heightLeft, 1);
+    keyboard::type("ＢＭ１");
+    form.cmdWrite->click();
+    EXPECT_EQ(form.written, "10.5|ＢＭ１");
+}
+
+TEST(EntryRule, LeavingABoxWithWhatItsFieldRefusesKeepsTheFocusThere) {
+    for (const char* typed : {"12,5", "12a.5", "1e300"}) {
+        SCOPED_TRACE(typed);
+        HeightForm form;
+        form.showModeless();
+        QApplication::setActiveWindow(&form);
+        keyboard::clickInto(form.txtHeight);
+        keyboard::type(typed);
+        EXPECT_EQ(form.txtHeight->text().toStdString(), typed);  // no keystroke dropped
+        {
+            zv::ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー",
+                                   HasSubstr(std::string("「既知点標高」の 「") + typed + "」 は数値として読めません。"));
+            keyboard::press(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(keyboard::hasFocus(form.txtHeight));
+        EXPECT_EQ(form.heightLeft, 0);  // the window's own handler never saw the value
+        // The write button refuses it too and writes nothing.
+        {
+            zv::ui::testing::ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「既知点標高」"));
+            form.cmdWrite->click();
+        }
+        EXPECT_EQ(form.written, "");
+        keyboard::retypeInto(form.txtHeight, "12.5");
+        form.cmdWrite->click();
+        EXPECT_EQ(form.written, "12.5|");
+    }
+}
+
+TEST(EntryRule, ATextBoxRefusesACharacterItsFileCannotHold) {
+    HeightForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.txtName);
+    keyboard::type("BM𠮷1");
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「測点名」の「𠮷」は Shift-JIS にない文字"));
+        form.cmdWrite->click();
+    }
+    EXPECT_EQ(form.written, "");
+    EXPECT_TRUE(keyboard::hasFocus(form.txtName));
+}
+
+}  // namespace
+
+namespace {
+
+// A click on the write button moves the focus out of the box first: one refusal is shown,
+// not one for the focus and another for the button.
+TEST(EntryRule, AClickOnTheButtonShowsTheRefusalOnce) {
+    HeightForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.txtHeight);
+    keyboard::type("1000,5");
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「既知点標高」"));
+        QTest::mouseClick(form.cmdWrite, Qt::LeftButton);
+    }
+    EXPECT_EQ(form.written, "");
+    EXPECT_TRUE(keyboard::hasFocus(form.txtHeight));
+    // A button that writes nothing is not held up by the refused entry.
+    QTest::mouseClick(form.cmdEnd, Qt::LeftButton);
+    EXPECT_TRUE(form.ended);
+}
+
+}  // namespace
