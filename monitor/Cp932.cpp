@@ -42,6 +42,20 @@ QString DecodeCp932(const std::string& bytes)
     return QString::fromStdString(convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD"));
 }
 
+std::vector<Cp932Char> SplitCp932(const std::string& bytes)
+{
+    std::vector<Cp932Char> out;
+    const int len = static_cast<int>(bytes.size());
+    for (int c = 0; c < len;) {
+        const auto b = static_cast<unsigned char>(bytes[c]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const int step = lead && c + 1 < len ? 2 : 1;
+        out.push_back({c, step});
+        c += step;
+    }
+    return out;
+}
+
 std::string EncodeCp932(const QString& text)
 {
     return convert("CP932", "UTF-8", text.toStdString(), "?");

@@ -9,8 +9,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "Cp932.h"
@@ -32,16 +35,21 @@ QDialogButtonBox* okCancel(QDialog* d, const QString& okText)
     return box;
 }
 
+int captionWidth(const QDialog* d, const QString& title)
+{
+    QFont bold = d->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    return fm.horizontalAdvance(title) + 8 * fm.height();
+}
+
 // A window manager cuts a caption too long for a dialog's title bar ("COMポ… を開く"): a
 // dialog is at least as wide as its caption in a bold face, with room beside it for the
 // title bar's icon and buttons.
 void setTitle(QDialog* d, const QString& title)
 {
     d->setWindowTitle(title);
-    QFont bold = d->font();
-    bold.setBold(true);
-    const QFontMetrics fm(bold);
-    d->setMinimumWidth(fm.horizontalAdvance(title) + 8 * fm.height());
+    d->setMinimumWidth(captionWidth(d, title));
 }
 
 QColor colourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -81,6 +89,20 @@ private:
     CDisplaySettingsDialog* d_;
 };
 
+bool InstallJapaneseDialogs()
+{
+    static const bool installed = [] {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QStringLiteral("qt_ja"), folder) && !translator->load(QStringLiteral("qtbase_ja"), folder)) {
+            delete translator;
+            return false;
+        }
+        return QCoreApplication::installTranslator(translator);
+    }();
+    return installed;
+}
+
 CPortOpenDialog::CPortOpenDialog(QWidget* parent) : QDialog(parent)
 {
     setTitle(this, QStringLiteral("COMポートを開く"));
@@ -91,6 +113,11 @@ CPortOpenDialog::CPortOpenDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("COM ポート:"), port);
     form->addRow(okCancel(this, QStringLiteral("開く")));
+    // The layout fixes the dialog at the size its rows need, which is narrower than the
+    // caption: a blank row as wide as the caption keeps it whole.
+    form->addItem(new QSpacerItem(captionWidth(this, windowTitle()) - form->contentsMargins().left() -
+                                      form->contentsMargins().right(),
+                                  0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     // A fixed dialog: the size its contents need, no border to drag, no maximise button.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -16,6 +16,11 @@
 
 namespace sernavisor {
 
+// Qt's Japanese words for the standard dialogs and buttons (the save dialog's 場所, ファイル
+//名, 保存), as every program of the suite shows them, whatever the user's language.
+// False when the catalogue is not installed (Debian's qt6-translations-l10n).
+bool InstallJapaneseDialogs();
+
 // Shows a message with an OK button: text, caption.
 using MessageFn = std::function<void(QWidget* parent, const QString& text, const QString& caption)>;
 

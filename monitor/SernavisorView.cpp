@@ -24,8 +24,6 @@ namespace sernavisor {
 namespace {
 QColor viewColourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-bool isLead(unsigned char b) { return b >= 0x80; }
-
 // One character of a stored line, decoded for painting.
 const QString& glyph(const char* bytes, int length)
 {
@@ -221,11 +219,8 @@ void CSernavisorView::drawLines(QPainter& p, int first, int last, int left, int 
         const int len = static_cast<int>(s.size());
         if (len - left <= 0) continue;
         const int baseline = y + lh - fm.descent();
-        for (int c = 0; c < len;) {
-            const int step = isLead(static_cast<unsigned char>(s[c])) && c + 1 < len ? 2 : 1;
-            if (c >= left) p.drawText((c - left) * cw, baseline, glyph(s.data() + c, step));
-            c += step;
-        }
+        for (const Cp932Char& ch : SplitCp932(s))
+            if (ch.column >= left) p.drawText((ch.column - left) * cw, baseline, glyph(s.data() + ch.column, ch.bytes));
         if (sel && i >= sl && i <= el) {
             int x0 = 0, x1 = width;
             if (i == sl) x0 = (sc - left) * cw;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "Dialogs.h"
 #include "MainFrame.h"
 #include "SernavisorDoc.h"
 #include "ui/SuiteIcon.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Its windows carry the suite's icon, as every program's do.
     QApplication::setWindowIcon(zv::ui::suiteIcon());
+    // and its save and print dialogs speak Japanese, as theirs do.
+    InstallJapaneseDialogs();
     // The settings file is per user, as it was per machine: the user's configuration folder.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QDir().mkpath(folder);

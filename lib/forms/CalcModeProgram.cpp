@@ -138,6 +138,12 @@ void ReportStepPanel::cmdDataSinki_Click()
     }
     entry_ = makeEntry_(frame_);
     entry_->setDeleteOnUnload(true);
+    // Once the data is written the next piece of work is the calculation: the focus waits
+    // on its button, never on データ 作成, whose Enter and OK would throw the data away.
+    connect(entry_, &ui::Form::unloaded, this, [this] {
+        if (text::findFile(site::gs().GenbaFolder, texts_.dataFile))
+            cmdKeisan->setFocus();
+    });
     showFixedChild(frame_, entry_);
 }
 

@@ -82,6 +82,11 @@ int TabletPort::OpenPort(const std::filesystem::path& folder, int port, const cl
     }
     assembler_ = std::make_unique<basComm::RecordAssembler>(format);
     connect(port_.get(), &QSerialPort::readyRead, this, [this] { received(); });
+    // A read that fails stays ready to be read: unless the port is closed, the window
+    // thread would spin on it.
+    connect(port_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) failed();
+    });
     return 0;
 }
 
@@ -106,6 +111,17 @@ void TabletPort::resetReceive()
 }
 
 int16_t TabletPort::RecvCount() const { return assembler_ ? assembler_->RecvCount() : 0; }
+
+void TabletPort::failed()
+{
+    if (!port_)
+        return;
+    ClosePort();
+    if (assembler_)
+        assembler_->reset();
+    if (onEvent)
+        onEvent({basComm::ReceiveEvent::Kind::LineLost, {}});
+}
 
 void TabletPort::received()
 {

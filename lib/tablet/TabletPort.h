@@ -38,10 +38,13 @@ public:
     int16_t RecvCount() const;
 
     // Each assembled event, in order; a point-mode or reset event closes the port first.
+    // A line that fails or hangs up (the tablet unplugged, its cable pulled) is closed and
+    // gives one LineLost event: it is not read again, so the program idles.
     std::function<void(const basComm::ReceiveEvent&)> onEvent;
 
 private:
     void received();
+    void failed();
     std::unique_ptr<QSerialPort> port_;
     std::unique_ptr<basComm::RecordAssembler> assembler_;
 };

@@ -6,6 +6,7 @@
 #include "ui/DialogService.h"
 #include "ui/Form.h"
 #include "ui/Launcher.h"
+#include "ui/Twips.h"
 
 namespace zv::tablet {
 
@@ -26,6 +27,9 @@ bool takeReading(const basComm::ReceiveEvent& event)
     case basComm::ReceiveEvent::Kind::ResetNeeded:
         ui::MsgBox("タブレットをリセットしてください。", ui::Icon::Exclamation, ui::Buttons::OK, "");
         return false;
+    case basComm::ReceiveEvent::Kind::LineLost:
+        ui::MsgBox(basComm::CommErrorText(8020), ui::Icon::Critical, ui::Buttons::OK, "");
+        return false;
     case basComm::ReceiveEvent::Kind::Reading:
         break;
     }
@@ -43,10 +47,13 @@ void changePortAndFormat(ui::Form& owner, TabletPort& port, int16_t& portNo, cls
     };
     dialog->load();
     if (QWidget* under = owner.container(); under && dialog->isLoaded()) {
+        // Centred under the reading window, 30 twips below it. Placed in twips, as its load
+        // placed it, so that the frame keeper holds it there and not at its load's corner.
         const QRect at = under->frameGeometry();
         const QPoint topLeft = under->isWindow() ? at.topLeft() : under->mapToGlobal(QPoint(0, 0));
-        QWidget* box = dialog->container();
-        box->move(topLeft.x() + (at.width() - box->frameGeometry().width()) / 2, topLeft.y() + at.height() + 2);
+        const int width = ui::twipsOf(dialog).width;
+        dialog->Move(ui::pixelsToTwips(topLeft.x()) + (ui::pixelsToTwips(at.width()) - width) / 2,
+                     ui::pixelsToTwips(topLeft.y() + at.height()) + 30);
     }
     dialog->showModal();
     openWindowPort(port, portNo, format);

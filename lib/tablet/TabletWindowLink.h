@@ -17,7 +17,8 @@ namespace zv::tablet {
 bool openWindowPort(TabletPort& port, int16_t portNo, const clsTabletFormat& format);
 
 // Shows the box of an event that closed the port ("タブレットをポイントモードに設定して
-// ください。", "タブレットをリセットしてください。"); true for a reading the window uses.
+// ください。", "タブレットをリセットしてください。", and for a line that failed or hung up
+// "通信デバイス読み取り時にエラーが発生しました｡"); true for a reading the window uses.
 bool takeReading(const basComm::ReceiveEvent& event);
 
 // 設定: closes the port, shows the receive-format dialog modally, centred under `owner`,

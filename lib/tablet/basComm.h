@@ -68,6 +68,7 @@ struct ReceiveEvent {
         Reading,          // a record with a button: hand it to the window
         PointModeNeeded,  // "タブレットをポイントモードに設定してください。": close the port
         ResetNeeded,      // a record longer than the buffer: "タブレットをリセットしてください。", close the port
+        LineLost,         // the line failed or hung up (the tablet unplugged): the port is closed, error 8020
     };
     Kind kind = Kind::Reading;
     TabletReading reading;

@@ -7,6 +7,7 @@
 
 #include <clocale>
 
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/SuiteIcon.h"
 #include "ui/TitleBarStyle.h"
@@ -75,6 +76,7 @@ void startApplication(const QString& name)
     QApplication::setWindowIcon(suiteIcon());
     installTitleBarStyle();
     installJapaneseTranslations();
+    keepFixedWindowsFixed();
 }
 
 bool installJapaneseTranslations()

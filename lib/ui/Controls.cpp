@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,7 +74,14 @@ QLineEdit* makeTextBox(QWidget* parent, std::string_view name, const Twips& at, 
 }
 
 QPlainTextEdit* makeMultiLineTextBox(QWidget* parent, std::string_view name, const Twips& at, std::string_view text) {
-    return made(new QPlainTextEdit(qs(text), parent), name, at);
+    auto* box = made(new QPlainTextEdit(qs(text), parent), name, at);
+    // Its text starts right inside the border, as a single-line box's does: a box one line
+    // high holds its line whole.
+    box->document()->setDocumentMargin(1);
+    // A box one line high shows that line, not a scroll bar squeezed beside it.
+    if (box->height() < 2 * QFontMetrics(box->font()).lineSpacing() + 2 * box->frameWidth())
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
 }
 
 QLabel* makeLabel(QWidget* parent, std::string_view name, std::string_view caption, const Twips& at) {

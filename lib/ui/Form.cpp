@@ -4,6 +4,7 @@
 
 #include "ui/Colors.h"
 #include "ui/FixedWindow.h"
+#include "ui/OpeningFocus.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -89,6 +90,9 @@ void Form::showModeless() {
         raise();
         if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
     }
+    // Whoever opened it (a click, Enter on a step button, OK on a box before it), the
+    // surveyor's next key goes into the window's first field.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) giveOpeningFocus(this);
 }
 
 void Form::showModal() {

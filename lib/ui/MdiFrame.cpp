@@ -2,6 +2,7 @@
 
 #include "ui/Colors.h"
 #include "ui/FixedWindow.h"
+#include "ui/OpeningFocus.h"
 #include "ui/Form.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>
@@ -49,6 +51,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The child window takes the focus itself when its form's control could not take it
+        // as the frame came up or the child was activated: the keys would go nowhere. The
+        // form's opening control takes it instead, once the activation is through.
+        if (event->type() == QEvent::FocusIn) {
+            auto* sub = static_cast<QMdiSubWindow*>(watched);
+            QTimer::singleShot(0, sub, [sub = QPointer<QMdiSubWindow>(sub)] {
+                auto* form = sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+                if (form && form->isLoaded() && sub->hasFocus()) giveOpeningFocus(form);
+            });
+        }
         if (event->type() == QEvent::Close && frame_ && frame_->isLoaded()) {
             // Once the close has run its course (it may have been refused).
             QPointer<MdiFrame> frame = frame_;
@@ -161,7 +173,10 @@ void MdiFrame::load() {
 
 void MdiFrame::showFrame() {
     load();
-    if (loaded_) show();
+    if (!loaded_) return;
+    show();
+    // The frame is where the surveyor's keys go: its child's first field takes them.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) activateWindow();
 }
 
 bool MdiFrame::unload() {

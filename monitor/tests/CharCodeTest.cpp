@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CharCode.h"
+#include "Cp932.h"
 #include "SernavisorDoc.h"
 
 using namespace sernavisor;
@@ -68,5 +69,29 @@ TEST(CharCode, WhatEachSettingStores)
         CSernavisorDoc doc(10, 10);
         doc.AddLine(c.in, c.setting);
         EXPECT_EQ(doc.GetVisibleLine(0), c.stored);
+    }
+}
+
+// The view draws a line character by character as the code page reads it: half-width
+// katakana are one byte each, so a kanji after an odd number of them is still read from
+// its own first byte and drawn whole.
+TEST(CharCode, LineIsDrawnCharacterByCharacterAsTheCodePageReadsIt)
+{
+    const struct { const char* name; std::string bytes; std::vector<std::string> drawn; std::vector<int> columns; } cases[] = {
+        {"kana then kanji", "\xC3\xBD\xC4\x91\xAA\x93\x5F", {"ﾃ", "ｽ", "ﾄ", "測", "点"}, {0, 1, 2, 3, 5}},
+        {"one kana then kanji", "\xB1\x91\xAA", {"ｱ", "測"}, {0, 1}},
+        {"kanji of the upper lead range", "A\xE4\xBA" "1", {"A", "莠", "1"}, {0, 1, 3}},
+        {"a lead byte that ends the line", "X\x91", {"X", "\xEF\xBF\xBD"}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> drawn;
+        std::vector<int> columns;
+        for (const Cp932Char& ch : SplitCp932(c.bytes)) {
+            drawn.push_back(DecodeCp932(c.bytes.substr(ch.column, ch.bytes)).toStdString());
+            columns.push_back(ch.column);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(columns, c.columns);
     }
 }

@@ -249,3 +249,25 @@ TEST(FilterSettings, ConfirmingBringsTheDocumentInLine)
     EXPECT_EQ(s.doc->GetVisibleLine(0), "abc");
     EXPECT_EQ(s.ini(), ""); // the filter dialog writes nothing
 }
+
+// The port dialog keeps its whole caption: fixed at the size its rows need, it is still as
+// wide as the caption in the title bar's bold face with room for the icon and buttons.
+TEST(PortDialog, IsWideEnoughForItsWholeCaption)
+{
+    CPortOpenDialog d;
+    d.show();
+    QApplication::processEvents();
+    QFont bold = d.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    EXPECT_GE(d.width(), fm.horizontalAdvance(d.windowTitle()) + 8 * fm.height());
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+}
+
+// The save dialog and the standard buttons speak Japanese, as the suite's do.
+TEST(PortDialog, StandardDialogsSpeakJapanese)
+{
+    if (!InstallJapaneseDialogs()) GTEST_SKIP() << "Qt's Japanese catalogue is not installed";
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Save"));
+}

@@ -20,6 +20,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
@@ -69,6 +70,7 @@ frmEarthvolumeData::frmEarthvolumeData(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmEarthvolumeData");
     setCaption("土量計算 データ作成");
+    ui::setFixedBorder(this);
     ui::makeLabel(this, "Label1", "作業名 ：", {120, 180, 1000, 300});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {1140, 120, 4440, 375});
     ui::makeLabel(this, "Label2", "ファイル名 ：", {5760, 180, 1300, 300});

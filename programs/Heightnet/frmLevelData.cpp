@@ -15,6 +15,8 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
+#include "ui/OpeningFocus.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 #include "ui/EntryRule.h"
@@ -85,6 +87,7 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
 {
     setObjectName("frmLevelData");
     setCaption("水準網 観測データ作成");
+    ui::setFixedBorder(this);
 
     ui::makeLabel(this, "lblSagyou", "作業名", {120, 150, 700, 255});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {840, 90, 3000, 330});
@@ -183,6 +186,9 @@ frmLevelData::frmLevelData(HeightnetState& state, QWidget* parent) : ui::Form(pa
     enterTo(Text1, SS3);
     enterTo(Text2, SS4);
     enterTo(Text3, SS5);
+    // The work name comes filled in: the window opens in the grid's first cell, the one
+    // it shows as active, so that the first point typed lands there.
+    ui::setOpeningFocus(this, SS1);
 }
 
 void frmLevelData::Form_Load()

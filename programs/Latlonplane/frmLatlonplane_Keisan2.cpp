@@ -14,6 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
+#include "ui/OpeningFocus.h"
 #include "ui/Controls.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
@@ -92,6 +93,8 @@ frmLatlonplane_Keisan2::frmLatlonplane_Keisan2(std::int16_t& system, QWidget* pa
         }
     });
     onLostFocus(Combo1, [this] { Combo1_LostFocus(); });
+    // The window is a loop of two values typed and Enter: it opens on the first of them.
+    setOpeningFocus(this, txtB);
     onKeyPress(txtB, [this](int& key) {
         if (key == 13) {
             key = 0;

@@ -13,6 +13,8 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
+#include "ui/OpeningFocus.h"
 #include "ui/DialogService.h"
 #include "ui/Grid.h"
 #include "ui/EntryRule.h"
@@ -76,7 +78,7 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmKaniData");
     setCaption("簡易網平均データ作成");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui::setFixedBorder(this);
 
     ui::makeLabel(this, "Label1", "作業名", {120, 165, 660, 255});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {780, 120, 3735, 330});
@@ -128,6 +130,9 @@ frmKaniData::frmKaniData(QWidget* parent) : ui::Form(parent)
     connect(cmdOneClear, &QPushButton::clicked, this, [this] { cmdOneClear_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
+    // The work name comes filled in: the window opens in the grid's first cell, the one
+    // it shows as active, so that the first point typed lands there.
+    ui::setOpeningFocus(this, SS1);
 }
 
 void frmKaniData::Form_Load()

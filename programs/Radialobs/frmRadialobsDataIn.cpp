@@ -17,6 +17,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
@@ -34,6 +35,7 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
 {
     setObjectName("frmRadialobsDataIn");
     setCaption(kTitle);
+    ui::setFixedBorder(this);
     setFont(ui::japaneseFont(9));
     ui::makeLabel(this, "Label5", "作業名", {120, 180, 900, 255});
     txtSagyou = ui::makeMultiLineTextBox(this, "txtSagyou", {1080, 120, 3000, 495});

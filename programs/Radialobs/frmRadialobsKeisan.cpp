@@ -80,7 +80,10 @@ frmRadialobsKeisan::frmRadialobsKeisan(ui::MdiFrame* frame, QWidget* parent) : u
     Label5 = ui::makeLabel(this, "Label5", "計　算　結　果", {120, 4380, 4815, 255});
     Label5->setAlignment(Qt::AlignCenter);
     List1 = ui::makeList(this, "List1", {120, 4680, 4815, 2055});
-    List1->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    // Its widest hint ("計算する全ての既知点に標高がある場合、省略可。" behind its indent) is
+    // wider than the list in the suite's 9-point face: the list's font is a point lower, so
+    // that every hint reads whole.
+    List1->setFont(ui::designFont("ＭＳ ゴシック", 8));
     cmdKaisi = ui::makeButton(this, "cmdKaisi", "計算開始", {120, 6840, 1500, 495});
     cmdKekka = ui::makeButton(this, "cmdKekka", "結果表示", {1777, 6840, 1500, 495});
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3435, 6840, 1500, 495});

@@ -77,8 +77,10 @@ frmRivdrafter::frmRivdrafter(QWidget* parent)
     txtSunSen = ui::makeMultiLineTextBox(items, "txtSunSen", {1440, 3615, 2640, 540});
     cmdSunSenSyousai = ui::makeButton(items, "cmdSunSenSyousai", "詳細", {4140, 3660, 780, 345});
     ui::makeLabel(items, "Label15", "断面配置 ：", {120, 4290, 1300, 255});
-    txtDanmen = ui::makeTextBox(items, "txtDanmen", {1440, 4245, 2640, 315});
-    cmdDanmenSyousai = ui::makeButton(items, "cmdDanmenSyousai", "詳細", {4140, 4230, 780, 345});
+    // Wider than its neighbours by the room its summary needs in the suite's font; its
+    // button moves right by as much.
+    txtDanmen = ui::makeTextBox(items, "txtDanmen", {1440, 4245, 2730, 315});
+    cmdDanmenSyousai = ui::makeButton(items, "cmdDanmenSyousai", "詳細", {4230, 4230, 780, 345});
     ui::makeLabel(items, "Label16", "文字高 ：", {120, 4740, 1300, 255});
     txtMozitaka = ui::makeMultiLineTextBox(items, "txtMozitaka", {1440, 4695, 2640, 720});
     cmdMozitakaSyousai = ui::makeButton(items, "cmdMozitakaSyousai", "詳細", {4140, 4830, 780, 345});

@@ -112,22 +112,31 @@ void frmTabletarea::receive(const ReceiveEvent& event)
     if (!zv::tablet::takeReading(event))
         return;
     if (zv::text::trimmed(txtScale->text().toStdString()).empty()) {
+        // The reading is not lost: the first event after the scale takes it.
+        waiting_.push_back(event);
         zu::MsgBox("図面縮尺を入力してください。", zu::Icon::Critical, zu::Buttons::OK, "");
         txtScale->setFocus();
         return;
     }
-    try {
-        HandleReading(event.reading.X, event.reading.Y, event.reading.Button);
-    } catch (const zv::RuntimeError& e) {
-        if (e.number() == zv::err::Subscript) {
-            // No room left for the reading: as a record the buffer cannot hold.
-            port_.ClosePort();
-            zu::MsgBox("タブレットをリセットしてください。", zu::Icon::Exclamation, zu::Buttons::OK, "");
-        } else {
-            zu::MsgBox(e.what(), zu::Icon::Critical, zu::Buttons::OK, "");
+    std::vector<ReceiveEvent> readings;
+    readings.swap(waiting_);
+    readings.push_back(event);
+    for (const ReceiveEvent& r : readings) {
+        try {
+            HandleReading(r.reading.X, r.reading.Y, r.reading.Button);
+        } catch (const zv::RuntimeError& e) {
+            if (e.number() == zv::err::Subscript) {
+                // No room left for the reading: as a record the buffer cannot hold.
+                port_.ClosePort();
+                zu::MsgBox("タブレットをリセットしてください。", zu::Icon::Exclamation, zu::Buttons::OK, "");
+            } else {
+                zu::MsgBox(e.what(), zu::Icon::Critical, zu::Buttons::OK, "");
+            }
+            // The next record is read from its first byte; what else was waiting in the
+            // event goes with it.
+            port_.resetReceive();
+            return;
         }
-        // The next record is read from its first byte.
-        port_.resetReceive();
     }
 }
 

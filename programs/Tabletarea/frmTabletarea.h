@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "AreaTrace.h"
 #include "tablet/TabletPort.h"
@@ -58,6 +59,9 @@ private:
     zv::tablet::clsTabletFormat format_;
     int16_t portNo_ = 1;
     int mode_ = 0;
+    // Readings that came before the scale was typed: as data left waiting in the line,
+    // the next event takes them first.
+    std::vector<zv::tablet::basComm::ReceiveEvent> waiting_;
 };
 
 }  // namespace tabletarea

@@ -46,10 +46,11 @@ frmFreewalk_Data::frmFreewalk_Data(QWidget* parent) : EntryWindow(18, freewalk_d
     setObjectName("frmFreewalk_Data");
     setCaption(kTitle);
 
+    // The file-name box reaches the panel's right edge: "FreewalkData.dat" reads whole.
     const EntryPanel p = makeEntryPanel({120, 60, 5715, 1035},
                                         {"Label5", "作業名", {180, 120, 2835, 195}, {180, 360, 2835, 495}},
                                         {"Label6", "座標系", {3180, 120, 675, 195}, {3300, 480, 435, 270}},
-                                        {"Label8", "作成ファイル名", {4080, 120, 1395, 195}, {4080, 480, 1395, 255}});
+                                        {"Label8", "作成ファイル名", {3900, 120, 1695, 195}, {3900, 480, 1695, 255}});
     Label5 = p.workLabel;
     Label6 = p.areaLabel;
     Label8 = p.fileLabel;

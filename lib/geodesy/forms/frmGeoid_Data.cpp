@@ -17,7 +17,7 @@ frmGeoid_Data::frmGeoid_Data(QWidget* parent) : CoordModeEntryWindow(15, coord_e
     const EntryPanel p = makeEntryPanel({120, 60, 5205, 1575},
                                         {"Label5", "作業名", {180, 120, 2775, 195}, {180, 360, 2775, 315}},
                                         {"lblArea", "座標系", {3060, 120, 615, 195}, {3120, 360, 495, 255}},
-                                        {"Label8", "作成ファイル名", {3780, 120, 1335, 195}, {3780, 360, 1335, 255}});
+                                        {"Label8", "作成ファイル名", {3720, 120, 1425, 195}, {3720, 360, 1425, 255}});
     Label5 = p.workLabel;
     lblArea = p.areaLabel;
     Label8 = p.fileLabel;

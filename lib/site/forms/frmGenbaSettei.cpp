@@ -31,6 +31,8 @@ std::string fitBox(QLineEdit* box, int width)
 {
     const std::string fitted = Str_Format(textOf(box), width, 0);
     box->setText(ui::qs(fitted));
+    // The padded text shows from its start ("ROUTE", not the blanks after it).
+    box->setCursorPosition(0);
     return fitted;
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/Colors.h"
+#include "ui/OpeningFocus.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
@@ -28,6 +29,8 @@ frmKaniGosa::frmKaniGosa(QWidget* parent) : ui::Form(parent)
 
     cmdOK = ui::makeButton(this, "cmdOK", "ＯＫ", {4140, 3960, 795, 315});
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // The lines are read, not typed into: the window opens on ＯＫ, so that Enter closes it.
+    ui::setOpeningFocus(this, cmdOK);
 }
 
 void frmKaniGosa::Form_Load()

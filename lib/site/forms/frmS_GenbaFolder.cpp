@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QItemSelectionModel>
 #include <QTreeView>
 
 #include "site/Globals.h"
@@ -55,7 +56,12 @@ frmS_GenbaFolder::frmS_GenbaFolder(ui::MdiFrame* frame, QWidget* parent) : ui::F
             Drive1->addItem(volume.rootPath());
 
     connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
-    connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+    // The folder chosen is the list's current one, however the surveyor made it so: a
+    // click, the arrow keys, typing the start of its name (the list has the focus then;
+    // the window's own placing of the list at its load chooses nothing).
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (!index.isValid() || !Dir1->hasFocus())
+            return;
         dirPath_ = model_->filePath(index).toStdString();
         Dir1_Change();
     });
@@ -106,8 +112,8 @@ void frmS_GenbaFolder::setDrive(const std::string& root)
 
 void frmS_GenbaFolder::setDirPath(const std::string& folder)
 {
-    dirPath_ = folder;
     Dir1->setCurrentIndex(model_->index(ui::qs(folder)));
+    dirPath_ = folder;
     Dir1_Change();
 }
 

@@ -10,6 +10,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/OpeningFocus.h"
 
 namespace zv::site {
 
@@ -38,6 +39,9 @@ frmS_Wareki::frmS_Wareki(QWidget* parent) : ui::Form(parent)
     txtNengou = ui::makeTextBox(frame, "txtNengou", {720, 960, 1200, 300});
     cmdEnd = ui::makeButton(this, "cmdEnd", "ＯＫ", {2265, 1680, 1335, 375});
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
+    // The Western year is shown, not typed: the window opens on the era name, where its
+    // Enter chain starts.
+    ui::setOpeningFocus(this, txtNengou);
 
     ui::onGotFocus(txtNengou, [this] { ui::selectAll(txtNengou); });
     ui::onGotFocus(txtNensa, [this] {

@@ -1,11 +1,15 @@
 // The tablet's serial line driven through a pseudo-terminal pair: records written on the
-// far side arrive as readings, in order; a stream-mode record closes the port.
+// far side arrive as readings, in order; a stream-mode record closes the port; a far side
+// that goes away (the tablet unplugged) closes it too, once, and nothing reads it again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <fcntl.h>
 #include <pty.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,8 +31,10 @@ protected:
     }
     void TearDown() override
     {
-        ::close(master_);
-        ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+        if (slave_ >= 0)
+            ::close(slave_);
     }
     void send(const std::string& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
     // Lets the window thread run until `count` events came or two seconds passed.
@@ -64,6 +70,41 @@ TEST_F(TabletPortTest, RecordsArriveAsReadingsInOrder)
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[2].kind, basComm::ReceiveEvent::Kind::PointModeNeeded);
     EXPECT_FALSE(port.isOpen());
+}
+
+// CPU seconds this process has used.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+TEST_F(TabletPortTest, UnpluggedTabletClosesTheLineOnceAndTheProgramIdles)
+{
+    TabletPort port;
+    std::vector<basComm::ReceiveEvent> events;
+    port.onEvent = [&](const basComm::ReceiveEvent& e) { events.push_back(e); };
+    ASSERT_EQ(port.OpenPort(folder.path(), 3, clsTabletFormat{}), 0);
+    send("1234,5678,1\r\n");
+    waitFor(events, 1);
+    ASSERT_EQ(events.size(), 1u);
+    // The far side goes: the line hangs up under the port.
+    ::close(master_);
+    master_ = -1;
+    ::close(slave_);
+    slave_ = -1;
+    waitFor(events, 2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].kind, basComm::ReceiveEvent::Kind::LineLost);
+    EXPECT_FALSE(port.isOpen());
+    // A second of the window thread after that costs next to nothing and says nothing more.
+    const double before = cpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_LT(cpuSeconds() - before, 0.2);
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(TabletPortTest, PortsThatCannotOpen)

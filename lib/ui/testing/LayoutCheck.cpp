@@ -6,6 +6,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MdiFrame.h"
+#include "ui/OpeningFocus.h"
 #include "ui/PictureBox.h"
 #include "ui/SuiteIcon.h"
 #include "ui/TitleBarStyle.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStyleOptionFrame>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -256,10 +259,60 @@ private:
             checkHeaders(grid);
             checkColumns(grid);
             ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            checkShownBox(edit);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            checkOneLineBox(plain);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         } else if (isLeaf(w) && !qobject_cast<QTabBar*>(w)) {
             // Boxes: their text lies inside their border, which may touch a neighbour's.
             ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         }
+    }
+
+    // A box the surveyor cannot scroll by typing (display only, or disabled) shows its
+    // whole text: a file name cut to "eewalkData.dat" reads as another file.
+    void checkShownBox(QLineEdit* edit) {
+        if (edit->isEnabled() && !edit->isReadOnly()) return;
+        const QString text = edit->displayText();
+        if (text.trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
+        // A folder's path is as long as the machine makes it: its box shows where it starts.
+        // A summary that ends in "・・・" says itself that more follows.
+        if (text.startsWith(QLatin1Char('/')) || text.endsWith(QStringLiteral("・・・")) ||
+            text.endsWith(QChar(0x2026)))
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        room = room.marginsRemoved(margins);
+        // The line edit keeps two pixels each side free of text.
+        const int width = room.width() - 4;
+        const QFontMetrics fm(edit->font());
+        QString shown = text;
+        while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+        const int need = fm.horizontalAdvance(shown);
+        if (need > width)
+            add(nameOf(edit), "shows only part of " + quoted(text) + ": it needs " + px(need) + ", the box holds " +
+                                  px(width));
+        else if (fm.height() > room.height() + 1)
+            add(nameOf(edit), quoted(text) + " needs " + px(fm.height()) + " of height, the box holds " +
+                                  px(room.height()));
+    }
+
+    // A multi-line box one line high holds its line whole (ui::makeMultiLineTextBox gives
+    // such a box no scroll bar to squeeze it).
+    void checkOneLineBox(QPlainTextEdit* box) {
+        const QString text = box->toPlainText();
+        if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n'))) return;
+        const QFontMetrics fm(box->font());
+        if (box->viewport()->height() >= 2 * fm.height()) return;  // a box of lines wraps and scrolls
+        const int room = box->viewport()->height() - 2 * static_cast<int>(box->document()->documentMargin());
+        if (fm.height() > room + 1)
+            add(nameOf(box), quoted(text) + " needs " + px(fm.height()) + " of height, the box shows " + px(room));
     }
 
     void ink(QWidget* w, const QRect& local, const std::vector<std::pair<QStackedWidget*, QWidget*>>& pages,
@@ -680,7 +733,7 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
         allowed = eq < 0 ? QStringList() : answer.mid(eq + 1).simplified().split(QStringLiteral(", "));
         bool any = false;
         for (const char* action : forbidden) any = any || allowed.contains(QLatin1String(action));
-        if (eq >= 0 && !any) return std::vector<LayoutFinding>{};
+        if (eq >= 0 && !any) break;
         if (clock.elapsed() > 1000) break;
         QThread::msleep(50);
     }
@@ -689,6 +742,85 @@ std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* win
     for (const char* action : forbidden)
         if (allowed.contains(QLatin1String(action)))
             findings.push_back({"window", std::string("has a fixed border but the window manager allows ") + action});
+    // Openbox offers full screen to every dialog, whatever its size hints: what counts is
+    // that the window does not stay so. It is asked as its key asks it, through the window
+    // manager, and must be back at its size within a moment.
+    if (allowed.contains(QLatin1String("_NET_WM_ACTION_FULLSCREEN")) && shown->windowHandle()) {
+        QWindow* handle = shown->windowHandle();
+        const QSize before = shown->size();
+        handle->setWindowStates(Qt::WindowFullScreen);
+        // The window manager's word: the window is in its full-screen state (at the
+        // screen's corner without a title bar, whatever size its hints hold it at).
+        const auto full = [&] {
+            return ask({QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")})
+                .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN"));
+        };
+        QElapsedTimer waited;
+        waited.start();
+        // Once the window manager has answered, the window has its moment to go back.
+        while (waited.elapsed() < 1000 && !full()) QTest::qWait(20);
+        QElapsedTimer back;
+        back.start();
+        while (back.elapsed() < 1500 && full()) QTest::qWait(20);
+        if (full())
+            findings.push_back({"window", "has a fixed border but stays full screen when the window manager makes it so (" +
+                                              sizeText(shown->size()) + ", shown " + sizeText(before) + ")"});
+        if (full() || (handle->windowStates() & Qt::WindowFullScreen)) {
+            shown->setWindowState(shown->windowState() & ~Qt::WindowFullScreen);
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowFullScreen);
+            QTest::qWait(200);
+        }
+    }
+    return findings;
+}
+
+namespace {
+
+// The focus lies on a tab stop, or inside one (a grid's cell editor, a combo box's line).
+bool typesInto(const QWidget* form, const QWidget* focus) {
+    for (const QWidget* w = focus; w && w != form; w = w->parentWidget())
+        if (isTabStop(form, w)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<LayoutFinding> checkOpeningFocus(QWidget* window) {
+    std::vector<LayoutFinding> findings;
+    auto* form = qobject_cast<Form*>(window);
+    if (!form || !form->isVisible() || form->testAttribute(Qt::WA_ShowWithoutActivating)) return findings;
+    QWidget* first = firstTabStop(form);
+    if (!first) return findings;
+    // The keys go somewhere they are taken: a tab stop of the window, or of the window the
+    // catalogue's steps went on to (a point list where points were picked).
+    const auto typing = [form] {
+        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* active = QApplication::activeWindow();
+        // A window the window system has not activated (yet), or a child of a frame that is
+        // not active: the focus the window holds is the one it gets when activated.
+        if (!active || !focus || (form->subWindow() && form->window() != active))
+            return form->focusWidget() && typesInto(form, form->focusWidget());
+        if (form->isAncestorOf(focus)) return typesInto(form, focus);
+        for (const QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget())
+            if (isTabStop(focus->window(), w)) return true;
+        return false;
+    };
+    // The window system activates a window a moment after it is shown, as by the time the
+    // surveyor's first key arrives.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000 && !typing()) QTest::qWait(10);
+    if (typing()) return findings;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!QApplication::activeWindow())
+        findings.push_back({"window", "opens with no window active: the first key goes nowhere (its first field is " +
+                                          nameOf(first).toStdString() + ")"});
+    else if (!focus)
+        findings.push_back({"window", "opens without the keyboard focus (its first field is " +
+                                          nameOf(first).toStdString() + ")"});
+    else
+        findings.push_back({nameOf(focus).toStdString(), "has the opening focus but takes no typing (its first field is " +
+                                                             nameOf(first).toStdString() + ")"});
     return findings;
 }
 
@@ -777,6 +909,7 @@ void expectReadsWhole(const WindowEntry& entry) {
                 findings = checkLayout(window);
                 for (auto& f : checkPlacement(window)) findings.push_back(std::move(f));
             }
+            for (auto& f : checkOpeningFocus(window)) findings.push_back(std::move(f));
             appendDesktopChecks(window, findings);
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);
             savePicture(entry.name, window);

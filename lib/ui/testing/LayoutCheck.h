@@ -59,9 +59,14 @@ std::vector<LayoutFinding> checkPlacement(QWidget* window);
 // or its form) whose size can still change: its least and greatest size differ.
 std::vector<LayoutFinding> checkFixedSize(QWidget* window);
 // On a real display, a top-level window with a fixed border (or a message box) that the window manager still
-// lets the surveyor maximise or resize (_NET_WM_ALLOWED_ACTIONS). No answer (nullopt) offscreen,
+// lets the surveyor maximise or resize (_NET_WM_ALLOWED_ACTIONS), or that stays full screen
+// when the window manager is asked to make it so. No answer (nullopt) offscreen,
 // where no window manager runs or where xprop is missing; an empty list for a window with nothing to ask.
 std::optional<std::vector<LayoutFinding>> checkWindowManagerActions(QWidget* window);
+// A form that opens without the keyboard: it has a tab stop (ui/OpeningFocus.h), but it is
+// not the active window or the focus is not on one of its tab stops, so that the first
+// key typed would go elsewhere.
+std::vector<LayoutFinding> checkOpeningFocus(QWidget* window);
 // A window (its frame's child window for a form inside a frame) whose title bar shows an
 // icon other than the suite's.
 std::vector<LayoutFinding> checkSuiteIcon(QWidget* window);

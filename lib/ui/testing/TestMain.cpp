@@ -2,6 +2,7 @@
 // platform (unless the environment names another), strict defaults for dialogs, modal
 // forms and program starts, then every test.
 #include "ui/Application.h"
+#include "ui/FixedWindow.h"
 #include "ui/SuiteIcon.h"
 #include "ui/TitleBarStyle.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     // and every window takes the suite's icon.
     QApplication::setWindowIcon(zv::ui::suiteIcon());
     zv::ui::installTitleBarStyle();
+    // and a fixed window stays at its size whatever the window manager is asked.
+    zv::ui::keepFixedWindowsFixed();
     zv::ui::testing::installStrictDefaults();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // The layout check: it names the control whose text is cut, the controls drawn over each
 // other and the control outside its window, and passes a window that reads whole.
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -31,6 +32,7 @@
 
 using namespace zv::ui;
 using namespace zv::ui::testing;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
@@ -165,6 +167,27 @@ TEST_F(LayoutCheck, NamesTheControlWhoseTextIsCut) {
         EXPECT_EQ(findings[0].control, c.control);
         EXPECT_THAT(findings[0].problem, HasSubstr(c.problem));
     }
+}
+
+// A box the surveyor cannot scroll (display only or disabled) shows its whole text; a
+// multi-line box one line high holds its line whole. An entry box scrolls as it is typed
+// into and is not named.
+TEST_F(LayoutCheck, NamesADisplayBoxOrOneLineBoxThatCutsItsText) {
+    auto* cut = makeTextBox(&form, "txtFileName", {120, 120, 900, 255}, "FreewalkData.dat");
+    cut->setEnabled(false);
+    auto* whole = makeTextBox(&form, "txtWhole", {120, 500, 2400, 315}, "FreewalkData.dat");
+    whole->setReadOnly(true);
+    makeTextBox(&form, "txtTyped", {120, 900, 900, 315}, "FreewalkData.dat");
+    makeMultiLineTextBox(&form, "txtSagyou", {120, 1300, 2400, 195}, "ROUTE");
+    makeMultiLineTextBox(&form, "txtHigh", {120, 1600, 2400, 330}, "ROUTE");
+    auto* oneLine = makeMultiLineTextBox(&form, "txtOneLine", {120, 2100, 2400, 330}, "ROUTE");
+    const auto findings = check();
+    EXPECT_THAT(names(findings), ElementsAre("txtFileName", "txtSagyou")) << describeFindings("frmBoxes", findings);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_THAT(findings[0].problem, HasSubstr("shows only part of \"FreewalkData.dat\""));
+    EXPECT_THAT(findings[1].problem, HasSubstr("of height"));
+    // A box one line high carries no scroll bar beside its line.
+    EXPECT_EQ(oneLine->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(LayoutCheck, NamesTextDrawnOverOtherText) {
@@ -529,4 +552,26 @@ TEST(DesktopCheck, AMessageBoxIsFixedUnderTheWindowManager) {
     const auto found = checkWindowManagerActions(box.get());
     if (!found) GTEST_SKIP() << "no window manager to ask";
     EXPECT_TRUE(found->empty()) << describeFindings("message box", *found);
+}
+
+// Under a window manager a fixed window asked to go full screen (openbox offers that to
+// every dialog) is back at its size at once; without the program's keeper it stays full
+// screen, and the check names it.
+TEST(DesktopCheck, NamesAFixedWindowThatStaysFullScreen) {
+    Form held;
+    held.setWindowFlags(FixedBorder);
+    held.Move(600, 600, 4600, 2850);
+    held.showModeless();
+    QApplication::processEvents();
+    const auto fine = checkWindowManagerActions(&held);
+    if (!fine) GTEST_SKIP() << "no window manager to ask";
+    EXPECT_TRUE(fine->empty()) << describeFindings("frmHeld", *fine);
+    EXPECT_FALSE(held.windowState() & Qt::WindowFullScreen);
+
+    keepFixedWindowsFixed(false);
+    const auto found = checkWindowManagerActions(&held);
+    keepFixedWindowsFixed(true);
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->size(), 1u) << describeFindings("frmHeld", *found);
+    EXPECT_THAT((*found)[0].problem, HasSubstr("stays full screen"));
 }

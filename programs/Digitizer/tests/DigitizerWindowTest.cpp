@@ -19,6 +19,7 @@
 #include "frmTabletComm.h"
 #include "site/TrvFile.h"
 #include "tablet/frmRecvForm.h"
+#include "ui/Twips.h"
 #include "text/Profile.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -332,7 +333,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DigitizerProgramTest, SettingsDialogChangesThePort)
 {
     zv::ui::testing::ScopedModals modals;
-    modals.expect<zv::tablet::frmRecvForm>([](zv::tablet::frmRecvForm& f) {
+    modals.expect<zv::tablet::frmRecvForm>([this](zv::tablet::frmRecvForm& f) {
+        // Centred under the reading window, 30 twips below it.
+        QWidget* under = w->container();
+        const QRect at = under->frameGeometry();
+        const QPoint corner = under->isWindow() ? at.topLeft() : under->mapToGlobal(QPoint(0, 0));
+        const zv::ui::Twips place = zv::ui::twipsOf(&f);
+        EXPECT_EQ(place.top, zv::ui::pixelsToTwips(corner.y() + at.height()) + 30);
+        EXPECT_NEAR(place.left + place.width / 2, zv::ui::pixelsToTwips(corner.x() + at.width() / 2), 30);
         f.cmbPort->setCurrentIndex(1);
         f.cmdOK_Click();
     });

@@ -21,6 +21,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::heightnet::testing {
@@ -200,6 +201,30 @@ TEST_F(HeightnetWindowsTest, CsvButtonsGoAfterASuccessfulImportOnly)
     EXPECT_EQ(dialogs->dialogs()[1].startFolder, site::gs().GenbaFolder);
     expectClose(dialogs, ui::Answer::Yes);
     editor.unload();
+}
+
+// Opened by Enter on its step button, the editor is held at its size and opens in the
+// first cell of its grid, the cell it shows as active: the first point typed lands there,
+// not in the work name.
+TEST_F(HeightnetWindowsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmLevelKansokuData panel(state, nullptr);
+    panel.showModeless();
+    ScopedModals modals;
+    modals.expect<frmLevelData>([&](frmLevelData& e) {
+        EXPECT_EQ(e.minimumSize(), e.maximumSize());
+        keyboard::type("BM1");
+        keyboard::pressEnter();
+        EXPECT_EQ(e.SS1->GetText(1, 1), "BM1");
+        EXPECT_EQ(e.SS1->ActiveRow(), 1);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::Yes, "水準網データ作成");
+        e.unload();
+    });
+    keyboard::clickInto(panel.cmdDataIn);
+    keyboard::pressEnter();
+    EXPECT_EQ(modals.pending(), 0u);
 }
 
 TEST_F(HeightnetWindowsTest, DataButtonDropsAShortFileAndOffersAppendOnALongerOne)

@@ -123,6 +123,29 @@ TEST_F(InstheightProgram, FirstForwardRunWrittenAndClosed)
                             "   12,,,,,,,** DATA END **,"));
 }
 
+// Opened as a surveyor opens it, by Enter on its step button or by OK on the box that
+// warns of the old data, the entry window takes typing at once: the first key lands in the
+// route name, where the window starts, without a click.
+TEST_F(InstheightProgram, EntryOpenedByTheKeyboardTakesTypingAtOnce)
+{
+    for (const bool oldData : {false, true}) {
+        SCOPED_TRACE(oldData ? "after the box on the old data" : "Enter on the step button");
+        if (oldData)
+            putLines(kDataFile, {"old"});
+        ScopedDialogs dialogs;
+        if (oldData)
+            dialogs->expectMessage(Answer::OK, ::testing::_, "今までのデータが失われます。");
+        keyboard::clickInto(frame->frmInstheight()->cmdDataSinki);
+        keyboard::pressEnter();
+        auto* w = frame->childWindow<frmInstheightData>();
+        ASSERT_NE(w, nullptr);
+        keyboard::retypeInto(w->txtRosenMei, "路線A");
+        EXPECT_EQ(w->txtRosenMei->text().toStdString(), "路線A");
+        dialogs->expectMessage(Answer::Yes, "観測データ作成", "観測データ作成 を終了しますか ？");
+        w->cmdEnd_Click();
+    }
+}
+
 TEST_F(InstheightProgram, EntryRefusesCommaAndQuoteAndClosingWithNothingLeavesNoFile)
 {
     auto& w = openEntry();

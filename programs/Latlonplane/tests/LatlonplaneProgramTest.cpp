@@ -23,6 +23,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -35,6 +36,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
+namespace keyboard = ui::testing::keyboard;
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -137,6 +139,26 @@ TEST_F(LatlonplaneProgram, DataCreationAsksBeforeDiscardingAndStepsCloseTheEntry
     EXPECT_NE(ui::backColor(panel->panels[0]), 0x00FF00u);
 }
 
+// After 書き込み the focus waits on the calculation, the next piece of work: one more Enter
+// runs it, and never reaches データ 作成, whose Enter and OK would delete the data.
+TEST_F(LatlonplaneProgram, AfterTheWriteTheFocusWaitsOnTheCalculation)
+{
+    auto* panel = frame->frmLatlonplane_Keisan();
+    keyboard::clickInto(panel->cmdDataSinki);
+    keyboard::pressEnter();
+    auto* w = dynamic_cast<forms::frmLatlonplane_Data*>(panel->entryWindow());
+    ASSERT_NE(w, nullptr);
+    w->SS1->SetText(1, 1, "P1");
+    w->SS1->SetText(2, 1, "36");
+    w->SS1->SetText(3, 1, "139.5");
+    keyboard::clickInto(w->cmdWrite);
+    keyboard::pressEnter();
+    ASSERT_TRUE(std::filesystem::exists(siteFolder() / K::DataFileName));
+    EXPECT_EQ(panel->entryWindow(), nullptr);
+    EXPECT_TRUE(keyboard::hasFocus(panel->cmdKeisan));
+    EXPECT_FALSE(keyboard::hasFocus(panel->cmdDataSinki));
+}
+
 TEST_F(LatlonplaneProgram, MenuSwitchesBetweenTheTwoWaysOfWorking)
 {
     frame->frmLatlonplane_Keisan()->cmdDataSinki_Click();  // no data file yet: no question
@@ -232,6 +254,21 @@ TEST_F(LatlonplaneProgram, SinglePointTakesTheTypedAngleOrRefusesIt)
     keyboard::pressEnter();
     EXPECT_EQ(text::trimmed(textOf(w.txtX)), "0.0000m");
     EXPECT_EQ(text::trimmed(textOf(w.txtY)), "0.0000m");
+}
+
+// Chosen from the menu, the single-point window takes typing at once: B, Enter, L, Enter
+// converts the point without a click.
+TEST_F(LatlonplaneProgram, SinglePointWindowTakesTypingAtOnce)
+{
+    frame->Nasi->trigger();
+    auto* shown = dynamic_cast<frmLatlonplane_Keisan2*>(frame->singlePointWindow());
+    ASSERT_NE(shown, nullptr);
+    auto& w = *shown;
+    keyboard::enterInto(w.txtB, "36");
+    keyboard::enterInto(w.txtL, "139.30");
+    EXPECT_EQ(textOf(w.txtB), "36");
+    EXPECT_NE(text::trimmed(textOf(w.txtX)), "");
+    EXPECT_TRUE(keyboard::hasFocus(w.txtB));
 }
 
 TEST_F(LatlonplaneProgram, TypedSystemIsTakenOnlyWhenItIsOneOfTheList)

@@ -30,6 +30,8 @@
 #include "site/TrvFile.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::quicknet::tests {
 namespace {
@@ -139,6 +141,30 @@ TEST_F(QuicknetStepsTest, NewDataAnsweredOkStartsANewFileInTheModalEditor)
     EXPECT_EQ(modals_.pending(), 0u);
     // Closed without a write: no file is left.
     EXPECT_FALSE(std::filesystem::exists(dataFile()));
+}
+
+// Opened by Enter on its step button, the editor is held at its size and opens in the
+// first cell of its grid, the cell it shows as active: the first point typed lands there,
+// not in the work name.
+TEST_F(QuicknetStepsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell)
+{
+    namespace keyboard = ui::testing::keyboard;
+    start();
+    gs().WorkName = "網";
+    modals_.expect<frmKaniData>([this](frmKaniData& editor) {
+        EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+        EXPECT_EQ(editor.SS1->ActiveRow(), 1);
+        EXPECT_EQ(editor.SS1->ActiveCol(), 1);
+        keyboard::type("K1");
+        keyboard::pressEnter();
+        EXPECT_EQ(editor.SS1->GetText(1, 1), "K1");
+        EXPECT_EQ(editor.txtSagyou->text().toStdString(), "網");
+        dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
+        editor.cmdEnd->click();
+    });
+    keyboard::clickInto(panel().cmdDataSinki);
+    keyboard::pressEnter();
+    EXPECT_EQ(modals_.pending(), 0u);
 }
 
 TEST_F(QuicknetStepsTest, AdjustmentAndResultTablesRefuseWithoutDataOrCalculationDate)

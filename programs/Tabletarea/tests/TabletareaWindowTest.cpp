@@ -51,11 +51,13 @@ TEST_F(TabletareaWindowTest, TracedSquareShowsItsArea)
     dialogs->expectMessage(Answer::OK, "", "ハードウェアが使用できません｡他のデバイスによってロックされています｡");
     w.load();
     EXPECT_FALSE(w.FraArea->isVisibleTo(&w));
+    // The first corner, read before the scale is typed, waits for the next event: the
+    // figure closes on it.
     dialogs->expectMessage(Answer::OK, "", "図面縮尺を入力してください。");
     w.receive(reading(1000, 1000));
     EXPECT_EQ(w.txtNo->text(), "1");
     w.txtScale->setText("500");
-    for (auto [x, y] : {std::pair{1000.0, 1000.0}, {5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}})
+    for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}})
         w.receive(reading(x, y));
     EXPECT_EQ(w.txtNo->text(), "4");
     EXPECT_EQ(w.List1->count(), 5);

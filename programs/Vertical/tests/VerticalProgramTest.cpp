@@ -22,6 +22,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::vertical {
@@ -33,6 +34,7 @@ using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 using ui::testing::ScopedLauncher;
+namespace keyboard = ui::testing::keyboard;
 
 std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -56,6 +58,19 @@ TEST_F(VerticalProgram, StartsWithTheStepPanel)
     frame->Toolbar1_ButtonClick();
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_THAT(launcher.recorder()->launches[0].program, HasSubstr("Pointregistry"));
+}
+
+// Opened by Enter on its step button, the data window takes typing at once: the first key
+// lands in the route name, where the window starts, without a click.
+TEST_F(VerticalProgram, DataWindowOpenedByEnterTakesTypingAtOnce)
+{
+    keyboard::clickInto(frame->frmVertical()->cmdDataSinki);
+    keyboard::pressEnter();
+    auto* data = frame->childWindow<controlforms::frmVertical_Data>();
+    ASSERT_NE(data, nullptr);
+    keyboard::retypeInto(data->txtRosenMei, "QQ");
+    EXPECT_EQ(data->txtRosenMei->text().toStdString(), "QQ");
+    data->cmdEnd_Click();
 }
 
 TEST_F(VerticalProgram, RouteEnteredCalculatedAndShown)

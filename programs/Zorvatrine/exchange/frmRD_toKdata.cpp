@@ -66,7 +66,8 @@ frmRD_toKdata::frmRD_toKdata(QWidget* parent) : zu::Form(parent)
     zu::makeLabel(panel, "Label1", "作業名", {120, 165, 700, 255});
     txtSagyou = zu::makeTextBox(panel, "txtSagyou", {840, 105, 3060, 300});
     Roadsection = zu::makeButton(this, "Roadsection", "横断結果ファイル ：", {120, 720, 2100, 375});
-    Text1 = zu::makeTextBox(this, "Text1", {2300, 757, 1840, 300});
+    // Starts a little left of the boxes below it, so that "RoadsectionKekka.sav" reads whole.
+    Text1 = zu::makeTextBox(this, "Text1", {2240, 757, 1900, 300});
     zu::makeLabel(this, "Label7", "変換", {1800, 1260, 600, 255});
     zu::makeLabel(this, "Label2", "↓", {2400, 1260, 300, 255});
     zu::makeLabel(this, "Label3", "河川名 ：", {120, 1740, 2160, 255});

@@ -1,5 +1,7 @@
 #include "RouteWindows.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -129,6 +131,10 @@ void RouteKindMenu::ChooseKind(Element kind)
     });
     showChild(calc_);
     showChild(sketch_);
+    // The calculator is where the surveyor types: it stays the frame's active child, the
+    // sketch beside it (which takes no keys).
+    if (QMdiSubWindow* sub = calc_->subWindow(); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
     calc_->activateWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::site {
 namespace {
@@ -71,6 +72,18 @@ TEST(KaniGosaTest, ShowsTheLinesAddedBeforeAndAfterItIsShownAndOkUnloadsIt)
     EXPECT_TRUE(w.lines().empty());
     EXPECT_EQ(w.caption(), "計　算　結　果");
     w.unload();
+}
+
+// Shown, the list opens on ＯＫ: the surveyor reads it and Enter closes it.
+TEST(KaniGosaTest, EnterClosesTheListAsSoonAsItIsShown)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmKaniGosa w;
+    w.addLines({" 計算が正常終了しました。"});
+    w.showModeless();
+    EXPECT_TRUE(keyboard::hasFocus(w.cmdOK));
+    keyboard::pressEnter();
+    EXPECT_FALSE(w.isLoaded());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTreeView>
 #include <QStorageInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +76,7 @@ TEST_F(SettingsWindowsTest, EraIsTypedWithEnterAloneDownToItsOkButton)
     const int year = QDate::currentDate().year();
     frmS_Wareki w;
     w.showModeless();
-    keyboard::clickInto(w.txtNengou);
+    // No click: the window opens on the era name, past the Western year it only shows.
     keyboard::enterInto(w.txtNengou, "令和");
     keyboard::enterInto(w.txtNensa, std::to_string(year - 6));
     EXPECT_EQ(text(w.txtWareki), " 6");
@@ -278,6 +281,34 @@ TEST_F(SettingsWindowsTest, SiteRootWindowKeepsTheChosenFolderAndShowsTheManager
     EXPECT_EQ(managerShown, 1);
     EXPECT_EQ(gs().GenbaRoot, chosen.string() + "/");
     EXPECT_EQ(readDrivePath().value(), chosen.string() + "/");
+}
+
+// A folder reached with the keyboard is the chosen one: after a click on one folder, the
+// arrow down to the surveyor's folder, and OK takes that one, not the one clicked.
+TEST_F(SettingsWindowsTest, SiteRootWindowTakesTheFolderReachedWithTheArrows)
+{
+    frmS_GenbaFolder w;
+    int managerShown = 0;
+    w.showSiteManager = [&] { ++managerShown; };
+    w.showModeless();
+    const fs::path clicked = root_ / "pick" / "bin";
+    const fs::path wanted = root_ / "pick" / "surveys";
+    fs::create_directories(clicked);
+    fs::create_directories(wanted);
+    w.setDirPath(clicked.string());
+    // The folder list reads a folder in its own time.
+    const QModelIndex parent = w.Dir1->currentIndex().parent();
+    QElapsedTimer waited;
+    waited.start();
+    while (w.Dir1->model()->rowCount(parent) < 2 && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    ASSERT_EQ(w.Dir1->model()->rowCount(parent), 2);
+    keyboard::clickInto(w.Dir1);
+    keyboard::press(Qt::Key_Down);
+    EXPECT_EQ(text(w.txtGenbaFolder), wanted.string() + "/");
+    w.cmdEnd->click();
+    EXPECT_EQ(managerShown, 1);
+    EXPECT_EQ(gs().GenbaRoot, wanted.string() + "/");
 }
 
 TEST_F(SettingsWindowsTest, ChoosingADriveShowsItsRootAndADriveThatIsNotReadyEmptiesIt)

@@ -276,6 +276,8 @@ TEST_F(SiteManagerTest, NewSiteIsMadeByTheEnterChainAlone)
         EXPECT_TRUE(keyboard::hasFocus(w.Combo1));
         keyboard::pressEnter(2);   // the coordinate system and the date as proposed
         keyboard::enterInto(w.txtSagyou, "基準点測量");
+        // Padded to its width, the work name still shows from its start.
+        EXPECT_EQ(w.txtSagyou->cursorPosition(), 0);
         keyboard::enterInto(w.txtKanrisya, "山田");
         EXPECT_TRUE(keyboard::hasFocus(w.cmdOk));
         keyboard::pressEnter();
