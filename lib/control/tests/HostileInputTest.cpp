@@ -52,6 +52,15 @@ using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
 using zv::testing_support::expectTextReadersSound;
 
+// A reader that reads row by row: sound on the usual damage, and each row's damage refused
+// naming the file and line (the file's end line starting with `endLine`).
+void expectRowAware(const std::filesystem::path& file, const std::string& good, const std::function<std::string()>& read,
+                    const std::string& endLine = {})
+{
+    expectTextReaderSound(file, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, endLine);
+}
+
 std::string crlf(std::initializer_list<const char*> lines)
 {
     std::string s;
@@ -151,7 +160,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.b);
                               return s;
                           });
-    expectTextReaderSound(f / kSimpleEntryFile,
+    expectRowAware(f / kSimpleEntryFile,
                           crlf({"      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]", "作業名 ： 試験",
                                 "    1, 測 点       視 点      [ 既知点データ ]", "    2, K1        , R1        ,",
                                 "    3,           ,           ,[ 交点データ ]", "    4, J         , K1        ,",
@@ -167,8 +176,8 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& n : r.names) s += "/" + n;
                               }
                               return s;
-                          });
-    expectTextReaderSound(
+                          }, "   11,");
+    expectRowAware(
         f / kSimpleNetworkFile,
         crlf({"                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
               "    2, AREA = 9", "    3,",
@@ -187,22 +196,27 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             const auto d = readNetworkData(f);
             std::string s = d.workNameLine + "/" + std::to_string(d.areaNo);
             for (const auto& p : d.knownPoints) s += ";" + p.name + "/" + text::writeNumber(p.T) + "/" + text::writeNumber(p.X);
+            for (const auto& p : d.knownPoints) s += "/" + p.reference + text::writeNumber(p.Y) + text::writeNumber(p.H);
             for (const auto& p : d.junctions) s += ";" + p.name + "/" + text::writeNumber(p.H);
             for (const auto& r : d.routes) {
                 s += ";" + std::to_string(r.number) + r.backReference + r.foreReference;
-                for (const auto& st : r.stations) s += "/" + st.name + text::writeNumber(st.angle) + text::writeNumber(st.distance);
+                for (const auto& st : r.stations)
+                    s += "/" + st.name + text::writeNumber(st.instrumentHeight) + text::writeNumber(st.angle) +
+                         text::writeNumber(st.verticalAngle) + text::writeNumber(st.distance) +
+                         text::writeNumber(st.targetHeight) + text::writeNumber(st.ellipsoidDistance);
             }
             return s;
-        });
-    expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
+        }, "   15,");
+    expectRowAware(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "    1,     12, P12            ,", "    2,   1013, P13            ,"}), [&] {
         std::string s;
         for (const auto& r : readLinefitterRows(f))
             s += r.sequence + "/" + std::to_string(r.pointNumber) + "/" + r.name + ";";
         return s;
     });
-    expectTextReaderSound(f / kLinefitterLineFile, crlf({"1.5,2.5,3.5,4.5"}), [&] {
+    expectRowAware(f / kLinefitterLineFile, crlf({"1.5,2.5,3.5,4.5"}), [&] {
         const auto l = readFittedLine(f);
-        return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y2);
+        return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y1) + "/" + text::writeNumber(l.X2) + "/" +
+               text::writeNumber(l.Y2);
     });
 
     // The levelling result files: the route summary, the adjusted heights (a height of
@@ -419,7 +433,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& n : readComputedNewPoints(f)) s += n + ";";
         return s;
     });
-    expectTextReaderSound(f / bas_T_GenmituData::kDataFile,
+    expectRowAware(f / bas_T_GenmituData::kDataFile,
                           crlf({"                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験",
                                 "    1,", "    2,     9,  3.50,  1.00,  5.00,",
                                 "    3,                                                                -----[ 既知点データ ]",
@@ -438,10 +452,25 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                 "   17,           ,           ,              ,         ,    ,** DATA END **,"}),
                           [&] {
                               const auto d = bas_T_GenmituData::readRigorousData(f);
-                              return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
-                                     std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
-                                     std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
-                          }, true);
+                              std::string s = d.title + d.workNameLine + std::to_string(d.areaNo) + ";" +
+                                              text::writeNumber(d.accuracies.mt) + text::writeNumber(d.accuracies.ms) +
+                                              text::writeNumber(d.accuracies.gamma);
+                              for (const auto* points : {&d.known, &d.fresh})
+                                  for (const auto& p : *points)
+                                      s += ";" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" +
+                                           text::writeNumber(p.H);
+                              for (const auto& r : d.distances) s += ";" + r.station + r.sighted + text::writeNumber(r.distance);
+                              for (const auto* points : {&d.known, &d.fresh})
+                                  for (const auto& p : *points) s += p.secondName;
+                              for (const auto* rows : {&d.fixed, &d.angles})
+                                  for (const auto& r : *rows)
+                                      s += ";" + std::to_string(r.separator) + r.station + r.sighted + text::writeNumber(r.angle);
+                              for (const auto& r : d.heights)
+                                  s += ";" + std::to_string(r.separator) + r.station + r.sighted + text::writeNumber(r.verticalAngle) +
+                                       text::writeNumber(r.targetHeight) + text::writeNumber(r.instrumentHeight) +
+                                       text::writeNumber(r.distance);
+                              return s;
+                          }, "   17,");
     expectTextReaderSound(f / kControlPointFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
                                 ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),

@@ -51,16 +51,20 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         lines.push_back(l);
     for (const auto& l : lines)
         good += text::toCp932(l) + "\r\n";
-    expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
+    const auto read = [&] {
         const auto data = readRadialobsData(folder.path());
         std::string s = data.title + ";";
         for (const auto& st : data.stations) {
-            s += st.name + "/" + text::writeNumber(st.i) + "/" + st.backsight.name + ":";
+            s += st.name + "/" + text::writeNumber(st.i) + "/" + std::to_string(st.sightCount) + "/" + st.backsight.name +
+                 text::writeNumber(st.backsight.S) + ":";
             for (const auto& p : st.sights)
-                s += p.name + "/" + text::writeNumber(p.h) + "/" + text::writeNumber(p.S) + ",";
+                s += p.name + "/" + text::writeNumber(p.h) + "/" + text::writeNumber(p.alpha) + "/" +
+                     text::writeNumber(p.f) + "/" + text::writeNumber(p.S) + "/" + p.memo + ",";
         }
         return s;
-    });
+    };
+    expectTextReaderSound(folder / kRadialobsDataFile, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder / kRadialobsDataFile, good, read);
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
