@@ -408,7 +408,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
         return s;
     });
-    expectTextReaderSound(f / kVerticalDataFile,
+    expectRowAware(f / kVerticalDataFile,
                           crlf({"banner", "作業名 ： x", "路線名 ： y", "    1,-------------------------------------------------------,",
                                 "    2,路線番号 =,  1, 出発 =, A         ,    10.000,", "    3,                到着 =, B         ,    12.000,",
                                 "    4,", "    5, 測点名    ,     α   ,      D   ,      i   ,      f   ,",
@@ -417,12 +417,13 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                           [&] {
                               std::string s;
                               for (const auto& r : readVerticalData(f)) {
-                                  s += std::to_string(r.number) + r.start + r.end + text::writeNumber(r.endHeight);
-                                  for (const auto& row : r.rows) s += "/" + row[0] + row[1];
+                                  s += std::to_string(r.number) + r.start + text::writeNumber(r.startHeight) + r.end +
+                                       text::writeNumber(r.endHeight);
+                                  for (const auto& row : r.rows) s += "/" + row[0] + row[1] + "," + row[2] + "," + row[3] + "," + row[4];
                                   s += ";";
                               }
                               return s;
-                          }, true);
+                          }, "    9,");
     expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
     expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);

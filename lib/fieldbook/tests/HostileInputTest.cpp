@@ -102,6 +102,17 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
             });
             return summary + (open ? "open" : "");
         }, true);
+        // Control bytes in a record of the second line (a name stored as "??K1"
+        // otherwise) are refused naming the file and that line.
+        std::string damaged = text::toCp932(r.good);
+        damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
+        testing_support::putBytes(file, damaged);
+        try {
+            readRawFile(r.model, file, [](StationObservations&) {});
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
+        }
     }
 }
 
@@ -145,6 +156,15 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
             });
             return summary;
         }, true);
+        std::string damaged = text::toCp932(r.good);
+        damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
+        testing_support::putBytes(file, damaged);
+        try {
+            readRadialRawFile(r.model, file, [](RadialFieldStation&) {});
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
+        }
     }
 }
 
