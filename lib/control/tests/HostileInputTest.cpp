@@ -55,10 +55,10 @@ using zv::testing_support::expectTextReadersSound;
 // A reader that reads row by row: sound on the usual damage, and each row's damage refused
 // naming the file and line (the file's end line starting with `endLine`).
 void expectRowAware(const std::filesystem::path& file, const std::string& good, const std::function<std::string()>& read,
-                    const std::string& endLine = {})
+                    const std::string& endLine = {}, const std::vector<std::string>& readsDifferently = {})
 {
     expectTextReaderSound(file, good, read, true);
-    testing_support::expectRowsRefusedNamingTheLine(file, good, read, endLine);
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, endLine, readsDifferently);
 }
 
 std::string crlf(std::initializer_list<const char*> lines)
@@ -128,13 +128,14 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += r.name + "/" + text::writeNumber(r.H) + ";";
                               return s;
                           }, true);
-    expectTextReaderSound(f / kKnownPointEntryFile,
+    expectRowAware(f / kKnownPointEntryFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
                           [&] {
                               std::string s;
                               for (const auto& r : loadKnownPointList(f))
-                                  s += r.name + "/" + text::writeNumber(r.Y) + "/" + text::writeNumber(r.geoidHeight) + ";";
+                                  s += r.number + r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.Y) + "/" +
+                                       text::writeNumber(r.H) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s + (knownPointEntriesOverflow(f) ? "over" : "");
                           });
     expectTextReaderSound(f / kOpenTraverseKnownFile, crlf({"\"基準１    \",1000.000,2000.000", "\"K2        \",0,0"}), [&] {
@@ -143,14 +144,16 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             s += name + ";";
         return s;
     }, true);
-    expectTextReaderSound(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
+    expectRowAware(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
                           [&] { return text::writeNumber(readMeanScaleFactor(f)); });
-    expectTextReaderSound(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0"}), [&] {
+    expectRowAware(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0.5"}), [&] {
         std::string s;
         for (const auto& p : readPointGeoids(f))
             s += p.name + "/" + text::writeNumber(p.N) + ";";
         return s;
-    });
+    },
+                   // A file of points without a head: a line more after the first is one point more.
+                   {}, {"one extra line after the first"});
     expectTextReaderSound(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile,
                           crlf({"banner", "作業名 ： 試験", "  9, 測点名", "  1, 基準１    ,       1000.000,       2000.000,",
                                 "  2,           ,               , ** DATA END **,"}),
