@@ -406,11 +406,13 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& e : readEccentricDistances(f)) s += e.observation + "," + text::writeNumber(e.e) + ";";
         return s;
     }, true);
-    expectTextReaderSound(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
+    expectRowAware(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
         std::string s;
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
         return s;
-    });
+    },
+                   // No head: a line more after the first is one entry more.
+                   {}, {"one extra line after the first"});
     expectRowAware(f / kVerticalDataFile,
                           crlf({"banner", "作業名 ： x", "路線名 ： y", "    1,-------------------------------------------------------,",
                                 "    2,路線番号 =,  1, 出発 =, A         ,    10.000,", "    3,                到着 =, B         ,    12.000,",

@@ -35,8 +35,13 @@ TEST(FieldbookHostileInputTest, ResultAndStationReadersReadOrRaiseOnDamagedFiles
             s += p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" + text::writeNumber(p.H) + ";";
         return s;
     };
-    expectTextReaderSound(folder / kRadialobsResultFile, good, [&] { return summary(readRadialobsResults(siteFolder)); });
-    expectTextReaderSound(folder / kRadialobsStationFile, good, [&] { return summary(readRadialobsStations(siteFolder)); });
+    // Files of points without a head: a line more after the first is one point more.
+    for (const auto& [file, read] : {std::pair{kRadialobsResultFile, &readRadialobsResults},
+                                     std::pair{kRadialobsStationFile, &readRadialobsStations}}) {
+        const auto account = [&, read = read] { return summary(read(siteFolder)); };
+        expectTextReaderSound(folder / file, good, account, true);
+        testing_support::expectRowsRefusedNamingTheLine(folder / file, good, account, {}, {"one extra line after the first"});
+    }
 }
 
 TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles)
