@@ -429,8 +429,8 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                               }
                               return s;
                           }, "    9,");
-    expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
-    expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
+    expectRowAware(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
+    expectRowAware(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
     });
