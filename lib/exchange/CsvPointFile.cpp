@@ -57,18 +57,10 @@ std::vector<std::string> csvLines(std::string_view utf8)
 
 std::vector<std::string> readCsvLines(const std::filesystem::path& file)
 {
-    if (std::filesystem::is_directory(file))
-        throw RuntimeError::of(err::FileNotFound);
-    std::string utf8 = text::fromCp932(text::readBytes(file));
-    if (utf8.ends_with('\x1A'))
-        utf8.pop_back();   // the end-of-file mark of old editors
-    auto lines = csvLines(utf8);
-    // A file that is not text (a binary file picked by mistake) would register its bytes
-    // as point names.
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (const std::string why = text::notText(lines[i]); !why.empty())
-            throw text::badLine(file.filename().string(), i + 1, why);
-    return lines;
+    // CP932 or the UTF-8 of a spreadsheet (with or without its byte-order mark); a file
+    // that is not text (a binary file picked by mistake) would register its bytes as
+    // point names.
+    return text::readTextLines(file);
 }
 
 int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, int32_t first, int32_t last,
@@ -97,15 +89,26 @@ std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, i
         const int64_t no = first + static_cast<int64_t>(i);
         if (no >= capacity)
             break;
-        const auto f = SplitCsvLine(lines[i]);
-        // Val reads "NaN" and "Inf" as 0: a point at the origin nobody measured.
-        std::string_view rest = lines[i];
-        for (int field = 1; field <= (withHeight ? 4 : 3) && !rest.empty(); ++field) {
+        // The fields of the row as they stand between its commas (a name keeps its quotes):
+        // the name, X and Y, and the height when the file has one. A row cut short of
+        // them is refused rather than read as a point at 0.
+        std::vector<std::string_view> fields;
+        for (std::string_view rest = lines[i];;) {
             const size_t comma = rest.find(',');
-            if (field > 1 && text::spellsNonFinite(rest.substr(0, comma)))
-                throw text::badLine(fileName, i + 1, "（座標が数値ではありません）");
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            fields.push_back(rest.substr(0, comma));
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
         }
+        const size_t needed = withHeight ? 4 : 3;
+        if (fields.size() < needed || text::trimmed(fields[needed - 1]).empty())
+            throw text::badLine(fileName, i + 1,
+                                std::string(withHeight ? "（名前、Ｘ、Ｙ、標高" : "（名前、Ｘ、Ｙ") + "の項目がありません）");
+        const CsvFields f{std::string(fields[0]), text::plainNumberItem(fields[1], fileName, i + 1, 1),
+                          text::plainNumberItem(fields[2], fileName, i + 1, 2),
+                          withHeight ? text::plainNumberItem(fields[3], fileName, i + 1, 3) : 0.0};
+        if (f.name.size() > text::LineItems::kMaxNameBytes)
+            throw text::badLine(fileName, i + 1, "（1 番目の項目が長すぎます）");
         site::TrvRecord r;
         r.No = static_cast<int32_t>(no);
         const std::string name = text::trimmed(f.name);

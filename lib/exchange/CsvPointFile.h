@@ -28,9 +28,10 @@ CsvFields SplitCsvLine(std::string_view line);
 // The lines of a text: a line ends at CR LF, CR or LF; empty lines count; a line end at
 // the very end of the text starts no further line.
 std::vector<std::string> csvLines(std::string_view utf8);
-// The decoded lines of a file; throws RuntimeError FileNotFound when missing, and
-// TypeMismatch naming the file and line when a line is not text (control characters,
-// bytes that are not CP932).
+// The decoded lines of a file (CP932, or UTF-8 with or without a byte-order mark); throws
+// RuntimeError FileNotFound when missing, PathFileAccess when a folder or FIFO stands in
+// its place, and TypeMismatch naming the file and line when a line is not text (control
+// characters, bytes that are not CP932).
 std::vector<std::string> readCsvLines(const std::filesystem::path& file);
 
 // Writes the registered points first .. last of the open point file to `target`
@@ -40,9 +41,10 @@ int32_t exportCsv(const std::filesystem::path& target, site::TrvFile& points, in
 
 // The point records of `lines` for numbers first, first + 1, ..., stopping before the
 // capacity: name = field 1 trimmed or the number's digits when blank; X, Y, H rounded half
-// away from zero to `decimals`; H 0 without height; code 0. A coordinate spelled as
-// infinity or "not a number" throws RuntimeError TypeMismatch naming `fileName` and the
-// line, before any record is made.
+// away from zero to `decimals`; H 0 without height; code 0. A row without its X and Y (and
+// its height when the file has one), a coordinate that is not a plain finite number and
+// an endless name throw RuntimeError TypeMismatch naming `fileName` and the line, before
+// any record is made.
 std::vector<site::TrvRecord> csvRecords(const std::vector<std::string>& lines, int32_t first, int32_t capacity,
                                         bool withHeight, int decimals, std::string_view fileName = {});
 

@@ -25,9 +25,6 @@ using calc::fun_Str_Format::Str_Format;
 std::string number5(std::string_view text) { return Str_Format(text::trimmed(text), 5, 1); }
 std::string name15(std::string_view text) { return Str_Format(text::trimmed(text), 15, 0); }
 
-// A SIMA point number as a whole number: its leading number, halves to even.
-int32_t wholeNumber(std::string_view item) { return text::CLng(text::Val(item)); }
-
 }  // namespace
 
 std::vector<std::string> simaHeaderLines(std::string_view kind, std::string_view kindCode, std::string_view name)
@@ -77,60 +74,61 @@ int simaFieldsAfterCode(std::string_view code)
     return -1;
 }
 
-double SimaRecord::number(size_t i) const
+double SimaRecord::number(size_t i) const { return row.plainNumberOr(i, 0); }
+
+int32_t SimaRecord::pointNumber(size_t i) const
 {
-    // Val would read these as 0: a point at the origin nobody measured.
-    if (text::spellsNonFinite(field(i)))
-        throw RuntimeError(err::TypeMismatch, code + "," + (fields.empty() ? "" : text::trimmed(fields[0])) + " の " +
-                                                  std::to_string(i) + " 番目の項目 「" + text::trimmed(field(i)) +
-                                                  "」 は数値ではありません。");
-    return text::Val(field(i));
+    if (text::trimmed(field(i)).empty())
+        return 0;
+    const double value = row.number(i);
+    try {
+        return text::CLng(value);
+    } catch (const RuntimeError&) {
+        throw row.error("（" + std::to_string(i + 1) + " 番目の項目「" + text::trimmed(field(i)) +
+                        "」が点番号の範囲を超えています）");
+    }
 }
 
-SimaReader::SimaReader(std::string utf8) : text_(std::move(utf8))
-{
-    // An end-of-file mark left by old editors ends the data.
-    if (!text_.empty() && text_.back() == '\x1A')
-        text_.pop_back();
-}
+SimaReader::SimaReader(text::RowReader rows) : rows_(std::move(rows)) {}
 
-SimaReader SimaReader::fromFile(const std::filesystem::path& file)
-{
-    if (!std::filesystem::is_regular_file(file))
-        throw RuntimeError::of(err::FileNotFound);
-    return SimaReader(text::fromCp932OrUtf8(text::readBytes(file)));
-}
+SimaReader SimaReader::fromFile(const std::filesystem::path& file) { return SimaReader(text::RowReader::fromFile(file)); }
 
-SimaReader SimaReader::fromText(std::string_view utf8) { return SimaReader(std::string(utf8)); }
+SimaReader SimaReader::fromText(std::string_view utf8, std::string_view fileName)
+{
+    return SimaReader(text::RowReader::fromText(utf8, fileName));
+}
 
 bool SimaReader::next(SimaRecord& record)
 {
-    while (pos_ < text_.size()) {
-        const size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
-        const std::string_view line = std::string_view(text_).substr(pos_, end - pos_);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r')
-            ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n')
-            ++pos_;
-        ++line_;
-        std::vector<std::string> items = text::lineItems(line);
+    while (!rows_.atEnd()) {
+        text::LineItems row = rows_.row();
+        std::vector<std::string> items = row.items();
         const int count = items.empty() ? -1 : simaFieldsAfterCode(items[0]);
         if (count < 0)
             continue;
         items.resize(static_cast<size_t>(count) + 1);
         record.code = std::move(items[0]);
         record.fields.assign(std::make_move_iterator(items.begin() + 1), std::make_move_iterator(items.end()));
-        const auto where = [&] { return "SIMA ファイル " + std::to_string(line_) + " 行目 " + record.code + "："; };
+        record.row = std::move(row);
+        const auto refuse = [&](const std::string& why) { return record.row.error("（" + record.code + "：" + why + "）"); };
         if (record.code == "A01" && (text::trimmed(record.field(3)).empty() || text::trimmed(record.field(4)).empty()))
-            throw RuntimeError(err::InputPastEnd, where() + "Ｘ座標またはＹ座標がありません。");
+            throw refuse("Ｘ座標またはＹ座標がありません");
         // Points and parcels are stored in CP932: a character it lacks would be stored as "?".
         if (record.code == "A01" || record.code == "B01" || record.code == "D00" || record.code == "F00")
-            for (const auto& f : record.fields)
-                if (!text::fitsCp932(f))
-                    throw RuntimeError(err::TypeMismatch, where() + "「" + f + "」にはシフトJISで書けない文字があります。");
+            for (size_t k = 1; k <= record.fields.size(); ++k) {
+                if (!text::fitsCp932(record.fields[k - 1]))
+                    throw refuse("「" + record.fields[k - 1] + "」にはシフトJISで書けない文字があります");
+                if (k < record.row.size())
+                    record.row.name(k);   // a name far beyond any field is refused
+            }
+        if (record.code == "D00" || record.code == "F00")
+            openBlock_ = record.code == "D00" ? "D99" : "F99";
+        else if (record.code == openBlock_)
+            openBlock_.clear();
         return true;
     }
+    if (!openBlock_.empty())
+        throw rows_.endsInside(openBlock_ == "D99" ? "画地（D00 から D99 まで）" : "路線（F00 から F99 まで）");
     return false;
 }
 
@@ -143,14 +141,14 @@ SimaScan scanSimaFile(const std::filesystem::path& file)
     std::string lastName;
     while (reader.next(r)) {
         if (r.code == "A01") {
-            const int32_t no = wholeNumber(r.field(1));
+            const int32_t no = r.pointNumber(1);
             ++scan.pointCount;
             scan.firstNo = std::min(scan.firstNo, no);
             scan.lastNo = std::max(scan.lastNo, no);
         } else if (r.code == "D00" || r.code == "F00") {
             ++scan.parcelCount;
             lastName = text::trimmed(r.code == "D00" ? r.field(2) : r.field(3));
-        } else if (r.code == "B01" && wholeNumber(r.field(1)) <= 0) {
+        } else if (r.code == "B01" && r.pointNumber(1) <= 0) {
             scan.badPoint = true;
             scan.badName = lastName;
             break;
@@ -335,7 +333,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
         if (r.code == "A01") {
             if (!takePoints)
                 continue;
-            const int32_t no = wholeNumber(r.field(1));
+            const int32_t no = r.pointNumber(1);
             if (no < options.first || no > options.last)
                 continue;
             if (next >= points.capacity()) {

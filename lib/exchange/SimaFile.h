@@ -21,6 +21,7 @@
 
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::exchange {
 
@@ -52,29 +53,38 @@ struct SimaRecord {
     std::string code;
     std::vector<std::string> fields;          // as read (bare items lose their blanks)
     const std::string& field(size_t i) const { return fields.at(i - 1); }   // 1-based
-    double number(size_t i) const;            // leading number of field i
+    // Field i as a plain number, 0 when it is blank or missing (an optional field); one
+    // that is not a plain finite number is refused naming the file and line.
+    double number(size_t i) const;
+    // Field i as a point number: its leading number, halves to even, 0 when blank; one
+    // beyond 32 bits or not finite is refused naming the file and line.
+    int32_t pointNumber(size_t i) const;
+    // The record's line as read, for the refusals (the code is item 0).
+    text::LineItems row{"", "", 0};
 };
 
 // Reads the records one after the other, each from its own line, so that a short line
 // never takes the next line's code for a field: fields missing at the end of a line are
 // blank (an A01 line without its height reads as height 0) and surplus items are passed
 // over. Lines end in CR LF, LF or CR, the last with or without its line break. Files from
-// other tools may be UTF-8: such a file is read as UTF-8 (see text::fromCp932OrUtf8).
-// Throws RuntimeError naming the line for an A01 line without its X or Y (InputPastEnd,
-// 62) and for a point or parcel record holding a character that CP932, and so the point
-// and parcel files, cannot store (TypeMismatch, 13).
+// other tools may be UTF-8, with or without a byte-order mark: such a file is read as
+// UTF-8. Every refusal names the file and line (RuntimeError TypeMismatch, 13): a line
+// that is not text, an A01 line without its X or Y, a number that is not one, a point or
+// parcel record holding a character that CP932, and so the point and parcel files, cannot
+// store, and a file that ends inside a parcel (D00 without its D99) or a route (F00
+// without its F99).
 class SimaReader {
 public:
-    // Throws RuntimeError FileNotFound (53) when the file is missing or not a file.
+    // Throws RuntimeError FileNotFound (53) when the file is missing, PathFileAccess (75)
+    // when a folder, FIFO or device stands in its place.
     static SimaReader fromFile(const std::filesystem::path& file);
-    static SimaReader fromText(std::string_view utf8);
+    static SimaReader fromText(std::string_view utf8, std::string_view fileName = "SIMA");
     bool next(SimaRecord& record);
 
 private:
-    explicit SimaReader(std::string utf8);
-    std::string text_;
-    size_t pos_ = 0;
-    int line_ = 0;   // 1-based line of the last record read
+    explicit SimaReader(text::RowReader rows);
+    text::RowReader rows_;
+    std::string openBlock_;   // the code that closes the parcel or route being read
 };
 
 // What a SIMA file offers for import.

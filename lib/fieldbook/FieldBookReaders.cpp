@@ -33,6 +33,12 @@ RecordReader recordReaderFor(std::string_view model)
     return {};
 }
 
+std::string detail::checkedBookBytes(const std::filesystem::path& file)
+{
+    text::readTextLines(file);
+    return text::readBytes(file);
+}
+
 bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
 {
     const RecordReader reader = recordReaderFor(model);
@@ -40,7 +46,7 @@ bool readRawFile(std::string_view model, const std::filesystem::path& file, cons
         throw RuntimeError::of(err::InvalidCall);
     StationObservations station;
     bool open = false;
-    reader(text::readBytes(file), station, done, open);
+    reader(detail::checkedBookBytes(file), station, done, open);
     return open;
 }
 

@@ -704,7 +704,7 @@ void readRadialRawFile(std::string_view model, const std::filesystem::path& file
         throw RuntimeError::of(err::InvalidCall);
     RadialFieldStation st;
     applyRadialPresets(model, st);
-    reader(text::readBytes(file), st, done);
+    reader(detail::checkedBookBytes(file), st, done);
 }
 
 void applyRadialPresets(std::string_view model, RadialFieldStation& st)

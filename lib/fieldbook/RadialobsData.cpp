@@ -7,6 +7,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::fieldbook {
 
@@ -41,17 +42,22 @@ std::string fromCharacter(const std::string& s, size_t from)
     return s.substr(at);
 }
 
-RadialSight readSight(const std::string& line)
+// A sight row: its number, the point, the horizontal angle, the elevation angle, the
+// target height, the slope distance (a blank one reads 0) and the memo. A blank point ends
+// the station's block.
+RadialSight readSight(text::RowReader& in)
 {
-    auto in = text::ItemReader::fromText(line);
+    // The end row is written with all its columns blank.
+    const text::LineItems items = in.row(7, "観測点のブロック");
     RadialSight s;
-    in.item();
-    s.name = text::trimmed(in.item());
-    s.h = in.number();
-    s.alpha = in.number();
-    s.f = in.number();
-    s.S = in.number();
-    s.memo = in.item();
+    s.name = items.name(1);
+    if (s.name.empty())
+        return s;
+    s.h = items.plainNumberOr(2, 0);
+    s.alpha = items.plainNumberOr(3, 0);
+    s.f = items.plainNumberOr(4, 0);
+    s.S = items.plainNumberOr(5, 0);
+    s.memo = items.name(6);
     return s;
 }
 
@@ -126,7 +132,8 @@ RadialobsDataHead readRadialobsDataHead(const std::filesystem::path& siteFolder)
 
 RadialobsData readRadialobsData(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kRadialobsDataFile));
+    const auto file = text::sitePath(siteFolder, kRadialobsDataFile);
+    std::vector<std::string> lines = text::readTextLines(file);
     RadialobsData data;
     data.lineCount = static_cast<int>(lines.size());
     if (lines.size() >= 3)
@@ -134,33 +141,32 @@ RadialobsData readRadialobsData(const std::filesystem::path& siteFolder)
     size_t end = lines.size();
     while (end > 4 && blank(lines[end - 1]))
         --end;
-    size_t at = 4;
-    auto next = [&]() -> const std::string& {
-        if (at >= end)
-            throw RuntimeError::of(err::InputPastEnd);
-        return lines[at++];
-    };
+    lines.resize(end);
+    auto in = text::RowReader::fromLines(std::move(lines), file.filename().string());
+    if (in.empty())
+        throw in.emptyFile();
+    for (int n = 0; n < 4; ++n)
+        in.wholeLine("見出し");
     do {
-        const size_t first = at;
+        const size_t first = in.line();
         RadialStationBlock block;
-        auto station = text::ItemReader::fromText(next());
-        station.item();
-        block.name = text::trimmed(station.item());
-        block.i = station.number();
-        block.sightCount = station.eof() ? 0 : text::CInt(station.number());
-        next();  // the column line
-        block.backsight = readSight(next());
+        const text::LineItems station = in.row(3, "観測点のブロック");
+        block.name = station.name(1);
+        block.i = station.plainNumber(2);
+        block.sightCount = station.size() > 3 && !station.text(3).empty() ? station.integer(3) : 0;
+        in.wholeLine("観測点のブロック");  // the column line
+        block.backsight = readSight(in);
         if (!block.backsight.name.empty()) {
             for (;;) {
-                RadialSight s = readSight(next());
+                RadialSight s = readSight(in);
                 if (s.name.empty())
                     break;
                 block.sights.push_back(std::move(s));
             }
         }
-        block.lines = static_cast<int>(at - first);
+        block.lines = static_cast<int>(in.line() - first);
         data.stations.push_back(std::move(block));
-    } while (at < end);
+    } while (!in.atEnd());
     return data;
 }
 

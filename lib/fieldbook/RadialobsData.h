@@ -72,9 +72,11 @@ struct RadialobsDataHead {
 };
 RadialobsDataHead readRadialobsDataHead(const std::filesystem::path& siteFolder);
 
-// The whole file. Numeric fields that are empty or not numbers read as 0. A file that
-// ends before its first station line or inside a block raises InputPastEnd; blank lines
-// after the last end line are passed over.
+// The whole file, each row from its own line. A sight's empty numeric fields read as 0; a
+// row short of its items, a number that is not a plain finite number (the instrument
+// height is required), a name with control bytes and a file that ends before its first
+// station line or inside a block are refused naming file and line; blank lines after the
+// last end line are passed over.
 RadialobsData readRadialobsData(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::fieldbook

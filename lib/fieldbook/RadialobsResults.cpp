@@ -4,19 +4,18 @@
 
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::fieldbook {
 
 std::vector<RadialPoint> readPointRecords(const std::filesystem::path& file) {
-    auto in = text::ItemReader::fromFile(file);
+    auto in = text::RowReader::fromFile(file);
     std::vector<RadialPoint> points;
-    while (!in.eof()) {
-        RadialPoint p;
-        p.name = in.item();
-        p.X = in.number();
-        p.Y = in.number();
-        p.H = in.number();
-        points.push_back(std::move(p));
+    while (!in.atEnd()) {
+        // The name as written (its blanks kept), X, Y and H of one point a line.
+        const text::LineItems items = in.row(4);
+        items.name(0);   // an endless name is refused
+        points.push_back({items.raw(0), items.plainNumber(1), items.plainNumber(2), items.plainNumber(3)});
     }
     return points;
 }

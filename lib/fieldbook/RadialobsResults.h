@@ -23,8 +23,9 @@ struct RadialPoint {
 
 // Every record of a file of this form, in order; FileNotFound when it is missing.
 std::vector<RadialPoint> readPointRecords(const std::filesystem::path& file);
-// Every record of the file, in order; FileNotFound when it is missing, InputPastEnd
-// when it ends inside a record.
+// Every record of the file, in order, each from its own line; FileNotFound when it is
+// missing; a row short of its four items, a number that is not a plain finite number and
+// a name with control bytes are refused naming the file and line.
 std::vector<RadialPoint> readRadialobsResults(const std::filesystem::path& siteFolder);
 std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& siteFolder);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the record readers share inside this library.
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@
 namespace zv::fieldbook::detail {
 
 inline text::ItemReader openRaw(std::string_view raw) { return text::ItemReader::fromText(text::fromCp932OrUtf8(raw)); }
+
+// The bytes of a field-book file, once its lines are checked as text: a line holding a
+// control byte (a name "\x01\x1bK1" would be stored as "??K1"), bytes that are not
+// text or an endless line is refused naming the file and line; a folder or FIFO in the
+// file's place is PathFileAccess.
+std::string checkedBookBytes(const std::filesystem::path& file);
 
 // A packed angle D.MMSS in decimal degrees.
 inline double degrees(double packed) { return calc::sub_Hr::Hr(packed).degrees; }

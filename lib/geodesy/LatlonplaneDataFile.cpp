@@ -2,38 +2,35 @@
 
 #include "site/ItemParsing.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::forms {
 
 LatlonplaneData readLatlonplaneData(const std::filesystem::path& file)
 {
-    auto in = text::ItemReader::fromFile(file);
+    auto in = text::RowReader::fromFile(file);
     LatlonplaneData data;
-    if (in.eof())
+    if (in.empty())
         return data;
     // The direction is the leading number of the banner line ("1,  ※※ ..."): a banner
     // without one is no block of this file.
-    const double direction = text::Val(in.item());
+    const double direction = text::Val(in.row().raw(0));
     if (direction != 1 && direction != 2)
         return data;
     data.direction = static_cast<int>(direction);
-    in.lineInput();  // rest of the banner
-    in.lineInput();  // work name (may hold commas)
-    auto head = text::ItemReader::fromText(in.lineInput());
-    head.item();  // "0"
-    head.item();  // "AREA ="
-    data.system = site::itemToInt(head.item());
-    while (!in.eof()) {
-        const std::string line = in.lineInput();
-        if (text::trimmed(line).empty())
+    in.wholeLine("見出し");  // work name (may hold commas)
+    data.system = static_cast<std::int16_t>(in.row(3, "見出し").integer(2));  // "    0,AREA =,  9"
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
             continue;
-        auto row = text::ItemReader::fromText(line);
-        row.item();  // row number
+        }
+        const text::LineItems row = in.row(4);
         LatlonplaneDataPoint p;
-        p.name = text::trimmed(row.item());
-        p.first = site::itemToDouble(row.item());
-        p.second = site::itemToDouble(row.item());
+        p.name = row.name(1);
+        p.first = row.plainNumber(2);
+        p.second = row.plainNumber(3);
         data.points.push_back(std::move(p));
     }
     return data;

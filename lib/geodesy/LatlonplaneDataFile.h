@@ -23,10 +23,11 @@ struct LatlonplaneData {
 // Reads the whole file. A file whose first item is not the direction 1 or 2 is read no
 // further: the direction comes back as 0 and nothing else.
 // Otherwise every line after the three head lines is a point row (number, name, first,
-// second); a blank line is passed over. Raises RuntimeError: FileNotFound when missing,
-// InputPastEnd for a head cut short or a row with fewer than four fields, TypeMismatch
-// for a system or value that is not a number, Overflow for a system beyond a 16-bit
-// integer.
+// second), each from its own line; a blank line is passed over. Raises RuntimeError:
+// FileNotFound when missing, PathFileAccess for a folder or FIFO in its place; a head cut
+// short, a row with fewer than four fields, a system or value that is not a plain finite
+// number, a system beyond a 16-bit integer and a name with control bytes are refused
+// naming the file and line (TypeMismatch).
 LatlonplaneData readLatlonplaneData(const std::filesystem::path& file);
 
 }  // namespace zv::forms

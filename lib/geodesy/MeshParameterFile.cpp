@@ -4,6 +4,7 @@
 
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::forms::mesh_parameters {
 namespace {
@@ -28,54 +29,50 @@ std::string columns(const std::string& s, std::size_t first, std::size_t count)
     return s.substr(from, to - from);
 }
 
-// A field that must hold a decimal number with optional sign and surrounding blanks.
-double numberField(const std::string& field)
-{
-    const std::string t = text::trimmed(field);
-    if (t.empty())
-        throw RuntimeError::of(err::TypeMismatch);
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || t.find_first_of("xXnNiI") != std::string::npos)
-        throw RuntimeError::of(err::TypeMismatch);
-    return checked(v);
-}
-
 }  // namespace
 
 ReadStatus Read(const std::filesystem::path& file, Columns kind, std::size_t maxEntries, ParameterFile& out)
 {
-    const std::vector<std::string> lines = text::readLines(file);
-    auto lineAt = [&](std::size_t number) -> const std::string& {
-        if (number > lines.size())
-            throw RuntimeError::of(err::InputPastEnd);
-        return lines[number - 1];
-    };
-    lineAt(1);
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
+    constexpr std::string_view head = "見出し";
+    in.wholeLine(head);
     for (std::size_t j = 1; j <= 13; ++j) {
-        const std::string& line = lineAt(j + 1);
+        const std::string& line = in.wholeLine(head);
         out.headerLines[j] = line;
         for (const std::string& part : {text::trimmed(columns(line, 1, 25)), text::trimmed(columns(line, 26, line.size()))})
             if (!part.empty())
                 out.listItems.push_back(part);
     }
-    lineAt(15);
-    if (lineAt(16).compare(0, 8, "MeshCode") != 0)
+    in.wholeLine(head);
+    if (in.wholeLine(head).compare(0, 8, "MeshCode") != 0)
         return ReadStatus::NotParameterFile;
-    if (lines.size() - 16 > maxEntries)
+    if (in.atEnd())
+        throw in.endsInside("メッシュの値");
+    if (in.lineCount() - 16 > maxEntries)
         return ReadStatus::Overflow;
+    // Each node a line: the code in columns 1-8, then its values in fields of 10 columns,
+    // all there (a line cut inside a field would read a shorter number).
+    const std::size_t fields = kind == Columns::Height ? 1 : kind == Columns::SemiDynamic ? 3 : 2;
     calc::mesh::MeshParameterTable table;
-    for (std::size_t i = 17; i <= lines.size(); ++i) {
-        const std::string& line = lines[i - 1];
+    while (!in.atEnd()) {
+        const std::string& line = in.wholeLine();
+        const std::size_t number = in.line();
+        if (offsetOfColumn(line, 8 + 10 * fields) >= line.size())
+            throw in.error("（値の欄が " + std::to_string(fields) + " 個そろっていません）");
+        auto field = [&](std::size_t k) {
+            return text::plainNumberItem(columns(line, 9 + 10 * k, 10), in.fileName(), number, k + 1);
+        };
         calc::mesh::NodeEntry e;
         e.code = columns(line, 1, 8);
         if (kind == Columns::Height) {
-            e.dH = numberField(columns(line, 9, 10));
+            e.dH = field(0);
         } else {
-            e.dB = numberField(columns(line, 9, 10));
-            e.dL = numberField(columns(line, 19, 10));
+            e.dB = field(0);
+            e.dL = field(1);
             if (kind == Columns::SemiDynamic)
-                e.dH = numberField(columns(line, 29, 10));
+                e.dH = field(2);
         }
         table.add(std::move(e));
     }

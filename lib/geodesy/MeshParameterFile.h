@@ -30,9 +30,10 @@ struct ParameterFile {
 // Reads `file` into `out`. The description lines and list items are filled as they are
 // read (a file refused later keeps them); the table is replaced only when the whole file
 // was read. A line 16 that does not begin with "MeshCode" gives NotParameterFile, more
-// than `maxEntries` data lines Overflow. A file that cannot be read, is shorter than 16
-// lines or holds a value field that is not a number (an empty line after the data, too)
-// raises RuntimeError.
+// than `maxEntries` data lines Overflow. A file that cannot be read raises RuntimeError;
+// one that is empty, ends before its first node, holds a node line short of its value
+// fields or a value field that is not a plain finite number (an empty line after the
+// data, too) is refused naming the file and line.
 ReadStatus Read(const std::filesystem::path& file, Columns columns, std::size_t maxEntries, ParameterFile& out);
 
 }  // namespace zv::forms::mesh_parameters

@@ -2,6 +2,7 @@
 
 #include <QSerialPort>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 #include "text/LegacyText.h"
@@ -35,11 +36,17 @@ bool applySettings(QSerialPort& port, const std::string& settings, int handshake
     }
     if (parts.size() < 4)
         return false;
-    const int baud = static_cast<int>(text::Val(parts[0]));
+    // The speed and data bits are range-checked before they become integers: a setting
+    // of "1e20" is no speed (and its conversion would be undefined).
+    const double baudValue = text::Val(parts[0]);
+    const double bitsValue = text::Val(parts[2]);
+    if (!(baudValue >= 1 && baudValue <= std::numeric_limits<int>::max()) || !(bitsValue >= 5 && bitsValue < 9))
+        return false;
+    const int baud = static_cast<int>(baudValue);
     const char parity = parts[1].empty() ? '?' : static_cast<char>(std::tolower(static_cast<unsigned char>(parts[1][0])));
-    const int bits = static_cast<int>(text::Val(parts[2]));
+    const int bits = static_cast<int>(bitsValue);
     const double stop = text::Val(parts[3]);
-    if (baud <= 0 || !port.setBaudRate(baud))
+    if (!port.setBaudRate(baud))
         return false;
     if (std::string("neoms").find(parity) == std::string::npos)
         return false;

@@ -69,17 +69,22 @@ bool isPlainNumber(std::string_view t)
 
 }  // namespace
 
+double plainNumberItem(std::string_view item, std::string_view fileName, std::size_t line, std::size_t index)
+{
+    const std::string t = trimmed(item);
+    if (t.empty())
+        throw badLine(fileName, line, "（" + itemPlace(index) + "が空です。数値のはずです）");
+    if (spellsNonFinite(t))
+        return numberItem(t, fileName, line);   // refused as every non-finite spelling is
+    if (!isPlainNumber(t))
+        throw badLine(fileName, line, "（" + itemPlace(index) + "「" + t + "」が数値ではありません）");
+    return numberItem(t, fileName, line);
+}
+
 double LineItems::plainNumber(std::size_t index) const
 {
     require(index + 1);
-    const std::string t = trimmed(items_[index]);
-    if (t.empty())
-        throw error("（" + itemPlace(index) + "が空です。数値のはずです）");
-    if (spellsNonFinite(t))
-        return numberItem(t, file_, line_);   // refused as every non-finite spelling is
-    if (!isPlainNumber(t))
-        throw error("（" + itemPlace(index) + "「" + t + "」が数値ではありません）");
-    return numberItem(t, file_, line_);
+    return plainNumberItem(items_[index], file_, line_, index);
 }
 
 double LineItems::plainNumberOr(std::size_t index, double absent) const

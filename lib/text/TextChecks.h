@@ -116,6 +116,11 @@ private:
     std::size_t next_ = 0;
 };
 
+// One item of a line split by a reader of its own (a layout whose items are not those of
+// lineItems) as LineItems::plainNumber takes it: refused naming the file, the line and
+// the item's place (`index`, from 0) when empty, not finite or not a plain number.
+double plainNumberItem(std::string_view item, std::string_view fileName, std::size_t line, std::size_t index);
+
 // The lines of a file as readLines gives them (CR LF, LF or CR line ends, a UTF-8 file of
 // another tool decoded as UTF-8, an end-of-file mark at the very end dropped), refused with badLine when one is not text or is longer than `maxBytes`.
 // Throws RuntimeError FileNotFound when the file is missing.

@@ -212,7 +212,6 @@ Outcome CalculateDataFile(const std::filesystem::path& siteFolder)
     control::writeOpenTraverseKnownPoints(siteFolder, starts);
     control::writeRouteCoordinates(siteFolder, xy, true);
     control::writeRouteHeights(siteFolder, heights, true);
-    if (data.stop == fd::Stop::Broken) throw RuntimeError::of(data.errorNumber);
     if (outcome.stop != Stop::None) g.AbortFlag = 1;
     return outcome;
 }

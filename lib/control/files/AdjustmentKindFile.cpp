@@ -3,6 +3,7 @@
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -14,10 +15,11 @@ void writeAdjustmentKind(const std::filesystem::path& siteFolder, const Adjustme
 std::optional<AdjustmentKind> readAdjustmentKind(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kAdjustmentKindFile);
     if (!file) return std::nullopt;
-    auto in = text::ItemReader::fromFile(*file);
+    auto in = text::RowReader::fromFile(*file);
+    const text::LineItems items = in.row(2, "平均計算の種類");
     AdjustmentKind k;
-    k.kind = in.integer();
-    k.grade = in.integer();
+    k.kind = items.integer(0);
+    k.grade = items.integer(1);
     return k;
 }
 

@@ -18,8 +18,9 @@ struct AdjustmentKind {
 
 // Replaces the file whole.
 void writeAdjustmentKind(const std::filesystem::path& siteFolder, const AdjustmentKind& value);
-// None when the file is missing. Throws RuntimeError (TypeMismatch, Overflow,
-// InputPastEnd) for a damaged file.
+// None when the file is missing. A damaged file (empty, a row short of its two items, a
+// value that is not a plain integer within 16 bits) is refused naming the file and line
+// (RuntimeError TypeMismatch).
 std::optional<AdjustmentKind> readAdjustmentKind(const std::filesystem::path& siteFolder);
 // Reads the file of the current site into the program's AdjustKind and GradeCode; a
 // missing file leaves them as they are. Throws as readAdjustmentKind.

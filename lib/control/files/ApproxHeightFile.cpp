@@ -5,6 +5,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -15,7 +16,8 @@ void writeApproxHeightState(const std::filesystem::path& siteFolder, int state) 
 int readApproxHeightState(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kApproxHeightFile);
     if (!file) throw RuntimeError::of(err::FileNotFound);
-    return text::ItemReader::fromFile(*file).integer();
+    auto in = text::RowReader::fromFile(*file);
+    return in.row(1, "状態").integer(0);
 }
 
 }  // namespace zv::control

@@ -18,7 +18,8 @@ enum ApproxHeightState : int {
 // Replaces the file whole with the value.
 void writeApproxHeightState(const std::filesystem::path& siteFolder, int state);
 // The value of the file. Throws RuntimeError FileNotFound when it is missing (the step
-// has not run), and TypeMismatch, Overflow or InputPastEnd for a damaged file.
+// has not run); a damaged file (empty, not a plain integer, beyond 16 bits) is refused
+// naming the file and line (TypeMismatch).
 int readApproxHeightState(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::control

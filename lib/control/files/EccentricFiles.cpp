@@ -140,13 +140,15 @@ std::vector<EccentricHeight> readEccentricHeights(const std::filesystem::path& s
     std::vector<EccentricHeight> entries;
     const auto file = text::findFile(siteFolder, kEccentricHeightFile);
     if (!file) return entries;
-    auto in = text::ItemReader::fromFile(*file);
-    while (!in.eof()) {
-        EccentricHeight e;
-        e.observation = text::trimmed(in.item());
-        if (in.eof() && e.observation.empty()) break;
-        e.H = in.number();
-        entries.push_back(std::move(e));
+    auto in = text::RowReader::fromFile(*file);
+    while (!in.atEnd()) {
+        // A name and its height a line; a blank line is no entry.
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const text::LineItems items = in.row(2);
+        entries.push_back({items.name(0), items.plainNumber(1)});
     }
     return entries;
 }

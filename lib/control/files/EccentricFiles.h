@@ -66,8 +66,9 @@ std::vector<EccentricDistance> readEccentricDistances(const std::filesystem::pat
 
 // Rewrites "T_HensinHyoko.sav" whole (atomically), one line per entry in order.
 void writeEccentricHeights(const std::filesystem::path& siteFolder, const std::vector<EccentricHeight>& entries);
-// A name and a number a line; a missing file gives none. Throws RuntimeError InputPastEnd
-// for a name without its height.
+// A name and a number a line; a missing file gives none. A name without its height, a
+// height that is not a plain finite number and a name with control bytes are refused
+// naming the file and line.
 std::vector<EccentricHeight> readEccentricHeights(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::control

@@ -90,56 +90,33 @@ std::string EndLine(int number) { return lineNumber(number) + ",,,,,** Data End 
 
 namespace {
 
-// A number spelled "NaN" or "1.#QNAN" (or beyond the double range): refused at once, naming
-// the file and line, rather than reported as a broken route after the routes before it
-// are computed and written.
-struct NotFinite {
-    RuntimeError error;
-};
-
-// The items of one line, the row number first; a line short of items reads empty ones.
-class Line {
-public:
-    Line(text::ItemReader& in, const std::string& fileName)
-        : items_(text::lineItems(in.lineInput())), file_(fileName), line_(in.line())
-    {
-    }
-    std::string item(size_t i) const { return i < items_.size() ? text::trimmed(items_[i]) : std::string(); }
-    double number(size_t i) const
-    {
-        const std::string value = item(i);
-        if (const std::string why = text::notFiniteNumber(value); !why.empty())
-            throw NotFinite{text::badLine(file_, line_, why)};
-        return site::itemToDouble(value);
-    }
-
-private:
-    std::vector<std::string> items_;
-    const std::string& file_;
-    std::size_t line_;
-};
-
-// Reads one route into `route`; returns the stop, if any, of that route.
-Stop readRoute(text::ItemReader& in, const std::string& fileName, Route& route)
+// Reads one route into `route`, its rows each from one line; returns the stop, if any,
+// of that route. A row short of its items, a number that is not one and a file that ends
+// inside the route are refused naming the file and line.
+Stop readRoute(text::RowReader& in, Route& route)
 {
-    const Line back(in, fileName);
-    route.backName = back.item(1);
-    route.backFirst = back.number(2);
-    if (!back.item(3).empty()) route.backY = back.number(3);
-    const Line start(in, fileName);
-    route.startName = start.item(1);
-    route.X1 = start.number(2);
-    route.Y1 = start.number(3);
+    constexpr std::string_view what = "路線";
+    const text::LineItems back = in.row(4, what);
+    route.backName = back.name(1);
+    route.backFirst = back.plainNumber(2);
+    if (!back.text(3).empty()) route.backY = back.plainNumber(3);
+    const text::LineItems start = in.row(4, what);
+    route.startName = start.name(1);
+    route.X1 = start.plainNumber(2);
+    route.Y1 = start.plainNumber(3);
     route.startRead = true;
-    in.lineInput();  // column titles
+    in.wholeLine(what);  // column titles
     for (int n = 1;; ++n) {
         if (n > MaxRows) return Stop::RowLimit;
-        const Line row(in, fileName);
-        route.rows.push_back({row.item(1), row.number(2), row.number(3)});
-        if (n == 1 && row.item(1) != route.startName) return Stop::StartName;
-        if (!(route.rows.back().angle >= 0.0001)) break;
+        const text::LineItems row = in.row(4, what);
+        // The route's end row has a blank angle, and its distance leads nowhere.
+        const double angle = row.plainNumberOr(2, 0);
+        const bool end = !(angle >= 0.0001);
+        route.rows.push_back({row.name(1), angle, end ? row.plainNumberOr(3, 0) : row.plainNumber(3)});
+        if (n == 1 && route.rows.back().name != route.startName) return Stop::StartName;
+        if (end) break;
     }
-    in.lineInput();  // closing line
+    in.wholeLine(what);  // closing line
     route.complete = true;
     return Stop::None;
 }
@@ -148,27 +125,21 @@ Stop readRoute(text::ItemReader& in, const std::string& fileName, Route& route)
 
 Data ReadRoutes(const std::filesystem::path& file)
 {
-    auto in = text::ItemReader::fromFile(file);
-    const std::string fileName = file.filename().string();
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty()) throw in.emptyFile();
     Data data;
-    in.lineInput();  // banner
-    in.lineInput();  // work name
-    data.areaNo = site::itemToInt(Line(in, fileName).item(2));
-    try {
-        for (;;) {  // a file without its end line runs past its end
-            const Line head(in, fileName);
-            const std::int16_t number = site::itemToInt(head.item(2));
-            if (number == 0) break;
-            data.routes.push_back({});
-            data.routes.back().number = number;
-            data.stop = readRoute(in, fileName, data.routes.back());
-            if (data.stop != Stop::None) return data;
-        }
-    } catch (const RuntimeError& e) {
-        data.stop = Stop::Broken;
-        data.errorNumber = e.number();
-    } catch (const NotFinite& e) {
-        throw e.error;
+    in.wholeLine();  // banner
+    in.wholeLine();  // work name
+    data.areaNo = in.row(3, "座標系の行").integer(2);
+    for (;;) {  // up to the end line, whose route number is empty
+        const text::LineItems head = in.row(3, "データ");
+        if (head.text(2).empty()) break;
+        const int route = head.integer(2);  // within 16 bits, or refused
+        if (route == 0) break;
+        data.routes.push_back({});
+        data.routes.back().number = static_cast<std::int16_t>(route);
+        data.stop = readRoute(in, data.routes.back());
+        if (data.stop != Stop::None) return data;
     }
     return data;
 }

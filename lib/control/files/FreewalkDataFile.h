@@ -83,7 +83,6 @@ enum class Stop {
     None,
     RowLimit,   // the 100 rows of the last route all carry an angle
     StartName,  // the first row of the last route does not name its start point
-    Broken,     // the file ended inside a block or held an item that is not a number
 };
 
 inline constexpr int MaxRows = 100;  // of one route, its end row included
@@ -92,14 +91,13 @@ struct Data {
     std::int16_t areaNo = 0;          // the coordinate system of the third line
     std::vector<Route> routes;        // in file order; when `stop` is set the last one is where it stopped
     Stop stop = Stop::None;
-    int errorNumber = 0;              // the run-time error of a Broken file
 };
 
 // Reads every route up to the end line (a route number that is empty or 0). A file that
-// is missing or ends before its system line raises RuntimeError; a fault after that is
-// reported in `stop`, so that the routes before it can still be computed. A number spelled
-// as a non-finite value ("NaN", "1.#QNAN") or beyond the double range raises RuntimeError
-// TypeMismatch naming the file and line at once: nothing of such a file is computed.
+// is missing, empty or damaged (a row short of its items, a number that is not a plain
+// finite number, a control byte in a name, a file that ends before its end line) raises
+// RuntimeError naming the file and line: nothing of such a file is computed. The stops
+// of `stop` are those of a sound file whose last route cannot be computed.
 Data ReadRoutes(const std::filesystem::path& file);
 
 }  // namespace zv::forms::freewalk_data

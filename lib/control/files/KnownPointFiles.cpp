@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -21,22 +22,32 @@ std::string rightField(std::string_view cell, int width) {
 
 std::string number5(int n) { return text::padLeft(std::to_string(n), 5); }
 
-KnownPointRow readEntryRow(text::ItemReader& in) {
-    KnownPointRow row;
-    row.number = in.item();
-    row.name = text::trimmed(in.item());
-    row.X = in.number();
-    row.Y = in.number();
-    row.H = in.number();
-    row.geoidHeight = in.number();
-    in.lineInput();  // whatever follows the sixth item
-    return row;
+// A point row: its number, the name, X, Y, H and the geoid height, a blank cell reading
+// 0; whatever follows the sixth item is passed over. A blank line is no row.
+bool readEntryRow(text::RowReader& in, KnownPointRow& row) {
+    while (!in.atEnd() && text::trimmed(in.peek()).empty()) in.wholeLine();
+    if (in.atEnd()) return false;
+    const text::LineItems items = in.row(6);
+    row.number = items.text(0);
+    row.name = items.name(1);
+    row.X = items.plainNumberOr(2, 0);
+    row.Y = items.plainNumberOr(3, 0);
+    row.H = items.plainNumberOr(4, 0);
+    row.geoidHeight = items.plainNumberOr(5, 0);
+    return true;
 }
 
-text::ItemReader openEntries(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
-    for (int i = 0; i < kKnownPointEntryHeaderLines; ++i) in.lineInput();
+text::RowReader openEntries(const std::filesystem::path& siteFolder) {
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
+    if (in.empty()) throw in.emptyFile();
+    for (int i = 0; i < kKnownPointEntryHeaderLines; ++i) in.wholeLine("見出し");
     return in;
+}
+
+// The one number of a file of one value.
+double singleNumber(const std::filesystem::path& file) {
+    auto in = text::RowReader::fromFile(file);
+    return in.row(1, "数値").plainNumber(0);
 }
 
 }  // namespace
@@ -59,26 +70,25 @@ std::string knownPointEntryRow(int number, std::string_view name, std::string_vi
 std::vector<KnownPointRow> readKnownPointEntries(const std::filesystem::path& siteFolder) {
     auto in = openEntries(siteFolder);
     std::vector<KnownPointRow> rows;
-    while (!in.eof()) rows.push_back(readEntryRow(in));
+    for (KnownPointRow row; readEntryRow(in, row);) rows.push_back(row);
     return rows;
 }
 
 std::vector<KnownPointRow> loadKnownPointList(const std::filesystem::path& siteFolder) {
     auto in = openEntries(siteFolder);
     std::vector<KnownPointRow> rows;
-    while (!in.eof()) {
+    for (KnownPointRow row; readEntryRow(in, row);) {
         if (rows.size() == static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
-        rows.push_back(readEntryRow(in));
+        rows.push_back(row);
     }
     return rows;
 }
 
 bool knownPointEntriesOverflow(const std::filesystem::path& siteFolder) {
     auto in = openEntries(siteFolder);
-    for (int count = 0; !in.eof(); ++count) {
+    KnownPointRow row;
+    for (int count = 0; readEntryRow(in, row); ++count)
         if (count == kMaxKnownPoints) return true;
-        readEntryRow(in);
-    }
     return false;
 }
 
@@ -89,22 +99,24 @@ void writeMeanScaleFactor(const std::filesystem::path& siteFolder, double m) {
 }
 
 double readMeanScaleFactor(const std::filesystem::path& siteFolder) {
-    return text::ItemReader::fromFile(text::sitePath(siteFolder, kMeanScaleFactorFile)).number();
+    return singleNumber(text::sitePath(siteFolder, kMeanScaleFactorFile));
 }
 
-double ReadKnownPointGeoid(const std::filesystem::path& file) { return text::ItemReader::fromFile(file).number(); }
+double ReadKnownPointGeoid(const std::filesystem::path& file) { return singleNumber(file); }
 
 std::vector<PointGeoid> readPointGeoids(const std::filesystem::path& siteFolder) {
     std::vector<PointGeoid> pairs;
     const auto file = text::findFile(siteFolder, kPointGeoidFile);
     if (!file) return pairs;
-    auto in = text::ItemReader::fromFile(*file);
-    while (!in.eof()) {
+    auto in = text::RowReader::fromFile(*file);
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
         if (pairs.size() == static_cast<size_t>(kMaxKnownPoints)) throw RuntimeError::of(err::Subscript);
-        PointGeoid p;
-        p.name = text::trimmed(in.item());
-        p.N = in.number();
-        pairs.push_back(std::move(p));
+        const text::LineItems items = in.row(2);
+        pairs.push_back({items.name(0), items.plainNumber(1)});
     }
     return pairs;
 }
@@ -125,37 +137,44 @@ KnownPointBuild buildKnownPointDataFile(const std::filesystem::path& siteFolder,
         writeMeanScaleFactor(siteFolder, 1.0);
         text::atomicWriteLines(siteFolder / kMeanGeoidFile, {"  0.000,1"});
     }
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointEntryFile));
+    if (in.empty()) throw in.emptyFile();
     const double m = readMeanScaleFactor(siteFolder);
     {
         // Read to prove it sound; its values are taken by the geoid steps themselves.
-        auto geoid = text::ItemReader::fromFile(text::sitePath(siteFolder, kMeanGeoidFile));
-        geoid.number();
-        text::CInt(geoid.number());
+        auto geoid = text::RowReader::fromFile(text::sitePath(siteFolder, kMeanGeoidFile));
+        const text::LineItems items = geoid.row(2, "数値");
+        items.plainNumber(0);
+        items.integer(1);
     }
     const std::vector<PointGeoid> geoids = readPointGeoids(siteFolder);
 
     std::vector<std::string> out;
+    constexpr std::string_view head = "見出し";
     out.push_back("         ※※  基準点測量 既知点データファイル作成  ※※       [ T_KititenData.dat ]");
-    in.lineInput();
-    out.push_back(in.lineInput());
-    in.lineInput();
+    in.wholeLine(head);
+    out.push_back(in.wholeLine(head));
+    in.wholeLine(head);
     out.push_back("    0,");
-    in.item();
-    out.push_back("    0," + in.lineInput());
-    in.lineInput();
-    in.lineInput();
+    {
+        // "    0, Area =,  9": what follows its first item stays as it stands.
+        const std::string& area = in.wholeLine(head);
+        const size_t comma = area.find(',');
+        out.push_back("    0," + (comma == std::string::npos ? std::string() : area.substr(comma + 1)));
+    }
+    in.wholeLine(head);
+    in.wholeLine(head);
     out.push_back("    0,    m =," + meanScaleFactorText(m));
     out.push_back("    0,");
     out.push_back("    0, 測点名             Ｘ            Ｙ         Ｈ     ｼﾞｵｲﾄﾞ高");
 
     const auto dataFile = siteFolder / kKnownPointDataFile;
-    for (int k = 1; !in.eof(); ++k) {
+    KnownPointRow row;
+    for (int k = 1; readEntryRow(in, row); ++k) {
         if (k > kMaxKnownPoints) {
             text::removeFile(dataFile);
             return KnownPointBuild::Overflow;
         }
-        KnownPointRow row = readEntryRow(in);
         row.geoidHeight = 0;  // the typed height reaches this file only through the geoid step
         for (const auto& g : geoids) {
             if (g.name == row.name) {

@@ -9,6 +9,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -40,33 +41,40 @@ std::string fromCharacter(const std::string& s, int n)
     return s.substr(pos);
 }
 
-LevelPoint readPoint(text::ItemReader& in, bool& blank)
+constexpr std::string_view kData = "データ";
+
+// A point row: its number, the name, the height and the latitude (a blank one reads 0);
+// a row with a blank name closes the section.
+LevelPoint readPoint(text::RowReader& in, bool& blank)
 {
+    const text::LineItems items = in.row(1, kData);
     LevelPoint p;
-    in.item();  // line number
-    p.name = in.item();
-    p.height = in.number();
-    p.latitude = in.number();
-    in.lineInput();
-    blank = text::trimmed(p.name).empty();
+    p.name = items.size() < 2 ? std::string() : items.name(1);
+    blank = p.name.empty();
+    if (blank)
+        return p;
+    items.require(4);
+    p.height = items.plainNumberOr(2, 0);
+    p.latitude = items.plainNumberOr(3, 0);
     return p;
 }
 
-LevelSection readSection(text::ItemReader& in)
+// A section row: all eleven columns, the blank ones reading 0 (the route's end point
+// has only its name).
+LevelSection readSection(const text::LineItems& items)
 {
+    items.require(11);
     LevelSection s;
-    in.item();
-    s.obsDate = in.number();
-    s.pointName = in.item();
-    s.distance = in.number();
-    s.dh1 = in.number();
-    s.dh2 = in.number();
-    s.rodCorr = in.number();
-    s.latitude = in.number();
-    s.oldDate = in.number();
-    s.oldDh = in.number();
-    s.observer = in.item();
-    in.lineInput();
+    s.obsDate = items.plainNumberOr(1, 0);
+    s.pointName = items.name(2);
+    s.distance = items.plainNumberOr(3, 0);
+    s.dh1 = items.plainNumberOr(4, 0);
+    s.dh2 = items.plainNumberOr(5, 0);
+    s.rodCorr = items.plainNumberOr(6, 0);
+    s.latitude = items.plainNumberOr(7, 0);
+    s.oldDate = items.plainNumberOr(8, 0);
+    s.oldDh = items.plainNumberOr(9, 0);
+    s.observer = items.name(10);
     return s;
 }
 
@@ -165,11 +173,13 @@ int LevelData::dataKind() const
 
 LevelData readLevelData(const std::filesystem::path& siteFolder)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kLevelDataFile));
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kLevelDataFile));
+    if (in.empty())
+        throw in.emptyFile();
     LevelData d;
-    in.lineInput();
-    d.workName = fromCharacter(in.lineInput(), 7);
-    in.lineInput();
+    in.wholeLine(kData);
+    d.workName = fromCharacter(in.wholeLine(kData), 7);
+    in.wholeLine(kData);
     bool blank = false;
     for (;;) {
         LevelPoint p = readPoint(in, blank);
@@ -183,42 +193,28 @@ LevelData readLevelData(const std::filesystem::path& siteFolder)
             break;
         d.junctions.push_back(std::move(p));
     }
-    in.item();
-    d.referenceDate = in.number();
-    in.item();
-    // The routes, one record a line. A route line or the end line where a section should
-    // be cuts the route short there (it keeps the sections read so far, and the data check
-    // names it) and is read again as the next route's line.
-    std::optional<std::string> readAhead;
-    auto nextLine = [&] {
-        if (!readAhead)
-            return in.lineInput();
-        std::string l = std::move(*readAhead);
-        readAhead.reset();
-        return l;
-    };
+    d.referenceDate = in.row(2, kData).plainNumberOr(1, 0);
+    // The routes, one record a line, up to the end line. A route line or the end line where
+    // a section should be cuts the route short there (it keeps the sections read so far,
+    // and the data check names it) and is read again as the next route's line.
     auto startsARoute = [](const std::string& line) {
         const auto items = text::lineItems(line);
         return line.find(kEndMark) != std::string::npos || (items.size() >= 3 && text::trimmed(items[2]) == "路線");
     };
     for (;;) {
         LevelRoute r;
-        {
-            auto head = text::ItemReader::fromText(nextLine());
-            head.item();
-            r.name = head.eof() ? std::string() : text::trimmed(head.item());
-        }
+        r.name = in.row(0, "「** DATA END **」までのデータ").raw(1);
+        r.name = text::trimmed(r.name);
         if (r.name.empty())
             break;
-        for (bool titles = true; !in.eof();) {
-            std::string line = nextLine();
-            if (startsARoute(line)) {
-                readAhead = std::move(line);
+        for (bool titles = true;;) {
+            if (in.atEnd())
+                throw in.endsInside("路線");
+            if (startsARoute(in.peek()))
                 break;
-            }
+            const text::LineItems items = in.row(0, "路線");
             if (std::exchange(titles, false))
                 continue;  // the column titles
-            auto items = text::ItemReader::fromText(line + "\n");   // the line as it stood in the file
             r.sections.push_back(readSection(items));
             if (r.sections.size() >= 2 && r.sections.back().distance < 0.000001)
                 break;

@@ -4,32 +4,33 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
 std::vector<LinefitterRow> readLinefitterRows(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kLinefitterDataFile));
-    for (int i = 0; i < 3; ++i) in.lineInput();
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kLinefitterDataFile));
+    if (in.empty()) throw in.emptyFile();
+    for (int i = 0; i < 3; ++i) in.wholeLine("見出し");
+    if (in.atEnd()) throw in.endsInside("点のデータ");
     std::vector<LinefitterRow> rows;
-    while (!in.eof()) {
+    while (!in.atEnd()) {
+        // The sequence, the registered number and the name; the empty fourth field and
+        // anything after it are passed over.
+        const text::LineItems items = in.row(3);
         LinefitterRow row;
-        row.sequence = in.item();
-        row.pointNumber = static_cast<int16_t>(in.integer());
-        row.name = in.item();
-        in.lineInput();  // the empty fourth field and anything after it
+        row.sequence = items.text(0);
+        row.pointNumber = static_cast<int16_t>(items.integer(1));   // within 16 bits, or refused
+        row.name = items.name(2);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
 FittedLine readFittedLine(const std::filesystem::path& siteFolder) {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kLinefitterLineFile));
-    FittedLine line;
-    line.X1 = in.number();
-    line.Y1 = in.number();
-    line.X2 = in.number();
-    line.Y2 = in.number();
-    return line;
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kLinefitterLineFile));
+    const text::LineItems items = in.row(4, "直線の座標");
+    return {items.plainNumber(0), items.plainNumber(1), items.plainNumber(2), items.plainNumber(3)};
 }
 
 std::vector<std::string> linefitterDataLines(const std::string& workName, const std::vector<LinefitterPoint>& points) {

@@ -20,15 +20,18 @@ struct LinefitterRow {
     std::string name;
 };
 
-// The rows after the three header lines, in file order. A point number beyond the
-// 16-bit range raises RuntimeError Overflow; a missing file FileNotFound.
+// The rows after the three header lines, in file order, each from its own line. A missing
+// file raises RuntimeError FileNotFound; a file without rows, a row short of its three
+// items, a point number that is not a plain number or beyond the 16-bit range and a name
+// with control bytes are refused naming the file and line.
 std::vector<LinefitterRow> readLinefitterRows(const std::filesystem::path& siteFolder);
 
 struct FittedLine {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
-// The four numbers of the line file. Throws FileNotFound or InputPastEnd.
+// The four numbers of the line file's row. Throws FileNotFound; a row short of them or a
+// number that is not a plain finite number is refused naming the file and line.
 FittedLine readFittedLine(const std::filesystem::path& siteFolder);
 
 // A chosen point of the data editor.

@@ -134,41 +134,51 @@ void appendObservationLines(const std::filesystem::path& siteFolder, const std::
 std::vector<ObservationRow> readObservationData(const std::filesystem::path& file)
 {
     std::vector<ObservationRow> rows;
-    const std::vector<std::string> lines = text::readLines(file);
+    const std::vector<std::string> lines = text::readTextLines(file);
     const std::string fileName = file.filename().string();
     for (size_t at = 0; at < lines.size(); ++at) {
         const std::string& line = lines[at];
-        // A number spelled "NaN" or "1.#QNAN" would reach the book as 0.
-        const auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at + 1); };
+        // A blank column reads 0; anything else must be a plain finite number ("NaN" or
+        // "1x2" would reach the book as 0 or 1).
+        std::vector<std::string> f;
+        const auto number = [&](size_t k) {
+            return text::trimmed(f[k]).empty() ? 0.0 : text::plainNumberItem(f[k], fileName, at + 1, k);
+        };
         if (text::trimmed(line).empty())
             continue;
-        const auto f = splitFields(line);
+        f = splitFields(line);
         if (isHeaderLine(line, f)) {
             if (f.size() >= 2 && f.size() < 8 && f[0] != "0" && line.find("※※") == std::string::npos &&
                 line.rfind("作業名", 0) != 0)
-                throw RuntimeError::of(err::TypeMismatch);
+                throw text::badLine(fileName, at + 1, "（観測データの行ではありません）");
             continue;
         }
         ObservationRow row;
-        row.number = static_cast<int>(text::CLng(number(f[0])));
+        {
+            const double n = number(0);
+            if (!(n > -2147483648.5 && n < 2147483647.5))
+                throw text::badLine(fileName, at + 1, "（1 番目の項目「" + text::trimmed(f[0]) + "」が整数の範囲を超えています）");
+            row.number = static_cast<int>(text::CLng(n));
+        }
         // A station row has nine fields (the last empty), the others eight with the
         // second blank.
         const bool stationRow = f.size() >= 9 && !f[1].empty();
         size_t i = 1;
         if (stationRow) {
             row.station = f[1];
-            row.instrumentHeight = number(f[2]);
+            row.instrumentHeight = number(2);
             i = 3;
         } else {
             i = 2;
         }
         if (f.size() < i + 6)
-            throw RuntimeError::of(err::TypeMismatch);
+            throw text::badLine(fileName, at + 1, "（項目が " + std::to_string(i + 6) + " 個のはずが " +
+                                                     std::to_string(f.size()) + " 個です）");
         row.sight = f[i];
-        row.horizontal = number(f[i + 1]);
-        row.vertical = number(f[i + 2]);
-        row.targetHeight = number(f[i + 3]);
-        row.distance = number(f[i + 4]);
+        row.horizontal = number(i + 1);
+        row.vertical = number(i + 2);
+        row.targetHeight = number(i + 3);
+        row.distance = number(i + 4);
         row.kind = row.sight.empty() ? ObservationRow::Kind::Closing
                    : stationRow      ? ObservationRow::Kind::Station
                                      : ObservationRow::Kind::Sighting;

@@ -27,66 +27,49 @@ constexpr const char* kNetworkColumnHead =
     "    4, 測 点       視 点          T            X            Y          H       [ 既知点データ ]";
 constexpr int kNetworkHeadLines = 6;
 
-std::string itemAt(const std::vector<std::string>& items, size_t i) { return i < items.size() ? items[i] : std::string(); }
-std::string nameAt(const std::vector<std::string>& items, size_t i) { return text::trimmed(itemAt(items, i)); }
-// Lines of a numbered file read in order; running past the last raises InputPastEnd.
-class LineCursor {
-public:
-    LineCursor(std::vector<std::string> lines, size_t first, std::string fileName)
-        : lines_(std::move(lines)), next_(first), file_(std::move(fileName)) {
-        if (lines_.size() < first) throw RuntimeError::of(err::InputPastEnd);
-    }
-    std::vector<std::string> next() {
-        if (next_ >= lines_.size()) throw RuntimeError::of(err::InputPastEnd);
-        return text::lineItems(lines_[next_++]);
-    }
-    const std::string& line(size_t i) const { return lines_[i]; }
-    // Item `i` of the line last read as a number: a missing item is a blank column (0);
-    // "NaN" or "1.#QNAN" is refused naming the line, never taken into the adjustment as 0.
-    double numberAt(const std::vector<std::string>& items, size_t i) const {
-        return text::numberItem(itemAt(items, i), file_, next_);
-    }
-    // The same for item `i` of line `at` (from 0).
-    double numberAt(size_t at, std::string_view item) const { return text::numberItem(item, file_, at + 1); }
-
-private:
-    std::vector<std::string> lines_;
-    size_t next_;
-    std::string file_;
-};
-
-std::vector<std::string> readSiteLines(const std::filesystem::path& siteFolder, const char* name) {
+// The file of a site, read row by row.
+text::RowReader readSiteRows(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
     if (!file) throw RuntimeError::of(err::FileNotFound);
-    return text::readLines(*file);
+    auto in = text::RowReader::fromFile(*file);
+    if (in.empty()) throw in.emptyFile();
+    return in;
 }
 
-// Name pairs up to the line whose name item is blank (the section's closing header).
-std::vector<NamePair> readPairs(LineCursor& in) {
+constexpr std::string_view kData = "データ";
+
+// The name item of a row; a row closing a section or a route holds only its number.
+std::string nameOf(const text::LineItems& items) { return items.size() < 2 ? std::string() : items.name(1); }
+
+// Name pairs up to the row whose name item is blank (the section's closing header).
+std::vector<NamePair> readPairs(text::RowReader& in) {
     std::vector<NamePair> pairs;
     for (;;) {
-        const auto items = in.next();
-        NamePair p{nameAt(items, 1), nameAt(items, 2)};
+        const text::LineItems items = in.row(1, kData);
+        NamePair p{nameOf(items), {}};
         if (p.point.empty()) return pairs;
+        p.sighted = items.require(3).name(2);
         pairs.push_back(std::move(p));
     }
 }
 
-std::vector<NetworkPoint> readPoints(LineCursor& in) {
+// Points up to the row whose name item is blank (the next section's header, whose value
+// columns hold titles); each point's row holds all its columns, a blank one reading 0.
+std::vector<NetworkPoint> readPoints(text::RowReader& in) {
     std::vector<NetworkPoint> points;
     for (;;) {
-        const auto items = in.next();
-        NetworkPoint p{nameAt(items, 1), nameAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
-                       in.numberAt(items, 5), in.numberAt(items, 6)};
-        if (p.name.empty()) return points;
-        points.push_back(std::move(p));
+        const text::LineItems items = in.row(1, kData);
+        if (nameOf(items).empty()) return points;
+        items.require(7);
+        points.push_back({items.name(1), items.name(2), items.plainNumberOr(3, 0), items.plainNumberOr(4, 0),
+                          items.plainNumberOr(5, 0), items.plainNumberOr(6, 0)});
     }
 }
 
 // The route number of a route head; 0 (also an empty item) ends the file.
-int routeNumberAt(LineCursor& in) {
-    const auto items = in.next();
-    return text::CInt(in.numberAt(items, 1));
+int routeNumberAt(text::RowReader& in) {
+    const text::LineItems items = in.row(2, kData);
+    return items.text(1).empty() ? 0 : items.integer(1);
 }
 
 }  // namespace
@@ -147,9 +130,11 @@ void writeEntryData(const std::filesystem::path& siteFolder, const SimpleEntryDa
 }
 
 SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {
-    LineCursor in(readSiteLines(siteFolder, kSimpleEntryFile), 3, kSimpleEntryFile);
+    auto in = readSiteRows(siteFolder, kSimpleEntryFile);
     SimpleEntryData data;
-    data.workNameLine = in.line(1);
+    in.wholeLine(kData);
+    data.workNameLine = in.wholeLine(kData);
+    in.wholeLine(kData);
     data.knownPoints = readPairs(in);
     data.junctions = readPairs(in);
     for (;;) {
@@ -157,7 +142,7 @@ SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {
         route.number = routeNumberAt(in);
         if (route.number == 0) return data;
         for (;;) {
-            std::string name = nameAt(in.next(), 1);
+            std::string name = nameOf(in.row(1, "路線"));
             if (name.empty()) break;
             route.names.push_back(std::move(name));
         }
@@ -289,25 +274,49 @@ void writeNetworkLines(const std::filesystem::path& siteFolder, const std::vecto
 }
 
 SimpleNetworkData readNetworkData(const std::filesystem::path& siteFolder) {
-    LineCursor in(readSiteLines(siteFolder, kSimpleNetworkFile), kNetworkHeadLines, kSimpleNetworkFile);
+    auto in = readSiteRows(siteFolder, kSimpleNetworkFile);
     SimpleNetworkData data;
-    data.workNameLine = in.line(1);
-    // "    2, AREA = 9": the number after "AREA = ".
-    const std::string zone = itemAt(text::lineItems(in.line(3)), 1);
-    data.areaNo = text::CInt(in.numberAt(3, zone.size() > 6 ? std::string_view(zone).substr(6) : std::string_view()));
+    in.wholeLine(kData);
+    data.workNameLine = in.wholeLine(kData);
+    in.wholeLine(kData);
+    {
+        // "    2, AREA = 9": the number after "AREA = ".
+        const text::LineItems zone = in.row(2, kData);
+        const std::string item = zone.text(1);
+        if (!item.starts_with("AREA =")) throw zone.error("（「AREA =」の行がありません）");
+        const text::LineItems number(item.substr(6), in.fileName(), in.line());
+        data.areaNo = number.integer(0);
+    }
+    in.wholeLine(kData);
+    in.wholeLine(kData);
     data.knownPoints = readPoints(in);
     data.junctions = readPoints(in);
     for (;;) {
         NetworkRoute route;
         route.number = routeNumberAt(in);
         if (route.number == 0) return data;
-        std::vector<RouteStation> names;
+        // The route's rows up to the row that closes it with its number alone: the back
+        // reference, the stations and the fore reference. A station's row holds all eight
+        // columns (blank ones read 0); a reference's values are never used, so its row
+        // needs its name only.
+        std::vector<text::LineItems> rows;
         for (;;) {
-            const auto items = in.next();
-            RouteStation s{nameAt(items, 1),        in.numberAt(items, 2), in.numberAt(items, 3), in.numberAt(items, 4),
-                           in.numberAt(items, 5), in.numberAt(items, 6), in.numberAt(items, 7)};
-            if (s.name.empty()) break;
-            names.push_back(std::move(s));
+            text::LineItems items = in.row(1, "路線");
+            if (nameOf(items).empty()) break;
+            rows.push_back(std::move(items));
+        }
+        std::vector<RouteStation> names;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const text::LineItems& items = rows[k];
+            if (k == 0 || k + 1 == rows.size()) {
+                names.push_back({items.name(1)});
+                continue;
+            }
+            // The last station keeps its angle alone (the route's end is its fore reference).
+            items.require(k + 2 == rows.size() ? 4 : 8);
+            names.push_back({items.name(1), items.plainNumberOr(2, 0), items.plainNumberOr(3, 0),
+                             items.plainNumberOr(4, 0), items.plainNumberOr(5, 0), items.plainNumberOr(6, 0),
+                             items.plainNumberOr(7, 0)});
         }
         if (names.size() < 3) throw RuntimeError::of(err::Subscript);
         route.backReference = names.front().name;

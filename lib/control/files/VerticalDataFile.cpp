@@ -57,41 +57,34 @@ std::vector<std::string> verticalEndLines(int& lineNo) {
 std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kVerticalDataFile);
     if (!file) throw RuntimeError::of(err::FileNotFound);
-    const std::vector<std::string> lines = text::readLines(*file);
-    size_t at = 3;
-    auto next = [&]() -> const std::string& {
-        if (at >= lines.size()) throw RuntimeError::of(err::InputPastEnd);
-        return lines[at++];
-    };
-    if (lines.size() < 3) throw RuntimeError::of(err::InputPastEnd);
-    const std::string fileName = file->filename().string();
-    // A number of the line last read (`at` is then its number from 1); one spelled "NaN"
-    // or "1.#QNAN" is refused naming the line instead of reaching the book as 0.
-    auto number = [&](const std::string& item) { return text::numberItem(item, fileName, at); };
+    auto in = text::RowReader::fromFile(*file);
+    if (in.empty()) throw in.emptyFile();
+    constexpr std::string_view kData = "「** Data End **」までのデータ";
+    for (int k = 0; k < 3; ++k) in.wholeLine(kData);
     std::vector<VerticalRoute> routes;
-    next();  // the first dash line
+    in.wholeLine(kData);  // the first dash line
     for (;;) {
-        const auto head = text::lineItems(next());
-        if (head.size() < 6 || number(head[2]) == 0) break;
+        if (in.peek().find("** Data End **") != std::string::npos) break;
+        const text::LineItems head = in.row(6, kData);
         VerticalRoute route;
-        route.number = text::CInt(number(head[2]));
-        route.start = Name10(head[4]);
-        route.startHeight = number(head[5]);
-        const auto end = text::lineItems(next());
-        if (end.size() < 4) throw RuntimeError::of(err::InputPastEnd);
-        route.end = Name10(end[2]);
-        route.connecting = !text::trimmed(end[2]).empty();
-        route.endHeight = number(end[3]);
-        next();  // comma line
-        next();  // column line
+        route.number = head.text(2).empty() ? 0 : head.integer(2);
+        if (route.number == 0) break;
+        route.start = Name10(head.name(4));
+        route.startHeight = head.plainNumberOr(5, 0);
+        const text::LineItems end = in.row(4, "路線");
+        route.end = Name10(end.name(2));
+        route.connecting = !end.text(2).empty();
+        route.endHeight = end.plainNumberOr(3, 0);
+        in.wholeLine("路線");  // comma line
+        in.wholeLine("路線");  // column line
         for (;;) {
-            const auto row = text::lineItems(next());
-            if (row.size() >= 2 && row[1].find("---") != std::string::npos) break;  // the next dash line
-            if (row.size() < 6) throw RuntimeError::of(err::InputPastEnd);
+            const text::LineItems row = in.row(0, "路線");
+            if (row.size() >= 2 && row.raw(1).find("---") != std::string::npos) break;  // the next dash line
+            row.require(6);
             if (static_cast<int>(route.rows.size()) >= kMaxVerticalRows) throw RuntimeError::of(err::Subscript);
             // The cells stay texts (a blank one is no observation), but each must be a number.
-            for (size_t c = 2; c <= 5; ++c) number(row[c]);
-            route.rows.push_back({Name10(row[1]), row[2], row[3], row[4], row[5]});
+            for (size_t c = 2; c <= 5; ++c) row.plainNumberOr(c, 0);
+            route.rows.push_back({Name10(row.name(1)), row.raw(2), row.raw(3), row.raw(4), row.raw(5)});
         }
         routes.push_back(std::move(route));
     }

@@ -36,8 +36,10 @@ std::vector<std::string> verticalRouteLines(int& lineNo, const VerticalRoute& ro
 // The end lines.
 std::vector<std::string> verticalEndLines(int& lineNo);
 
-// The routes of the file up to the end line (or a route number 0). Throws RuntimeError
-// FileNotFound for a missing file and InputPastEnd for a file cut before its end line.
+// The routes of the file up to the end line (or a route number 0), each row from its own
+// line. Throws RuntimeError FileNotFound for a missing file; a file that is empty or cut
+// before its end line, a row short of its items, a number that is not a plain finite
+// number and a name with control bytes are refused naming the file and line.
 std::vector<VerticalRoute> readVerticalData(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::control

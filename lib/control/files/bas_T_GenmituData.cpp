@@ -225,27 +225,33 @@ namespace {
 
 enum class Section { None, Known, Fresh, Distance, Fixed, Angle, Height };
 
-std::string itemAt(const std::vector<std::string>& items, size_t k) { return k < items.size() ? text::trimmed(items[k]) : std::string(); }
-// An item the line does not have reads as 0 (a blank column); one spelling "NaN" or
-// "1.#QNAN" is refused naming the line, never taken into the adjustment as 0.
-double numberAt(const std::vector<std::string>& items, size_t k, size_t line) {
-    return k < items.size() ? text::numberItem(items[k], kDataFile, line) : 0.0;
+// The items of a section's row: its number, the station, the sighted point and the
+// section's values. A row shorter than that is refused; a blank value column reads 0.
+size_t rowItems(Section section)
+{
+    switch (section) {
+    case Section::Known:
+    case Section::Fresh: return 6;
+    case Section::Height: return 7;
+    default: return 4;
+    }
 }
 
 }  // namespace
 
 RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kDataFile));
-    if (lines.size() < 5) throw RuntimeError::of(err::InputPastEnd);
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kDataFile));
+    if (in.empty()) throw in.emptyFile();
     RigorousData d;
-    d.title = lines[0];
-    d.workNameLine = lines[1];
-    const auto head = text::lineItems(lines[3]);
-    d.areaNo = text::CInt(numberAt(head, 1, 4));
-    d.accuracies = {numberAt(head, 2, 4), numberAt(head, 3, 4), numberAt(head, 4, 4)};
+    d.title = in.wholeLine();
+    d.workNameLine = in.wholeLine();
+    in.wholeLine();
+    const text::LineItems head = in.row(5, "見出し");
+    d.areaNo = head.integer(1);
+    d.accuracies = {head.plainNumberOr(2, 0), head.plainNumberOr(3, 0), head.plainNumberOr(4, 0)};
     Section section = Section::None;
-    for (size_t k = 4; k < lines.size(); ++k) {
-        const std::string& line = lines[k];
+    while (!in.atEnd()) {
+        const std::string& line = in.peek();
         if (line.find("DATA END") != std::string::npos) return d;
         if (line.find(kKnownBanner) != std::string::npos) section = Section::Known;
         else if (line.find(kNewBanner) != std::string::npos) section = Section::Fresh;
@@ -253,33 +259,35 @@ RigorousData readRigorousData(const std::filesystem::path& siteFolder) {
         else if (line.find(kFixedBanner) != std::string::npos) section = Section::Fixed;
         else if (line.find(kAngleBanner) != std::string::npos) section = Section::Angle;
         else if (line.find(kHeightBanner) != std::string::npos) section = Section::Height;
-        else {
-            if (text::trimmed(line).empty()) continue;
-            const auto it = text::lineItems(line);
-            const std::string a = itemAt(it, 1), b = itemAt(it, 2);
+        else if (!text::trimmed(line).empty() && section != Section::None) {
+            const text::LineItems it = in.row(rowItems(section));
+            const std::string a = it.name(1), b = it.name(2);
+            auto value = [&](size_t k) { return it.plainNumberOr(k, 0); };
             switch (section) {
             case Section::None: break;
             case Section::Known:
             case Section::Fresh:
                 if (!a.empty())
-                    (section == Section::Known ? d.known : d.fresh).push_back({a, b, numberAt(it, 3, k + 1), numberAt(it, 4, k + 1), numberAt(it, 5, k + 1)});
+                    (section == Section::Known ? d.known : d.fresh).push_back({a, b, value(3), value(4), value(5)});
                 break;
             case Section::Distance:
-                if (!a.empty()) d.distances.push_back({a, b, numberAt(it, 3, k + 1)});
+                if (!a.empty()) d.distances.push_back({a, b, value(3)});
                 break;
             case Section::Fixed:
-                if (!a.empty()) d.fixed.push_back({false, a, b, numberAt(it, 3, k + 1)});
+                if (!a.empty()) d.fixed.push_back({false, a, b, value(3)});
                 break;
             case Section::Angle:
-                d.angles.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3, k + 1)});
+                d.angles.push_back({a.empty() && b.empty(), a, b, value(3)});
                 break;
             case Section::Height:
-                d.heights.push_back({a.empty() && b.empty(), a, b, numberAt(it, 3, k + 1), numberAt(it, 4, k + 1), numberAt(it, 5, k + 1), numberAt(it, 6, k + 1)});
+                d.heights.push_back({a.empty() && b.empty(), a, b, value(3), value(4), value(5), value(6)});
                 break;
             }
+            continue;
         }
+        in.wholeLine();
     }
-    throw RuntimeError::of(err::InputPastEnd);
+    throw in.endsInside("「** DATA END **」までのデータ");
 }
 
 }  // namespace zv::control::bas_T_GenmituData

@@ -64,9 +64,10 @@ struct RigorousData {
     std::vector<DirectionRow> fixed, angles;
     std::vector<HeightRow> heights;
 };
-// Reads the whole file up to its end line. Throws RuntimeError FileNotFound for a missing
-// file, InputPastEnd when it ends before its end line, Overflow for a system number that
-// is no 16-bit integer.
+// Reads the whole file up to its end line, each row from its own line. Throws RuntimeError
+// FileNotFound for a missing file; a file that is empty, ends before its end line, holds a
+// row short of its section's items, a value that is not a plain finite number, a name
+// with control bytes or a system number beyond 16 bits is refused naming file and line.
 RigorousData readRigorousData(const std::filesystem::path& siteFolder);
 
 // ---- The file as the stand-alone program's grid editor writes it ----

@@ -52,6 +52,15 @@ using zv::testing_support::TempFolder;
 using zv::testing_support::TextReaderRow;
 using zv::testing_support::expectTextReadersSound;
 
+// A reader that reads row by row: sound on the usual damage, and each row's damage refused
+// naming the file and line (the file's end line starting with `endLine`).
+void expectRowAware(const std::filesystem::path& file, const std::string& good, const std::function<std::string()>& read,
+                    const std::string& endLine = {}, const std::vector<std::string>& readsDifferently = {})
+{
+    expectTextReaderSound(file, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, endLine, readsDifferently);
+}
+
 std::string crlf(std::initializer_list<const char*> lines)
 {
     std::string s;
@@ -119,13 +128,14 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   s += r.name + "/" + text::writeNumber(r.H) + ";";
                               return s;
                           }, true);
-    expectTextReaderSound(f / kKnownPointEntryFile,
+    expectRowAware(f / kKnownPointEntryFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
                           [&] {
                               std::string s;
                               for (const auto& r : loadKnownPointList(f))
-                                  s += r.name + "/" + text::writeNumber(r.Y) + "/" + text::writeNumber(r.geoidHeight) + ";";
+                                  s += r.number + r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.Y) + "/" +
+                                       text::writeNumber(r.H) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s + (knownPointEntriesOverflow(f) ? "over" : "");
                           });
     expectTextReaderSound(f / kOpenTraverseKnownFile, crlf({"\"基準１    \",1000.000,2000.000", "\"K2        \",0,0"}), [&] {
@@ -134,14 +144,16 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             s += name + ";";
         return s;
     }, true);
-    expectTextReaderSound(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
+    expectRowAware(f / kMeanScaleFactorFile, crlf({"  0.999950"}),
                           [&] { return text::writeNumber(readMeanScaleFactor(f)); });
-    expectTextReaderSound(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0"}), [&] {
+    expectRowAware(f / kPointGeoidFile, crlf({"\"基準１    \",36.123", "\"K2        \",0.5"}), [&] {
         std::string s;
         for (const auto& p : readPointGeoids(f))
             s += p.name + "/" + text::writeNumber(p.N) + ";";
         return s;
-    });
+    },
+                   // A file of points without a head: a line more after the first is one point more.
+                   {}, {"one extra line after the first"});
     expectTextReaderSound(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile,
                           crlf({"banner", "作業名 ： 試験", "  9, 測点名", "  1, 基準１    ,       1000.000,       2000.000,",
                                 "  2,           ,               , ** DATA END **,"}),
@@ -151,7 +163,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.b);
                               return s;
                           });
-    expectTextReaderSound(f / kSimpleEntryFile,
+    expectRowAware(f / kSimpleEntryFile,
                           crlf({"      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]", "作業名 ： 試験",
                                 "    1, 測 点       視 点      [ 既知点データ ]", "    2, K1        , R1        ,",
                                 "    3,           ,           ,[ 交点データ ]", "    4, J         , K1        ,",
@@ -167,8 +179,8 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                                   for (const auto& n : r.names) s += "/" + n;
                               }
                               return s;
-                          });
-    expectTextReaderSound(
+                          }, "   11,");
+    expectRowAware(
         f / kSimpleNetworkFile,
         crlf({"                    ※※  簡易網データ作成  ※※           [ KaniData.dat ]", "作業名 ： 試験", "    1,",
               "    2, AREA = 9", "    3,",
@@ -187,22 +199,27 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
             const auto d = readNetworkData(f);
             std::string s = d.workNameLine + "/" + std::to_string(d.areaNo);
             for (const auto& p : d.knownPoints) s += ";" + p.name + "/" + text::writeNumber(p.T) + "/" + text::writeNumber(p.X);
+            for (const auto& p : d.knownPoints) s += "/" + p.reference + text::writeNumber(p.Y) + text::writeNumber(p.H);
             for (const auto& p : d.junctions) s += ";" + p.name + "/" + text::writeNumber(p.H);
             for (const auto& r : d.routes) {
                 s += ";" + std::to_string(r.number) + r.backReference + r.foreReference;
-                for (const auto& st : r.stations) s += "/" + st.name + text::writeNumber(st.angle) + text::writeNumber(st.distance);
+                for (const auto& st : r.stations)
+                    s += "/" + st.name + text::writeNumber(st.instrumentHeight) + text::writeNumber(st.angle) +
+                         text::writeNumber(st.verticalAngle) + text::writeNumber(st.distance) +
+                         text::writeNumber(st.targetHeight) + text::writeNumber(st.ellipsoidDistance);
             }
             return s;
-        });
-    expectTextReaderSound(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "1,12,\"P12\",", "2,13,\"P13\","}), [&] {
+        }, "   15,");
+    expectRowAware(f / kLinefitterDataFile, crlf({"h1", "h2", "h3", "    1,     12, P12            ,", "    2,   1013, P13            ,"}), [&] {
         std::string s;
         for (const auto& r : readLinefitterRows(f))
             s += r.sequence + "/" + std::to_string(r.pointNumber) + "/" + r.name + ";";
         return s;
     });
-    expectTextReaderSound(f / kLinefitterLineFile, crlf({"1.5,2.5,3.5,4.5"}), [&] {
+    expectRowAware(f / kLinefitterLineFile, crlf({"1.5,2.5,3.5,4.5"}), [&] {
         const auto l = readFittedLine(f);
-        return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y2);
+        return text::writeNumber(l.X1) + "/" + text::writeNumber(l.Y1) + "/" + text::writeNumber(l.X2) + "/" +
+               text::writeNumber(l.Y2);
     });
 
     // The levelling result files: the route summary, the adjusted heights (a height of
@@ -389,12 +406,14 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& e : readEccentricDistances(f)) s += e.observation + "," + text::writeNumber(e.e) + ";";
         return s;
     }, true);
-    expectTextReaderSound(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
+    expectRowAware(f / kEccentricHeightFile, crlf({"\"C1        \",12.345", "\"偏心点    \",-.5"}), [&] {
         std::string s;
         for (const auto& e : readEccentricHeights(f)) s += e.observation + "," + text::writeNumber(e.H) + ";";
         return s;
-    });
-    expectTextReaderSound(f / kVerticalDataFile,
+    },
+                   // No head: a line more after the first is one entry more.
+                   {}, {"one extra line after the first"});
+    expectRowAware(f / kVerticalDataFile,
                           crlf({"banner", "作業名 ： x", "路線名 ： y", "    1,-------------------------------------------------------,",
                                 "    2,路線番号 =,  1, 出発 =, A         ,    10.000,", "    3,                到着 =, B         ,    12.000,",
                                 "    4,", "    5, 測点名    ,     α   ,      D   ,      i   ,      f   ,",
@@ -403,14 +422,15 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                           [&] {
                               std::string s;
                               for (const auto& r : readVerticalData(f)) {
-                                  s += std::to_string(r.number) + r.start + r.end + text::writeNumber(r.endHeight);
-                                  for (const auto& row : r.rows) s += "/" + row[0] + row[1];
+                                  s += std::to_string(r.number) + r.start + text::writeNumber(r.startHeight) + r.end +
+                                       text::writeNumber(r.endHeight);
+                                  for (const auto& row : r.rows) s += "/" + row[0] + row[1] + "," + row[2] + "," + row[3] + "," + row[4];
                                   s += ";";
                               }
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
-    expectTextReaderSound(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
+                          }, "    9,");
+    expectRowAware(f / kApproxHeightFile, crlf({"101"}), [&] { return std::to_string(readApproxHeightState(f)); });
+    expectRowAware(f / kAdjustmentKindFile, crlf({"1,3"}), [&] {
         const auto k = readAdjustmentKind(f);
         return k ? std::to_string(k->kind) + "," + std::to_string(k->grade) : std::string("none");
     });
@@ -419,7 +439,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
         for (const auto& n : readComputedNewPoints(f)) s += n + ";";
         return s;
     });
-    expectTextReaderSound(f / bas_T_GenmituData::kDataFile,
+    expectRowAware(f / bas_T_GenmituData::kDataFile,
                           crlf({"                    ※※  厳密網データ作成  ※※           [ GenmituData.dat ]", "作業名 ： 試験",
                                 "    1,", "    2,     9,  3.50,  1.00,  5.00,",
                                 "    3,                                                                -----[ 既知点データ ]",
@@ -438,10 +458,25 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                 "   17,           ,           ,              ,         ,    ,** DATA END **,"}),
                           [&] {
                               const auto d = bas_T_GenmituData::readRigorousData(f);
-                              return std::to_string(d.areaNo) + ";" + std::to_string(d.known.size()) + ";" +
-                                     std::to_string(d.fresh.size()) + ";" + std::to_string(d.angles.size()) + ";" +
-                                     std::to_string(d.heights.size()) + ";" + text::writeNumber(d.accuracies.mt);
-                          }, true);
+                              std::string s = d.title + d.workNameLine + std::to_string(d.areaNo) + ";" +
+                                              text::writeNumber(d.accuracies.mt) + text::writeNumber(d.accuracies.ms) +
+                                              text::writeNumber(d.accuracies.gamma);
+                              for (const auto* points : {&d.known, &d.fresh})
+                                  for (const auto& p : *points)
+                                      s += ";" + p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" +
+                                           text::writeNumber(p.H);
+                              for (const auto& r : d.distances) s += ";" + r.station + r.sighted + text::writeNumber(r.distance);
+                              for (const auto* points : {&d.known, &d.fresh})
+                                  for (const auto& p : *points) s += p.secondName;
+                              for (const auto* rows : {&d.fixed, &d.angles})
+                                  for (const auto& r : *rows)
+                                      s += ";" + std::to_string(r.separator) + r.station + r.sighted + text::writeNumber(r.angle);
+                              for (const auto& r : d.heights)
+                                  s += ";" + std::to_string(r.separator) + r.station + r.sighted + text::writeNumber(r.verticalAngle) +
+                                       text::writeNumber(r.targetHeight) + text::writeNumber(r.instrumentHeight) +
+                                       text::writeNumber(r.distance);
+                              return s;
+                          }, "   17,");
     expectTextReaderSound(f / kControlPointFormatFile,
                           crlf({"9,1,1,試験,", "3001,K1,,36,5,12.3456,139,45,1.2000,-12345.678,23456.789,8888.888,38.123,-,0,12,3.4568,0.999912,",
                                 ",,,,,,,,,,,,,,,,,,", ",,,,,,,,,,,,,,,,,,"}),

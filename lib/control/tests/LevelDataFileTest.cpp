@@ -139,7 +139,15 @@ TEST_F(LevelDataFileTest, FileCutBeforeItsEndLineRaises)
     auto lines = sampleFile();
     lines.pop_back();
     writeLines(kLevelDataFile, lines);
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readLevelData(folder()); }), err::InputPastEnd);
+    try {
+        readLevelData(folder());
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_NE(e.description().find("Level_Data.dat の " + std::to_string(lines.size()) + " 行目を読めません。"),
+                  std::string::npos)
+            << e.description();
+    }
     std::filesystem::remove(folder() / kLevelDataFile);
     EXPECT_EQ(testing_support::errorNumberOf([&] { readLevelData(folder()); }), err::FileNotFound);
 }
@@ -163,13 +171,25 @@ TEST_F(LevelDataFileTest, DamagedFilesReadOrRaise)
     std::string good;
     for (const auto& l : sampleFile())
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(folder() / kLevelDataFile, good, [&] {
+    const auto read = [&] {
         const LevelData d = readLevelData(folder());
-        std::string s = d.workName + "|" + std::to_string(d.knownPoints.size()) + "|" + std::to_string(d.routes.size());
-        for (const auto& r : d.routes)
-            s += "|" + r.name + ":" + std::to_string(r.sections.size());
+        std::string s = d.workName + "|" + text::writeNumber(d.referenceDate);
+        for (const auto& p : d.knownPoints)
+            s += "|" + p.name + "/" + text::writeNumber(p.height) + "/" + text::writeNumber(p.latitude);
+        for (const auto& p : d.junctions)
+            s += "|" + p.name + "/" + text::writeNumber(p.height);
+        for (const auto& r : d.routes) {
+            s += "|" + r.name + ":";
+            for (const auto& x : r.sections)
+                s += x.pointName + "/" + text::writeNumber(x.obsDate) + "/" + text::writeNumber(x.distance) + "/" +
+                     text::writeNumber(x.dh1) + "/" + text::writeNumber(x.dh2) + "/" + text::writeNumber(x.rodCorr) +
+                     "/" + text::writeNumber(x.latitude) + "/" + text::writeNumber(x.oldDate) + "/" +
+                     text::writeNumber(x.oldDh) + "/" + x.observer + ";";
+        }
         return s;
-    });
+    };
+    testing_support::expectTextReaderSound(folder() / kLevelDataFile, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / kLevelDataFile, good, read, levelEndLine(17));
 }
 
 }  // namespace

@@ -112,13 +112,19 @@ TEST_F(LinefitterFilesTest, ReadsPointNumbersAfterThreeHeaderLinesAndTheLineEnds
     EXPECT_DOUBLE_EQ(line.Y2, -400.25);
 }
 
-TEST_F(LinefitterFilesTest, APointNumberBeyondSixteenBitsOverflows) {
-    writeLines(kLinefitterDataFile, {"h1", "h2", "h3", "    1,  40000, P,"});
-    try {
-        readLinefitterRows(folder());
-        FAIL() << "no overflow";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+// A point number beyond 16 bits, or "1x2" (never point 1), is refused naming the line.
+TEST_F(LinefitterFilesTest, APointNumberBeyondSixteenBitsOrWithLettersIsRefused) {
+    for (const char* number : {"  40000", "    1x2"}) {
+        SCOPED_TRACE(number);
+        writeLines(kLinefitterDataFile, {"h1", "h2", "h3", "    1,      3, Q,", std::string("    2,") + number + ", P,"});
+        try {
+            readLinefitterRows(folder());
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_NE(e.description().find("LinefitterData.dat の 5 行目を読めません。"), std::string::npos)
+                << e.description();
+        }
     }
 }
 

@@ -152,7 +152,9 @@ TEST_F(SimpleNetworkDataTest, EntryDataReadsBackAndANeverClosedEntryIsRefused) {
         readEntryData(folder());
         FAIL() << "an entry without its end line was read";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.description(), "T_KaniData.dat の " + std::to_string(cut.size()) +
+                                       " 行目を読めません。（データの途中でファイルが終わっています）");
     }
 }
 

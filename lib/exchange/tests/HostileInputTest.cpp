@@ -29,7 +29,7 @@ TEST(ExchangeHostileInputTest, SimaReaderAndScanReadOrRaise)
         "A00,\r\nA01,    1, ABC            ,       -123.457,          5.000,     1.000,\r\nA99,\r\n"
         "Z00,／ 画地データ ／,\r\nD00,    1, 区画           ,1,田\r\nB01,    1, ABC            ,\r\nD99,\r\n");
     const auto file = folder / "data.sim";
-    expectTextReaderSound(file, good, [&] {
+    const auto read = [&] {
         const auto s = scanSimaFile(file);
         std::string summary = std::to_string(s.pointCount) + "/" + std::to_string(s.firstNo) + "/" +
                               std::to_string(s.lastNo) + "/" + std::to_string(s.parcelCount) + "/" + s.badName;
@@ -38,10 +38,17 @@ TEST(ExchangeHostileInputTest, SimaReaderAndScanReadOrRaise)
         while (reader.next(r)) {
             summary += ";" + r.code;
             for (size_t i = 1; i <= r.fields.size(); ++i)
-                summary += "," + r.field(i) + "=" + text::writeNumber(r.number(i));
+                summary += "," + r.field(i);
+            if (r.code == "A01")
+                for (size_t i = 3; i <= 5; ++i)
+                    summary += "=" + text::writeNumber(r.number(i));
         }
         return summary;
-    });
+    };
+    expectTextReaderSound(file, good, read, true);
+    // The height is optional: an A01 row cut before it reads with height 0, as the layout
+    // has it (the account shows the 0).
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, "D99", {"row cut before its last number"});
 }
 
 TEST(ExchangeHostileInputTest, CsvPointFileReadsOrRaises)
@@ -50,13 +57,16 @@ TEST(ExchangeHostileInputTest, CsvPointFileReadsOrRaises)
     const std::string good = text::toCp932("境界1          ,  -12345.678,   98765.432,   12.345,\r\n"
                                            "K3             ,       1.500,       2.500,    3.500,\r\n");
     const auto file = folder / "p.csv";
-    expectTextReaderSound(file, good, [&] {
+    const auto read = [&] {
         std::string summary;
-        for (const auto& r : csvRecords(readCsvLines(file), 1, 99999, true, 3))
+        for (const auto& r : csvRecords(readCsvLines(file), 1, 99999, true, 3, "p.csv"))
             summary += r.Name + "," + text::writeNumber(r.X) + "," + text::writeNumber(r.Y) + "," +
                        text::writeNumber(r.H) + ";";
         return summary;
-    });
+    };
+    expectTextReaderSound(file, good, read, true);
+    // The file has no head: a line more after the first is one point more.
+    testing_support::expectRowsRefusedNamingTheLine(file, good, read, {}, {"one extra line after the first"});
 }
 
 TEST(ExchangeHostileInputTest, ResultNumericDataReadsOrRaises)
@@ -107,9 +117,9 @@ TEST(ExchangeHostileInputTest, NonFiniteNumbersAndBinaryFilesAreRefusedByLine)
         {"p.csv", "K1,1.5,2.5,3.5,\r\nK2,1.5,2.5,3.5,\r\nK3,1.5, -inf,3.5,\r\n", csv, "p.csv の 3 行目"},
         {"p.csv", "K1,1.5,2.5,Infinity,\r\n", csv, "p.csv の 1 行目"},
         {"d.sim", simaHead + "A01,    2, B              ,            NaN,          2.000,     3.000,\r\n", sima,
-         "A01,2 の 3 番目"},
+         "d.sim の 3 行目"},
         {"d.sim", simaHead + "A01,    7, B              ,          1.000,          2.000,       inf,\r\n", sima,
-         "A01,7 の 5 番目"},
+         "d.sim の 3 行目"},
     };
     for (const auto& c : cases) {
         const auto file = folder / c.name;

@@ -88,8 +88,8 @@ TEST(SimaFileTest, ReaderTakesKnownRecordsAndPassesOverTheRest)
         noY.next(r);
         ADD_FAILURE() << "an A01 line without its Y was read";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
-        EXPECT_EQ(e.description(), "SIMA ファイル 2 行目 A01：Ｘ座標またはＹ座標がありません。");
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.description(), "SIMA の 2 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）");
     }
 }
 
@@ -272,12 +272,12 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
         int error;
         const char* message;
     } cases[] = {
-        {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", err::InputPastEnd,
-         "SIMA ファイル 3 行目 A01：Ｘ座標またはＹ座標がありません。"},
+        {"A01 without X and Y", "A00,\r\nA01,1,K1,1,2,3,\r\nA01,2,K2,\r\nA01,3,K3,1,2,3,\r\nA99,\r\n", err::TypeMismatch,
+         "in.sim の 3 行目を読めません。（A01：Ｘ座標またはＹ座標がありません）"},
         {"UTF-8 name beyond CP932", "A00,\nA01,1,境界1,1,2,3,\nA01,2,鷗2,1,2,3,\nA99,\n", err::TypeMismatch,
-         "SIMA ファイル 3 行目 A01：「鷗2」にはシフトJISで書けない文字があります。"},
+         "in.sim の 3 行目を読めません。"},
         {"UTF-8 boundary name beyond CP932", "A01,1,境界1,1,2,3,\nD00,1,区画,1,\nB01,1,𠮷1,\nD99,\n", err::TypeMismatch,
-         "SIMA ファイル 3 行目 B01：「𠮷1」にはシフトJISで書けない文字があります。"},
+         "in.sim の 3 行目を読めません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -294,7 +294,7 @@ TEST_F(SimaSiteTest, RefusesALineItCannotStoreBeforeWritingAnything)
             ADD_FAILURE() << "imported";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
-            EXPECT_EQ(e.description(), c.message);
+            EXPECT_EQ(e.description().substr(0, std::string_view(c.message).size()), c.message) << e.description();
         }
         EXPECT_EQ(f.lastNo(), 0);
         f.flush();

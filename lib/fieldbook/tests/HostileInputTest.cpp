@@ -35,8 +35,13 @@ TEST(FieldbookHostileInputTest, ResultAndStationReadersReadOrRaiseOnDamagedFiles
             s += p.name + "/" + text::writeNumber(p.X) + "/" + text::writeNumber(p.Y) + "/" + text::writeNumber(p.H) + ";";
         return s;
     };
-    expectTextReaderSound(folder / kRadialobsResultFile, good, [&] { return summary(readRadialobsResults(siteFolder)); });
-    expectTextReaderSound(folder / kRadialobsStationFile, good, [&] { return summary(readRadialobsStations(siteFolder)); });
+    // Files of points without a head: a line more after the first is one point more.
+    for (const auto& [file, read] : {std::pair{kRadialobsResultFile, &readRadialobsResults},
+                                     std::pair{kRadialobsStationFile, &readRadialobsStations}}) {
+        const auto account = [&, read = read] { return summary(read(siteFolder)); };
+        expectTextReaderSound(folder / file, good, account, true);
+        testing_support::expectRowsRefusedNamingTheLine(folder / file, good, account, {}, {"one extra line after the first"});
+    }
 }
 
 TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles)
@@ -51,16 +56,20 @@ TEST(FieldbookHostileInputTest, ObservationDataReaderReadsOrRaisesOnDamagedFiles
         lines.push_back(l);
     for (const auto& l : lines)
         good += text::toCp932(l) + "\r\n";
-    expectTextReaderSound(folder / kRadialobsDataFile, good, [&] {
+    const auto read = [&] {
         const auto data = readRadialobsData(folder.path());
         std::string s = data.title + ";";
         for (const auto& st : data.stations) {
-            s += st.name + "/" + text::writeNumber(st.i) + "/" + st.backsight.name + ":";
+            s += st.name + "/" + text::writeNumber(st.i) + "/" + std::to_string(st.sightCount) + "/" + st.backsight.name +
+                 text::writeNumber(st.backsight.S) + ":";
             for (const auto& p : st.sights)
-                s += p.name + "/" + text::writeNumber(p.h) + "/" + text::writeNumber(p.S) + ",";
+                s += p.name + "/" + text::writeNumber(p.h) + "/" + text::writeNumber(p.alpha) + "/" +
+                     text::writeNumber(p.f) + "/" + text::writeNumber(p.S) + "/" + p.memo + ",";
         }
         return s;
-    });
+    };
+    expectTextReaderSound(folder / kRadialobsDataFile, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder / kRadialobsDataFile, good, read);
 }
 
 TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
@@ -98,6 +107,17 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
             });
             return summary + (open ? "open" : "");
         }, true);
+        // Control bytes in a record of the second line (a name stored as "??K1"
+        // otherwise) are refused naming the file and that line.
+        std::string damaged = text::toCp932(r.good);
+        damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
+        testing_support::putBytes(file, damaged);
+        try {
+            readRawFile(r.model, file, [](StationObservations&) {});
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
+        }
     }
 }
 
@@ -141,6 +161,15 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
             });
             return summary;
         }, true);
+        std::string damaged = text::toCp932(r.good);
+        damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
+        testing_support::putBytes(file, damaged);
+        try {
+            readRadialRawFile(r.model, file, [](RadialFieldStation&) {});
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind(std::string(r.file) + " の 2 行目を読めません。", 0), 0u) << e.description();
+        }
     }
 }
 

@@ -36,7 +36,11 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& e : p.table.entries())
                  s += e.code + text::writeNumber(e.dB) + text::writeNumber(e.dL) + text::writeNumber(e.dH) + ";";
              return s;
-         }},
+         },
+         true, true, {},
+         // A line more in the head moves "MeshCode" off line 16: the window refuses such a
+         // file as no parameter file (the status read), naming what it found.
+         {"one extra line after the first"}},
         {"PatchData.dat",
          text::toCp932("** 成果改正 **\r\n作業名 ： 作業\r\n    0,測点名,\r\n    1,P1,  35.404000000, 139.454000000,"
                        "     12.000,\r\n    2,,,,** DATA END **,\r\n"),

@@ -64,10 +64,25 @@ TEST(MeshParameterFileTest, RefusesAnotherFileAndTooManyNodesKeepingTheFormerTab
     putBytes(par, parFileBytes({}) + "53394612   1.0abc   2.0\r\n");
     EXPECT_THROW(Read(par, Columns::Coordinates, 300000, f), RuntimeError);
     EXPECT_EQ(f.table.count(), 3u);
-    // No data line at all is a file of 0 nodes; no line break after the last is read.
-    putBytes(par, parFileBytes({}));
-    EXPECT_EQ(Read(par, Columns::Coordinates, 300000, f), ReadStatus::Read);
-    EXPECT_EQ(f.table.count(), 0u);
+    // A file cut before its first node, or inside a node's value fields (which would read
+    // a shorter number), is refused naming the file and line; the table stays as it was.
+    struct Cut {
+        std::string bytes;
+        const char* message;
+    };
+    const std::string whole = parFileBytes({{"53394612", {1.23456, 2.34567}}});
+    for (const Cut& c : {Cut{parFileBytes({}), "a.par の 16 行目を読めません。"},
+                         Cut{whole.substr(0, whole.size() - 5), "a.par の 17 行目を読めません。"}}) {
+        putBytes(par, c.bytes);
+        try {
+            Read(par, Columns::Coordinates, 300000, f);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().substr(0, std::string_view(c.message).size()), c.message) << e.description();
+        }
+        EXPECT_EQ(f.table.count(), 3u);
+    }
+    // No line break after the last node is read.
     std::string noBreak = parFileBytes({{"53394612", {1, 2}}});
     noBreak.resize(noBreak.size() - 2);
     putBytes(par, noBreak);

@@ -134,6 +134,27 @@ TEST_F(FreewalkProgram, StartNameMismatchShowsOnlyItsBox)
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
 }
 
+// A start row the surveyor cut short in the viewer (its X and Y gone) is refused with the
+// common box naming the file and line, never computed from (0, 0): no result file is
+// written and the registration step finds nothing to register.
+TEST_F(FreewalkProgram, AHandEditedRowCutShortIsRefusedNamingItsLine)
+{
+    putLines(K::DataFileName, {"banner", "作業名 ： 開放", "    0,Area =,  0", "    1,路線 =,  3",
+                               "    2, K1        ,        100.000,        100.000,", "    3, K2        ,",
+                               "    4, 測点名    ,          A    ,           S   ,",
+                               "    5, K2        ,       135.0000,         10.000,", "    6, P1        ,               ,               ,",
+                               "    7,", "    8,,,,,** Data End **"});
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               HasSubstr("FreewalkData.dat の 6 行目を読めません。（項目が 4 個のはずが 2 個です）"));
+        panel().cmdKeisan_Click();
+    }
+    for (const char* name : {"Kani_XY.sav", "Kani_H.sav", "OpenKititen.sav"})
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / name)) << name;
+    EXPECT_THAT(lines(K::ReportFileName), ::testing::Each(""));
+}
+
 TEST_F(FreewalkProgram, PointByPointRadialAndContinuous)
 {
     auto& w = singlePoint();

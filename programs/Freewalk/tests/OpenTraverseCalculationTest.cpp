@@ -264,8 +264,9 @@ TEST_F(OpenTraverseRun, StopsKeepTheRoutesBefore)
     EXPECT_EQ(control::readRouteCoordinates(folder()).routes[0].points.size(), 100u);
 }
 
-// A data file cut inside a block raises its error after the routes before it are written;
-// one cut before its system line leaves no result files of an earlier run behind.
+// A data file cut inside a block (its closing line read where a row should be) is refused
+// naming the file and that line before any route is computed: the sound route before the cut reaches no result file either. One
+// cut before its system line leaves no result files of an earlier run behind.
 TEST_F(OpenTraverseRun, BrokenFiles)
 {
     put(0, {{1, byDirection("B0", "0", "K1", "0", "0"), {{"K1", "90", "10"}, {"P1", "", ""}}},
@@ -275,9 +276,25 @@ TEST_F(OpenTraverseRun, BrokenFiles)
         K::CalculateDataFile(folder());
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 17 行目を読めません。（項目が 4 個のはずが 1 個です）"));
     }
-    EXPECT_EQ(control::readRouteCoordinates(folder()).routes.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
+
+    // A known point's row cut short of its Y is refused where it stands, never computed
+    // from (0, 0) with the next line's items.
+    putLines({"banner", "work", "    0,Area =,  0", "    1,路線 =,  1", "    2, B0        ,        0.0000,               ,",
+              "    3, K1        ,       100.000,", "    4, 測点名    ,          A    ,           S   ,",
+              "    5, K1        ,       90.0000,        10.000,", "    6, P1        ,               ,               ,",
+              "    7,", "    8,,,,,** Data End **"});
+    try {
+        K::CalculateDataFile(folder());
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_THAT(e.description(), HasSubstr("FreewalkData.dat の 6 行目を読めません。（項目が 4 個のはずが 3 個です）"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() / control::kRouteCoordinateFile));
 
     putLines({"banner", "work"});
     EXPECT_THROW(K::CalculateDataFile(folder()), RuntimeError);
@@ -332,16 +349,17 @@ TEST_F(OpenTraverseRun, ReaderSurvivesDamagedFiles)
     good.push_back(fd::EndLine(number));
     std::string bytes;
     for (const auto& l : good) bytes += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(folder() / K::DataFileName, bytes, [&] {
+    const auto read = [&] {
         const fd::Data d = fd::ReadRoutes(folder() / K::DataFileName);
-        std::string s = std::to_string(d.areaNo) + "/" + std::to_string(static_cast<int>(d.stop)) + "/" +
-                        std::to_string(d.errorNumber);
+        std::string s = std::to_string(d.areaNo) + "/" + std::to_string(static_cast<int>(d.stop));
         for (const auto& r : d.routes) {
             s += ";" + std::to_string(r.number) + r.backName + text::writeNumber(r.backFirst) + r.startName;
             for (const auto& row : r.rows) s += "/" + row.name + text::writeNumber(row.angle) + text::writeNumber(row.distance);
         }
         return s;
-    }, true);
+    };
+    testing_support::expectTextReaderSound(folder() / K::DataFileName, bytes, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, bytes, read, fd::EndLine(number));
 }
 
 }  // namespace

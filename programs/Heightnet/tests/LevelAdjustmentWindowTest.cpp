@@ -137,6 +137,30 @@ TEST_F(LevelAdjustmentWindowTest, DataCheckStepShowsItsFindingsAndWritesTheSumma
     panel.cmdKeisan->click();
 }
 
+// A known point's row the surveyor cut short in the viewer (its height gone) is refused
+// by the data check with the common box naming the file and line, never read with the
+// next line's items: no summary is written, so the adjustment step sends the surveyor
+// back to the check and no book is made.
+TEST_F(LevelAdjustmentWindowTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
+{
+    auto data = workedLevelData();
+    data.at(3) = "    2, A         ,";
+    text::atomicWriteLines(sitePath(control::kLevelDataFile), data);
+    frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));
+    panel.load();
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ",
+                           HasSubstr("Level_Data.dat の 4 行目を読めません。（項目が 4 個のはずが 2 個です）"));
+    dialogs->expectMessage(ui::Answer::OK, "水準網 データエラー", "「チェック結果」を参照してください。");
+    panel.cmdDataCheck->click();
+    EXPECT_FALSE(siteHas("Level_Syukei.sav"));
+    dialogs->expectMessage(ui::Answer::Cancel, "水準網 平均計算", HasSubstr("観測データのチェックがされていません。"));
+    panel.cmdKeisan->click();
+    dialogs->verifyAllUsed();
+    for (const char* f : {"Level_Keisan.txt", "LevelHensa.sav", "Level_Seika_New.dat"})
+        EXPECT_FALSE(siteHas(f)) << f;
+}
+
 TEST_F(LevelAdjustmentWindowTest, AStoppedRunClosesTheMeanResultTableAndKeepsTheLastTable)
 {
     frmHeightnet panel(state, nullptr, makeHeightnetSteps(nullptr, state));

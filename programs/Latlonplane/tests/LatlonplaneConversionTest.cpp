@@ -9,6 +9,7 @@
 #include "bas_latlonplane_keisan.h"
 #include "geodesy/CoordEntryFiles.h"
 #include "geodesy/LatlonplaneDataFile.h"
+#include "text/LegacyText.h"
 #include "site/Globals.h"
 
 namespace zv::latlonplane {
@@ -175,7 +176,7 @@ TEST_F(LatlonplaneRun, DamagedRowsRaise)
         const char* row;
         int error;
     };
-    for (const Case& c : {Case{"    1, P1,  abc,  139.5,", err::TypeMismatch}, Case{"    1, P1,  36.0", err::InputPastEnd}}) {
+    for (const Case& c : {Case{"    1, P1,  abc,  139.5,", err::TypeMismatch}, Case{"    1, P1,  36.0", err::TypeMismatch}}) {
         SCOPED_TRACE(c.row);
         testing_support::putBytes(folder() / K::DataFileName,
                                   text::toCp932(std::string("1,banner\r\n作業名 ： 作業\r\n    0,AREA =,  9\r\n") + c.row +
@@ -190,13 +191,15 @@ TEST_F(LatlonplaneRun, DataFileReaderSurvivesDamagedFiles)
     for (const auto& l : entry::LatlonplaneBlock(entry::Direction::PlaneToLatLon, "作業", 9,
                                                  {{"P1", "-100.0000", "200.0000"}, {"P2", "1.5", "2.5"}}))
         good += text::toCp932(l) + "\r\n";
-    testing_support::expectTextReaderSound(folder() / K::DataFileName, good, [&] {
+    const auto read = [&] {
         const auto d = forms::readLatlonplaneData(folder() / K::DataFileName);
         std::string s = std::to_string(d.direction) + "/" + std::to_string(d.system);
         for (const auto& p : d.points)
-            s += "|" + p.name + "," + std::to_string(p.first) + "," + std::to_string(p.second);
+            s += "|" + p.name + "," + text::writeNumber(p.first) + "," + text::writeNumber(p.second);
         return s;
-    });
+    };
+    testing_support::expectTextReaderSound(folder() / K::DataFileName, good, read, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, good, read);
 }
 
 TEST(LatlonplanePoint, SinglePointTexts)

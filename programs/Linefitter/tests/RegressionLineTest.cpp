@@ -223,7 +223,7 @@ TEST_F(RegressionRun, FortyFourRowsFillTheFirstPage)
 }
 
 // The data file is read by the one reader that the plot uses: a point number beyond 16
-// bits is refused alike, in the common error box.
+// bits is refused alike, naming the file and line in the common error box.
 TEST_F(RegressionRun, PointNumbersBeyondSixteenBitsAreRefused)
 {
     putLines(control::kLinefitterDataFile, {"h1", "h2", "h3", "    1,  40000, P,"});
@@ -231,7 +231,8 @@ TEST_F(RegressionRun, PointNumbersBeyondSixteenBitsAreRefused)
         run();
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::Overflow);
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_NE(e.description().find("LinefitterData.dat の 4 行目を読めません。"), std::string::npos) << e.description();
     }
 }
 

@@ -249,6 +249,32 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     EXPECT_EQ(panel().resultMenu(), nullptr);
 }
 
+// A known point's row the surveyor cut short in the viewer (after its T value) is refused
+// with the common box naming the file and line, when the adjustment window opens and when
+// its run is started anyway: never adjusted with K1 at 0, 0, 0, and no result is written.
+TEST_F(QuicknetStepsTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
+{
+    writeAdjustableData();
+    auto data = text::readLines(siteFolder() / control::kSimpleNetworkFile);
+    ASSERT_EQ(data.at(6).substr(0, 17), "    5, K1        ");
+    data.at(6) = data.at(6).substr(0, data.at(6).find(',', 30) + 1);
+    control::writeNetworkLines(siteFolder(), data);
+    const auto refusal = HasSubstr("KaniData.dat の 7 行目を読めません。（項目が 7 個のはずが 4 個です）");
+    start();
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+    panel().cmdKeisan->click();
+    controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+    ASSERT_NE(run, nullptr);
+    run->Option4->click();
+    // The run, then the entry data rebuilt from the file after it, each say so.
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+    run->cmdStart->click();
+    dialogs_->verifyAllUsed();
+    for (const char* name : {"Kani_XY.sav", "Kani_H.sav"})
+        EXPECT_FALSE(exists(name)) << name;
+}
+
 TEST_F(QuicknetStepsTest, ResultsListEntryOneWithoutDataWarnsAndKeepsTheOldListing)
 {
     start();

@@ -189,6 +189,31 @@ TEST_F(RigornetTest, StepsRefuseWhatTheirFilesOrThisRunDoNotAllow)
     EXPECT_EQ(panel.registrationWindow(), nullptr);
 }
 
+// A known point's row the surveyor cut short in the viewer (its X, Y and H gone) is
+// refused with the common box naming the file and line when the adjustment starts: K1 is
+// never taken at 0, 0, 0, and no adjusted point is written.
+TEST_F(RigornetTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
+{
+    install(0);
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    auto data = networkData();
+    ASSERT_EQ(data.at(5).substr(0, 17), "    4, K1        ");
+    data.at(5) = "    4, K1        ,           ,";
+    put(kSiteDataFile, data);
+    put("T_Toukyu.sav", {"1,3"});
+    const auto refusal = HasSubstr("GenmituData.dat の 6 行目を読めません。（項目が 6 個のはずが 3 個です）");
+    frmRigornet& panel = start();
+    dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+    panel.cmdKeisan_Click();
+    dialogs_->verifyAllUsed();
+    if (controlforms::frmGenmituKeisan* run = panel.adjustmentWindow()) {
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", refusal);
+        run->cmdStart_Click();
+        dialogs_->verifyAllUsed();
+    }
+    EXPECT_FALSE(exists(control::kAdjustedPointFile));
+}
+
 TEST_F(RigornetTest, TheEndDeletesTheAdjustedPointsAndEndsTheProgram)
 {
     for (bool results : {true, false}) {

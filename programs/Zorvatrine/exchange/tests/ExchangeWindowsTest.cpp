@@ -22,6 +22,7 @@
 #include "frmTrv_toCsv.h"
 #include "frmTrv_toSima.h"
 #include "frmTrv_toTrv.h"
+#include "parcel/ParcelFile.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -182,11 +183,36 @@ TEST_F(ExchangeWindowTest, SimaImportOfFilesFromOtherTools)
 
     ts::putBytes(in, "A00,\nA01,1,境界3,1,2,3,\nA01,2,鷗4,4,5,6,\nA99,\n");
     dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("SIMA ファイル 3 行目 A01：「鷗4」にはシフトJISで書けない文字があります。"));
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("in.sim の 3 行目を読めません。"));
     w.Option2_Click();
     w.Option4_Click();
     dialogs->verifyAllUsed();
     EXPECT_EQ(zs::TrvFile::openCurrent(false).lastNo(), start + 1);
+}
+
+// A SIMA file cut before a parcel's D99 line is refused with the common box naming the
+// file and its last line, when the file is chosen and when the import is started anyway:
+// the parcel never reaches the parcel file without its close.
+TEST_F(ExchangeWindowTest, SimaImportOfAParcelCutBeforeItsCloseIsRefused)
+{
+    registerAt(1, point("ABC", 1, 1, 1));
+    const auto in = root.path() / "in.sim";
+    ts::putBytes(in, zv::text::toCp932("A00,\r\nA01,    1, ABC            ,1,2,3,\r\nA99,\r\n"
+                                       "D00,    1, 区画           ,1,田\r\nB01,    1, ABC            ,\r\n"));
+    const auto refusal = HasSubstr("in.sim の 5 行目を読めません。（画地（D00 から D99 まで）の途中でファイルが終わっています）");
+    frmTrv_toSima w;
+    w.load();
+    dialogs->expectMessage(Answer::OK, "SIMAデータ → 座標データ 変換").expectOpenFile(in.string());
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+    w.Option2->setChecked(true);
+    w.Option2_Click();
+    w.Option5->setChecked(true);
+    w.Option5_Click();
+    dialogs->verifyAllUsed();
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", refusal);
+    w.cmdKaisi_Click();
+    dialogs->verifyAllUsed();
+    EXPECT_FALSE(std::filesystem::exists(site() / zv::parcel::ParcelFileName));
 }
 
 // Enter walks the number boxes the chosen direction uses: an export has no start number
