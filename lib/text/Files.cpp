@@ -101,16 +101,13 @@ fs::path sitePath(const fs::path& folder, std::string_view name)
 
 namespace {
 
-// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
-// file keeps its own).
-void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
+// Flushes and closes the temporary, renames it over `file` and removes the file's twins
+// spelled otherwise; on a failure the temporary goes and the write error is thrown.
+void commitTemporary(int fd, const fs::path& temp, const fs::path& file, const mode_t* mode, bool ok, int failure)
 {
-    fs::path temp;
-    int fd = openTemporary(file, temp);
-    if (fd < 0)
-        throwWriteError(errno);
-    bool ok = detail::writeAll(fd, bytes) && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
+    ok = ok && (!mode || ::fchmod(fd, *mode) == 0) && ::fsync(fd) == 0;
+    if (!ok && failure == 0)
+        failure = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         failure = errno;
@@ -138,9 +135,74 @@ void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mo
     }
 }
 
+// The whole-file replacement; `mode`, when given, is the new file's mode (an appended
+// file keeps its own).
+void replaceWhole(const fs::path& file, std::string_view bytes, const mode_t* mode)
+{
+    fs::path temp;
+    int fd = openTemporary(file, temp);
+    if (fd < 0)
+        throwWriteError(errno);
+    const bool ok = detail::writeAll(fd, bytes);
+    commitTemporary(fd, temp, file, mode, ok, ok ? 0 : errno);
+}
+
 }  // namespace
 
 void atomicWrite(const fs::path& file, std::string_view bytes) { replaceWhole(file, bytes, nullptr); }
+
+StreamedFile::StreamedFile(const fs::path& file) : file_(file)
+{
+    std::error_code ec;
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        throw RuntimeError::of(err::PathNotFound);
+    if (fs::is_directory(file, ec))
+        throw RuntimeError::of(err::PathFileAccess);
+    fd_ = openTemporary(file, temp_);
+    if (fd_ < 0)
+        throwWriteError(errno);
+    buffer_.reserve(BlockSize);
+}
+
+StreamedFile::~StreamedFile()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+void StreamedFile::write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    buffer_ += bytes;
+    if (buffer_.size() >= BlockSize)
+        flushBlock();
+}
+
+void StreamedFile::flushBlock()
+{
+    if (!detail::writeAll(fd_, buffer_)) {
+        const int failure = errno;
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+        fd_ = -1;
+        throwWriteError(failure);
+    }
+    buffer_.clear();
+}
+
+void StreamedFile::commit()
+{
+    if (fd_ < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    flushBlock();
+    const int fd = fd_;
+    fd_ = -1;
+    commitTemporary(fd, temp_, file_, nullptr, true, 0);
+}
 
 void atomicAppend(const fs::path& file, std::string_view bytes)
 {
