@@ -85,9 +85,10 @@ private:
     // The end of the line starting at `at` and the start of the next one.
     std::pair<size_t, size_t> lineEnd(size_t at) const
     {
-        size_t end = text_.find_first_of("\r\n", at);
-        if (end == std::string::npos)
-            end = text_.size();
+        // A plain scan: find_first_of asks memchr about every character.
+        size_t end = at;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
+            ++end;
         size_t next = end + 1;
         if (end < text_.size() && text_[end] == '\r' && next < text_.size() && text_[next] == '\n')
             ++next;
