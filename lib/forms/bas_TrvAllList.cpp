@@ -79,12 +79,18 @@ PointLists readPointLists(bool both, int decimals, const std::function<void(int3
     site::TrvFile file = site::TrvFile::openCurrent(false);
     lists.lastNo = file.lastNo();
     site::gs().TrvLastNo = lists.lastNo;
-    for (int32_t n = 1; n <= lists.lastNo; ++n) {
-        const site::TrvRecord point = file.read(n);
-        if (progress && lists.lastNo > 1) progress(n);
-        if (point.empty()) continue;
-        lists.list1.push_back(List1Line(n, point, decimals));
-        if (both) lists.list2.push_back(List2Line(n, point, decimals));
+    // The records are read a block at a time: one request of the system per block.
+    constexpr int32_t Block = 4096;
+    for (int32_t from = 1; from <= lists.lastNo; from += Block) {
+        const int32_t to = std::min(lists.lastNo, from + Block - 1);
+        const std::vector<site::TrvRecord> block = file.readRange(from, to);
+        for (int32_t n = from; n <= to; ++n) {
+            const site::TrvRecord& point = block[static_cast<size_t>(n - from)];
+            if (progress && lists.lastNo > 1) progress(n);
+            if (point.empty()) continue;
+            lists.list1.push_back(List1Line(n, point, decimals));
+            if (both) lists.list2.push_back(List2Line(n, point, decimals));
+        }
     }
     if (both) sortList2(lists.list2);
     return lists;
