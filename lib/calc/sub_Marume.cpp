@@ -8,6 +8,17 @@ namespace zv::calc::sub_Marume {
 
 namespace {
 constexpr double Limit = 2147483648.0;  // 2^31: the rounding holds its parts in 32 bits
+
+// 10^decimals. The powers up to 10^22 are exact doubles, the same that pow gives, taken
+// from a table: a list of a whole site rounds a few hundred thousand figures.
+double tenTo(int decimals)
+{
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= 0 && decimals <= 22)
+        return Powers[decimals];
+    return std::pow(10.0, decimals);
+}
 }
 
 Parts Split(double value, int decimals)
@@ -30,7 +41,7 @@ Parts Split(double value, int decimals)
         throw RuntimeError::of(err::Overflow);
     const double fraction = nudged - whole;  // exact: the low bits of the same double
 
-    const double scale = std::pow(10.0, decimals);
+    const double scale = tenTo(decimals);
     const double scaled = std::floor(scale * fraction + 0.5);
     if (!(scaled < Limit))
         throw RuntimeError::of(err::Overflow);
@@ -50,7 +61,7 @@ double Marume(double value, int decimals)
     const Parts parts = Split(value, decimals);
     if (parts.integer == 0 && parts.fraction == 0)
         return 0.0;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = tenTo(decimals);
     const double magnitude =
         static_cast<double>(parts.integer) + static_cast<double>(parts.fraction) / scale;
     return parts.negative ? -magnitude : magnitude;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
+
+#include <Eigen/SparseCholesky>
 
 #include "text/RuntimeError.h"
 
@@ -170,6 +174,161 @@ void gaussJordanInverse(Eigen::MatrixXd& a)
     }
 }
 
+
+// ---- Sparse normal equations -----------------------------------------------------------
+//
+// A network's design matrix has a handful of non-zeros a row (the unknowns of the two
+// points and the orientation of a direction), and so has its normal matrix: a sparse
+// Cholesky factor of it takes a small part of the time and memory of the dense one.
+
+// A design matrix with at most this share of non-zeros is solved sparse.
+constexpr double SparseShare = 0.125;
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using SparseLDLT = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
+
+// The non-zeros of A as a sparse matrix; nothing when they are too many for the sparse
+// solve to pay (a dense system of the calculator).
+std::optional<SparseMatrix> sparseDesign(const Eigen::MatrixXd& A)
+{
+    const Eigen::Index n = A.rows(), m = A.cols();
+    const auto most = static_cast<Eigen::Index>(SparseShare * double(n) * double(m));
+    std::vector<Eigen::Index> counts(static_cast<size_t>(m));
+    Eigen::Index total = 0;
+    for (Eigen::Index k = 0; k < m; ++k) {
+        const double* column = A.col(k).data();
+        Eigen::Index c = 0;
+        for (Eigen::Index j = 0; j < n; ++j)
+            c += column[j] != 0;
+        counts[size_t(k)] = c;
+        total += c;
+        if (total > most)
+            return std::nullopt;
+    }
+    SparseMatrix S(n, m);
+    S.reserve(Eigen::Map<const Eigen::Matrix<Eigen::Index, Eigen::Dynamic, 1>>(counts.data(), m));
+    for (Eigen::Index k = 0; k < m; ++k) {
+        const double* column = A.col(k).data();
+        for (Eigen::Index j = 0; j < n; ++j)
+            if (column[j] != 0)
+                S.insert(j, k) = column[j];
+    }
+    S.makeCompressed();
+    return S;
+}
+
+// The diagonal of the inverse of the factored matrix N, from its factor alone: with
+// P N P' = L D L', the inverse Z = (P N P')^-1 satisfies Z = D^-1 L^-1 + (I - L') Z, whose
+// entries on the pattern of L follow column by column from the last (the Takahashi
+// equations): for the rows J of column i, Z(j, i) = -sum over k in J of Z(j, k) L(k, i)
+// and Z(i, i) = 1 / D(i) - sum over k in J of L(k, i) Z(k, i). Every Z(j, k) with j, k in
+// J lies on the pattern of L, so no entry off it is ever needed.
+Eigen::VectorXd inverseDiagonal(const SparseLDLT& ldlt)
+{
+    const SparseMatrix& L = ldlt.matrixL().nestedExpression();
+    const Eigen::VectorXd& D = ldlt.vectorD();
+    const Eigen::Index m = L.cols();
+    const int* start = L.outerIndexPtr();
+    const int* row = L.innerIndexPtr();
+    const double* value = L.valuePtr();
+    std::vector<double> z(static_cast<size_t>(start[m]));   // Z(row, column) on the pattern
+    Eigen::VectorXd zd(m);                                   // Z(i, i)
+    std::vector<double> sum;
+    for (Eigen::Index i = m - 1; i >= 0; --i) {
+        const int b = start[i], e = start[i + 1];
+        sum.assign(size_t(e - b), 0.0);
+        // Pairs (j, k) of rows of column i: the diagonal Z(j, j) and, for k > j, Z(k, j),
+        // found by walking column j alongside the rows of column i after j.
+        for (int a = b; a < e; ++a) {
+            const int j = row[a];
+            const double lj = value[a];
+            sum[size_t(a - b)] += zd(j) * lj;
+            int q = start[j];
+            const int qe = start[j + 1];
+            for (int c = a + 1; c < e; ++c) {
+                const int k = row[c];
+                while (q < qe && row[q] < k)
+                    ++q;
+                // Z(k, j) is on the pattern (the rows of a column are a clique of L's graph).
+                const double zkj = z[size_t(q)];
+                sum[size_t(a - b)] += zkj * value[c];
+                sum[size_t(c - b)] += zkj * lj;
+            }
+        }
+        double diagonal = 1 / D(i);
+        for (int a = b; a < e; ++a) {
+            z[size_t(a)] = -sum[size_t(a - b)];
+            diagonal -= value[a] * z[size_t(a)];
+        }
+        zd(i) = diagonal;
+    }
+    // Z(p(i), p(i)) is the i-th diagonal element of N's inverse.
+    const auto& p = ldlt.permutationP().indices();
+    Eigen::VectorXd q(m);
+    for (Eigen::Index i = 0; i < m; ++i)
+        q(i) = zd(p(i));
+    return q;
+}
+
+// Solves a system of non-negative weights and a sparse design matrix by sparse normal
+// equations, taking the decisions the dense solve takes: nothing when its normal matrix
+// is not positive definite or too ill-conditioned for normal equations (the dense solve
+// then finds the fault or the better method), having reported no progress.
+std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
+                                  StepCounter& counter)
+{
+    const Eigen::Index n = A.rows(), m = A.cols();
+    const std::optional<SparseMatrix> design = sparseDesign(A);
+    if (!design)
+        return std::nullopt;
+    const SparseMatrix PA = P.asDiagonal() * *design;
+    const Eigen::VectorXd U = PA.transpose() * L;
+    const SparseMatrix N = (design->transpose() * PA).pruned(0.0, 0.0);
+    if (!Eigen::Map<const Eigen::VectorXd>(N.valuePtr(), N.nonZeros()).allFinite() || !U.allFinite())
+        return std::nullopt;   // the dense solve raises the overflow
+
+    SparseLDLT ldlt(N);
+    if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().array() > 0).all())
+        return std::nullopt;
+    // The condition of N scaled to a unit diagonal, as the dense solve judges it: the
+    // largest eigenvalue bounded by the largest absolute row sum, the smallest found by
+    // inverse iteration with the factor.
+    const Eigen::VectorXd scale = N.diagonal().cwiseSqrt().cwiseInverse();
+    if (!scale.allFinite())
+        return std::nullopt;
+    Eigen::VectorXd rowSums = Eigen::VectorXd::Zero(m);
+    for (Eigen::Index k = 0; k < m; ++k)
+        for (SparseMatrix::InnerIterator it(N, k); it; ++it)
+            rowSums(it.row()) += std::fabs(it.value()) * scale(it.row()) * scale(k);
+    const double smallest = smallestEigenvalue(m, [&](Eigen::VectorXd& x) {
+        x = ldlt.solve(x.cwiseQuotient(scale)).eval().cwiseQuotient(scale);
+    });
+    if (!(smallest > 0 && rowSums.maxCoeff() <= NormalEquationsCondition * smallest))
+        return std::nullopt;
+
+    counter.advance(m);           // B = P A and U
+    counter.advance(m * m);       // the normal matrix
+    counter.advance(m);           // the factor
+    Eigen::VectorXd X = -ldlt.solve(U);
+    const Eigen::VectorXd q = inverseDiagonal(ldlt);
+    counter.advance(m);
+    counter.advance(m);
+    if (!X.allFinite() || !q.allFinite())
+        throw RuntimeError::of(err::Overflow);
+
+    Result r;
+    r.V = *design * X + L;
+    r.pvv = (P.array() * r.V.array().square()).sum();
+    counter.advance(n);
+    if (!r.V.allFinite() || !std::isfinite(r.pvv))
+        throw RuntimeError::of(err::Overflow);
+    r.X = std::move(X);
+    r.sqrtQ = q.cwiseAbs().cwiseSqrt();
+    counter.advance(1);
+    counter.finish();
+    return r;
+}
+
 }  // namespace
 
 int ProgressMaximum(int n, int m)
@@ -187,6 +346,9 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
 
     StepCounter counter(progress, ProgressMaximum(static_cast<int>(n), static_cast<int>(m)));
     counter.start();
+    if ((P.array() >= 0).all() && n > 0 && m > 0)
+        if (std::optional<Result> sparse = sparseSolve(P, L, A, counter))
+            return std::move(*sparse);
 
     // B = P A (kept as observation x unknown) and U = A' P L: one step per unknown.
     const Eigen::MatrixXd PA = P.asDiagonal() * A;

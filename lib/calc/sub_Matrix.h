@@ -33,7 +33,11 @@ int ProgressMaximum(int n, int m);
 // unknown); P and L have n elements.
 //
 // A well-conditioned system is solved by its normal equations N X = -A' P L, with
-// N = A' P A, through the Cholesky factor of N. When N, scaled to a unit diagonal, has
+// N = A' P A, through the Cholesky factor of N. A design matrix of at most one non-zero in
+// eight (a network's: a few unknowns an observation) with non-negative weights forms N
+// sparse and factors it by a sparse LDL' (Eigen's SimplicialLDLT), the diagonal of the
+// inverse taken from the factor alone; its unknowns agree with the dense factor's to
+// rounding, and any system the sparse factor does not solve well goes the dense way. When N, scaled to a unit diagonal, has
 // a condition number above 1/sqrt(eps), or is not numerically positive definite, the
 // system is solved by Householder QR of the weighted design matrix sqrt(P) A (its
 // columns scaled to unit length), whose condition is the square root of N's:

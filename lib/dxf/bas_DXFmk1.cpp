@@ -1,13 +1,16 @@
 #include "dxf/bas_DXFmk1.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/TextChecks.h"
@@ -50,8 +53,9 @@ bool isHeader(const std::string& field)
 std::string hexHandle(int64_t h)
 {
     char buf[24];
-    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(h), 16).ptr;
+    std::transform(buf, end, buf, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+    return std::string(buf, end);
 }
 
 // The entities of one file: the counter of handles and the attributes of the current
@@ -60,16 +64,18 @@ class EntityWriter {
 public:
     // Each line goes to the sink as it is made: a drawing of a whole site's points has
     // millions of lines, which the file takes one by one rather than a list of them all.
+    // Rows come from `rows` by number (from 1), in order.
     using Emit = std::function<void(const std::string&)>;
-    EntityWriter(const std::vector<Row>& rows, Emit sink) : rows_(rows), emit_(std::move(sink)) {}
+    using Rows = std::function<const Row&(int)>;
+    EntityWriter(int count, Rows rows, Emit sink) : count_(count), rows_(std::move(rows)), emit_(std::move(sink)) {}
 
-    // A bound of the handles the rows take: a row makes at most one entity (a polyline's
-    // head, a vertex, a circle ...) and ends at most one polyline, so two per row.
-    static int64_t handleBound(const std::vector<Row>& rows) { return FirstHandle + 2 * int64_t(rows.size()); }
+    // A bound of the handles `count` rows take: a row makes at most one entity (a
+    // polyline's head, a vertex, a circle ...) and ends at most one polyline, so two per row.
+    static int64_t handleBound(int count) { return FirstHandle + 2 * int64_t(count); }
 
     void run(Progress& progress)
     {
-        const int n = int(rows_.size());
+        const int n = count_;
         if (n >= 1)
             progress.start(1, n + 1);
         for (int i = 1; i <= n; ++i) {
@@ -121,7 +127,7 @@ private:
     const Row& row(int i) const
     {
         static const Row empty{};
-        return i <= int(rows_.size()) ? rows_[size_t(i - 1)] : empty;
+        return i <= count_ ? rows_(i) : empty;
     }
 
     static bool isNumber(const std::string& s)
@@ -298,7 +304,8 @@ private:
             g(code, value);
     }
 
-    const std::vector<Row>& rows_;
+    int count_;
+    Rows rows_;
     Emit emit_;
     int64_t handle_ = FirstHandle;
     std::string kind_;
@@ -333,9 +340,10 @@ std::string dxfReal(double value)
     checked(value);
     // The digits of the value to 15 significant digits, as the number is shown anywhere
     // else in the suite, then placed in the fixed form with 14 decimals.
+    // to_chars gives what printf's "%.14e" gives, without the cost of printf.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::abs(value));
-    const std::string e = buf;                  // d.dddddddddddddde[+-]xx
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::abs(value), std::chars_format::scientific, 14);
+    const std::string e(buf, written.ptr);      // d.dddddddddddddde[+-]xx
     std::string digits = e.substr(0, 1) + e.substr(2, 14);
     const int exponent = std::stoi(e.substr(17));
     // Digits before the point: exponent + 1 (padded with zeros on either side).
@@ -375,6 +383,19 @@ std::string dxfReal(double value)
 
 std::string groupCode(int code)
 {
+    // Every group of every entity starts with its code: the codes a drawing uses are made
+    // once, not formatted again for each of millions of groups.
+    static const std::array<std::string, 1072> codes = [] {
+        std::array<std::string, 1072> all;
+        char buf[16];
+        for (int c = 0; c < int(all.size()); ++c) {
+            std::snprintf(buf, sizeof buf, "%3d", c);
+            all[size_t(c)] = buf;
+        }
+        return all;
+    }();
+    if (code >= 0 && code < int(codes.size()))
+        return codes[size_t(code)];
     char buf[16];
     std::snprintf(buf, sizeof buf, "%3d", code);
     return buf;
@@ -398,7 +419,9 @@ std::string linetypeName(std::string_view field)
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
 {
     std::vector<std::string> out;
-    EntityWriter(rows, [&out](const std::string& line) { out.push_back(line); }).run(progress);
+    EntityWriter(int(rows.size()), [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; },
+                 [&out](const std::string& line) { out.push_back(line); })
+        .run(progress);
     return out;
 }
 
@@ -565,14 +588,26 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             g.AbortFlag = 1;
         } else {
             const std::vector<std::string> header = text::readLines(*templ);
+            // The list's rows are held (a compact form, a fraction of the drawing's size)
+            // for the extents the header declares; the entities go to the file a block at
+            // a time, so the drawing itself, several times the list, is never held whole.
             const std::vector<Row> rows = readList(listPath());
-            // Replaced whole at close; a fault before it leaves the old drawing as it was.
-            text::TextWriter out(text::sitePath(g.GenbaFolder, outputName));
-            for (const auto& line :
-                 headerLines(header, units, EntityWriter::handleBound(rows) + 1, paper, extentsOf(rows), ground))
-                out.line(line);
-            EntityWriter(rows, [&out](const std::string& line) { out.line(line); }).run(progress);
-            out.close();
+            // Replaced whole at commit; a fault before it leaves the old drawing as it was.
+            text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
+            const auto line = [&out](const std::string& utf8) {
+                // Most lines are ASCII, which CP932 writes as it stands.
+                if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                    out.write(utf8);
+                else
+                    out.write(text::toCp932(utf8));
+                out.write("\r\n");
+            };
+            const int count = int(rows.size());
+            for (const auto& l :
+                 headerLines(header, units, EntityWriter::handleBound(count) + 1, paper, extentsOf(rows), ground))
+                line(l);
+            EntityWriter(count, [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; }, line).run(progress);
+            out.commit();
         }
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -55,16 +55,23 @@ int32_t List2Number(const std::string& line) {
 }
 
 void sortList2(std::vector<std::string>& lines) {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(lines.size());
-    for (auto& l : lines) keyed.emplace_back(text::toCp932(l), std::move(l));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
-                                            [](char x, char y) {
-                                                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                                            });
+    // The lines are ordered by their CP932 bytes; the keys are made once and the sort
+    // moves row numbers, not the lines and their keys.
+    std::vector<std::string> keys;
+    keys.reserve(lines.size());
+    for (const auto& l : lines) keys.push_back(text::toCp932(l));
+    std::vector<uint32_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) {
+        const std::string& x = keys[a];
+        const std::string& y = keys[b];
+        // std::string compares its bytes as unsigned char.
+        return x < y;
     });
-    for (size_t i = 0; i < lines.size(); ++i) lines[i] = std::move(keyed[i].second);
+    std::vector<std::string> sorted;
+    sorted.reserve(lines.size());
+    for (const uint32_t i : order) sorted.push_back(std::move(lines[i]));
+    lines = std::move(sorted);
 }
 
 PointLists readPointLists(bool both, int decimals, const std::function<void(int32_t)>& progress) {
@@ -72,12 +79,18 @@ PointLists readPointLists(bool both, int decimals, const std::function<void(int3
     site::TrvFile file = site::TrvFile::openCurrent(false);
     lists.lastNo = file.lastNo();
     site::gs().TrvLastNo = lists.lastNo;
-    for (int32_t n = 1; n <= lists.lastNo; ++n) {
-        const site::TrvRecord point = file.read(n);
-        if (progress && lists.lastNo > 1) progress(n);
-        if (point.empty()) continue;
-        lists.list1.push_back(List1Line(n, point, decimals));
-        if (both) lists.list2.push_back(List2Line(n, point, decimals));
+    // The records are read a block at a time: one request of the system per block.
+    constexpr int32_t Block = 4096;
+    for (int32_t from = 1; from <= lists.lastNo; from += Block) {
+        const int32_t to = std::min(lists.lastNo, from + Block - 1);
+        const std::vector<site::TrvRecord> block = file.readRange(from, to);
+        for (int32_t n = from; n <= to; ++n) {
+            const site::TrvRecord& point = block[static_cast<size_t>(n - from)];
+            if (progress && lists.lastNo > 1) progress(n);
+            if (point.empty()) continue;
+            lists.list1.push_back(List1Line(n, point, decimals));
+            if (both) lists.list2.push_back(List2Line(n, point, decimals));
+        }
     }
     if (both) sortList2(lists.list2);
     return lists;

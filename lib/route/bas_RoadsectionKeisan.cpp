@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
@@ -94,6 +95,7 @@ public:
     void run();
     void close() { files_.close(); }
     void discard() { files_.discard(); }
+    void runStations();
 
 private:
     // Field book.
@@ -109,6 +111,9 @@ private:
     void setupBreak();
     void rowBreak(const char* header);
 
+    // A file's blocks by station name: the line after each block's opening record.
+    using BlockIndex = std::unordered_map<std::string, size_t>;
+    const BlockIndex* blockIndex(int which);
     std::optional<Block> findBlock(const std::string& station);
     const ObservationFile* observationFile(int which);
     void openBlock(Block& b);
@@ -137,6 +142,16 @@ private:
     ProfileWriters files_;
     std::array<std::optional<ObservationFile>, 2> observations_;
     std::array<bool, 2> loaded_{};
+    std::array<std::optional<BlockIndex>, 2> blocks_;
+    std::array<bool, 2> indexed_{};
+    // The point lines of the last station written, in observation order: the work file
+    // is written with them once, when the run ends (also when it stops on an error).
+    std::optional<std::vector<std::string>> lastTrees_;
+    void writeTrees() const
+    {
+        if (lastTrees_)
+            text::atomicWriteLines(text::sitePath(site_, kRoadsectionTreesFile), *lastTrees_);
+    }
 
     std::string routeLine_;
     int lineCount_ = 0;
@@ -330,31 +345,50 @@ const ObservationFile* Computation::observationFile(int which)
     return observations_[which] ? &*observations_[which] : nullptr;
 }
 
+// Each file's blocks are listed once, on first use, by the name their opening record gives;
+// a name's first block is the one found, as a scan from the top would find it. The second
+// file is read and listed only when a station is not in the first.
+const Computation::BlockIndex* Computation::blockIndex(int which)
+{
+    if (indexed_[which])
+        return &*blocks_[which];
+    const ObservationFile* f = observationFile(which);
+    if (!f)
+        return nullptr;
+    BlockIndex& index = blocks_[which].emplace();
+    const auto& lines = f->lines;
+    for (size_t i = 3; i < lines.size();) {
+        if (!isObservationSeparator(lines[i++].text))
+            continue;
+        if (i >= lines.size())
+            break;
+        const ObservationLine& rec = lines[i++];
+        if (rec.kind == "End")
+            break;
+        if (rec.kind != "Tr1" && rec.kind != "Le1" && rec.kind != "Xy1")
+            continue;
+        index.try_emplace(rec.item(0), i);
+    }
+    indexed_[which] = true;
+    return &index;
+}
+
 std::optional<Block> Computation::findBlock(const std::string& station)
 {
     for (int which = 0; which < 2; ++which) {
-        const ObservationFile* f = observationFile(which);
-        if (!f)
+        const BlockIndex* index = blockIndex(which);
+        if (!index)
             continue;
-        const auto& lines = f->lines;
-        for (size_t i = 3; i < lines.size();) {
-            if (!isObservationSeparator(lines[i++].text))
-                continue;
-            if (i >= lines.size())
-                break;
-            const ObservationLine& rec = lines[i++];
-            if (rec.kind == "End")
-                break;
-            if (rec.kind != "Tr1" && rec.kind != "Le1" && rec.kind != "Xy1")
-                continue;
-            const std::string& name = rec.item(0);
-            if (name != station)
-                continue;
-            std::string blockName = name;
-            if (rec.kind == "Tr1" && blockName.starts_with("*"))
-                blockName.erase(0, 1);
-            return Block{f, i, blockName, rec.kind, &rec};
-        }
+        const auto it = index->find(station);
+        if (it == index->end())
+            continue;
+        const ObservationFile* f = observationFile(which);
+        const size_t i = it->second;
+        const ObservationLine& rec = f->lines[i - 1];
+        std::string blockName = rec.item(0);
+        if (rec.kind == "Tr1" && blockName.starts_with("*"))
+            blockName.erase(0, 1);
+        return Block{f, i, blockName, rec.kind, &rec};
     }
     return std::nullopt;
 }
@@ -846,15 +880,30 @@ void Computation::writeStation()
         points.push_back(roadsectionPointLine(e.offset, e.ground, e.second, e.code));
     }
     lists_ = {};
-    text::atomicWriteLines(text::sitePath(site_, kRoadsectionTreesFile), points);
-    for (const std::string& line : orderStationPoints(std::move(points), sortKind_))
+    for (const std::string& line : orderStationPoints(points, sortKind_))
         files_[Kekka].line(line);
+    lastTrees_ = std::move(points);
     files_[Kekka].line(kRoadsectionStationEnd);
 }
 
 // ---- The run ------------------------------------------------------------------------------
 
 void Computation::run()
+{
+    try {
+        runStations();
+    } catch (...) {
+        // The stop's own error is the one reported; the work file is only a copy.
+        try {
+            writeTrees();
+        } catch (...) {
+        }
+        throw;
+    }
+    writeTrees();
+}
+
+void Computation::runStations()
 {
     files_[Syubo].line();
     const auto stations = readProfileResults(site_, kRoadprofileKekkaFile);

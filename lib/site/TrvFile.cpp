@@ -209,6 +209,20 @@ TrvRecord TrvFile::read(int32_t no)
     return decodeTrvRecord(impl_->readRecordBytes(no));
 }
 
+std::vector<TrvRecord> TrvFile::readRange(int32_t from, int32_t to)
+{
+    impl_->checkSlot(from);
+    impl_->checkSlot(to);
+    std::vector<TrvRecord> records;
+    if (to < from)
+        return records;
+    const std::string bytes = impl_->readExisting(offsetOf(from), offsetOf(to) + TrvRecordLength);
+    records.reserve(static_cast<size_t>(to - from + 1));
+    for (size_t at = 0; at < bytes.size(); at += TrvRecordLength)
+        records.push_back(decodeTrvRecord(std::string_view(bytes).substr(at, TrvRecordLength)));
+    return records;
+}
+
 void TrvFile::write(int32_t no, const TrvRecord& record)
 {
     impl_->checkSlot(no);

@@ -59,6 +59,10 @@ public:
 
     // Record `no` (1 .. capacity - 1).
     TrvRecord read(int32_t no);
+    // Records `from` to `to` (1 .. capacity - 1, from <= to) in one read: for a list of the
+    // whole file, which would otherwise ask the system for each record. A record past
+    // the end of the file throws InputPastEnd as read() does, and none are returned.
+    std::vector<TrvRecord> readRange(int32_t from, int32_t to);
     // Writes `record` as record `no` (1 .. capacity - 1); the stored No is always `no`.
     void write(int32_t no, const TrvRecord& record);
     // Writes the empty record of slot `no`.

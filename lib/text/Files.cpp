@@ -216,6 +216,69 @@ FileLock::~FileLock()
         ::flock(fd_, LOCK_UN);
 }
 
+StreamedFile::StreamedFile(const fs::path& file) : file_(file)
+{
+    std::error_code ec;
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        throw RuntimeError::of(err::PathNotFound);
+    if (fs::is_directory(file, ec))
+        throw RuntimeError::of(err::PathFileAccess);
+    fd_ = openTemporary(file, temp_);
+    if (fd_ < 0)
+        throwTemporaryError(file, errno);
+    buffer_.reserve(BlockSize);
+}
+
+StreamedFile::~StreamedFile()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+void StreamedFile::write(std::string_view bytes)
+{
+    if (fd_ < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    buffer_ += bytes;
+    if (buffer_.size() >= BlockSize)
+        flushBlock();
+}
+
+void StreamedFile::flushBlock()
+{
+    if (!detail::writeAll(fd_, buffer_)) {
+        const int failure = errno;
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+        fd_ = -1;
+        throwWriteError(failure);
+    }
+    buffer_.clear();
+}
+
+void StreamedFile::commit()
+{
+    if (fd_ < 0)
+        throw RuntimeError::of(err::PathFileAccess);
+    flushBlock();
+    const int fd = fd_;
+    fd_ = -1;
+    bool ok = ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temp_.c_str());
+        throwWriteError(failure);
+    }
+    commitTemporary(temp_, file_);
+}
+
 void atomicAppend(const fs::path& file, std::string_view bytes)
 {
     for (;;) {

@@ -22,6 +22,29 @@ std::filesystem::path sitePath(const std::filesystem::path& folder, std::string_
 // and a RuntimeError is thrown (DiskFull for a full disk, else PathFileAccess). A
 // read-only file is replaced as well.
 void atomicWrite(const std::filesystem::path& file, std::string_view bytes);
+// A whole-file replacement for a file too large to hold in memory: the bytes go to the
+// temporary file beside `file` a block at a time as they are made, and commit() flushes
+// it to disk and renames it over `file` as atomicWrite does. A failure (also of a block
+// written on the way) throws as atomicWrite does and removes the temporary; a writer
+// destroyed without commit() removes it too. Either way the old file stays as it was. A
+// missing folder throws PathNotFound, a folder in the file's place PathFileAccess.
+class StreamedFile {
+public:
+    explicit StreamedFile(const std::filesystem::path& file);
+    ~StreamedFile();
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    static constexpr size_t BlockSize = 1 << 20;
+    void flushBlock();
+    std::filesystem::path file_, temp_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
 // Adds the bytes to the end of `file` (created when missing) all at once: the old text
 // with the new is written as atomicWrite writes, keeping the file's mode. A link, a FIFO
 // or a file that cannot be written throws PathFileAccess and nothing changes; a full

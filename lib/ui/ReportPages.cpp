@@ -64,8 +64,17 @@ QString pageSeparatorCaption(int page, int pages) {
 void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>& pages) {
     document.clear();
     document.setDefaultFont(reportFont());
+    appendReportPages(document, pages, 0, pages.size());
+}
+
+void appendReportPages(QTextDocument& document, const std::vector<ReportPage>& pages, size_t first, size_t last) {
+    last = std::min(last, pages.size());
+    if (first >= last) return;
     QTextCursor cursor(&document);
-    bool firstBlock = true;
+    cursor.movePosition(QTextCursor::End);
+    // One edit: the layout and the views hear of the new blocks once, not once a line.
+    cursor.beginEditBlock();
+    bool firstBlock = first == 0;
     auto addBlock = [&](const QTextBlockFormat& block, const QTextCharFormat& chars, const QString& text) {
         if (firstBlock) {
             cursor.setBlockFormat(block);
@@ -74,7 +83,7 @@ void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>&
         } else {
             cursor.insertBlock(block, chars);
         }
-        cursor.insertText(text, chars);
+        if (!text.isEmpty()) cursor.insertText(text, chars);
     };
     const QTextBlockFormat plain;
     QTextCharFormat text;
@@ -88,13 +97,14 @@ void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>&
     caption.setAlignment(Qt::AlignHCenter);
     caption.setBackground(QColor(0xEE, 0xEE, 0xEE));
     const int count = static_cast<int>(pages.size());
-    for (int p = 0; p < count; ++p) {
+    for (size_t p = first; p < last; ++p) {
         if (p > 0) {
             addBlock(rule, separatorText, QString());
-            addBlock(caption, separatorText, pageSeparatorCaption(p + 1, count));
+            addBlock(caption, separatorText, pageSeparatorCaption(static_cast<int>(p) + 1, count));
         }
-        for (const auto& line : pages[static_cast<size_t>(p)]) addBlock(plain, text, QString::fromStdString(line));
+        for (const auto& line : pages[p]) addBlock(plain, text, QString::fromStdString(line));
     }
+    cursor.endEditBlock();
 }
 
 namespace {

@@ -32,6 +32,10 @@ QFont reportFont(double points = 10.5);
 // Fills a document with the pages in the report font, a horizontal rule and the
 // caption "― n / N ページ ―" (centred, grey) before every page but the first.
 void buildReportDocument(QTextDocument& document, const std::vector<ReportPage>& pages);
+// Adds pages [first, last) of the report to the end of a document that holds the pages
+// before `first` as buildReportDocument builds them (none for first = 0): a long book is
+// shown page by page while the rest is still being added.
+void appendReportPages(QTextDocument& document, const std::vector<ReportPage>& pages, size_t first, size_t last);
 // The separator caption before page n of N.
 QString pageSeparatorCaption(int page, int pages);
 

@@ -159,10 +159,22 @@ void frmPointdrafter::loadPoints()
     // last one raises the error.
     all.reserve(size_t(std::min(last, file.capacity() - 1)));
     try {
-        for (int32_t n = 1; n <= last; ++n) {
-            all.push_back(run::pointFileLine(n, file.read(n)));
-            if (progress)
-                pace(n);
+        // A block at a time; a block the file does not hold whole is read record by
+        // record, so that the records before the damage are listed.
+        constexpr int32_t Block = 4096;
+        for (int32_t from = 1; from <= last; from += Block) {
+            const int32_t to = std::min(last, from + Block - 1);
+            std::vector<site::TrvRecord> block;
+            try {
+                block = file.readRange(from, to);
+            } catch (const RuntimeError&) {
+                block.clear();
+            }
+            for (int32_t n = from; n <= to; ++n) {
+                all.push_back(run::pointFileLine(n, block.empty() ? file.read(n) : block[size_t(n - from)]));
+                if (progress)
+                    pace(n);
+            }
         }
     } catch (...) {
         // The window stays open with the records read before the damage.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "TraverseRouteFile.h"
 #include "calc/Numeric.h"
@@ -160,6 +161,17 @@ private:
     bool heights_ = true;
     std::vector<control::ReducedObservation> records_;
     std::vector<std::string> stations_, sights_;   // 10-column names by record
+    // Every record of a station, and of a station and its sighted point, in file order.
+    std::unordered_map<std::string, std::vector<size_t>> byStation_, byDirection_;
+    static std::string directionKey(const std::string& station, const std::string& sighted) {
+        return station + '\n' + sighted;
+    }
+    const std::vector<size_t>& recordsOf(const std::unordered_map<std::string, std::vector<size_t>>& index,
+                                         const std::string& key) const {
+        static const std::vector<size_t> none;
+        const auto it = index.find(key);
+        return it == index.end() ? none : it->second;
+    }
     std::unique_ptr<text::TextWriter> report_;
     control::RouteCoordinates xy_;
     std::vector<control::RouteH> h_;
@@ -175,20 +187,22 @@ void Calculation::load() {
         stations_.push_back(control::Name10(rec.StationName));
         sights_.push_back(control::Name10(rec.SightedName));
     }
+    for (size_t i = 0; i < records_.size(); ++i) {
+        byStation_[stations_[i]].push_back(i);
+        byDirection_[directionKey(stations_[i], sights_[i])].push_back(i);
+    }
 }
 
 std::optional<size_t> Calculation::find(const std::string& station, const std::string& sighted) const {
-    const std::string a = control::Name10(station), b = control::Name10(sighted);
-    for (size_t i = 0; i < stations_.size(); ++i)
-        if (stations_[i] == a && sights_[i] == b) return i;
-    return std::nullopt;
+    const auto& found = recordsOf(byDirection_, directionKey(control::Name10(station), control::Name10(sighted)));
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 std::optional<size_t> Calculation::findStation(const std::string& station) const {
-    const std::string a = control::Name10(station);
-    for (size_t i = 0; i < stations_.size(); ++i)
-        if (stations_[i] == a) return i;
-    return std::nullopt;
+    const auto& found = recordsOf(byStation_, control::Name10(station));
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 DataError Calculation::missingObservation(const Route& route, const std::string& S, const std::string& P) const {
@@ -259,8 +273,8 @@ std::optional<DataError> Calculation::build(const TraverseRoute& entered, Route&
         } else {
             const std::string a = line.next, s = line.name;
             bool found = false;
-            for (size_t k = 0; k < records_.size(); ++k) {
-                if (stations_[k] != a || sights_[k] != s || records_[k].PlaneDistance <= kNoDistance) continue;
+            for (const size_t k : recordsOf(byDirection_, directionKey(a, s))) {
+                if (records_[k].PlaneDistance <= kNoDistance) continue;
                 // Seen from the far end: the angle turns over, the two heights change roles.
                 line.V = -hr(records_[k].VerticalAngle);
                 line.ih = records_[k].TargetHeight;
@@ -375,28 +389,27 @@ void Calculation::storeStationPosition(const std::string& station, const std::st
     const std::string c = control::Name10(station), n = control::Name10(next);
     const double D = calc::sub_Hms::PackWholeSeconds(T);
     const double E = D + 180 >= 360 ? D + 180 - 360 : D + 180;
-    for (size_t i = 0; i < records_.size(); ++i) {
-        bool changed = false;
-        if (stations_[i] == c) {
-            records_[i].StationX = X;
-            records_[i].StationY = Y;
-            changed = true;
-            if (sights_[i] == n) records_[i].DirectionAngle = D;
-        } else if (stations_[i] == n && sights_[i] == c) {
-            records_[i].DirectionAngle = E;
-            changed = true;
-        }
-        if (changed) control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+    // The station's own records take its position (and the direction to the next point);
+    // the next point's records back to it take the reverse direction.
+    for (const size_t i : recordsOf(byStation_, c)) {
+        records_[i].StationX = X;
+        records_[i].StationY = Y;
+        if (sights_[i] == n) records_[i].DirectionAngle = D;
+        control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
     }
+    if (n != c)
+        for (const size_t i : recordsOf(byDirection_, directionKey(n, c))) {
+            records_[i].DirectionAngle = E;
+            control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        }
 }
 
 void Calculation::storeStationHeight(const std::string& station, double H) {
     const std::string c = control::Name10(station);
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (stations_[i] == c) {
-            records_[i].StationH = H;
-            control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
-        }
+    for (const size_t i : recordsOf(byStation_, c)) {
+        records_[i].StationH = H;
+        control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+    }
 }
 
 void Calculation::storeLeg(const Line& line, double X, double Y, double X2, double Y2) {
@@ -409,12 +422,11 @@ void Calculation::storeLeg(const Line& line, double X, double Y, double X2, doub
 
 void Calculation::storeEnd(const Route& route, double X, double Y) {
     const std::string c = control::Name10(route.end);
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (stations_[i] == c) {
-            records_[i].StationX = X;
-            records_[i].StationY = Y;
-            control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
-        }
+    for (const size_t i : recordsOf(byStation_, c)) {
+        records_[i].StationX = X;
+        records_[i].StationY = Y;
+        control::writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+    }
     xy_.routes.back().points.push_back({text::trimmed(route.end), X, Y, 0, 0});
     if (!heights_) h_.back().points.push_back({text::trimmed(route.end), control::kNotComputed});
 }

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -29,6 +30,12 @@ namespace rv = zv::reportviewer;
 namespace {
 
 const char* const Title = "Reportviewer";
+
+// A read-only book goes into the view a few pages at a time, so that its first page shows
+// at once however long it is: the first pages up to this many lines before the window is
+// shown, then about this many lines each time the event loop is idle.
+constexpr size_t FirstLines = 300;
+constexpr size_t LinesPerStep = 3000;
 
 // A file is for editing when its owner may write it and so may we: the suite clears
 // every write bit of the reports it finishes, which keeps them read-only here even for
@@ -138,6 +145,10 @@ ReportViewerWindow::ReportViewerWindow(QWidget* parent) : QMainWindow(parent), v
     connect(view_, &QTextEdit::undoAvailable, undo_, [this](bool on) { undo_->setEnabled(editing_ && on); });
     connect(view_, &QTextEdit::redoAvailable, redo_, [this](bool on) { redo_->setEnabled(editing_ && on); });
 
+    filler_ = new QTimer(this);
+    filler_->setInterval(0);
+    connect(filler_, &QTimer::timeout, this, [this] { fillPages(); });
+
     status_ = new QLabel(this);
     statusBar()->addWidget(status_);
     showPages();
@@ -183,7 +194,15 @@ void ReportViewerWindow::showPages() {
     view_->setReadOnly(true);
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->document()->setUndoRedoEnabled(false);
-    buildReportDocument(*view_->document(), pages_);
+    filler_->stop();
+    filled_ = 0;
+    buildReportDocument(*view_->document(), {});
+    size_t lines = 0;
+    size_t first = 0;
+    while (first < pages_.size() && lines < FirstLines) lines += pages_[first++].size() + 2;
+    appendReportPages(*view_->document(), pages_, 0, first);
+    filled_ = first;
+    if (filled_ < pages_.size()) filler_->start();
     view_->document()->setModified(false);
     view_->moveCursor(QTextCursor::Start);
     const bool shown = !path_.empty();
@@ -197,7 +216,21 @@ void ReportViewerWindow::showPages() {
     updateTitle();
 }
 
+void ReportViewerWindow::fillPages(bool all) {
+    if (editing_ || filled_ >= pages_.size()) {
+        filler_->stop();
+        return;
+    }
+    size_t last = filled_, lines = 0;
+    while (last < pages_.size() && (all || lines < LinesPerStep)) lines += pages_[last++].size() + 2;
+    appendReportPages(*view_->document(), pages_, filled_, last);
+    filled_ = last;
+    view_->document()->setModified(false);
+    if (filled_ >= pages_.size()) filler_->stop();
+}
+
 void ReportViewerWindow::showForEditing(const rv::EditedText& text) {
+    filler_->stop();
     form_ = text;
     editing_ = true;
     view_->setReadOnly(false);
@@ -300,6 +333,7 @@ bool ReportViewerWindow::findNextClicked() {
         findClicked();
         return false;
     }
+    fillPages(true);   // a search looks through the whole book
     if (view_->find(wanted)) return true;
     // Past the end the search goes on from the top, as a surveyor looking through a
     // long book expects.

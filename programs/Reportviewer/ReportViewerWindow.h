@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
+class QTimer;
 class QToolBar;
 
 class ReportViewerWindow : public QMainWindow {
@@ -29,6 +30,9 @@ public:
     const std::vector<zv::ui::ReportPage>& pages() const { return pages_; }
     QTextEdit* view() const { return view_; }
     bool editing() const { return editing_; }
+    // Every page of a read-only book is in the view (a long book is shown from its first
+    // pages while the rest is added); always true while editing.
+    bool bookReady() const { return editing_ || filled_ >= pages_.size(); }
     QLineEdit* findText() const { return findText_; }
 
     void openClicked();
@@ -47,6 +51,8 @@ protected:
 
 private:
     void showPages();
+    // Adds the next pages of the book to the view; all the rest with `all`.
+    void fillPages(bool all = false);
     void showForEditing(const zv::reportviewer::EditedText& text);
     // Asks about unsaved changes; false when the user keeps the window as it is.
     bool changesSettled();
@@ -69,4 +75,6 @@ private:
     bool editing_ = false;
     zv::reportviewer::EditedText form_;
     std::vector<zv::ui::ReportPage> pages_;
+    size_t filled_ = 0;   // pages of pages_ in the view
+    QTimer* filler_;
 };

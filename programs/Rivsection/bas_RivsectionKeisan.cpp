@@ -78,17 +78,84 @@ bool isSeparator(const section::ObservationLine& line)
 
 bool isEnd(const section::ObservationLine& line) { return line.text.rfind("End", 0) == 0; }
 
+// The block whose separator is line `i`, opened by the record of line i + 1.
+Block blockAt(const section::ObservationFile& file, size_t i)
+{
+    const auto& lines = file.lines;
+    const section::ObservationLine& head = lines[i + 1];
+    const std::string& tag = head.kind;
+    std::string name = head.item(0);
+    Block b;
+    b.kind = tag.substr(0, 2);
+    if (tag == "Tr1" && name.rfind("*", 0) == 0)
+        name = name.substr(1);
+    b.station = name;
+    // The block: its station line, then records up to the next separator.
+    auto newSet = [&](const section::ObservationLine& station) {
+        if (b.sets.size() >= kMaxSets)
+            overflowCapacity();
+        ObservationSet s;
+        s.date = station.item(1);
+        if (station.kind != "Xy1") {
+            s.model = station.item(2);
+            s.number = station.item(3);
+            s.observer = station.item(4);
+        }
+        b.sets.push_back(s);
+    };
+    newSet(head);
+    int index = 0;
+    for (size_t j = i + 2; j < lines.size(); ++j) {
+        const section::ObservationLine& l = lines[j];
+        if (isSeparator(l) || isEnd(l))
+            break;
+        const std::string& t = l.kind;
+        if (t == "Tr2" || t == "Le2") {
+            ObservationSet& s = b.sets.back();
+            s.tag = t;
+            s.weather = l.item(0);
+            s.wind = l.item(1);
+            s.temperature = l.item(2);
+            s.pressure = l.item(3);
+            s.correction = l.item(4);
+            continue;
+        }
+        if (t == "Tr1" || t == "Le1") {
+            newSet(l);
+            continue;
+        }
+        if (t == "Xy1" || t == "Tr3" || t == "Le3" || t == "Xy2")
+            continue;
+        if (b.records.size() >= kMaxRecords)
+            overflowCapacity();
+        Record r;
+        r.tag = t;
+        r.name = l.item(0);
+        r.v1Blank = l.item(1).empty();
+        r.v1 = file.number(l, 1);
+        r.v2 = file.number(l, 2);
+        r.v3 = file.number(l, 3);
+        r.code = l.item(4);
+        r.text2 = l.item(5);
+        r.set = static_cast<int>(b.sets.size()) - 1;
+        r.index = ++index;
+        b.records.push_back(r);
+    }
+    return b;
+}
+
 }  // namespace
 
-std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker)
+StationBlocks::StationBlocks(const section::ObservationFile& file) : file_(file)
 {
-    const std::string wanted = pad(marker, 10);
+    // One pass over the file, as a search from the top walks it: every block's 10-column
+    // name with its separator line, the first block of a name kept.
     const auto& lines = file.lines;
     size_t i = 3;
     while (i < lines.size()) {
         const section::ObservationLine& line = lines[i];
         if (isEnd(line))
-            return std::nullopt;
+            break;
         if (!isSeparator(line) || i + 1 >= lines.size()) {
             ++i;
             continue;
@@ -99,70 +166,22 @@ std::optional<Block> FindStationBlock(const section::ObservationFile& file, cons
             ++i;
             continue;
         }
-        std::string name = head.item(0);
-        if (pad(name, 10) != wanted) {
-            i += 2;
-            continue;
-        }
-        Block b;
-        b.kind = tag.substr(0, 2);
-        if (tag == "Tr1" && name.rfind("*", 0) == 0)
-            name = name.substr(1);
-        b.station = name;
-        // The block: its station line, then records up to the next separator.
-        auto newSet = [&](const section::ObservationLine& station) {
-            if (b.sets.size() >= kMaxSets)
-                overflowCapacity();
-            ObservationSet s;
-            s.date = station.item(1);
-            if (station.kind != "Xy1") {
-                s.model = station.item(2);
-                s.number = station.item(3);
-                s.observer = station.item(4);
-            }
-            b.sets.push_back(s);
-        };
-        newSet(head);
-        int index = 0;
-        for (size_t j = i + 2; j < lines.size(); ++j) {
-            const section::ObservationLine& l = lines[j];
-            if (isSeparator(l) || isEnd(l))
-                break;
-            const std::string& t = l.kind;
-            if (t == "Tr2" || t == "Le2") {
-                ObservationSet& s = b.sets.back();
-                s.tag = t;
-                s.weather = l.item(0);
-                s.wind = l.item(1);
-                s.temperature = l.item(2);
-                s.pressure = l.item(3);
-                s.correction = l.item(4);
-                continue;
-            }
-            if (t == "Tr1" || t == "Le1") {
-                newSet(l);
-                continue;
-            }
-            if (t == "Xy1" || t == "Tr3" || t == "Le3" || t == "Xy2")
-                continue;
-            if (b.records.size() >= kMaxRecords)
-                overflowCapacity();
-            Record r;
-            r.tag = t;
-            r.name = l.item(0);
-            r.v1Blank = l.item(1).empty();
-            r.v1 = file.number(l, 1);
-            r.v2 = file.number(l, 2);
-            r.v3 = file.number(l, 3);
-            r.code = l.item(4);
-            r.text2 = l.item(5);
-            r.set = static_cast<int>(b.sets.size()) - 1;
-            r.index = ++index;
-            b.records.push_back(r);
-        }
-        return b;
+        separators_.try_emplace(pad(head.item(0), 10), i);
+        i += 2;
     }
-    return std::nullopt;
+}
+
+std::optional<Block> StationBlocks::find(const std::string& marker) const
+{
+    const auto it = separators_.find(pad(marker, 10));
+    if (it == separators_.end())
+        return std::nullopt;
+    return blockAt(file_, it->second);
+}
+
+std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker)
+{
+    return StationBlocks(file).find(marker);
 }
 
 namespace {
@@ -892,16 +911,19 @@ void Run::run()
         section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverFile),
         section::readObservationFile(site_, section::bas_RoadsectionDataFile::kRiverHandFile)};
 
+    std::optional<StationBlocks> blocks[2];
     int recordNo = 1, stations = 1, row = 0;
     for (const Marker& m : req_.markers) {
         ++row;
         if (progress_)
             progress_(row);
         std::optional<Block> found;
-        for (const auto& file : files) {
-            if (!file)
+        for (int k = 0; k < 2; ++k) {
+            if (!files[k])
                 continue;
-            found = FindStationBlock(*file, m.name);
+            if (!blocks[k])
+                blocks[k].emplace(*files[k]);
+            found = blocks[k]->find(m.name);
             if (found)
                 break;
         }

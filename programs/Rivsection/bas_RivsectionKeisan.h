@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "route/ProfileRun.h"
@@ -130,6 +131,19 @@ struct Block {
 // station name "*…" is given without its "*". RuntimeError Subscript past the capacities
 // of a station, TypeMismatch naming the line for a number item that is no number.
 std::optional<Block> FindStationBlock(const section::ObservationFile& file, const std::string& marker);
+
+// The blocks of an observation file by station, listed in one pass: find() gives what
+// FindStationBlock gives, without walking the file again for every station. The file must
+// outlive it.
+class StationBlocks {
+public:
+    explicit StationBlocks(const section::ObservationFile& file);
+    std::optional<Block> find(const std::string& marker) const;
+
+private:
+    const section::ObservationFile& file_;
+    std::unordered_map<std::string, size_t> separators_;
+};
 
 // ---- Rules the calculation is made of ------------------------------------------------
 

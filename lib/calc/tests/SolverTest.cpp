@@ -166,6 +166,68 @@ TEST(Matrix, NormalMatrixAssembledFromSeveralBlocks)
               1e-8 * r.sqrtQ.maxCoeff());
 }
 
+// Networks have a few unknowns an observation: their normal equations are solved sparse,
+// with the diagonal of the inverse taken from the sparse factor. Both must be what the
+// dense normal equations give: a levelling network (one unknown a point), and a plane
+// network of points joined to their neighbours with an orientation unknown a station
+// (fill-in of the factor, a reordering of the unknowns).
+TEST(Matrix, SparseNetworksMatchTheDenseNormalEquations)
+{
+    std::mt19937 random(20261228);
+    std::vector<Problem> problems;
+    {
+        const auto [P, L, A] = levellingNetwork(400, 300, true, random);
+        problems.push_back({P, L, A.rightCols(A.cols() - 1)});
+    }
+    {
+        const int columns = 14, rows = 12, points = columns * rows, m = 3 * points;
+        std::uniform_real_distribution<double> unit(-1, 1), weight(0.3, 3);
+        std::vector<Eigen::RowVectorXd> lines;
+        auto observe = [&](int a, int b, bool direction) {
+            Eigen::RowVectorXd row = Eigen::RowVectorXd::Zero(m);
+            const double cx = unit(random), cy = unit(random);
+            row(2 * a) = cx;
+            row(2 * a + 1) = cy;
+            row(2 * b) = -cx;
+            row(2 * b + 1) = -cy;
+            if (direction)
+                row(2 * points + a) = -1;
+            lines.push_back(row);
+        };
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const int a = y * columns + x;
+                for (const int b : {a + 1, a + columns, a + columns + 1, a - columns + 1})
+                    if (b >= 0 && b < points && (b % columns) != 0) {
+                        observe(a, b, true);
+                        observe(b, a, true);
+                        observe(a, b, false);
+                    }
+            }
+        const Eigen::Index n = static_cast<Eigen::Index>(lines.size());
+        Problem p{Eigen::VectorXd(n), Eigen::VectorXd(n), Eigen::MatrixXd(n, m)};
+        for (Eigen::Index j = 0; j < n; ++j) {
+            p.A.row(j) = lines[size_t(j)];
+            p.P(j) = weight(random);
+            p.L(j) = unit(random);
+        }
+        // The first point is held: its two unknowns go.
+        problems.push_back({p.P, p.L, p.A.rightCols(m - 2)});
+    }
+    for (const auto& [P, L, A] : problems) {
+        const auto r = Matrix(P, L, A);
+        const Eigen::MatrixXd N = A.transpose() * P.asDiagonal() * A;
+        const Eigen::LLT<Eigen::MatrixXd> llt(N);
+        const Eigen::VectorXd X = -llt.solve(A.transpose() * (P.asDiagonal() * L));
+        const Eigen::VectorXd q = llt.solve(Eigen::MatrixXd::Identity(N.rows(), N.cols())).diagonal();
+        const Eigen::VectorXd V = A * X + L;
+        EXPECT_LT((r.X - X).cwiseAbs().maxCoeff(), 1e-12 * std::max(1.0, X.cwiseAbs().maxCoeff())) << A.cols();
+        EXPECT_LT((r.V - V).cwiseAbs().maxCoeff(), 1e-12 * std::max(1.0, V.cwiseAbs().maxCoeff())) << A.cols();
+        EXPECT_LT((r.sqrtQ - q.cwiseSqrt()).cwiseAbs().maxCoeff(), 1e-12 * r.sqrtQ.maxCoeff()) << A.cols();
+        EXPECT_NEAR(r.pvv, (P.array() * V.array().square()).sum(), 1e-10 * r.pvv);
+    }
+}
+
 TEST(Matrix, ProgressRunsToItsMaximum)
 {
     const int n = 10, m = 3;

@@ -11,6 +11,7 @@
 #include "FaultInjection.h"
 #include "dxf/ListDrawing.h"
 #include "dxf/bas_DXFmk1.h"
+#include "text/Cp932.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::dxf {
@@ -472,6 +473,34 @@ TEST_F(DxfWriterTest, DeleteListRemovesEverySpelling)
     DeleteList();
     EXPECT_FALSE(std::filesystem::exists(site() / "DXFmk1.csv"));
     EXPECT_NO_THROW(DeleteList());
+}
+
+// The writer parses the list's rows as it writes their entities, looking a few rows
+// ahead: the file is the template with its handle seed and the entities of every row, the
+// same whatever ends the list's lines (CR LF, LF, a lone CR, no break after the last).
+TEST_F(DxfWriterTest, TheStreamedDrawingHoldsEveryRowWhateverEndsTheLines)
+{
+    const std::vector<std::string> list{
+        "P,,,1,外周,", "0,0,1.5,,,", "10,0,1.5,,,", "10,10,1.5,,,", "C,2.5,,3,円,", "5,5,0,,,", "6,6,0,,,",
+        "M,測点１,0.002,0,文字,", "1,2,,4,,", "SO,,,5,面,", "0,0,,,,", "1,0,,,,", "0,1,,,,", "1,1,,,,",
+        "L,,,1,0,", "0,0,,,,", "3,4,,,,", "S,,,2,線,", "7,7,0,,,", "8,8,0,,,"};
+    std::vector<std::string> expected =
+        headerLines(templateLines(), Units::GroundMetres, FirstHandle + 2 * int64_t(list.size()) + 1);
+    for (const auto& line : entitiesOf(list))
+        expected.push_back(line);
+    for (const auto& line : closingBlock())
+        expected.push_back(line);
+
+    for (const std::string end : {"\r\n", "\n", "\r", ""}) {
+        std::string raw;
+        for (size_t i = 0; i < list.size(); ++i)
+            raw += list[i] + (end.empty() ? (i + 1 < list.size() ? "\r\n" : "") : end);
+        testing_support::putBytes(site() / ListFileName, text::toCp932(raw));
+        WriteDxf("Streamed.dxf");
+        ASSERT_EQ(site::gs().AbortFlag, 0) << end.size();
+        EXPECT_EQ(lines("Streamed.dxf"), expected) << end.size();
+        EXPECT_THAT(bytes("Streamed.dxf"), ::testing::EndsWith("  0\r\nEOF\r\n"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include <sys/stat.h>
 #include <vector>
@@ -215,6 +216,31 @@ TEST_F(TrvFileTest, HeaderHoldsTheLastNumberInItsFirstFourBytesOnly)
     EXPECT_EQ(bytes.size(), 450u);
     EXPECT_EQ(int32At(bytes, 9 * 45), 9);
     EXPECT_EQ(bytes.substr(9 * 45 + 4), emptyRecordBytes(0).substr(4));
+}
+
+// A run of records read in one go is the records read one by one; a run reaching past
+// the end of a short file or outside the usable numbers is refused whole.
+TEST_F(TrvFileTest, RangeReadsTheRecordsOneByOneReadGives)
+{
+    initialiseTrvFile(file(), 20);
+    TrvFile trv(file(), 20);
+    trv.write(3, TrvRecord{0, "境界３", 1.25, -2.5, 3.75, 1});
+    trv.write(7, TrvRecord{0, "P7", 10, 20, 30, 2});
+    const std::vector<TrvRecord> range = trv.readRange(2, 19);
+    ASSERT_EQ(range.size(), 18u);
+    for (int32_t n = 2; n <= 19; ++n) {
+        const TrvRecord one = trv.read(n);
+        const TrvRecord& r = range[size_t(n - 2)];
+        EXPECT_EQ(std::tie(r.No, r.Name, r.X, r.Y, r.H, r.Code), std::tie(one.No, one.Name, one.X, one.Y, one.H, one.Code))
+            << n;
+    }
+    EXPECT_EQ(trv.readRange(5, 5).size(), 1u);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { trv.readRange(1, 20); }), BadRecordNumber);
+
+    writeBytes(file(), emptyRecordBytes(1) + emptyRecordBytes(2));   // 2 records of a capacity of 10
+    TrvFile shortFile(file(), 10);
+    EXPECT_EQ(shortFile.readRange(1, 2).size(), 2u);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { shortFile.readRange(1, 3); }), err::InputPastEnd);
 }
 
 TEST_F(TrvFileTest, ShortOrMissingFileGivesItsRunTimeError)

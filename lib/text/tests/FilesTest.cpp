@@ -182,6 +182,53 @@ TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
     EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
 }
 
+// A file written block by block: the file appears whole at commit (its twin gone), a disk
+// that fills up on a block part way through keeps the old file and leaves no temporary,
+// and so does a writer given up without commit.
+TEST(Files, StreamedFileAppearsWholeOnlyAtCommit)
+{
+    TempFolder dir;
+    const auto file = dir / "Drawing.dxf";
+    putBytes(file, "old\r\n");
+    putBytes(dir / "DRAWING.DXF", "twin");
+    std::string expected;
+    {
+        StreamedFile out(file);
+        for (int i = 0; i < 200000; ++i) {
+            const std::string line = "  0\r\nLINE " + std::to_string(i) + "\r\n";
+            out.write(line);
+            expected += line;
+        }
+        EXPECT_EQ(fileBytes(file), "old\r\n");   // more than a block written, nothing replaced yet
+        out.commit();
+    }
+    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Drawing.dxf"}));
+
+    {
+        StreamedFile out(file);
+        out.write("abandoned");
+    }
+    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Drawing.dxf"}));
+
+    {
+        const zv::testing_support::FileSizeLimit limit(100000);
+        EXPECT_EQ(errorNumberOf([&] {
+                      StreamedFile out(file);
+                      for (int i = 0; i < 100; ++i) out.write(std::string(50000, 'x'));
+                      out.commit();
+                  }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(fileBytes(file), expected);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Drawing.dxf"}));
+
+    EXPECT_EQ(errorNumberOf([&] { StreamedFile out(dir / "missing" / "a.dxf"); }), err::PathNotFound);
+    fs::create_directory(dir / "Folder.dxf");
+    EXPECT_EQ(errorNumberOf([&] { StreamedFile out(dir / "Folder.dxf"); }), err::PathFileAccess);
+}
+
 TEST(Files, ReadOnlyMarkAndRemoval)
 {
     TempFolder dir;

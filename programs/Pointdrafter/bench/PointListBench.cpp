@@ -1,7 +1,10 @@
 // Times the point lists of the largest site (99,998 points) through the real windows,
-// each beside the reference: the same lines made from the point file by the same
-// functions and put into a bare Qt list in one pass with uniform item sizes (for a move,
-// the same rows selected, cut from one bare list and added to another). The windows:
+// each beside a reference that owes nothing to the suite: the point file read whole by
+// its record layout, each line formatted with snprintf in CP932 bytes (the name field's
+// bytes are its display width), the name-order list sorted by those bytes, every line
+// decoded once by Qt's own CP932 codec and put into a bare Qt list in one pass with
+// uniform item sizes (for a move, the same rows selected, cut from one bare list and
+// added to another). The windows:
 //   - the drawing program started until its window is laid out and painted;
 //   - "<<<<選択" of all points, of 1000 neighbouring points and of 1000 points spread over
 //     the list, and "解除>>>>" of them all;
@@ -23,13 +26,19 @@
 #include <string>
 #include <vector>
 
+#include <QStringDecoder>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+
 #include <unistd.h>
 
 #include "InstalledSite.h"
 #include "MDIPointdrafter.h"
 #include "PrepcalcState.h"
 #include "bas_PointdrafterRun.h"
-#include "forms/bas_TrvAllList.h"
 #include "frmPointdrafter.h"
 #include "frmZ_ZahyoList.h"
 #include "site/Globals.h"
@@ -145,6 +154,129 @@ void moveBare(QListWidget& from, QListWidget& to, int first, int count, int step
     to.addItems(moved);
 }
 
+// ---- The independent reference lines -------------------------------------------------
+
+struct RawPoint {
+    int32_t no = 0;
+    std::string name;   // the 15 CP932 bytes of the record, blank-padded
+    double X = 0, Y = 0, H = 0;
+    int16_t code = 0;
+};
+
+// The registered points of the point file, read whole by the record layout: 45-byte
+// records (number int32, name 15 bytes, X Y H float64, code int16, little-endian), the
+// last record's first four bytes the highest registered number, code 99 an empty slot.
+std::vector<RawPoint> readPointFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr size_t Length = 45;
+    const size_t records = bytes.size() / Length;
+    int32_t last = 0;
+    std::memcpy(&last, bytes.data() + (records - 1) * Length, 4);
+    std::vector<RawPoint> points;
+    points.reserve(size_t(last));
+    for (int32_t n = 1; n <= last; ++n) {
+        const char* r = bytes.data() + size_t(n - 1) * Length;
+        RawPoint p;
+        std::memcpy(&p.code, r + 43, 2);
+        if (p.code == 99)
+            continue;
+        p.no = n;
+        p.name.assign(r + 4, 15);
+        std::memcpy(&p.X, r + 19, 8);
+        std::memcpy(&p.Y, r + 27, 8);
+        std::memcpy(&p.H, r + 35, 8);
+        points.push_back(std::move(p));
+    }
+    return points;
+}
+
+// A number in `width` columns with `decimals` places, thousands grouped when asked.
+void number(std::string& out, double v, int width, int decimals, bool grouped)
+{
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, v);
+    std::string text = digits;
+    if (grouped) {
+        const size_t start = text[0] == '-' ? 1 : 0;
+        size_t point = text.find('.');
+        if (point == std::string::npos)
+            point = text.size();
+        for (size_t at = point; at > start + 3; at -= 3)
+            text.insert(at - 3, ",");
+    }
+    if (int(text.size()) < width)
+        out.append(size_t(width) - text.size(), ' ');
+    out += text;
+}
+
+QStringDecoder cp932Decoder()
+{
+    QStringDecoder decoder("windows-31j");
+    return decoder.isValid() ? std::move(decoder) : QStringDecoder("Shift_JIS");
+}
+
+// Pointdrafter's lines: "number|name|X|Y|H", grouped numbers of 3 decimals.
+QStringList drafterReferenceLines(const std::filesystem::path& file)
+{
+    QStringDecoder decode = cp932Decoder();
+    QStringList lines;
+    std::string line;
+    char head[16];
+    for (const RawPoint& p : readPointFile(file)) {
+        std::snprintf(head, sizeof head, "%5d|", p.no);
+        line = head;
+        line += p.name;
+        line += '|';
+        number(line, p.X, 15, 3, true);
+        line += '|';
+        number(line, p.Y, 15, 3, true);
+        line += '|';
+        number(line, p.H, 12, 3, true);
+        lines.push_back(decode(QByteArrayView(line.data(), qsizetype(line.size()))));
+    }
+    return lines;
+}
+
+// Prepcalc's two lists: "number|name|X|Y|H|code" and "name|number|X|Y|H|code" in name
+// order (the CP932 bytes), numbers of `decimals` places.
+std::pair<QStringList, QStringList> prepcalcReferenceLines(const std::filesystem::path& file, int decimals)
+{
+    QStringDecoder decode = cp932Decoder();
+    const std::vector<RawPoint> points = readPointFile(file);
+    QStringList first;
+    std::vector<std::string> second;
+    second.reserve(points.size());
+    std::string line, fields;
+    char buf[16];
+    for (const RawPoint& p : points) {
+        fields = "|";
+        number(fields, p.X, 15, decimals, false);
+        fields += '|';
+        number(fields, p.Y, 15, decimals, false);
+        fields += '|';
+        number(fields, p.H, 12, decimals, false);
+        std::snprintf(buf, sizeof buf, "|%2d", p.code);
+        fields += buf;
+        std::snprintf(buf, sizeof buf, "%5d", p.no);
+        line = buf;
+        line += '|';
+        line += p.name;
+        line += fields;
+        first.push_back(decode(QByteArrayView(line.data(), qsizetype(line.size()))));
+        second.push_back(p.name + '|' + buf + fields);
+    }
+    std::vector<uint32_t> order(second.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return second[a] < second[b]; });
+    QStringList sorted;
+    sorted.reserve(qsizetype(order.size()));
+    for (const uint32_t i : order)
+        sorted.push_back(decode(QByteArrayView(second[i].data(), qsizetype(second[i].size()))));
+    return {first, sorted};
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -189,12 +321,9 @@ int main(int argc, char** argv)
     const QStringList drafterLines = texts(*w.List1);
     auto bare1 = bareList();
     auto bare2 = bareList();
+    const auto pointFile = testing_support::installedSiteFolder(root) / site::TrvFileName;
     const double startBare = timed(runs, [&] { bare1->clear(); }, [&] {
-        site::TrvFile trv = site::TrvFile::openCurrent(false);
-        std::vector<std::string> lines;
-        for (int32_t n = 1; n <= trv.lastNo(); ++n)
-            lines.push_back(pointdrafter::bas_PointdrafterRun::pointFileLine(n, trv.read(n)));
-        ui::setLines(bare1.get(), lines);
+        bare1->addItems(drafterReferenceLines(pointFile));
     });
     report("drawing program ready", start, startBare);
     const double fillOnly = timed(runs, [&] { bare1->clear(); }, [&] { fillBare(*bare1, drafterLines); });
@@ -262,9 +391,9 @@ int main(int argc, char** argv)
                 bare2->clear();
             },
             [&] {
-                const auto lines = forms::bas_TrvAllList::readPointLists(true, decimals);
-                ui::setLines(bare1.get(), lines.list1);
-                ui::setLines(bare2.get(), lines.list2);
+                const auto [first, second] = prepcalcReferenceLines(pointFile, decimals);
+                bare1->addItems(first);
+                bare2->addItems(second);
             });
     };
     const double threeBare = bareLists(3);

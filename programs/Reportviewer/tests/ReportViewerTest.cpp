@@ -372,3 +372,43 @@ INSTANTIATE_TEST_SUITE_P(Reportviewer, ViewerWindowLayout, ::testing::ValuesIn(v
                          zv::ui::testing::entryName);
 
 }  // namespace
+
+// A long book shows its first pages at once and takes in the rest while the window waits
+// for the user; a search made before then looks through the whole book, and the book once
+// filled in holds every line and every separator, as a book built in one go does.
+TEST(ReportViewer, LongBookShowsAtOnceAndFillsInTheRest) {
+    constexpr int Pages = 150, Lines = 40;
+    std::string text;
+    std::vector<ReportPage> expected;
+    for (int p = 1; p <= Pages; ++p) {
+        ReportPage page;
+        for (int i = 1; i <= Lines; ++i)
+            page.push_back("  " + std::to_string(p) + "-" + std::to_string(i) + (p == Pages && i == Lines ? "  最終行" : "  測点"));
+        for (const auto& line : page) text += line + "\r\n";
+        if (p < Pages) text += "\f";
+        expected.push_back(page);
+    }
+    TempFolder dir;
+    const std::string book = finishedReport(dir, "TrvList.txt", zv::text::toCp932(text));
+    QTextDocument whole;
+    buildReportDocument(whole, expected);
+
+    for (const bool searchFirst : {true, false}) {
+        ReportViewerWindow window;
+        ASSERT_TRUE(window.openReport(book));
+        EXPECT_EQ(window.pages().size(), size_t(Pages));
+        EXPECT_FALSE(window.bookReady());
+        EXPECT_EQ(window.view()->document()->begin().text().toStdString(), "  1-1  測点");
+        EXPECT_LT(window.view()->document()->blockCount(), whole.blockCount());
+        if (searchFirst) {
+            window.findText()->setText(QStringLiteral("最終行"));
+            ASSERT_TRUE(window.findNextClicked());
+            EXPECT_EQ(window.view()->textCursor().block().text().toStdString(), "  150-40  最終行");
+        } else {
+            for (int turn = 0; turn < 1000 && !window.bookReady(); ++turn) QApplication::processEvents();
+        }
+        EXPECT_TRUE(window.bookReady());
+        EXPECT_EQ(window.view()->toPlainText(), whole.toPlainText());
+        EXPECT_EQ(window.view()->document()->blockCount(), whole.blockCount());
+    }
+}

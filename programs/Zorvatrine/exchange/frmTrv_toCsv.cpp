@@ -23,6 +23,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
 
 namespace zorvatrine::exchange {
 
@@ -345,10 +346,14 @@ void frmTrv_toCsv::cmdKaisi_Click()
     try {
         if (Direction == 1) {
             auto file = zs::TrvFile::openCurrent(false);
-            const int32_t written = zv::exchange::exportCsv(TargetPath, file, first, last, withHeight, g.CoordDecimals, [this] {
-                if (ProgressBar1->value() < ProgressBar1->maximum())
-                    ProgressBar1->setValue(ProgressBar1->value() + 1);
+            // The bar moves as the lists' bars do: at most four times a second.
+            int done = 1;
+            zu::ProgressPace pace([this](int v) { ProgressBar1->setValue(v); });
+            const int32_t written = zv::exchange::exportCsv(TargetPath, file, first, last, withHeight, g.CoordDecimals, [&] {
+                if (done < ProgressBar1->maximum())
+                    pace(++done);
             });
+            pace.finish();
             ProgressBar1->hide();
             zu::MsgBox("座標データ   " + std::to_string(written) + " 点 CSV形式（カンマ区切り）データに変換されました。",
                        zu::Icon::Information, zu::Buttons::OK, "CSV形式（カンマ区切り）変換");

@@ -23,6 +23,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/ProgressPace.h"
 
 namespace zorvatrine::exchange {
 
@@ -420,9 +421,12 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
     ProgressBar1->setRange(1, std::max(units + 1, 2));
     ProgressBar1->setValue(1);
     ProgressBar1->show();
-    auto advance = [this, units] {
-        if (units >= 2 && ProgressBar1->value() < ProgressBar1->maximum())
-            ProgressBar1->setValue(ProgressBar1->value() + 1);
+    // The bar moves as the lists' bars do: at most four times a second.
+    int done = 1;
+    zu::ProgressPace pace([this](int v) { ProgressBar1->setValue(v); });
+    auto advance = [&, units] {
+        if (units >= 2 && done < ProgressBar1->maximum())
+            pace(++done);
     };
     const auto parcelFile = zv::parcel::parcelFilePath(g.GenbaFolder);
     const bool exported = direction_ == 1;
@@ -437,6 +441,7 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
             o.workName = g.WorkName;
             o.areaNo = g.AreaNo;
             const auto res = zv::exchange::exportSima(TargetPath, file, parcelFile, o, advance);
+            pace.finish();
             ProgressBar1->hide();
             if (points)
                 zu::MsgBox("座標データ   " + std::to_string(res.pointsWritten) + " 点書き込まれました。",
@@ -466,6 +471,7 @@ void frmTrv_toSima::convert(int32_t first, int32_t last, int32_t start)
             if (parcels)
                 ParcelFileReady = true;
             g.TrvLastNo = res.lastNo;
+            pace.finish();
             ProgressBar1->hide();
             if (points)
                 zu::MsgBox("座標データ   " + std::to_string(res.lastWritten) + " 番まで書き込まれました。",
