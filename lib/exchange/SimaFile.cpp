@@ -291,7 +291,7 @@ SimaImportResult importSima(const std::filesystem::path& source, site::TrvFile& 
         SimaRecord r;
         while (check.next(r)) {
             if (r.code == "A01") {
-                const int32_t no = wholeNumber(r.field(1));
+                const int32_t no = r.pointNumber(1);
                 if (no >= options.first && no <= options.last)
                     runEnd = std::min(runEnd + 1, points.capacity() - 1);
             }
