@@ -475,17 +475,23 @@ TEST_F(DxfWriterTest, DeleteListRemovesEverySpelling)
     EXPECT_NO_THROW(DeleteList());
 }
 
-// The writer parses the list's rows as it writes their entities, looking a few rows
-// ahead: the file is the template with its handle seed and the entities of every row, the
-// same whatever ends the list's lines (CR LF, LF, a lone CR, no break after the last).
+// The writer streams the entities of the list's rows to the file: the file is the template
+// with its handle seed and the rows' extents, then the entities of every row, the same
+// whatever ends the list's lines (CR LF, LF, a lone CR, no break after the last).
 TEST_F(DxfWriterTest, TheStreamedDrawingHoldsEveryRowWhateverEndsTheLines)
 {
     const std::vector<std::string> list{
         "P,,,1,外周,", "0,0,1.5,,,", "10,0,1.5,,,", "10,10,1.5,,,", "C,2.5,,3,円,", "5,5,0,,,", "6,6,0,,,",
         "M,測点１,0.002,0,文字,", "1,2,,4,,", "SO,,,5,面,", "0,0,,,,", "1,0,,,,", "0,1,,,,", "1,1,,,,",
         "L,,,1,0,", "0,0,,,,", "3,4,,,,", "S,,,2,線,", "7,7,0,,,", "8,8,0,,,"};
-    std::vector<std::string> expected =
-        headerLines(templateLines(), Units::GroundMetres, FirstHandle + 2 * int64_t(list.size()) + 1);
+    std::string crlfList;
+    for (const auto& line : list)
+        crlfList += line + "\r\n";
+    testing_support::putBytes(site() / ListFileName, text::toCp932(crlfList));
+    const std::vector<Row> rows = readList(site() / ListFileName);
+    std::vector<std::string> expected = headerLines(templateLines(), Units::GroundMetres,
+                                                    FirstHandle + 2 * int64_t(list.size()) + 1, std::nullopt,
+                                                    extentsOf(rows));
     for (const auto& line : entitiesOf(list))
         expected.push_back(line);
     for (const auto& line : closingBlock())
