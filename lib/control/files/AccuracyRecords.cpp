@@ -119,8 +119,9 @@ void storeHeightResult(const std::filesystem::path& siteFolder, int routeNo, con
     writeAccuracyRecord(siteFolder, routeNo, r);
 }
 
-void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& h) {
-    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+namespace {
+
+void setHorizontalFields(SeidoKanriRecord& r, int routeNo, const HorizontalRouteResult& h) {
     r.RouteNo = static_cast<int16_t>(routeNo);
     r.RouteType = h.routeType;
     r.StartName = h.startName;
@@ -132,7 +133,22 @@ void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo,
     r.DirTolerance = h.dirTolerance;
     r.PosClosure = h.posClosure;
     r.PosTolerance = h.posTolerance;
+}
+
+}  // namespace
+
+void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& h) {
+    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+    setHorizontalFields(r, routeNo, h);
     writeAccuracyRecord(siteFolder, routeNo, r);
+}
+
+void storeHorizontalResult(std::string& fileBytes, int routeNo, const HorizontalRouteResult& h) {
+    const size_t at = offsetOf(routeNo);
+    if (fileBytes.size() < at + kAccuracyRecordLength) fileBytes.resize(at + kAccuracyRecordLength, '\0');
+    SeidoKanriRecord r = decodeAccuracyRecord(std::string_view(fileBytes).substr(at, kAccuracyRecordLength));
+    setHorizontalFields(r, routeNo, h);
+    fileBytes.replace(at, kAccuracyRecordLength, encodeAccuracyRecord(r));
 }
 
 }  // namespace zv::control

@@ -69,5 +69,7 @@ struct HorizontalRouteResult {
     double posClosure = 0, posTolerance = 0;
 };
 void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& result);
+// storeHorizontalResult on the bytes of the file held in memory, as storeHeightResult.
+void storeHorizontalResult(std::string& fileBytes, int routeNo, const HorizontalRouteResult& result);
 
 }  // namespace zv::control
