@@ -113,13 +113,19 @@ void KDataFile::put(int n, const KDataRecord& record)
 
 void KDataFile::save() const { writeKDataRecords(folder_, records_); }
 
+text::FileBytes kDataRecordsFile(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records)
+{
+    text::FileBytes f{text::sitePath(siteFolder, kStationRecordFile), {}};
+    f.bytes.reserve(records.size() * kKDataRecordLength);
+    for (const KDataRecord& r : records)
+        f.bytes += encodeKDataRecord(r);
+    return f;
+}
+
 void writeKDataRecords(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records)
 {
-    std::string bytes;
-    bytes.reserve(records.size() * kKDataRecordLength);
-    for (const KDataRecord& r : records)
-        bytes += encodeKDataRecord(r);
-    text::atomicWrite(text::sitePath(siteFolder, kStationRecordFile), bytes);
+    const text::FileBytes f = kDataRecordsFile(siteFolder, records);
+    text::atomicWrite(f.file, f.bytes);
 }
 
 std::vector<KDataRecord> readKDataRecords(const std::filesystem::path& siteFolder)

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Files.h"
+
 namespace zv::section {
 
 inline constexpr const char* kStationRecordFile = "K_Data.sav";
@@ -79,6 +81,9 @@ private:
     std::vector<KDataRecord> records_;
 };
 
+// The site's station file holding these records, for a replacement together with other
+// outputs (text::atomicWriteAll).
+text::FileBytes kDataRecordsFile(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records);
 // Replaces the site's station file with these records, whole (atomically); records it
 // held beyond them are gone.
 void writeKDataRecords(const std::filesystem::path& siteFolder, const std::vector<KDataRecord>& records);

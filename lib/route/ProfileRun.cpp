@@ -101,7 +101,7 @@ void ProfileWriters::discard()
 
 text::TextWriter& ProfileWriters::operator[](size_t i) { return *files_.at(i); }
 
-void ProfileWriters::close()
+void ProfileWriters::close(std::vector<text::FileBytes> companions)
 {
     std::vector<text::FileBytes> news;
     for (size_t i = 0; i < files_.size(); ++i) {
@@ -110,7 +110,10 @@ void ProfileWriters::close()
         news.push_back({paths_[i], files_[i]->release()});
         files_[i].reset();
     }
-    text::atomicWriteAll(news);
+    for (text::FileBytes& f : companions)
+        news.push_back(std::move(f));
+    if (!news.empty())
+        text::atomicWriteAll(news);
 }
 
 }  // namespace zv::section

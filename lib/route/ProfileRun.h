@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/Files.h"
 #include "text/RuntimeError.h"
 
 namespace zv::text {
@@ -68,9 +69,10 @@ public:
     ProfileWriters(const std::filesystem::path& siteFolder, const std::vector<std::string>& names);
     ~ProfileWriters();
     text::TextWriter& operator[](size_t i);
-    // Replaces the files with what was written, all together or none (a full disk keeps
+    // Replaces the files with what was written, together with `companions` (outputs of
+    // the same run made outside these writers), all together or none (a full disk keeps
     // every old file).
-    void close();
+    void close(std::vector<text::FileBytes> companions = {});
     // Drops every file's new text: each file stays as it was before the computation.
     void discard();
 

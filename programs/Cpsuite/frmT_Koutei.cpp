@@ -95,9 +95,8 @@ void frmT_Koutei::cmdKeisan_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
-    site::bas_GenbaKanri::RemoveSiteFile(kAccuracyFile);
-    site::bas_GenbaKanri::RemoveSiteFile(control::bas_T_Koutei::kVerticalReport);
-    site::bas_GenbaKanri::RemoveSiteFile(control::bas_T_Koutei::kHorizontalReport);
+    // The reports and the accuracy-control records of the run before stay until this run
+    // went through and replaces them (the records of routes it does not close go then).
     if (!text::findFile(folder, control::bas_T_Koutei::kRouteDataFile)) {
         QApplication::restoreOverrideCursor();
         ui::MsgBox("標高の点検データがありません。\n\n「点検データ作成」から実行してください。", ui::Icon::Exclamation,
@@ -108,7 +107,7 @@ void frmT_Koutei::cmdKeisan_Click() {
     std::vector<std::string> lines;
     std::optional<std::string> box;
     try {
-        box = control::bas_T_Koutei::ElevationCheck(folder, lines);
+        box = control::bas_T_Koutei::ElevationCheck(folder, lines, true);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         g.AbortFlag = 1;

@@ -97,7 +97,7 @@ void frmT_Suihei::cmdSyusei_Click() {
 void frmT_Suihei::cmdKeisan_Click() {
     HighlightPanel(3);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    forms::deleteFormerReport(control::bas_T_Suihei::kReportFile);
+    // The report of the run before stays until this run went through and replaces it.
     if (!text::findFile(site::gs().GenbaFolder, control::kHorizontalRouteFile)) {
         QApplication::restoreOverrideCursor();
         ui::MsgBox("水平位置の点検データがありません。\n\n「点検データ作成」から実行してください。", ui::Icon::Exclamation,

@@ -120,7 +120,6 @@ void frmLinefitter::cmdKeisan_Click()
 {
     MarkStep(panels[2]);
     auto& g = site::gs();
-    forms::deleteFormerReport(K::ReportFileName);
     g.AbortFlag = 0;
     K::Outcome outcome;
     try {

@@ -1,6 +1,7 @@
 #include "bas_Linefitter_Keisan.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
@@ -92,7 +93,10 @@ public:
                calc::fun_Str_Format::Str_Format(p.name, 15, 0) + " )  " + Dbl_Format(X, 15, 3) + "  " +
                Dbl_Format(Y, 15, 3);
     }
-    void close() { out_.close(); }
+    // The report's text, for the replacement together with the line file.
+    std::string release() { return out_.release(); }
+    // Drops the report's new text: the report of the run before stays.
+    void discard() { out_.discard(); }
 
 private:
     text::TextWriter out_;
@@ -176,8 +180,8 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
     auto& g = site::gs();
     g.CoordDecimals = 3;
     g.PageNo = 1;
-    // The line file of the last calculation stays until a new line replaces it: a run that
-    // stops before the line ends leaves the plot with the line it had.
+    // The report and the line file of the last calculation stay until a whole run replaces
+    // both: a run that stops leaves the plot with the line it had, beside its report.
     const std::vector<control::LinefitterRow> rows = control::readLinefitterRows(siteFolder);
     auto points_file = site::TrvFile::openCurrent(false);
     Report report(siteFolder / ReportFileName);
@@ -186,7 +190,7 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
         const site::TrvRecord rec = points_file.read(row.pointNumber);
         if (rec.empty()) continue;
         if (static_cast<int>(points.size()) == MaxPoints) {
-            report.close();
+            report.discard();
             return {Stop::TooManyPoints, 0};
         }
         points.push_back({row.pointNumber, rec.Name, calc::sub_Marume::Marume(rec.X, 3), calc::sub_Marume::Marume(rec.Y, 3)});
@@ -200,11 +204,11 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
     }
     const Line line = FitLine(fit);
     if (line.parallelToY) {
-        report.close();
+        report.discard();
         return {Stop::ParallelToY, line.meanX};
     }
 
-    // A fault from here on leaves the report as far as it got.
+    std::optional<LineEnds> lineEnds;
     try {
         report.PrintPageTitle();
         report.PrintGivenHeader();
@@ -227,7 +231,7 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
         const LineEnds ends = EndsOf(Xmin, Xmax, line.a, line.b);
         if (report.lineCount > 37) report.pageBreak();
         report.PrintLineEnds(ends);
-        control::writeFittedLine(siteFolder, {ends.X1, ends.Y1, ends.X2, ends.Y2});
+        lineEnds = ends;
         if (report.lineCount > 37) report.pageBreak();
         report.PrintFootHeader();
         for (const Point& p : points) {
@@ -240,10 +244,11 @@ Outcome CalcRegressionLine(const std::filesystem::path& siteFolder)
             }
         }
     } catch (const RuntimeError&) {
-        report.close();
+        report.discard();
         throw;
     }
-    report.close();
+    text::atomicWriteAll({{siteFolder / ReportFileName, report.release()},
+                          control::fittedLineFile(siteFolder, {lineEnds->X1, lineEnds->Y1, lineEnds->X2, lineEnds->Y2})});
     return {};
 }
 

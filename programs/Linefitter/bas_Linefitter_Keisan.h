@@ -52,11 +52,11 @@ struct Outcome {
 // parallel-to-Y answer (title "Linefitter").
 std::string StopMessage(const Outcome& outcome);
 
-// The run over the site folder: the former line file goes first, so a run that writes
-// none never leaves an earlier run's line to be plotted as this one's. Points whose
-// record is empty are left out. Raises RuntimeError for a missing or damaged data file,
-// a point number outside the point file or the 16-bit range, no usable point, or line
-// ends beyond a 16-bit count of tens; what the report got before stays.
+// The run over the site folder. Points whose record is empty are left out. Raises
+// RuntimeError for a missing or damaged data file, a point number outside the point file
+// or the 16-bit range, no usable point, line ends beyond a 16-bit count of tens, or a
+// full disk. The report and the line file are replaced together, only by a run that went
+// through: a stop or a fault leaves both of the run before, byte for byte.
 Outcome CalcRegressionLine(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::linefitter::bas_Linefitter_Keisan

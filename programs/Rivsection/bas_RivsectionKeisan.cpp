@@ -632,14 +632,14 @@ void Station::secondPass()
 class Run {
 public:
     Run(const std::filesystem::path& site, const Request& req, const RecordWriter& writeRecord,
-        const Progress& progress, section::ProfileOutcome& out)
-        : site_(site), req_(req), writeRecord_(writeRecord), progress_(progress), out_(out),
-          files_(site, {kSyuboFile, section::RivsectionKekka::kFileName, kSeidoFile})
+        const Progress& progress, const Companions& companions, section::ProfileOutcome& out)
+        : site_(site), req_(req), writeRecord_(writeRecord), progress_(progress), companions_(companions),
+          out_(out), files_(site, {kSyuboFile, section::RivsectionKekka::kFileName, kSeidoFile})
     {
     }
 
     void run();
-    void close() { files_.close(); }
+    void close() { files_.close(companions_ ? companions_() : std::vector<text::FileBytes>{}); }
     void discard() { files_.discard(); }
 
 private:
@@ -647,6 +647,7 @@ private:
     const Request& req_;
     const RecordWriter& writeRecord_;
     const Progress& progress_;
+    const Companions& companions_;
     section::ProfileOutcome& out_;
     section::ProfileWriters files_;
     text::TextWriter& book() { return files_[0]; }
@@ -1136,9 +1137,10 @@ std::vector<std::string> CheckHeader(int& page, const std::string& riverName, in
 }
 
 section::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
-                                        const RecordWriter& writeRecord, const Progress& progress)
+                                        const RecordWriter& writeRecord, const Progress& progress,
+                                        const Companions& companions)
 {
-    return section::runProfile<Run>(siteFolder, request, writeRecord, progress);
+    return section::runProfile<Run>(siteFolder, request, writeRecord, progress, companions);
 }
 
 }  // namespace zv::rivsection::bas_RivsectionKeisan

@@ -87,12 +87,17 @@ struct Request {
     int sortOrder = 1;          // 1 observation order, 2 ascending distance
 };
 
+// The outputs of the caller's that belong to the run (the station file made from the
+// records), asked for once the run went through, to be replaced together with the run's own.
+using Companions = std::function<std::vector<text::FileBytes>()>;
+
 // Runs the calculation in `siteFolder`; the field book's pages are counted on from the
-// shared page number. The outputs are replaced only by a whole run: a data stop, a
-// run-time fault or a run that calculated no station leaves every earlier output as it was
-// (the abort flag up).
+// shared page number. The outputs (with the companions) are replaced only by a whole run,
+// all together: a data stop, a run-time fault, a run that calculated no station or a full
+// disk leaves every earlier output as it was (the abort flag up).
 section::ProfileOutcome ComputeSections(const std::filesystem::path& siteFolder, const Request& request,
-                                        const RecordWriter& writeRecord, const Progress& progress = {});
+                                        const RecordWriter& writeRecord, const Progress& progress = {},
+                                        const Companions& companions = {});
 
 // ---- The observation files ------------------------------------------------------------
 

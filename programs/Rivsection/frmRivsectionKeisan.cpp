@@ -168,12 +168,14 @@ void frmRivsectionKeisan::cmdStart_Click()
             [this](int row) {
                 if (ProgressBar1->isVisible())
                     ProgressBar1->setValue(std::min(row, ProgressBar1->maximum()));
-            });
+            },
+            // The station records go with the book and the results: a full disk at any
+            // of them leaves all four of the previous run.
+            [&] { return std::vector<text::FileBytes>{section::kDataRecordsFile(site, records)}; });
         // A run that stopped replaced none of its outputs (the calculation kept its files
-        // as they were); only a whole run replaces the station records and takes away the
-        // results made from the previous ones.
+        // as they were); only a whole run takes away the results made from the previous
+        // station records.
         if (!out.abort && !out.error) {
-            section::writeKDataRecords(site, records);
             for (const char* f : {"K_JyudanKekka.sav", "K_Heikinkasyou.txt"}) {
                 quietly([&] { text::setReadOnly(text::sitePath(site, f), false); });
                 text::removeFile(text::sitePath(site, f));

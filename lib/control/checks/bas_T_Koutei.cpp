@@ -74,7 +74,8 @@ struct DataError {
 
 class Check {
 public:
-    Check(const std::filesystem::path& site, std::vector<std::string>& list) : site_(site), list_(list) {}
+    Check(const std::filesystem::path& site, std::vector<std::string>& list, bool freshAccuracyRecords)
+        : site_(site), list_(list), freshAccuracyRecords_(freshAccuracyRecords) {}
 
     std::optional<std::string> run();
 
@@ -105,6 +106,12 @@ private:
     int yokoPage_ = 1;
     int sideCounter_ = 0;
     std::unique_ptr<text::TextWriter> vertical_, horizontal_;
+    // What the run writes besides its reports, held until it went through: the
+    // accuracy-control records and the observation records given a height.
+    bool freshAccuracyRecords_ = false;
+    std::string accuracyBytes_;
+    bool accuracyStored_ = false;
+    std::vector<size_t> heightened_;
 };
 
 const Grade kNoGrade{0, "", "", 200, 50, 100};
@@ -145,7 +152,7 @@ void Check::storeApproximateHeight(const std::string& name, double h) {
     for (size_t i = 0; i < records_.size(); ++i) {
         if (stations_[i] != n || std::fabs(records_[i].StationH) >= 0.0001) continue;
         records_[i].StationH = h;
-        writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        heightened_.push_back(i);
     }
 }
 
@@ -409,26 +416,56 @@ void Check::judge(Route& route) {
         const bool pass = mm(closure) <= t.millimetres && !route.limitExceeded;
         list_.push_back("   " + route.numberText + "  " + (open ? text::Space(10) : F(closure, 10)) + "    " +
                         (open ? text::Space(5) : F(T, 5)) + "    " + pair + (pass ? "   ◯" : "   ×"));
-        if (!open)
-            storeHeightResult(site_, route.number,
+        if (!open) {
+            storeHeightResult(accuracyBytes_, route.number,
                               {static_cast<int16_t>(route.type), route.first, route.last, S,
                                static_cast<int16_t>(sides), closure, T});
+            accuracyStored_ = true;
+        }
     }
     vertical_->line("\f");
     horizontal_->line("\f");
 }
 
-// The end of every run, also of a stopped one: the closing lines, the reports closed and
-// the adjustment-kind file written with the grade of the run.
+// The end of every run, also of a stopped one: the closing lines and the adjustment-kind
+// file written with the grade of the run. Only a run that went through replaces its
+// reports, the accuracy-control records and the heights of the observation records, all
+// together; a stopped one leaves those of the run before as they were.
 void Check::finish() {
     auto& g = site::gs();
     if (g.AbortFlag == 0) list_.insert(list_.end(), {"", " 標高の点検計算が正常終了しました。"});
     if (gradeCode_ > 5)
         list_.insert(list_.end(), {"", " 地籍図根測量は、標高差の正反較差の制限が", " ありません。本ソフトでは、便宜上４級基準",
                                    " 点測量の正反較差(100㎜)を採用しています。", ""});
-    for (auto* w : {vertical_.get(), horizontal_.get()})
-        if (w) w->close();
+    std::optional<RuntimeError> failed;
+    if (g.AbortFlag != 0 || !vertical_ || !horizontal_) {
+        for (auto* w : {vertical_.get(), horizontal_.get()})
+            if (w) w->discard();
+    } else try {
+        std::vector<text::FileBytes> news{{site_ / kVerticalReport, vertical_->release()},
+                                          {site_ / kHorizontalReport, horizontal_->release()}};
+        if (!heightened_.empty()) {
+            const auto file = text::sitePath(site_, kReducedObservationFile);
+            std::string bytes = text::readBytes(file);
+            for (size_t i : heightened_) {
+                const size_t at = i * kReducedObservationRecordLength;
+                if (bytes.size() < at + kReducedObservationRecordLength) throw RuntimeError::of(err::InputPastEnd);
+                bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
+            }
+            news.push_back({file, std::move(bytes)});
+        }
+        const auto accuracyFile = text::sitePath(site_, kAccuracyRecordFile);
+        if (accuracyStored_) news.push_back({accuracyFile, accuracyBytes_});
+        text::atomicWriteAll(news);
+        // Records of an earlier run's routes go with the run that replaces them.
+        if (freshAccuracyRecords_ && !accuracyStored_) text::removeFile(accuracyFile);
+    } catch (const RuntimeError& e) {
+        // Nothing was replaced: the run did not go through.
+        g.AbortFlag = 1;
+        failed = e;
+    }
     writeAdjustmentKind(site_, {0, gradeCode_});
+    if (failed) throw *failed;
 }
 
 std::optional<std::string> Check::run() {
@@ -444,6 +481,9 @@ std::optional<std::string> Check::run() {
         list_.push_back("");
         if (grade_) list_.push_back(grade_->title);
         load();
+        if (!freshAccuracyRecords_) {
+            if (const auto file = text::findFile(site_, kAccuracyRecordFile)) accuracyBytes_ = text::readBytes(*file);
+        }
         vertical_ = std::make_unique<text::TextWriter>(site_ / kVerticalReport);
         horizontal_ = std::make_unique<text::TextWriter>(site_ / kHorizontalReport);
         vertical_->line();
@@ -514,8 +554,9 @@ Tolerance toleranceOf(const Grade& grade, int type, int sides, double lengthKm) 
     return t;
 }
 
-std::optional<std::string> ElevationCheck(const std::filesystem::path& siteFolder, std::vector<std::string>& list) {
-    return Check(siteFolder, list).run();
+std::optional<std::string> ElevationCheck(const std::filesystem::path& siteFolder, std::vector<std::string>& list,
+                                          bool freshAccuracyRecords) {
+    return Check(siteFolder, list, freshAccuracyRecords).run();
 }
 
 }  // namespace zv::control::bas_T_Koutei

@@ -45,8 +45,13 @@ Tolerance toleranceOf(const Grade& grade, int type, int sides, double lengthKm);
 // gs().GradeCode, gs().AbortFlag (1 after a data error) and uses gs().PageNo and
 // gs().AreaNo. A data error returns the text of the critical box titled kTitle, after
 // its lines were listed. Throws RuntimeError for a missing or damaged input file or a
-// report that cannot be written, after the end of the run (files closed, "T_Toukyu.sav"
-// written); what was done before a stop stays.
-std::optional<std::string> ElevationCheck(const std::filesystem::path& siteFolder, std::vector<std::string>& list);
+// report that cannot be written, after the end of the run ("T_Toukyu.sav" written).
+// The reports, the accuracy-control records and the heights stored into the observation
+// records are replaced together, only by a run that went through: a stop (a data error, a
+// run-time fault, a full disk) leaves them all as they were. `freshAccuracyRecords`: the
+// run's records replace the whole accuracy-control file (records of routes it does not
+// close go, and without a closing route the file goes) instead of updating it.
+std::optional<std::string> ElevationCheck(const std::filesystem::path& siteFolder, std::vector<std::string>& list,
+                                          bool freshAccuracyRecords = false);
 
 }  // namespace zv::control::bas_T_Koutei

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "calc/fun_Dbl_Format.h"
@@ -147,6 +148,12 @@ private:
     int oldRegulation_ = 0;
     bool opened_ = false;
     bool finished_ = false;
+    // What the run writes besides its report, held until it went through: the
+    // accuracy-control records and the observation records given coordinates or a
+    // direction angle.
+    std::string accuracyBytes_;
+    bool accuracyStored_ = false;
+    std::vector<size_t> changed_;
 };
 
 void Check::load() {
@@ -367,7 +374,7 @@ void Check::storeApproxPoint(const std::string& current, const std::string& next
         records_[i].StationX = calc::sub_Marume::Marume(X, 3);
         records_[i].StationY = calc::sub_Marume::Marume(Y, 3);
         xyStored_[i] = 1;
-        writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        changed_.push_back(i);
     }
     if (text::trimmed(next).empty()) return;
     const double packed = calc::sub_Hms::PackWholeSeconds(T);
@@ -382,7 +389,7 @@ void Check::storeApproxPoint(const std::string& current, const std::string& next
         else
             continue;
         dirStored_[i] = 1;
-        writeReducedObservation(site_, static_cast<int>(i) + 1, records_[i]);
+        changed_.push_back(i);
     }
 }
 
@@ -629,20 +636,46 @@ void Check::close(const Route& route, double X, double Y, double T, double sumS)
     h.dirTolerance = static_cast<int16_t>(t.directionSeconds);
     h.posClosure = ds;
     h.posTolerance = tolerance;
-    storeHorizontalResult(site_, route.number, h);
+    storeHorizontalResult(accuracyBytes_, route.number, h);
+    accuracyStored_ = true;
 }
 
-// The end of every run, also of a stopped one.
+// The end of every run, also of a stopped one: the adjustment kind and the
+// old-regulation flag written. Only a run that went through replaces its report, the list
+// of computed new points, the accuracy-control records and the approximate values of the
+// observation records, all together; a stopped one leaves those of the run before.
 void Check::finish() {
     auto& g = site::gs();
-    if (report_) report_->close();
-    if (opened_) {
-        writeComputedNewPoints(site_, computed_);
-        text::setReadOnly(text::sitePath(site_, kReportFile), true);
+    std::optional<RuntimeError> failed;
+    if (g.AbortFlag != 0 || !opened_ || !report_) {
+        if (report_) report_->discard();
+    } else {
+        try {
+            std::vector<text::FileBytes> news{{site_ / kReportFile, report_->release()},
+                                              computedNewPointsFile(site_, computed_)};
+            if (!changed_.empty()) {
+                const auto file = text::sitePath(site_, kReducedObservationFile);
+                std::string bytes = text::readBytes(file);
+                for (size_t i : changed_) {
+                    const size_t at = i * kReducedObservationRecordLength;
+                    if (bytes.size() < at + kReducedObservationRecordLength) throw RuntimeError::of(err::InputPastEnd);
+                    bytes.replace(at, kReducedObservationRecordLength, encodeReducedObservation(records_[i]));
+                }
+                news.push_back({file, std::move(bytes)});
+            }
+            if (accuracyStored_) news.push_back({text::sitePath(site_, kAccuracyRecordFile), accuracyBytes_});
+            text::atomicWriteAll(news);
+            text::setReadOnly(text::sitePath(site_, kReportFile), true);
+        } catch (const RuntimeError& e) {
+            // Nothing was replaced: the run did not go through.
+            g.AbortFlag = 1;
+            failed = e;
+        }
     }
     g.AdjustKind = 0;
     writeAdjustmentKind(site_, {0, gradeCode_});
     writeOldRegulationFlag(site_, oldRegulation_);
+    if (failed) throw *failed;
 }
 
 std::optional<std::string> Check::run() {
@@ -657,6 +690,7 @@ std::optional<std::string> Check::run() {
         g.GradeCode = static_cast<int16_t>(gradeCode_);
         if (const Grade* found = gradeOf(gradeCode_)) grade_ = found;
         load();
+        if (const auto file = text::findFile(site_, kAccuracyRecordFile)) accuracyBytes_ = text::readBytes(*file);
         report_ = std::make_unique<text::TextWriter>(site_ / kReportFile);
         opened_ = true;
         out();

@@ -61,9 +61,12 @@ bool passes(int directionClosureSeconds, int directionToleranceSeconds, double d
 // The check in `siteFolder`, appending its result lines to `list`. Sets gs().GradeCode,
 // gs().AdjustKind (0) and gs().AbortFlag (1 after a data error or a fault), uses
 // gs().PageNo and gs().AreaNo. A data error returns the text of the critical box titled
-// kTitle after its lines were listed; the routes before it keep their results. Throws
-// RuntimeError for a missing or damaged input file or a report that cannot be written,
-// after the end of the run ("T_Toukyu.sav" and "T_KakuHeigou.sav" written).
+// kTitle after its lines were listed. Throws RuntimeError for a missing or damaged input
+// file or a report that cannot be written, after the end of the run ("T_Toukyu.sav" and
+// "T_KakuHeigou.sav" written). The report, the list of computed new points, the
+// accuracy-control records and the approximate values stored into the observation records
+// are replaced together, only by a run that went through: a stop (a data error, a fault,
+// a full disk) leaves them all as they were, also for the routes before the stop.
 std::optional<std::string> PositionCheck(const std::filesystem::path& siteFolder, std::vector<std::string>& list);
 
 }  // namespace zv::control::bas_T_Suihei

@@ -90,8 +90,9 @@ std::vector<SeidoKanriRecord> readAccuracyRecords(const std::filesystem::path& s
     return out;
 }
 
-void storeHeightResult(const std::filesystem::path& siteFolder, int routeNo, const HeightRouteResult& h) {
-    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+namespace {
+
+void setHeightFields(SeidoKanriRecord& r, int routeNo, const HeightRouteResult& h) {
     r.RouteNo = static_cast<int16_t>(routeNo);
     r.RouteType = h.routeType;
     r.StartName = h.startName;
@@ -100,11 +101,27 @@ void storeHeightResult(const std::filesystem::path& siteFolder, int routeNo, con
     r.SideCount = h.sideCount;
     r.HeightClosure = h.closure;
     r.HeightTolerance = h.tolerance;
+}
+
+}  // namespace
+
+void storeHeightResult(std::string& fileBytes, int routeNo, const HeightRouteResult& h) {
+    const size_t at = offsetOf(routeNo);
+    if (fileBytes.size() < at + kAccuracyRecordLength) fileBytes.resize(at + kAccuracyRecordLength, '\0');
+    SeidoKanriRecord r = decodeAccuracyRecord(std::string_view(fileBytes).substr(at, kAccuracyRecordLength));
+    setHeightFields(r, routeNo, h);
+    fileBytes.replace(at, kAccuracyRecordLength, encodeAccuracyRecord(r));
+}
+
+void storeHeightResult(const std::filesystem::path& siteFolder, int routeNo, const HeightRouteResult& h) {
+    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+    setHeightFields(r, routeNo, h);
     writeAccuracyRecord(siteFolder, routeNo, r);
 }
 
-void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& h) {
-    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+namespace {
+
+void setHorizontalFields(SeidoKanriRecord& r, int routeNo, const HorizontalRouteResult& h) {
     r.RouteNo = static_cast<int16_t>(routeNo);
     r.RouteType = h.routeType;
     r.StartName = h.startName;
@@ -116,7 +133,22 @@ void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo,
     r.DirTolerance = h.dirTolerance;
     r.PosClosure = h.posClosure;
     r.PosTolerance = h.posTolerance;
+}
+
+}  // namespace
+
+void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& h) {
+    SeidoKanriRecord r = readAccuracyRecord(siteFolder, routeNo);
+    setHorizontalFields(r, routeNo, h);
     writeAccuracyRecord(siteFolder, routeNo, r);
+}
+
+void storeHorizontalResult(std::string& fileBytes, int routeNo, const HorizontalRouteResult& h) {
+    const size_t at = offsetOf(routeNo);
+    if (fileBytes.size() < at + kAccuracyRecordLength) fileBytes.resize(at + kAccuracyRecordLength, '\0');
+    SeidoKanriRecord r = decodeAccuracyRecord(std::string_view(fileBytes).substr(at, kAccuracyRecordLength));
+    setHorizontalFields(r, routeNo, h);
+    fileBytes.replace(at, kAccuracyRecordLength, encodeAccuracyRecord(r));
 }
 
 }  // namespace zv::control

@@ -53,6 +53,10 @@ struct HeightRouteResult {
     double closure = 0, tolerance = 0;
 };
 void storeHeightResult(const std::filesystem::path& siteFolder, int routeNo, const HeightRouteResult& result);
+// storeHeightResult on the bytes of the file held in memory (its new content grows by
+// zeros up to the record as the file would), for a run that replaces the file only when
+// it goes through.
+void storeHeightResult(std::string& fileBytes, int routeNo, const HeightRouteResult& result);
 
 // What the horizontal check writes of a route; the height fields of the record stay.
 struct HorizontalRouteResult {
@@ -65,5 +69,7 @@ struct HorizontalRouteResult {
     double posClosure = 0, posTolerance = 0;
 };
 void storeHorizontalResult(const std::filesystem::path& siteFolder, int routeNo, const HorizontalRouteResult& result);
+// storeHorizontalResult on the bytes of the file held in memory, as storeHeightResult.
+void storeHorizontalResult(std::string& fileBytes, int routeNo, const HorizontalRouteResult& result);
 
 }  // namespace zv::control

@@ -5,11 +5,16 @@
 
 namespace zv::control {
 
-void writeComputedNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& names) {
+text::FileBytes computedNewPointsFile(const std::filesystem::path& siteFolder, const std::vector<std::string>& names) {
     std::vector<std::string> lines;
     lines.reserve(names.size());
     for (const auto& n : names) lines.push_back(text::trimmed(n) + ",");
-    text::atomicWriteLines(text::sitePath(siteFolder, kComputedNewPointFile), lines);
+    return {text::sitePath(siteFolder, kComputedNewPointFile), text::linesBytes(lines)};
+}
+
+void writeComputedNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& names) {
+    const text::FileBytes f = computedNewPointsFile(siteFolder, names);
+    text::atomicWrite(f.file, f.bytes);
 }
 
 std::vector<std::string> readComputedNewPoints(const std::filesystem::path& siteFolder) {

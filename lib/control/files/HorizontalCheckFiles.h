@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "text/Files.h"
+
 namespace zv::control {
 
 inline constexpr const char* kComputedNewPointFile = "T_SintenData.sav";
 inline constexpr const char* kOldRegulationFile = "T_KakuHeigou.sav";
 
+// The list file holding `names`, for a replacement together with other outputs.
+text::FileBytes computedNewPointsFile(const std::filesystem::path& siteFolder, const std::vector<std::string>& names);
 // Replaces the list whole with `names` (trimmed when written).
 void writeComputedNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& names);
 // The first item of every line, trimmed; a line without a name is skipped. Throws

@@ -51,9 +51,14 @@ void writeLinefitterData(const std::filesystem::path& siteFolder, const std::str
     text::atomicWriteLines(text::sitePath(siteFolder, kLinefitterDataFile), linefitterDataLines(workName, points));
 }
 
+text::FileBytes fittedLineFile(const std::filesystem::path& siteFolder, const FittedLine& line) {
+    return {text::sitePath(siteFolder, kLinefitterLineFile),
+            text::linesBytes({text::writeItems({line.X1, line.Y1, line.X2, line.Y2})})};
+}
+
 void writeFittedLine(const std::filesystem::path& siteFolder, const FittedLine& line) {
-    text::atomicWriteLines(text::sitePath(siteFolder, kLinefitterLineFile),
-                           {text::writeItems({line.X1, line.Y1, line.X2, line.Y2})});
+    const text::FileBytes f = fittedLineFile(siteFolder, line);
+    text::atomicWrite(f.file, f.bytes);
 }
 
 }  // namespace zv::control

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Files.h"
+
 namespace zv::control {
 
 inline constexpr const char* kLinefitterDataFile = "LinefitterData.dat";
@@ -47,5 +49,7 @@ std::vector<std::string> linefitterDataLines(const std::string& workName, const 
 void writeLinefitterData(const std::filesystem::path& siteFolder, const std::string& workName,
                          const std::vector<LinefitterPoint>& points);
 void writeFittedLine(const std::filesystem::path& siteFolder, const FittedLine& line);
+// The line file holding `line`, for a replacement together with the report.
+text::FileBytes fittedLineFile(const std::filesystem::path& siteFolder, const FittedLine& line);
 
 }  // namespace zv::control

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -209,6 +212,89 @@ TEST_F(HeightCheckTest, ThirteenSidesFillThreeVerticalPagesAndBreakTheHorizontal
     EXPECT_EQ(std::count(horizontal.begin(), horizontal.end(), "\f"), 2);
     // The new page carries the twelfth side's end point with its mean height.
     EXPECT_EQ(feed[10], std::string(12, ' ') + "P12       " + std::string(76, ' ') + "   10.000 ");
+}
+
+// A run that stops leaves the reports, the accuracy-control records and the heights of
+// the observation records of the run before byte for byte, whatever stopped it; a run
+// that goes through replaces them together.
+TEST_F(HeightCheckTest, AStoppedRunLeavesTheReportsAndRecordsOfTheRunBefore) {
+    network(10.012);
+    routes(3, {{"K1", "P", "K2"}, {"K2", "P", "K1"}});
+    ASSERT_FALSE(ElevationCheck(folder(), list, true));
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> outputs{kVerticalReport, kHorizontalReport, kAccuracyRecordFile,
+                                           kReducedObservationFile};
+    const auto state = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& f : outputs) m[f] = text::readBytes(folder() / f);
+        return m;
+    };
+    const std::map<std::string, std::string> before = state();
+    const std::string routeBytes = text::readBytes(folder() / kRouteDataFile);
+    const std::string newPoints = text::readBytes(folder() / kNewPointListFile);
+    // The new observations give P another height: a run that went through would change
+    // every output.
+    writeReducedObservations(folder(), {sight("K1", "P", 100, 10), sight("P", "K1", 100), sight("P", "K2", 100),
+                                        sight("K2", "P", 100, 10.3), sight("K2", "Q", 0)});
+    const std::string observations = text::readBytes(folder() / kReducedObservationFile);
+    const struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        bool fullDisk;
+    } cases[] = {
+        {"data error in the second route", [&] { routes(3, {{"K1", "P", "K2"}, {"K2", "Q", "K1"}}); }, false},
+        {"missing new-point list", [&] { std::filesystem::remove(folder() / kNewPointListFile); }, false},
+        {"full disk", [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        list.clear();
+        bool failed = false;
+        try {
+            if (c.fullDisk) {
+                testing_support::FileSizeLimit full(before.at(kHorizontalReport).size() / 2);
+                failed = ElevationCheck(folder(), list, true).has_value();
+            } else {
+                failed = ElevationCheck(folder(), list, true).has_value();
+            }
+        } catch (const RuntimeError&) {
+            failed = true;
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        std::map<std::string, std::string> now = state();
+        now[kReducedObservationFile] = before.at(kReducedObservationFile);
+        EXPECT_EQ(now, before);
+        EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), observations);
+        text::atomicWrite(folder() / kRouteDataFile, routeBytes);
+        text::atomicWrite(folder() / kNewPointListFile, newPoints);
+    }
+    // The same inputs, and room: everything is replaced.
+    list.clear();
+    ASSERT_FALSE(ElevationCheck(folder(), list, true));
+    for (const auto& f : outputs) EXPECT_NE(text::readBytes(folder() / f), before.at(f)) << f;
+}
+
+// Run from the height-check step, the records of routes the run does not close go with
+// the earlier run's; run again after the eccentric correction, the other records stay.
+TEST_F(HeightCheckTest, AFreshRunReplacesTheWholeAccuracyFile) {
+    network(10.012);
+    HeightRouteResult other;
+    other.routeType = 1;
+    other.startName = "X1        ";
+    storeHeightResult(folder(), 3, other);
+    routes(3, {{"K1", "P", "K2"}});
+    ASSERT_FALSE(ElevationCheck(folder(), list));
+    EXPECT_EQ(readAccuracyRecords(folder()).size(), 3u);
+    EXPECT_EQ(text::trimmed(readAccuracyRecord(folder(), 3).StartName), "X1");
+    ASSERT_FALSE(ElevationCheck(folder(), list, true));
+    EXPECT_EQ(readAccuracyRecords(folder()).size(), 1u);
+    EXPECT_EQ(text::trimmed(readAccuracyRecord(folder(), 1).StartName), "K1");
+    // Open routes only: no record, and the earlier file goes.
+    network(0);
+    ASSERT_FALSE(ElevationCheck(folder(), list, true));
+    EXPECT_FALSE(std::filesystem::exists(folder() / kAccuracyRecordFile));
 }
 
 }  // namespace

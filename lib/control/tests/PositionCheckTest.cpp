@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "calc/sub_Hr.h"
 #include "control/files/AccuracyRecords.h"
@@ -338,6 +341,65 @@ TEST_F(PositionCheckTest, ADataErrorStopsTheRunNamesTheRouteAndStillWritesTheGra
         EXPECT_EQ(text::readBytes(folder() / kAdjustmentKindFile), "0,3\r\n");
         EXPECT_EQ(text::readBytes(folder() / kOldRegulationFile), " 0 \r\n");
     }
+}
+
+// A run that stops leaves the report, the list of computed new points, the
+// accuracy-control records and the approximate values of the run before byte for byte,
+// whatever stopped it; a run that goes through replaces them together.
+TEST_F(PositionCheckTest, AStoppedRunLeavesTheReportAndRecordsOfTheRunBefore) {
+    network(100.107, 2, 359.5959);
+    routes(2, {{Tied, {"K0", "A", "P", "B", "K1"}}});
+    ASSERT_FALSE(PositionCheck(folder(), list));
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> outputs{kReportFile, kComputedNewPointFile, kAccuracyRecordFile};
+    const auto state = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& f : outputs) m[f] = text::readBytes(folder() / f);
+        return m;
+    };
+    const std::map<std::string, std::string> before = state();
+    const std::string routeBytes = text::readBytes(folder() / kHorizontalRouteFile);
+    const std::string newPoints = text::readBytes(folder() / kNewPointListFile);
+    // Other observations: a run that went through would change the report, the records
+    // and the approximate values.
+    network(100.2, 2, 359.5959);
+    const std::string observations = text::readBytes(folder() / kReducedObservationFile);
+    const struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        bool fullDisk;
+    } cases[] = {
+        {"data error in the second route",
+         [&] { routes(2, {{Tied, {"K0", "A", "P", "B", "K1"}}, {Tied, {"K0", "A", "P", "Y", "K1"}}}); }, false},
+        {"missing new-point list", [&] { std::filesystem::remove(folder() / kNewPointListFile); }, false},
+        {"full disk", [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        list.clear();
+        bool failed = false;
+        try {
+            if (c.fullDisk) {
+                testing_support::FileSizeLimit full(before.at(kReportFile).size() / 2);
+                failed = PositionCheck(folder(), list).has_value();
+            } else {
+                failed = PositionCheck(folder(), list).has_value();
+            }
+        } catch (const RuntimeError&) {
+            failed = true;
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(site::gs().AbortFlag, 1);
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(text::readBytes(folder() / kReducedObservationFile), observations);
+        text::atomicWrite(folder() / kHorizontalRouteFile, routeBytes);
+        text::atomicWrite(folder() / kNewPointListFile, newPoints);
+    }
+    list.clear();
+    ASSERT_FALSE(PositionCheck(folder(), list));
+    for (const auto& f : {kReportFile, kAccuracyRecordFile}) EXPECT_NE(text::readBytes(folder() / f), before.at(f)) << f;
+    EXPECT_NE(text::readBytes(folder() / kReducedObservationFile), observations);
 }
 
 TEST_F(PositionCheckTest, AnEmptyRouteListGivesTheHeadingsAndTheEndOnly) {

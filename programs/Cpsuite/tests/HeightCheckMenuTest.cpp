@@ -88,15 +88,19 @@ TEST_F(HeightCheckMenuTest, DataCreationKeepsTheRoutesOnCancel) {
     EXPECT_TRUE(menu.entryWindow()->isVisible());
 }
 
-TEST_F(HeightCheckMenuTest, WithoutRoutesOnlyTheWarningAfterTheOldReportsWent) {
+// A check that cannot run takes nothing of the run before away.
+TEST_F(HeightCheckMenuTest, WithoutRoutesOnlyTheWarningAndTheOldReportsStay) {
     write("T_Koutei.txt", {"old"});
+    write("T_SeidoKanri.sav", {"records"});
+    const std::string report = text::readBytes(folder() / "T_Koutei.txt");
     frmT_Koutei menu;
     menu.showModeless();
     dialogs_->expectMessage(ui::Answer::OK, "標高の点検計算",
                             "標高の点検データがありません。\n\n「点検データ作成」から実行してください。");
     menu.cmdKeisan->click();
     EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Exclamation);
-    EXPECT_FALSE(exists("T_Koutei.txt"));
+    EXPECT_EQ(text::readBytes(folder() / "T_Koutei.txt"), report);
+    EXPECT_TRUE(exists("T_SeidoKanri.sav"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(control::readStepFlags(folder()).done(control::HeightCheckStep));
 }

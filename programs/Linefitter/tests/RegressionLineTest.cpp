@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FaultInjection.h"
 #include "MDILinefitter.h"
 #include "ProgramSiteFixture.h"
 #include "TestFiles.h"
@@ -163,14 +164,15 @@ TEST(RegressionLineEnds, WholeTensOutsideTheRange)
     EXPECT_THROW(K::EndsOf(0, 327680, 1, 0), RuntimeError);
 }
 
-// A run that stops before the line ends keeps the line file of the last run that got
-// there, byte for byte.
+// A run that stops keeps the line file and the report of the last run that went
+// through, byte for byte.
 TEST_F(RegressionRun, RunsWithoutALineKeepTheLastLine)
 {
     putPoints({{0, 5}, {10, 25}});
     run();
     ASSERT_TRUE(lineFileExists());
     const std::string first = testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile);
+    const std::string firstReport = testing_support::fileBytes(siteFolder() / K::ReportFileName);
 
     std::vector<std::pair<double, double>> many;
     for (int i = 0; i < 201; ++i) many.push_back({static_cast<double>(i), 1.0 * i});
@@ -178,14 +180,28 @@ TEST_F(RegressionRun, RunsWithoutALineKeepTheLastLine)
     K::Outcome o = run();
     EXPECT_EQ(o.stop, K::Stop::TooManyPoints);
     EXPECT_EQ(K::StopMessage(o), "計算点 Over Flow Max=200点");
-    EXPECT_THAT(lines(K::ReportFileName), ElementsAre(""));
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), firstReport);
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), first);
 
     many.pop_back();
     putPoints(many);
     EXPECT_EQ(run().stop, K::Stop::None);
     const std::string second = testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile);
+    const std::string secondReport = testing_support::fileBytes(siteFolder() / K::ReportFileName);
     EXPECT_NE(second, first);
+    EXPECT_NE(secondReport, firstReport);
+
+    // A disk that fills while the report is written, and line ends beyond a 16-bit count
+    // of tens: neither the report nor the line of the run before is touched.
+    putPoints({{0, 5}, {20, 45}});
+    {
+        testing_support::FileSizeLimit full(200);  // the new report is some 2 kB
+        EXPECT_THROW(run(), RuntimeError);
+    }
+    putPoints({{0, 5}, {400000, 25}});
+    EXPECT_THROW(run(), RuntimeError);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), secondReport);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), second);
 
     putPoints({{12.5, 1}, {12.5, 7}});
     o = run();
@@ -193,6 +209,7 @@ TEST_F(RegressionRun, RunsWithoutALineKeepTheLastLine)
     EXPECT_EQ(K::StopMessage(o), "***[ 答え ]***\n\nＹ= aＸ + b      Ｘ= 12.5\n" + sp(17) +
                                      "Ｙ軸に平行\n\nこれ以降の計算は、出来ません。");
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / control::kLinefitterLineFile), second);
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / K::ReportFileName), secondReport);
 }
 
 // A deleted point is left out without a message; the rest keep the data file's order.

@@ -370,6 +370,72 @@ TEST_F(CalculationDialogTest, DamagedObservationFileIsRefusedNamingFileAndLine)
     EXPECT_EQ(testing_support::fileBytes(sitePath("Rivsection.sav")), "\"\"\r\n");
 }
 
+// The book, the results, the check table and the station records are one run's: a disk
+// that fills while any of them is written leaves the four of the run before, and a run
+// that fits leaves the four of the new run, never the records of one beside the results
+// of the other.
+TEST_F(CalculationDialogTest, AFullDiskReplacesTheResultsAndTheStationRecordsTogetherOrNotAtAll)
+{
+    const std::vector<std::string> outputs{"RivsectionSyubo.txt", "RivsectionKekka.sav",
+                                           "RivsectionKyorihyoSeido.sei", "K_Data.sav"};
+    const auto state = [&] {
+        std::map<std::string, std::string> m;
+        for (const auto& f : outputs)
+            m[f] = testing_support::fileBytes(sitePath(f));
+        return m;
+    };
+    std::vector<std::string> two = station("No.1");
+    const std::vector<std::string> b3 = station("No.3");
+    two.insert(two.end(), b3.begin(), b3.end());
+    observe(two);
+    frmRivsectionKeisan* w = open();
+    ASSERT_NE(w, nullptr);
+    auto answering = std::make_shared<AnsweringDialogs>();
+    auto previous = ui::DialogService::instance().backend();
+    ui::DialogService::instance().setBackend(answering);
+    w->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> before = state();
+    // The new run has one station: every output differs from the old one.
+    observe(station("No.1"));
+    w->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::map<std::string, std::string> after = state();
+    for (const auto& f : outputs)
+        ASSERT_NE(before.at(f), after.at(f)) << f;
+
+    // Just below and at each new file's size, so that each of them in turn is the first
+    // that does not fit, and one size where all of them fit.
+    std::vector<rlim_t> limits{1};
+    size_t largest = 0;
+    for (const auto& f : outputs) {
+        limits.push_back(after.at(f).size() - 1);
+        limits.push_back(after.at(f).size());
+        largest = std::max(largest, after.at(f).size());
+    }
+    limits.push_back(largest + 1);
+    for (const rlim_t limit : limits) {
+        SCOPED_TRACE(limit);
+        for (const auto& f : outputs)
+            put(f, before.at(f));
+        answering->shown.clear();
+        {
+            testing_support::FileSizeLimit full(limit);
+            w->cmdStart->click();
+        }
+        const std::map<std::string, std::string> now = state();
+        if (limit < largest) {
+            EXPECT_EQ(site::gs().AbortFlag, 1);
+            EXPECT_EQ(now, before);
+            EXPECT_THAT(answering->shown, ElementsAre(::testing::HasSubstr(RuntimeError::describe(err::DiskFull))));
+        } else {
+            EXPECT_EQ(site::gs().AbortFlag, 0);
+            EXPECT_EQ(now, after);
+        }
+    }
+    ui::DialogService::instance().setBackend(previous);
+}
+
 // The pitch step after a calculation: "横断面ピッチ割" opens the pitch dialog, a pitch
 // typed out of range is held to 1 .. 100, and the start writes the pitch file and closes.
 TEST_F(CalculationDialogTest, PitchStepDividesTheCalculatedSections)
