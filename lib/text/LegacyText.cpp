@@ -91,6 +91,12 @@ std::vector<std::string_view> splitLines(std::string_view text)
 
 }  // namespace
 
+std::vector<std::string> textLines(std::string_view text)
+{
+    const std::vector<std::string_view> views = splitLines(text);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
 std::vector<std::string> readLines(const fs::path& file)
 {
     const std::string text = fromCp932OrUtf8(readBytes(file));

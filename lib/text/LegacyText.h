@@ -23,6 +23,9 @@ namespace zv::text {
 // All lines of a text file, decoded; throws RuntimeError FileNotFound when missing.
 // A file missing under its exact name is read from a twin spelled in another case.
 std::vector<std::string> readLines(const std::filesystem::path& file);
+// The lines of a text already in memory, ended as readLines ends them (CR LF, LF or a
+// CR alone), without their ends.
+std::vector<std::string> textLines(std::string_view text);
 // Whole file as raw bytes; throws RuntimeError FileNotFound when missing (PathFileAccess
 // when it cannot be read). A twin spelled in another case is read as for readLines.
 std::string readBytes(const std::filesystem::path& file);

@@ -155,18 +155,7 @@ RowReader RowReader::fromLines(std::vector<std::string> lines, std::string_view 
 
 RowReader RowReader::fromText(std::string_view utf8, std::string_view fileName)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < utf8.size()) {
-        size_t end = utf8.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = utf8.size();
-        lines.emplace_back(utf8.substr(start, end - start));
-        start = end + 1;
-        if (end < utf8.size() && utf8[end] == '\r' && start < utf8.size() && utf8[start] == '\n')
-            ++start;
-    }
-    return fromLines(std::move(lines), fileName);
+    return fromLines(textLines(utf8), fileName);
 }
 
 LineItems RowReader::row(std::size_t minItems, std::string_view what)
