@@ -13,6 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::contour {
 
@@ -100,13 +101,15 @@ void writeDensifiedPoints(const std::filesystem::path& siteFolder, int32_t trvma
 void readDensifiedPoints(const std::filesystem::path& siteFolder, std::vector<HeightPoint>& table, size_t capacity) {
     const auto file = text::findFile(siteFolder, kDensifiedPointFile);
     if (!file) return;
-    auto in = text::ItemReader::fromFile(*file);
-    while (!in.eof()) {
+    // X, Y, H of one point a line.
+    auto in = text::RowReader::fromFile(*file);
+    while (!in.atEnd()) {
+        const text::LineItems items = in.row(3);
         if (table.size() >= capacity) throw RuntimeError::of(err::Subscript);
         HeightPoint p;
-        p.X = in.number();
-        p.Y = in.number();
-        p.H = in.number();
+        p.X = items.plainNumber(0);
+        p.Y = items.plainNumber(1);
+        p.H = items.plainNumber(2);
         table.push_back(p);
     }
 }

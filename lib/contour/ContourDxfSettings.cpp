@@ -8,6 +8,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::contour {
 
@@ -81,11 +82,13 @@ std::vector<std::string> settingsLines(DxfSettingsFile file, const ContourDxfSet
 
 void readSettingsFile(const std::filesystem::path& path, DxfSettingsFile file, ContourDxfSettings& s)
 {
-    auto in = text::ItemReader::fromFile(path);
+    // One value a line: a line of several items gives its first, never lends the others to
+    // the next values.
+    auto in = text::RowReader::fromFile(path);
     for (const Field& f : fieldsOf(file, s)) {
-        if (in.eof())
+        if (in.atEnd())
             return;
-        readInto(in.item(), f);
+        readInto(in.row().raw(0), f);
     }
 }
 

@@ -47,8 +47,8 @@ const char* settingsFileName(DxfSettingsFile file);
 // The lines of one file for the settings given.
 std::vector<std::string> settingsLines(DxfSettingsFile file, const ContourDxfSettings& s);
 
-// Reads the values of one file over `s`, value by value: a value that is missing or is no
-// number keeps what it had. Raises RuntimeError only when the file cannot be read at all.
+// Reads the values of one file over `s`, one value a line (the first item of each): a
+// value that is missing or is no number keeps what it had. Raises RuntimeError only when the file cannot be read at all.
 void readSettingsFile(const std::filesystem::path& path, DxfSettingsFile file, ContourDxfSettings& s);
 
 // The file's values set to their defaults, then read from the site folder when the file

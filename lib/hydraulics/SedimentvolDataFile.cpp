@@ -1,5 +1,7 @@
 #include "hydraulics/SedimentvolDataFile.h"
 
+#include <algorithm>
+
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "route/ProfileFiles.h"
@@ -17,9 +19,10 @@ namespace {
 
 constexpr int kHeaderLines = 5;
 
-std::string lineError(int line, const std::string& what)
+// The shared refusal of a file that ends early, naming its last line (line 1 when empty).
+RuntimeError endsAt(std::size_t lineCount, std::string_view why)
 {
-    return std::string(kSedimentvolDataFile) + " の " + std::to_string(line) + " 行目: " + what;
+    return text::badLine(kSedimentvolDataFile, std::max<std::size_t>(lineCount, 1), why);
 }
 
 std::vector<std::string> readDataLines(const std::filesystem::path& siteFolder, size_t atLeast)
@@ -28,7 +31,7 @@ std::vector<std::string> readDataLines(const std::filesystem::path& siteFolder, 
     // from elsewhere) are refused naming the line.
     std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kSedimentvolDataFile));
     if (lines.size() < atLeast)
-        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+        throw endsAt(lines.size(), "（見出しの途中でファイルが終わっています）");
     // The river name and the previous survey stand on lines 3 and 4 with their labels: a
     // line added or lost above them would read the wrong line as either.
     if (!lines[2].starts_with("河川名 ："))
@@ -84,8 +87,8 @@ SedimentvolDataReader::SedimentvolDataReader(const std::filesystem::path& siteFo
     const std::vector<std::string> items = commaItems(lines_[3]);
     try {
         previous_ = items.size() < 2 ? 0.0 : site::itemToDouble(items[1]);
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(), lineError(4, "前回測量年月が数値ではありません。"));
+    } catch (const RuntimeError&) {
+        throw text::badLine(kSedimentvolDataFile, 4, "（前回測量年月が数値ではありません）");
     }
 }
 
@@ -94,15 +97,14 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
     while (next_ < lines_.size() && text::trimmed(lines_[next_]).empty())
         ++next_;
     if (next_ >= lines_.size())
-        throw RuntimeError(err::InputPastEnd,
-                           lineError(static_cast<int>(next_ + 1), "距離標の行が測点の数より少なくなっています。"));
+        throw endsAt(lines_.size(), "（距離標の行が測点の数より少なくなっています）");
     const int line = static_cast<int>(++next_);
     std::vector<std::string> items = commaItems(lines_[next_ - 1]);
     if (items.size() == 7 && text::trimmed(items[6]).empty())
         items.pop_back();
     if (items.size() != 6)
-        throw RuntimeError(err::TypeMismatch,
-                           lineError(line, "距離標の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+        throw text::badLine(kSedimentvolDataFile, static_cast<std::size_t>(line),
+                            "（項目が 6 個のはずが " + std::to_string(items.size()) + " 個です）");
     SedimentvolMarker m;
     m.line = line;
     m.name = items[1];
@@ -114,8 +116,8 @@ SedimentvolMarker SedimentvolDataReader::next(bool withPrevious)
             m.meanBed = site::itemToDouble(items[4]);
             m.area = site::itemToDouble(items[5]);
         }
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(), lineError(line, "数値のはずの項目が読めません。"));
+    } catch (const RuntimeError&) {
+        throw text::badLine(kSedimentvolDataFile, static_cast<std::size_t>(line), "（数値のはずの項目が読めません）");
     }
     return m;
 }

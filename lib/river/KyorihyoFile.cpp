@@ -17,11 +17,6 @@ namespace {
 // Widths of the twelve number fields, in row order.
 constexpr std::array<int, kMarkerNumberCount> kWidths = {12, 12, 8, 8, 8, 12, 12, 10, 10, 9, 9, 10};
 
-std::string lineError(int line, const std::string& what)
-{
-    return std::string(kMarkerTableFile) + " の " + std::to_string(line) + " 行目: " + what;
-}
-
 }  // namespace
 
 std::vector<std::string> markerTableHeader(const std::string& workName, const std::string& riverName)
@@ -66,35 +61,36 @@ namespace {
 
 // Every line checked as text: a name with control bytes, or a line of megabytes, is
 // refused naming its line.
-std::vector<std::string> markerTableLines(const std::filesystem::path& siteFolder)
+text::RowReader markerTableRows(const std::filesystem::path& siteFolder)
 {
-    return text::readTextLines(text::sitePath(siteFolder, kMarkerTableFile));
+    return text::RowReader::fromFile(text::sitePath(siteFolder, kMarkerTableFile));
 }
 
 }  // namespace
 
 std::string readMarkerRiverName(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = markerTableLines(siteFolder);
-    if (lines.size() < 3)
-        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
-    return text::trimmed(characters(lines[2], 7, 1 << 20));
+    text::RowReader in = markerTableRows(siteFolder);
+    in.wholeLine("見出し");
+    in.wholeLine("見出し");
+    return text::trimmed(characters(in.wholeLine("見出し"), 7, 1 << 20));
 }
 
 std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = markerTableLines(siteFolder);
-    if (lines.size() < 4)
-        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(lines.size()) + 1, "見出しの行が足りません。"));
+    text::RowReader in = markerTableRows(siteFolder);
+    for (int i = 0; i < 4; ++i)
+        in.wholeLine("見出し");
     std::vector<MarkerRow> rows;
-    for (size_t at = 4; at < lines.size(); ++at) {
-        const int line = static_cast<int>(at + 1);
-        if (text::trimmed(lines[at]).empty())
+    while (!in.atEnd()) {
+        const std::string& l = in.wholeLine();
+        const int line = static_cast<int>(in.line());
+        if (text::trimmed(l).empty())
             continue;
-        const std::vector<std::string> items = commaItems(lines[at]);
+        // The row's items as the table writes them, its last comma closing the flag.
+        const std::vector<std::string> items = commaItems(l);
         if (items.size() != 16)
-            throw RuntimeError(err::TypeMismatch,
-                               lineError(line, "距離標の行は 16 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+            throw in.error("（項目が 16 個のはずが " + std::to_string(items.size()) + " 個です）");
         MarkerRow r;
         r.line = line;
         try {
@@ -106,11 +102,11 @@ std::vector<MarkerRow> readMarkerTable(const std::filesystem::path& siteFolder)
             for (size_t i = 0; i < std::size(fields); ++i)
                 *fields[i] = site::itemToDouble(items[2 + i]);
             r.flag = site::itemToInt(items[14]);
-        } catch (const RuntimeError& e) {
-            throw RuntimeError(e.number(), lineError(line, "数値のはずの項目が読めません。"));
+        } catch (const RuntimeError&) {
+            throw in.error("（数値のはずの項目が読めません）");
         }
         if (r.name.size() > text::LineItems::kMaxNameBytes)
-            throw text::badLine(kMarkerTableFile, static_cast<std::size_t>(line), "（距離標名が長すぎます）");
+            throw in.error("（距離標名が長すぎます）");
         rows.push_back(std::move(r));
     }
     return rows;

@@ -36,7 +36,7 @@ bool Convert(const std::string& verticalScaleText, const std::string& horizontal
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
                 throw RuntimeError::of(err::FileNotFound);
-            const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)));
+            const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(*simaFile)), simaFile->filename().string());
             DrawingInput in;
             in.settings = s;
             in.sheet = g.Drawing.Sheet;

@@ -10,6 +10,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::profdrafter {
 
@@ -73,26 +74,33 @@ RouteMeasures WriteProfileSima()
     }
 }
 
-std::vector<ProfileRow> readProfileRows(const std::string& simaText)
+std::vector<ProfileRow> readProfileRows(const std::string& simaText, std::string_view fileName)
 {
     std::vector<ProfileRow> rows;
-    text::ItemReader in = text::ItemReader::fromText(simaText);
-    while (!in.eof()) {
-        const std::string tag = text::trimmed(in.item());
-        if (tag == "H99")
+    text::RowReader in = text::RowReader::fromText(simaText, fileName);
+    bool closed = false;
+    while (!in.atEnd()) {
+        const text::LineItems items = in.row();
+        const std::string tag = text::trimmed(items.raw(0));
+        if (tag == "H99") {
+            closed = true;
             break;
+        }
         if (tag != "H01")
             continue;
+        // H01, name, added distance, ground, pile head, kind: each from its own line.
+        items.require(6);
         ProfileRow r;
-        r.name = text::trimmed(in.item());
-        r.td = checked(in.number());
-        r.ground = checked(in.number());
-        in.item();   // pile head: carried, not drawn
-        r.kind = in.integer();
-        if (!in.eof())
-            in.lineInput();
+        r.name = items.name(1);
+        r.td = items.plainNumber(2);
+        r.ground = items.plainNumber(3);
+        // item 4, the pile head: carried, not drawn
+        r.kind = items.integer(5);
         rows.push_back(std::move(r));
     }
+    // The profile's points close with H99: a file that ends before it was cut short.
+    if (!closed)
+        throw in.empty() ? in.emptyFile() : in.endsInside("縦断データ");
     return rows;
 }
 

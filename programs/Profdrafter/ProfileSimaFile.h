@@ -5,6 +5,7 @@
 // "H00,,<route>,", one H01 record per result row (kind 1 a named station, 2 a ground
 // point without a name) and "H99," last.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "route/ProfileFiles.h"
@@ -46,8 +47,9 @@ struct ProfileRow {
 };
 
 // The H01 records of the intermediate file's text, in file order: everything before the
-// first H01 is passed over, reading stops at H99; any number of records. A kind past the
-// 16-bit range raises RuntimeError Overflow.
-std::vector<ProfileRow> readProfileRows(const std::string& simaText);
+// first H01 is passed over, reading stops at H99; any number of records. Each record is
+// read from its own line: one cut short, a number that is none, a kind past the 16-bit
+// range or a text that ends before H99 is refused naming `fileName` and the line.
+std::vector<ProfileRow> readProfileRows(const std::string& simaText, std::string_view fileName = SimaFileName);
 
 }  // namespace zv::profdrafter

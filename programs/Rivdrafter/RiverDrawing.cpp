@@ -17,6 +17,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/DialogService.h"
 
 namespace zv::rivdrafter {
@@ -42,36 +43,41 @@ struct Section {
     bool last = false;     // its points ended with I99
 };
 
-// The six fields of an I01 record whose tag is read, then its points up to the next
-// section's tag or the end of the data.
-Section readSection(text::ItemReader& in)
+// A section from its I01 row (station, added distance, left and right pile, the fourth
+// number, date), then its I02 points up to the next section's I01 (left for the next
+// read) or the I99 that closes the data. Every record is read from its own line; the data
+// ending before I99 was cut short.
+Section readSection(text::RowReader& in)
 {
     Section s;
-    s.station = in.item();
-    in.item();   // added distance
-    in.item();   // left pile
-    in.item();   // right pile
-    in.item();   // the fourth number
-    s.date = in.item();
-    in.lineInput();
-    while (!in.eof()) {
-        const std::string tag = text::trimmed(in.item());
-        if (tag == "I01")
+    // After the I99 that closes the data no station follows: more stations asked than the
+    // data holds.
+    if (in.atEnd() || text::trimmed(in.peek()).rfind("I01", 0) != 0)
+        throw in.endsInside("横断データ");
+    const text::LineItems head = in.row(7, "横断データ");
+    s.station = head.raw(1);
+    s.date = head.raw(6);
+    while (!in.atEnd()) {
+        const text::LineItems items = in.row();
+        const std::string tag = text::trimmed(items.raw(0));
+        if (tag == "I01") {
+            in.unread();
             return s;
+        }
         if (tag == "I99") {
             s.last = true;
             return s;
         }
         if (tag != "I02")
             continue;
+        items.require(4);
         Point p;
-        p.code = text::trimmed(in.item());
-        p.d = in.number();
-        p.e = in.number();
-        in.lineInput();
+        p.code = items.text(1);
+        p.d = items.plainNumber(2);
+        p.e = items.plainNumber(3);
         s.points.push_back(std::move(p));
     }
-    return s;
+    throw in.endsInside("横断データ");
 }
 
 // One section on its sheet: the layout values and the mapping of section points to paper.
@@ -325,11 +331,21 @@ std::string noRangeMessage(const std::string& station)
 }
 
 Drawing drawingLines(const std::string& simaText, int sectionCount, const std::vector<double>& highWaterLevels,
-                     const Settings& s, const site::SheetSettings& sheet)
+                     const Settings& s, const site::SheetSettings& sheet, std::string_view fileName)
 {
-    text::ItemReader in = text::ItemReader::fromText(simaText);
-    while (!in.eof() && text::trimmed(in.item()) != "I01") {
+    // Everything before the first section (the head lines) is passed over.
+    text::RowReader in = text::RowReader::fromText(simaText, fileName);
+    if (in.empty())
+        throw in.emptyFile();
+    // The data closes with I99, also when it holds no station.
+    std::string tag;
+    while (tag != "I01" && tag != "I99") {
+        if (in.atEnd())
+            throw in.endsInside("横断データ");
+        tag = text::trimmed(in.row().raw(0));
     }
+    if (tag == "I01")
+        in.unread();
     Drawing drawing;
     auto& out = drawing.lines;
     double Xs = 0, Ys = 0, R = 0;
@@ -387,7 +403,7 @@ bool Convert(int16_t heightScale, int16_t distanceScale, const std::string& titl
             for (const auto& row : section::readMarkerTable(g.GenbaFolder))
                 levels.push_back(row.PlanHWL);
             auto drawing = drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, levels, s,
-                                        g.Drawing.Sheet);
+                                        g.Drawing.Sheet, simaFile->filename().string());
             if (drawing.stationWithoutRange) {
                 ui::MsgBox(noRangeMessage(*drawing.stationWithoutRange), ui::Icon::Critical, ui::Buttons::OK,
                            DoneTitle);

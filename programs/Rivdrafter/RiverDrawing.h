@@ -7,8 +7,10 @@
 // primitive list. No widgets.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "RiverSimaFile.h"
 #include "bas_Rivdrafter.h"
 #include "dxf/SectionScales.h"
 #include "dxf/bas_DXFmk1.h"
@@ -41,10 +43,12 @@ struct Drawing {
 };
 // From the intermediate file's text, for `sectionCount` sections, with the planned high
 // water levels of the marker table's rows in order; a section of any number of points and
-// wet stretches. A damaged file, a section without points, fewer levels than sections, a
+// wet stretches. A damaged file (a record cut short, a number that is none, the data
+// ending before I99: refused naming `fileName` and the line), a section without points, fewer levels than sections, a
 // scale of 0 or a grid pitch of 0 raise RuntimeError.
 Drawing drawingLines(const std::string& simaText, int sectionCount, const std::vector<double>& highWaterLevels,
-                     const bas_Rivdrafter::Settings& settings, const site::SheetSettings& sheet);
+                     const bas_Rivdrafter::Settings& settings, const site::SheetSettings& sheet,
+                     std::string_view fileName = SimaFileName);
 
 // The box of a section without its two area-range points.
 std::string noRangeMessage(const std::string& station);

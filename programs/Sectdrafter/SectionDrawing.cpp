@@ -13,6 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::sectdrafter {
 
@@ -39,20 +40,29 @@ struct Station {
     bool last = false;   // its points ended with I99
 };
 
-// Reads one station: its four I01 fields (the tag is already read), then its points up
-// to the tag of the next station or the end of the data.
-Station readStation(text::ItemReader& in)
+// Reads one station from its I01 row (name, added distance, ground and formation
+// heights), then its I02 points up to the next station's I01 (left for the next read) or
+// the I99 that closes the data. Every record is read from its own line; the data ending
+// before I99 was cut short.
+Station readStation(text::RowReader& in)
 {
     Station st;
-    st.name = text::trimmed(in.item());
-    in.item();   // added distance, not drawn
-    st.gh = in.number();
-    st.th = in.number();
-    in.lineInput();
-    while (!in.eof()) {
-        const std::string tag = text::trimmed(in.item());
-        if (tag == "I01")
+    // After the I99 that closes the data no station follows: more stations asked than the
+    // data holds.
+    if (in.atEnd() || text::trimmed(in.peek()).rfind("I01", 0) != 0)
+        throw in.endsInside("横断データ");
+    const text::LineItems head = in.row(5, "横断データ");
+    st.name = head.name(1);
+    // item 2, the added distance: not drawn
+    st.gh = head.plainNumber(3);
+    st.th = head.plainNumber(4);
+    while (!in.atEnd()) {
+        const text::LineItems items = in.row();
+        const std::string tag = text::trimmed(items.raw(0));
+        if (tag == "I01") {
+            in.unread();
             return st;
+        }
         if (tag == "I99") {
             st.last = true;
             return st;
@@ -61,14 +71,14 @@ Station readStation(text::ItemReader& in)
             continue;
         if (static_cast<int>(st.points.size()) >= MaxSectionPoints)
             throw RuntimeError::of(err::Subscript);
+        items.require(4);
         SectionPoint p;
-        p.code = in.item();
-        p.d = in.number();
-        p.h = in.number();
-        in.lineInput();
+        p.code = items.raw(1);
+        p.d = items.plainNumber(2);
+        p.h = items.plainNumber(3);
         st.points.push_back(std::move(p));
     }
-    return st;
+    throw in.endsInside("横断データ");
 }
 
 void drawSection(std::vector<std::string>& out, double X, double Y, const Station& st, const Settings& s)
@@ -158,7 +168,7 @@ int sheetCount(int sections, int rows, int columns)
 }
 
 std::vector<std::string> drawingLines(const std::string& simaText, int sectionCount, const Settings& s,
-                                      const site::SheetSettings& sheet)
+                                      const site::SheetSettings& sheet, std::string_view fileName)
 {
     if (s.SectionRows <= 0 || s.SectionColumns <= 0)
         throw RuntimeError::of(err::DivisionByZero);
@@ -167,9 +177,19 @@ std::vector<std::string> drawingLines(const std::string& simaText, int sectionCo
     const double u = std::floor(double(sheet.SheetWidth - sheet.MarginLeft - sheet.MarginRight) / (2 * s.SectionColumns));
     const bool road = text::trimmed(s.LayoutName) == bas_Sectdrafter::RoadLayout;
 
-    text::ItemReader in = text::ItemReader::fromText(simaText);
-    while (!in.eof() && text::trimmed(in.item()) != "I01") {
+    // Everything before the first station (the head lines) is passed over.
+    text::RowReader in = text::RowReader::fromText(simaText, fileName);
+    if (in.empty())
+        throw in.emptyFile();
+    // The data closes with I99, also when it holds no station.
+    std::string tag;
+    while (tag != "I01" && tag != "I99") {
+        if (in.atEnd())
+            throw in.endsInside("横断データ");
+        tag = text::trimmed(in.row().raw(0));
     }
+    if (tag == "I01")
+        in.unread();
 
     std::vector<std::string> out;
     double rowOrigin = 0, originX = 0, originY = 0;
@@ -215,7 +235,8 @@ bool Convert(const std::string& heightScaleText, const std::string& distanceScal
             const auto simaFile = text::findFile(g.GenbaFolder, SimaFileName);
             if (!simaFile)
                 throw RuntimeError::of(err::FileNotFound);
-            return drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet);
+            return drawingLines(text::fromCp932OrUtf8(text::readBytes(*simaFile)), sectionCount, s, g.Drawing.Sheet,
+                                simaFile->filename().string());
         },
         progress);
 }

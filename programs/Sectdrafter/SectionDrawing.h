@@ -5,8 +5,10 @@
 // horizontal scale with centre line, ground line, point codes, datum level and labels,
 // and written as "Roadsection.dxf" through the primitive list. No widgets.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "SectionSimaFile.h"
 #include "bas_Sectdrafter.h"
 #include "dxf/SectionScales.h"
 #include "dxf/bas_DXFmk1.h"
@@ -33,11 +35,13 @@ double DatumLevel(double groundHeight, int heightScale);
 int sheetCount(int sections, int rows, int columns);
 
 // The primitive list lines of the whole drawing from the intermediate file's text, for
-// `sectionCount` stations. A damaged file, a station of more than MaxSectionPoints
-// points, a height scale without a datum step, a scale of 0 or a grid without cells
+// `sectionCount` stations. A damaged file (a record cut short, a number that is none, the
+// data ending before I99: refused naming `fileName` and the line), a station of more than
+// MaxSectionPoints points, a height scale without a datum step, a scale of 0 or a grid without cells
 // raise RuntimeError before anything is written.
 std::vector<std::string> drawingLines(const std::string& simaText, int sectionCount,
-                                      const bas_Sectdrafter::Settings& settings, const site::SheetSettings& sheet);
+                                      const bas_Sectdrafter::Settings& settings, const site::SheetSettings& sheet,
+                                      std::string_view fileName = SimaFileName);
 
 // The start button: takes the scales from the two list texts and saves them, draws every
 // station and writes "Roadsection.dxf". A failure shows the common error box (AbortFlag 1),

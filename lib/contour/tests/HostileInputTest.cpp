@@ -45,14 +45,19 @@ TEST(ContourHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
     expectTextReaderSound(f / kSpotHeightRangeFile, ranges,
                           [&] { return checkSpotHeightRanges(f, 4).value_or("passed"); });
 
-    expectTextReaderSound(f / kDensifiedPointFile, "2,0,10.5\r\n4,.5,-11\r\n", [&] {
+    const auto densified = [&] {
         std::vector<HeightPoint> table;
         readDensifiedPoints(f, table, 100);
         std::string s;
         for (const auto& p : table)
             s += std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.H) + ";";
         return s;
-    });
+    };
+    expectTextReaderSound(f / kDensifiedPointFile, "2,0,10.5\r\n4,.5,-11\r\n", densified);
+    // One point a line: a point cut short takes nothing from the next. The file has no
+    // head, count or end: a line added is one more point of its own.
+    testing_support::expectRowsRefusedNamingTheLine(f / kDensifiedPointFile, "2,0,10.5\r\n4,.5,-11\r\n6,1,12\r\n",
+                                                    densified, {}, {"one extra line after the first"});
 
     expectTextReaderSound(f / kContourRunFile, "11,12\r\n", [&] {
         const ContourRun run = readContourRun(f);

@@ -247,8 +247,11 @@ TEST_F(SedimentationVolume, FaultsAndMissingFiles)
         run();
         ADD_FAILURE() << "no fault";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
-        EXPECT_NE(e.description().find("SedimentvolData.dat の 7 行目"), std::string::npos) << e.description();
+        // The shared refusal of a file that ends early: its last line named.
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_NE(e.description().find("SedimentvolData.dat の 6 行目を読めません。（距離標の行が測点の数より少なくなっています）"),
+                  std::string::npos)
+            << e.description();
     }
     EXPECT_EQ(site::gs().AbortFlag, 1);
     EXPECT_THAT(table(), ElementsAre("old"));

@@ -80,13 +80,13 @@ TEST_F(SedimentvolDataFile, HandEditedLinesReadOrNameTheirLine)
         data.next(false);
         ADD_FAILURE() << "read a text as the reference elevation";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 8 行目: 数値のはずの項目が読めません。");
+        EXPECT_EQ(e.description(), "SedimentvolData.dat の 8 行目を読めません。（数値のはずの項目が読めません）");
     }
     try {
         data.next(false);
         ADD_FAILURE() << "read a short line";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 9 行目: 距離標の行は 6 項目のはずが 5 項目です。");
+        EXPECT_EQ(e.description(), "SedimentvolData.dat の 9 行目を読めません。（項目が 6 個のはずが 5 個です）");
     }
 
     writeLines(kSedimentvolDataFile, {"banner", "作業名 ： w", "河川名 ： r", "前回測量年月=, 1.05abc", "heading"});
@@ -94,7 +94,7 @@ TEST_F(SedimentvolDataFile, HandEditedLinesReadOrNameTheirLine)
         SedimentvolDataReader bad(folder());
         ADD_FAILURE() << "read a damaged year/month";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.description(), "SedimentvolData.dat の 4 行目: 前回測量年月が数値ではありません。");
+        EXPECT_EQ(e.description(), "SedimentvolData.dat の 4 行目を読めません。（前回測量年月が数値ではありません）");
     }
 }
 

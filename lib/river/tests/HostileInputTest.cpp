@@ -71,7 +71,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += r.name + "/" + text::writeNumber(r.LeftCrossDist) + "/" + text::writeNumber(r.Roughness) + "/" +
                             std::to_string(r.flag) + ";";
              return summary;
-         }},
+         },
+         false, true},
         // The sounding sections as the section graphics step through them.
         {section_graphics::kSoundingResultFile,
          text::toCp932("一級河川\r\nNo.0        ,        ,1,,,2026.04.01\r\n12,  -1.000,  10.000\r\n16,   0.500,   9.800\r\n"

@@ -646,10 +646,20 @@ TEST_F(ProfdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
     writeRoute(20, 100);
     WriteProfileSima();
     const fs::path sima = site() / SimaFileName;
-    expectTextReaderSound(sima, testing_support::fileBytes(sima), [&] {
+    const std::string good = testing_support::fileBytes(sima);
+    expectTextReaderSound(sima, good, [&] {
         const auto rows = readProfileRows(text::fromCp932OrUtf8(text::readBytes(sima)));
         return std::to_string(rows.size()) + (rows.empty() ? "" : rows.back().name);
     });
+    // Each H01 record from its own line, the block closed by H99: the account holds every
+    // value read, so a row that borrowed from the next would show.
+    testing_support::expectRowsRefusedNamingTheLine(sima, good, [&] {
+        std::string account;
+        for (const auto& r : readProfileRows(text::fromCp932OrUtf8(text::readBytes(sima))))
+            account += r.name + "|" + text::plainNumber(r.td) + "|" + text::plainNumber(r.ground) + "|" +
+                       std::to_string(r.kind) + "\n";
+        return account;
+    }, "H99,");
     expectTextReaderSound(site() / set::BandFile,
                           text::toCp932(" 1 \r\n1,測　点,0\r\n0,地盤高,2\r\n1,曲線方向,3\r\n 1 \r\n"), [] {
                               set::LoadBandSettings();

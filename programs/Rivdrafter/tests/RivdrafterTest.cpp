@@ -222,11 +222,22 @@ TEST_F(RivdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
     writeResults(sections(2));
     MakeSimaFile();
     const fs::path sima = site() / SimaFileName;
-    expectTextReaderSound(sima, testing_support::fileBytes(sima), [&] {
+    const std::string good = testing_support::fileBytes(sima);
+    expectTextReaderSound(sima, good, [&] {
         const auto d = drawingLines(text::fromCp932OrUtf8(text::readBytes(sima)), 2, {100, 100}, set::Settings{},
                                     site::SheetSettings{});
         return std::to_string(d.lines.size());
     });
+    // Each I01 and I02 record from its own line, the data closed by I99: the drawing's lines
+    // are the account of every value read.
+    testing_support::expectRowsRefusedNamingTheLine(sima, good, [&] {
+        std::string account;
+        for (const auto& l : drawingLines(text::fromCp932OrUtf8(text::readBytes(sima)), 2, {100, 100},
+                                          set::Settings{}, site::SheetSettings{})
+                                 .lines)
+            account += l + "\n";
+        return account;
+    }, "I99,");
     // The settings files never raise: what cannot be read keeps its default.
     expectTextReaderSound(site() / set::FrameFile, text::toCp932("\"下流～上\"\r\n0\r\n150\r\n120\r\n12\r\n"), [] {
         set::LoadFrameSettings();

@@ -184,11 +184,21 @@ TEST_F(SectdrafterTest, ReadersReadOrRaiseOnDamagedFiles)
     writeResults(stations(2));
     MakeSimaFile();
     const fs::path sima = site() / SimaFileName;
-    expectTextReaderSound(sima, testing_support::fileBytes(sima), [&] {
+    const std::string good = testing_support::fileBytes(sima);
+    expectTextReaderSound(sima, good, [&] {
         const Lines lines =
             drawingLines(text::fromCp932OrUtf8(text::readBytes(sima)), 2, set::Settings{}, site::SheetSettings{});
         return std::to_string(lines.size());
     });
+    // Each I01 and I02 record from its own line, the data closed by I99: the drawing's lines
+    // are the account of every value read.
+    testing_support::expectRowsRefusedNamingTheLine(sima, good, [&] {
+        std::string account;
+        for (const auto& l :
+             drawingLines(text::fromCp932OrUtf8(text::readBytes(sima)), 2, set::Settings{}, site::SheetSettings{}))
+            account += l + "\n";
+        return account;
+    }, "I99,");
     // The settings files never raise: what cannot be read keeps its default.
     expectTextReaderSound(site() / set::LayoutFile, text::toCp932("河川方式\r\n 4 \r\n 1 \r\n"), [] {
         set::LoadLayoutSettings();
