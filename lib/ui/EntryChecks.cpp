@@ -76,6 +76,9 @@ EntryCheck checkNumber(std::string_view typed, const NumberKind& kind) {
     auto two = [&after](int at) { return after.size() > at ? after.mid(at, 2).leftJustified(2, '0').toInt() : 0; };
     if (kind.shape == NumberKind::Shape::PackedAngle) {
         if (two(0) >= 60 || two(2) >= 60) c.why = Refusal::NotAngle;
+    } else if (kind.shape == NumberKind::Shape::DegreesMinutes) {
+        // The two digits before the point are the minutes.
+        if (std::fmod(std::fabs(std::trunc(v)), 100.0) >= 60.0) c.why = Refusal::NotDegreesMinutes;
     } else if (kind.shape == NumberKind::Shape::PackedDate) {
         static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const int month = two(0), day = two(2);
@@ -125,6 +128,8 @@ std::string refusalMessage(const EntryCheck& check, std::string_view field, int 
                limitText(check.max, check.decimals).toStdString() + " で入力してください。";
     case Refusal::NotAngle:
         return where + "の " + typed + " は角度として読めません。\n\n度.分秒 の形（分、秒は 60 未満）で入力してください。";
+    case Refusal::NotDegreesMinutes:
+        return where + "の " + typed + " は度分として読めません。\n\n度分.分 の形（35°4.6′ → 3504.6、分は 60 未満）で入力してください。";
     case Refusal::NotDate:
         return where + "の " + typed + " は日付として読めません。\n\n年.月日 の形（1997年8月6日 → 1997.0806）で入力してください。";
     case Refusal::NotCp932:

@@ -17,6 +17,7 @@ struct NumberKind {
         Decimal,      // a plain decimal number
         PackedAngle,  // degrees.minutes seconds: 35.04231846 is 35°04′23.1846″ (minutes, seconds < 60)
         PackedDate,   // year.month day: 1997.0806 is 6 August 1997
+        DegreesMinutes,  // degrees minutes.decimal minutes: 3504.6 is 35°04.6′ (minutes < 60)
     };
     int decimals = -1;  // at most this many decimals; -1 for any
     double min = -2147483647.0;
@@ -29,7 +30,7 @@ struct TextKind {
     bool refuseComma = false;  // the field is written unquoted to a comma-separated file
 };
 
-enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma };
+enum class Refusal { None, NotNumber, Decimals, Range, NotAngle, NotDate, NotCp932, Comma, NotDegreesMinutes };
 
 struct EntryCheck {
     Refusal why = Refusal::None;

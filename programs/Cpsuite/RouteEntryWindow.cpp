@@ -23,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/Twips.h"
@@ -77,6 +78,12 @@ RouteEntryWindow::RouteEntryWindow(control::RouteFileKind kind, ui::MdiFrame* fr
     const int numberLeft = inner - 1320;
     ui::makeLabel(fraType, "Label5", "点検路線", {numberLeft, 300, 1200, 225});
     txtRosen = ui::makeTextBox(fraType, "txtRosen", {numberLeft, 540, 1200, 315});
+    // The route number is rounded to a whole one as it is written.
+    ui::NumberKind route;
+    route.min = -32768;
+    route.max = 32767;
+    ui::numberEntry(txtRosen, "点検路線", route);
+    ui::textEntry(txtSagyou, "作業名");
 
     const int guidanceTop = 2400 + typeHeight + 60;
     Label7 = ui::makeLabel(this, "Label7", "", {120, guidanceTop, inner, 480});
@@ -274,6 +281,7 @@ void RouteEntryWindow::showMessage(const std::string& text) {
 }
 
 void RouteEntryWindow::cmdWrite_Click() {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     g.GradeCode = static_cast<int16_t>(

@@ -19,6 +19,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::cpsuite {
@@ -41,6 +42,13 @@ frmT_1tenData::frmT_1tenData(QWidget* parent) : ui::Form(parent) {
     Text3 = ui::makeTextBox(this, "Text3", {3360, 420, 1560, 300});
     Label4 = ui::makeLabel(this, "Label4", "複数の固定データ入力は、データの修正時に追加入力してください。", {60, 840, 5085, 255});
     cmdCAN = ui::makeButton(this, "cmdCAN", "CAN", {4140, 1110, 780, 300});
+    // The names go unquoted into the comma-separated data file; the direction is
+    // degrees.minutes seconds.
+    ui::textEntry(Text1, "測点名", {true});
+    ui::textEntry(Text2, "視準点名", {true});
+    ui::NumberKind direction;
+    direction.shape = ui::NumberKind::Shape::PackedAngle;
+    ui::numberEntry(Text3, "固定方向角", direction);
     ui::enterMovesTo(Text1, Text2);
     ui::enterMovesTo(Text2, Text3);
     ui::onLostFocus(Text3, [this] { Text3_LostFocus(); });
@@ -83,6 +91,13 @@ frmT_GenmituData::frmT_GenmituData(QWidget* parent) : ui::Form(parent) {
     Command3 = ui::makeButton(this, "Command3", "固定方向角 有り", {120, 2640, 1800, 420});
     cmdSakusei = ui::makeButton(this, "cmdSakusei", "作成開始", {2040, 2640, 1500, 420});
     Command2 = ui::makeButton(this, "Command2", "ＣＡＮ", {3660, 2640, 1320, 420});
+    // Each accuracy is written in a column of 6 with 2 decimals.
+    ui::NumberKind accuracy;
+    accuracy.min = -999.99;
+    accuracy.max = 999.99;
+    ui::numberEntry(txtMt, "mt", accuracy);
+    ui::numberEntry(txtMs, "ms", accuracy);
+    ui::numberEntry(txtMg, "γ", accuracy);
     ui::enterMovesTo(txtMt, txtMs);
     ui::enterMovesTo(txtMs, txtMg);
     ui::enterMovesTo(txtMg, cmdSakusei);
@@ -119,6 +134,8 @@ void frmT_GenmituData::Command3_Click() {
 }
 
 void frmT_GenmituData::cmdSakusei_Click() {
+    if (!ui::entriesAccepted(this)) return;
+    if (fixed_ && fixed_->isLoaded() && !ui::entriesAccepted(fixed_)) return;
     auto& g = site::gs();
     // The grade must be chosen here: a grade only carried over from an earlier step gives
     // no accuracies, and accuracies of 0 give no weights to the adjustment.

@@ -23,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
@@ -57,6 +58,12 @@ frmT_KaniData::frmT_KaniData(ui::MdiFrame* frame, QWidget* parent) : ui::Form(pa
     txtArea = ui::makeTextBox(this, "txtArea", {3600, 300, 720, 315});
     ui::makeLabel(this, "Label3", "路線", {4440, 60, 800, 225});
     txtRosen = ui::makeTextBox(this, "txtRosen", {4440, 300, 1080, 315});
+    // The route number is rounded to a whole one as it is written.
+    ui::NumberKind route;
+    route.min = -32768;
+    route.max = 32767;
+    ui::numberEntry(txtRosen, "路線", route);
+    ui::textEntry(txtSagyou, "作業名");
     ui::makeLabel(this, "Label4", "作成ファイル名", {120, 720, 1560, 225});
     txtFileName = ui::makeTextBox(this, "txtFileName", {1680, 675, 2400, 315});
 
@@ -263,6 +270,7 @@ void frmT_KaniData::cmdOneClear_Click() {
 }
 
 void frmT_KaniData::Command1_Click() {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     const int tab = plotPickTab();

@@ -64,6 +64,12 @@ ui::Grid* makeEntryGrid(QWidget* page, const char* name, int rows, std::vector<C
             f.shape = ui::NumberKind::Shape::PackedDate;
             g->setCellFormat(c, f);
         }
+        // A latitude is degrees and minutes (3504.6 is 35°04.6′): 60 minutes is refused.
+        if (std::string_view(cols[i].header) == kLat.header) {
+            ui::Grid::CellFormat f = g->cellFormat(c);
+            f.shape = ui::NumberKind::Shape::DegreesMinutes;
+            g->setCellFormat(c, f);
+        }
     }
     return g;
 }

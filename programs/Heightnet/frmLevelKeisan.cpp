@@ -23,6 +23,7 @@
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/sub_TextSentaku.h"
 
 namespace zv::heightnet {
@@ -70,6 +71,16 @@ frmLevelKeisan::frmLevelKeisan(HeightnetState& state, ui::MdiFrame* frame, QPoin
         box->setAlignment(Qt::AlignCenter);
         box->installEventFilter(this);
     }
+    auto whole = [](double min, double max) {
+        ui::NumberKind k;
+        k.decimals = 0;
+        k.min = min;
+        k.max = max;
+        return k;
+    };
+    ui::numberEntry(txtNen, "計算年月日の年", whole(1, 9999));
+    ui::numberEntry(txtTuki, "計算年月日の月", whole(1, 12));
+    ui::numberEntry(txtDay, "計算年月日の日", whole(1, 31));
     // Enter moves on: year, month, day, then the start button.
     connect(txtNen, &QLineEdit::returnPressed, this, [this] { txtTuki->setFocus(); });
     connect(txtTuki, &QLineEdit::returnPressed, this, [this] { txtDay->setFocus(); });
@@ -112,6 +123,21 @@ void frmLevelKeisan::Form_Load()
 
 void frmLevelKeisan::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
+    // The three boxes together: a day the month does not have (2月30日) is no date.
+    if (!txtNen->text().trimmed().isEmpty() && !txtTuki->text().trimmed().isEmpty() &&
+        !txtDay->text().trimmed().isEmpty()) {
+        const QString typed = txtNen->text().trimmed() + "." + txtTuki->text().trimmed().rightJustified(2, '0') +
+                              txtDay->text().trimmed().rightJustified(2, '0');
+        ui::NumberKind date;
+        date.shape = ui::NumberKind::Shape::PackedDate;
+        if (const ui::EntryCheck c = ui::checkNumber(ui::asciiDigits(str(typed)), date); !c) {
+            ui::showRefusal(c, "計算年月日", 0, txtDay, false);
+            txtDay->setFocus();
+            return;
+        }
+    }
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
     state_.LevelCalcDate =

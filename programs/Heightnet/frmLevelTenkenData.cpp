@@ -19,6 +19,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::heightnet {
@@ -41,6 +42,12 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
     auto* kinds = ui::makeFrame(this, "Frame2", "路線の種類", {2340, 1440, 2235, 1800});
     ui::makeLabel(kinds, "Label5", "点検路線", {120, 360, 900, 225});
     txtRosen = ui::makeTextBox(kinds, "txtRosen", {1080, 300, 900, 315});
+    ui::textEntry(txtSagyou, "作業名");
+    // The route number is rounded to a whole one as it is written.
+    ui::NumberKind route;
+    route.min = -32768;
+    route.max = 32767;
+    ui::numberEntry(txtRosen, "点検路線", route);
     Option[6] = ui::makeOption(kinds, "Option6", "１，結合路線", {120, 840, 1980, 255});
     Option[7] = ui::makeOption(kinds, "Option7", "２，環閉合路線", {120, 1200, 1980, 255});
     Option[0] = nullptr;
@@ -127,6 +134,8 @@ void frmLevelTenkenData::List2_Click(int index)
 
 void frmLevelTenkenData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     for (int i = 1; i <= 5; ++i)

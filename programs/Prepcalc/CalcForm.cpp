@@ -51,6 +51,16 @@ std::string entryFieldName(std::string caption)
     return caption;
 }
 
+// The directions and the included angle are read as packed angles (degrees.minutes
+// seconds): 35.75 is no angle of theirs.
+ui::NumberKind valueKind(const std::string& name)
+{
+    ui::NumberKind kind;
+    if (name == "txtT" || name == "txtT1" || name == "txtT2" || name == "txtA")
+        kind.shape = ui::NumberKind::Shape::PackedAngle;
+    return kind;
+}
+
 // A point number: a whole number, not negative.
 ui::NumberKind pointNumberKind()
 {
@@ -139,7 +149,7 @@ QGroupBox* CalcForm::addDataFrame(const char* name, const char* caption, const s
             ui::makeLabel(frame, "lbl_" + row.name, row.caption, {90, y + 30, 780, 255});
             QLineEdit* value = ui::makeTextBox(frame, row.name, {900, y, 1320, 285});
             value->setAlignment(Qt::AlignRight);
-            ui::numberEntry(value, entryFieldName(row.caption));
+            ui::numberEntry(value, entryFieldName(row.caption), valueKind(row.name));
             break;
         }
         case Row::Note:

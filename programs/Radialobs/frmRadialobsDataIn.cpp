@@ -68,6 +68,12 @@ frmRadialobsDataIn::frmRadialobsDataIn(RadialobsState& state, QWidget* parent) :
     SS1->setTextCell(1, 10);
     SS1->setNumberCell(2, 4, -999, 999);
     SS1->setNumberCell(3, 4, -999, 999);
+    // Both angles are read as degrees.minutes seconds: 60 minutes or seconds is refused.
+    for (int c : {2, 3}) {
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.shape = ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
+    }
     SS1->setNumberCell(4, 3, -999, 999);
     SS1->setNumberCell(5, 3, -9999.999, 9999.999);
     SS1->setTextCell(6, 10);

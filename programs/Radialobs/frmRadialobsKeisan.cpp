@@ -29,6 +29,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
@@ -89,6 +90,13 @@ frmRadialobsKeisan::frmRadialobsKeisan(ui::MdiFrame* frame, QWidget* parent) : u
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {3435, 6840, 1500, 495});
     for (QLineEdit* box : {txtH, txtHg, txtPage})
         box->installEventFilter(this);
+    ui::numberEntry(txtH, "平均標高");
+    ui::numberEntry(txtHg, "平均ジオイド高");
+    ui::NumberKind page;
+    page.decimals = 0;
+    page.min = 0;
+    page.max = 32767;
+    ui::numberEntry(txtPage, "開始ページ", page);
     connect(Option1, &QRadioButton::clicked, this, [this] { ResultMode_ = 3; });
     connect(Option2, &QRadioButton::clicked, this, [this] { ResultMode_ = 2; });
     connect(cmdKaisi, &QPushButton::clicked, this, [this] { cmdKaisi_Click(); });
@@ -168,6 +176,8 @@ void frmRadialobsKeisan::Form_Load()
 
 void frmRadialobsKeisan::cmdKaisi_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     // Every run starts from fresh books (the list of outputs leaves them read-only).
     for (const char* book : {K::kCheckBookFile, K::kDistanceBookFile, K::kCalculationBookFile})

@@ -16,6 +16,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::sedimentvol {
@@ -88,6 +89,12 @@ frmSedimentvolData::frmSedimentvolData(QWidget* parent) : ui::Form(parent)
         txtDate->setFocus();
     });
     ui::onGotFocus(txtKasenMei, [this] { txtKasenMei->selectAll(); });
+    // Era year plus month / 100, written with 2 decimals in a column of 5.
+    ui::NumberKind yearMonth;
+    yearMonth.decimals = 2;
+    yearMonth.min = 0;
+    yearMonth.max = 99.99;
+    ui::numberEntry(txtDate, "前回測量年月", yearMonth);
     ui::onKeyPress(txtDate, [this](int& key) {
         if (key != 13)
             return;
@@ -119,6 +126,8 @@ void frmSedimentvolData::ClearGrid()
 
 void frmSedimentvolData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     std::string river = txtKasenMei->toPlainText().toStdString();
     // A pasted line break would split the header line it is written on.
     for (char& c : river)
@@ -127,6 +136,11 @@ void frmSedimentvolData::cmdWrite_Click()
     // The river name becomes a field of the results table, which is read by its commas.
     if (river.find(',') != std::string::npos) {
         ui::MsgBox("河川名に「,」は使用できません。", ui::Icon::Exclamation, ui::Buttons::OK, kTitle);
+        txtKasenMei->setFocus();
+        return;
+    }
+    if (const ui::EntryCheck held = ui::checkText(river, {}); !held) {
+        ui::showRefusal(held, "河川名", 0, txtKasenMei, false);
         txtKasenMei->setFocus();
         return;
     }

@@ -32,6 +32,8 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
     angle.shape = NumberKind::Shape::PackedAngle;
     NumberKind date;
     date.shape = NumberKind::Shape::PackedDate;
+    NumberKind latitude;
+    latitude.shape = NumberKind::Shape::DegreesMinutes;
     NumberKind small;
     small.min = 0;
     small.max = 99.9;
@@ -68,6 +70,11 @@ TEST(EntryRule, NumbersOfAFieldsKind) {
         {"1997.0231", date, Refusal::NotDate, nullptr},
         {"1997.086", date, Refusal::NotDate, nullptr},
         {"1997.13.45", date, Refusal::NotNumber, nullptr},
+        {"3504.6", latitude, Refusal::None, "3504.6"},
+        {"３５５９．９", latitude, Refusal::None, "3559.9"},
+        {"3560.0", latitude, Refusal::NotDegreesMinutes, nullptr},
+        {"3599", latitude, Refusal::NotDegreesMinutes, nullptr},
+        {"35.6", latitude, Refusal::None, "35.6"},  // 0°35.6′
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -23,6 +25,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
@@ -135,6 +138,65 @@ TEST_F(RigorousMenuTest, CreationRecordsTheKindAndGradeAndWritesTheFixedDirectio
     EXPECT_EQ(d.fixed[0].station, "K123456789");  // cut to 10
     EXPECT_EQ(d.fixed[0].angle, -10.3);
     EXPECT_EQ(d.workNameLine, "作業名 ： 試験作業");
+}
+
+// Typed accuracies and the fixed direction are numbers (the direction degrees.minutes
+// seconds), the names go unquoted into the data file: each refusal names its field and
+// nothing is written; full-width digits are taken as ASCII.
+TEST_F(RigorousMenuTest, TypedAccuraciesAndTheFixedDirectionFollowTheEntryRule) {
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        const char* box;  // the object name of the box typed last
+        const char* typed;
+        const char* named;  // "" when written
+    };
+    const Case cases[] = {
+        {"txtMt", "2,0", "「mt」の 「2,0」"},
+        {"txtMs", "1a.0", "「ms」の 「1a.0」"},
+        {"txtMg", "1e300", "「γ」の 「1e300」"},
+        {"Text1", "K,1", "「測点名」に「,」"},
+        {"Text2", "𠮷2", "「視準点名」の「𠮷」"},
+        {"Text3", "10.6000", "「固定方向角」の 「10.6000」"},
+        {"Text3", "10,3", "「固定方向角」の 「10,3」"},
+        {"Text3", "１０．３０００", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmT_GenmituData w;
+        w.showModeless();
+        choose(w, "等級以外の計算");
+        w.Command3_Click();
+        frmT_1tenData* fixed = w.fixedWindow();
+        ASSERT_NE(fixed, nullptr);
+        const std::pair<QLineEdit*, const char*> boxes[] = {{w.txtMt, "2.0"},    {w.txtMs, "1.0"},  {w.txtMg, "10"},
+                                                            {fixed->Text1, "K1"}, {fixed->Text2, "K2"}, {fixed->Text3, "10.3"}};
+        QLineEdit* last = nullptr;
+        for (const auto& [box, sound] : boxes) {
+            if (box->objectName() == c.box) {
+                last = box;
+                continue;
+            }
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, sound);
+        }
+        ASSERT_NE(last, nullptr);
+        keyboard::clickInto(last);
+        keyboard::retypeInto(last, c.typed);
+        if (*c.named)
+            dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        else
+            dialogs_->expectMessage(ui::Answer::OK, "厳密網平均データ作成", HasSubstr("終了"));
+        QTest::mouseClick(w.cmdSakusei, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(exists(control::bas_T_GenmituData::kDataFile), !*c.named);
+        if (!*c.named) {
+            const auto d = control::bas_T_GenmituData::readRigorousData(folder());
+            ASSERT_EQ(d.fixed.size(), 1u);
+            EXPECT_EQ(d.fixed[0].angle, 10.3);
+        }
+        if (fixed->isLoaded())
+            fixed->unload();
+    }
 }
 
 TEST_F(RigorousMenuTest, AFailedCreationKeepsTheFormOpenAfterTheKindWasRecorded) {

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -30,6 +32,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
@@ -119,6 +122,40 @@ TEST_F(RouteEntryTest, HeightRoutesAreWrittenAsPickedAndEndedByTheEndButton) {
                                         "    8,,,,** DATA END **"}));
     EXPECT_EQ(gs().GradeCode, 0);
     EXPECT_FALSE(w.isLoaded());
+}
+
+// The route number is a number and the work name text the route file holds: "2,5", "2a"
+// or "𠮷" is refused naming the box and nothing is written; "２" is route 2.
+TEST_F(RouteEntryTest, ARouteNumberOrWorkNameTheFileCannotHoldIsRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    frmT_KouteiData w;
+    w.showModeless();
+    w.activateWindow();
+    chooseGrade(w.Combo1, "３級 基準点測量");
+    w.Option[5]->click();
+    pick(w, {"K1", "K2"});
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w.txtRosen, "2,5", "「点検路線」の 「2,5」"}, Case{w.txtRosen, "2a", "「点検路線」の 「2a」"},
+                          Case{w.txtSagyou, "試験𠮷", "「作業名」の「𠮷」"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(exists(control::kHeightRouteFile)) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w.txtRosen ? "２" : "試験作業");
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    w.cmdEnd_Click();
+    const auto lines = routeFile(control::kHeightRouteFile);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "    1,    2,点検路線 , 1, 結合路線");
 }
 
 TEST_F(RouteEntryTest, EndWithoutAWriteLeavesNoRouteFile) {

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "control/files/ReducedObservations.h"
@@ -21,6 +23,7 @@
 #include "text/LegacyText.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::cpsuite {
@@ -133,6 +136,38 @@ TEST_F(SimpleNetworkEntryTest, TheTabsWrittenInTurnMakeTheEntryFile) {
                      "    5,           ,           ,[ 観測データ ]", "    6,   1,路線", "    7, R1        ,",
                      "    8, K1        ,", "    9, A         ,", "   10, K2        ,", "   11, R2        ,",
                      "   12,           ,", "   13,,*** DATA END ***"}));
+}
+
+// The route number is a number and the work name text the entry file holds: "1,5", "1a"
+// or "𠮷" is refused naming the box and nothing is written.
+TEST_F(SimpleNetworkEntryTest, ARouteNumberOrWorkNameTheFileCannotHoldIsRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    frmT_KaniData w;
+    w.showModeless();
+    w.activateWindow();
+    pick(w, {"K1", "R1"});
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w.txtRosen, "1,5", "「路線」の 「1,5」"}, Case{w.txtRosen, "1a", "「路線」の 「1a」"},
+                          Case{w.txtSagyou, "簡易𠮷", "「作業名」の「𠮷」"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(exists(control::kSimpleEntryFile)) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w.txtRosen ? "１" : "簡易網 試験");
+    }
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QApplication::processEvents();
+    const Lines lines = file(control::kSimpleEntryFile);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "作業名 ： 簡易網 試験");
+    EXPECT_EQ(lines[3], "    2, K1        , R1        ,");
 }
 
 TEST_F(SimpleNetworkEntryTest, ChangingTheTabDropsPicksAndTheOneRowClearFollowsTheEntry) {

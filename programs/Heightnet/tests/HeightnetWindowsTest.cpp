@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QTest>
 
 #include "HeightnetFixture.h"
 #include "LevelSheets.h"
@@ -149,6 +151,40 @@ TEST_F(HeightnetWindowsTest, DatesThatAreNoDateAreRefused)
     editor.txtKijunbi->setText("１９９７．０８０６");
     editor.cmdWrite->click();
     EXPECT_TRUE(siteHas("Level_Data.dat"));
+    expectClose(dialogs, ui::Answer::Yes);
+    EXPECT_TRUE(editor.unload());
+}
+
+// A latitude is degrees and minutes: 60 minutes, typed into the cell and still being edited
+// as 書き込み is pressed, is refused naming the cell; nothing is written.
+TEST_F(HeightnetWindowsTest, LatitudeOfSixtyMinutesIsRefused)
+{
+    frmLevelData editor(state);
+    editor.load();
+    editor.showModeless();
+    editor.activateWindow();
+    ui::testing::keyboard::clickInto(editor.SS1);
+    editor.SS1->SetActiveCell(1, 1);
+    for (const char* cell : {"BM1", "10.1234"}) {
+        ui::testing::keyboard::type(cell);
+        ui::testing::keyboard::press(Qt::Key_Tab);
+    }
+    ScopedDialogs dialogs;
+    for (const char* latitude : {"3560.0", "3504,6"}) {
+        ui::testing::keyboard::type(latitude);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー",
+                               HasSubstr(std::string("1 行目の「緯　度」の 「") + latitude + "」"));
+        QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas("Level_Data.dat")) << latitude;
+        ui::testing::keyboard::press(Qt::Key_Escape);
+    }
+    ui::testing::keyboard::type("３５０４．６");
+    QTest::mouseClick(editor.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto lines = dataLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "    2, BM1       ,   10.1234, 3504.6,");
     expectClose(dialogs, ui::Answer::Yes);
     EXPECT_TRUE(editor.unload());
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "frmLevelHeikinSeika.h"
 #include "frmLevelKeisan.h"
 #include "site/forms/frmKaniGosa.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::heightnet::testing {
@@ -53,6 +56,41 @@ TEST_F(LevelAdjustmentWindowTest, LoadsTheWorkNameGradeDecimalsAndToday)
     EXPECT_TRUE(w.Option6->isChecked());
     w.Option1->click();
     EXPECT_TRUE(w.Option7->isChecked());
+}
+
+// The calculation date is a date: a month 13, a day 45, 2月30日 or "3,5" is refused naming
+// the box before anything is computed.
+TEST_F(LevelAdjustmentWindowTest, CalculationDateThatIsNoDateIsRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    struct Case {
+        const char* month;
+        const char* day;
+        const char* named;
+    };
+    for (const Case& c : {Case{"13", "15", "「計算年月日の月」の 「13」"}, Case{"3", "45", "「計算年月日の日」の 「45」"},
+                          Case{"2", "30", "「計算年月日」の 「2024.0230」"}, Case{"3,5", "15", "「計算年月日の月」の 「3,5」"}}) {
+        frmLevelKeisan w(state, nullptr, list);
+        w.load();
+        w.showModeless();
+        w.activateWindow();
+        // The box refused is typed last, still focused as 計算開始 is clicked.
+        const bool monthLast = std::string(c.named).find("の月") != std::string::npos;
+        const std::pair<QLineEdit*, const char*> typed[] = {
+            {w.txtNen, "2024"},
+            {monthLast ? w.txtDay : w.txtTuki, monthLast ? c.day : c.month},
+            {monthLast ? w.txtTuki : w.txtDay, monthLast ? c.month : c.day}};
+        for (const auto& [box, text] : typed) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, text);
+        }
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas("Level_Keisan.txt")) << c.named;
+        EXPECT_EQ(state.LevelCalcDate, 0) << c.named;
+    }
 }
 
 TEST_F(LevelAdjustmentWindowTest, FinishedRunLeavesTheReadOnlyBookAndResultFiles)

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "HeightnetFixture.h"
 #include "HeightnetSteps.h"
@@ -26,6 +27,7 @@
 #include "frmLevel_ZokuseiData.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::heightnet::testing {
@@ -104,6 +106,38 @@ TEST_F(LevelCheckWindowsTest, EditorAppendsCheckRoutesWithRunningLineNumbers)
                                "    2, R1        ,", "    3, R2        ,", "    4,           ,",
                                "    5,     3,点検路線 , 2, 環閉合路線", "    6, R2        ,", "    7,           ,",
                                "    8,,,,** DATA END **"}));
+}
+
+// The route number is a number and the work name text the file holds: "2,5" (written
+// as 2 before), "2a" or "𠮷" is refused naming the box, and nothing is written.
+TEST_F(LevelCheckWindowsTest, EditorRefusesARouteNumberOrWorkNameItCannotWrite)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmLevelTenkenData w(state);
+    w.showModeless();
+    w.activateWindow();
+    w.List2_Click(0);
+    w.Option[6]->setChecked(true);
+    ScopedDialogs dialogs;
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w.txtRosen, "2,5", "「点検路線」の 「2,5」"}, Case{w.txtRosen, "2a", "「点検路線」の 「2a」"},
+                          Case{w.txtSagyou, "水準𠮷", "「作業名」の「𠮷」"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas(control::kLevelCheckDataFile)) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w.txtRosen ? "２" : "水準試験");
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(checkData(), Contains("    1,     2,点検路線 , 1, 結合路線"));
 }
 
 TEST_F(LevelCheckWindowsTest, EditorEndedWithoutACheckRouteLeavesNoFile)

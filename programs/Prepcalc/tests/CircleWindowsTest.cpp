@@ -136,6 +136,15 @@ TEST_F(CircleWindowsTest, CircleAndLineWithADirectionWaitsForEnterInTheDirection
         dialogs->expectMessage(Answer::OK, "エラー", "直線の方向角を入力してください。");
         enter(w, "txtT", "");
     }
+    for (const char* typed : {"90.6000", "90.0060", "90,5", "90a.5"}) {
+        // 60 minutes or seconds is no packed angle; a comma or a letter is no number.
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー",
+                               ::testing::HasSubstr(std::string("「方向角」の 「") + typed + "」"));
+        enter(w, "txtT", typed);
+        EXPECT_EQ(w.text("txtPX1"), "") << typed;
+        EXPECT_TRUE(focused(w, "txtT")) << typed;
+    }
     enter(w, "txtT", "90.0000001");   // 90°00′00.001″: as the line of constant X
     EXPECT_EQ(w.text("txtPX1"), "           6.000");
     EXPECT_EQ(w.text("txtPY1"), "          -8.000");

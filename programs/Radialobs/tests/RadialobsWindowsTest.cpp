@@ -203,6 +203,56 @@ TEST_F(RadialobsWindowsTest, EntryGridShowsWholeAnglesAndTheNextStationStartsAtI
     entry.unload();
 }
 
+// Both angles are degrees.minutes seconds: 60 minutes or seconds, a comma or a letter is
+// refused naming the cell, as the cell is left or, still being edited, as 書き込み is
+// pressed; nothing is written. Full-width digits are stored as ASCII.
+TEST_F(RadialobsWindowsTest, EntryRefusesAnAngleThatIsNoPackedAngleNamingItsCell)
+{
+    struct Case {
+        int col;            // the cell typed last, still being edited at the click
+        const char* typed;
+        const char* named;  // the refused cell's message, or "" when stored
+    };
+    const Case cases[] = {
+        {2, "314.6012", "1 行目の「水平角」の 「314.6012」"},
+        {2, "314.0360", "1 行目の「水平角」の 「314.0360」"},
+        {2, "314,0312", "1 行目の「水平角」の 「314,0312」"},
+        {3, "-1.6000", "1 行目の「高低角」の 「-1.6000」"},
+        {3, "1a.3", "1 行目の「高低角」の 「1a.3」"},
+        {3, "－１．３", ""},
+    };
+    for (const Case& c : cases) {
+        frmRadialobsDataIn entry(state);
+        entry.showModeless();
+        entry.activateWindow();
+        entry.txtKiten->setText("A");
+        entry.txtIh->setText("1.5");
+        keyboard::clickInto(entry.SS1);
+        entry.SS1->SetActiveCell(1, 1);
+        for (const char* cell : {"B", "３１４．０３１２"}) {
+            if (c.col == 2 && cell != std::string("B"))
+                break;
+            keyboard::type(cell);
+            keyboard::press(Qt::Key_Tab);
+        }
+        keyboard::type(c.typed);
+        ScopedDialogs dialogs;
+        if (*c.named)
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(entry.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        if (*c.named) {
+            EXPECT_FALSE(siteHas("Radialobs_Data.dat")) << c.named;
+        } else {
+            const auto lines = siteLines("Radialobs_Data.dat");
+            ASSERT_EQ(lines.size(), 8u);
+            EXPECT_EQ(lines[6].substr(0, 40), "    3, B         ,  314.0312,   -1.3000,");
+        }
+        dialogs->expectMessage(Answer::Yes);
+        entry.unload();
+    }
+}
+
 TEST_F(RadialobsWindowsTest, AddingToAnEarlierFileCompletesItsLastLineAndNumbersFromZero)
 {
     text::atomicWrite(sitePath("Radialobs_Data.dat"), text::toCp932("a\r\nb\r\nﾀｲﾄﾙ名 ： t\r\n    0,\r\nlast"));
@@ -286,6 +336,47 @@ TEST_F(CalculationWindowTest, LocalSystemRunGivesTheWorkedResult)
     EXPECT_NE(siteLines("Radialobs_KyoriKeisan.txt")[0], "old");
     EXPECT_TRUE(w.Label5->isVisible() || !w.isVisible());
     EXPECT_EQ(site::gs().AbortFlag, 0);
+}
+
+// The first page and the mean height are numbers: "1,5" or "12a.5" is refused naming the
+// box before anything is computed; full-width digits are read as ASCII.
+TEST_F(CalculationWindowTest, TypedPageAndHeightFollowTheEntryRule)
+{
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
+    {
+        frmRadialobsKeisan w(nullptr);
+        w.load();
+        w.showModeless();
+        w.activateWindow();
+        keyboard::clickInto(w.txtPage);
+        keyboard::retypeInto(w.txtPage, "1,5");
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「開始ページ」の 「1,5」"));
+        QTest::mouseClick(w.cmdKaisi, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+        EXPECT_TRUE(keyboard::hasFocus(w.txtPage));
+        keyboard::retypeInto(w.txtPage, "１");
+        QTest::mouseClick(w.cmdKaisi, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(siteLines("RadialobsKekka.sav"), std::vector<std::string>{"\"P         \",0,1000,10.068"});
+    }
+    std::filesystem::remove(sitePath("RadialobsKekka.sav"));
+    install(9);
+    text::atomicWriteLines(sitePath("T_KititenGeoid.sav"), {"36.52,1"});
+    frmRadialobsKeisan w(nullptr);
+    w.load();
+    w.showModeless();
+    w.activateWindow();
+    ASSERT_TRUE(w.txtH->isEnabled());
+    keyboard::clickInto(w.txtH);
+    keyboard::retypeInto(w.txtH, "12a.5");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「平均標高」の 「12a.5」"));
+    QTest::mouseClick(w.cmdKaisi, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+    EXPECT_TRUE(keyboard::hasFocus(w.txtH));
 }
 
 TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)

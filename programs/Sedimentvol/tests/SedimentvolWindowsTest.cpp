@@ -3,6 +3,10 @@
 // writing Sedimentvol.csv beside a fresh copy of the results book, and the spreadsheet
 // program opening both.
 #include <QLabel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gmock/gmock.h>
@@ -16,6 +20,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::sedimentvol::tests {
@@ -104,6 +109,45 @@ TEST_F(SedimentvolWindows, FrameShowsTheFourSteps)
 
     panel->cmdEnd->click();
     EXPECT_FALSE(frame_->isLoaded());
+}
+
+// The previous survey's year and month is a number of 2 decimals, the river name text a
+// CP932 file holds: each is refused naming it and nothing is written; full-width digits
+// are written as ASCII.
+TEST_F(SedimentvolWindows, PreviousDataRefusesAMonthOrARiverNameTheFileCannotHold)
+{
+    section::bas_RD_RosenMei::WriteRouteName(2, "鬼怒川");
+    writeResults({{"No.0", 0, 10}});
+    frmSedimentvol* panel = start();
+    namespace keyboard = ui::testing::keyboard;
+    ScopedModals modals;
+    modals.expect<frmSedimentvolData>([&](frmSedimentvolData& f) {
+        EXPECT_TRUE(f.SS1->enterText(1, 1, "No.0"));
+        EXPECT_TRUE(f.SS1->enterText(2, 1, "11"));
+        EXPECT_TRUE(f.SS1->enterText(5, 1, "100"));
+        ScopedDialogs dialogs;
+        for (const char* typed : {"1,05", "1.5a", "1.055"}) {
+            keyboard::clickInto(f.txtDate);
+            keyboard::retypeInto(f.txtDate, typed);
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「前回測量年月」の 「") + typed + "」"));
+            QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(siteHas(kDataFile)) << typed;
+        }
+        keyboard::retypeInto(f.txtDate, "１．０５");
+        f.txtKasenMei->setPlainText("𠮷川");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「河川名」の「𠮷」"));
+        QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(siteHas(kDataFile));
+        f.txtKasenMei->setPlainText("鬼怒川");
+        QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.isLoaded());
+    });
+    panel->cmdData->click();
+    EXPECT_EQ(modals.pending(), 0u);
+    EXPECT_THAT(siteLines(kDataFile), ::testing::Contains("前回測量年月=, 1.05"));
 }
 
 TEST_F(SedimentvolWindows, PreviousDataThenTheTableAndTheBook)
