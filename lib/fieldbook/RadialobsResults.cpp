@@ -32,13 +32,18 @@ std::string radialobsRecord(const RadialPoint& p) { return text::writeItems({p.n
 
 namespace {
 
-void writePoints(const std::filesystem::path& file, const std::vector<RadialPoint>& points)
+std::vector<std::string> pointLines(const std::vector<RadialPoint>& points)
 {
     std::vector<std::string> lines;
     lines.reserve(points.size());
     for (const auto& p : points)
         lines.push_back(radialobsRecord(p));
-    text::atomicWriteLines(file, lines);
+    return lines;
+}
+
+void writePoints(const std::filesystem::path& file, const std::vector<RadialPoint>& points)
+{
+    text::atomicWriteLines(file, pointLines(points));
 }
 
 }  // namespace
@@ -51,6 +56,16 @@ void writeRadialobsResults(const std::filesystem::path& siteFolder, const std::v
 void writeRadialobsStations(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations)
 {
     writePoints(siteFolder / kRadialobsStationFile, stations);
+}
+
+text::FileBytes radialobsResultsFile(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points)
+{
+    return {siteFolder / kRadialobsResultFile, text::linesBytes(pointLines(points))};
+}
+
+text::FileBytes radialobsStationsFile(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations)
+{
+    return {siteFolder / kRadialobsStationFile, text::linesBytes(pointLines(stations))};
 }
 
 bool isRadialobsNoHeight(double H) { return std::abs(H - kRadialobsNoHeight) < 0.0001; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Files.h"
+
 namespace zv::fieldbook {
 
 inline constexpr const char* kRadialobsResultFile = "RadialobsKekka.sav";
@@ -33,6 +35,9 @@ std::vector<RadialPoint> readRadialobsStations(const std::filesystem::path& site
 // pads it to 10 display columns), X, Y, H as plain numbers.
 void writeRadialobsResults(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points);
 void writeRadialobsStations(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations);
+// The two files as they would be written, for a replacement together with the books.
+text::FileBytes radialobsResultsFile(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& points);
+text::FileBytes radialobsStationsFile(const std::filesystem::path& siteFolder, const std::vector<RadialPoint>& stations);
 // One line of either file, without its line end.
 std::string radialobsRecord(const RadialPoint& point);
 

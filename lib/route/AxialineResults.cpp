@@ -83,11 +83,16 @@ std::vector<AxialineRecord> readAxialineRecords(const std::filesystem::path& sit
     return readAll<AxialineRecord>(siteFolder, decodeAxialineRecord);
 }
 
-void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records) {
+text::FileBytes axialineRecordsFile(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records) {
     std::string bytes;
     bytes.reserve(records.size() * kAxialineRecordLength);
     for (const AxialineRecord& r : records) bytes += encodeAxialineRecord(r);
-    text::atomicWrite(text::sitePath(siteFolder, kAxialineResultFile), bytes);
+    return {text::sitePath(siteFolder, kAxialineResultFile), std::move(bytes)};
+}
+
+void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records) {
+    const text::FileBytes f = axialineRecordsFile(siteFolder, records);
+    text::atomicWrite(f.file, f.bytes);
 }
 
 }  // namespace zv::section

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/Files.h"
+
 namespace zv::section {
 
 inline constexpr const char* kAxialineResultFile = "Axialine.sav";
@@ -47,6 +49,8 @@ std::string encodeAxialineRecord(const AxialineRecord& record);
 std::vector<AxialineRecord> readAxialineRecords(const std::filesystem::path& siteFolder);
 // Replaces the site's result file by these records (written whole, atomically).
 void writeAxialineRecords(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records);
+// The result file holding `records`, for a replacement together with the books.
+text::FileBytes axialineRecordsFile(const std::filesystem::path& siteFolder, const std::vector<AxialineRecord>& records);
 
 // Every record in order. FileNotFound when missing; InputPastEnd when the length is
 // not a whole number of records.

@@ -251,6 +251,7 @@ private:
     // and its lines then go nowhere.
     struct Book {
         std::unique_ptr<text::TextWriter> w;
+        std::filesystem::path file;
         void line(std::string_view s = {})
         {
             if (w)
@@ -306,7 +307,7 @@ private:
     const Progress& progress_;
     std::filesystem::path folder_;
     bool recalc_ = false;
-    bool recalcDone_ = false;
+    bool complete_ = false;  // the run went through: only then are its files written
     std::vector<double> chainages_;
     section::AxialineDataFile data_;
     std::vector<section::AxialineStake> stakes_;  // with the end sentinel
@@ -332,28 +333,38 @@ private:
 void Run::openFiles()
 {
     using text::TextWriter;
-    auto open = [&](const char* name) { return std::make_unique<TextWriter>(text::sitePath(folder_, name)); };
+    auto open = [&](Book& b, const char* name) {
+        b.file = text::sitePath(folder_, name);
+        b.w = std::make_unique<TextWriter>(b.file);
+    };
     opened_ = true;
     if (recalc_)
         return;
-    cent_.w = open(kCentBook);
-    tan_.w = open(kTanTable);
-    kro_.w = open(kKroTable);
-    band_.w = open(kBandFile);
+    open(cent_, kCentBook);
+    open(tan_, kTanTable);
+    open(kro_, kKroTable);
+    open(band_, kBandFile);
 }
 
 void Run::closeFiles()
 {
     if (!opened_)
         return;  // the data file could not be read: nothing was opened
-    // Every file keeps what was written, also when the run stopped.
+    // The books, the band file and the result file are replaced together, only by a run
+    // that went through: after a stop or a fault every program goes on reading the
+    // centreline, and the books, of the run before (the recomputation keeps no books).
+    if (!complete_) {
+        for (auto* b : {&cent_, &tan_, &kro_, &band_})
+            if (b->w)
+                b->w->discard();
+        return;
+    }
+    std::vector<text::FileBytes> files;
     for (auto* b : {&cent_, &tan_, &kro_, &band_})
         if (b->w)
-            b->w->close();
-    // The recomputation replaces the result file only when it went through: every other
-    // program goes on reading the centreline it had.
-    if (!recalc_ || recalcDone_)
-        section::writeAxialineRecords(folder_, records_);
+            files.push_back({b->file, b->w->release()});
+    files.push_back(section::axialineRecordsFile(folder_, records_));
+    text::atomicWriteAll(files);
 }
 
 void Run::bookHeader()
@@ -917,7 +928,7 @@ Outcome Run::go()
         }
         swapNote();
         cent_.line("*");
-        recalcDone_ = !aborted_;
+        complete_ = !aborted_;
         closeFiles();
         return out;
     } catch (const DataError& d) {
@@ -926,10 +937,8 @@ Outcome Run::go()
         return out;
     } catch (const RuntimeError&) {
         g.AbortFlag = 1;
-        try {
-            closeFiles();
-        } catch (const RuntimeError&) {
-        }
+        complete_ = false;
+        closeFiles();
         throw;
     }
 }

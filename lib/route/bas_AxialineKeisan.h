@@ -45,8 +45,9 @@ struct Message {
 // The run's end. `error` is set when a check stopped it (too many IPs or stakes, a
 // curve that cannot be built); `aborted` also when the user aborted at an overlap.
 // The program-wide AbortFlag says the same (1 = stopped). A run-time fault (a missing
-// or broken data file, a division by zero) raises RuntimeError after the files are
-// closed with what was written; AbortFlag is then 1 as well.
+// or broken data file, a division by zero, a full disk) raises RuntimeError; AbortFlag is
+// then 1 as well. The books, the band file and the result file are replaced together,
+// only by a run that went through: a stop or a fault leaves those of the run before.
 struct Outcome {
     bool aborted = false;
     std::optional<Message> error;

@@ -170,8 +170,8 @@ void frmAxialineKeisan::txtPitch_Enter()
 void frmAxialineKeisan::cmdStart_Click()
 {
     auto& g = site::gs();
-    removeEvenReadOnly(bas_AxialineScan::kCoordinateBook);
-    removeEvenReadOnly(section::kAxialineResultFile);
+    // The coordinate book and the results of the run before stay until this run replaces
+    // them; only a stopped run removes the results, below.
 
     section::AxialineRunSettings run;
     run.stationPitch = StationPitch_;
@@ -236,6 +236,8 @@ void frmAxialineKeisan::cmdStart_Click()
         bas_AxialineScan::MakeCoordinateBook();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
+        // Results without their coordinate book are not registered or plotted either.
+        removeEvenReadOnly(section::kAxialineResultFile);
         return;
     }
     ui::MsgBox("**  計算 終了  **", ui::Icon::Information, ui::Buttons::OK, kTitle);

@@ -101,17 +101,13 @@ void frmLevelHeikinSeika::cmdHeikinSeika_Click()
     HighlightStep(3);
     auto& g = site::gs();
     const std::filesystem::path site = g.GenbaFolder;
-    if (auto old = siteFile(kMeanResultTable)) {
-        if (ui::MsgBox("既存の平均成果表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question, ui::Buttons::OKCancel,
-                       "平均成果表の作成") != ui::Answer::OK)
-            return;
-        try {
-            text::removeFile(*old);
-            if (auto variation = siteFile(kVariationTable))
-                text::removeFile(*variation);
-        } catch (...) {
-        }
-    }
+    // The tables of the run before stay until this run has made its own: a damaged or
+    // missing result file or a full disk leaves them as they were.
+    const bool replacing = siteFile(kMeanResultTable).has_value();
+    if (replacing &&
+        ui::MsgBox("既存の平均成果表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question, ui::Buttons::OKCancel,
+                   "平均成果表の作成") != ui::Answer::OK)
+        return;
     auto mean = bas_Level_HeikinSeika1::WriteMeanResultTable(site, state_.LevelGrade, state_.LevelCalcDate);
     g.AbortFlag = static_cast<int16_t>(mean.abortFlag);
     if (!mean.workName.empty())
@@ -122,11 +118,21 @@ void frmLevelHeikinSeika::cmdHeikinSeika_Click()
         site::bas_GenbaKanri::ShowError(*mean.fault);
         return;
     }
+    bool variationMade = false;
     if (siteFile(control::kLevelOldResultFile)) {
         auto variation = bas_Level_HeikinSeika2::WriteVariationTable(site, state_.LevelGrade);
         g.AbortFlag = static_cast<int16_t>(variation.abortFlag);
+        variationMade = variation.written;
         if (variation.fault)
             site::bas_GenbaKanri::ShowError(*variation.fault);
+    }
+    // The variation table of the run before does not stay beside the new mean table.
+    if (replacing && !variationMade) {
+        try {
+            if (auto variation = siteFile(kVariationTable))
+                text::removeFile(*variation);
+        } catch (...) {
+        }
     }
     if (g.AbortFlag == 0)
         ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "平均成果表の作成");

@@ -148,14 +148,19 @@ public:
         both("\f", "\f");
     }
 
-    // Closes the books; the calculation book is deleted after a missing station name.
-    void close(bool dropCalculationBook)
+    // The three books' texts, for the replacement together with the result files.
+    std::vector<text::FileBytes> release()
     {
-        check_->close();
-        dist_->close();
-        calc_->close();
-        if (dropCalculationBook)
-            text::removeFile(folder_ / kCalculationBookFile);
+        return {{folder_ / kCheckBookFile, check_->release()},
+                {folder_ / kCalculationBookFile, calc_->release()},
+                {folder_ / kDistanceBookFile, dist_->release()}};
+    }
+    // Drops the books' new texts: the books of the run before stay.
+    void discard()
+    {
+        check_->discard();
+        calc_->discard();
+        dist_->discard();
     }
 
 private:
@@ -225,15 +230,21 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
 
     Books books(folder, areaNo, settings.resultMode);
     std::vector<fieldbook::RadialPoint> computed, stationsUsed;
-    bool dropCalculationBook = false;
+    // The books and both result files are replaced together, only by a run that went
+    // through: a stop or a fault leaves all five of the run before, byte for byte.
     auto finish = [&] {
         if (progress && callbacks.progressStep)
             callbacks.progressStep(settings.lineCount);
         if (callbacks.progressEnd)
             callbacks.progressEnd();
-        books.close(dropCalculationBook);
-        fieldbook::writeRadialobsResults(folder, computed);
-        fieldbook::writeRadialobsStations(folder, stationsUsed);
+        if (!result.complete) {
+            books.discard();
+            return;
+        }
+        std::vector<text::FileBytes> files = books.release();
+        files.push_back(fieldbook::radialobsResultsFile(folder, computed));
+        files.push_back(fieldbook::radialobsStationsFile(folder, stationsUsed));
+        text::atomicWriteAll(files);
     };
 
     try {
@@ -291,7 +302,6 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
             const TableEntry* st = lookUp(table, station);
             if (!st) {
                 unregisteredName(result, station);
-                dropCalculationBook = true;
                 finish();
                 return;
             }
@@ -300,7 +310,6 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
             const TableEntry* back = lookUp(table, backsight);
             if (!back) {
                 unregisteredName(result, backsight);
-                dropCalculationBook = true;
                 finish();
                 return;
             }
@@ -428,10 +437,10 @@ void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, 
         result.complete = true;
         finish();
     } catch (const RuntimeError&) {
-        try {
-            finish();
-        } catch (const RuntimeError&) {
-        }
+        result.complete = false;
+        books.discard();
+        if (callbacks.progressEnd)
+            callbacks.progressEnd();
         throw;
     }
 }

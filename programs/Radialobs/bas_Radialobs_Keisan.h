@@ -63,7 +63,9 @@ struct RunResult {
 };
 
 // Runs the calculation. `result` collects the summary as the run goes, so that it holds
-// what was reached when a RuntimeError leaves.
+// what was reached when a RuntimeError leaves. The three books and both result files are
+// replaced together, only by a complete run: a stop, a damaged or missing input or a full
+// disk leaves all five of the run before, byte for byte.
 void RadialCalculation(const RunSettings& settings, const Callbacks& callbacks, RunResult& result);
 
 // The title line's text, centred on column 60.

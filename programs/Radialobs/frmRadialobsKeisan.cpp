@@ -179,9 +179,8 @@ void frmRadialobsKeisan::cmdKaisi_Click()
     if (!ui::entriesAccepted(this))
         return;
     auto& g = site::gs();
-    // Every run starts from fresh books (the list of outputs leaves them read-only).
-    for (const char* book : {K::kCheckBookFile, K::kDistanceBookFile, K::kCalculationBookFile})
-        removeQuietly(book);
+    // The books of the run before stay until this run replaces them whole (a new file
+    // takes the place of one the list of outputs left read-only).
     K::RunSettings settings;
     settings.title = BookTitle_;
     const double page = text::Val(txtPage->text().toStdString());
@@ -223,7 +222,8 @@ void frmRadialobsKeisan::cmdKaisi_Click()
     }
     for (const auto& line : result.summary)
         List1->addItem(ui::qs(line));
-    // A run that stopped leaves no results that could be registered or plotted.
+    // A run that stopped leaves no results that could be registered or plotted: the
+    // computed points of the run before may be of other data.
     if (g.AbortFlag == 1)
         removeQuietly(fieldbook::kRadialobsResultFile);
     Label5->setVisible(true);

@@ -306,16 +306,19 @@ TEST_F(ComputationDialogTest, TheFirstPageNumbersTheBook)
     EXPECT_TRUE(page3);
 }
 
+// The result goes, so that nothing of other data can be registered or plotted; the
+// coordinate book of the good run stays as it was.
 TEST_F(ComputationDialogTest, ARunThatStopsLeavesNoResultAndClosesTheDialog)
 {
     run(k);   // a first, good run leaves its result and book
+    const std::string book = testing_support::fileBytes(siteFolder() / "Axialine.txt");
     writeData({{0, 0, 0}, {0, 200, 1, 0, 100}});   // no EP
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "エラー", "ＩＰデータ Over Flow   MAX = 200 点");
     k.cmdStart_Click();
     EXPECT_FALSE(k.isLoaded());
     EXPECT_FALSE(siteHas("Axialine.sav"));
-    EXPECT_FALSE(siteHas("Axialine.txt"));
+    EXPECT_EQ(testing_support::fileBytes(siteFolder() / "Axialine.txt"), book);
 }
 
 TEST_F(ComputationDialogTest, ThePlotShowsTheComputedPointsOnceUntilItIsClosed)

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "AxialineFixture.h"
+#include "FaultInjection.h"
 #include "TestFiles.h"
 #include "text/RuntimeError.h"
 
@@ -390,6 +391,7 @@ TEST_F(AxialineTest, OverlappingTangentsAskWhetherToGoOn)
         }
         EXPECT_EQ(out.aborted, c.aborted);
         EXPECT_EQ(site::gs().AbortFlag, c.aborted ? 1 : 0);
+        // An aborted run writes no book: the one there is the run's before.
         EXPECT_EQ(lines(keisan::kCentBook).back(), "*");
         if (!c.aborted) {
             EXPECT_EQ(records().back().Code, 9);
@@ -431,6 +433,47 @@ TEST_F(AxialineTest, TooManyRowsStopTheRun)
     EXPECT_EQ(out.error->title, "エラー");
     EXPECT_EQ(out.error->text, "プラス杭データ Over Flow   MAX = 3000 点");
     EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+// A run that stops (an abort at an overlap, too many IPs, a curve that cannot be built,
+// a missing data file, a full disk) leaves the books, the band file and the result file
+// of the sound run before, byte for byte.
+TEST_F(AxialineTest, StoppedRunsKeepTheFilesOfTheRunBefore)
+{
+    const std::vector<const char*> outputs = {keisan::kCentBook, keisan::kTanTable, keisan::kKroTable, keisan::kBandFile,
+                                              section::kAxialineResultFile};
+    writeData({{0, 0, 0}, {100, 0, 1, 0, 50}, {100, 200, 7}});
+    ASSERT_FALSE(compute(20, 20).error);
+    std::vector<std::string> before;
+    for (const char* file : outputs)
+        before.push_back(testing_support::fileBytes(siteFolder() / file));
+    auto unchanged = [&] {
+        for (size_t i = 0; i < outputs.size(); ++i)
+            EXPECT_EQ(testing_support::fileBytes(siteFolder() / outputs[i]), before[i]) << outputs[i];
+    };
+
+    writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 195, 1, 0, 100}, {105, 195, 7}});
+    EXPECT_TRUE(compute(20, 20, 0, {keisan::OverlapAnswer::Abort}).aborted);
+    unchanged();
+    std::vector<Ip> ips{{0, 0, 0}};
+    for (int k = 1; k < 200; ++k)
+        ips.push_back({k * 100.0, 0, 6});
+    writeData(ips);
+    EXPECT_TRUE(compute().error);
+    unchanged();
+    writeData({{0, 0, 0}, {500, 0, 1, 0, 0}, {500, 500, 7}});
+    EXPECT_EQ(compute().error->title, "データエラー");
+    unchanged();
+    writeData({{0, 0, 0}, {100, 0, 6}, {100, 100, 6}, {200, 100, 7}});
+    {
+        testing_support::FileSizeLimit full(500);  // the new book is some kilobytes
+        EXPECT_THROW(compute(), RuntimeError);
+    }
+    unchanged();
+    std::filesystem::remove(siteFolder() / section::kAxialineDataFile);
+    EXPECT_EQ(testing_support::errorNumberOf([&] { compute(); }), err::FileNotFound);
+    EXPECT_EQ(site::gs().AbortFlag, 1);
+    unchanged();
 }
 
 TEST_F(AxialineTest, CurvesThatCannotBeBuiltAreDataErrorsNamingTheIp)

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
+#include "FaultInjection.h"
 #include "HeightnetFixture.h"
+#include "TestFiles.h"
 #include "HeightnetSteps.h"
 #include "control/files/AttributeDataFiles.h"
 #include "control/files/LevelCheckFiles.h"
@@ -250,6 +253,32 @@ TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
         results->cmdHeikinSeika->click();
     }
     EXPECT_TRUE(siteHas("Level_Seika1.txt"));
+
+    // A rewrite that stops on a missing or damaged result file or a full disk keeps the
+    // table of the run before, byte for byte, and says why.
+    const std::string table = testing_support::fileBytes(sitePath("Level_Seika1.txt"));
+    const std::string results_ = testing_support::fileBytes(sitePath(control::kLevelResultFile));
+    auto failedRewrite = [&](const std::function<void()>& damage, const char* what) {
+        SCOPED_TRACE(what);
+        damage();
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "既存の平均成果表が書き換えられます。\n\nよろしいですか？");
+        dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ");
+        {
+            testing_support::FileSizeLimit full(std::string(what) == "full disk" ? table.size() / 2 : 1u << 30);
+            results->cmdHeikinSeika->click();
+        }
+        EXPECT_EQ(dialogs->records().size(), 2u);
+        EXPECT_EQ(testing_support::fileBytes(sitePath("Level_Seika1.txt")), table);
+        std::filesystem::remove_all(sitePath(control::kLevelResultFile));
+        testing_support::putBytes(sitePath(control::kLevelResultFile), results_);
+    };
+    failedRewrite([&] { std::filesystem::remove(sitePath(control::kLevelResultFile)); }, "missing result file");
+    failedRewrite([&] {
+        std::filesystem::remove(sitePath(control::kLevelResultFile));
+        std::filesystem::create_directory(sitePath(control::kLevelResultFile));
+    }, "a folder in the result file's place");
+    failedRewrite([] {}, "full disk");
 
     results->cmdSeikaSuuti->click();
     auto* numeric = results->numericData();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "FaultInjection.h"
 #include "RadialobsFixture.h"
+#include "TestFiles.h"
 #include "bas_Radialobs_Keisan.h"
 #include "fieldbook/RadialobsResults.h"
 #include "text/RuntimeError.h"
@@ -92,9 +95,72 @@ TEST_F(RadialCalculationTest, MissingStationStopsAndDeletesTheCalculationBook)
     EXPECT_EQ(result.stop->text, "測点名 ： X  データエラー 計算結果を参照してください。");
     EXPECT_THAT(result.summary, Contains(" 測点名 [ X          ] は座標 File に登録"));
     EXPECT_THAT(result.summary, Contains(" 3.データファイル 点名の再確認"));
-    EXPECT_FALSE(siteHas(K::kCalculationBookFile));
-    EXPECT_TRUE(siteHas(K::kDistanceBookFile));
-    EXPECT_TRUE(siteLines("RadialobsTrv.sav").empty());
+    // A stopped run writes none of its outputs.
+    for (const char* file : {K::kCheckBookFile, K::kCalculationBookFile, K::kDistanceBookFile,
+                             fieldbook::kRadialobsResultFile, fieldbook::kRadialobsStationFile})
+        EXPECT_FALSE(siteHas(file)) << file;
+}
+
+// A run that stops on a data error, an abort, a damaged or missing data file or a full
+// disk leaves the books and result files of the sound run before, byte for byte.
+TEST_F(RadialCalculationTest, FailedRunsKeepTheOutputsOfTheRunBefore)
+{
+    const std::vector<std::string> outputs = {K::kCheckBookFile, K::kCalculationBookFile, K::kDistanceBookFile,
+                                              fieldbook::kRadialobsResultFile, fieldbook::kRadialobsStationFile};
+    workedExample("100.000");
+    ASSERT_TRUE(run().complete);
+    std::vector<std::string> before;
+    for (const std::string& file : outputs)
+        before.push_back(testing_support::fileBytes(sitePath(file)));
+
+    const StationText sound{"A", 1.5, {{"B", "0.0000", "0.0000", "1.500", "99.000"}, {"Q", "45.0000", "0.0000", "1.500", "500.000"}}};
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        bool raises;
+        K::DuplicateAnswer answer = K::DuplicateAnswer::Retry;
+    };
+    const std::vector<Case> cases = {
+        {"station not registered", [&] { writeData({sound, {"X", 1.5, {{"A", "0", "0", "1.5", ""}, {"R", "1", "0", "1.5", "10"}}}}); }, false},
+        {"abort at a duplicate", [&] { writeData({{"A", 1.5, {{"B", "0", "0", "1.5", ""}, {"Q", "1", "0", "1.5", "5"}, {"B", "10", "0", "1.5", "5"}}}}); },
+         false, K::DuplicateAnswer::Abort},
+        {"data ending inside a block", [&] {
+             writeData({sound});
+             auto lines = siteLines(fieldbook::kRadialobsDataFile);
+             lines.pop_back();
+             text::atomicWriteLines(sitePath(fieldbook::kRadialobsDataFile), lines);
+         }, true},
+        {"data file missing", [&] { std::filesystem::remove(sitePath(fieldbook::kRadialobsDataFile)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        K::Callbacks callbacks;
+        callbacks.askDuplicate = [&](const std::string&) { return c.answer; };
+        K::RunResult result;
+        if (c.raises)
+            EXPECT_THROW(K::RadialCalculation({"t"}, callbacks, result), RuntimeError);
+        else
+            K::RadialCalculation({"t"}, callbacks, result);
+        EXPECT_FALSE(result.complete);
+        for (size_t i = 0; i < outputs.size(); ++i)
+            EXPECT_EQ(testing_support::fileBytes(sitePath(outputs[i])), before[i]) << outputs[i];
+    }
+
+    writeData({sound});
+    {
+        testing_support::FileSizeLimit full(300);  // each new book is some 1 kB
+        K::RunResult result;
+        EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), RuntimeError);
+        EXPECT_FALSE(result.complete);
+    }
+    for (size_t i = 0; i < outputs.size(); ++i)
+        EXPECT_EQ(testing_support::fileBytes(sitePath(outputs[i])), before[i]) << outputs[i];
+
+    // The same data on a disk with room replace them (the station file holds the same A).
+    ASSERT_TRUE(run().complete);
+    for (size_t i = 0; i < outputs.size() - 1; ++i)
+        EXPECT_NE(testing_support::fileBytes(sitePath(outputs[i])), before[i]) << outputs[i];
 }
 
 TEST_F(RadialCalculationTest, TooManyKnownPointsStopBeforeAnythingIsComputed)
@@ -110,7 +176,7 @@ TEST_F(RadialCalculationTest, TooManyKnownPointsStopBeforeAnythingIsComputed)
     ASSERT_TRUE(result.stop);
     EXPECT_EQ(result.stop->title, "データエラー");
     EXPECT_THAT(result.stop->text, HasSubstr("既知点の数が多すぎます。 Max = 10000点"));
-    EXPECT_TRUE(siteLines("RadialobsKekka.sav").empty());
+    EXPECT_FALSE(siteHas(fieldbook::kRadialobsResultFile));
 }
 
 TEST_F(RadialCalculationTest, DuplicatesAreAskedUntilIgnoredAndCounted)
@@ -221,7 +287,7 @@ TEST_F(RadialCalculationTest, DataFileEndingInsideABlockIsARunTimeError)
     K::RunResult result;
     EXPECT_THROW(K::RadialCalculation({"t"}, {}, result), RuntimeError);
     EXPECT_FALSE(result.complete);
-    EXPECT_TRUE(siteHas(K::kCalculationBookFile));
+    EXPECT_FALSE(siteHas(K::kCalculationBookFile));
 }
 
 }  // namespace

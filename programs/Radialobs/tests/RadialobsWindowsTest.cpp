@@ -17,6 +17,7 @@
 
 #include "MDIRadialobs.h"
 #include "RadialobsFixture.h"
+#include "TestFiles.h"
 #include "RadialobsState.h"
 #include "bas_Radialobs_Keisan.h"
 #include "fieldbook/RadialobsResults.h"
@@ -379,16 +380,29 @@ TEST_F(CalculationWindowTest, TypedPageAndHeightFollowTheEntryRule)
     EXPECT_TRUE(keyboard::hasFocus(w.txtH));
 }
 
+// After a sound run, a stopped one keeps that run's books and station file byte for byte
+// and removes only its computed points, which must not be registered as this data's.
 TEST_F(CalculationWindowTest, MissingStationShowsItsBoxAndLeavesNoResults)
 {
-    writeData({{"X", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
+    writeData({{"A", 1.5, {{"B", "0", "0", "1.5", "100"}, {"P", "90", "0", "1.5", "1000"}}}});
     frmRadialobsKeisan w(nullptr);
     w.load();
+    w.cmdKaisi->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    const std::vector<std::string> kept = {"Radialobs_KititenCheck.txt", "Radialobs_Keisan.txt",
+                                           "Radialobs_KyoriKeisan.txt", "RadialobsTrv.sav"};
+    std::vector<std::string> before;
+    for (const std::string& file : kept)
+        before.push_back(testing_support::fileBytes(sitePath(file)));
+
+    writeData({{"X", 1.5, {{"B", "0", "0", "1.5", ""}, {"P", "90", "0", "1.5", "1000"}}}});
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "放射観測点の計算", "測点名 ： X  データエラー 計算結果を参照してください。");
     w.cmdKaisi->click();
     EXPECT_EQ(dialogs->records()[0].icon, ui::Icon::Critical);
     EXPECT_FALSE(siteHas("RadialobsKekka.sav"));
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(testing_support::fileBytes(sitePath(kept[i])), before[i]) << kept[i];
     EXPECT_THAT(listLines(w.List1), Contains("  ** データエラー **"));
     EXPECT_EQ(site::gs().AbortFlag, 1);
 }

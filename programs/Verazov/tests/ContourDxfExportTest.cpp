@@ -17,6 +17,7 @@
 #include "ContourDxfDialogs.h"
 #include "ContourResultFixture.h"
 #include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "MDIContour.h"
 #include "TestFiles.h"
 #include "VerazovState.h"
@@ -336,6 +337,27 @@ TEST_F(ContourDxfExportTest, TheDrawingIsHandedToTheCadProgram)
     ASSERT_EQ(launcher.recorder()->launches.size(), 1u);
     EXPECT_EQ(launcher.recorder()->launches[0].program, "/usr/bin/librecad");
     EXPECT_EQ(launcher.recorder()->launches[0].arguments, std::vector<std::string>{drawing().string()});
+}
+
+// A disk that fills while the drawing is written: one error box (61), no success, and
+// the drawing of the conversion before, byte for byte.
+TEST_F(ContourDxfExportTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
+{
+    frmCont_toDXF& w = open();
+    convert(w);
+    const std::string before = fileBytes(drawing());
+    chooseScale(w, " 1/500");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(before.size() / 2);
+            w.cmdHenkan_Click();
+        }
+        EXPECT_EQ(dialogs->records().size(), 1u);
+    }
+    EXPECT_EQ(fileBytes(drawing()), before);
+    EXPECT_FALSE(text::findFile(siteFolder(), "dxfmk1.csv"));
 }
 
 TEST_F(ContourDxfExportTest, AMissingResultShowsTheCommonErrorBox)
