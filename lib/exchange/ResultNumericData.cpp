@@ -28,7 +28,7 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
             std::vector<std::string> f;
             for (int i = 0; i < 8; ++i) {
                 if (items.eof())
-                    throw RuntimeError::of(err::InputPastEnd);
+                    throw text::badLine(fileName, at + 1, "（A01 の後の項目が 8 個のはずが " + std::to_string(i) + " 個です）");
                 f.push_back(items.item());
             }
             NumericPoint p;
@@ -37,7 +37,13 @@ std::vector<NumericPoint> readNumericPoints(const std::filesystem::path& file, i
             p.longitude = number(f[3]);
             p.X = number(f[4]);
             p.Y = number(f[5]);
-            p.system = text::CInt(number(f[6]));
+            try {
+                p.system = text::CInt(number(f[6]));
+            } catch (const RuntimeError& e) {
+                if (e.number() != err::Overflow)
+                    throw;
+                throw text::badLine(fileName, at + 1, "（座標系「" + text::trimmed(f[6]) + "」が整数の範囲を超えています）");
+            }
             p.H = number(f[7]);
             if (p.system == areaNo)
                 points.push_back(std::move(p));

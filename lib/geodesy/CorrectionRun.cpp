@@ -13,6 +13,7 @@
 #include "calc/sub_XY_BL.h"
 #include "site/PageHeader.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::forms::correction_run {
 namespace {
@@ -113,33 +114,36 @@ struct Point {
     double v1 = 0, v2 = 0, H = 0;
 };
 
-// The data file: lines 1 and 2 skipped, the system in line 3, then the points up to the
-// first row whose name is empty.
+// The data file: lines 1 and 2 skipped, the system in line 3, then a point row a point
+// (number, name, the two coordinates, the height and the comma after it, a blank height
+// reading 0) up to the first row whose name is empty, the end line; a file that ends
+// before it is refused.
 class DataReader {
 public:
-    explicit DataReader(const std::filesystem::path& file) : r_(text::ItemReader::fromFile(file))
+    explicit DataReader(const std::filesystem::path& file) : r_(text::RowReader::fromFile(file))
     {
-        r_.lineInput();
-        r_.lineInput();
-        system_ = r_.integer();
-        r_.lineInput();
+        if (r_.empty())
+            throw r_.emptyFile();
+        r_.wholeLine(kWhat);
+        r_.wholeLine(kWhat);
+        system_ = r_.row(1, kWhat).integer(0);
     }
     int system() const { return system_; }
     bool next(Point& p)
     {
-        r_.item();
-        p.name = r_.item();
+        const text::LineItems items = r_.row(5, kWhat);
+        p.name = items.name(1);
         if (p.name.empty())
             return false;
-        p.v1 = r_.number();
-        p.v2 = r_.number();
-        p.H = r_.number();
-        r_.lineInput();
+        p.v1 = items.plainNumber(2);
+        p.v2 = items.plainNumber(3);
+        p.H = items.plainNumberOr(4, 0);
         return true;
     }
 
 private:
-    text::ItemReader r_;
+    static constexpr std::string_view kWhat = "補正データ";
+    text::RowReader r_;
     int system_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
@@ -55,12 +56,18 @@ std::vector<MeshNode> readMesh(const fs::path& siteFolder) {
     std::vector<MeshNode> nodes;
     const auto file = text::findFile(siteFolder, MeshFileName);
     if (!file) return nodes;
-    auto in = text::ItemReader::fromFile(*file);
-    while (!in.eof()) {
+    // A row a node, "X,Y" (an empty file is no grid); blank lines are passed over. A
+    // value beyond the 32-bit range is refused naming file and line, never a wrapped node.
+    auto in = text::RowReader::fromFile(*file);
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const text::LineItems items = in.row(2);
         MeshNode n;
-        // A value beyond the 32-bit range is an overflow, not a wrapped node.
-        n.X = text::CLng(in.number());
-        n.Y = text::CLng(in.number());
+        n.X = items.longInteger(0);
+        n.Y = items.longInteger(1);
         nodes.push_back(n);
     }
     return nodes;

@@ -6,6 +6,7 @@
 #include "calc/sub_Marume.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace digitizer {
 
@@ -69,14 +70,22 @@ std::vector<Reading> readDiziKekka(const std::filesystem::path& file)
 {
     if (!std::filesystem::is_regular_file(file))
         throw zv::RuntimeError::of(zv::err::FileNotFound);
-    auto in = zv::text::ItemReader::fromFile(file);
+    // A row a reading: the name in its 15-column field, X, Y and H; blank lines are
+    // passed over.
+    auto in = zv::text::RowReader::fromFile(file);
     std::vector<Reading> readings;
-    while (!in.eof()) {
+    while (!in.atEnd()) {
+        if (zv::text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const zv::text::LineItems items = in.row(4);
+        items.name(0);  // refused when it holds control bytes or is far too long
         Reading r;
-        r.Name = in.item();
-        r.X = in.number();
-        r.Y = in.number();
-        r.H = in.number();
+        r.Name = items.raw(0);
+        r.X = items.plainNumber(1);
+        r.Y = items.plainNumber(2);
+        r.H = items.plainNumber(3);
         readings.push_back(std::move(r));
     }
     return readings;

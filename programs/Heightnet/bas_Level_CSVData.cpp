@@ -10,37 +10,29 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 #include "ui/DialogService.h"
 
 namespace zv::heightnet::bas_Level_CSVData {
 
 namespace {
 
-constexpr int kFields = 16;
 constexpr int kTitleLines = 5;
 
-// One line of the CSV file split into its fields; fields the line lacks are empty.
-std::vector<std::string> splitFields(const std::string& line)
-{
-    std::vector<std::string> f = text::lineItems(line);
-    f.resize(kFields);
-    return f;
-}
+// A field (columns from 1) of a row of the CSV file: a spreadsheet leaves a row's empty
+// trailing cells out, so a field the row lacks is empty, and an empty number field
+// counts as 0; anything else must be a plain number as a whole, or the row is refused
+// naming the file and the line.
+double number(const text::LineItems& f, int column) { return f.plainNumberOr(static_cast<size_t>(column - 1), 0); }
 
-// A number field: empty counts as 0; anything else must be a number as a whole.
-double number(const std::vector<std::string>& f, int column)
+// A text field; one holding control bytes is refused naming the file and the line.
+std::string text(const text::LineItems& f, int column)
 {
-    const std::string t = text::trimmed(f[static_cast<size_t>(column - 1)]);
-    if (t.empty())
-        return 0;
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || !std::isfinite(v) || t.find_first_of("xXnNiI") != std::string::npos)
-        throw RuntimeError::of(err::TypeMismatch);
-    return v;
+    const size_t at = static_cast<size_t>(column - 1);
+    if (at < f.size())
+        f.name(at);
+    return f.raw(at);
 }
-
-const std::string& text(const std::vector<std::string>& f, int column) { return f[static_cast<size_t>(column - 1)]; }
 
 std::string fmt(double value, int width, int decimals)
 {
@@ -65,14 +57,16 @@ std::string routeNameOfCell(const std::string& cell)
 
 CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
 {
-    auto in = text::ItemReader::fromFile(path);
+    auto in = text::RowReader::fromFile(path);
+    if (in.empty())
+        throw in.emptyFile();
     for (int i = 0; i < kTitleLines; ++i)
-        in.lineInput();
+        in.wholeLine("見出し");
     CsvRoutes out;
     int lineNo = firstLineNo;
     int routeCount = 1;
-    while (!in.eof()) {
-        const auto f = splitFields(in.lineInput());
+    while (!in.atEnd()) {
+        const text::LineItems f = in.row();
         if (text::trimmed(text(f, 5)).empty())
             continue;
         const double mark = number(f, 16);
@@ -84,8 +78,10 @@ CsvRoutes readCsvRoutes(const std::string& path, int kind, int firstLineNo)
             ++routeCount;
             continue;
         }
-        const std::string& pointName = text(f, 5);
-        const auto v = splitFields(in.lineInput());  // the values line; past the end raises
+        const std::string pointName = text(f, 5);
+        // A point's record continues on the next line, its values line: read as a row of
+        // its own, and a file that ends before it is refused naming the line.
+        const text::LineItems v = in.row(0, "観測値の行");
         const double monthDay = number(v, 4), distance = number(v, 6), dh1 = number(v, 8), dh2 = number(v, 9),
                      rod = number(v, 11);
         if (std::fabs(dh1) + (distance + monthDay) + std::fabs(dh2) + std::fabs(rod) < 0.000001) {

@@ -16,6 +16,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
@@ -76,9 +77,9 @@ void frmIndiheightKeisan::Form_Load()
     txtSeigen->setText("10");
     auto& g = site::gs();
     try {
-        text::ItemReader file = text::ItemReader::fromFile(text::sitePath(g.GenbaFolder, kDataFile));
-        file.lineInput();
-        g.WorkName = workNameOf(file.lineInput());
+        auto file = text::RowReader::fromFile(text::sitePath(g.GenbaFolder, kDataFile));
+        file.wholeLine("見出し");
+        g.WorkName = workNameOf(file.wholeLine("見出し"));
         txtSagyou->setPlainText(ui::qs(g.WorkName));
     } catch (const RuntimeError& e) {
         // The step panel found the file a moment ago; one that has gone or lost its

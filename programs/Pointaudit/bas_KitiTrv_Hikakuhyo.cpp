@@ -8,6 +8,7 @@
 #include "calc/sub_Str_Hms.h"
 #include "control/files/PointNames.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::pointaudit::bas_KitiTrv_Hikakuhyo {
@@ -66,30 +67,37 @@ public:
 
 CheckRecords readCheckRecords(const std::filesystem::path& file)
 {
-    auto in = text::ItemReader::fromFile(file);
+    // The settings row (S1, S2, A, V), then a row a record of its 13 items; blank lines
+    // are passed over.
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     CheckRecords out;
-    out.S1 = static_cast<int16_t>(in.integer());
-    out.S2 = static_cast<int16_t>(in.integer());
-    out.A = static_cast<int16_t>(in.integer());
-    out.V = static_cast<int16_t>(in.integer());
-    while (!in.eof()) {
+    const text::LineItems head = in.row(4, "見出し");
+    out.S1 = static_cast<int16_t>(head.integer(0));
+    out.S2 = static_cast<int16_t>(head.integer(1));
+    out.A = static_cast<int16_t>(head.integer(2));
+    out.V = static_cast<int16_t>(head.integer(3));
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const text::LineItems items = in.row(13);
         CheckRecord r;
-        r.backsight = in.item();
-        // A blank line at the end is the end of the records, not a record.
-        if (in.eof() && text::trimmed(r.backsight).empty())
-            break;
-        r.station = in.item();
-        r.target = in.item();
-        r.Sm = in.number();
-        r.Sc = in.number();
-        r.dS = in.number();
-        r.distanceTolerance = in.number();
-        r.observedAngle = in.number();
-        r.computedAngle = in.number();
-        r.dA = in.longInteger();
-        r.measuredDh = in.number();
-        r.computedDh = in.number();
-        r.dV = in.number();
+        r.backsight = items.name(0);
+        r.station = items.name(1);
+        r.target = items.name(2);
+        r.Sm = items.plainNumber(3);
+        r.Sc = items.plainNumber(4);
+        r.dS = items.plainNumber(5);
+        r.distanceTolerance = items.plainNumber(6);
+        r.observedAngle = items.plainNumber(7);
+        r.computedAngle = items.plainNumber(8);
+        r.dA = items.longInteger(9);
+        r.measuredDh = items.plainNumber(10);
+        r.computedDh = items.plainNumber(11);
+        r.dV = items.plainNumber(12);
         out.records.push_back(std::move(r));
     }
     return out;

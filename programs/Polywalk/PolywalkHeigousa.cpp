@@ -2,6 +2,7 @@
 
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::polywalk {
@@ -41,9 +42,25 @@ void writeTolerances(const std::filesystem::path& siteFolder, const Tolerances& 
 std::optional<Tolerances> readTolerances(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kToleranceFile);
     if (!file) return std::nullopt;
-    auto in = text::ItemReader::fromFile(*file);
+    // Three rows as writeTolerances lays them: T1, T2 / Z1, Z2, Z3 / H1, H2.
+    auto in = text::RowReader::fromFile(*file);
+    if (in.empty()) throw in.emptyFile();
+    constexpr std::string_view kWhat = "許容範囲";
     Tolerances t;
-    for (int* v : {&t.T1, &t.T2, &t.Z1, &t.Z2, &t.Z3, &t.H1, &t.H2}) *v = in.integer();
+    const text::LineItems angles = in.row(2, kWhat);
+    t.T1 = angles.integer(0);
+    t.T2 = angles.integer(1);
+    const text::LineItems closures = in.row(3, kWhat);
+    t.Z1 = closures.integer(0);
+    t.Z2 = closures.integer(1);
+    t.Z3 = closures.integer(2);
+    const text::LineItems heights = in.row(2, kWhat);
+    t.H1 = heights.integer(0);
+    t.H2 = heights.integer(1);
+    // The file holds these three rows only: a row more is a file of another layout (or
+    // one edited out of shape), never three rows picked from it.
+    while (!in.atEnd())
+        if (!text::trimmed(in.wholeLine()).empty()) throw in.error("許容範囲の後に余分な行があります");
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::polywalk {
 
@@ -41,23 +42,24 @@ std::string routeFileEndRow(int lineNo) { return number5(lineNo) + ",,,,** DATA 
 std::vector<TraverseRoute> readTraverseRoutes(const std::filesystem::path& file) {
     const auto found = text::findFile(file.parent_path(), file.filename().string());
     if (!found) throw RuntimeError::of(err::FileNotFound);
-    auto in = text::ItemReader::fromFile(*found);
-    in.lineInput();
-    in.lineInput();
+    // Each route: its row (line, route number, its tag, the type and its name), then a
+    // row a station (line, name) up to a row without a name; a route row of route number
+    // 0 or none (the end line) ends the file, and a file that ends before it is refused.
+    auto in = text::RowReader::fromFile(*found);
+    if (in.empty()) throw in.emptyFile();
+    in.wholeLine("見出し");
+    in.wholeLine("見出し");
     std::vector<TraverseRoute> routes;
     for (;;) {
-        in.item();
+        const text::LineItems head = in.row(4, "路線");
         TraverseRoute route;
-        route.number = in.integer();
-        in.item();
-        route.type = in.integer();
-        in.item();
+        route.number = head.text(1).empty() ? 0 : head.integer(1);
         if (route.number == 0) break;
+        route.type = head.integer(3);
         for (;;) {
-            in.item();
-            const std::string name = in.item();
-            in.item();
-            if (text::trimmed(name).empty()) break;
+            const text::LineItems row = in.row(2, "路線");
+            const std::string name = row.name(1);
+            if (name.empty()) break;
             route.stations.push_back(calc::fun_Str_Format::Str_Format(name, 10, 0));
         }
         routes.push_back(std::move(route));

@@ -18,6 +18,7 @@
 #include "fieldbook/RecordText.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::radialobs::bas_Radialobs_Syubo {
@@ -502,11 +503,13 @@ void DeleteBooks(const std::filesystem::path& siteFolder)
 
 PageCounters readPageFile(const std::filesystem::path& siteFolder)
 {
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kPageFile));
+    // One row: the title and the next page of each book.
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kPageFile));
+    const text::LineItems row = in.row(3, "ページ番号");
     PageCounters p;
-    p.title = in.item();
-    p.page1 = static_cast<int>(text::CInt(in.number()));
-    p.page2 = static_cast<int>(text::CInt(in.number()));
+    p.title = row.name(0);
+    p.page1 = row.integer(1);
+    p.page2 = row.integer(2);
     return p;
 }
 

@@ -10,7 +10,7 @@
 #include "calc/sub_XY_BL.h"
 #include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
-#include "site/ItemParsing.h"
+#include "text/TextChecks.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -104,20 +104,25 @@ void ConvertDataFile(const std::filesystem::path& siteFolder)
     text::atomicWriteAll({{siteFolder / ReportFileName, report.release()}, {siteFolder / ResultFileName, results.release()}});
 }
 
+// The target system's row, then a row a converted point (name, X, Y); blank lines are
+// passed over.
 Results readResults(const std::filesystem::path& file)
 {
-    auto in = text::ItemReader::fromFile(file);
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     Results r;
-    r.target = site::itemToInt(text::ItemReader::fromText(in.lineInput()).item());
-    while (!in.eof()) {
-        const std::string line = in.lineInput();
-        if (text::trimmed(line).empty())
+    r.target = static_cast<std::int16_t>(in.row(1, "見出し").integer(0));
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
             continue;
-        auto fields = text::ItemReader::fromText(line);
+        }
+        const text::LineItems fields = in.row(3);
         ResultPoint p;
-        p.name = text::trimmed(fields.item());
-        p.X = site::itemToDouble(fields.item());
-        p.Y = site::itemToDouble(fields.item());
+        p.name = fields.name(0);
+        p.X = fields.plainNumberOr(1, 0);
+        p.Y = fields.plainNumberOr(2, 0);
         r.points.push_back(std::move(p));
     }
     return r;

@@ -19,6 +19,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control::bas_Geoid_Keisan {
 
@@ -160,21 +161,23 @@ private:
 
 }  // namespace
 
+// The mode line, a head, then a point row a point (number, name, X, Y) up to a row
+// without a name (the end line); a file that ends before it is refused.
 GeoidPointFile readGeoidPointFile(const std::filesystem::path& file) {
-    auto in = text::ItemReader::fromFile(file);
-    in.lineInput();
-    in.lineInput();
+    constexpr std::string_view kWhat = "ジオイド計算データ";
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty()) throw in.emptyFile();
+    in.wholeLine(kWhat);
+    in.wholeLine(kWhat);
     GeoidPointFile f;
-    f.mode = in.integer();
-    in.lineInput();
+    f.mode = in.row(1, kWhat).integer(0);
     while (static_cast<int>(f.points.size()) < kMaxPoints) {
-        in.item();
+        const text::LineItems items = in.row(4, kWhat);
         GeoidPoint p;
-        p.name = text::trimmed(in.item());
+        p.name = items.name(1);
         if (p.name.empty()) break;
-        p.a = in.number();
-        p.b = in.number();
-        in.lineInput();
+        p.a = items.plainNumber(2);
+        p.b = items.plainNumber(3);
         f.points.push_back(std::move(p));
     }
     return f;

@@ -1,5 +1,8 @@
 #include "control/adjust/bas_ST_Keisan.h"
 
+#include <utility>
+#include <vector>
+
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
@@ -13,6 +16,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control::bas_ST_Keisan {
 
@@ -48,13 +52,18 @@ struct Station {
     double X = 0, Y = 0;
 };
 
-Station readStation(text::ItemReader& in) {
+constexpr std::string_view kStData = "Ｓ・Ｔ計算データ";
+
+// A point row: its number, the name, X and Y; a row without a name (a group's end, the
+// end line) has no numbers to read. `end` tells whether the row was the end line.
+Station readStation(text::RowReader& in, bool& end) {
+    const text::LineItems items = in.row(4, kStData);
+    end = items.raw(3).find("DATA END") != std::string::npos;
     Station s;
-    in.item();  // number
-    s.name = text::trimmed(in.item());
-    s.X = in.number();
-    s.Y = in.number();
-    in.item();  // the fifth field
+    s.name = items.name(1);
+    if (s.name.empty()) return s;
+    s.X = items.plainNumber(2);
+    s.Y = items.plainNumber(3);
     return s;
 }
 
@@ -120,12 +129,28 @@ StLine stLine(int areaNo, double X1, double Y1, double X2, double Y2) {
 
 void StCalculation(const std::filesystem::path& siteFolder, std::string_view dataName, std::string_view reportName) {
     auto& g = site::gs();
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, dataName));
-    in.lineInput();
-    in.lineInput();
-    in.item();
-    in.item();
-    const int areaNo = in.integer();
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, dataName));
+    if (in.empty()) throw in.emptyFile();
+    in.wholeLine(kStData);
+    in.wholeLine(kStData);
+    const int areaNo = in.row(3, kStData).integer(2);
+    // Groups of a base point and its sight points, each closed by a row without a name;
+    // a row without a name in a base point's place ends them, and the end line must
+    // follow: the whole file is read before the report is begun.
+    std::vector<std::pair<Station, std::vector<Station>>> groups;
+    bool end = false;
+    for (;;) {
+        Station base = readStation(in, end);
+        if (base.name.empty()) break;
+        std::vector<Station> sights;
+        for (;;) {
+            Station sight = readStation(in, end);
+            if (sight.name.empty()) break;
+            sights.push_back(std::move(sight));
+        }
+        groups.emplace_back(std::move(base), std::move(sights));
+    }
+    while (!end) end = in.row(0, kStData).raw(3).find("DATA END") != std::string::npos;
     g.AreaNo = static_cast<int16_t>(areaNo);
 
     g.PageNo = 1;
@@ -133,12 +158,8 @@ void StCalculation(const std::filesystem::path& siteFolder, std::string_view dat
     report.line();
     PrintHeader(report, areaNo);
     int pairCount = 1;
-    for (;;) {
-        const Station base = readStation(in);
-        if (base.name.empty()) break;
-        for (;;) {
-            const Station sight = readStation(in);
-            if (sight.name.empty()) break;
+    for (const auto& [base, sights] : groups) {
+        for (const Station& sight : sights) {
             if (pairCount > 14) {
                 report.line("\f");
                 PrintHeader(report, areaNo);

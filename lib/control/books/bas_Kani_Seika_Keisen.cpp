@@ -13,6 +13,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control::bas_Kani_Seika_Keisen {
 
@@ -83,9 +84,11 @@ double packed(double degrees)
 
 bool usesGeoidModel(const std::filesystem::path& siteFolder)
 {
-    auto reader = text::ItemReader::fromFile(text::sitePath(siteFolder, kRouteCoordinateFile));
-    const int areaNo = reader.integer();
-    const int grade = reader.integer();
+    // The head row: the area and the grade lead it.
+    auto reader = text::RowReader::fromFile(text::sitePath(siteFolder, kRouteCoordinateFile));
+    const text::LineItems head = reader.row(2, "見出し");
+    const int areaNo = head.integer(0);
+    const int grade = head.integer(1);
     return usesModel(areaNo, grade, siteFolder);
 }
 

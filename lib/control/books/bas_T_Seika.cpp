@@ -15,6 +15,7 @@
 #include "site/sub_PagePrint.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::control::bas_T_Seika {
 
@@ -69,8 +70,9 @@ double ResultScaleFactor(const std::filesystem::path& siteFolder)
 {
     auto& g = site::gs();
     {
-        auto first = text::ItemReader::fromFile(text::sitePath(siteFolder, kRouteCoordinateFile));
-        g.AreaNo = static_cast<int16_t>(first.integer());
+        // The area leads the head row.
+        auto first = text::RowReader::fromFile(text::sitePath(siteFolder, kRouteCoordinateFile));
+        g.AreaNo = static_cast<int16_t>(first.row(1, "見出し").integer(0));
     }
     if (g.AreaNo == 0)
         return 1;

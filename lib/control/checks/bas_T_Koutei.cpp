@@ -18,6 +18,7 @@
 #include "control/files/PointNames.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/RouteFiles.h"
+#include "control/files/StepFlags.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
 #include "text/Cp932.h"
@@ -123,10 +124,7 @@ void Check::load() {
         stations_.push_back(Name10(r.StationName));
         sights_.push_back(Name10(r.SightedName));
     }
-    auto in = text::ItemReader::fromFile(text::sitePath(site_, "T_SintenFile.sav"));
-    while (!in.eof()) {
-        const std::string name = in.item();
-        if (in.eof() && text::trimmed(name).empty()) break;
+    for (const std::string& name : readNewPointList(site_)) {
         if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
         newPoints_.push_back(Name10(name));
     }

@@ -173,10 +173,7 @@ void Check::load() {
         for (size_t i = 0; i < stations_.size(); ++i)
             if (stations_[i] == n) xyStored_[i] = 1;
     }
-    auto in = text::ItemReader::fromFile(text::sitePath(site_, kNewPointListFile));
-    while (!in.eof()) {
-        const std::string name = in.item();
-        if (in.eof() && text::trimmed(name).empty()) break;
+    for (const std::string& name : readNewPointList(site_)) {
         if (static_cast<int>(newPoints_.size()) >= kMaxNewPoints) throw RuntimeError::of(err::Subscript);
         newPoints_.push_back(Name10(name));
     }

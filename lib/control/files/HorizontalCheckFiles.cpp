@@ -2,6 +2,7 @@
 
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -39,9 +40,12 @@ void resetOldRegulationFlag(const std::filesystem::path& siteFolder) {
 int readOldRegulationFlag(const std::filesystem::path& siteFolder) {
     const auto file = text::findFile(siteFolder, kOldRegulationFile);
     if (!file) return 0;
-    const auto lines = text::readLines(*file);
-    if (lines.empty()) return 0;
-    return text::CInt(text::Val(lines.front()));
+    // One value on its one line, "0" or "1"; an empty file or line is 0, a value beyond
+    // the integer's range is refused naming file and line.
+    auto in = text::RowReader::fromFile(*file);
+    if (in.atEnd()) return 0;
+    const text::LineItems items = in.row();
+    return text::trimmed(items.raw(0)).empty() ? 0 : items.integer(0);
 }
 
 }  // namespace zv::control

@@ -161,8 +161,9 @@ std::vector<ObservationRow> readObservationData(const std::filesystem::path& fil
             row.number = static_cast<int>(text::CLng(n));
         }
         // A station row has nine fields (the last empty), the others eight with the
-        // second blank.
-        const bool stationRow = f.size() >= 9 && !f[1].empty();
+        // second blank: the station's name tells the two apart, so a station row cut
+        // before its last number is refused as short, never read as a sighting row.
+        const bool stationRow = !f[1].empty();
         size_t i = 1;
         if (stationRow) {
             row.station = f[1];

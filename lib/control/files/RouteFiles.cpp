@@ -5,6 +5,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -96,29 +97,30 @@ void appendRouteLines(const std::filesystem::path& file, const std::vector<std::
 
 int routeNumberOf(std::string_view t) { return text::CInt(text::Val(t)); }
 
+// The grade line, then the routes, each a route row (line, route number, its tag, the
+// type and its name) and a point row a point (line, name) up to a row without a name; a
+// route row of route number 0 or none (the end line) ends the file. A file that ends
+// before its end line, inside a route, is refused.
 RouteFile readRouteFile(const std::filesystem::path& file, int maxRoutes) {
-    auto in = text::ItemReader::fromFile(file);
-    in.lineInput();
-    in.lineInput();
-    in.item();
+    auto in = text::RowReader::fromFile(file);
+    if (in.empty()) throw in.emptyFile();
+    in.wholeLine("見出し");
+    in.wholeLine("見出し");
     RouteFile f;
-    f.grade = in.integer();
+    f.grade = in.row(2, "見出し").integer(1);
     for (;;) {
+        const text::LineItems head = in.row(4, "路線");
         CheckRoute r;
-        in.item();
-        r.number = in.integer();
-        in.item();
-        r.type = in.integer();
-        in.item();
+        r.number = head.text(1).empty() ? 0 : head.integer(1);
         if (r.number == 0) break;
+        r.type = head.integer(3);
         if (static_cast<int>(f.routes.size()) >= maxRoutes) {
             f.overflow = true;
             break;
         }
         for (;;) {
-            in.item();
-            std::string name = text::trimmed(in.item());
-            in.item();
+            const text::LineItems point = in.row(2, "路線");
+            std::string name = point.name(1);
             if (name.empty()) break;
             r.points.push_back(std::move(name));
         }

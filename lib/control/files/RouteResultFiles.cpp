@@ -102,14 +102,15 @@ std::vector<RouteH> heightsNotComputed(const RouteCoordinates& file) {
 
 RouteCoordinates readRouteCoordinates(const std::filesystem::path& siteFolder) {
     const auto lines = itemLines(siteFolder, kRouteCoordinateFile);
-    if (lines.empty() || lines[0].size() < 5) throw RuntimeError::of(err::InputPastEnd);
+    if (lines.empty()) throw RuntimeError::of(err::InputPastEnd);
+    lines[0].require(5);
     RouteCoordinates file;
     const auto& head = lines[0];
-    file.areaNo = text::CInt(head.number(0));
-    file.gradeCode = text::CInt(head.number(1));
-    file.year = text::CInt(head.number(2));
-    file.month = text::CInt(head.number(3));
-    file.day = text::CInt(head.number(4));
+    file.areaNo = head.integer(0);
+    file.gradeCode = head.integer(1);
+    file.year = head.integer(2);
+    file.month = head.integer(3);
+    file.day = head.integer(4);
     bool inRoute = false;
     for (size_t i = 1; i < lines.size(); ++i) {
         const auto& items = lines[i];

@@ -11,6 +11,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::control {
 
@@ -63,14 +64,26 @@ std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFold
     return names;
 }
 
+std::vector<std::string> readNewPointList(const std::filesystem::path& siteFolder) {
+    auto in = text::RowReader::fromFile(text::sitePath(siteFolder, kNewPointListFile));
+    std::vector<std::string> names;
+    while (!in.atEnd()) {
+        if (text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const text::LineItems items = in.row(1);
+        items.name(0);  // refused when it holds control bytes or is far too long
+        names.push_back(items.raw(0));
+    }
+    return names;
+}
+
 void MaskNewPoints(const std::filesystem::path& siteFolder, const std::vector<std::string>& stations) {
     std::vector<std::string> masked;
     for (const auto& s : stations) masked.push_back(Name10(s));
-    auto in = text::ItemReader::fromFile(text::sitePath(siteFolder, kNewPointListFile));
     std::vector<std::string> lines;
-    while (!in.eof()) {
-        const std::string name = in.item();
-        if (in.eof() && text::trimmed(name).empty()) break;
+    for (const std::string& name : readNewPointList(siteFolder)) {
         if (lines.size() >= 30000) throw RuntimeError::of(err::Subscript);
         const std::string field = Name10(name);
         const bool eccentric = std::find(masked.begin(), masked.end(), field) != masked.end();

@@ -45,6 +45,10 @@ void setStepFlag(const std::filesystem::path& siteFolder, int step);
 // names.
 std::vector<std::string> WriteNewPointList(const std::filesystem::path& siteFolder);
 
+// The names of "T_SintenFile.sav", one a line as they stand (blank lines passed over);
+// a name with control bytes is refused naming file and line.
+std::vector<std::string> readNewPointList(const std::filesystem::path& siteFolder);
+
 // Rewrites "T_SintenFile.sav" in its order with every name of `stations` (compared as
 // 10-column fields) replaced by ten asterisks: an eccentric station is no new point of
 // its own. Throws RuntimeError FileNotFound for a missing list, Subscript past 30000

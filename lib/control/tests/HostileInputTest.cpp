@@ -36,6 +36,7 @@
 #include "control/observations/bas_T_KansokuTen.h"
 #include "control/adjust/GeoidModel.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
+#include "control/adjust/bas_ST_Keisan.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/observations/bas_T_Syubo.h"
 #include "text/Cp932.h"
@@ -80,13 +81,14 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
          "    1, 基準１    , 1.450, B1        ,   35.3020,   -0.1510,   1.600,   123.456,",
          "    2,                  , B2        ,   90.0000,    1.0000,   1.600,          ,",
          "    3,                  ,           ,          ,          ,        ,          ,"});
-    expectTextReaderSound(f / kObservationDataFile, observations, [&] {
+    expectRowAware(f / kObservationDataFile, observations, [&] {
         std::string s;
         for (const auto& r : readObservationData(f / kObservationDataFile))
-            s += std::to_string(r.number) + r.station + "/" + r.sight + "/" + text::writeNumber(r.horizontal) + "/" +
-                 text::writeNumber(r.vertical) + "/" + text::writeNumber(r.distance) + ";";
+            s += std::to_string(r.number) + r.station + "/" + text::writeNumber(r.instrumentHeight) + "/" + r.sight + "/" +
+                 text::writeNumber(r.horizontal) + "/" + text::writeNumber(r.vertical) + "/" +
+                 text::writeNumber(r.targetHeight) + "/" + text::writeNumber(r.distance) + ";";
         return s;
-    }, true);
+    });
 
     expectTextReaderSound(f / bas_T_Syubo::kPageFile, crlf({" 12 "}),
                           [&] { return std::to_string(bas_T_Syubo::readNextPage(f)); });
@@ -107,17 +109,17 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               return s;
                           }, true);
 
-    expectTextReaderSound(f / kKnownPointDataFile,
+    expectRowAware(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
                                 "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
                           [&] {
                               std::string s;
                               for (const auto& r : readKnownPointRows(f))
-                                  s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.geoidHeight) + ";";
+                                  s += r.name + "/" + text::writeNumber(r.X) + "/" + text::writeNumber(r.Y) + "/" + text::writeNumber(r.H) + "/" + text::writeNumber(r.geoidHeight) + ";";
                               return s;
-                          }, true);
-    expectTextReaderSound(f / kKnownPointDataFile,
+                          });
+    expectRowAware(f / kKnownPointDataFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,    m =,  0.999900", "    0,",
                                 "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
@@ -127,7 +129,7 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
                               for (const auto& r : d.rows)
                                   s += r.name + "/" + text::writeNumber(r.H) + ";";
                               return s;
-                          }, true);
+                          });
     expectRowAware(f / kKnownPointEntryFile,
                           crlf({"banner", "作業名 ： 試験", "    0,", "    0, Area =,  9", "    0,", "    0, 測点名",
                                 "    1, 基準１    ,     1000.000,     2000.000,    10.500,   36.123,"}),
@@ -154,15 +156,31 @@ TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
     },
                    // A file of points without a head: a line more after the first is one point more.
                    {}, {"one extra line after the first"});
-    expectTextReaderSound(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile,
+    expectRowAware(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile,
                           crlf({"banner", "作業名 ： 試験", "  9, 測点名", "  1, 基準１    ,       1000.000,       2000.000,",
                                 "  2,           ,               , ** DATA END **,"}),
                           [&] {
                               const auto d = bas_Geoid_Keisan::readGeoidPointFile(f / bas_Geoid_Keisan::kKnownPointGeoidDataFile);
                               std::string s = std::to_string(d.mode);
-                              for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.b);
+                              for (const auto& p : d.points) s += ";" + p.name + "/" + text::writeNumber(p.a) + "/" + text::writeNumber(p.b);
                               return s;
-                          });
+                          }, "  2,");
+    TempFolder reportFolder;
+    // The S・T calculation reads its whole data file before it begins the report: the
+    // account is the report itself.
+    expectRowAware(f / bas_ST_Keisan::kKnownPointStDataFile,
+                   crlf({"banner", "作業名 ： 試験", "    0,AREA =,  9", "    1, A         ,       1000.000,      -2000.500,",
+                         "    2, B         ,       1100.000,       1234.125,", "    3,           ,               ,               ,",
+                         "    4,           ,               ,               ,",
+                         "    5,           ,               , ** DATA END **,"}),
+                   [&] {
+                       // The report goes to a folder of its own: the table checks that the
+                       // data's folder is left as it was.
+                       const auto report = reportFolder.path() / bas_ST_Keisan::kKnownPointStReport;
+                       std::filesystem::remove(report);
+                       bas_ST_Keisan::StCalculation(f, bas_ST_Keisan::kKnownPointStDataFile, report.string());
+                       return text::readBytes(report);
+                   }, "    5,");
     expectRowAware(f / kSimpleEntryFile,
                           crlf({"      ※※  簡易網平均データ作成  ※※    [ T_KaniData.dat ]", "作業名 ： 試験",
                                 "    1, 測 点       視 点      [ 既知点データ ]", "    2, K1        , R1        ,",
@@ -373,7 +391,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
 {
     TempFolder folder;
     const auto f = folder.path();
-    expectTextReaderSound(f / kHeightRouteFile,
+    expectRowAware(f / kHeightRouteFile,
                           crlf({"banner", "作業名 ： 試験", "  等級 =, 3", "    1,    1,点検路線 , 1, 結合路線",
                                 "    2, 基準１    ,", "    3, P1        ,", "    4,           ,",
                                 "    5,,,,** DATA END **"}),
@@ -385,7 +403,7 @@ TEST(ControlHostileInputTest, CheckRecordFilesReadOrRaise)
                                   for (const auto& p : route.points) s += "/" + p;
                               }
                               return s;
-                          });
+                          }, "    5,,,,** DATA END **");
     expectTextReaderSound(f / kEccentricDataFile,
                           crlf({"      ※※  偏心補正計算 データ作成  ※※      [ T_HensinData.dat ]", "作業名 ： 試験",
                                 "    1,------------------------", "    2,   観測点 =, C1        ,",

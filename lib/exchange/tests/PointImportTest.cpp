@@ -59,11 +59,20 @@ TEST(ResultNumericDataTest, TakesThePointsOfTheSiteSystemOnly)
     EXPECT_EQ(r.Y, 0.0);
 }
 
-TEST(ResultNumericDataTest, ShortRecordIsAReadPastTheEnd)
+TEST(ResultNumericDataTest, ShortRecordAndASystemBeyondTheIntegersAreRefusedNamingTheLine)
 {
     TempFolder folder;
-    testing_support::putBytes(folder / "n.txt", "A01,1,T1,36,139,0,0\r\n");
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readNumericPoints(folder / "n.txt", 9); }), err::InputPastEnd);
+    for (const char* record : {"A01,1,T1,36,139,0,0\r\n", "A01,1,T1,36,139,0,0,1e9,5\r\n"}) {
+        SCOPED_TRACE(record);
+        testing_support::putBytes(folder / "n.txt", std::string("A01,1,T0,36,139,0,0,9,5\r\n") + record);
+        try {
+            readNumericPoints(folder / "n.txt", 9);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_NE(e.description().find("n.txt の 2 行目を読めません。"), std::string::npos) << e.description();
+        }
+    }
     EXPECT_EQ(testing_support::errorNumberOf([&] { readNumericPoints(folder / "none.txt", 9); }), err::FileNotFound);
 }
 

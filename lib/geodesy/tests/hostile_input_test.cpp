@@ -53,7 +53,8 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& l : r.resultList)
                  s += l + ";";
              return s;
-         }},
+         },
+         true, true, "    2,"},
         {"TenkanData.dat",
          text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
                        "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n  1, A1,  10.000,\r\n"),

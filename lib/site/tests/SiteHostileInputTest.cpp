@@ -24,19 +24,31 @@ using zv::testing_support::TempFolder;
 TEST(SiteHostileInputTest, GridNodeReaderReadsOrRaisesOnDamagedFiles)
 {
     TempFolder site;
-    expectTextReaderSound(site / "Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n", [&] {
+    const auto read = [&] {
         std::string s;
         for (const auto& n : bas_Mesh_Sakusei::readMesh(site.path().string() + "/"))
             s += std::to_string(n.X) + "," + std::to_string(n.Y) + ";";
         return s;
-    });
+    };
+    expectTextReaderSound(site / "Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n", read);
+    // A file of nodes without a head: a line more after the first is one node more.
+    testing_support::expectRowsRefusedNamingTheLine(site / "Mesh.sav", "100,200\r\n100,300\r\n200,200\r\n", read, {},
+                                                    {"one extra line after the first"});
 }
 
-TEST(SiteHostileInputTest, GridNodeBeyondTheIntegerRangeIsAnOverflow)
+TEST(SiteHostileInputTest, GridNodeBeyondTheIntegerRangeIsRefusedNamingTheLine)
 {
     TempFolder site;
     putBytes(site / bas_Mesh_Sakusei::MeshFileName, "100,200\r\n1E+20,5\r\n");
-    EXPECT_EQ(errorNumberOf([&] { bas_Mesh_Sakusei::readMesh(site.path()); }), err::Overflow);
+    try {
+        bas_Mesh_Sakusei::readMesh(site.path());
+        ADD_FAILURE() << "a node beyond the integer range was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_NE(e.description().find(std::string(bas_Mesh_Sakusei::MeshFileName) + " の 2 行目を読めません。"),
+                  std::string::npos)
+            << e.description();
+    }
 }
 
 TEST(SiteHostileInputTest, AppendedBlockStartsOnItsOwnLine)

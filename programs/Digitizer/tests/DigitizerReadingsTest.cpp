@@ -57,14 +57,18 @@ TEST(DigitizerReadingsTest, RegistrationRecordsStopBeforeTheCapacity)
 TEST(DigitizerReadingsTest, HandOverFileReadsOrRaisesWhenDamaged)
 {
     TempFolder folder;
-    zv::testing_support::expectTextReaderSound(
-        folder / DiziKekkaFileName, zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n"),
-        [&] {
-            std::string summary;
-            for (const auto& r : readDiziKekka(folder / DiziKekkaFileName))
-                summary += r.Name + "," + zv::text::writeNumber(r.X) + "," + zv::text::writeNumber(r.Y) + ";";
-            return summary;
-        });
+    const std::string good = zv::text::toCp932("\"P9             \",1234.57,-98.77,0\r\n\"境界杭         \",1,2,3.46\r\n");
+    const auto read = [&] {
+        std::string summary;
+        for (const auto& r : readDiziKekka(folder / DiziKekkaFileName))
+            summary += r.Name + "," + zv::text::writeNumber(r.X) + "," + zv::text::writeNumber(r.Y) + "," +
+                       zv::text::writeNumber(r.H) + ";";
+        return summary;
+    };
+    zv::testing_support::expectTextReaderSound(folder / DiziKekkaFileName, good, read, true);
+    // A file of readings without a head: a line more after the first is one reading more.
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder / DiziKekkaFileName, good, read, {},
+                                                        {"one extra line after the first"});
 }
 
 TEST(DigitizerReadingsTest, StoreKeepsReadingsWithinItsEntries)

@@ -110,9 +110,16 @@ TEST_F(LevelCsvImportTest, BrokenFilesRaise)
     EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); }),
               err::TypeMismatch);
     body = twoRoutes();
-    body.resize(6);  // ends right after a point line
-    EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1); }),
-              err::InputPastEnd);
+    body.resize(6);  // ends right after a point line, before its values line
+    try {
+        bas_Level_CSVData::readCsvRoutes(writeCsv(body), 1, 1);
+        ADD_FAILURE() << "a point without its values line was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_NE(e.description().find("obs.csv の 11 行目を読めません。（観測値の行の途中でファイルが終わっています）"),
+                  std::string::npos)
+            << e.description();
+    }
     EXPECT_EQ(testing_support::errorNumberOf([&] { bas_Level_CSVData::readCsvRoutes(tempPath("none.csv"), 1, 1); }),
               err::FileNotFound);
 }

@@ -11,6 +11,7 @@
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
 #include "text/Cp932.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zv::pointaudit::testing {
@@ -136,8 +137,8 @@ TEST_F(ComparisonTableFile, MissingOrCutRecordsAreRuntimeFaults)
         const char* bytes;   // nullptr: no file
         int error;
     };
-    for (const Case c : {Case{nullptr, err::FileNotFound}, Case{"20,-100,60,100\r\n\"P\",\"S\",\"Q\",300.03\r\n", err::InputPastEnd},
-                         Case{"20,-100,60,40000\r\n", err::Overflow}}) {
+    for (const Case c : {Case{nullptr, err::FileNotFound}, Case{"20,-100,60,100\r\n\"P\",\"S\",\"Q\",300.03\r\n", err::TypeMismatch},
+                         Case{"20,-100,60,40000\r\n", err::TypeMismatch}}) {
         std::filesystem::remove(sitePath(bas_KitiTrv_Keisan::kRecordFile));
         if (c.bytes)
             text::atomicWrite(sitePath(bas_KitiTrv_Keisan::kRecordFile), c.bytes);
@@ -155,15 +156,22 @@ TEST_F(ComparisonTableFile, DamagedRecordsFilesReadOrRaise)
     const std::string good = text::toCp932(
         "20,-100,60,100\r\n\"P\",\"S\",\"P\",522.949,522.96,-.011,.02,0,0,0,22.74,22,.74\r\n"
         "\"P\",\"S\",\"Q\",300.03,300.03,0,.02,90.0027777777778,90,10,5,5.01,-.01\r\n");
-    testing_support::expectTextReaderSound(sitePath(bas_KitiTrv_Keisan::kRecordFile), good, [&] {
+    const auto read = [&] {
         const auto r = T::readCheckRecords(sitePath(bas_KitiTrv_Keisan::kRecordFile));
         std::string s = std::to_string(r.S1) + "," + std::to_string(r.S2) + "," + std::to_string(r.A) + "," +
                         std::to_string(r.V);
         for (const auto& c : r.records)
-            s += "|" + c.station + ">" + c.target + "," + std::to_string(c.Sm) + "," + std::to_string(c.dA);
+            for (double v : {c.Sm, c.Sc, c.dS, c.distanceTolerance, c.observedAngle, c.computedAngle,
+                             static_cast<double>(c.dA), c.measuredDh, c.computedDh, c.dV})
+                s += "|" + c.backsight + c.station + ">" + c.target + "," + text::writeNumber(v);
         T::ComparisonTableLines(r);
         return s;
-    });
+    };
+    testing_support::expectTextReaderSound(sitePath(bas_KitiTrv_Keisan::kRecordFile), good, read);
+    // The records follow their one settings row: a line more after the first is one
+    // record more.
+    testing_support::expectRowsRefusedNamingTheLine(sitePath(bas_KitiTrv_Keisan::kRecordFile), good, read, {},
+                                                    {"one extra line after the first"});
 }
 
 }  // namespace

@@ -192,7 +192,15 @@ TEST_F(RouteEditorTest, TheReaderStopsAtRouteZeroAndNeedsTheEndRow)
     EXPECT_EQ(routes[0].stations, std::vector<std::string>{"A         "});
 
     writeLines(kTraverseRouteFile, {"banner", "作業名 ： x", "    1,    1,路線 , 1, 結合トラバース", "    2, A         ,"});
-    EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / kTraverseRouteFile); }), err::InputPastEnd);
+    // A file that ends inside a route is refused naming the line where it ends.
+    try {
+        readTraverseRoutes(folder() / kTraverseRouteFile);
+        ADD_FAILURE() << "a route the file ends inside was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(e.description().find(std::string(kTraverseRouteFile) + " の 4 行目を読めません。（路線の途中でファイルが終わっています）"),
+                  std::string::npos)
+            << e.description();
+    }
     EXPECT_EQ(testing_support::errorNumberOf([&] { readTraverseRoutes(folder() / "none.dat"); }), err::FileNotFound);
 }
 
@@ -201,7 +209,7 @@ TEST_F(RouteEditorTest, TheRouteFileReaderReadsOrRaisesOnDamagedFiles)
     const std::string good = text::toCp932(
         "banner\r\n作業名 ： x\r\n    1,    1,路線 , 1, 結合トラバース\r\n    2, A         ,\r\n    3, B         ,\r\n"
         "    4,           ,\r\n    5,,,,** DATA END **\r\n");
-    testing_support::expectTextReaderSound(folder() / kTraverseRouteFile, good, [&] {
+    const auto read = [&] {
         std::string s;
         for (const auto& r : readTraverseRoutes(folder() / kTraverseRouteFile)) {
             s += std::to_string(r.number) + "/" + std::to_string(r.type);
@@ -209,7 +217,9 @@ TEST_F(RouteEditorTest, TheRouteFileReaderReadsOrRaisesOnDamagedFiles)
             s += ";";
         }
         return s;
-    });
+    };
+    testing_support::expectTextReaderSound(folder() / kTraverseRouteFile, good, read);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / kTraverseRouteFile, good, read, "    5,");
 }
 
 }  // namespace

@@ -169,10 +169,15 @@ TEST_F(TraverseSettingsTest, AMissingObservationShowsItsBoxAndLines) {
 }
 
 TEST_F(TraverseSettingsTest, ADamagedToleranceFileReadsOrRaises) {
-    testing_support::expectTextReaderSound(folder() / kToleranceFile, "10,15\r\n20,4,3000\r\n200,50\r\n", [this] {
+    const auto read = [this] {
         const auto t = readTolerances(folder());
-        return t ? std::to_string(t->sum()) : std::string("none");
-    });
+        if (!t) return std::string("none");
+        std::string s;
+        for (int v : {t->T1, t->T2, t->Z1, t->Z2, t->Z3, t->H1, t->H2}) s += std::to_string(v) + ";";
+        return s;
+    };
+    testing_support::expectTextReaderSound(folder() / kToleranceFile, "10,15\r\n20,4,3000\r\n200,50\r\n", read);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / kToleranceFile, "10,15\r\n20,4,3000\r\n200,50\r\n", read);
 }
 
 // The road a surveyor takes: the calculation panel's fourth step opens the traverse step

@@ -278,10 +278,12 @@ TEST_F(FieldBookConversionTest, AddedRunContinuesLineNumbersAndPagesOfTheFirst)
 
 TEST_F(FieldBookConversionTest, PageFileReaderReadsOrRaisesOnDamagedFiles)
 {
-    testing_support::expectTextReaderSound(sitePath(bs::kPageFile), text::toCp932("標　高　点,12,30\r\n"), [&] {
+    const auto read = [&] {
         const auto c = bs::readPageFile(siteFolder());
         return c.title + "/" + std::to_string(c.page1) + "/" + std::to_string(c.page2);
-    });
+    };
+    testing_support::expectTextReaderSound(sitePath(bs::kPageFile), text::toCp932("標　高　点,12,30\r\n"), read);
+    testing_support::expectRowsRefusedNamingTheLine(sitePath(bs::kPageFile), text::toCp932("標　高　点,12,30\r\n"), read);
 }
 
 }  // namespace

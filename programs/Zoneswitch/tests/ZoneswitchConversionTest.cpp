@@ -11,6 +11,7 @@
 #include "geodesy/ZoneswitchDataBlock.h"
 #include "geodesy/ZoneswitchDataFile.h"
 #include "site/Globals.h"
+#include "text/LegacyText.h"
 
 namespace zv::zoneswitch {
 namespace {
@@ -106,7 +107,8 @@ TEST_F(ZoneswitchRun, FailedRunLeavesNoEarlierResults)
 {
     run(9, 10, {{"Q1", "1", "2"}});
     testing_support::putBytes(folder() / K::DataFileName, text::toCp932("banner\r\n作業名 ： 作業\r\n"));
-    EXPECT_EQ(testing_support::errorNumberOf([&] { K::ConvertDataFile(folder()); }), err::InputPastEnd);
+    // Refused as a file that ends inside its head, naming the line where it ends.
+    EXPECT_EQ(testing_support::errorNumberOf([&] { K::ConvertDataFile(folder()); }), err::TypeMismatch);
     EXPECT_FALSE(std::filesystem::exists(folder() / K::ResultFileName));
     EXPECT_EQ(testing_support::errorNumberOf([&] { K::WriteSima(folder(), "作業"); }), err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(folder() / K::SimaFileName));
@@ -158,15 +160,27 @@ TEST_F(ZoneswitchRun, ReadersSurviveDamagedFiles)
         for (const auto& p : d.points)
             s += "|" + p.name + "," + std::to_string(p.X) + "," + std::to_string(p.Y);
         return s;
+    }, true);
+    testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, data, [&] {
+        const auto d = forms::readZoneswitchData(folder() / K::DataFileName);
+        std::string s = std::to_string(d.source) + ">" + std::to_string(d.target);
+        for (const auto& p : d.points)
+            s += "|" + p.name + "," + text::writeNumber(p.X) + "," + text::writeNumber(p.Y);
+        return s;
     });
     const std::string csv = "10,\r\nQ1        , -456065.774,  -66825.296,\r\nP2        ,       1.000,       2.000,\r\n";
-    testing_support::expectTextReaderSound(folder() / K::ResultFileName, csv, [&] {
+    const auto readResults = [&] {
         const auto r = K::readResults(folder() / K::ResultFileName);
         std::string s = std::to_string(r.target);
         for (const auto& p : r.points)
-            s += "|" + p.name + "," + std::to_string(p.X) + "," + std::to_string(p.Y);
+            s += "|" + p.name + "," + text::writeNumber(p.X) + "," + text::writeNumber(p.Y);
         return s;
-    });
+    };
+    testing_support::expectTextReaderSound(folder() / K::ResultFileName, csv, readResults, true);
+    // The converted points follow their one head row: a line more after the first is one
+    // point more.
+    testing_support::expectRowsRefusedNamingTheLine(folder() / K::ResultFileName, csv, readResults, {},
+                                                    {"one extra line after the first"});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ namespace {
 
 namespace K = bas_Zoneswitch_keisan;
 using ::testing::ElementsAre;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
@@ -133,6 +134,30 @@ TEST_F(ZoneswitchProgram, ConversionFailureShowsTheErrorAndNoFinishedBox)
     ScopedDialogs dialogs;
     dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("13"));
     frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+}
+
+// A data file edited out of shape, run through the calculation step: the common box
+// names the file and the damaged line, and no converted points are written.
+TEST_F(ZoneswitchProgram, ADamagedDataRowIsRefusedNamingFileAndLineAndWritesNoResult)
+{
+    const struct {
+        const char* row;
+        const char* why;
+    } cases[] = {
+        {"    1, P1,  1.0,", "（項目が 4 個のはずが 3 個です）"},
+        {"    1, P1,  1.0,  2x,", "が数値ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::filesystem::remove(siteFolder() / K::ResultFileName);
+        putLines(K::DataFileName, {"banner", "作業名 ： 作業", "    0, AREA =,  9,   ---→   , 10,", "    0,", c.row,
+                                   "    2, P2,  3.0,  4.0,"});
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ",
+                               AllOf(HasSubstr(std::string(K::DataFileName) + " の 5 行目を読めません。"), HasSubstr(c.why)));
+        frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::ResultFileName));
+    }
 }
 
 TEST_F(ZoneswitchProgram, SinglePointConversion)

@@ -16,6 +16,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zorvatrine::geodesy::bas_BLH_XYZKeisan {
@@ -168,33 +169,40 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
 
 Data readDataFile(const std::filesystem::path& file)
 {
-    auto in = zv::text::ItemReader::fromFile(file);
+    // Two head lines, the direction leading the third, then a row a point (number, name
+    // and the latitude and longitude with their words and the height, or X, Y and Z; a
+    // blank number reading 0) up to a row without a name, the end line. A file that ends
+    // before it is refused.
+    constexpr std::string_view kWhat = "変換データ";
+    auto in = zv::text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     Data d;
-    in.lineInput();
-    in.lineInput();
-    d.direction = in.integer();
+    in.wholeLine(kWhat);
+    in.wholeLine(kWhat);
+    d.direction = in.row(1, kWhat).integer(0);
     if (d.direction != 0 && d.direction != 1)
         return d;
-    in.lineInput();
-    while (!in.eof()) {
-        in.item();
+    for (;;) {
+        const zv::text::LineItems items = in.row(2, kWhat);
         DataPoint p;
-        p.name = zv::text::trimmed(in.item());
+        p.name = items.name(1);
         if (p.name.empty())
             break;
         if (d.direction == 0) {
+            items.require(7);
             Geodetic& g = p.geodetic;
-            g.latitudeWord = zv::text::trimmed(in.item());
-            g.B = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
-            g.longitudeWord = zv::text::trimmed(in.item());
-            g.L = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
-            g.H = fieldNumber(in.item());
+            g.latitudeWord = items.name(2);
+            g.B = zv::calc::sub_Hr::Hr(items.plainNumberOr(3, 0)).degrees;
+            g.longitudeWord = items.name(4);
+            g.L = zv::calc::sub_Hr::Hr(items.plainNumberOr(5, 0)).degrees;
+            g.H = items.plainNumberOr(6, 0);
         } else {
-            p.cartesian.X = fieldNumber(in.item());
-            p.cartesian.Y = fieldNumber(in.item());
-            p.cartesian.Z = fieldNumber(in.item());
+            items.require(5);
+            p.cartesian.X = items.plainNumberOr(2, 0);
+            p.cartesian.Y = items.plainNumberOr(3, 0);
+            p.cartesian.Z = items.plainNumberOr(4, 0);
         }
-        in.item();
         d.points.push_back(std::move(p));
     }
     return d;

@@ -12,6 +12,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zorvatrine::geodesy::bas_LineVector {
 
@@ -112,36 +113,36 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
 
 Data readDataFile(const std::filesystem::path& file)
 {
-    auto in = zv::text::ItemReader::fromFile(file);
+    // The head: the known point's name, its latitude and longitude, each on a row of its
+    // own after its label, then the direction leading the column heads; then a row a
+    // vector (number, the two points, three components, a blank one reading 0) up to a
+    // row without a from point, the end line. A file that ends before it is refused.
+    constexpr std::string_view kWhat = "基線ベクトルデータ";
+    auto in = zv::text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     Data d;
-    in.lineInput();
-    in.lineInput();
-    in.item();
-    d.name = zv::text::trimmed(in.item());
-    in.item();
-    in.item();
-    d.B = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
-    in.item();
-    in.item();
-    d.L = zv::calc::sub_Hr::Hr(fieldNumber(in.item())).degrees;
-    in.item();
+    in.wholeLine(kWhat);
+    in.wholeLine(kWhat);
+    d.name = in.row(2, kWhat).name(1);
+    d.B = zv::calc::sub_Hr::Hr(in.row(2, kWhat).plainNumberOr(1, 0)).degrees;
+    d.L = zv::calc::sub_Hr::Hr(in.row(2, kWhat).plainNumberOr(1, 0)).degrees;
     // A direction beyond any whole number a file could mean is no direction (-1), so the
     // check below refuses it rather than converting it out of range.
-    const double direction = fieldNumber(in.item());
-    d.direction = std::isfinite(direction) && std::fabs(direction) < 1e9 ? static_cast<int>(direction) : -1;
+    const double direction = in.row(1, kWhat).plainNumberOr(0, 0);
+    d.direction = std::fabs(direction) < 1e9 ? static_cast<int>(direction) : -1;
     if (d.direction != 0 && d.direction != 1)
         return d;
-    in.lineInput();
-    while (!in.eof()) {
-        in.item();
+    for (;;) {
+        const zv::text::LineItems items = in.row(3, kWhat);
         DataRow r;
-        r.from = zv::text::trimmed(in.item());
-        r.to = zv::text::trimmed(in.item());
+        r.from = items.name(1);
+        r.to = items.name(2);
         if (r.from.empty())
             break;
-        for (double& v : r.given)
-            v = fieldNumber(in.item());
-        in.item();
+        items.require(6);
+        for (size_t k = 0; k < r.given.size(); ++k)
+            r.given[k] = items.plainNumberOr(3 + k, 0);
         d.rows.push_back(std::move(r));
     }
     return d;

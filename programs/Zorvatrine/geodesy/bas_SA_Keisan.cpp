@@ -13,6 +13,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zorvatrine::geodesy::bas_SA_Keisan {
@@ -51,17 +52,20 @@ void PrintSaPageHead(zv::text::TextWriter& report)
     report.line(zv::text::Space(36) + "° ′ ″" + zv::text::Space(11) + "° ′ ″" + zv::text::Space(13) + "° ′ ″" + zv::text::Space(13) + "m");
 }
 
-Point readPoint(zv::text::ItemReader& in)
+constexpr std::string_view kWhat = "Ｓ・Ａ計算データ";
+
+// A point row: its number, the name, the latitude and the longitude (a blank one reading
+// 0); a row without a name (a group's end, the end line) has no numbers to read. `end`
+// tells whether the row was the end line.
+Point readPoint(zv::text::RowReader& in, bool& end)
 {
+    const zv::text::LineItems items = in.row(4, kWhat);
+    end = items.raw(3).find("DATA END") != std::string::npos;
     Point p;
-    in.item();
-    p.name = zv::text::trimmed(in.item());
-    const std::string B = in.item();
-    const std::string L = in.item();
-    in.item();
+    p.name = items.name(1);
     if (!p.name.empty()) {
-        p.B = fieldNumber(B);
-        p.L = fieldNumber(L);
+        p.B = items.plainNumberOr(2, 0);
+        p.L = items.plainNumberOr(3, 0);
     }
     return p;
 }
@@ -87,17 +91,25 @@ std::vector<std::string> dataLines(const std::string& workName, const std::vecto
 
 std::vector<Group> readDataFile(const std::filesystem::path& file)
 {
-    auto in = zv::text::ItemReader::fromFile(file);
+    auto in = zv::text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     for (int i = 0; i < 3; ++i)
-        in.lineInput();
+        in.wholeLine(kWhat);
     std::vector<Group> groups;
+    bool end = false;
     for (;;) {
         Group g;
-        g.base = readPoint(in);
-        if (g.base.name.empty())
+        g.base = readPoint(in, end);
+        if (g.base.name.empty()) {
+            // The groups end at a row without a name in a base point's place; the end
+            // line must follow, or the file was cut.
+            while (!end)
+                end = in.row(0, kWhat).raw(3).find("DATA END") != std::string::npos;
             return groups;
+        }
         for (;;) {
-            Point p = readPoint(in);
+            Point p = readPoint(in, end);
             if (p.name.empty())
                 break;
             g.radials.push_back(std::move(p));

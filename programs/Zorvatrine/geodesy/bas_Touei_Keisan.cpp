@@ -15,6 +15,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zorvatrine::geodesy::bas_Touei_Keisan {
@@ -80,32 +81,37 @@ std::string endLine() { return rowNumber(10) + "    ,             ,** DATA END *
 
 std::vector<Record> readDataFile(const std::filesystem::path& file)
 {
-    auto in = zv::text::ItemReader::fromFile(file);
+    // A record runs over nine rows by its layout, each read as a row of its own: the
+    // station and reflector names; B, L, H, i, E and K of both ends; the distance; and a
+    // closing row. A blank station name ends the records; the end line must follow, and
+    // a file that ends inside a record or before the end line is refused.
+    constexpr std::string_view kWhat = "投影補正データ";
+    auto in = zv::text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     for (int i = 0; i < 3; ++i)
-        in.lineInput();
+        in.wholeLine(kWhat);
     std::vector<Record> records;
     for (;;) {
-        in.item();
+        const zv::text::LineItems names = in.row(3, kWhat);
         Record r;
-        r.station = zv::text::trimmed(in.item());
-        r.reflector = zv::text::trimmed(in.item());
-        in.item();
-        if (r.station.empty())
+        r.station = names.name(1);
+        r.reflector = names.name(2);
+        if (r.station.empty()) {
+            while (names.raw(2).find("DATA END") == std::string::npos &&
+                   in.row(0, kWhat).raw(2).find("DATA END") == std::string::npos) {
+            }
             return records;
+        }
         double* const ends[6][2] = {{&r.one.B, &r.two.B}, {&r.one.L, &r.two.L}, {&r.one.H, &r.two.H},
                                     {&r.one.i, &r.two.i}, {&r.one.E, &r.two.E}, {&r.one.K, &r.two.K}};
         for (auto& pair : ends) {
-            in.item();
-            *pair[0] = fieldNumber(in.item());
-            *pair[1] = fieldNumber(in.item());
-            in.item();
+            const zv::text::LineItems values = in.row(3, kWhat);
+            *pair[0] = values.plainNumberOr(1, 0);
+            *pair[1] = values.plainNumberOr(2, 0);
         }
-        in.item();
-        r.D = fieldNumber(in.item());
-        in.item();
-        in.item();
-        for (int k = 0; k < 4; ++k)
-            in.item();
+        r.D = in.row(2, kWhat).plainNumberOr(1, 0);
+        in.row(0, kWhat);  // the record's closing row
         records.push_back(std::move(r));
     }
 }

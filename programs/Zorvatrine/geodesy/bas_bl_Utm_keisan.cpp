@@ -15,6 +15,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zorvatrine::geodesy::bas_bl_Utm_keisan {
 
@@ -78,23 +79,29 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, i
 
 Data readDataFile(const std::filesystem::path& file)
 {
-    auto in = zv::text::ItemReader::fromFile(file);
+    // The direction leads the banner, the zone ends the third line; then a row a point
+    // (number, name, the two coordinates, a blank one reading 0), blank lines passed
+    // over. The file has no end line: one cut at a row's end reads as a shorter file.
+    constexpr std::string_view kWhat = "見出し";
+    auto in = zv::text::RowReader::fromFile(file);
+    if (in.empty())
+        throw in.emptyFile();
     Data d;
-    d.direction = in.integer();
+    d.direction = in.row(1, kWhat).integer(0);
     if (d.direction != 1 && d.direction != 2)
         return d;
-    in.lineInput();
-    in.lineInput();
-    in.item();
-    in.item();
-    d.zone = in.integer();
-    while (!in.eof()) {
-        in.item();
+    in.wholeLine(kWhat);
+    d.zone = in.row(3, kWhat).integer(2);
+    while (!in.atEnd()) {
+        if (zv::text::trimmed(in.peek()).empty()) {
+            in.wholeLine();
+            continue;
+        }
+        const zv::text::LineItems items = in.row(4);
         DataPoint p;
-        p.name = zv::text::trimmed(in.item());
-        p.first = fieldNumber(in.item());
-        p.second = fieldNumber(in.item());
-        in.item();
+        p.name = items.name(1);
+        p.first = items.plainNumberOr(2, 0);
+        p.second = items.plainNumberOr(3, 0);
         d.points.push_back(std::move(p));
     }
     return d;

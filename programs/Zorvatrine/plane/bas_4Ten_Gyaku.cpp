@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zorvatrine::plane::bas_4Ten_Gyaku {
 
@@ -17,12 +18,15 @@ PageStates LoadPageState(const fs::path& folder)
     const auto file = zv::text::findFile(folder, FileName);
     if (!file)
         return rows;
-    auto reader = zv::text::ItemReader::fromFile(*file);
+    // A row a window: its page and how full the page is; a file of fewer rows leaves the
+    // later windows at their start.
+    auto reader = zv::text::RowReader::fromFile(*file);
     for (auto& row : rows) {
-        if (reader.eof())
+        if (reader.atEnd())
             break;
-        row.SavedPageNo = static_cast<int16_t>(reader.integer());
-        row.SavedPageFill = static_cast<int16_t>(reader.integer());
+        const zv::text::LineItems items = reader.row(2, "ページ状態");
+        row.SavedPageNo = static_cast<int16_t>(items.integer(0));
+        row.SavedPageFill = static_cast<int16_t>(items.integer(1));
     }
     return rows;
 }

@@ -106,13 +106,15 @@ TEST_F(BlUtmConversion, DamagedDataFilesReadOrRaise)
     std::string good;
     for (const auto& l : U::dataLines(1, "作業", 53, {{1, "P1", "35", "135"}, {2, "P2", "36", "136"}}))
         good += zv::text::toCp932(l) + "\r\n";
-    zv::testing_support::expectTextReaderSound(folder() / U::DataFileName, good, [this] {
+    const auto read = [this] {
         const auto d = U::readDataFile(folder() / U::DataFileName);
         std::string summary = std::to_string(d.direction) + "/" + std::to_string(d.zone);
         for (const auto& p : d.points)
             summary += " " + p.name + ":" + std::to_string(p.first) + "," + std::to_string(p.second);
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / U::DataFileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / U::DataFileName, good, read);
 }
 
 }  // namespace

@@ -124,13 +124,17 @@ TEST_F(BlhXyzConversion, DamagedDataFilesReadOrRaise)
                                              : std::vector<K::Row>{{"P1", "-3900000", "3300000", "3600000"}};
         for (const auto& l : K::dataLines(direction, "作業", rows))
             good += zv::text::toCp932(l) + "\r\n";
-        zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, [this] {
+        const auto read = [this] {
             const auto d = K::readDataFile(folder() / K::DataFileName);
             std::string summary = std::to_string(d.direction);
             for (const auto& p : d.points)
-                summary += " " + p.name + std::to_string(p.geodetic.B) + std::to_string(p.cartesian.Z);
+                summary += " " + p.name + p.geodetic.latitudeWord + p.geodetic.longitudeWord +
+                           std::to_string(p.geodetic.B) + std::to_string(p.geodetic.L) + std::to_string(p.geodetic.H) +
+                           std::to_string(p.cartesian.X) + std::to_string(p.cartesian.Y) + std::to_string(p.cartesian.Z);
             return summary;
-        });
+        };
+        zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, read);
+        zv::testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, good, read, "    2,");
     }
 }
 

@@ -88,13 +88,16 @@ TEST_F(LineVectorConversion, DamagedDataFilesReadOrRaise)
     std::string good;
     for (const auto& l : V::dataLines(0, "作業", {"K", "35", "135"}, {{"A", "B", "0.001", "0.002", "0.003"}}))
         good += zv::text::toCp932(l) + "\r\n";
-    zv::testing_support::expectTextReaderSound(folder() / V::DataFileName, good, [this] {
+    const auto read = [this] {
         const auto d = V::readDataFile(folder() / V::DataFileName);
-        std::string summary = d.name + std::to_string(d.B) + "/" + std::to_string(d.direction);
+        std::string summary = d.name + std::to_string(d.B) + "/" + std::to_string(d.L) + "/" + std::to_string(d.direction);
         for (const auto& r : d.rows)
-            summary += " " + r.from + r.to + std::to_string(r.given[2]);
+            summary += " " + r.from + r.to + std::to_string(r.given[0]) + std::to_string(r.given[1]) +
+                       std::to_string(r.given[2]);
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / V::DataFileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / V::DataFileName, good, read, "    2,");
 }
 
 }  // namespace

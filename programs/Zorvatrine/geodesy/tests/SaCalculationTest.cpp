@@ -9,6 +9,7 @@
 #include "HostileFiles.h"
 #include "bas_SA_Keisan.h"
 #include "frmSA_Keisan2.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -106,13 +107,16 @@ TEST_F(SaCalculation, DamagedDataFilesReadOrRaise)
     std::string good;
     for (const auto& l : K::dataLines("作業", {{"A", "35", "135"}, {"B", "35.1", "135.1"}}))
         good += zv::text::toCp932(l) + "\r\n";
-    zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, [this] {
+    const auto read = [this] {
         std::string summary;
         for (const auto& g : K::readDataFile(folder() / K::DataFileName))
             for (const auto& p : g.radials)
-                summary += g.base.name + p.name + std::to_string(p.B);
+                summary += g.base.name + zv::text::writeNumber(g.base.B) + zv::text::writeNumber(g.base.L) + p.name +
+                           zv::text::writeNumber(p.B) + zv::text::writeNumber(p.L) + ";";
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, good, read, "    4,");
     putLines(K::DataFileName, {"h", "w", "    0,", "    1, A, 35, 135,"});
     EXPECT_THROW(K::SaCalculation(folder()), zv::RuntimeError);
     putLines(K::DataFileName, {"h", "w", "    0,", "    1, A, 3x5, 135,"});

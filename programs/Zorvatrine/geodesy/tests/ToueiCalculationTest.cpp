@@ -9,6 +9,7 @@
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
 #include "bas_Touei_Keisan.h"
+#include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
 namespace zorvatrine::geodesy {
@@ -121,12 +122,16 @@ TEST_F(ToueiCalculation, ShortDistanceAndDamagedFilesRaise)
     lines.push_back(K::endLine());
     for (const auto& l : lines)
         good += zv::text::toCp932(l) + "\r\n";
-    zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, [this] {
+    const auto read = [this] {
         std::string summary;
         for (const auto& r : K::readDataFile(folder() / K::DataFileName))
-            summary += r.station + r.reflector + std::to_string(r.D) + std::to_string(r.two.B);
+            for (double v : {r.one.B, r.one.L, r.one.H, r.one.i, r.one.E, r.one.K, r.two.B, r.two.L, r.two.H, r.two.i,
+                             r.two.E, r.two.K, r.D})
+                summary += r.station + r.reflector + zv::text::writeNumber(v) + ";";
         return summary;
-    });
+    };
+    zv::testing_support::expectTextReaderSound(folder() / K::DataFileName, good, read);
+    zv::testing_support::expectRowsRefusedNamingTheLine(folder() / K::DataFileName, good, read, "   10");
 }
 
 }  // namespace
