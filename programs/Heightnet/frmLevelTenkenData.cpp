@@ -20,6 +20,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::heightnet {
 
@@ -29,6 +30,7 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
 {
     setObjectName("frmLevelTenkenData");
     setCaption("水準網 点検データ作成");
+    ui::setFixedBorder(this);
     setFont(ui::japaneseFont(9));
     ui::makeLabel(this, "Label3", "作業名", {120, 120, 1200, 225});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {120, 360, 4455, 315});
