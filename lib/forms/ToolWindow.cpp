@@ -12,6 +12,7 @@
 
 #include "site/Globals.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::forms {
 
@@ -28,8 +29,10 @@ QWidget* toolWindowBody(ui::Form* form, int ruleWidthTwips, bool etched) {
         p.setColor(QPalette::WindowText, p.color(QPalette::Light));
         rule->setPalette(p);
     }
-    rule->setFixedWidth(ui::twipsToPixels(ruleWidthTwips));
-    layout->addWidget(rule, 0, Qt::AlignLeft);
+    // The rule runs its design's length, or the window's inside where that is shorter: a
+    // window held at its size is not widened by its rule.
+    rule->setMaximumWidth(ui::twipsToPixels(ruleWidthTwips));
+    layout->addWidget(rule);
     auto* body = new QWidget(form);
     body->setObjectName("body");
     layout->addWidget(body, 1);
@@ -41,6 +44,7 @@ MeasureToolWindow::MeasureToolWindow(const char* objectName, const char* caption
     : ui::Form(parent) {
     setObjectName(objectName);
     setCaption(caption);
+    ui::setFixedBorder(this);
     body_ = toolWindowBody(this, ruleWidthTwips, etched);
     menuBar = new QMenuBar(this);
     QMenu* menu = menuBar->addMenu(ui::qs(menuTitle));

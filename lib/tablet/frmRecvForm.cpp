@@ -14,6 +14,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 
@@ -22,6 +23,7 @@ namespace zv::tablet {
 frmRecvForm::frmRecvForm(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmRecvForm");
+    ui::setFixedBorder(this);
     setFont(ui::designFont("ＭＳ ゴシック", 9));
     auto* fPort = ui::makeFrame(this, "Frame1", "通信ポート", {120, 60, 3495, 615});
     cmbPort = ui::makeCombo(fPort, "cmbPort", {240, 240, 1500, 300});

@@ -209,8 +209,10 @@ Twips twipsOf(const QWidget* widget) {
 
 void makeTopmostToolWindow(QWidget* window) {
     const bool wasVisible = window->isVisible();
+    // A window with a fixed border stays fixed on top: a tool window held at its size.
+    const Qt::WindowFlags fixed = window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint;
     window->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+                           Qt::WindowCloseButtonHint | fixed);
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     if (wasVisible) window->show();
 }

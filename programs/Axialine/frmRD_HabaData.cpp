@@ -19,6 +19,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::axialine {
 
@@ -50,6 +51,7 @@ frmRD_HabaData::frmRD_HabaData(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmRD_HabaData");
     setCaption("プラス杭及び幅杭データ作成");
+    ui::setFixedBorder(this);
     setFont(ui::japaneseFont(9));
     QLabel* rosen = ui::makeLabel(this, "Label1", "路線名", {120, 120, 900, 315});
     QLabel* file = ui::makeLabel(this, "Label2", "作成ファイル名", {4560, 120, 1440, 315});

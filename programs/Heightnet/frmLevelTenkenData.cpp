@@ -21,6 +21,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Fonts.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::heightnet {
 
@@ -30,6 +31,7 @@ frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) :
 {
     setObjectName("frmLevelTenkenData");
     setCaption("水準網 点検データ作成");
+    ui::setFixedBorder(this);
     setFont(ui::japaneseFont(9));
     ui::makeLabel(this, "Label3", "作業名", {120, 120, 1200, 225});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {120, 360, 4455, 315});

@@ -21,6 +21,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 
@@ -31,6 +32,7 @@ CornerSetWindow::CornerSetWindow(frmGR_Kukaku& main, Design design, QWidget* par
 {
     setObjectName(design_.objectName);
     setCaption(design_.caption);
+    ui::setFixedBorder(this);
     Frame1 = ui::makeFrame(this, "Frame1", "入力データ", {60, 60, 5640, 2520});
     Picture1 = ui::makePicture(Frame1, "Picture1", {60, 240, corner_sketch::Width, corner_sketch::Height});
     Picture1->Scale(0, 0, corner_sketch::Width, corner_sketch::Height);

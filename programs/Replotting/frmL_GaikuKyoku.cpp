@@ -22,6 +22,7 @@
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 
@@ -31,6 +32,7 @@ frmL_GaikuKyoku::frmL_GaikuKyoku(frmGR_Kukaku& main, QWidget* parent) : ui::Form
 {
     setObjectName("frmL_GaikuKyoku");
     setCaption("街区点　曲線部ピッチ計算");
+    ui::setFixedBorder(this);
     setFont(ui::designFont("ＭＳ Ｐゴシック", 9));
     Frame1 = ui::makeFrame(this, "Frame1", "計算条件", {60, 60, 3780, 960});
     ui::setBackColor(Frame1, 0x00C0FFC0);

@@ -15,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 
@@ -22,6 +23,7 @@ frmL_KessenDataIn::frmL_KessenDataIn(frmGR_Kukaku& main, QWidget* parent) : ui::
 {
     setObjectName("frmL_KessenDataIn");
     setCaption("結線データ作成");
+    ui::setFixedBorder(this);
     Label1 = ui::makeLabel(this, "Label1", "線種 ：", {120, 165, 660, 225});
     Combo1 = ui::makeCombo(this, "Combo1", {780, 120, 1500, 315});
     Frame1 = ui::makeFrame(this, "Frame1", "入力データ", {60, 540, 2280, 2940});

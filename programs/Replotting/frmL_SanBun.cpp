@@ -21,6 +21,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 
@@ -41,6 +42,7 @@ frmL_SanBun::frmL_SanBun(frmGR_Kukaku& main, QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmL_SanBun");
     setCaption("面積分割　三角形の３分割");
+    ui::setFixedBorder(this);
     Picture1 = ui::makePicture(this, "Picture1", {60, 60, 5300, 3000});
     Picture1->Scale(0, 0, 100, 100);
     Picture1->setBackColor(ui::vbWhite);

@@ -23,6 +23,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::replotting {
 
@@ -86,6 +87,7 @@ frmL_TeiBun::frmL_TeiBun(frmGR_Kukaku& main, QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmL_TeiBun");
     setCaption("面積分割　定方向分割");
+    ui::setFixedBorder(this);
     Frame1 = ui::makeFrame(this, "Frame1", "入力データ", {60, 60, 3480, 3600});
     Picture1 = sketch(Frame1, "Picture1", 1);
     Picture2 = sketch(Frame1, "Picture2", 2);

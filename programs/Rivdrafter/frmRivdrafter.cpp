@@ -101,6 +101,16 @@ frmRivdrafter::frmRivdrafter(QWidget* parent)
         });
     }
 
+    // The summaries wrap at the box's width. Left to itself the box shows a horizontal
+    // scroll bar whenever a wrapped line with its trailing blanks is a pixel or two wider
+    // than the box; that bar takes the height of the second line, which then brings a
+    // vertical bar too and narrows the text further. A summary that wraps needs no
+    // horizontal scrolling, and a run without blanks breaks where the width ends.
+    for (QPlainTextEdit* summary : {txtSunpou, txtSunSen, txtMozitaka}) {
+        summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        summary->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
     connect(cmdOudanData, &QPushButton::clicked, this, [this] { cmdOudanData_Click(); });
     connect(cmdYousiSyousai, &QPushButton::clicked, this, [this] { cmdYousiSyousai_Click(); });
     connect(cmdSunWakuSyousai, &QPushButton::clicked, this, [this] { cmdSunWakuSyousai_Click(); });

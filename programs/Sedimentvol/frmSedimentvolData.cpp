@@ -18,6 +18,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryRule.h"
 #include "ui/Grid.h"
+#include "ui/FixedWindow.h"
 
 namespace zv::sedimentvol {
 
@@ -32,6 +33,7 @@ frmSedimentvolData::frmSedimentvolData(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmSedimentvolData");
     setCaption("河川堆砂量データ作成");
+    ui::setFixedBorder(this);
     ui::makeLabel(this, "Label1", "作業名 ：", {120, 150, 1020, 300});
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {1200, 120, 3540, 330});
     ui::makeLabel(this, "Label2", "作成ファイル名 ：", {4920, 150, 1680, 300});

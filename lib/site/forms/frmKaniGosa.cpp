@@ -18,6 +18,9 @@ frmKaniGosa::frmKaniGosa(QWidget* parent) : ui::Form(parent)
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setCaption(DesignCaption);
+    // Made at its size: a frame's child window is made at the size its form has when the
+    // frame takes it in, before the form loads.
+    Move(0, 0, 5205, 4800);
 
     Label1 = ui::makeLabel(this, "Label1", " 計　算　結　果", {1440, 180, 2115, 255});
     Label1->setAlignment(Qt::AlignCenter);

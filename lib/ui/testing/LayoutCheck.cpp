@@ -1,4 +1,5 @@
 #include "ui/testing/LayoutCheck.h"
+#include "ui/testing/DesignedBorders.h"
 
 #include "ui/Controls.h"
 #include "ui/FixedWindow.h"
@@ -911,6 +912,7 @@ void expectReadsWhole(const WindowEntry& entry) {
             }
             for (auto& f : checkOpeningFocus(window)) findings.push_back(std::move(f));
             appendDesktopChecks(window, findings);
+            for (auto& f : checkDesignedBorder(entry.name, window)) findings.push_back(std::move(f));
             EXPECT_TRUE(findings.empty()) << describeFindings(entry.name, findings);
             savePicture(entry.name, window);
         }

@@ -8,6 +8,7 @@
 #include "ui/MdiFrame.h"
 #include "ui/QtDialogs.h"
 #include "ui/SuiteIcon.h"
+#include "ui/testing/DesignedBorders.h"
 #include "ui/testing/LayoutCheck.h"
 
 #include <QApplication>
@@ -420,6 +421,41 @@ TEST(DesktopCheck, NamesAFixedWindowWhoseSizeCanChange) {
     EXPECT_EQ(checkFixedSize(fixed).size(), 1u);
     Form* plain = childOf(frame, 3000, 2000, false);
     EXPECT_TRUE(checkFixedSize(plain).empty());
+    frame.mdiArea()->closeAllSubWindows();
+}
+
+// A window the design fixes is a finding while the code leaves it free to change size,
+// alone or as a child of a frame; a window the design leaves sizable is none.
+TEST(DesktopCheck, NamesAWindowTheDesignFixesButTheCodeLeavesFree) {
+    EXPECT_TRUE(designFixesBorder("frmKaniData"));
+    EXPECT_TRUE(designFixesBorder("frmTabletComm measuring tab") == designFixesBorder("frmTabletComm"));
+    EXPECT_FALSE(designFixesBorder("frmGR_K_HA"));  // a sizable drawing window
+
+    Form free;
+    free.Move(600, 600, 4600, 2850);
+    free.showModeless();
+    ASSERT_EQ(checkDesignedBorder("frmKaniData", &free).size(), 1u);
+    EXPECT_THAT(checkDesignedBorder("frmKaniData", &free)[0].problem, HasSubstr("fixed border by its design"));
+    EXPECT_TRUE(checkDesignedBorder("frmGR_K_HA", &free).empty());
+
+    Form held;
+    setFixedBorder(&held);
+    held.Move(600, 600, 4600, 2850);
+    held.showModeless();
+    EXPECT_TRUE(checkDesignedBorder("frmKaniData", &held).empty())
+        << describeFindings("frmKaniData", checkDesignedBorder("frmKaniData", &held));
+
+    MdiFrame frame;
+    showFrameOfSize(frame, 700, 600);
+    auto* plain = new Form;
+    plain->Move(0, 0, 3000, 2000);
+    frame.showChild(plain);
+    EXPECT_EQ(checkDesignedBorder("frmPolywalk", plain).size(), 1u);
+    auto* fixed = new Form;
+    fixed->Move(0, 0, 3000, 2000);
+    frame.showFixedChild(fixed);
+    EXPECT_TRUE(checkDesignedBorder("frmPolywalk", fixed).empty())
+        << describeFindings("frmPolywalk", checkDesignedBorder("frmPolywalk", fixed));
     frame.mdiArea()->closeAllSubWindows();
 }
 

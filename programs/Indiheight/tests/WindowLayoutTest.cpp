@@ -14,6 +14,7 @@
 #include "frmIndiheightKititen.h"
 #include "frmIndiheightKititenData.h"
 #include "site/forms/frmKaniGosa.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::indiheight::testing {
@@ -24,6 +25,12 @@ using ui::testing::WindowHost;
 
 QPointer<site::frmKaniGosa> resultList;
 
+// A step window as the program opens it without a frame: a fixed window of its own.
+ui::Form* alone(WindowHost& host, ui::Form* window)
+{
+    return host.open(window, [](ui::Form* w) { forms::showFixedChild(nullptr, w); });
+}
+
 const std::vector<WindowEntry>& indiheightWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -32,12 +39,12 @@ const std::vector<WindowEntry>& indiheightWindows()
         {"frmIndiheightKititen", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititen); }},
         {"frmIndiheightKititenData",
          [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKititenData); }},
-        {"frmIndiheight", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheight(nullptr)); }},
-        {"frmIndiheightData", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightData(nullptr)); }},
+        {"frmIndiheight", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheight(nullptr)); }},
+        {"frmIndiheightData", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightData(nullptr)); }},
         {"frmIndiheightDataIn", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightDataIn()); }},
-        {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return host.show(new frmIndiheightKekkaLis()); }},
+        {"frmIndiheightKekkaLis", [](WindowHost& host) -> QWidget* { return alone(host, new frmIndiheightKekkaLis()); }},
         {"frmIndiheightNamaDataLis", [](WindowHost& host) -> QWidget* {
-             return host.show(new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiheight));
+             return alone(host, new forms::frmT_NamaDataLis(forms::frmT_NamaDataLis::Kind::Indiheight));
          }},
     };
     return windows;

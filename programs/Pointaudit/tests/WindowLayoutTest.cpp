@@ -7,6 +7,7 @@
 #include "frmKitiTrv_Keisan.h"
 #include "frmKitiTrv_KekkaLis.h"
 #include "frmPointaudit.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::pointaudit {
@@ -30,12 +31,12 @@ const std::vector<WindowEntry>& pointauditWindows()
         {"frmKitiTrv_Keisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmKitiTrv_Keisan(frame));
+             return host.open(new frmKitiTrv_Keisan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmKitiTrv_KekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmKitiTrv_KekkaLis(frame->stepPanel()->Combo1));
+             return host.open(new frmKitiTrv_KekkaLis(frame->stepPanel()->Combo1), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
     };
     return windows;

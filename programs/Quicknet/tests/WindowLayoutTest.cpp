@@ -10,6 +10,7 @@
 #include "frmQuicknet.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
+#include "ui/FixedChild.h"
 #include "ui/testing/LayoutCheck.h"
 
 namespace zv::quicknet::tests {
@@ -33,7 +34,7 @@ const std::vector<WindowEntry>& quicknetWindows()
         {"frmKaniKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmKaniKekkaLis(frame));
+             return host.open(new frmKaniKekkaLis(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmKaniData", [](WindowHost& host) -> QWidget* { return host.show(new frmKaniData()); }},
     };

@@ -49,12 +49,12 @@ const std::vector<WindowEntry>& radialobsWindows()
         {"frmRadialobsKeisan",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmRadialobsKeisan(frame));
+             return host.open(new frmRadialobsKeisan(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmRadialobsKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmRadialobsKekkaLis(frame));
+             return host.open(new frmRadialobsKekkaLis(frame), [frame](ui::Form* w) { forms::showFixedChild(frame, w); });
          }},
         {"frmRadialobs_Syubo",
          [](WindowHost& host) -> QWidget* {

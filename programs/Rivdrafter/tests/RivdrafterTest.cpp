@@ -28,6 +28,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "ui/Fonts.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 #include "ui/testing/Keyboard.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -524,6 +526,23 @@ TEST_F(RivdrafterProgramTest, WithoutResultsTheProgramSaysWhichSurveyToRunAndEnd
     auto& frame = startFrame();
     EXPECT_FALSE(frame.isLoaded());
     EXPECT_EQ(mainWindowOf(frame), nullptr);
+}
+
+// The summaries read whole in their boxes, in the suite's font: wrapped on their lines,
+// with no scroll bar taking the room of a line.
+TEST_F(RivdrafterProgramTest, SummariesShowWithoutScrollBars)
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(ui::japaneseFont(9));
+    writeResults(sections(2));
+    auto& w = start();
+    QApplication::processEvents();
+    for (QPlainTextEdit* box : {w.txtSunpou, w.txtSunSen, w.txtMozitaka}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)

@@ -73,7 +73,7 @@ const std::vector<WindowEntry>& rivsectionWindows()
         {"frmRivsectionKekkaLis",
          [](WindowHost& host) -> QWidget* {
              auto* frame = start(host);
-             return host.showChild(frame, new frmRivsectionKekkaLis(frame, RivsectionSteps{}));
+             return host.open(new frmRivsectionKekkaLis(frame, RivsectionSteps{}), [frame](ui::Form* w) { forms::showSubWindow(frame, w); });
          }},
         {"frmRivsectionSeika",
          [](WindowHost& host) -> QWidget* {

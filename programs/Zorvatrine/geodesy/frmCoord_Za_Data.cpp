@@ -20,6 +20,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/FixedWindow.h"
 
 namespace zorvatrine::geodesy {
 
@@ -45,6 +46,7 @@ frmCoord_Za_Data::frmCoord_Za_Data(QWidget* parent) : zv::ui::Form(parent)
     using namespace zv::ui;
     setObjectName("frmCoord_Za_Data");
     setCaption("日本測地系 → 世界測地系 座標変換データ作成");
+    zv::ui::setFixedBorder(this);
     setFont(japaneseFont(9));
     auto* head = makePanel(this, "SSPanel2", {120, 60, 5460, 1035});
     makeLabel(head, "Label5", "作業名", {180, 120, 2800, 195});

@@ -14,6 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/FixedWindow.h"
 
 namespace zorvatrine::geodesy {
 
@@ -33,6 +34,7 @@ frmToueiData::frmToueiData(QWidget* parent) : zv::ui::Form(parent)
     using namespace zv::ui;
     setObjectName("frmToueiData");
     setCaption("厳密傾斜投影計算データ作成");
+    zv::ui::setFixedBorder(this);
     setFont(japaneseFont(9));
 
     Panel* head = makePanel(this, "SSPanel1", {120, 60, 4680, 780});

@@ -15,6 +15,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/FixedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/sub_TextSentaku.h"
 
@@ -56,6 +57,7 @@ frmRD_YousoTan::frmRD_YousoTan(QWidget* parent) : ui::Form(parent)
 {
     setObjectName("frmRD_YousoTan");
     setCaption("中心線 単曲線要素");
+    ui::setFixedBorder(this);
     setFont(ui::designFont("ＭＳ ゴシック", 9));
     QGroupBox* frame = ui::makeFrame(this, "Frame1", "", {60, 0, 2880, 2040});
     const char* names[] = {"IPNo", "IA", "R", "TL", "CL", "SL"};

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -11,6 +13,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/Keyboard.h"
 
 namespace zv::site {
@@ -45,6 +48,22 @@ TEST(KaniGosaTest, HasItsDesignedControlsAndSize)
     EXPECT_EQ(w.cmdOK->text().toStdString(), "ＯＫ");
     EXPECT_EQ(w.cmdOK->geometry(), ui::Twips({4140, 3960, 795, 315}).pixels());
     w.unload();
+}
+
+// Inside a program's frame, as the calculations show it, the list's child window is the
+// list's own size, not a frame's default child with the list in its corner.
+TEST(KaniGosaTest, AsAFramesChildItsWindowIsItsOwnSize)
+{
+    ui::MdiFrame frame;
+    frame.resize(1200, 900);
+    frame.showFrame();
+    auto* w = new frmKaniGosa();
+    frame.showFixedChild(w);
+    w->Move(3050, 2100);
+    ASSERT_NE(w->subWindow(), nullptr);
+    EXPECT_EQ(w->subWindow()->size(), ui::Twips({0, 0, 5205, 4800}).pixels().size());
+    EXPECT_EQ(w->subWindow()->minimumSize(), w->subWindow()->maximumSize());
+    frame.mdiArea()->closeAllSubWindows();
 }
 
 TEST(KaniGosaTest, ShowsTheLinesAddedBeforeAndAfterItIsShownAndOkUnloadsIt)

@@ -38,6 +38,12 @@ using ui::testing::WindowHost;
 // The manager of the site the windows show (it holds the site being edited).
 frmGenbaKanri* manager(WindowHost& host) { return host.own(new frmGenbaKanri()); }
 
+// The settings windows open as the main program opens them: fixed children of its frame.
+ui::Form* inMainFrame(WindowHost& host, ui::Form* window) {
+    ui::MdiFrame* frame = host.frame();
+    return host.open(window, [frame](ui::Form* w) { frame->showFixedChild(w); });
+}
+
 const std::vector<WindowEntry>& siteWindows()
 {
     static const std::vector<WindowEntry> windows{
@@ -64,11 +70,11 @@ const std::vector<WindowEntry>& siteWindows()
         {"frmGenbaSentaku", [](WindowHost& host) { return host.show(new frmGenbaSentaku(manager(host))); }},
         {"frmGenbaHukusya", [](WindowHost& host) { return host.show(new frmGenbaHukusya(manager(host))); }},
         {"frmGenbaSakuzyo", [](WindowHost& host) { return host.show(new frmGenbaSakuzyo(manager(host))); }},
-        {"frmS_GenbaFolder", [](WindowHost& host) { return host.show(new frmS_GenbaFolder()); }},
-        {"frmHaikeisyoku", [](WindowHost& host) { return host.show(new frmHaikeisyoku()); }},
-        {"frmS_Wareki", [](WindowHost& host) { return host.show(new frmS_Wareki()); }},
-        {"frmS_Kanrisya", [](WindowHost& host) { return host.show(new frmS_Kanrisya()); }},
-        {"frmGeoidPath", [](WindowHost& host) { return host.show(new frmGeoidPath()); }},
+        {"frmS_GenbaFolder", [](WindowHost& host) { return inMainFrame(host, new frmS_GenbaFolder()); }},
+        {"frmHaikeisyoku", [](WindowHost& host) { return inMainFrame(host, new frmHaikeisyoku()); }},
+        {"frmS_Wareki", [](WindowHost& host) { return inMainFrame(host, new frmS_Wareki()); }},
+        {"frmS_Kanrisya", [](WindowHost& host) { return inMainFrame(host, new frmS_Kanrisya()); }},
+        {"frmGeoidPath", [](WindowHost& host) { return inMainFrame(host, new frmGeoidPath()); }},
         // A calculation's result list opens beside the step panel inside the program's frame.
         {"frmKaniGosa",
          [](WindowHost& host) {

@@ -26,7 +26,10 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "ui/FixedChild.h"
+#include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -349,10 +352,18 @@ TEST_F(DatumConversionWindowLayout, WindowsReadWhole)
     C::paths().result = convert().string();
     using zv::ui::testing::WindowHost;
     const std::vector<zv::ui::testing::WindowEntry> windows{
-        {"frmCoord_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Data()); }},
+        {"frmCoord_Data", [](WindowHost& host) -> QWidget* {
+             // A fixed child of the main frame, as the conversion's steps open it.
+             zv::ui::MdiFrame* frame = host.frame();
+             return host.open(new frmCoord_Data(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+         }},
         {"frmCoord_Za_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Za_Data()); }},
         {"frmCoord_Te_Data", [](WindowHost& host) -> QWidget* { return host.show(new frmCoord_Te_Data()); }},
-        {"frmCoordCnge_toTrv", [](WindowHost& host) -> QWidget* { return host.show(new frmCoordCnge_toTrv()); }},
+        {"frmCoordCnge_toTrv", [](WindowHost& host) -> QWidget* {
+             // A fixed child of the main frame, as the conversion's steps open it.
+             zv::ui::MdiFrame* frame = host.frame();
+             return host.open(new frmCoordCnge_toTrv(frame), [frame](zv::ui::Form* w) { zv::forms::showFixedChild(frame, w); });
+         }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
