@@ -93,6 +93,13 @@ public:
             const std::string_view l = line(i);
             if (l.size() > MaxLineBytes)
                 throw text::badLine(name, i + 1, "（行が長すぎます）");
+            // A line of printable ASCII (most of a list: its coordinates) is text in CP932
+            // as it stands; only the others take the full check, which converts them.
+            const bool printable = std::all_of(l.begin(), l.end(), [](char c) {
+                return (c >= 0x20 && c < 0x7F) || c == '\t';
+            });
+            if (printable)
+                continue;
             if (const std::string why = text::notText(l); !why.empty())
                 throw text::badLine(name, i + 1, why);
         }
