@@ -174,6 +174,8 @@ const std::string& codeLine(int code)
     return other;
 }
 
+void putReal(double value, std::string& out);
+
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
 // Each line goes to the sink as it is made: a drawing of a whole site's points has
@@ -283,6 +285,11 @@ private:
         emit_(value);
     }
     void handle() { g(5, hexHandle(handle_++)); }
+    void real(int code, double value)
+    {
+        putReal(value, real_);
+        g(code, real_);
+    }
     static std::string colourLine(const std::string& c) { return "     " + c; }
     // The linetype of the current number; a number outside the table keeps the last one
     // (CONTINUOUS before any).
@@ -296,9 +303,9 @@ private:
     void xyz(int i, int base)
     {
         const Row& r = row(i);
-        g(base, dxfReal(number(r[0])));
-        g(base + 10, dxfReal(number(r[1])));
-        g(base + 20, dxfReal(number(r[2])));
+        real(base, number(r[0]));
+        real(base + 10, number(r[1]));
+        real(base + 20, number(r[2]));
     }
 
     void polylineHead(int i)
@@ -313,7 +320,7 @@ private:
         g(66, "     1");
         g(10, "0.00000000000000");
         g(20, "0.00000000000000");
-        g(30, dxfReal(number(row(i + 1)[2])));
+        real(30, number(row(i + 1)[2]));
         g(70, "   128");
     }
     void vertex(int i)
@@ -423,6 +430,7 @@ private:
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
     std::string linetype_ = "CONTINUOUS";
+    std::string real_;
     double height_ = 0;
 };
 
@@ -457,7 +465,10 @@ std::vector<Row> readList(const fs::path& file)
     return rows;
 }
 
-std::string dxfReal(double value)
+namespace {
+
+// dxfReal into `out`, whose room is kept: a drawing writes millions of coordinates.
+void putReal(double value, std::string& out)
 {
     checked(value);
     // The digits of the value to 15 significant digits, as the number is shown anywhere
@@ -522,13 +533,20 @@ std::string dxfReal(double value)
             ++begin[k];
     }
     const bool zero = std::all_of(first, first + length, [](char c) { return c == '0'; });
-    std::string out;
-    out.reserve(length + 2);
+    out.clear();
     if (value < 0 && !zero)
         out += '-';
     out.append(first, whole);
     out += '.';
     out.append(first + whole, 14);
+}
+
+}  // namespace
+
+std::string dxfReal(double value)
+{
+    std::string out;
+    putReal(value, out);
     return out;
 }
 
