@@ -31,19 +31,113 @@ constexpr const char* Linetypes[] = {
     "HIDDENX2",   "PHANTOM",  "PHANTOM2",  "PHANTOMX2",
 };
 
-Row splitLine(const std::string& line)
+// The first five fields of a line, trimmed, into `row` (fields the line lacks empty); the
+// row's strings keep their room, so a row read again and again allocates nothing.
+void splitLine(std::string_view line, Row& row)
 {
-    Row row;
     size_t start = 0;
-    for (size_t f = 0; f < row.size(); ++f) {
+    size_t f = 0;
+    for (; f < row.size(); ++f) {
         const size_t comma = line.find(',', start);
-        row[f] = text::trimmed(std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
+        std::string_view field = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        // Trimmed of blanks as text::trimmed trims, without a string of its own.
+        const size_t first = field.find_first_not_of(' ');
+        field = first == std::string_view::npos ? std::string_view{} : field.substr(first, field.find_last_not_of(' ') - first + 1);
+        row[f].assign(field.data(), field.size());
+        if (comma == std::string_view::npos) {
+            ++f;
             break;
+        }
         start = comma + 1;
     }
+    for (; f < row.size(); ++f)
+        row[f].clear();
+}
+
+Row splitLine(std::string_view line)
+{
+    Row row;
+    splitLine(line, row);
     return row;
 }
+
+// The list held compactly: its text, decoded once, and where each line starts. A row is
+// split from its line when the writer comes to it, so the list's rows (five strings
+// each) are never held all at once; nor is the drawing, several times the list.
+class ListText {
+public:
+    explicit ListText(const fs::path& file)
+    {
+        text_ = text::fromCp932OrUtf8(text::readBytes(file));
+        // Lines as readLines and readTextLines give them: CR LF, LF or CR ends, an
+        // end-of-file mark at the very end dropped, every line checked as text.
+        size_t start = 0;
+        while (start < text_.size()) {
+            size_t end = text_.find_first_of("\r\n", start);
+            if (end == std::string::npos)
+                end = text_.size();
+            starts_.push_back(start);
+            ends_.push_back(end);
+            start = end + 1;
+            if (end < text_.size() && text_[end] == '\r' && start < text_.size() && text_[start] == '\n')
+                ++start;
+        }
+        if (!ends_.empty() && ends_.back() > starts_.back() && text_[ends_.back() - 1] == '\x1A') {
+            if (--ends_.back() == starts_.back()) {
+                starts_.pop_back();
+                ends_.pop_back();
+            }
+        }
+        const std::string name = file.filename().string();
+        for (size_t i = 0; i < starts_.size(); ++i) {
+            const std::string_view l = line(i);
+            if (l.size() > MaxLineBytes)
+                throw text::badLine(name, i + 1, "（行が長すぎます）");
+            // A line of printable ASCII (most of a list: its coordinates) is text in CP932
+            // as it stands; only the others take the full check, which converts them.
+            const bool printable = std::all_of(l.begin(), l.end(), [](char c) {
+                return (c >= 0x20 && c < 0x7F) || c == '\t';
+            });
+            if (printable)
+                continue;
+            if (const std::string why = text::notText(l); !why.empty())
+                throw text::badLine(name, i + 1, why);
+        }
+    }
+    int size() const { return int(starts_.size()); }
+    // The line at `i` (from 0).
+    std::string_view line(size_t i) const { return std::string_view(text_).substr(starts_[i], ends_[i] - starts_[i]); }
+
+private:
+    static constexpr size_t MaxLineBytes = 65536;
+    std::string text_;
+    std::vector<size_t> starts_, ends_;
+};
+
+// The rows of a list by number (from 1), split as they are asked for. The writer looks at
+// most a few rows ahead of the one it stands on, so a few rows are kept, each in the slot
+// of its number.
+class ListRows {
+public:
+    explicit ListRows(const ListText& list) : list_(list) {}
+    const Row& operator()(int i)
+    {
+        Slot& s = slots_[size_t(i) % slots_.size()];
+        if (s.number != i) {
+            splitLine(list_.line(size_t(i - 1)), s.row);
+            s.number = i;
+        }
+        return s.row;
+    }
+
+private:
+    struct Slot {
+        int number = 0;
+        Row row;
+    };
+    const ListText& list_;
+    std::array<Slot, 8> slots_;
+};
 
 bool isHeader(const std::string& field)
 {
@@ -58,20 +152,40 @@ std::string hexHandle(int64_t h)
     return std::string(buf, end);
 }
 
+// The group code lines a drawing uses, made once: every group of every entity starts
+// with one, millions a drawing.
+const std::string& codeLine(int code)
+{
+    static const std::array<std::string, 1072> codes = [] {
+        std::array<std::string, 1072> all;
+        char buf[16];
+        for (int c = 0; c < int(all.size()); ++c) {
+            std::snprintf(buf, sizeof buf, "%3d", c);
+            all[size_t(c)] = buf;
+        }
+        return all;
+    }();
+    static thread_local std::string other;
+    if (code >= 0 && code < int(codes.size()))
+        return codes[size_t(code)];
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", code);
+    other = buf;
+    return other;
+}
+
+void putReal(double value, std::string& out);
+
 // The entities of one file: the counter of handles and the attributes of the current
 // header record.
+// Each line goes to the sink as it is made: a drawing of a whole site's points has
+// millions of lines, which the file takes one by one rather than a list of them all.
+// Rows come from `rows` by number (from 1), in order. Both are called directly (no
+// function wrapper), millions of times a drawing.
+template <class Rows, class Emit>
 class EntityWriter {
 public:
-    // Each line goes to the sink as it is made: a drawing of a whole site's points has
-    // millions of lines, which the file takes one by one rather than a list of them all.
-    // Rows come from `rows` by number (from 1), in order.
-    using Emit = std::function<void(const std::string&)>;
-    using Rows = std::function<const Row&(int)>;
-    EntityWriter(int count, Rows rows, Emit sink) : count_(count), rows_(std::move(rows)), emit_(std::move(sink)) {}
-
-    // A bound of the handles `count` rows take: a row makes at most one entity (a
-    // polyline's head, a vertex, a circle ...) and ends at most one polyline, so two per row.
-    static int64_t handleBound(int count) { return FirstHandle + 2 * int64_t(count); }
+    EntityWriter(int count, Rows& rows, Emit& sink) : count_(count), rows_(rows), emit_(sink) {}
 
     void run(Progress& progress)
     {
@@ -124,7 +238,7 @@ public:
     }
 
 private:
-    const Row& row(int i) const
+    const Row& row(int i)
     {
         static const Row empty{};
         return i <= count_ ? rows_(i) : empty;
@@ -167,10 +281,15 @@ private:
 
     void g(int code, const std::string& value)
     {
-        emit_(groupCode(code));
+        emit_(codeLine(code));
         emit_(value);
     }
     void handle() { g(5, hexHandle(handle_++)); }
+    void real(int code, double value)
+    {
+        putReal(value, real_);
+        g(code, real_);
+    }
     static std::string colourLine(const std::string& c) { return "     " + c; }
     // The linetype of the current number; a number outside the table keeps the last one
     // (CONTINUOUS before any).
@@ -184,9 +303,9 @@ private:
     void xyz(int i, int base)
     {
         const Row& r = row(i);
-        g(base, dxfReal(number(r[0])));
-        g(base + 10, dxfReal(number(r[1])));
-        g(base + 20, dxfReal(number(r[2])));
+        real(base, number(r[0]));
+        real(base + 10, number(r[1]));
+        real(base + 20, number(r[2]));
     }
 
     void polylineHead(int i)
@@ -201,7 +320,7 @@ private:
         g(66, "     1");
         g(10, "0.00000000000000");
         g(20, "0.00000000000000");
-        g(30, dxfReal(number(row(i + 1)[2])));
+        real(30, number(row(i + 1)[2]));
         g(70, "   128");
     }
     void vertex(int i)
@@ -305,14 +424,25 @@ private:
     }
 
     int count_;
-    Rows rows_;
-    Emit emit_;
+    Rows& rows_;
+    Emit& emit_;
     int64_t handle_ = FirstHandle;
     std::string kind_;
     std::string colour_ = "1", linetypeField_, layer_, radius_, text_, angle_;
     std::string linetype_ = "CONTINUOUS";
+    std::string real_;
     double height_ = 0;
 };
+
+// A bound of the handles `count` rows take: a row makes at most one entity (a polyline's
+// head, a vertex, a circle ...) and ends at most one polyline, so two per row.
+int64_t handleBound(int count) { return FirstHandle + 2 * int64_t(count); }
+
+template <class Rows, class Emit>
+void writeEntities(int count, Rows& rows, Emit& sink, Progress& progress)
+{
+    EntityWriter<Rows, Emit>(count, rows, sink).run(progress);
+}
 
 std::string programFolder()
 {
@@ -327,78 +457,102 @@ std::string programFolder()
 std::vector<Row> readList(const fs::path& file)
 {
     // Every line checked as text: a name with control bytes would reach the drawing.
-    const std::vector<std::string> lines = text::readTextLines(file);
+    const ListText list(file);
     std::vector<Row> rows;
-    rows.reserve(lines.size());
-    for (const auto& line : lines)
-        rows.push_back(splitLine(line));
+    rows.reserve(size_t(list.size()));
+    for (int i = 0; i < list.size(); ++i)
+        rows.push_back(splitLine(list.line(size_t(i))));
     return rows;
 }
 
-std::string dxfReal(double value)
+namespace {
+
+// dxfReal into `out`, whose room is kept: a drawing writes millions of coordinates.
+void putReal(double value, std::string& out)
 {
     checked(value);
     // The digits of the value to 15 significant digits, as the number is shown anywhere
-    // else in the suite, then placed in the fixed form with 14 decimals.
-    // to_chars gives what printf's "%.14e" gives, without the cost of printf.
-    char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, std::abs(value), std::chars_format::scientific, 14);
-    const std::string e(buf, written.ptr);      // d.dddddddddddddde[+-]xx
-    std::string digits = e.substr(0, 1) + e.substr(2, 14);
-    const int exponent = std::stoi(e.substr(17));
-    // Digits before the point: exponent + 1 (padded with zeros on either side).
-    std::string whole, fraction;
+    // else in the suite, then placed in the fixed form with 14 decimals. to_chars gives
+    // what printf's "%.14e" gives, without the cost of printf; the digits are placed in
+    // one buffer, as every coordinate of a drawing is written this way.
+    char e[64];
+    const auto written = std::to_chars(e, e + sizeof e, std::abs(value), std::chars_format::scientific, 14);
+    // e: d.dddddddddddddde[+-]xx
+    int exponent = 0;
+    std::from_chars(e[17] == '+' ? e + 18 : e + 17, written.ptr, exponent);
+    char digits[16];
+    digits[0] = e[0];
+    std::copy(e + 2, e + 16, digits + 1);
+    // all: the digits before the point, then those after it (at most 14 kept, the one
+    // after them for the rounding); one spare place in front for a carry.
+    char all[400];
+    char* const begin = all + 1;
+    size_t whole = 0, fraction = 0;
+    char round = '0';
     if (exponent >= 0) {
-        if (digits.size() < size_t(exponent + 1))
-            digits.append(size_t(exponent + 1) - digits.size(), '0');
-        whole = digits.substr(0, size_t(exponent + 1));
-        fraction = digits.substr(size_t(exponent + 1));
+        whole = size_t(exponent) + 1;
+        for (size_t k = 0; k < whole; ++k)
+            begin[k] = k < 15 ? digits[k] : '0';
+        for (size_t k = whole; k < 15; ++k) {
+            if (fraction < 14)
+                begin[whole + fraction++] = digits[k];
+            else if (fraction == 14) {
+                round = digits[k];
+                break;
+            }
+        }
     } else {
-        whole = "0";
-        fraction = std::string(size_t(-exponent - 1), '0') + digits;
-    }
-    if (fraction.size() < 14) {
-        fraction.append(14 - fraction.size(), '0');
-    } else if (fraction.size() > 14) {
-        // Rounds half up on the decimal digits beyond the 14th.
-        const bool up = fraction[14] >= '5';
-        fraction.resize(14);
-        if (up) {
-            std::string all = whole + fraction;
-            int k = int(all.size()) - 1;
-            while (k >= 0 && all[size_t(k)] == '9')
-                all[size_t(k--)] = '0';
-            if (k < 0)
-                all.insert(0, "1");
-            else
-                ++all[size_t(k)];
-            whole = all.substr(0, all.size() - 14);
-            fraction = all.substr(all.size() - 14);
+        whole = 1;
+        begin[0] = '0';
+        const size_t zeros = size_t(-exponent - 1);
+        for (size_t k = 0; k < zeros + 15 && fraction <= 14; ++k) {
+            const char c = k < zeros ? '0' : digits[k - zeros];
+            if (fraction < 14)
+                begin[1 + fraction++] = c;
+            else {
+                round = c;
+                break;
+            }
         }
     }
-    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
-    return (value < 0 && !zero ? "-" : "") + whole + "." + fraction;
+    while (fraction < 14)
+        begin[whole + fraction++] = '0';
+    char* first = begin;
+    size_t length = whole + 14;
+    // Rounds half up on the decimal digits beyond the 14th.
+    if (round >= '5') {
+        ptrdiff_t k = ptrdiff_t(length) - 1;
+        while (k >= 0 && begin[k] == '9')
+            begin[k--] = '0';
+        if (k < 0) {
+            first = all;
+            all[0] = '1';
+            ++length;
+            ++whole;
+        } else
+            ++begin[k];
+    }
+    const bool zero = std::all_of(first, first + length, [](char c) { return c == '0'; });
+    out.clear();
+    if (value < 0 && !zero)
+        out += '-';
+    out.append(first, whole);
+    out += '.';
+    out.append(first + whole, 14);
+}
+
+}  // namespace
+
+std::string dxfReal(double value)
+{
+    std::string out;
+    putReal(value, out);
+    return out;
 }
 
 std::string groupCode(int code)
 {
-    // Every group of every entity starts with its code: the codes a drawing uses are made
-    // once, not formatted again for each of millions of groups.
-    static const std::array<std::string, 1072> codes = [] {
-        std::array<std::string, 1072> all;
-        char buf[16];
-        for (int c = 0; c < int(all.size()); ++c) {
-            std::snprintf(buf, sizeof buf, "%3d", c);
-            all[size_t(c)] = buf;
-        }
-        return all;
-    }();
-    if (code >= 0 && code < int(codes.size()))
-        return codes[size_t(code)];
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d", code);
-    return buf;
+    return codeLine(code);
 }
 
 std::string linetypeName(std::string_view field)
@@ -419,13 +573,17 @@ std::string linetypeName(std::string_view field)
 std::vector<std::string> entityLines(const std::vector<Row>& rows, Progress& progress)
 {
     std::vector<std::string> out;
-    EntityWriter(int(rows.size()), [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; },
-                 [&out](const std::string& line) { out.push_back(line); })
-        .run(progress);
+    auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
+    auto sink = [&out](const std::string& line) { out.push_back(line); };
+    writeEntities(int(rows.size()), at, sink, progress);
     return out;
 }
 
-Extents extentsOf(const std::vector<Row>& rows)
+namespace {
+
+// The extents of `count` rows taken from `rows` by number (from 1).
+template <class Rows>
+Extents extentsOver(int count, Rows& rows)
 {
     // A field that is a number whole, as the writer takes its coordinates.
     auto number = [](const std::string& field, double& value) {
@@ -449,7 +607,8 @@ Extents extentsOf(const std::vector<Row>& rows)
     };
     std::string kind;
     double radius = 0;
-    for (const Row& r : rows) {
+    for (int i = 1; i <= count; ++i) {
+        const Row& r = rows(i);
         if (isHeader(r[0])) {
             kind = r[0];
             radius = 0;
@@ -462,6 +621,14 @@ Extents extentsOf(const std::vector<Row>& rows)
             add(x, y, kind == "C" ? radius : 0);
     }
     return e;
+}
+
+}  // namespace
+
+Extents extentsOf(const std::vector<Row>& rows)
+{
+    auto at = [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; };
+    return extentsOver(int(rows.size()), at);
 }
 
 namespace {
@@ -588,25 +755,45 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             g.AbortFlag = 1;
         } else {
             const std::vector<std::string> header = text::readLines(*templ);
-            // The list's rows are held (a compact form, a fraction of the drawing's size)
-            // for the extents the header declares; the entities go to the file a block at
-            // a time, so the drawing itself, several times the list, is never held whole.
-            const std::vector<Row> rows = readList(listPath());
+            // The list is held as its text (a fraction of the drawing's size) and read
+            // twice: once for the extents the header declares, once as the entities are
+            // written; the entities go to the file a block at a time, so the drawing
+            // itself, several times the list, is never held whole.
+            const ListText list(listPath());
+            const int count = list.size();
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
-            const auto line = [&out](const std::string& utf8) {
-                // Most lines are ASCII, which CP932 writes as it stands.
-                if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-                    out.write(utf8);
-                else
-                    out.write(text::toCp932(utf8));
-                out.write("\r\n");
+            std::string bytes;
+            // The lines that are not ASCII are mostly a few layer names, each written with
+            // every entity of its layer: their CP932 forms are kept, not made again.
+            std::array<std::pair<std::string, std::string>, 8> known;
+            size_t nextKnown = 0;
+            const auto cp932 = [&known, &nextKnown](const std::string& utf8) -> const std::string& {
+                for (const auto& k : known)
+                    if (!k.first.empty() && k.first == utf8)
+                        return k.second;
+                auto& slot = known[nextKnown++ % known.size()];
+                slot.second = text::toCp932(utf8);
+                slot.first = utf8;
+                return slot.second;
             };
-            const int count = int(rows.size());
-            for (const auto& l :
-                 headerLines(header, units, EntityWriter::handleBound(count) + 1, paper, extentsOf(rows), ground))
+            const auto line = [&out, &bytes, &cp932](const std::string& utf8) {
+                // Most lines are ASCII, which CP932 writes as it stands.
+                const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                               [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+                bytes.assign(ascii ? utf8 : cp932(utf8));
+                bytes.append("\r\n");
+                out.write(bytes);
+            };
+            Extents extents;
+            {
+                ListRows rows(list);
+                extents = extentsOver(count, rows);
+            }
+            for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
-            EntityWriter(count, [&rows](int i) -> const Row& { return rows[size_t(i - 1)]; }, line).run(progress);
+            ListRows rows(list);
+            writeEntities(count, rows, line, progress);
             out.commit();
         }
     } catch (const RuntimeError& e) {

@@ -2,7 +2,8 @@
 // 1/2000) as the conversion button makes it, from the chosen points to the finished
 // DXF file, and reports the peak resident memory before the conversion (the site and the
 // window's lists) and after it. Each time is the median of the runs. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bench/DrawingBench [runs]
+//   QT_QPA_PLATFORM=offscreen build/bench/DrawingBench [runs] [copy.dxf]
+// With a second argument the drawing is kept there, to compare the files of two builds.
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -97,6 +98,8 @@ int main(int argc, char** argv)
                 outcome == pointdrafter::bas_PointdrafterRun::Outcome::Drawn ? "drawn" : "NOT DRAWN");
     std::printf("peak resident memory: %.0f MB before the conversion, %.0f MB after it\n", before / 1024.0,
                 peakKb() / 1024.0);
+    if (argc > 2)
+        std::filesystem::copy_file(file, argv[2], std::filesystem::copy_options::overwrite_existing, ec);
     frame.reset();
     std::filesystem::remove_all(root);
     return 0;
