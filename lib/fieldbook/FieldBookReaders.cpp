@@ -46,7 +46,10 @@ bool readRawFile(std::string_view model, const std::filesystem::path& file, cons
         throw RuntimeError::of(err::InvalidCall);
     StationObservations station;
     bool open = false;
-    reader(detail::checkedBookBytes(file), station, done, open);
+    if (isTopconModel(model))
+        readTopconRecords(model, detail::checkedBookBytes(file), station, done, open, file.filename().string());
+    else
+        reader(detail::checkedBookBytes(file), station, done, open);
     return open;
 }
 

@@ -32,8 +32,9 @@ bool readRawFile(std::string_view model, const std::filesystem::path& file, cons
 
 void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 // `model` tells the GTS-6, whose re-measured last set may end its station at once.
+// `fileName` names the book in a refusal of a damaged row (none: the line alone).
 void readTopconRecords(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
-                       bool& open);
+                       bool& open, std::string_view fileName = {});
 void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);

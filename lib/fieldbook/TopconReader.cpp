@@ -46,8 +46,8 @@ struct Interrupted {};
 class TopconReader {
 public:
     TopconReader(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
-                 bool& open)
-        : in_(detail::openRaw(raw)), gts6_(model == "ﾄﾌﾟｺﾝ GTS-6"), st_(st), done_(done), open_(open)
+                 bool& open, std::string_view fileName)
+        : in_(detail::openRaw(raw)), file_(fileName), gts6_(model == "ﾄﾌﾟｺﾝ GTS-6"), st_(st), done_(done), open_(open)
     {
     }
 
@@ -147,7 +147,10 @@ private:
                 if (d > kMaxDirections + 1)
                     countError();
                 st.SightName[ix(d)] = TextAfterBackquote(st.StartTime);
-                st.TargetHeight[ix(d)] = number(TextAfterBackquote(columnsFrom(next(), 3)));
+                // The target height line that follows the sight name: an empty or
+                // damaged height would be a target at the station's own height.
+                const std::string height = TextAfterBackquote(columnsFrom(next(), 3));
+                st.TargetHeight[ix(d)] = text::plainNumberItem(height, file_, in_.line(), 0);
                 ++d;
                 if (!take())
                     break;
@@ -285,6 +288,7 @@ private:
     }
 
     text::ItemReader in_;
+    std::string file_;
     bool gts6_;
     StationObservations& st_;
     const StationDone& done_;
@@ -295,9 +299,9 @@ private:
 }  // namespace
 
 void readTopconRecords(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
-                       bool& open)
+                       bool& open, std::string_view fileName)
 {
-    TopconReader(model, raw, st, done, open).run();
+    TopconReader(model, raw, st, done, open, fileName).run();
 }
 
 }  // namespace zv::fieldbook

@@ -121,6 +121,52 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
     }
 }
 
+// The Topcon book gives each sight's target height on the line after its name: a
+// height left empty, with letters after it, "NaN", or missing so that the time line
+// takes its place is refused naming the book and that line, never read as height 0.
+TEST(FieldbookHostileInputTest, TopconTargetHeightIsRefusedNamingTheLine)
+{
+    TempFolder folder;
+    const auto file = folder / "Fc_TrvData.dat";
+    const struct {
+        const char* name;
+        size_t index;             // of the line in topconStation() changed
+        const char* replacement;  // nullptr: the line is removed
+        size_t refusedLine;
+    } cases[] = {
+        {"empty height", 8, "r ", 9},
+        {"height with letters after it", 10, "r 1.7x", 11},
+        {"height NaN", 8, "r NaN", 9},
+        {"height line missing", 10, nullptr, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto book = topconStation();
+        if (c.replacement)
+            book[c.index] = c.replacement;
+        else
+            book.erase(book.begin() + static_cast<std::ptrdiff_t>(c.index));
+        testing_support::putBytes(file, text::toCp932(lines(book)));
+        int stations = 0;
+        try {
+            readRawFile("ﾄﾌﾟｺﾝ GTS-700", file, [&](StationObservations&) { ++stations; });
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().rfind("Fc_TrvData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
+                      0u)
+                << e.description();
+        }
+        EXPECT_EQ(stations, 0);
+    }
+    // The sound book keeps its heights.
+    testing_support::putBytes(file, text::toCp932(lines(topconStation())));
+    std::vector<double> heights;
+    readRawFile("ﾄﾌﾟｺﾝ GTS-700", file, [&](StationObservations& st) {
+        heights = {st.TargetHeight[1], st.TargetHeight[2]};
+    });
+    EXPECT_EQ(heights, (std::vector<double>{1.6, 1.7}));
+}
+
 TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
 {
     using testing::at;
