@@ -23,7 +23,9 @@ RecordReader recordReaderFor(std::string_view model)
         };
     }
     if (model == "ｿｷｱ SDR7(SDR3P)")
-        return readSdr7Records;
+        return [](std::string_view raw, StationObservations& st, const StationDone& done, bool& open) {
+            readSdr7Records(raw, st, done, open);
+        };
     if (model == "ｿｷｱ POWER SET(SD_format)")
         return readPowerSetRecords;
     if (model == "標準ﾌｫｰﾏｯﾄ(APA)" || model == "ﾆｺﾝ GF-300")
@@ -46,8 +48,12 @@ bool readRawFile(std::string_view model, const std::filesystem::path& file, cons
         throw RuntimeError::of(err::InvalidCall);
     StationObservations station;
     bool open = false;
+    // The readers that name the book in a refusal of a damaged row are given its name.
+    const std::string name = file.filename().string();
     if (isTopconModel(model))
-        readTopconRecords(model, detail::checkedBookBytes(file), station, done, open, file.filename().string());
+        readTopconRecords(model, detail::checkedBookBytes(file), station, done, open, name);
+    else if (model == "ｿｷｱ SDR7(SDR3P)")
+        readSdr7Records(detail::checkedBookBytes(file), station, done, open, name);
     else
         reader(detail::checkedBookBytes(file), station, done, open);
     return open;

@@ -35,7 +35,8 @@ void readApaRecords(std::string_view raw, StationObservations& st, const Station
 // `fileName` names the book in a refusal of a damaged row (none: the line alone).
 void readTopconRecords(std::string_view model, std::string_view raw, StationObservations& st, const StationDone& done,
                        bool& open, std::string_view fileName = {});
-void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
+void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                     std::string_view fileName = {});
 void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open);
 

@@ -21,14 +21,23 @@ struct SdrObservation {
     double targetHeight = 0, horizontal = 0, vertical = 0, distance = 0;
 };
 
-SdrObservation ReadSdrObservation(const std::string& line)
+// The numbers of an observation record, through the shared number reader so that a
+// non-finite spelling is refused naming the book and the line. The faces whose slope
+// distance is kept need it: a record cut before it (its last item) is refused rather
+// than read as distance 0.
+SdrObservation ReadSdrObservation(const std::string& line, std::string_view file, size_t lineNumber)
 {
+    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), file, lineNumber); };
     SdrObservation o;
     o.name = columns(line, 12, 19);
-    o.targetHeight = number(columns(line, 27, 33));
-    o.horizontal = degrees(number(columns(line, 37, 44)));
-    o.vertical = degrees(number(columns(line, 48, 55)));
-    o.distance = number(columns(line, 59, 66));
+    o.targetHeight = value(27, 33);
+    o.horizontal = degrees(value(37, 44));
+    o.vertical = degrees(value(48, 55));
+    const std::string face = columns(line, 4, 5);
+    const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
+    if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
+        throw text::badLine(file, lineNumber, "（観測の斜距離（59～66 桁）がありません）");
+    o.distance = value(59, 66);
     return o;
 }
 
@@ -96,8 +105,9 @@ void storeSdr(StationObservations& st, const std::string& face, int d, bool mark
 
 class Sdr7Reader {
 public:
-    Sdr7Reader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(detail::openRaw(raw)), st_(st), done_(done), open_(open)
+    Sdr7Reader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+               std::string_view fileName)
+        : in_(detail::openRaw(raw)), file_(fileName), st_(st), done_(done), open_(open)
     {
     }
 
@@ -175,18 +185,18 @@ private:
             if (count == kMaxDirections)
                 countError();
             ++count;
-            storeSdr(st, "R1", count, !blankMark(markOf(line)), ReadSdrObservation(line));
+            storeSdr(st, "R1", count, !blankMark(markOf(line)), observationAt(line));
         }
         if (count == 0)
             recordError();
         st.DirectionCount = count;
         const bool setOneMarked = !blankMark(st.RemeasureMark[1]);
-        storeSdr(st, "L1", count, setOneMarked, ReadSdrObservation(turn));
+        storeSdr(st, "L1", count, setOneMarked, observationAt(turn));
         for (int d = count - 1; d >= 1; --d) {
             const std::string line = in_.lineInput();
             if (!observation(line, {"L1"}))
                 recordError();
-            storeSdr(st, "L1", d, setOneMarked, ReadSdrObservation(line));
+            storeSdr(st, "L1", d, setOneMarked, observationAt(line));
         }
         // Later sets, named by their faces, up to the "D1" record.
         for (;;) {
@@ -210,16 +220,20 @@ private:
         }
     }
 
+    // `line` is the one last read (the turn record of set 1 is used as soon as it is read).
+    SdrObservation observationAt(const std::string& line) const { return ReadSdrObservation(line, file_, in_.line()); }
+
     void later(const std::string& line, int d)
     {
         const std::string face = columns(line, 4, 5);
         const bool marked = !blankMark(markOf(line));
         if (marked)
             st_.RemeasureMark[ix(face[1] - '0')] = "*";
-        storeSdr(st_, face, d, marked, ReadSdrObservation(line));
+        storeSdr(st_, face, d, marked, observationAt(line));
     }
 
     text::ItemReader in_;
+    std::string file_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;
@@ -479,9 +493,10 @@ private:
 
 }  // namespace
 
-void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+void readSdr7Records(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                     std::string_view fileName)
 {
-    Sdr7Reader(raw, st, done, open).run();
+    Sdr7Reader(raw, st, done, open, fileName).run();
 }
 
 void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)

@@ -2,6 +2,7 @@
 // raises RuntimeError, and never crashes, hangs or writes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,50 +122,74 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
     }
 }
 
-// The Topcon book gives each sight's target height on the line after its name: a
-// height left empty, with letters after it, "NaN", or missing so that the time line
-// takes its place is refused naming the book and that line, never read as height 0.
-TEST(FieldbookHostileInputTest, TopconTargetHeightIsRefusedNamingTheLine)
+// A row of a field book short of an item the layout needs is refused naming the book
+// and that line, never read as 0: the Topcon target height on the line after its sight
+// name (empty, with letters after it, "NaN", or missing so that the time line takes its
+// place), and the SDR7 observation record cut before its slope distance or with a
+// distance "NaN" (the set's turning record, used as soon as it is read, among them).
+TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
 {
+    using namespace testing;
     TempFolder folder;
-    const auto file = folder / "Fc_TrvData.dat";
+    auto sdr = sdrHeader();
+    for (const auto& r : sdrSetOne())
+        sdr.push_back(r);
+    sdr.push_back("D1");
+    const std::string sdrNaN = sdrObs("L1", ' ', "P2", "1.700", "225.3025", "269.4450", "NaN");
     const struct {
         const char* name;
-        size_t index;             // of the line in topconStation() changed
-        const char* replacement;  // nullptr: the line is removed
+        const char* model;
+        const char* file;
+        std::vector<std::string> book;
+        size_t index;                 // of the line changed
+        std::optional<std::string> replacement;  // none: the line is removed
         size_t refusedLine;
     } cases[] = {
-        {"empty height", 8, "r ", 9},
-        {"height with letters after it", 10, "r 1.7x", 11},
-        {"height NaN", 8, "r NaN", 9},
-        {"height line missing", 10, nullptr, 11},
+        {"Topcon empty height", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 8, "r ", 9},
+        {"Topcon height with letters after it", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 10, "r 1.7x", 11},
+        {"Topcon height NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 8, "r NaN", 9},
+        {"Topcon height line missing", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 10, std::nullopt, 11},
+        {"SDR7 first record cut before its distance", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 9,
+         sdr[9].substr(0, 57), 10},
+        {"SDR7 turning record with distance NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 11, sdrNaN, 12},
+        {"SDR7 last record cut before its distance", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12,
+         sdr[12].substr(0, 58), 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto book = topconStation();
+        const auto file = folder / c.file;
+        auto book = c.book;
         if (c.replacement)
-            book[c.index] = c.replacement;
+            book[c.index] = *c.replacement;
         else
             book.erase(book.begin() + static_cast<std::ptrdiff_t>(c.index));
         testing_support::putBytes(file, text::toCp932(lines(book)));
         int stations = 0;
         try {
-            readRawFile("ﾄﾌﾟｺﾝ GTS-700", file, [&](StationObservations&) { ++stations; });
+            readRawFile(c.model, file, [&](StationObservations&) { ++stations; });
             ADD_FAILURE() << "read";
         } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.description().rfind("Fc_TrvData.dat の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
+            EXPECT_EQ(e.description().rfind(std::string(c.file) + " の " + std::to_string(c.refusedLine) + " 行目を読めません。", 0),
                       0u)
                 << e.description();
         }
         EXPECT_EQ(stations, 0);
     }
-    // The sound book keeps its heights.
-    testing_support::putBytes(file, text::toCp932(lines(topconStation())));
-    std::vector<double> heights;
-    readRawFile("ﾄﾌﾟｺﾝ GTS-700", file, [&](StationObservations& st) {
-        heights = {st.TargetHeight[1], st.TargetHeight[2]};
-    });
-    EXPECT_EQ(heights, (std::vector<double>{1.6, 1.7}));
+    // The sound books keep their heights and distances.
+    const struct {
+        const char* model;
+        std::vector<std::string> book;
+        double faceLDistance;
+    } sound[] = {{"ﾄﾌﾟｺﾝ GTS-700", topconStation(), 200.101}, {"ｿｷｱ SDR7(SDR3P)", sdr, 200.102}};
+    for (const auto& [model, book, faceL] : sound) {
+        SCOPED_TRACE(model);
+        testing_support::putBytes(folder / "book.dat", text::toCp932(lines(book)));
+        std::vector<double> read;
+        readRawFile(model, folder / "book.dat", [&](StationObservations& st) {
+            read = {st.TargetHeight[1], st.TargetHeight[2], st.DistR[1][1], st.DistR[2][2]};
+        });
+        EXPECT_EQ(read, (std::vector<double>{1.6, 1.7, 123.456, faceL}));
+    }
 }
 
 TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
