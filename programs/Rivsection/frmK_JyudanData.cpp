@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
@@ -63,6 +65,15 @@ frmK_JyudanData::frmK_JyudanData(QWidget* parent) : ui::Form(parent)
         *r.box = ui::makeCombo(Frame1, r.name, {1620, top, 900, 330}, false);
         for (const char* item : {" 0", " 1", " 2", " 3"})
             (*r.box)->addItem(ui::qs(item));
+        // A typed count is held to 0 .. 3 as the calculation starts; what is no whole
+        // number is refused naming the box.
+        if (QLineEdit* typed = (*r.box)->lineEdit()) {
+            ui::NumberKind count;
+            count.decimals = 0;
+            std::string field = r.label;
+            field = field.substr(0, field.find(" ："));
+            ui::numberEntry(typed, field, count);
+        }
         ui::makeLabel(Frame1, "Label" + std::to_string(i + 3), "位", {2640, top + 45, 360, 255});
         top += 420;
         ++i;
@@ -87,6 +98,8 @@ void frmK_JyudanData::Form_Load()
 
 void frmK_JyudanData::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     section::bas_K_JyudanData::Decimals d;
     d.area = heldDecimals(ComboA);
     d.width = heldDecimals(ComboB);

@@ -14,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 #include "ui/sub_TextSentaku.h"
@@ -47,6 +48,8 @@ frmRivsectionPitch::frmRivsectionPitch(QWidget* parent) : ui::Form(parent)
     ui::makeLabel(this, "Label2", "計算ピッチ ＝", {480, 660, 1200, 255});
     txtPitch = ui::makeTextBox(this, "txtPitch", {1740, 600, 960, 330});
     txtPitch->setAlignment(Qt::AlignCenter);
+    // A number is held to 1 .. 100 as the box is left; what is no number is refused.
+    ui::numberEntry(txtPitch, "計算ピッチ");
     ui::makeLabel(this, "Label3", "m", {2820, 660, 300, 255});
     QLabel* hint = ui::makeLabel(this, "Label4", "1.0 ≦ Pitch ≦ 100.0", {960, 960, 2400, 255});
     ui::setForeColor(hint, ui::vbBlue);
@@ -77,6 +80,8 @@ double frmRivsectionPitch::heldPitch()
 
 void frmRivsectionPitch::txtPitch_LostFocus()
 {
+    if (!ui::entryAccepted(txtPitch))
+        return;
     const double typed = typedValue(txtPitch);
     if (typed < 1)
         txtPitch->setText("1");
@@ -86,6 +91,8 @@ void frmRivsectionPitch::txtPitch_LostFocus()
 
 void frmRivsectionPitch::cmdStart_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     if (!text::findFile(g.GenbaFolder, section::kSectionResultFile)) {
         ui::MsgBox("河川横断測量の結果ファイルがありません。\n\n「河川横断計算」からやり直してください。",

@@ -17,6 +17,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::zoneswitch {
@@ -130,6 +131,8 @@ frmZoneswitch_Keisan2::frmZoneswitch_Keisan2(QWidget* parent) : ui::Form(parent)
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo2_Click(); });
     for (QLineEdit* box : {txtX1, txtY1})
         onGotFocus(box, [box] { ui::selectAll(box); });
+    ui::numberEntry(txtX1, "入力座標 X");
+    ui::numberEntry(txtY1, "入力座標 Y");
     onKeyPress(txtX1, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -181,6 +184,9 @@ void frmZoneswitch_Keisan2::Combo2_Click()
 
 void frmZoneswitch_Keisan2::txtX1_LostFocus()
 {
+    // A refused entry stays as typed, with its message, and nothing is converted.
+    if (!ui::entryAccepted(txtX1))
+        return;
     if (blank(txtX1->text()))
         txtX1->setText("0");
     txtX2->clear();
@@ -189,6 +195,9 @@ void frmZoneswitch_Keisan2::txtX1_LostFocus()
 
 void frmZoneswitch_Keisan2::txtY1_LostFocus()
 {
+    // A refused entry stays as typed, with its message, and nothing is converted.
+    if (!ui::entryAccepted(txtY1))
+        return;
     if (blank(txtY1->text()))
         txtY1->setText("0");
     ConvertPoint();

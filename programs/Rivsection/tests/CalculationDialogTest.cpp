@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QApplication>
 
 #include <map>
 #include <sys/stat.h>
@@ -481,6 +483,36 @@ TEST_F(CalculationDialogTest, PitchStepDividesTheCalculatedSections)
     EXPECT_THAT(table, Contains(::testing::HasSubstr(" 0    21.000      10.320")));
     EXPECT_THAT(table, Contains(::testing::HasSubstr("最低河床高")));
     EXPECT_EQ(launcher.recorder()->launches.size(), 1u);
+}
+
+// A pitch typed as no number is refused naming the box and no pitch file is written; one
+// typed full-width is taken as its ASCII reading.
+TEST_F(CalculationDialogTest, TypedPitchThatIsNoNumberIsRefusedNamingTheBox)
+{
+    observe(station("No.1"));
+    open()->cmdStart->click();
+    ASSERT_EQ(site::gs().AbortFlag, 0);
+    panel()->cmdOudanPitch->click();
+    auto* w = frame->findChild<frmRivsectionPitch*>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    for (const char* typed : {"1,5", "2a", "1e1", "1.2.3"}) {
+        keyboard::clickInto(w->txtPitch);
+        keyboard::retypeInto(w->txtPitch, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「計算ピッチ」の 「") + typed));
+        QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << typed;
+        EXPECT_FALSE(siteHas("RivsectionKekkaPitch.sav")) << typed;
+        EXPECT_TRUE(keyboard::hasFocus(w->txtPitch)) << typed;
+    }
+    keyboard::retypeInto(w->txtPitch, "１");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "河川横断面ピッチ割", ::testing::HasSubstr("正常に終了"));
+    QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(lines("RivsectionKekkaPitch.sav"), Contains(" 0,    21.000,    10.320"));
 }
 
 TEST_F(CalculationDialogTest, PitchStepWithoutResultsSaysWhereToStart)

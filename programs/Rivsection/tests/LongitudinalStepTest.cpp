@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,6 +24,7 @@
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "ui/Colors.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::rivsection::tests {
@@ -187,6 +190,51 @@ TEST_F(LongitudinalStepTest, WithoutTheCalculationBothButtonsSayWhatIsMissing)
     ASSERT_EQ(step->dialog(), dialog);
     EXPECT_EQ(dialog->ComboK->currentText().toStdString(), " 3");
     EXPECT_FALSE(siteHas("K_JyudanKekka.sav"));
+}
+
+// A typed count of decimals that is no whole number is refused naming its box and nothing
+// is written; full-width digits are taken as their ASCII reading.
+TEST_F(LongitudinalStepTest, TypedDecimalsThatAreNoWholeNumberAreRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    frmK_Jyudan* step = openStep();
+    ASSERT_NE(step, nullptr);
+    step->cmdJyudan->click();
+    QPointer<frmK_JyudanData> dialog = step->dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    struct Case {
+        QComboBox* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{dialog->ComboA, "2,5", "「断面積」の 「2,5」"}, Case{dialog->ComboB, "1a", "「水面幅」の 「1a」"},
+                          Case{dialog->ComboK, "1.5", "「平均河床高」"}, Case{dialog->ComboK, "1e1", "「平均河床高」"}}) {
+        keyboard::clickInto(c.box->lineEdit());
+        keyboard::retypeInto(c.box->lineEdit(), c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(dialog->cmdKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_FALSE(siteHas("K_JyudanKekka.sav")) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box->lineEdit())) << c.typed;
+        keyboard::retypeInto(c.box->lineEdit(), "２");
+    }
+    // Whole square metres typed full-width, as the choice " 0" gives them.
+    keyboard::clickInto(dialog->ComboA->lineEdit());
+    keyboard::retypeInto(dialog->ComboA->lineEdit(), "０");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "河川縦断データ作成", "**  作成 終了  **");
+        QTest::mouseClick(dialog->cmdKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    const std::vector<std::string> out = lines("K_JyudanKekka.sav");
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[2], "No.1      ,   0.000,  1200.000,  1200.000,  1200.000,   0.000,   0.000,   0.000,   0.000,  10.000,"
+                      "  10.200,   8.000,  12.500,  13.000,  10.350,  10.400,");
 }
 
 // The line-choice panel the step panel opens beside the longitudinal view.

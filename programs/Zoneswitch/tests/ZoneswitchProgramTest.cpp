@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "site/Globals.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::zoneswitch {
@@ -158,6 +160,53 @@ TEST_F(ZoneswitchProgram, ADamagedDataRowIsRefusedNamingFileAndLineAndWritesNoRe
         frame->frmZoneswitch_Keisan()->cmdKeisan_Click();
         EXPECT_FALSE(std::filesystem::exists(siteFolder() / K::ResultFileName));
     }
+}
+
+// A coordinate typed as no number is refused as its box is left, naming it, and nothing
+// is converted; full-width digits, point and minus are read as ASCII.
+TEST_F(ZoneswitchProgram, SinglePointRefusesACoordinateThatIsNoNumber)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frame->Nasi_Click();
+    auto* w = dynamic_cast<frmZoneswitch_Keisan2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    w->Combo1->setCurrentIndex(8);
+    w->Combo1_Click();
+    w->Combo2->setCurrentIndex(9);
+    w->Combo2_Click();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w->txtX1, "-12345,678", "「入力座標 X」の 「-12345,678」"},
+                          Case{w->txtX1, "1e3", "「入力座標 X」の 「1e3」"},
+                          Case{w->txtY1, "23456a", "「入力座標 Y」の 「23456a」"},
+                          Case{w->txtY1, "2-3", "「入力座標 Y」の 「2-3」"}}) {
+        keyboard::clickInto(w->txtX1);
+        if (c.box == w->txtY1) {
+            keyboard::retypeInto(w->txtX1, "1");
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_EQ(textOf(c.box), c.typed);
+        EXPECT_EQ(textOf(w->txtX2), "") << c.typed;
+        keyboard::retypeInto(c.box, "0");
+    }
+    keyboard::clickInto(w->txtX1);
+    keyboard::retypeInto(w->txtX1, "－１２３４５．６７８");
+    keyboard::pressEnter();
+    keyboard::retypeInto(w->txtY1, "２３４５６．７８９");
+    keyboard::pressEnter();
+    EXPECT_EQ(textOf(w->txtX1), "-12345.678");
+    EXPECT_EQ(textOf(w->txtX2), "-456 065.774 m");
+    EXPECT_EQ(textOf(w->txtY2), " -66 825.296 m");
 }
 
 TEST_F(ZoneswitchProgram, SinglePointConversion)

@@ -15,6 +15,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::geodesy {
@@ -39,6 +40,9 @@ frmReverseComp::frmReverseComp(QWidget* parent) : zv::ui::Form(parent)
     txtM = makeTextBox(input, "txtM", {2040, 1230, 960, 315});
     for (QLineEdit* box : {txtH, txtHg, txtM})
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    numberEntry(txtH, "作業地域の基準標高");
+    numberEntry(txtHg, "作業地域のジオイド高");
+    numberEntry(txtM, "作業地域の縮尺係数");
     cmdKeisan = makeButton(input, "cmdKeisan", "計算開始", {240, 1770, 1380, 420});
     cmdCan = makeButton(input, "cmdCan", "データクリア", {1740, 1770, 1380, 420});
 
@@ -100,6 +104,9 @@ void frmReverseComp::boxEnter(QLineEdit* box)
 void frmReverseComp::cmdKeisan_Click()
 {
     namespace R = bas_ReverseComp;
+    // A refused value leaves the report of the last calculation in place.
+    if (!zv::ui::entriesAccepted(this))
+        return;
     const std::filesystem::path folder = zv::site::gs().GenbaFolder;
     try {
         zv::text::removeFile(folder / R::ReportFileName);

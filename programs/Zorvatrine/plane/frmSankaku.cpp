@@ -17,6 +17,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -134,6 +135,15 @@ void frmSankaku::OptionClick(int kind)
     CalcKind = static_cast<int16_t>(kind);
     for (int i = 1; i <= 6; ++i)
         Lbl[i]->setText(qs(Captions[kind][i]));
+    // Each box follows the kind: a side a plain number, an angle degrees.minutes seconds.
+    for (int i = 1; i <= 3; ++i) {
+        std::string field = Captions[kind][i];
+        field = field.substr(0, field.find(" ="));
+        zv::ui::NumberKind number;
+        if (field[0] >= 'A' && field[0] <= 'C')  // the angles are the capitals
+            number.shape = zv::ui::NumberKind::Shape::PackedAngle;
+        zv::ui::numberEntry(Text[i], field, number);
+    }
     for (auto* h : angleHint)
         h->setVisible(kind != 1);
     Text[1]->setFocus();
@@ -141,6 +151,9 @@ void frmSankaku::OptionClick(int kind)
 
 void frmSankaku::field_LostFocus(QLineEdit* box)
 {
+    // A refused entry stays as typed, with its message, until it is mended.
+    if (!zv::ui::entryAccepted(box))
+        return;
     box->setText(qs(zv::text::plainNumber(zv::text::Val(box->text().toStdString()))));
     if (box == Text[1])
         ClearResults();

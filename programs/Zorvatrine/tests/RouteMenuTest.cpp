@@ -3,15 +3,21 @@
 // sketch inside the frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include "MainFrameFixture.h"
+#include "geodesy/bas_ReverseComp.h"
+#include "geodesy/frmReverseComp.h"
 #include "route/RouteWindows.h"
 #include "route/frmRD_CloKouten.h"
 #include "route/frmRD_Suisen.h"
 #include "route/frmRoadprofilePlan.h"
+#include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 
 namespace {
 
@@ -82,6 +88,70 @@ TEST_F(RouteMenu, ClothoidCrossingsOpenInsideTheFrameWithoutASite)
     calc->cmdKeisan->click();
     ASSERT_NE(calc->results(), nullptr);
     EXPECT_NE(calc->results()->subWindow(), nullptr);  // the result list too
+}
+
+}  // namespace
+
+namespace {
+
+// The reverse-projection correction: a height or scale factor that is no number is refused
+// naming its box and the report of the last calculation stays; full-width digits give the
+// report their ASCII reading gives.
+TEST_F(RouteMenu, ReverseCorrectionRefusesATypedValueThatIsNoNumber)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    using zorvatrine::geodesy::frmReverseComp;
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    click(frame, "R_ReverseComp_Click");
+    auto* w = dynamic_cast<frmReverseComp*>(frame.openWindow("frmReverseComp"));
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    const std::filesystem::path report = sites() / "SiteA" / zorvatrine::geodesy::bas_ReverseComp::ReportFileName;
+    auto compute = [&] {
+        QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    keyboard::clickInto(w->txtH);
+    keyboard::retypeInto(w->txtH, "120.5");
+    keyboard::clickInto(w->txtHg);
+    keyboard::retypeInto(w->txtHg, "36.2");
+    compute();
+    ASSERT_TRUE(exists(report));
+    const std::string ascii = zv::text::readBytes(report);
+
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+        const char* sound;
+    };
+    for (const Case& c : {Case{w->txtH, "120,5", "「作業地域の基準標高」の 「120,5」", "120.5"},
+                          Case{w->txtHg, "36a.2", "「作業地域のジオイド高」の 「36a.2」", "36.2"},
+                          Case{w->txtM, "0.99.99", "「作業地域の縮尺係数」の 「0.99.99」", "0.9999"},
+                          Case{w->txtM, "1e0", "「作業地域の縮尺係数」の 「1e0」", "0.9999"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        compute();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        ASSERT_TRUE(exists(report)) << c.typed;
+        EXPECT_EQ(zv::text::readBytes(report), ascii) << c.typed;
+        keyboard::retypeInto(c.box, c.sound);
+    }
+
+    std::filesystem::remove(report);
+    keyboard::clickInto(w->txtH);
+    keyboard::retypeInto(w->txtH, "１２０．５");
+    keyboard::clickInto(w->txtHg);
+    keyboard::retypeInto(w->txtHg, "３６．２");
+    compute();
+    ASSERT_TRUE(exists(report));
+    EXPECT_EQ(zv::text::readBytes(report), ascii);
+    EXPECT_EQ(w->txtH->text().toStdString(), "120.5");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "frmSankaku.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zorvatrine::plane {
@@ -86,7 +88,7 @@ TEST_F(SankakuWindow, KindsCaptionsAndResults)
     EXPECT_EQ(w.caption(), "三角形の解法");
     EXPECT_EQ(w.CalcKind, 1);
     EXPECT_TRUE(w.angleHint[1]->isHidden());
-    type(w, "3", "4", "5abc");
+    type(w, "3", "4", "5");
     EXPECT_EQ(w.Text[3]->text().toStdString(), "5");
     EXPECT_EQ(first(w.List[1]), "  36°52′11.632″");
     EXPECT_EQ(first(w.List[4]), "       6.000000 ㎡");
@@ -115,6 +117,49 @@ TEST_F(SankakuWindow, BoxesForWhatCannotBeSolved)
     w.Option[3]->click();
     type(w, "5", "90", "90");   // A of 0 degrees: nothing and no message
     EXPECT_EQ(w.List[1]->count(), 0);
+}
+
+// A side or an angle typed as no number of its box is refused as the box is left, naming
+// it: the box keeps what was typed and nothing is solved until it is mended; full-width
+// digits are read as ASCII.
+TEST_F(SankakuWindow, TypedValuesThatAreNoNumberOfTheirBoxAreRefusedNamingIt)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmSankaku w;
+    w.showModeless();
+    w.activateWindow();
+    struct Case {
+        int kind;
+        int box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{1, 2, "4,5", "「b」の 「4,5」"}, Case{1, 2, "4a", "「b」の 「4a」"},
+                          Case{1, 3, "5.0.1", "「c」の 「5.0.1」"}, Case{2, 2, "90.75", "「B」の 「90.75」"},
+                          Case{3, 3, "1e1", "「C」の 「1e1」"}}) {
+        w.Option[c.kind]->click();
+        keyboard::clickInto(w.Text[1]);
+        for (int i = 1; i < c.box; ++i) {
+            keyboard::retypeInto(w.Text[i], "3");
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(w.Text[c.box], c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(w.Text[c.box])) << c.typed;
+        EXPECT_EQ(w.Text[c.box]->text().toStdString(), c.typed);
+        EXPECT_EQ(w.List[4]->count(), 0) << c.typed;
+    }
+    w.Option[1]->click();
+    keyboard::clickInto(w.Text[1]);
+    for (const char* typed : {"３", "４", "５"}) {
+        keyboard::retypeInto(QApplication::focusWidget(), typed);
+        keyboard::pressEnter();
+    }
+    EXPECT_EQ(w.Text[3]->text().toStdString(), "5");
+    EXPECT_EQ(first(w.List[4]), "       6.000000 ㎡");
 }
 
 }  // namespace
