@@ -19,23 +19,6 @@
 
 namespace zv::cpsuite {
 
-namespace {
-
-
-// A report of the site made writable and deleted; a missing one is the ordinary case.
-void removeReport(const char* name) {
-    try {
-        if (const auto file = text::findFile(site::siteFolder(), name)) {
-            text::setReadOnly(*file, false);
-            text::removeFile(*file);
-        }
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-    }
-}
-
-}  // namespace
-
 frmT_Hensin::frmT_Hensin(ui::MdiFrame* frame, QWidget* parent) : ui::Form(parent), frame_(frame) {
     setObjectName("frmT_Hensin");
     setCaption("偏心補正計算");
@@ -105,9 +88,9 @@ void frmT_Hensin::cmdKeisan_Click() {
     HighlightPanel(3);
     auto& g = site::gs();
     const auto folder = site::siteFolder();
-    removeReport(control::bas_T_Hensin::kReportFile);
-    removeReport(control::bas_T_Koutei::kVerticalReport);
-
+    // The reports of the run before stay until this run replaces them: the correction
+    // writes its report once it has read its data, the height check after it replaces
+    // T_Koutei.txt only when it went through.
     g.AbortFlag = 0;
     try {
         if (const auto box = control::bas_T_Hensin::EccentricCorrection(folder))

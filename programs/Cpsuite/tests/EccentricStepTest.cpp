@@ -1,18 +1,23 @@
 // The eccentric step: the entry window's clicks and the blocks it appends, the step
 // panel's buttons, the distance step of the calculation menu, and the step flag that is
 // set only after the correction and the height check run after it both succeeded.
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "control/files/EccentricFiles.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/files/ReducedObservations.h"
 #include "control/files/StepFlags.h"
+#include "control/checks/bas_T_Koutei.h"
 #include "control/observations/bas_T_Hensin.h"
 #include "control/observations/bas_T_Kyori.h"
 #include "frmT_Hensin.h"
@@ -198,6 +203,62 @@ TEST_F(EccentricStepTest, TheStepIsDoneOnlyWhenTheHeightCheckAfterItSucceeds) {
     EXPECT_FALSE(panel.cmdKeisan->isEnabled());
     ASSERT_NE(panel.resultList(), nullptr);
     EXPECT_EQ(panel.resultList()->caption(), "標高の点検計算");
+}
+
+// A run that stops on a missing or damaged input or a full disk leaves the correction's report and the
+// height check's report of the sound run before byte for byte, and says what stopped it.
+TEST_F(EccentricStepTest, ARunStoppedByAMissingOrDamagedInputOrAFullDiskKeepsTheReportsOfTheRunBefore) {
+    int lineNo = 1;
+    auto lines = control::eccentricDataBanner("試験");
+    for (const auto& l : control::eccentricDataBlock(lineNo, {"C1", "K1", "B1", {"K1", "P1", "K2"}})) lines.push_back(l);
+    lines.push_back(control::eccentricDataEndLine(lineNo));
+    write(control::kEccentricDataFile, lines);
+    write(control::kNewPointListFile, {"\"C1        \"", "\"P1        \""});
+    write("T_KouteiData.dat", {"      ※※  標高の点検計算 データ作成  ※※   [ T_KouteiData.dat ]", "作業名 ： 試験", "  等級 =, 3",
+                               "    1,    1,点検路線 , 1, 結合路線", "    2, K1        ,", "    3, B1        ,",
+                               "    4,           ,", "    5,,,,** DATA END **"});
+    const auto knownPoints = text::readBytes(folder() / control::kKnownPointDataFile);
+    {
+        frmT_Hensin panel;
+        panel.showModeless();
+        dialogs_->expectMessage(ui::Answer::OK, "偏心補正計算", HasSubstr("**  計算 終了  **"));
+        panel.cmdKeisan->click();
+        ASSERT_EQ(gs().AbortFlag, 0);
+    }
+    const auto report = text::readBytes(folder() / control::bas_T_Hensin::kReportFile);
+    const auto heights = text::readBytes(folder() / control::bas_T_Koutei::kVerticalReport);
+    ASSERT_FALSE(report.empty());
+    ASSERT_FALSE(heights.empty());
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    };
+    const auto eccentric = text::readBytes(folder() / control::kEccentricDataFile);
+    std::optional<testing_support::FileSizeLimit> full;
+    const std::vector<Case> cases{
+        {"missing eccentric data", [&] { std::filesystem::remove(folder() / control::kEccentricDataFile); },
+         [&] { text::atomicWrite(folder() / control::kEccentricDataFile, eccentric); }},
+        {"known-point data cut short",
+         [&] { text::atomicWrite(folder() / control::kKnownPointDataFile, knownPoints.substr(0, knownPoints.size() / 3)); },
+         [&] { text::atomicWrite(folder() / control::kKnownPointDataFile, knownPoints); }},
+        // The report is some kilobytes, the record file more.
+        {"full disk", [&] { full.emplace(64); }, [&] { full.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        frmT_Hensin panel;
+        panel.showModeless();
+        dialogs_->expectMessage(ui::Answer::OK, ::testing::_, ::testing::_);
+        panel.cmdKeisan->click();
+        EXPECT_EQ(dialogs_->pending(), 0u);
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(text::readBytes(folder() / control::bas_T_Hensin::kReportFile), report);
+        EXPECT_EQ(text::readBytes(folder() / control::bas_T_Koutei::kVerticalReport), heights);
+        c.mend();
+    }
 }
 
 TEST_F(EccentricStepTest, AFailedCorrectionLeavesTheStepUndoneAndRunsNoHeightCheck) {
