@@ -8,57 +8,41 @@
 
 namespace zv::section {
 
-namespace {
-
-RuntimeError damaged(size_t lineNo, const std::string& what)
-{
-    return RuntimeError(err::InputPastEnd, std::string(bas_SectpropsKeisan::kNenpoFile) + " の " +
-                                               std::to_string(lineNo) + " 行目: " + what);
-}
-
-// The items of a line as a reader of the whole file takes them: an empty line is one
-// empty item, and a comma that ends the line is followed by one more, empty, item, so that
-// a remark left empty without quotes ("10.50,12.3,8.20,1.5,") is the fifth item.
-std::vector<std::string> itemsOf(const std::string& line)
-{
-    text::ItemReader in = text::ItemReader::fromText(line + "\r\n");
-    std::vector<std::string> items;
-    while (!in.eof())
-        items.push_back(in.item());
-    return items;
-}
-
-}  // namespace
-
 std::vector<NenpoStation> readSectpropsNenpo(const std::filesystem::path& siteFolder)
 {
     const auto file = text::findFile(siteFolder, bas_SectpropsKeisan::kNenpoFile);
     if (!file)
         throw RuntimeError(err::FileNotFound, std::string(bas_SectpropsKeisan::kNenpoFile) + " がありません。");
     // Every line checked as text: control bytes or a line of megabytes are refused.
-    const std::vector<std::string> lines = text::readTextLines(*file);
+    std::vector<std::string> lines = text::readTextLines(*file);
+    // Blank lines after the last station are no station.
     size_t end = lines.size();
     while (end > 0 && text::trimmed(lines[end - 1]).empty())
         --end;
+    text::RowReader in = text::RowReader::fromLines(std::move(lines), bas_SectpropsKeisan::kNenpoFile);
 
     std::vector<NenpoStation> stations;
-    size_t i = 0;
-    while (i < end) {
+    while (in.line() < end) {
         NenpoStation station;
-        station.name = itemsOf(lines[i]).front();
-        ++i;
+        const text::LineItems head = in.row();
+        // The name as the table holds it (blanks kept), checked as a name.
+        if (head.size() > 0)
+            head.name(0);
+        station.name = head.raw(0);
+        const std::string what = "距離標 [ " + text::trimmed(station.name) + " ] の水位";
         for (;;) {
-            if (i >= end)
-                throw damaged(i + 1, "距離標 [ " + text::trimmed(station.name) + " ] の水位が終わらないうちにファイルが終わっています。");
-            const std::vector<std::string> items = itemsOf(lines[i]);
-            ++i;
-            if (text::trimmed(items.front()).empty())
+            if (in.line() >= end)
+                throw in.endsInside(what);
+            // A remark left empty after its comma ("10.50,12.3,8.20,1.5,") is the fifth item.
+            const std::size_t count = text::inputItemCount(in.peek());
+            const text::LineItems items = in.row(0, what);
+            if (text::trimmed(items.raw(0)).empty())
                 break;
-            if (items.size() < 5)
-                throw damaged(i, "水位の行に 5 項目がありません。");
+            if (count < 5)
+                throw items.error("（項目が 5 個のはずが " + std::to_string(count) + " 個です）");
             // The depth a plain number (blank reads 0): "1.5x" or 1e309 is refused naming the line.
-            const double depth = text::LineItems(lines[i - 1], bas_SectpropsKeisan::kNenpoFile, i).plainNumberOr(3, 0);
-            station.levels.push_back({items[0], items[1], items[2], depth, items[4]});
+            const double depth = items.plainNumberOr(3, 0);
+            station.levels.push_back({items.raw(0), items.raw(1), items.raw(2), depth, items.raw(4)});
         }
         stations.push_back(std::move(station));
     }

@@ -89,8 +89,9 @@ Reader::Reader(const std::filesystem::path& siteFolder)
 Row Reader::next()
 {
     if (next_ >= lines_.size())
-        throw RuntimeError(err::InputPastEnd, std::string(kFileName) + " の " + std::to_string(lines_.size() + 1) +
-                                                  " 行目: ファイルの終わりを越えて読もうとしました。");
+        // Named at the last line, where the file ends before its end line.
+        throw text::badLine(kFileName, lines_.empty() ? 1 : lines_.size(),
+                            "（流量データの途中でファイルが終わっています）");
     const text::LineItems items(lines_[next_], kFileName, next_ + 1);
     ++next_;
     Row r;

@@ -12,6 +12,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::VarflowcalcTransfer {
 
@@ -34,30 +35,28 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
 {
     const std::filesystem::path tablePath = existing(siteFolder, kMarkerTableFile);
     const std::filesystem::path resultPath = existing(siteFolder, bas_VarflowcalcKeisan::kResultFile);
-    const std::vector<std::string> table = text::readLines(tablePath);
-    const std::vector<std::string> results = text::readLines(resultPath);
+    // Every line checked as text: control bytes or a line of megabytes are refused naming it.
+    const std::vector<std::string> table = text::readTextLines(tablePath);
+    const std::vector<std::string> results = text::readTextLines(resultPath);
     if (table.size() < 4)
-        throw RuntimeError(err::InputPastEnd, std::string(kMarkerTableFile) + " の " + std::to_string(table.size() + 1) +
-                                                  " 行目: 見出しの行が足りません。");
+        throw text::badLine(kMarkerTableFile, table.empty() ? 1 : table.size(), "（見出しの途中でファイルが終わっています）");
     std::vector<std::string> rewritten(table.begin(), table.begin() + 4);
     std::size_t next = 0;
     for (std::size_t i = 4; i < table.size(); ++i) {
         if (text::trimmed(table[i]).empty())
             continue;
         const std::vector<std::string> items = commaItems(table[i]);
+        const text::LineItems row(table[i], kMarkerTableFile, i + 1);
         if (items.size() < 15)
-            throw RuntimeError(err::TypeMismatch,
-                               std::string(kMarkerTableFile) + " の " + std::to_string(i + 1) + " 行目: 項目が足りません。");
+            throw row.error("（項目が 15 個のはずが " + std::to_string(items.size()) + " 個です）");
         if (next >= results.size())
-            throw RuntimeError(err::InputPastEnd, std::string(bas_VarflowcalcKeisan::kResultFile) + " の " +
-                                                      std::to_string(results.size() + 1) +
-                                                      " 行目: 距離標の数だけ計算結果がありません。");
-        const std::vector<std::string> result = text::lineItems(results[next++]);
-        if (result.size() < 4)
-            throw RuntimeError(err::TypeMismatch, std::string(bas_VarflowcalcKeisan::kResultFile) + " の " +
-                                                      std::to_string(next) + " 行目: 項目が足りません。");
+            throw text::badLine(bas_VarflowcalcKeisan::kResultFile, results.empty() ? 1 : results.size(),
+                                "（距離標の数だけ計算結果がありません）");
+        const text::LineItems result(results[next], bas_VarflowcalcKeisan::kResultFile, next + 1);
+        ++next;
+        result.require(4);
         const std::string markerName = Str_Format(text::trimmed(items[1]), 10, 0);
-        if (Str_Format(text::trimmed(result[0]), 10, 0) != markerName)
+        if (Str_Format(result.text(0), 10, 0) != markerName)
             return Message{"エラー", "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n" +
                                          text::Space(3) + text::padLeft(text::trimmed(items[0]), 5) + text::Space(4) +
                                          markerName + "\n\n転送を中止します。"};
@@ -65,11 +64,13 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
         cells.name = items[1];
         for (int k = 0; k < kMarkerNumberCount; ++k)
             cells.numbers[static_cast<std::size_t>(k)] = items[static_cast<std::size_t>(k + 2)];
-        cells.numbers[8] = Dbl_Format2(calc::sub_Marume::Marume(text::Val(result[1]), decimals), 10, 3);
-        cells.numbers[9] = Dbl_Format2(text::Val(result[2]), 9, 3);
-        cells.numbers[10] = Dbl_Format2(text::Val(result[3]), 9, 6);
+        // A number that is not finite is refused naming the result's line, not written.
+        cells.numbers[8] = Dbl_Format2(calc::sub_Marume::Marume(result.number(1), decimals), 10, 3);
+        cells.numbers[9] = Dbl_Format2(result.number(2), 9, 3);
+        cells.numbers[10] = Dbl_Format2(result.number(3), 9, 6);
         cells.flag = items[14];
-        rewritten.push_back(formatMarkerRow(text::CLng(text::Val(items[0])), cells));
+        // The row number range-checked, refused naming its line rather than overflowing.
+        rewritten.push_back(formatMarkerRow(static_cast<int>(row.longInteger(0)), cells));
     }
     // The old table first, so that a failure leaves it whole beside the table.
     text::atomicWrite(siteFolder / kOldTableFile, text::readBytes(tablePath));

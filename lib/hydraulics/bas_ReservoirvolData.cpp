@@ -23,11 +23,6 @@ std::string number6(long n) { return Str_Format(std::to_string(n), 6, 1); }
 
 double halfEven(double v) { return std::nearbyint(v); }
 
-std::string lineError(const std::filesystem::path& file, size_t line, const char* what)
-{
-    return file.filename().string() + " の " + std::to_string(line) + " 行目" + what;
-}
-
 }  // namespace
 
 std::optional<RangeRefusal> CheckRange(double start, double end, double pitch, int maxLevels)
@@ -112,7 +107,7 @@ LevelData ReadLevelData(const std::filesystem::path& file)
     const std::vector<std::string> lines = text::readTextLines(file);
     LevelData d;
     if (lines.size() < 3)
-        throw RuntimeError(err::InputPastEnd, lineError(file, lines.size() + 1, "がありません。"));
+        throw text::badLine(file.filename().string(), lines.empty() ? 1 : lines.size(), "（見出しの途中でファイルが終わっています）");
     // The work name follows "作業名 ： " (six characters).
     {
         const std::string& l = lines[1];
@@ -126,7 +121,7 @@ LevelData ReadLevelData(const std::filesystem::path& file)
     }
     for (size_t i = 3;; ++i) {
         if (i >= lines.size())
-            throw RuntimeError(err::InputPastEnd, lineError(file, i + 1, "：データ終了行がありません。"));
+            throw text::badLine(file.filename().string(), lines.size(), "（水位データの途中でファイルが終わっています）");
         const std::vector<std::string> items = text::lineItems(lines[i]);
         const std::string level = items.size() > 1 ? text::trimmed(items[1]) : std::string();
         // Only the end row leaves the level blank: a row cut before its level would end
@@ -143,10 +138,10 @@ LevelData ReadLevelData(const std::filesystem::path& file)
         try {
             v = text::Val(level);
         } catch (const RuntimeError&) {
-            throw RuntimeError(err::TypeMismatch, lineError(file, i + 1, "：水位が数値ではありません。"));
+            throw text::badLine(file.filename().string(), i + 1, "（水位「" + level + "」が数値ではありません）");
         }
         if (level.find_first_not_of("0123456789+-.eEdD ") != std::string::npos)
-            throw RuntimeError(err::TypeMismatch, lineError(file, i + 1, "：水位が数値ではありません。"));
+            throw text::badLine(file.filename().string(), i + 1, "（水位「" + level + "」が数値ではありません）");
         d.rows.push_back({v, items.size() > 2 ? text::trimmed(items[2]) : std::string()});
     }
     return d;

@@ -58,18 +58,19 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
     const auto file = text::findFile(siteFolder, kFile);
     if (!file)
         throw RuntimeError(err::FileNotFound, std::string(kFile) + " がありません。");
-    const auto lines = text::readLines(*file);
+    // Every line checked as text: control bytes or a line of megabytes are refused naming it.
+    const auto lines = text::readTextLines(*file);
     std::vector<RiverProfileRow> rows;
     for (size_t i = 2; i < lines.size(); ++i) {
         if (text::trimmed(lines[i]).empty())
             continue;
         const auto items = commaItems(lines[i]);
-        const auto where = [&] { return std::string(kFile) + " " + std::to_string(i + 1) + " 行目："; };
         if (items.size() < 10)
-            throw RuntimeError(err::InputPastEnd, where() + "項目が足りません。");
+            throw text::badLine(kFile, i + 1, "（項目が 10 個のはずが " + std::to_string(items.size()) + " 個です）");
         for (size_t c = 2; c < items.size() && c <= 13; ++c)
             if ((c == 2 || c >= 5) && text::spellsNonFinite(items[c]))
-                throw RuntimeError(err::TypeMismatch, where() + "「" + text::trimmed(items[c]) + "」は数値ではありません。");
+                throw text::badLine(kFile, i + 1, "（" + std::to_string(c + 1) + " 番目の項目「" + text::trimmed(items[c]) +
+                                                      "」が数値ではありません）");
         RiverProfileRow row{text::trimmed(items[0]), text::Val(items[2]), text::Val(items[9]),
                             text::trimmed(items[2]).empty(), {}};
         for (size_t c = 5; c <= 13 && c < items.size(); ++c)

@@ -10,17 +10,24 @@ namespace zv::section {
 
 namespace {
 
+// The shared refusal of a damaged line, "<file> の N 行目を読めません。（what）", for the
+// callers that throw it with their own error number.
 std::string lineErrorOf(std::string_view fileName, int line, std::string_view what)
 {
-    return std::string(fileName) + " の " + std::to_string(line) + " 行目: " + std::string(what);
+    std::string why(what);
+    const std::string period = "。";
+    if (why.size() >= period.size() && why.compare(why.size() - period.size(), period.size(), period) == 0)
+        why.erase(why.size() - period.size());
+    return text::badLine(fileName, static_cast<std::size_t>(line < 1 ? 1 : line), "（" + why + "）").description();
 }
 
 double numberAt(std::string_view fileName, const std::vector<std::string>& items, size_t at, int line)
 {
     try {
         return site::itemToDouble(items[at]);
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(), lineErrorOf(fileName, line, "数値でない項目 [ " + text::trimmed(items[at]) + " ] があります。"));
+    } catch (const RuntimeError&) {
+        throw text::badLine(fileName, static_cast<std::size_t>(line),
+                            "（" + std::to_string(at + 1) + " 番目の項目「" + text::trimmed(items[at]) + "」が数値ではありません）");
     }
 }
 
@@ -52,7 +59,7 @@ SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder
     // refused naming its line.
     lines_ = text::readTextLines(text::sitePath(siteFolder, fileName));
     if (lines_.empty())
-        throw RuntimeError(err::InputPastEnd, lineError(1, "河川名の行がありません。"));
+        throw text::badLine(fileName_, 1, "（河川名の行がありません）");
     const std::vector<std::string> items = commaItems(lines_[0]);
     riverName_ = text::trimmed(items.empty() ? std::string() : items[0]);
     next_ = 1;
@@ -61,9 +68,9 @@ SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder
 const std::string& SectionResultReader::takeLine(std::string_view station)
 {
     if (next_ >= lines_.size()) {
-        const std::string where = station.empty() ? std::string() : "測点 [ " + std::string(station) + " ] の途中で";
-        throw RuntimeError(err::InputPastEnd, lineError(static_cast<int>(next_ + 1),
-                                                                     where + "ファイルが終わっています。"));
+        // Named at the last line, where the file ends, as every reader names a cut file.
+        const std::string where = station.empty() ? std::string("測点の行") : "測点 [ " + std::string(station) + " ] ";
+        throw text::badLine(fileName_, lines_.empty() ? 1 : lines_.size(), "（" + where + "の途中でファイルが終わっています）");
     }
     return lines_[next_++];
 }
@@ -76,8 +83,8 @@ std::optional<SectionStationHeader> SectionResultReader::nextHeader()
     if (items.empty() || text::trimmed(items[0]).empty())
         return std::nullopt;
     if (items.size() != 6)
-        throw RuntimeError(err::TypeMismatch,
-                           lineError(line, "測点の行は 6 項目のはずが " + std::to_string(items.size()) + " 項目です。"));
+        throw text::badLine(fileName_, static_cast<std::size_t>(line),
+                            "（測点の行の項目が 6 個のはずが " + std::to_string(items.size()) + " 個です）");
     SectionStationHeader h;
     h.line = line;
     h.name = text::trimmed(items[0]);
@@ -97,9 +104,9 @@ SectionPointLine SectionResultReader::nextPoint(std::string_view station)
     const int line = lineNumber();
     const std::vector<std::string> items = commaItems(raw);
     if (items.size() != 3)
-        throw RuntimeError(err::TypeMismatch, lineError(line, "測点 [ " + std::string(station) +
-                                                                               " ] の点の行は 3 項目のはずが " +
-                                                                               std::to_string(items.size()) + " 項目です。"));
+        throw text::badLine(fileName_, static_cast<std::size_t>(line),
+                            "（測点 [ " + std::string(station) + " ] の点の行の項目が 3 個のはずが " +
+                                std::to_string(items.size()) + " 個です）");
     SectionPointLine p;
     p.line = line;
     p.code = text::trimmed(items[0]);

@@ -91,8 +91,8 @@ std::vector<RoadSection> riverSections(const std::filesystem::path& siteFolder)
             if (p.code == "1" || p.code == "18") {
                 auto& side = p.code == "1" ? left : s.right;
                 if (side.empty())
-                    throw RuntimeError(err::Subscript, "測点 " + s.name + " の " + std::to_string(p.line) +
-                                                           " 行目：杭の前に横断点がありません。");
+                    throw RuntimeError(err::Subscript,
+                                       sectionResultLineError(p.line, "測点 " + s.name + " の杭の前に横断点がありません。"));
                 const RoadOffset before = side.back();
                 // The pile keeps its offset as recorded, on either bank: the road-CAD program
                 // reading the file expects the left-bank pile so.

@@ -104,5 +104,32 @@ TEST_F(FlowTransfer, FewerResultsThanMarkersIsAFaultThatChangesNothing)
     EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
 }
 
+// A damaged result file is refused with the shared message naming its line, and changes
+// nothing: a line short of its items, a level that is no finite number.
+TEST_F(FlowTransfer, ADamagedResultLineIsRefusedNamingItAndChangesNothing)
+{
+    const std::string file = bas_VarflowcalcKeisan::kResultFile;
+    const struct {
+        std::vector<std::string> lines;
+        std::string message;
+    } cases[] = {
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5"}, file + " の 2 行目を読めません。（項目が 4 個のはずが 3 個です）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5,0.035", "No.2,NaN,850.5,0.035"}, file + " の 3 行目を読めません。"},
+        {{"No.0,12.3,850.5,0.035"}, file + " の 1 行目を読めません。（距離標の数だけ計算結果がありません）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        text::atomicWriteLines(site_ / bas_VarflowcalcKeisan::kResultFile, c.lines);
+        try {
+            tr::TransferToMarkerTable(site_.path(), 3);
+            ADD_FAILURE() << "transferred";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description().substr(0, c.message.size()), c.message) << e.description();
+        }
+        EXPECT_EQ(text::readBytes(site_ / kMarkerTableFile), before_);
+        EXPECT_FALSE(text::findFile(site_.path(), tr::kOldTableFile));
+    }
+}
+
 }  // namespace
 }  // namespace zv::section

@@ -287,5 +287,19 @@ TEST(VarflowcalcQFile, ReadsLfLinesWithoutTheLastLineBreak)
     EXPECT_TRUE(r.next().station.empty());
 }
 
+// A file cut before its end line is refused at its last line, with the shared message.
+TEST(VarflowcalcQFile, AFileCutBeforeItsEndLineIsRefusedAtItsLastLine)
+{
+    TempFolder site;
+    std::ofstream(site / qf::kFileName, std::ios::binary) << ("banner\r\nwork\r\nheads\r\n    1, No.1      ,   120.500,   850.500,     0.035,\r\n");
+    qf::Reader r(site.path());
+    try {
+        r.countRows();
+        ADD_FAILURE() << "a file without its end line was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(qf::kFileName) + " の 4 行目を読めません。（流量データの途中でファイルが終わっています）");
+    }
+}
+
 }  // namespace
 }  // namespace zv::section

@@ -80,14 +80,21 @@ TEST_F(ReservoirCapacityTest, HandEditedLevelsAreReadWithRemarksUpToTheEndRow)
     EXPECT_EQ(d.rows[0].remark, "HWL");
     EXPECT_EQ(d.rows[1].remark, "");
 
-    // No end row, and a level that is not a number: refused naming the line.
-    for (const char* bad : {"h\n作業名 ： x\nh\n1, 10,\n", "h\n作業名 ： x\nh\n1, 10,\n2, 9a,\n3,,,\n"}) {
-        text::atomicWrite(site_ / rdata::kLevelDataFile, bad);
+    // No end row (named at the last line, where the file ends), and a level that is not a
+    // number: refused with the shared message naming the line.
+    const std::string file = rdata::kLevelDataFile;
+    const std::pair<const char*, std::string> bad[] = {
+        {"h\n作業名 ： x\nh\n1, 10,\n", file + " の 4 行目を読めません。（水位データの途中でファイルが終わっています）"},
+        {"h\n作業名 ： x\nh\n1, 10,\n2, 9a,\n3,,,\n", file + " の 5 行目を読めません。（水位「9a」が数値ではありません）"},
+        {"h\n作業名 ： x\n", file + " の 2 行目を読めません。（見出しの途中でファイルが終わっています）"},
+    };
+    for (const auto& [bytes, message] : bad) {
+        text::atomicWrite(site_ / rdata::kLevelDataFile, bytes);
         try {
             rdata::ReadLevelData(site_ / rdata::kLevelDataFile);
-            ADD_FAILURE() << bad;
+            ADD_FAILURE() << bytes;
         } catch (const RuntimeError& e) {
-            EXPECT_NE(e.description().find(" 5 行目"), std::string::npos) << e.description();
+            EXPECT_EQ(e.description(), message);
         }
     }
 }

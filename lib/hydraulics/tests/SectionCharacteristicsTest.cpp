@@ -315,7 +315,16 @@ TEST(SectpropsNenpoReader, TakesAnEmptyRemarkWithOrWithoutQuotes)
         readSectpropsNenpo(temp.path());
         ADD_FAILURE() << "a level line of four items was read";
     } catch (const RuntimeError& e) {
-        EXPECT_NE(e.description().find("2 行目"), std::string::npos) << e.description();
+        EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) + " の 2 行目を読めません。（項目が 5 個のはずが 4 個です）");
+    }
+
+    text::atomicWriteLines(temp.path() / keisan::kNenpoFile, {"\"NO.1      \"", "10.50,12.3,8.20,1.5,"});
+    try {
+        readSectpropsNenpo(temp.path());
+        ADD_FAILURE() << "a station without its closing line was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), std::string(keisan::kNenpoFile) +
+                                       " の 2 行目を読めません。（距離標 [ NO.1 ] の水位の途中でファイルが終わっています）");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "river/ResultHeads.h"
 #include "river/bas_RivsectionSeika.h"
 #include "site/Globals.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 
@@ -136,6 +137,24 @@ TEST(RiverProfileFile, RowsHaveSixteenCommaEndedFieldsAndReadBack)
     EXPECT_EQ(rows[1].marker, "No.2");
     EXPECT_DOUBLE_EQ(rows[1].thalwegAdded, 1400);
     EXPECT_DOUBLE_EQ(rows[1].lowestBed, 7.5);
+
+    // A row cut short and a line spelled NaN are refused with the shared message naming the line.
+    text::atomicWriteLines(temp / "K_JyudanKekka.sav", {lines[0], lines[1], lines[2], "No.2      ,   0.000,  1400.000,"});
+    try {
+        readRiverProfileRows(temp.path());
+        ADD_FAILURE() << "a short row was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 4 行目を読めません。（項目が 10 個のはずが 4 個です）");
+    }
+    std::string nan = lines[2];
+    nan.replace(nan.find("  14.100"), 8, "     NaN");
+    text::atomicWriteLines(temp / "K_JyudanKekka.sav", {lines[0], lines[1], nan});
+    try {
+        readRiverProfileRows(temp.path());
+        ADD_FAILURE() << "a line spelled NaN was read";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), "K_JyudanKekka.sav の 3 行目を読めません。（6 番目の項目「NaN」が数値ではありません）");
+    }
 }
 
 }  // namespace

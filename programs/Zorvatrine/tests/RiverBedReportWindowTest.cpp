@@ -171,7 +171,7 @@ TEST_F(RiverBedReportWindow, RouteSectionsToTheReportAndItsBook)
     {
         ScopedDialogs dialogs;
         dialogs->expectMessage(Answer::OK, kTitle, "今までの 編集済み河床年報 が失われます。");
-        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Sectprops_Nenpo.dat の 3 行目"));
+        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("Sectprops_Nenpo.dat の 2 行目を読めません。（距離標 [ NO.1 ] の水位の途中でファイルが終わっています）"));
         w->cmdStart->click();
     }
     EXPECT_EQ(siteBytes(kBook), "edited again");
