@@ -18,14 +18,7 @@ std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, st
     const auto file = text::findFile(siteFolder, name);
     if (!file)
         return std::nullopt;
-    // The first item of the first line; an empty file has no heading and says so, and
-    // a name with control bytes (or of megabytes) is refused naming the file and line.
-    auto rows = text::RowReader::fromFile(*file);
-    if (rows.empty())
-        throw rows.emptyFile();
-    const text::LineItems row = rows.row(1);
-    (void)row.name(0);
-    return row.raw(0);
+    return text::firstItemOfFile(*file);
 }
 
 }  // namespace

@@ -164,13 +164,8 @@ std::optional<std::string> readRoadsectionRouteItem(const std::filesystem::path&
     const auto file = text::findFile(siteFolder, kRoadsectionKekkaFile);
     if (!file)
         return std::nullopt;
-    // The route name, the first item of the first line; an empty file says so.
-    auto rows = text::RowReader::fromFile(*file);
-    if (rows.empty())
-        throw rows.emptyFile();
-    const text::LineItems row = rows.row(1);
-    (void)row.name(0);
-    return row.raw(0);
+    // The route name, the first item of the first line.
+    return text::firstItemOfFile(*file);
 }
 
 }  // namespace zv::section

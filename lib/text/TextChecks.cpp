@@ -212,6 +212,16 @@ RuntimeError RowReader::emptyFile() const
     return RuntimeError(err::TypeMismatch, where + " にデータがありません。");
 }
 
+std::string firstItemOfFile(const std::filesystem::path& file)
+{
+    auto rows = RowReader::fromFile(file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    const LineItems row = rows.row(1);
+    (void)row.name(0);
+    return row.raw(0);
+}
+
 RuntimeError RowReader::error(std::string_view why) const { return badLine(file_, next_ == 0 ? 1 : next_, why); }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file, std::size_t maxBytes)

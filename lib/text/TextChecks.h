@@ -121,6 +121,11 @@ private:
 // the item's place (`index`, from 0) when empty, not finite or not a plain number.
 double plainNumberItem(std::string_view item, std::string_view fileName, std::size_t line, std::size_t index);
 
+// The first item of the first line of `file`, as it stands, the heading several result
+// files begin with (a route or river name): an empty file is refused naming the file, a
+// name with control bytes or of megabytes naming the file and line.
+std::string firstItemOfFile(const std::filesystem::path& file);
+
 // The lines of a file as readLines gives them (CR LF, LF or CR line ends, a UTF-8 file of
 // another tool decoded as UTF-8, an end-of-file mark at the very end dropped), refused with badLine when one is not text or is longer than `maxBytes`.
 // Throws RuntimeError FileNotFound when the file is missing.

@@ -45,6 +45,11 @@ frmSectdrafter::frmSectdrafter(QWidget* parent)
     cmdDanmenSyousai = ui::makeButton(items, "cmdDanmenSyousai", "詳細", {4140, 2100, 780, 345});
     ui::makeLabel(items, "Label10", "測点位置 ：", {120, 2610, 1300, 255});
     txtSokuten = ui::makeMultiLineTextBox(items, "txtSokuten", {1440, 2565, 2640, 540});
+    // The summary wraps at the box's width. Left to itself the box shows a horizontal scroll
+    // bar whenever a wrapped line with its trailing blanks is a pixel wider than the box,
+    // and the bars then come and go for ever as each changes the width the other leaves.
+    txtSokuten->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtSokuten->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     cmdSokutenSyousai = ui::makeButton(items, "cmdSokutenSyousai", "詳細", {4140, 2610, 780, 345});
     ui::makeLabel(items, "Label11", "文字高 ：", {120, 3240, 1300, 255});
     txtMozitaka = ui::makeTextBox(items, "txtMozitaka", {1440, 3195, 2640, 315});

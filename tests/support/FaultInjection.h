@@ -47,12 +47,9 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// Runs `work` in a child process and kills it (SIGKILL, as a power cut or kill -9 would)
-// `after` it was started, or sooner, as soon as `sooner` (asked every few microseconds)
-// says so. True when the kill came before the work was done; false when the child
-// finished first.
-inline bool killedPartWay(const std::function<void()>& work, std::chrono::microseconds after,
-                          const std::function<bool()>& sooner = {})
+// Runs `work` in a child process, which exits 0 when it returned and 2 when it threw; the
+// child's id (negative when none could be started).
+inline pid_t startChild(const std::function<void()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -63,6 +60,17 @@ inline bool killedPartWay(const std::function<void()>& work, std::chrono::micros
         }
         ::_exit(0);
     }
+    return child;
+}
+
+// Runs `work` in a child process and kills it (SIGKILL, as a power cut or kill -9 would)
+// `after` it was started, or sooner, as soon as `sooner` (asked every few microseconds)
+// says so. True when the kill came before the work was done; false when the child
+// finished first.
+inline bool killedPartWay(const std::function<void()>& work, std::chrono::microseconds after,
+                          const std::function<bool()>& sooner = {})
+{
+    const pid_t child = startChild(work);
     if (child < 0)
         return false;
     int status = 0;

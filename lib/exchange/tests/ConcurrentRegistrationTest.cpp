@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "FaultInjection.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "exchange/PointTransfer.h"
@@ -25,6 +26,7 @@ namespace zv::exchange {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::startChild;
 using testing_support::TempFolder;
 
 constexpr int32_t Capacity = 6000;
@@ -41,21 +43,6 @@ site::TrvRecord point(const std::string& name, double x)
     r.H = 2.5;
     r.Code = 0;
     return r;
-}
-
-// Runs `work` in a child process; its exit status (0 when it returned).
-pid_t startChild(const std::function<void()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        try {
-            work();
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    return child;
 }
 
 int waitFor(pid_t child)
