@@ -150,15 +150,18 @@ TEST_F(QuicknetStepsTest, EditorOpenedByEnterTakesTheFirstPointInItsFirstCell)
 {
     namespace keyboard = ui::testing::keyboard;
     start();
-    gs().WorkName = "網";
-    modals_.expect<frmKaniData>([this](frmKaniData& editor) {
+    // The work name the program came up with (the site's), which typing into the grid
+    // must leave as it is.
+    const std::string workName = gs().WorkName;
+    modals_.expect<frmKaniData>([this, workName](frmKaniData& editor) {
         EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
         EXPECT_EQ(editor.SS1->ActiveRow(), 1);
         EXPECT_EQ(editor.SS1->ActiveCol(), 1);
         keyboard::type("K1");
         keyboard::pressEnter();
         EXPECT_EQ(editor.SS1->GetText(1, 1), "K1");
-        EXPECT_EQ(editor.txtSagyou->text().toStdString(), "網");
+        EXPECT_EQ(editor.txtSagyou->text().toStdString(), workName);
+        EXPECT_EQ(editor.txtSagyou->text().toStdString().find("K1"), std::string::npos);
         dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
         editor.cmdEnd->click();
     });
