@@ -274,10 +274,32 @@ Eigen::VectorXd inverseDiagonal(const SparseLDLT& ldlt)
 // equations, taking the decisions the dense solve takes: nothing when its normal matrix
 // is not positive definite or too ill-conditioned for normal equations (the dense solve
 // then finds the fault or the better method), having reported no progress.
+// The result of a solve from its unknowns X and the diagonal q of the inverse normal
+// matrix: the residuals and their weighted sum of squares (one step per observation), the
+// square roots of q; a value that is not finite is an overflow.
+template <typename Design>
+Result finished(const Design& A, Eigen::VectorXd X, const Eigen::VectorXd& q, const Eigen::VectorXd& P,
+                const Eigen::VectorXd& L, StepCounter& counter)
+{
+    if (!X.allFinite() || !q.allFinite())
+        throw RuntimeError::of(err::Overflow);
+    Result r;
+    r.V = A * X + L;
+    r.pvv = (P.array() * r.V.array().square()).sum();
+    counter.advance(L.size());
+    if (!r.V.allFinite() || !std::isfinite(r.pvv))
+        throw RuntimeError::of(err::Overflow);
+    r.X = std::move(X);
+    r.sqrtQ = q.cwiseAbs().cwiseSqrt();
+    counter.advance(1);
+    counter.finish();
+    return r;
+}
+
 std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::MatrixXd& A,
                                   StepCounter& counter)
 {
-    const Eigen::Index n = A.rows(), m = A.cols();
+    const Eigen::Index m = A.cols();
     const std::optional<SparseMatrix> design = sparseDesign(A);
     if (!design)
         return std::nullopt;
@@ -313,20 +335,7 @@ std::optional<Result> sparseSolve(const Eigen::VectorXd& P, const Eigen::VectorX
     const Eigen::VectorXd q = inverseDiagonal(ldlt);
     counter.advance(m);
     counter.advance(m);
-    if (!X.allFinite() || !q.allFinite())
-        throw RuntimeError::of(err::Overflow);
-
-    Result r;
-    r.V = *design * X + L;
-    r.pvv = (P.array() * r.V.array().square()).sum();
-    counter.advance(n);
-    if (!r.V.allFinite() || !std::isfinite(r.pvv))
-        throw RuntimeError::of(err::Overflow);
-    r.X = std::move(X);
-    r.sqrtQ = q.cwiseAbs().cwiseSqrt();
-    counter.advance(1);
-    counter.finish();
-    return r;
+    return finished(*design, std::move(X), q, P, L, counter);
 }
 
 }  // namespace
@@ -433,22 +442,7 @@ Result Matrix(const Eigen::VectorXd& P, const Eigen::VectorXd& L, const Eigen::M
         X = -(inverse * U);
     }
     counter.advance(m);
-    if (!X.allFinite() || !q.allFinite())
-        throw RuntimeError::of(err::Overflow);
-
-    // Residuals and their weighted sum of squares: one step per observation.
-    Result r;
-    r.V = A * X + L;
-    r.pvv = (P.array() * r.V.array().square()).sum();
-    counter.advance(n);
-    if (!r.V.allFinite() || !std::isfinite(r.pvv))
-        throw RuntimeError::of(err::Overflow);
-
-    r.X = std::move(X);
-    r.sqrtQ = q.cwiseAbs().cwiseSqrt();
-    counter.advance(1);
-    counter.finish();
-    return r;
+    return finished(A, std::move(X), q, P, L, counter);
 }
 
 }  // namespace zv::calc::sub_Matrix
