@@ -7,6 +7,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 namespace zorvatrine::geodesy {
 
@@ -14,7 +15,23 @@ double boxValue(const QLineEdit* box) { return zv::text::Val(box->text().toStdSt
 
 bool normaliseBox(QLineEdit* box)
 {
+    // A box its rule refuses keeps what was typed; its refusal is shown as it is left.
+    if (!zv::ui::entryAccepted(box))
+        return false;
     return calculateShowingErrors([box] { box->setText(zv::ui::qs(zv::text::plainNumber(boxValue(box)))); });
+}
+
+void markNumberBoxes(const std::vector<NumberBox>& boxes)
+{
+    for (const NumberBox& b : boxes)
+        zv::ui::numberEntry(b.box, b.field, b.angle ? packedAngle() : zv::ui::NumberKind{});
+}
+
+zv::ui::NumberKind packedAngle()
+{
+    zv::ui::NumberKind kind;
+    kind.shape = zv::ui::NumberKind::Shape::PackedAngle;
+    return kind;
 }
 
 void hookNumberBoxes(const std::vector<QLineEdit*>& boxes, std::function<void(QLineEdit*)> onEnter)

@@ -15,6 +15,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::geodesy {
@@ -83,6 +84,12 @@ frmBLH_XYZkeisan2::frmBLH_XYZkeisan2(QWidget* parent) : zv::ui::Form(parent)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     hookNumberBoxes({txt_B, txt_L, txt_H, txt_X, txt_Y, txt_Z}, [this](QLineEdit* box) { boxEnter(box); });
+    markNumberBoxes({{txt_B, "緯度", true},
+                     {txt_L, "経度", true},
+                     {txt_H, "楕円体高"},
+                     {txt_X, "Ｘ 座標"},
+                     {txt_Y, "Ｙ 座標"},
+                     {txt_Z, "Ｚ 座標"}});
     onLostFocus(txt_B, [this] { txt_B_LostFocus(); });
     onLostFocus(txt_L, [this] { txt_L_LostFocus(); });
     onLostFocus(txt_H, [this] { txt_H_LostFocus(); });
@@ -192,6 +199,8 @@ void frmBLH_XYZkeisan2::cmdEnd_Click() { unload(); }
 
 void frmBLH_XYZkeisan2::ComputeXyz()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     g.AbortFlag = 0;
     try {
@@ -211,6 +220,8 @@ void frmBLH_XYZkeisan2::ComputeXyz()
 
 void frmBLH_XYZkeisan2::ComputeBlh()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     g.AbortFlag = 0;
     try {

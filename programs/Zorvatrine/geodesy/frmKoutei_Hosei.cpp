@@ -11,6 +11,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 
@@ -24,6 +25,8 @@ namespace {
 // for a number beyond any double.
 bool rewrite(QLineEdit* box, int decimals)
 {
+    if (!zv::ui::entryAccepted(box))
+        return false;
     return calculateShowingErrors([box, decimals] { box->setText(qs(KouteiHosei::boxText(boxValue(box), decimals))); });
 }
 
@@ -81,6 +84,15 @@ frmKoutei_Hosei::frmKoutei_Hosei(QWidget* parent) : zv::ui::Form(parent)
 
     hookNumberBoxes({txt_g, txt_m, txt_D, txt_i1, txt_f2, txt_V1, txt_i2, txt_f1, txt_V2},
                     [this](QLineEdit* box) { boxEnter(box); });
+    markNumberBoxes({{txt_g, "測距儀高(g)"},
+                     {txt_m, "反射鏡高(m)"},
+                     {txt_D, "測定距離(D)"},
+                     {txt_i1, "器械高(i1)"},
+                     {txt_f2, "目標高(f2)"},
+                     {txt_V1, "高低角(V1)", true},
+                     {txt_i2, "器械高(i2)"},
+                     {txt_f1, "目標高(f1)"},
+                     {txt_V2, "高低角(V2)", true}});
     // Entering the first box of a side starts that side again.
     onGotFocus(txt_i1, [this] { ClearEdmSideResults(); });
     onGotFocus(txt_i2, [this] { ClearReflectorSideResults(); });
@@ -137,7 +149,8 @@ void frmKoutei_Hosei::DrawSketch()
 void frmKoutei_Hosei::boxEnter(QLineEdit* box)
 {
     if (box == txt_V1) {
-        if (!rewrite(txt_V1, 4))
+        // Enter here computes the meter's side: every box must pass its rule first.
+        if (!zv::ui::entriesAccepted(this) || !rewrite(txt_V1, 4))
             return;
         ReadDistanceData();
         CorrectEdmSide();
@@ -156,6 +169,8 @@ void frmKoutei_Hosei::lengthLostFocus(QLineEdit* box) { rewrite(box, 3); }
 
 void frmKoutei_Hosei::txt_V2_LostFocus()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     if (rewrite(txt_V2, 4)) {
         ReadDistanceData();
         CorrectReflectorSide();

@@ -12,6 +12,7 @@
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::geodesy {
@@ -55,6 +56,7 @@ frmSA_Keisan2::frmSA_Keisan2(QWidget* parent) : zv::ui::Form(parent)
     cmdEnd = makeButton(this, "cmdEnd", "終了", {4380, 2280, 1500, 375});
 
     hookNumberBoxes({txtB1, txtL1, txtB2, txtL2}, [this](QLineEdit* box) { boxEnter(box); });
+    markNumberBoxes({{txtB1, "B1", true}, {txtL1, "L1", true}, {txtB2, "B2", true}, {txtL2, "L2", true}});
     for (QLineEdit* box : {txtB1, txtL1, txtB2, txtL2})
         onLostFocus(box, [this, box] { boxLostFocus(box); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
@@ -95,6 +97,8 @@ void frmSA_Keisan2::cmdEnd_Click() { unload(); }
 
 void frmSA_Keisan2::Calculate()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     zv::site::gs().AbortFlag = 0;
     calculateShowingErrors([this] {
         const auto degrees = [](const QLineEdit* box) { return zv::calc::sub_Hr::Hr(boxValue(box)).degrees; };

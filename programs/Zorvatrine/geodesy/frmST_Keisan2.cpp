@@ -13,6 +13,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/EventHooks.h"
 #include "ui/Fonts.h"
 
@@ -62,6 +63,12 @@ frmST_Keisan2::frmST_Keisan2(QWidget* parent) : zv::ui::Form(parent)
     cmdEnd = makeButton(this, "cmdEnd", "終了", {4380, 2520, 1500, 375});
 
     hookNumberBoxes({txtX1, txtY1, txtX2, txtY2}, [this](QLineEdit* box) { boxEnter(box); });
+    markNumberBoxes({{txtX1, "X1"}, {txtY1, "Y1"}, {txtX2, "X2"}, {txtY2, "Y2"}});
+    zv::ui::NumberKind system;
+    system.decimals = 0;
+    system.min = 0;
+    system.max = 19;
+    zv::ui::numberEntry(Combo1->lineEdit(), "座標系", system);
     onLostFocus(txtX1, [this] { txtX1_LostFocus(); });
     onLostFocus(txtY1, [this] { txtY1_LostFocus(); });
     onLostFocus(txtX2, [this] { txtX2_LostFocus(); });
@@ -106,6 +113,9 @@ void frmST_Keisan2::Combo1_Click(int index)
 void frmST_Keisan2::Combo1_LostFocus()
 {
     // The text is tidied; only a choice from the list changes the system in use.
+    // The list hands its focus events to its box by hand, past the box's own leave check.
+    if (!zv::ui::entriesAccepted(this))
+        return;
     calculateShowingErrors([this] {
         Combo1->setEditText(qs(zv::text::plainNumber(zv::text::Val(Combo1->currentText().toStdString()))));
     });
@@ -153,6 +163,8 @@ void frmST_Keisan2::ClearResults()
 
 void frmST_Keisan2::Calculate()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     zv::site::gs().AbortFlag = 0;
     calculateShowingErrors([this] {
         const auto line = zv::control::bas_ST_Keisan::stLine(zv::site::gs().AreaNo, boxValue(txtX1), boxValue(txtY1),

@@ -11,6 +11,7 @@
 
 #include "frmBLH_XYZkeisan2.h"
 #include "site/Globals.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zorvatrine::geodesy {
@@ -91,12 +92,12 @@ TEST_F(BlhXyzOnePointWindow, GeodeticToCartesianWithTheHemisphereButtons)
     EXPECT_EQ(text(w.txt_X), "");
 }
 
-TEST_F(BlhXyzOnePointWindow, BoxesShowTheNumberTheyBeginWith)
+TEST_F(BlhXyzOnePointWindow, BoxesShowTheirNumberInItsShortestForm)
 {
-    typeBlh("35.3020", "", "12abc");
+    typeBlh("35.3020", "", "12.50");
     EXPECT_EQ(text(w.txt_B), "35.302");
     EXPECT_EQ(text(w.txt_L), "0");
-    EXPECT_EQ(text(w.txt_H), "12");
+    EXPECT_EQ(text(w.txt_H), "12.5");
 }
 
 TEST_F(BlhXyzOnePointWindow, CartesianToGeodeticSetsOnlyTheComputedHemispheres)
@@ -150,12 +151,19 @@ TEST_F(BlhXyzOnePointWindow, ClearKeepsTheHemispheresOnlyOnTheGeodeticSide)
     EXPECT_EQ(text(w.txt_H), "");
 }
 
-TEST_F(BlhXyzOnePointWindow, ANumberBeyondRangeGivesTheErrorBoxAndTheWindowGoesOn)
+// A height beyond any double is typed with an exponent, which the height box refuses as
+// it is left, naming it; the window goes on once it is mended.
+TEST_F(BlhXyzOnePointWindow, ANumberBeyondRangeIsRefusedNamingTheBoxAndTheWindowGoesOn)
 {
+    namespace keyboard = zv::ui::testing::keyboard;
+    w.activateWindow();
+    keyboard::clickInto(w.txt_B);
+    keyboard::enterInto(w.txt_B, "35");
+    keyboard::enterInto(w.txt_L, "135");
     {
         ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
-        typeBlh("35", "135", "1e400");
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「楕円体高」の 「1e400」"));
+        keyboard::enterInto(w.txt_H, "1e400");
     }
     EXPECT_EQ(text(w.txt_H), "1e400");
     EXPECT_EQ(text(w.txt_X), "");
