@@ -20,6 +20,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -107,6 +108,10 @@ frm4Ten_Kouten::frm4Ten_Kouten(QWidget* parent) : zv::ui::Form(parent)
 
     for (auto* box : {txtPNo, txtPName})
         onGotFocus(box, [box] { zv::ui::selectAll(box); });
+    zv::ui::NumberKind number;
+    number.decimals = 0;
+    zv::ui::numberEntry(txtPNo, "登録No", number);
+    zv::ui::textEntry(txtPName, "点名");
     onKeyPress(txtPNo, [this](int& key) {
         if (key == 13) {
             key = 0;
@@ -230,6 +235,8 @@ void frm4Ten_Kouten::txtPName_LostFocus()
 
 void frm4Ten_Kouten::cmdToroku_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     // A point is registered only where two lines truly meet.
     if (!intersection) {
         critical("交点が存在しませんでした。");

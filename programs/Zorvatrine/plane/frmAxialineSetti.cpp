@@ -24,6 +24,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -106,6 +107,8 @@ frmAxialineSetti::frmAxialineSetti(QWidget* parent) : zv::ui::Form(parent)
 
     for (auto* box : {txtH, txtR})
         onGotFocus(box, [box] { zv::ui::selectAll(box); });
+    zv::ui::numberEntry(txtH, "作業地域の基準標高");
+    zv::ui::numberEntry(txtR, "計算範囲（半径）");
     onKeyPress(txtH, [](int& key) {
         if (key == 13)
             key = 0;
@@ -222,6 +225,8 @@ void frmAxialineSetti::ClearRanges()
 
 void frmAxialineSetti::cmdHosyaKeisan_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     calculate();
     QApplication::restoreOverrideCursor();

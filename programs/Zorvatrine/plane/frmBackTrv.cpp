@@ -17,6 +17,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -149,9 +150,28 @@ frmBackTrv::frmBackTrv(QWidget* parent) : zv::ui::Form(parent)
     connect(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { ClearInputs(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { unload(); });
+    nameFields();
 }
 
 QWidget* frmBackTrv::sketch(const char* name) const { return Frame5->findChild<QWidget*>(name); }
+
+void frmBackTrv::nameFields()
+{
+    zv::ui::NumberKind angle;
+    angle.shape = zv::ui::NumberKind::Shape::PackedAngle;
+    for (int k = 1; k <= 3; ++k) {
+        const std::string known = fraK[k]->title().toStdString() + " ";
+        const std::string data = fraD[k]->title().toStdString() + " ";
+        for (QLineEdit* box : {txtX[k], txtY[k]}) {
+            auto* label = fraK[k]->findChild<QLabel*>(box == txtX[k] ? "lblX" + QString::number(k) : "lblY" + QString::number(k));
+            std::string name = label->text().toStdString();
+            name = name.substr(0, name.rfind('='));
+            zv::ui::numberEntry(box, known + name);
+        }
+        zv::ui::numberEntry(txtA[k], data + "観測角", angle);
+        zv::ui::numberEntry(txtS[k], data + "距離");
+    }
+}
 
 bool frmBackTrv::twoPoint() const { return Option2->isChecked(); }
 
@@ -184,6 +204,7 @@ void frmBackTrv::Option2_Click()
         sketch(name)->hide();
     lblK[2]->hide();
     sketch("lin3")->show();
+    nameFields();
     txtX[1]->setFocus();
 }
 
@@ -201,6 +222,7 @@ void frmBackTrv::Option3_Click()
         sketch(name)->show();
     lblK[2]->show();
     sketch("lin3")->hide();
+    nameFields();
 }
 
 QLineEdit* frmBackTrv::nextField(QLineEdit* box) const
@@ -223,6 +245,8 @@ QLineEdit* frmBackTrv::nextField(QLineEdit* box) const
 
 void frmBackTrv::field_LostFocus(QLineEdit* box)
 {
+    if (!zv::ui::entryAccepted(box))
+        return;
     if (box == txtX[1] || box == txtA[1])
         List1->clear();
     box->setText(qs(zv::text::plainNumber(zv::text::Val(box->text().toStdString()))));
@@ -232,6 +256,8 @@ void frmBackTrv::field_LostFocus(QLineEdit* box)
 
 void frmBackTrv::ComputeResection()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     zv::site::gs().AbortFlag = 0;
     List1->clear();
     BackTrv::Input in;

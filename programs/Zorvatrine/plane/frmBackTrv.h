@@ -55,6 +55,8 @@ protected:
 
 private:
     bool twoPoint() const;
+    // Names each box's field after its frame and label as the option shows them.
+    void nameFields();
 };
 
 }  // namespace zorvatrine::plane

@@ -18,6 +18,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -121,12 +122,28 @@ frmCompSlope::frmCompSlope(QWidget* parent) : zv::ui::Form(parent)
     onLostFocus(Text1, [this] { Text1_LostFocus(); });
     onLostFocus(Text2, [this] { Text2_LostFocus(); });
     onLostFocus(Text3, [this] { Text3_LostFocus(); });
-    connect(Option1, &QRadioButton::clicked, this, [this] { SlopeUnit = CompSlope::Angle; });
+    connect(Option1, &QRadioButton::clicked, this, [this] {
+        SlopeUnit = CompSlope::Angle;
+        nameFields();
+    });
     connect(Option2, &QRadioButton::clicked, this, [this] {
         SlopeUnit = CompSlope::Ratio;
+        nameFields();
         Text1->setFocus();
     });
+    nameFields();
     connect(cmdEnd, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void frmCompSlope::nameFields()
+{
+    // θ is a packed angle; the slopes are packed angles or ratios as the unit says.
+    zv::ui::NumberKind angle;
+    angle.shape = zv::ui::NumberKind::Shape::PackedAngle;
+    const zv::ui::NumberKind slope = SlopeUnit == CompSlope::Angle ? angle : zv::ui::NumberKind{};
+    zv::ui::numberEntry(Text1, "θ", angle);
+    zv::ui::numberEntry(Text2, "i1", slope);
+    zv::ui::numberEntry(Text3, "i2", slope);
 }
 
 void frmCompSlope::Form_Load()
@@ -134,6 +151,7 @@ void frmCompSlope::Form_Load()
     Move(4500, 1100, 6825, 4890);
     Option1->setChecked(true);
     SlopeUnit = CompSlope::Angle;
+    nameFields();
     ClearAll();
 }
 
@@ -171,6 +189,8 @@ void frmCompSlope::Text3_LostFocus()
 
 void frmCompSlope::Compute()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     ClearResults();
     try {
         const auto r = CompSlope::Compute(value(Text1), value(Text2), value(Text3), SlopeUnit);

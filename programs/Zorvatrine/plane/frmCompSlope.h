@@ -37,6 +37,8 @@ public:
     void ClearResults();
     void ClearAll();
     QLineEdit* nextField(QLineEdit* box) const;
+    // Marks the boxes with the rule of the slope unit chosen.
+    void nameFields();
 
 protected:
     void Form_Load() override;

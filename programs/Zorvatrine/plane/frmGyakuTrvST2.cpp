@@ -14,6 +14,7 @@
 #include "text/RuntimeError.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -60,6 +61,10 @@ frmGyakuTrvST2::frmGyakuTrvST2(QWidget* parent) : zv::ui::Form(parent)
             }
         });
     }
+    zv::ui::numberEntry(txtX1, "基点 Ｘ");
+    zv::ui::numberEntry(txtY1, "基点 Ｙ");
+    zv::ui::numberEntry(txtX2, "視点 Ｘ");
+    zv::ui::numberEntry(txtY2, "視点 Ｙ");
     onLostFocus(txtX1, [this] { txtX1_LostFocus(); });
     onLostFocus(txtX2, [this] { txtX2_LostFocus(); });
     onLostFocus(txtY2, [this] { txtY2_LostFocus(); });
@@ -196,6 +201,8 @@ void frmGyakuTrvST2::ClearResult()
 
 void frmGyakuTrvST2::ShowResult()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     const auto value = [](QLineEdit* box) { return zv::text::Val(box->text().toStdString()); };
     try {
         const auto r = zv::calc::sub_Gyaku::Gyaku(value(txtX2) - value(txtX1), value(txtY2) - value(txtY1));

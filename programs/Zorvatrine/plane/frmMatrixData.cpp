@@ -14,6 +14,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zorvatrine::plane {
@@ -23,6 +24,16 @@ using zv::ui::qs;
 namespace {
 
 void matrixCritical(const char* text) { zv::ui::MsgBox(text, zv::ui::Icon::Critical, zv::ui::Buttons::OK, "エラー"); }
+
+// A coefficient or constant is written as its shortest text, cut after 10 characters: a
+// plain decimal of the box's 10 characters always fits, an exponent form may not.
+zv::ui::NumberKind valueKind()
+{
+    zv::ui::NumberKind kind;
+    kind.min = -9999999999.0;
+    kind.max = 9999999999.0;
+    return kind;
+}
 
 }  // namespace
 
@@ -70,6 +81,10 @@ frmMatrixData::frmMatrixData(QWidget* parent) : zv::ui::Form(parent)
         box->setMaxLength(10);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    zv::ui::NumberKind counts;
+    counts.decimals = 0;
+    zv::ui::numberEntry(txtNretu, "未知数の数", counts);
+    zv::ui::numberEntry(txtMgyou, "方程式の数", counts);
     cmdWrite = makeButton(this, "cmdWrite", "データを書き込む", {3600, 2130, 1500, 420});
     cmdEnd = makeButton(this, "cmdEnd", "キャンセル", {5160, 2130, 1020, 420});
 
@@ -144,7 +159,9 @@ void frmMatrixData::restart()
 
 void frmMatrixData::nameCoefficient()
 {
-    lblA->setText(qs("(" + std::to_string(row) + "," + std::to_string(column) + ") ="));
+    const std::string name = "(" + std::to_string(row) + "," + std::to_string(column) + ")";
+    lblA->setText(qs(name + " ="));
+    zv::ui::numberEntry(txtA, "係数 " + name, valueKind());
 }
 
 void frmMatrixData::txtMgyou_LostFocus()
@@ -161,6 +178,8 @@ void frmMatrixData::txtMgyou_LostFocus()
 
 void frmMatrixData::txtMgyou_Enter()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     n = count(txtNretu);
     m = count(txtMgyou);
     // The coefficients begin only with usable counts.
@@ -176,6 +195,8 @@ void frmMatrixData::txtA_Enter()
 {
     if (row > m || column > n)
         return;
+    if (!zv::ui::entriesAccepted(this))
+        return;
     table[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)] = zv::text::Val(txtA->text().toStdString());
     txtA->clear();
     ++column;
@@ -183,6 +204,7 @@ void frmMatrixData::txtA_Enter()
         Frame3->hide();
         Frame4->show();
         lblL->setText(qs("L" + std::to_string(row) + " = "));
+        zv::ui::numberEntry(txtL, "定数項 L" + std::to_string(row), valueKind());
         txtL->setFocus();
     }
     nameCoefficient();
@@ -191,6 +213,8 @@ void frmMatrixData::txtA_Enter()
 void frmMatrixData::txtL_Enter()
 {
     if (row > m)
+        return;
+    if (!zv::ui::entriesAccepted(this))
         return;
     table[static_cast<size_t>(row - 1)][static_cast<size_t>(n)] = zv::text::Val(txtL->text().toStdString());
     txtL->clear();
@@ -210,6 +234,8 @@ void frmMatrixData::txtL_Enter()
 
 void frmMatrixData::cmdWrite_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     try {
         bas_MatrixKeisan::WriteDataFile(zv::site::gs().GenbaFolder, zv::site::gs().WorkName, n, table);
     } catch (const zv::RuntimeError& e) {

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "control/adjust/GeoidModel.h"
 #include "frmAxialineSetti.h"
 #include "site/InstallationSettings.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zorvatrine::plane {
@@ -243,6 +246,39 @@ TEST_F(AxialineSettiWindow, LocalSiteNeedsNoModelAndRefusesATinyRadius)
     EXPECT_EQ(got[11], "                 2  ( B2              )         10.000          0.000       10.000      0  0  0      10.000");
     w.cmdEnd->click();
     EXPECT_EQ(bas_4Ten_Gyaku::LoadPageState(folder())[3].SavedPageNo, 2);
+}
+
+// A radius or height typed as no number is refused naming its box as 計算開始 is clicked,
+// and no report is written; a radius typed full-width is taken as its ASCII reading.
+TEST_F(AxialineSettiWindow, TypedRadiusAndHeightFollowTheEntryRule)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    zv::site::gs().AreaNo = 0;
+    frmAxialineSetti w;
+    w.showModeless();
+    w.activateWindow();
+    w.cmdList->click();
+    for (int n : {1, 2, 3, 3})
+        pickLine(w, n);
+    for (const char* typed : {"6,5", "6a", "1e1"}) {
+        keyboard::clickInto(w.txtR);
+        keyboard::retypeInto(w.txtR, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「計算範囲（半径）」の 「") + typed));
+        QTest::mouseClick(w.cmdHosyaKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << typed;
+        EXPECT_TRUE(keyboard::hasFocus(w.txtR)) << typed;
+        EXPECT_FALSE(exists(AxialineSetti::ReportName)) << typed;
+    }
+    keyboard::retypeInto(w.txtR, "６");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "中心線等測設計算", "**  計算 終了  **");
+    QTest::mouseClick(w.cmdHosyaKeisan, Qt::LeftButton);
+    QApplication::processEvents();
+    dialogs->verifyAllUsed();
+    EXPECT_EQ(lines(AxialineSetti::ReportName)[11],
+              "                 2  ( B2              )         10.000          0.000       10.000      0  0  0      10.000");
 }
 
 TEST_F(AxialineSettiWindow, PlaneSiteWithoutAModelOrOutsideIt)

@@ -221,14 +221,14 @@ TEST_F(BackTrvWindow, EnterOrderFollowsTheMethod)
     EXPECT_EQ(w.nextField(w.txtS[1]), w.txtA[3]);
 }
 
-TEST_F(BackTrvWindow, BoxesKeepTheirLeadingNumberAndBadDataGivesTheErrorBox)
+TEST_F(BackTrvWindow, BoxesShowTheirNumberAndBadDataGivesTheErrorBox)
 {
     frmBackTrv w;
     w.showModeless();
     struct Case {
         const char* typed;
         const char* kept;
-    } cases[] = {{"12.5abc", "12.5"}, {"", "0"}, {"abc", "0"}, {".5", "0.5"}, {" 1 2", "12"}};
+    } cases[] = {{"12.50", "12.5"}, {"", "0"}, {".5", "0.5"}, {" 12 ", "12"}};
     for (const auto& c : cases) {
         w.txtY[2]->setText(c.typed);
         w.field_LostFocus(w.txtY[2]);

@@ -119,12 +119,14 @@ TEST_F(GyakuTrvST2Window, EnterMovesTheFocusByKind)
     }
 }
 
-TEST_F(GyakuTrvST2Window, NumberTooLargeGivesTheErrorBox)
+// A number beyond a distance can only be typed with an exponent, which the box refuses
+// naming it; nothing is computed.
+TEST_F(GyakuTrvST2Window, NumberTooLargeIsRefusedNamingTheBox)
 {
     frmGyakuTrvST2 w;
     w.showModeless();
     ScopedDialogs dialogs;
-    dialogs->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::_);
+    dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「視点 Ｘ」の 「1e400」"));
     type(w, "0", "0", "1e400", "0");
     EXPECT_EQ(text(w.txtPS), "");
     EXPECT_EQ(text(w.txtX2), "1e400");

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +14,7 @@
 #include "PointWindowsFixture.h"
 #include "bas_4Ten_Gyaku.h"
 #include "frm4Ten_Kouten.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::plane {
 namespace {
@@ -230,11 +233,17 @@ TEST_F(Kouten4Window, RefusesNumbersOutsideThePointFile)
     ScopedDialogs dialogs;
     struct Case {
         const char* number;
+        const char* title;
         const char* box;
-    } cases[] = {{"0", "登録出来ません。"}, {"-3", "登録出来ません。"}, {"", "登録出来ません。"},
-                 {"50", "登録可能点番 を越えています。"}, {"1e12", "登録可能点番 を越えています。"}};
+    } cases[] = {{"0", "エラー", "登録出来ません。"},
+                 {"-3", "エラー", "登録出来ません。"},
+                 {"", "エラー", "登録出来ません。"},
+                 {"50", "エラー", "登録可能点番 を越えています。"},
+                 {"1e12", "入力エラー", "「登録No」の 「1e12」 は数値として読めません。"},
+                 {"9999999999", "入力エラー", "「登録No」の 「9999999999」 は入力できる範囲を外れています。"},
+                 {"12.5", "入力エラー", "「登録No」の 「12.5」 は小数以下 0 桁までで入力してください。"}};
     for (const auto& c : cases) {
-        dialogs->expectMessage(Answer::OK, "エラー", c.box);
+        dialogs->expectMessage(Answer::OK, c.title, HasSubstr(c.box));
         w.txtPNo->setText(c.number);
         w.cmdToroku->click();
     }
@@ -245,6 +254,44 @@ TEST_F(Kouten4Window, RefusesNumbersOutsideThePointFile)
     w.txtPNo->setText("50");
     w.txtPNo_LostFocus();
     dialogs->verifyAllUsed();
+}
+
+// The number and name typed for the intersection, then 登録 as the surveyor clicks it: a
+// number typed with a comma or a name the point file cannot hold is refused naming its
+// box and nothing is registered; full-width digits register as their ASCII number.
+TEST_F(Kouten4Window, TypedNumberAndNameFollowTheEntryRule)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frm4Ten_Kouten w;
+    open(w);
+    w.activateWindow();
+    pickFour(w, 1, 2, 3, 4);
+    const std::string before = zv::testing_support::fileBytes(folder() / zv::site::TrvFileName);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w.txtPNo, "7,5", "「登録No」の 「7,5」"}, Case{w.txtPNo, "7a", "「登録No」の 「7a」"},
+                          Case{w.txtPName, "𠮷田交点", "「点名」の「𠮷」は Shift-JIS にない文字"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_EQ(zv::testing_support::fileBytes(folder() / zv::site::TrvFileName), before) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w.txtPNo ? "7" : "交点");
+    }
+    keyboard::clickInto(w.txtPNo);
+    keyboard::retypeInto(w.txtPNo, "８");
+    QTest::mouseClick(w.cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(8).No, 8);
+    EXPECT_EQ(zv::text::trimmed(stored(8).Name), "交点");
+    EXPECT_DOUBLE_EQ(stored(8).X, 5);
 }
 
 TEST_F(Kouten4Window, SixDecimalsRegisterWhileTheReportPrintsThree)

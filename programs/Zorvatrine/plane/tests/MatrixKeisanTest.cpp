@@ -204,6 +204,48 @@ TEST_F(MatrixFiles, EntryWindowTakesTheValuesInTurn)
     dialogs->verifyAllUsed();
 }
 
+// Counts, coefficients and constants typed as no number of their box are refused naming
+// the box (the coefficient by its row and column) and the entry stays where it was;
+// full-width digits, point and minus are stored as their ASCII reading.
+TEST_F(MatrixFiles, TypedValuesFollowTheEntryRule)
+{
+    frmMatrixData w;
+    w.showModeless();
+    w.activateWindow();
+    const auto refused = [&](QLineEdit* box, const char* typed, const std::string& named) {
+        ASSERT_TRUE(keyboard::hasFocus(box)) << typed;
+        keyboard::retypeInto(box, typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(named + "の 「" + typed + "」"));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u) << typed;
+        EXPECT_TRUE(keyboard::hasFocus(box)) << typed;
+        EXPECT_EQ(box->text().toStdString(), typed);
+    };
+    keyboard::clickInto(w.txtNretu);
+    refused(w.txtNretu, "2,5", "「未知数の数」");
+    refused(w.txtNretu, "2.5", "「未知数の数」");
+    keyboard::enterInto(w.txtNretu, "２");
+    refused(w.txtMgyou, "2a", "「方程式の数」");
+    keyboard::enterInto(w.txtMgyou, "2");
+    refused(w.txtA, "1,5", "「係数 (1,1)」");
+    keyboard::enterInto(w.txtA, "１．５");
+    refused(w.txtA, "1e3", "「係数 (1,2)」");
+    keyboard::enterInto(w.txtA, "－．２５");
+    refused(w.txtL, "3-1", "「定数項 L1」");
+    keyboard::enterInto(w.txtL, "-3");
+    for (const char* v : {"1", "-1"})
+        keyboard::enterInto(w.txtA, v);
+    refused(w.txtL, "1.2.3", "「定数項 L2」");
+    keyboard::enterInto(w.txtL, "-1");
+    EXPECT_FALSE(exists(mk::DataFileName));
+    ASSERT_TRUE(keyboard::hasFocus(w.cmdWrite));
+    keyboard::pressEnter();
+    const auto s = mk::ReadDataFile(folder());
+    EXPECT_THAT(s.equations, ElementsAre(mk::Equation{1.5, -0.25, -3}, mk::Equation{1, -1, -1}));
+    EXPECT_EQ(lines(mk::DataFileName)[5].substr(0, 25), "1    1.5       -.25      ");
+}
+
 TEST_F(MatrixFiles, StepWindowCalculatesAndRefusesDependentColumns)
 {
     ASSERT_FALSE(stepMembers().empty());
