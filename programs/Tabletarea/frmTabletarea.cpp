@@ -14,6 +14,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
 
@@ -33,6 +34,8 @@ frmTabletarea::frmTabletarea(QWidget* parent) : zu::Form(parent)
     QFont bold = txtScale->font();
     bold.setBold(true);
     txtScale->setFont(bold);
+    // Every area is reduced by this scale: "1,000" must not be taken as 1.
+    zu::numberEntry(txtScale, "図面縮尺");
 
     auto* frame = zu::makeFrame(this, "Frame1", "", {120, 600, 3345, 3195});
     zu::makeLabel(frame, "Label2", "読取No", {120, 210, 700, 255});
@@ -116,6 +119,11 @@ void frmTabletarea::receive(const ReceiveEvent& event)
         waiting_.push_back(event);
         zu::MsgBox("図面縮尺を入力してください。", zu::Icon::Critical, zu::Buttons::OK, "");
         txtScale->setFocus();
+        return;
+    }
+    if (!zu::entriesAccepted(this)) {
+        // Nor is it lost to a scale that is no number: it waits until the scale is mended.
+        waiting_.push_back(event);
         return;
     }
     std::vector<ReceiveEvent> readings;

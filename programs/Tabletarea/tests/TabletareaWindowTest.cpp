@@ -1,5 +1,6 @@
 // The area window: readings of a traced figure give its area; no scale, no reading; the
 // window reads whole.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "text/Profile.h"
 #include "ui/Fonts.h"
 #include "ui/Launcher.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/ScriptedDialogs.h"
 
@@ -68,6 +70,32 @@ TEST_F(TabletareaWindowTest, TracedSquareShowsItsArea)
     // The first reading of the next figure blanks the area.
     w.receive(reading(7000, 7000));
     EXPECT_EQ(w.txtArea->text(), "");
+    dialogs->verifyAllUsed();
+}
+
+// A scale typed as no number is refused naming its box as a reading arrives, and the
+// reading waits for it; a scale typed full-width is taken as its ASCII reading.
+TEST_F(TabletareaWindowTest, ATypedScaleThatIsNoNumberHoldsTheReadings)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmTabletarea w;
+    dialogs->expectMessage(Answer::OK);
+    w.showModeless();
+    w.activateWindow();
+    dialogs->verifyAllUsed();
+    keyboard::clickInto(w.txtScale);
+    for (const char* typed : {"1,000", "500a", "5e2"}) {
+        keyboard::retypeInto(w.txtScale, typed);
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(std::string("「図面縮尺」の 「") + typed));
+        w.receive(reading(1000, 1000));
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(w.txtNo->text(), "1") << typed;
+        EXPECT_TRUE(keyboard::hasFocus(w.txtScale)) << typed;
+    }
+    keyboard::retypeInto(w.txtScale, "５００");
+    for (auto [x, y] : {std::pair{5000.0, 1000.0}, {5000.0, 5000.0}, {1000.0, 5000.0}, {1000.0, 1000.0}})
+        w.receive(reading(x, y));
+    EXPECT_EQ(w.txtArea->text(), "2500 ㎡ ");
     dialogs->verifyAllUsed();
 }
 
