@@ -438,7 +438,11 @@ EntryCheck Grid::checkEntry(int col, std::string_view typed) const {
         return checkNumber(typed, kind);
     }
     case CellType::Text: {
-        if (f.numberAsTyped) return checkNumber(typed, {});
+        if (f.numberAsTyped) {
+            NumberKind kind;
+            kind.shape = f.shape;
+            return checkNumber(typed, kind);
+        }
         TextKind kind;
         kind.refuseComma = f.refuseComma;
         return checkText(typed, kind);

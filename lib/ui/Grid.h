@@ -42,7 +42,7 @@ public:
         std::vector<std::string> items;  // drop-down list
         bool refuseComma = false;  // text: the column is written unquoted to a comma-separated file
         bool numberAsTyped = false;  // text: a number kept as typed (ASCII), not reformatted
-        NumberKind::Shape shape = NumberKind::Shape::Decimal;  // number: a packed angle or date
+        NumberKind::Shape shape = NumberKind::Shape::Decimal;  // number, or text as typed: a packed angle or date
     };
 
     // The actions of the spread-sheet API, with its numbers.

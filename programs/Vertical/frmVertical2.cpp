@@ -13,6 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::vertical {
@@ -82,6 +83,14 @@ frmVertical2::frmVertical2(QWidget* parent) : ui::Form(parent)
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         enterMovesTo(order[i], order[i + 1]);
     enterMovesTo(txtF, cmdNEXT);
+    ui::numberEntry(txtTD0, "既知点の追加距離");
+    ui::numberEntry(txtH0, "既知点の標高");
+    ui::numberEntry(txtI, "器械高");
+    ui::NumberKind angle;
+    angle.shape = ui::NumberKind::Shape::PackedAngle;
+    ui::numberEntry(txtV, "高低角", angle);
+    ui::numberEntry(txtD, "斜距離");
+    ui::numberEntry(txtF, "目標高");
     onLostFocus(txtF, [this] { txtF_LostFocus(); });
     onLostFocus(cmdNEXT, [this] { cmdNEXT_LostFocus(); });
 }
@@ -107,6 +116,8 @@ void frmVertical2::txtF_LostFocus() { Compute(); }
 
 void frmVertical2::Compute()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     try {
         const auto s = K::sight(valueOf(txtV), valueOf(txtD), valueOf(txtI), valueOf(txtF));
         TD2_ = valueOf(txtTD0) + s.horizontal;

@@ -14,6 +14,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -67,7 +68,29 @@ frmVertical_Data::frmVertical_Data(QWidget* parent) : ui::Form(parent) {
         SS1->setColHeader(c, titles[c - 1]);
         SS1->setColWidth(c, widths[c - 1]);
         SS1->setTextCell(c, lengths[c - 1]);
+        // The file is comma-separated: a name keeps no comma, a number is kept as typed
+        // (in ASCII) but must be one, α a packed angle.
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.refuseComma = c == 1;
+        f.numberAsTyped = c > 1;
+        if (c == 2) f.shape = ui::NumberKind::Shape::PackedAngle;
+        SS1->setCellFormat(c, f);
     }
+    const ui::TextKind name{.refuseComma = true};
+    ui::textEntry(txtRosenMei, "路線名", name);
+    ui::textEntry(txtBpTen, "出発点", name);
+    ui::textEntry(txtEpTen, "到着点", name);
+    ui::NumberKind routeNo;
+    routeNo.decimals = 0;
+    routeNo.min = 0;
+    routeNo.max = 999;
+    ui::numberEntry(txtRoban, "路線番号", routeNo);
+    // Heights are written in 10 columns with 3 decimals.
+    ui::NumberKind height;
+    height.min = -99999.999;
+    height.max = 999999.999;
+    ui::numberEntry(txtBpH, "出発点の標高", height);
+    ui::numberEntry(txtEpH, "到着点の標高", height);
     ui::makeLabel(fraData, "Label5", "角度入力：（ 35°4′23″→ 35.0423 ）  最後は測点名のみ", {120, 2520, 5400, 255});
 
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 6000, 1000, 400});
@@ -182,6 +205,7 @@ void frmVertical_Data::cmdAllClear_Click() { ClearGrid(); }
 void frmVertical_Data::cmdEnd_Click() { unload(); }
 
 void frmVertical_Data::cmdWrite_Click() {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.WorkName = textOf(txtSagyou);
     const std::string routeName = textOf(txtRosenMei);

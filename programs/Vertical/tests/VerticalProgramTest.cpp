@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 
 #include "MDI_Vertical.h"
@@ -148,6 +149,53 @@ TEST_F(VerticalProgram, StartNameMismatchStopsWithItsBox)
     EXPECT_EQ(dialogs->records().at(0).icon, ui::Icon::Critical);
     EXPECT_EQ(frame->resultList(), nullptr);
     EXPECT_EQ(site::gs().AbortFlag, 1);
+}
+
+// A box of the single sight typed as no number of its kind is refused naming it as Enter
+// moves on, and nothing is computed; full-width digits are taken as ASCII.
+TEST_F(VerticalProgram, TypedSightValuesFollowTheEntryRule)
+{
+    frame->Nasi_Click();
+    auto* w = dynamic_cast<frmVertical2*>(frame->singlePointWindow());
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    QLineEdit* chain[] = {w->txtTD0, w->txtH0, w->txtI, w->txtV, w->txtD, w->txtF};
+    for (const Case& c : {Case{w->txtTD0, "20,5", "「既知点の追加距離」の 「20,5」"},
+                          Case{w->txtH0, "50a", "「既知点の標高」の 「50a」"},
+                          Case{w->txtV, "1.6", "「高低角」の 「1.6」 は角度として読めません"},
+                          Case{w->txtD, "1e3", "「斜距離」の 「1e3」"},
+                          Case{w->txtF, "1.5.1", "「目標高」の 「1.5.1」"}}) {
+        keyboard::clickInto(w->txtTD0);
+        for (QLineEdit* box : chain) {
+            if (box == c.box)
+                break;
+            keyboard::enterInto(box, "1");
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_EQ(textOf(w->txtH2), "") << c.typed;
+        keyboard::retypeInto(c.box, "");
+    }
+    // Mended, the last box computes as it is left and 次へ takes the focus for the next sight.
+    keyboard::retypeInto(w->txtF, "1");
+    keyboard::pressEnter();
+    EXPECT_TRUE(keyboard::hasFocus(w->cmdNEXT));
+    EXPECT_EQ(textOf(w->txtH2), "1.017");
+    QTest::mouseClick(w->cmdNEXT, Qt::LeftButton);
+    keyboard::clickInto(w->txtTD0);
+    for (const char* typed : {"２０", "５０", "１．５", "０", "１００", "１．５"})
+        keyboard::enterInto(keyboard::focused(), typed);
+    EXPECT_EQ(textOf(w->txtTD2), "120.000");
+    EXPECT_EQ(textOf(w->txtH2), "50.001");
 }
 
 TEST_F(VerticalProgram, InteractiveSightsRadialAndContinuous)

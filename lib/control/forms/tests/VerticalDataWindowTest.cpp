@@ -1,9 +1,13 @@
 // The vertical-angle data window: the blocks it appends, its checks before a write, and
 // the end lines on closing after a write; and the reader of its file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "TempFolder.h"
 #include "control/files/VerticalDataFile.h"
@@ -12,6 +16,7 @@
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::controlforms {
@@ -99,6 +104,91 @@ TEST_F(VerticalDataWindowTest, RoutesAreAppendedWithRunningLineNumbersAndTheEndL
     EXPECT_FALSE(routes[1].connecting);
     ASSERT_EQ(routes[1].rows.size(), 2u);
     EXPECT_EQ(routes[1].rows[0][1], "-0.3000");
+}
+
+// A route typed as a surveyor types it, then 書き込み: a box or a cell holding what is no
+// value of its field (a comma in the comma-separated file, a character it cannot hold,
+// letters in a number, 60 minutes of α) is refused naming the field and nothing is
+// written; full-width digits are stored as their ASCII reading.
+TEST_F(VerticalDataWindowTest, TypedValuesAreStoredAsTypedOrRefusedNamingTheField)
+{
+    namespace keyboard = ui::testing::keyboard;
+    window_.activateWindow();
+    struct Case {
+        QLineEdit* box;  // the box typed into, or none for the grid cell
+        int col;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {window_.txtRosenMei, 0, "路線,A", "「路線名」に「,」は使えません"},
+        {window_.txtRoban, 0, "1a", "「路線番号」の 「1a」"},
+        {window_.txtBpTen, 0, "𠮷A", "「出発点」の「𠮷」は Shift-JIS にない文字"},
+        {window_.txtBpH, 0, "10,5", "「出発点の標高」の 「10,5」"},
+        {window_.txtEpH, 0, "1e300", "「到着点の標高」の 「1e300」"},
+        {nullptr, 1, "A,1", "1 行目の「測点名」に「,」は使えません"},
+        {nullptr, 2, "1.6000", "1 行目の「α」の 「1.6000」 は角度として読めません"},
+        {nullptr, 3, "100,5", "1 行目の「D」の 「100,5」"},
+        {nullptr, 5, "1.6a", "1 行目の「f」の 「1.6a」"},
+    };
+    const char* sound[] = {"", "A", "１．００００", "１００", "１．５", "１．６"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::pair<QLineEdit*, const char*> boxes[] = {{window_.txtRosenMei, "路線Ａ"}, {window_.txtRoban, "1"},
+                                                            {window_.txtBpTen, "A"},         {window_.txtBpH, "10"},
+                                                            {window_.txtEpTen, "B"},         {window_.txtEpH, "12.5"}};
+        for (auto [box, text] : boxes) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, text);
+        }
+        for (int col = 1; col <= 5; ++col)
+            window_.SS1->SetText(col, 1, "");
+        keyboard::clickInto(window_.SS1);
+        window_.SS1->SetActiveCell(1, 1);
+        for (int col = 1; col <= 5; ++col) {
+            keyboard::type(col == c.col ? c.typed : sound[col]);
+            if (col == c.col)
+                break;
+            keyboard::press(Qt::Key_Tab);
+        }
+        if (c.box) {
+            keyboard::clickInto(c.box);
+            keyboard::retypeInto(c.box, c.typed);
+        }
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(window_.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        dialogs_->verifyAllUsed();
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kVerticalDataFile));
+        if (c.box)
+            EXPECT_TRUE(keyboard::hasFocus(c.box));
+        else
+            EXPECT_TRUE(keyboard::hasFocus(window_.SS1));
+        if (c.box) {
+            keyboard::retypeInto(c.box, "");
+        } else {
+            keyboard::press(Qt::Key_Escape);
+            window_.SS1->SetText(c.col, 1, "");
+        }
+    }
+    for (auto [box, text] : {std::pair{window_.txtBpH, "１０"}, {window_.txtEpH, "12.5"}}) {
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, text);
+    }
+    keyboard::clickInto(window_.SS1);
+    window_.SS1->SetActiveCell(1, 1);
+    for (int col = 1; col <= 5; ++col) {
+        keyboard::type(sound[col]);
+        keyboard::press(Qt::Key_Tab);
+    }
+    keyboard::type("B");
+    QTest::mouseClick(window_.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto got = lines();
+    ASSERT_EQ(got.size(), 10u);
+    EXPECT_EQ(got[4], "    2,路線番号 =,  1, 出発 =, A         ,    10.000,");
+    EXPECT_EQ(got[8], "    6, A         ,    1.0000,       100,       1.5,       1.6,");
+    EXPECT_EQ(got[9], "    7, B         ,          ,          ,          ,          ,");
 }
 
 TEST_F(VerticalDataWindowTest, AWriteNeedsTheKnownPointsAndTheStartAsFirstStation)
