@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -31,7 +32,13 @@ bool clickOnButton() {
 // The rule of one marked text box, living as long as the box.
 class BoxRule : public QObject {
 public:
-    BoxRule(QLineEdit* box) : QObject(box), box_(box) { setLeaveCheck(box, [this] { return leave(); }); }
+    BoxRule(QLineEdit* box) : QObject(box), box_(box) {
+        setLeaveCheck(box, [this] { return leave(); });
+        // The box of an editable list gets its focus events from the list by hand, past
+        // its own hooks: the list is the control that is left.
+        if (auto* list = qobject_cast<QComboBox*>(box->parentWidget()); list && list->lineEdit() == box)
+            setLeaveCheck(list, [this] { return leave(); });
+    }
 
     void set(std::string field, bool number, NumberKind numberKind, TextKind textKind) {
         field_ = std::move(field);

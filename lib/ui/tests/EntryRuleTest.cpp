@@ -5,6 +5,7 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -204,3 +205,43 @@ TEST(EntryRule, AClickOnTheButtonShowsTheRefusalOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editable list whose box is a number field, before a box the focus moves on to.
+class CountForm : public Form {
+public:
+    CountForm() {
+        Combo1 = makeCombo(this, "Combo1", {120, 120, 900, 330}, false);
+        for (const char* item : {" 0", " 1", " 2", " 3"}) Combo1->addItem(item);
+        NumberKind count;
+        count.decimals = 0;
+        numberEntry(Combo1->lineEdit(), "桁数", count);
+        txtNext = makeTextBox(this, "txtNext", {120, 600, 1500, 300});
+        Move(0, 0, 2000, 1400);
+    }
+    QComboBox* Combo1;
+    QLineEdit* txtNext;
+};
+
+}  // namespace
+
+// The list hands its focus to its box and back: leaving the list refuses what its box
+// holds as leaving a box does.
+TEST(EntryRule, LeavingAnEditableListRefusesWhatItsBoxHolds) {
+    CountForm form;
+    form.showModeless();
+    QApplication::setActiveWindow(&form);
+    keyboard::clickInto(form.Combo1->lineEdit());
+    keyboard::retypeInto(form.Combo1->lineEdit(), "2,5");
+    {
+        zv::ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「桁数」の 「2,5」"));
+        keyboard::press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(keyboard::hasFocus(form.Combo1->lineEdit()));
+    keyboard::retypeInto(form.Combo1->lineEdit(), "２");
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_TRUE(keyboard::hasFocus(form.txtNext));
+    EXPECT_EQ(form.Combo1->currentText().toStdString(), "2");
+}

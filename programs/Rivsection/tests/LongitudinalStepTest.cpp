@@ -222,6 +222,16 @@ TEST_F(LongitudinalStepTest, TypedDecimalsThatAreNoWholeNumberAreRefusedNamingTh
         EXPECT_TRUE(keyboard::hasFocus(c.box->lineEdit())) << c.typed;
         keyboard::retypeInto(c.box->lineEdit(), "２");
     }
+    // Leaving a list with what is no whole number is refused as leaving a box is.
+    keyboard::clickInto(dialog->ComboK->lineEdit());
+    keyboard::retypeInto(dialog->ComboK->lineEdit(), "2,5");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr("「平均河床高」の 「2,5」"));
+        keyboard::press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(keyboard::hasFocus(dialog->ComboK->lineEdit()));
+    keyboard::retypeInto(dialog->ComboK->lineEdit(), "２");
     // Whole square metres typed full-width, as the choice " 0" gives them.
     keyboard::clickInto(dialog->ComboA->lineEdit());
     keyboard::retypeInto(dialog->ComboA->lineEdit(), "０");

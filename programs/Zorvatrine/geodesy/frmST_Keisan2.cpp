@@ -113,8 +113,8 @@ void frmST_Keisan2::Combo1_Click(int index)
 void frmST_Keisan2::Combo1_LostFocus()
 {
     // The text is tidied; only a choice from the list changes the system in use.
-    // The list hands its focus events to its box by hand, past the box's own leave check.
-    if (!zv::ui::entriesAccepted(this))
+    // A refused system has had its message as the list was left, and stays as typed.
+    if (!zv::ui::entryAccepted(Combo1->lineEdit()))
         return;
     calculateShowingErrors([this] {
         Combo1->setEditText(qs(zv::text::plainNumber(zv::text::Val(Combo1->currentText().toStdString()))));
