@@ -6,6 +6,7 @@
 #include "site/TrvFile.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 namespace zv::replotting::calc_window {
 
@@ -28,6 +29,21 @@ std::string trimmedText(const QLineEdit* box) { return text::trimmed(box->text()
 bool isEmpty(const QLineEdit* box) { return trimmedText(box).empty(); }
 
 double value(const QLineEdit* box) { return text::Val(box->text().toStdString()); }
+
+void markRegistration(QLineEdit* number, QLineEdit* name, const std::string& numberField, const std::string& nameField)
+{
+    ui::NumberKind whole;
+    whole.decimals = 0;
+    ui::numberEntry(number, numberField, whole);
+    ui::textEntry(name, nameField);
+}
+
+void markNumber(QLineEdit* box, const std::string& field, bool angle)
+{
+    ui::NumberKind kind;
+    if (angle) kind.shape = ui::NumberKind::Shape::PackedAngle;
+    ui::numberEntry(box, field, kind);
+}
 
 void onEnter(QWidget* box, std::function<void()> action)
 {

@@ -21,8 +21,15 @@ int32_t lastRegisteredNo();
 // The text of a box trimmed; whether it is empty.
 std::string trimmedText(const QLineEdit* box);
 bool isEmpty(const QLineEdit* box);
-// A number typed into a box: its leading number, blanks ignored, 0 when none.
+// A number typed into a box (blanks ignored, 0 when empty); a marked box is read only
+// once its rule has taken what it holds.
 double value(const QLineEdit* box);
+// Marks the boxes of a point to register as fields of the entry rule: its number a whole
+// number, its name text the point file can hold; a refusal names them as given.
+void markRegistration(QLineEdit* number, QLineEdit* name, const std::string& numberField = "登録No",
+                      const std::string& nameField = "点名");
+// Marks a box as a plain number field named `field` (a packed angle when `angle`).
+void markNumber(QLineEdit* box, const std::string& field, bool angle = false);
 // Enter in `box` is swallowed and runs `action`.
 void onEnter(QWidget* box, std::function<void()> action);
 

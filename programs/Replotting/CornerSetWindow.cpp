@@ -18,6 +18,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
@@ -49,6 +50,9 @@ CornerSetWindow::CornerSetWindow(frmGR_Kukaku& main, Design design, QWidget* par
     for (const Field& f : design_.fields) {
         QLineEdit* b = ui::makeTextBox(Picture1, f.name, f.at);
         b->setAlignment(Qt::AlignCenter);
+        // Named as the prompt for a missing value names it: "円１の半径（Ｒ１）".
+        const std::string missing = f.missing;
+        markNumber(b, missing.substr(0, missing.find("を入力")));
     }
     lblCment = ui::makeLabel(this, "lblCment", "", {60, 2640, 5640, 450});
     lblCment->setWordWrap(true);
@@ -64,6 +68,7 @@ CornerSetWindow::CornerSetWindow(frmGR_Kukaku& main, Design design, QWidget* par
     txtPNo->setAlignment(Qt::AlignRight);
     txtPName = ui::makeTextBox(Frame2, "txtPName", {1080, 3020, 1800, 300});
     cmdToroku = ui::makeButton(Frame2, "cmdToroku", "登録", {4200, 2980, 1200, 375});
+    markRegistration(txtPNo, txtPName, "登録開始No");
 
     for (size_t i = 0; i < design_.fields.size(); ++i) {
         const Field f = design_.fields[i];
@@ -124,6 +129,7 @@ void CornerSetWindow::cmdEND_Click()
 
 void CornerSetWindow::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     for (size_t i = 0; i < design_.pickMissing.size(); ++i)
         if (isEmpty(box(("txtNo" + std::to_string(i + 1)).c_str()))) {
@@ -160,6 +166,7 @@ void CornerSetWindow::cmdKeisan_Click()
 
 void CornerSetWindow::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     const int32_t first = text::CLng(text::Val(txtPNo->text().toStdString()));
     // Nothing calculated yet (or the last calculation failed): there are no points to register.

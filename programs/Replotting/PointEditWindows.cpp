@@ -13,6 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 namespace zv::replotting {
 
@@ -36,6 +37,8 @@ PointEditWindow::PointEditWindow(frmGR_Kukaku& main, const char* objectName, con
     txtNo1 = ui::makeTextBox(this, "txtNo1", {120, 300, 720, 300});
     txtNo1->setAlignment(Qt::AlignRight);
     txtName1 = ui::makeTextBox(this, "txtName1", {900, 300, 1500, 300});
+    // The new name goes to the point file: a character it cannot hold is refused.
+    ui::textEntry(txtName1, "点名");
     cmdDel = ui::makeButton(this, "cmdDel", action, {120, 720, 720, 315});
     cmdCAN = ui::makeButton(this, "cmdCAN", "ＣＡＮ", {900, 720, 720, 315});
     cmdEND = ui::makeButton(this, "cmdEND", "終了", {1680, 720, 720, 315});
@@ -75,6 +78,7 @@ void frmL_TenHenkou::Form_Load() { load(126); }
 
 void frmL_TenHenkou::cmdDel_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     const int32_t n = pickedNumber(txtNo1);
     // No point picked: there is no record to rename.
     if (n < 1) return;

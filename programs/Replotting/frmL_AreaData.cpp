@@ -22,6 +22,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::replotting {
@@ -60,6 +61,11 @@ frmL_AreaData::frmL_AreaData(frmGR_Kukaku& main, QWidget* parent) : ui::Form(par
     txtEdaban->setMaxLength(4);
     ui::makeLabel(this, "Label2", "地目：", {120, 1260, 700, 225});
     Combo1 = ui::makeCombo(this, "Combo1", {820, 1220, 2300, 300}, false);
+    // The parcel's name and category go unquoted into the comma-separated parcel file.
+    const ui::TextKind item{.refuseComma = true};
+    ui::textEntry(txtTiban, "街区No", item);
+    ui::textEntry(txtEdaban, "画地No", item);
+    if (QLineEdit* typed = Combo1->lineEdit()) ui::textEntry(typed, "地目", item);
     ui::makeLabel(this, "Label3", "登録No  点名", {120, 1680, 3000, 225});
     List1 = ui::makeList(this, "List1", {120, 1920, 3000, 2160});
     List1->setFont(ui::japaneseFont(9, true));
@@ -129,6 +135,7 @@ void frmL_AreaData::cmdClear_Click() { ClearPicks(); }
 
 void frmL_AreaData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     const std::string block = trimmedText(txtTiban);
     if (block.empty()) {

@@ -20,6 +20,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 #include "ui/FixedWindow.h"
@@ -73,6 +74,10 @@ frmL_GaikuKyoku::frmL_GaikuKyoku(frmGR_Kukaku& main, QWidget* parent) : ui::Form
     txtPName = ui::makeTextBox(Frame3, "txtPName", {1080, 2700, 1440, 300});
     cmdToroku = ui::makeButton(Frame3, "cmdToroku", "登録", {2640, 2660, 1020, 375});
 
+    markNumber(txtKakusa, "弧長と弦長との差");
+    markNumber(txtR, "半径(Ｒ)");
+    markNumber(txtW, "道路幅(W)");
+    markRegistration(txtPNo, txtPName, "登録開始No");
     onEnter(txtR, [this] { txtW->setFocus(); });
     onEnter(txtW, [this] { txtW_Enter(); });
     onEnter(txtPNo, [this] { txtPName->setFocus(); });
@@ -103,6 +108,7 @@ void frmL_GaikuKyoku::ClearForm()
 
 void frmL_GaikuKyoku::txtW_Enter()
 {
+    if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
         const char* text;
@@ -153,6 +159,7 @@ void frmL_GaikuKyoku::calculate()
 
 void frmL_GaikuKyoku::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     const int32_t first = text::CLng(text::Val(txtPNo->text().toStdString()));
     if (first < 1) return;

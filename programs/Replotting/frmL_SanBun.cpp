@@ -18,6 +18,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
@@ -92,6 +93,9 @@ frmL_SanBun::frmL_SanBun(frmGR_Kukaku& main, QWidget* parent) : ui::Form(parent)
     txtPName = ui::makeTextBox(FrameKekka, "txtPName", {2840, 1520, 1300, 300});
     cmdToroku = ui::makeButton(FrameKekka, "cmdToroku", "登録", {4200, 1480, 980, 375});
 
+    markNumber(txtArea1, "分割面積 １");
+    markNumber(txtArea2, "分割面積 ２");
+    markRegistration(txtPNo, txtPName, "登録開始No");
     onEnter(txtArea1, [this] {
         lblCment->setText(ui::qs("分割面積（２）を入力してください。"));
         txtArea2->setFocus();
@@ -138,6 +142,7 @@ void frmL_SanBun::cmdClear_Click()
 
 void frmL_SanBun::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
         const char* text;
@@ -188,6 +193,7 @@ void frmL_SanBun::CalculateDivision()
 
 void frmL_SanBun::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     // Nothing calculated: nothing to register (an empty list holds no points).
     if (!calculated_) return;

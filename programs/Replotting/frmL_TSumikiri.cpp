@@ -18,6 +18,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/WaitCursor.h"
 
@@ -90,6 +91,11 @@ frmL_TSumikiri::frmL_TSumikiri(frmGR_Kukaku& main, QWidget* parent) : ui::Form(p
     lblNote = ui::makeLabel(this, "lblNote", "* 登録したくない点は、登録Noを空欄 にする", {60, 6420, 3480, 225});
     ui::setForeColor(lblNote, ui::vbRed);
 
+    markNumber(txtW1, "中心点 1 の幅員");
+    markNumber(txtL, "隅切長");
+    markNumber(txtW2, "中心点 2 の幅員");
+    markRegistration(txtPNo1, txtPName1, "登録No 1", "点名 1");
+    markRegistration(txtPNo2, txtPName2, "登録No 2", "点名 2");
     onEnter(txtW1, [this] { txtL->setFocus(); });
     onEnter(txtL, [this] { txtW2->setFocus(); });
     onEnter(txtW2, [this] { txtW2_Enter(); });
@@ -122,6 +128,7 @@ void frmL_TSumikiri::ClearInputs()
 
 void frmL_TSumikiri::txtW2_Enter()
 {
+    if (!ui::entriesAccepted(this)) return;
     const struct {
         QLineEdit* box;
         const char* text;
@@ -176,6 +183,7 @@ void frmL_TSumikiri::calculate()
 
 void frmL_TSumikiri::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.AbortFlag = 0;
     const auto written = bas_L_PrepcalcTouroku::Register(this, 113);

@@ -20,6 +20,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/WaitCursor.h"
@@ -142,6 +143,10 @@ frmL_TeiBun::frmL_TeiBun(frmGR_Kukaku& main, QWidget* parent) : ui::Form(parent)
 
     auto erase = [this] { main_.erasePickLine(); };
     for (QLineEdit* b : {txtArea1, txtArea2, txtArea3}) ui::onGotFocus(b, erase);
+    for (QLineEdit* b : {txtArea1, txtArea2, txtArea3}) markNumber(b, "分割面積");
+    markNumber(txtKaku, "方向角", true);
+    markRegistration(txtPNo1, txtPName1, "登録No 1", "点名 1");
+    markRegistration(txtPNo2, txtPName2, "登録No 2", "点名 2");
     onEnter(txtArea1, [this] { txtKaku->setFocus(); });
     onEnter(txtArea2, [this] { cmdKeisan->setFocus(); });
     onEnter(txtArea3, [this] { cmdKeisan->setFocus(); });
@@ -201,6 +206,7 @@ void frmL_TeiBun::cmdClear_Click()
 
 void frmL_TeiBun::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     if (g.InputRow <= 4) {
         dataError("分割する多角形を左回り（P1～Pn）に選択してください。");
@@ -260,6 +266,7 @@ void frmL_TeiBun::calculate(double area, double direction)
 
 void frmL_TeiBun::cmdToroku_Click()
 {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.AbortFlag = 0;
     const auto written = bas_L_PrepcalcTouroku::Register(this, mode_);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 #include "frmL_AreaData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
@@ -90,6 +93,41 @@ TEST_F(AreaDataWindow, AppendsParcelsNumberedFromOneWithoutTheRepeatedFirstPoint
     ASSERT_EQ(all.size(), 15u);
     EXPECT_EQ(all[13], "D00,    1,7              ,1,");
     EXPECT_EQ(all[14], "D99,");
+}
+
+// The block and parcel numbers and the category go unquoted into the comma-separated
+// parcel file: one typed with a comma or a character the file cannot hold is refused
+// naming its box as 書き込み is clicked, and nothing is written.
+TEST_F(AreaDataWindow, ATypedCommaOrACharacterTheFileCannotHoldIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmL_AreaData* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int no : {1, 2, 3})
+        pick(no);
+    w->activateWindow();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w->txtTiban, "12,3", "「街区No」に「,」は使えません"},
+                          Case{w->txtEdaban, "𠮷", "「画地No」の「𠮷」は Shift-JIS にない文字"},
+                          Case{w->Combo1->lineEdit(), "宅,地", "「地目」に「,」は使えません"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_FALSE(std::filesystem::exists(siteFolder() / "Parcelmaker.dat")) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w->txtTiban ? "12" : "");
+    }
+    QTest::mouseClick(w->cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(lines("Parcelmaker.dat").at(2), "D00,    1,12             ,1,");
 }
 
 TEST_F(AreaDataWindow, NewFileAsksBeforeDeletingAndStartsWithTitles)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -142,6 +143,69 @@ TEST_F(BlockPointWindows, StraightRoadCornerIsShownProposedAndRegistered)
     // Closed by its close box: picks no longer reach it.
     w->close();
     EXPECT_EQ(site::gs().PlotTool, 0);
+}
+
+// The widths, the cut length, and the numbers and names to register, typed as a surveyor
+// types them: what is no value of its box is refused naming the box, nothing is
+// calculated or registered, and full-width digits are taken as ASCII.
+TEST_F(BlockPointWindows, StraightRoadCornerRefusesWhatIsNoValueOfItsBox)
+{
+    testing_support::putSitePoints({{1, "V", 1000, 1000}, {2, "A", 1100, 1000}, {3, "B", 1000, 1100}, {30, "Z", 1200, 1200}});
+    main().cmdHyouzi_Click();
+    main().K_TyokuSumikiri->trigger();
+    frmL_TSumikiri* w = main().straightCornerWindow();
+    ASSERT_NE(w, nullptr);
+    pick(2);
+    pick(1);
+    pick(3);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    QLineEdit* chain[] = {w->txtW1, w->txtL, w->txtW2};
+    for (const Case& c : {Case{w->txtW1, "5,5", "「中心点 1 の幅員」の 「5,5」"}, Case{w->txtL, "3a", "「隅切長」の 「3a」"},
+                          Case{w->txtW2, "1e1", "「中心点 2 の幅員」の 「1e1」"}}) {
+        keyboard::clickInto(w->txtW1);
+        for (QLineEdit* box : chain) {
+            if (box == c.box) break;
+            keyboard::retypeInto(box, "4");
+            keyboard::pressEnter();
+        }
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        keyboard::pressEnter();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_TRUE(w->txtPX1->text().isEmpty()) << c.typed;
+        keyboard::retypeInto(c.box, "");
+    }
+    keyboard::clickInto(w->txtW1);
+    for (auto [box, typed] : {std::pair{w->txtW1, "５"}, {w->txtL, "３"}, {w->txtW2, "４"}}) {
+        keyboard::retypeInto(box, typed);
+        keyboard::pressEnter();
+    }
+    EXPECT_EQ(w->txtPX1->text().toStdString(), "    1 006.121320");
+
+    for (const Case& c : {Case{w->txtPNo1, "31,5", "「登録No 1」の 「31,5」"},
+                          Case{w->txtPName1, "𠮷1", "「点名 1」の「𠮷」は Shift-JIS にない文字"}}) {
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.typed;
+        EXPECT_TRUE(keyboard::hasFocus(c.box)) << c.typed;
+        EXPECT_TRUE(stored(31).empty()) << c.typed;
+        EXPECT_EQ(storedLastNo(), 30) << c.typed;
+        keyboard::retypeInto(c.box, c.box == w->txtPNo1 ? "３１" : "K1");
+    }
+    QTest::mouseClick(w->cmdToroku, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(31).Name.substr(0, 2), "K1");
+    EXPECT_DOUBLE_EQ(stored(31).X, 1006.12132);
 }
 
 TEST_F(BlockPointWindows, CornerCutRefusesCentreLinesInOneLineAndMissingPicks)
