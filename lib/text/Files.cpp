@@ -615,6 +615,15 @@ StagedFolder::StagedFolder(const fs::path& folder) : folder_(folder)
         throwTemporaryError(folder_ / "run", failure);
     }
     try {
+        // A folder in the place of a file stays one in the copy (empty: a run reads the
+        // files of the folder alone), so that a step finds there what it would find here.
+        std::error_code ec;
+        for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code kind;
+            const std::string name = it->path().filename().string();
+            if (!isTemporaryName(name) && it->is_directory(kind) && !it->is_symlink(kind))
+                fs::create_directory(copy_ / name, kind);
+        }
         names_ = stagedNames(folder_);
         for (const std::string& name : names_) {
             const auto bytes = contentOf(folder_ / name);

@@ -13,7 +13,6 @@
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/KnownPointData.h"
 #include "control/forms/DrawingDetailFields.h"
-#include "control/forms/SimpleAdjustmentRun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
@@ -255,7 +254,7 @@ void frmPolywalkKeisan::cmdStart_Click() {
     // before reach the site together, only when every route went through. A data error or
     // a fault leaves all of them as the run before left them.
     g.AbortFlag = 0;
-    const bool through = controlforms::runOnStagedSite([&] {
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
         const std::filesystem::path staged = g.GenbaFolder;
         for (const char* report : {bas_PolywalkKeisan::kReportFile, "Kani_Seika.txt"}) {
             try {

@@ -1,6 +1,5 @@
 #include "control/forms/SimpleAdjustmentRun.h"
 
-#include <optional>
 
 #include "control/adjust/bas_Kani_H.h"
 #include "site/bas_ProgramKanrisya.h"
@@ -8,7 +7,6 @@
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
 #include "site/forms/frmProgressBar.h"
-#include "text/Files.h"
 #include "text/RuntimeError.h"
 #include "ui/DialogService.h"
 
@@ -36,34 +34,6 @@ void runStep(Step step) {
 
 void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step) { runStep(step); }
 
-bool runOnStagedSite(const std::function<bool()>& steps) {
-    auto& g = site::gs();
-    const std::string folder = g.GenbaFolder;
-    std::optional<text::StagedFolder> staged;
-    try {
-        staged.emplace(folder);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-    bool through = false;
-    g.GenbaFolder = staged->path().string() + "/";
-    try {
-        through = steps();
-    } catch (...) {
-        g.GenbaFolder = folder;
-        throw;
-    }
-    g.GenbaFolder = folder;
-    if (!through) return false;
-    try {
-        staged->commit();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return false;
-    }
-    return true;
-}
 
 control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;

@@ -20,14 +20,6 @@ control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list);
 // the common error box; gs().AbortFlag is the step's answer (0 complete, 1 stopped).
 void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step);
 
-// Runs the steps of a calculation on a copy of the site folder (gs().GenbaFolder names the
-// copy meanwhile, the site again afterwards) and brings what they made or removed into the
-// site together only when they went through (`steps` returns true): a run that stops, on a
-// data error, a missing input or a full disk, leaves every file of the site as the run
-// before left it. A copy that cannot be made (a full disk, a folder that may not be written)
-// or outputs that cannot be replaced show the common error box; false then, as after a stop.
-bool runOnStagedSite(const std::function<bool()>& steps);
-
 // Runs the adjustment on the current site; gs().AbortFlag is 0 after a complete run and
 // 1 after any stop (a run-time fault shows the common error box). The caller clears and
 // shows the result list.

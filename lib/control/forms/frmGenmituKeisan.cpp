@@ -15,7 +15,6 @@
 #include "control/adjust/bas_XYmou_Keisan.h"
 #include "control/forms/DrawingDetailFields.h"
 #include "control/forms/RigorousAdjustmentRun.h"
-#include "control/forms/SimpleAdjustmentRun.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/forms/frmKaniGosa.h"
@@ -175,7 +174,7 @@ void frmGenmituKeisan::cmdStart_Click() {
     // through; those it makes none of go with it. A run that stops anywhere leaves every
     // one of them as it was.
     bool geoidMissing = false;
-    const bool completed = runOnStagedSite([&] {
+    const bool completed = site::bas_GenbaKanri::RunOnStagedSite([&] {
         for (const char* report : kOldReports) {
             try {
                 text::removeFile(std::filesystem::path(g.GenbaFolder) / report);

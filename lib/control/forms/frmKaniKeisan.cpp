@@ -134,7 +134,7 @@ void frmKaniKeisan::cmdStart_Click() {
     // The steps run on a copy of the site: the reports, the result files and the tables
     // of the run before are replaced, or removed where the run makes none, only by a run
     // that went through; one that stops leaves every one of them as it was.
-    const bool completed = runOnStagedSite([&] {
+    const bool completed = site::bas_GenbaKanri::RunOnStagedSite([&] {
         const std::filesystem::path staged = g.GenbaFolder;
         for (const char* report : kOldSimpleReports) {
             try {

@@ -10,7 +10,6 @@
 
 #include "control/files/KnownPointFiles.h"
 #include "control/adjust/bas_Geoid_Keisan.h"
-#include "control/forms/SimpleAdjustmentRun.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "control/adjust/sub_Geoid.h"
 #include "site/Globals.h"
@@ -88,7 +87,7 @@ void frmT_KititenGeoid::cmdST_Keisan_Click() {
     g.CoordDecimals = 3;
     // The reports and the mean geoid height of the run before are replaced, or removed
     // where this way of calculating makes none, only by a calculation that went through.
-    const bool done = runOnStagedSite([&] {
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
         K::removeReportQuietly(G::kReportFile);
         K::removeReportQuietly(report_);
         if (Option1->isChecked()) {

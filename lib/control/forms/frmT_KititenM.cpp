@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "control/observations/bas_T_KititenM.h"
-#include "control/forms/SimpleAdjustmentRun.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -30,7 +29,7 @@ void frmT_KititenM::cmdKeisan_Click() {
     g.AbortFlag = 0;
     // The report and the mean factor of the run before are replaced together, only by a
     // calculation that went through.
-    const bool done = runOnStagedSite([&] {
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
         K::removeReportQuietly(report_);
         try {
             control::bas_T_KititenM::MeanScaleFactor(g.GenbaFolder, table_, K::picks(), g.AreaNo);

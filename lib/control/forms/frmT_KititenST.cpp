@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "control/adjust/bas_ST_Keisan.h"
-#include "control/forms/SimpleAdjustmentRun.h"
 #include "control/forms/bas_T_KititenKeisan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -46,7 +45,7 @@ void frmT_KititenST::cmdST_Keisan_Click() {
     g.AbortFlag = 0;
     // The data file of the picks, the report made from it: both replace those of the run
     // before together, only when the calculation went through.
-    const bool done = runOnStagedSite([&] {
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
         try {
             text::atomicWriteLines(std::filesystem::path(g.GenbaFolder) / ST::kKnownPointStDataFile,
                                    ST::knownPointStDataLines(g.WorkName, g.AreaNo, K::picks(), table_));
