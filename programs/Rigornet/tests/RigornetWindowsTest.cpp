@@ -397,12 +397,15 @@ TEST_F(ResultListTest, TheDataListingIsWrittenAfreshOrItsAbsenceSaid)
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(launcher_.recorder()->launches.empty());
 
-    // A damaged data file: the common error box, no listing opened.
+    // A damaged data file: the common error box, no listing opened, the listing of the
+    // data before left as it was.
     put(kSiteDataFile, {"only a title"});
+    put(kListing, {"listing before"});
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     l.List1_Click(1);
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(launcher_.recorder()->launches.empty());
+    EXPECT_EQ(text::readLines(siteFolder() / kListing), std::vector<std::string>{"listing before"});
 
     // A whole data file: the old, read-only listing is replaced and shown read-only.
     put(kSiteDataFile, networkData());
