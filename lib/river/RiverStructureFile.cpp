@@ -134,7 +134,11 @@ int appendRiverStructure(const std::filesystem::path& siteFolder, const std::vec
         bytes += text::toCp932(line) + "\r\n";
     bytes += text::toCp932(riverStructureHeading(rowNo + 1, s.kind)) + "\r\n";
     bytes += text::toCp932(riverStructureDataLine(rowNo + 2, s)) + "\r\n";
-    text::atomicAppend(text::sitePath(siteFolder, kRiverStructureFile), bytes);
+    // A banner starts the file anew: it replaces the structures of an earlier file whole.
+    if (banner.empty())
+        text::atomicAppend(text::sitePath(siteFolder, kRiverStructureFile), bytes);
+    else
+        text::atomicWrite(text::sitePath(siteFolder, kRiverStructureFile), bytes);
     return rowNo + 2;
 }
 

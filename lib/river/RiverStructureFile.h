@@ -60,8 +60,9 @@ std::string riverStructureHeading(int rowNo, int kind);
 std::string riverStructureDataLine(int rowNo, const RiverStructure& s);
 
 // Appends one structure (its heading line with rowNo + 1 and its data line with rowNo + 2)
-// to the site's file at once, the banner first when `banner` is not empty; the file is
-// created when missing. Returns the row number of the data line.
+// to the site's file at once; the file is created when missing. With a `banner` the file
+// starts anew: the banner and the structure replace an earlier file whole (a failure
+// leaves it as it was). Returns the row number of the data line.
 int appendRiverStructure(const std::filesystem::path& siteFolder, const std::vector<std::string>& banner, int rowNo,
                          const RiverStructure& s);
 

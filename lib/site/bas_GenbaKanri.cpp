@@ -2,6 +2,7 @@
 #include "site/ViewerOpen.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
@@ -92,6 +93,37 @@ void RemoveSiteFile(const std::string& fileName)
         }
     } catch (const RuntimeError&) {
     }
+}
+
+bool RunOnStagedSite(const std::function<bool()>& steps)
+{
+    auto& g = gs();
+    const std::string folder = g.GenbaFolder;
+    std::optional<text::StagedFolder> staged;
+    try {
+        staged.emplace(folder);
+    } catch (const RuntimeError& e) {
+        ShowError(e);
+        return false;
+    }
+    bool through = false;
+    g.GenbaFolder = staged->path().string() + "/";
+    try {
+        through = steps();
+    } catch (...) {
+        g.GenbaFolder = folder;
+        throw;
+    }
+    g.GenbaFolder = folder;
+    if (!through)
+        return false;
+    try {
+        staged->commit();
+    } catch (const RuntimeError& e) {
+        ShowError(e);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zv::site::bas_GenbaKanri

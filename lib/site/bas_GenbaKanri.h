@@ -3,6 +3,7 @@
 // "ZorvGenba.sav" in the program folder, the test that a job's data file exists, the
 // common error box (site/CommonBoxes.h), the printing hints of accuracy-control tables, and opening a site
 // file in the report viewer.
+#include <functional>
 #include <string>
 
 #include "site/CommonBoxes.h"
@@ -40,6 +41,14 @@ void OpenInViewer(const std::string& fileName);
 // Deletes the site file GenbaFolder & fileName, read-only or not. A missing file, or one
 // that will not go, is left as it is (its read-only mark too) without a message.
 void RemoveSiteFile(const std::string& fileName);
+
+// Runs the steps of a calculation on a copy of the site folder (GenbaFolder names the copy
+// meanwhile, the site again afterwards) and brings what they made or removed into the site
+// together only when they went through (`steps` returns true): a run that stops, on a data
+// error, a missing input or a full disk, leaves every file of the site as the run before
+// left it. A copy that cannot be made (a full disk, a folder that may not be written) or
+// outputs that cannot be replaced show the common error box; false then, as after a stop.
+bool RunOnStagedSite(const std::function<bool()>& steps);
 
 }  // namespace zv::site::bas_GenbaKanri
 

@@ -557,6 +557,129 @@ void removeStaleTemporaries(const fs::path& folder)
     }
 }
 
+namespace {
+
+// The whole content of a file (through a link), or nothing when it cannot be read.
+std::optional<std::string> contentOf(const fs::path& file)
+{
+    const Descriptor in{openRegularFile(file, O_RDONLY, Links::Follow)};
+    if (in.fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(block, static_cast<size_t>(n));
+    }
+}
+
+bool writeBits(const fs::path& file)
+{
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) != 0;
+}
+
+// The files directly in `folder` a run may read: regular files and links to them, not
+// the temporaries of writers.
+std::vector<std::string> stagedNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (!isTemporaryName(name) && fs::is_regular_file(it->path(), kind))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+StagedFolder::StagedFolder(const fs::path& folder) : folder_(folder)
+{
+    removeStaleTemporaries(folder_);
+    copy_ = folder_ / temporaryName("run");
+    if (::mkdir(copy_.c_str(), 0700) != 0) {
+        const int failure = errno;
+        copy_.clear();
+        if (failure == ENOENT || failure == ENOTDIR)
+            throw RuntimeError::of(err::PathNotFound);
+        throwTemporaryError(folder_ / "run", failure);
+    }
+    try {
+        // A folder in the place of a file stays one in the copy (empty: a run reads the
+        // files of the folder alone), so that a step finds there what it would find here.
+        std::error_code ec;
+        for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code kind;
+            const std::string name = it->path().filename().string();
+            if (!isTemporaryName(name) && it->is_directory(kind) && !it->is_symlink(kind))
+                fs::create_directory(copy_ / name, kind);
+        }
+        names_ = stagedNames(folder_);
+        for (const std::string& name : names_) {
+            const auto bytes = contentOf(folder_ / name);
+            if (!bytes)
+                fail();
+            const fs::path target = copy_ / name;
+            const Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+            if (out.fd < 0 || !detail::writeAll(out.fd, *bytes))
+                throwWriteError(errno);
+            if (!writeBits(folder_ / name))
+                setReadOnly(target, true);
+        }
+    } catch (...) {
+        std::error_code ec;
+        if (!copy_.empty())
+            fs::remove_all(copy_, ec);
+        throw;
+    }
+}
+
+StagedFolder::~StagedFolder()
+{
+    std::error_code ec;
+    fs::remove_all(copy_, ec);
+}
+
+void StagedFolder::commit()
+{
+    const std::vector<std::string> made = stagedNames(copy_);
+    std::vector<FileBytes> changed;
+    std::vector<std::pair<fs::path, bool>> marks;
+    for (const std::string& name : made) {
+        auto bytes = contentOf(copy_ / name);
+        if (!bytes)
+            fail();
+        const fs::path file = folder_ / name;
+        const bool readOnly = !writeBits(copy_ / name);
+        const auto old = contentOf(file);
+        if (!old || *old != *bytes) {
+            changed.push_back({file, std::move(*bytes)});
+            marks.emplace_back(file, readOnly);
+        } else if (readOnly == writeBits(file)) {
+            marks.emplace_back(file, readOnly);
+        }
+    }
+    atomicWriteAll(changed);
+    for (const auto& [file, readOnly] : marks)
+        setReadOnly(file, readOnly);
+    // A file the run removed, unless the run made it again under another spelling.
+    for (const std::string& name : names_) {
+        const bool kept = std::any_of(made.begin(), made.end(), [&](const std::string& m) { return sameIgnoringAsciiCase(m, name); });
+        if (!kept)
+            removeFile(folder_ / name);
+    }
+}
+
 namespace detail {
 
 bool writeAll(int fd, std::string_view bytes)

@@ -70,6 +70,33 @@ struct FileBytes {
 // written) removes the temporaries, leaves every old file as it was and throws as
 // atomicWrite does. For outputs that belong together (books and their records).
 void atomicWriteAll(const std::vector<FileBytes>& files);
+// A copy of the files of a folder (its regular files and what its links lead to, not its
+// sub-folders) in which a run of several steps makes its outputs, each step reading what
+// the one before wrote, while the folder itself keeps the results of the run before. Only
+// commit() changes the folder: every file the run made or changed is replaced whole,
+// all together (atomicWriteAll) with the read-only mark it was given, then the files the
+// run removed go. Without commit() (a run that stopped) the folder stays byte for byte as
+// it was. The copy is a hidden temporary folder inside the folder, removed at
+// destruction (or, after a kill, as a stale temporary). Files another program changes in
+// the folder meanwhile keep its changes unless the run changed them too. Making the copy
+// throws as atomicWrite does: a folder that may not be written is named so, a full disk
+// is DiskFull, and nothing is left behind.
+class StagedFolder {
+public:
+    explicit StagedFolder(const std::filesystem::path& folder);
+    ~StagedFolder();
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+    // The copy, where the run reads and writes.
+    const std::filesystem::path& path() const { return copy_; }
+    // Brings the run's changes into the folder; throws as atomicWriteAll does, the folder
+    // then as it was. Once only.
+    void commit();
+
+private:
+    std::filesystem::path folder_, copy_;
+    std::vector<std::string> names_;   // the files there were when the copy was made
+};
 // atomicWrite of CP932 lines, each ended by CR LF.
 void atomicWriteLines(const std::filesystem::path& file, const std::vector<std::string>& utf8Lines);
 // The bytes atomicWriteLines writes: the lines in CP932, each ended by CR LF.

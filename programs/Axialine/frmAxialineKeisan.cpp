@@ -217,25 +217,40 @@ void frmAxialineKeisan::cmdStart_Click()
         }
         ProgressBar1->setValue(row);
     };
-    try {
-        const K::Outcome out = K::ComputeCentreline(settings, ask, progress);
-        if (out.error)
-            ui::MsgBox(out.error->text, ui::Icon::Critical, ui::Buttons::OK, out.error->title);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
-    if (g.AbortFlag == 1) {
+    // The computation writes its books, the band file and the result file together, and
+    // the coordinate book is made from its working book afterwards: both run on a copy of
+    // the site, so that the coordinate book reaches the site with the others, or none of
+    // them does.
+    bool computed = false;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            const K::Outcome out = K::ComputeCentreline(settings, ask, progress);
+            if (out.error)
+                ui::MsgBox(out.error->text, ui::Icon::Critical, ui::Buttons::OK, out.error->title);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            g.AbortFlag = 1;
+        }
+        if (g.AbortFlag == 1)
+            return false;
+        computed = true;
+        ProgressBar1->setVisible(false);
+        try {
+            bas_AxialineScan::MakeCoordinateBook();
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        return true;
+    });
+    if (!computed) {
         // A run that stopped leaves no result that could be plotted or registered.
+        g.AbortFlag = 1;
         removeEvenReadOnly(section::kAxialineResultFile);
         unload();
         return;
     }
-    ProgressBar1->setVisible(false);
-    try {
-        bas_AxialineScan::MakeCoordinateBook();
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
+    if (!through) {
         // Results without their coordinate book are not registered or plotted either.
         removeEvenReadOnly(section::kAxialineResultFile);
         return;

@@ -92,7 +92,8 @@ void frmJ_Kouzoubutu::cmdSinki_Click()
         if (ui::MsgBox("今までの河川構造物データが失われます。", ui::Icon::Exclamation, ui::Buttons::OKCancel,
                        "河川構造物データ作成") != ui::Answer::OK)
             return;
-        site::bas_GenbaKanri::RemoveSiteFile(section::kRiverStructureFile);
+        // The old structures go when the first new one is written (the file then starts
+        // anew with its banner): an entry closed before that leaves them.
     }
     showEntry();
 }

@@ -100,7 +100,6 @@ void frmLevelHeikinSeika::cmdHeikinSeika_Click()
 {
     HighlightStep(3);
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     // The tables of the run before stay until this run has made its own: a damaged or
     // missing result file or a full disk leaves them as they were.
     const bool replacing = siteFile(kMeanResultTable).has_value();
@@ -108,31 +107,43 @@ void frmLevelHeikinSeika::cmdHeikinSeika_Click()
         ui::MsgBox("既存の平均成果表が書き換えられます。\n\nよろしいですか？", ui::Icon::Question, ui::Buttons::OKCancel,
                    "平均成果表の作成") != ui::Answer::OK)
         return;
-    auto mean = bas_Level_HeikinSeika1::WriteMeanResultTable(site, state_.LevelGrade, state_.LevelCalcDate);
-    g.AbortFlag = static_cast<int16_t>(mean.abortFlag);
-    if (!mean.workName.empty())
-        g.WorkName = mean.workName;
-    if (mean.decimals != 0)
-        state_.LevelDecimals = mean.decimals;
-    if (mean.fault) {
-        site::bas_GenbaKanri::ShowError(*mean.fault);
-        return;
-    }
-    bool variationMade = false;
-    if (siteFile(control::kLevelOldResultFile)) {
-        auto variation = bas_Level_HeikinSeika2::WriteVariationTable(site, state_.LevelGrade);
-        g.AbortFlag = static_cast<int16_t>(variation.abortFlag);
-        variationMade = variation.written;
-        if (variation.fault)
-            site::bas_GenbaKanri::ShowError(*variation.fault);
-    }
-    // The variation table of the run before does not stay beside the new mean table.
-    if (replacing && !variationMade) {
-        try {
-            if (auto variation = siteFile(kVariationTable))
-                text::removeFile(*variation);
-        } catch (...) {
+    // The mean table and the variation table are made on a copy of the site and reach it
+    // together: a fault in either leaves both tables of the run before.
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        auto mean = bas_Level_HeikinSeika1::WriteMeanResultTable(staged, state_.LevelGrade, state_.LevelCalcDate);
+        g.AbortFlag = static_cast<int16_t>(mean.abortFlag);
+        if (!mean.workName.empty())
+            g.WorkName = mean.workName;
+        if (mean.decimals != 0)
+            state_.LevelDecimals = mean.decimals;
+        if (mean.fault) {
+            site::bas_GenbaKanri::ShowError(*mean.fault);
+            return false;
         }
+        bool variationMade = false;
+        if (siteFile(control::kLevelOldResultFile)) {
+            auto variation = bas_Level_HeikinSeika2::WriteVariationTable(staged, state_.LevelGrade);
+            g.AbortFlag = static_cast<int16_t>(variation.abortFlag);
+            variationMade = variation.written;
+            if (variation.fault) {
+                site::bas_GenbaKanri::ShowError(*variation.fault);
+                return false;
+            }
+        }
+        // The variation table of the run before does not stay beside the new mean table.
+        if (replacing && !variationMade) {
+            try {
+                if (auto variation = siteFile(kVariationTable))
+                    text::removeFile(*variation);
+            } catch (...) {
+            }
+        }
+        return true;
+    });
+    if (!through) {
+        g.AbortFlag = 1;
+        return;
     }
     if (g.AbortFlag == 0)
         ui::MsgBox("**  作成 終了  **", ui::Icon::Information, ui::Buttons::OK, "平均成果表の作成");

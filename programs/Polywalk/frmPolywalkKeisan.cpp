@@ -234,12 +234,6 @@ void frmPolywalkKeisan::cmdStart_Click() {
         writeTolerances(site, settings.tolerances);
     } catch (const RuntimeError&) {
     }
-    for (const char* report : {bas_PolywalkKeisan::kReportFile, "Kani_Seika.txt"}) {
-        try {
-            text::removeFile(site / report);
-        } catch (const RuntimeError&) {
-        }
-    }
     g.GradeCode = 5;
     g.AdjustKind = 3;
     settings.gradeCode = 5;
@@ -254,17 +248,33 @@ void frmPolywalkKeisan::cmdStart_Click() {
     list_->clearList();
     std::vector<std::string> lines;
     std::optional<std::string> box;
-    try {
-        box = bas_PolywalkKeisan::ComputeTraverse(site, settings, lines);
-    } catch (const RuntimeError& e) {
-        list_->addLines(lines);
-        lines.clear();
-        site::bas_GenbaKanri::ShowError(e);
-        g.AbortFlag = 1;
-    }
+    // The routes write their positions into the observation records one after another and
+    // the report and the route results come at the end: the run goes on a copy of the site,
+    // and the report, the results, the records and the removal of the table of the run
+    // before reach the site together, only when every route went through. A data error or
+    // a fault leaves all of them as the run before left them.
+    g.AbortFlag = 0;
+    const bool through = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        for (const char* report : {bas_PolywalkKeisan::kReportFile, "Kani_Seika.txt"}) {
+            try {
+                text::removeFile(staged / report);
+            } catch (const RuntimeError&) {
+            }
+        }
+        try {
+            box = bas_PolywalkKeisan::ComputeTraverse(staged, settings, lines);
+        } catch (const RuntimeError& e) {
+            list_->addLines(lines);
+            lines.clear();
+            site::bas_GenbaKanri::ShowError(e);
+            g.AbortFlag = 1;
+        }
+        return !box && g.AbortFlag == 0;
+    });
+    if (!through) g.AbortFlag = 1;
     list_->addLines(lines);
-    // A stopped run leaves result files of its own first routes or of an earlier run:
-    // the result tables wait for a run that ends well.
+    // The result tables wait for a run that ends well.
     if (box || g.AbortFlag != 0) g.CalcDate.clear();
     if (box) ui::MsgBox(*box, ui::Icon::Critical, ui::Buttons::OK, bas_PolywalkKeisan::kTitle);
     list_->setLeft(9100);

@@ -126,7 +126,16 @@ void appendEntryData(const std::filesystem::path& siteFolder, const std::vector<
 }
 
 void writeEntryData(const std::filesystem::path& siteFolder, const SimpleEntryData& data) {
-    text::atomicWriteLines(text::sitePath(siteFolder, kSimpleEntryFile), entryDataLines(data));
+    const auto file = text::sitePath(siteFolder, kSimpleEntryFile);
+    const std::string bytes = text::linesBytes(entryDataLines(data));
+    // Rebuilt after every run from the same data: a file that already holds them stays as
+    // it is (a run stopped by a full disk says so once, not again for this file).
+    try {
+        if (text::readBytes(file) == bytes) return;
+    } catch (const RuntimeError&) {
+        // Missing or unreadable: written anew.
+    }
+    text::atomicWrite(file, bytes);
 }
 
 SimpleEntryData readEntryData(const std::filesystem::path& siteFolder) {

@@ -52,8 +52,8 @@ void showDataListing(const std::string& dataFile, const std::string& listing, co
         ui::MsgBox("「" + title + "」 は存在しませんでした。", ui::Icon::Exclamation, ui::Buttons::OK, title);
         return;
     }
-    // A listing that cannot go is replaced by the writer, or the writer says why it cannot.
-    site::bas_GenbaKanri::RemoveSiteFile(listing);
+    // The writer replaces the listing whole; one that stops on damaged data leaves the
+    // listing before as it was, and none is opened.
     showFreshListing(listing, writer);
 }
 

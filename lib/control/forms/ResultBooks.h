@@ -25,8 +25,8 @@ bool showFreshListing(const std::string& listing, const std::function<void()>& w
                       FailedListing failed = FailedListing::StaysWritable);
 
 // The listing of a data file: the box "「title」 は存在しませんでした。" when the data file
-// is missing; otherwise the old listing is removed (read-only or not) and a fresh one
-// written and shown.
+// is missing; otherwise a fresh one replaces the old listing (read-only or not) and is
+// shown. A writer that stops on damaged data leaves the old listing's bytes.
 void showDataListing(const std::string& dataFile, const std::string& listing, const std::function<void()>& writer,
                      const std::string& title);
 

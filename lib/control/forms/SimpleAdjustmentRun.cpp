@@ -1,5 +1,6 @@
 #include "control/forms/SimpleAdjustmentRun.h"
 
+
 #include "control/adjust/bas_Kani_H.h"
 #include "site/bas_ProgramKanrisya.h"
 #include "site/Globals.h"
@@ -32,6 +33,7 @@ void runStep(Step step) {
 }  // namespace
 
 void runAdjustmentStep(const std::function<control::bas_Kani_XY::RunResult()>& step) { runStep(step); }
+
 
 control::bas_Kani_XY::Hooks adjustmentHooks(site::frmKaniGosa& list) {
     control::bas_Kani_XY::Hooks hooks;

@@ -31,7 +31,8 @@ namespace zv::controlforms {
 
 namespace {
 
-// The reports a new run replaces.
+// The reports and the table of the run before, which a new run replaces or, where it
+// makes none (one of the two adjustments only), removes.
 constexpr const char* kOldReports[] = {control::bas_XYmou_Keisan::kReportFile, control::bas_Komou_Keisan::kReportFile, "XYmou_Seika.txt"};
 constexpr const char* kWorkNamePrefix = "作業名 ： ";
 
@@ -153,16 +154,8 @@ double frmGenmituKeisan::packedDate() const {
 
 void frmGenmituKeisan::cmdStart_Click() {
     auto& g = site::gs();
-    const std::filesystem::path site = g.GenbaFolder;
     g.CalcDate = text::writeNumber(packedDate());
     g.WorkName = txtSagyou->text().toStdString();
-    for (const char* report : kOldReports) {
-        try {
-            text::removeFile(site / report);
-        } catch (const RuntimeError&) {
-            // A report that cannot go is replaced by its step, or that step says why.
-        }
-    }
     if (!list_) list_ = new site::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(Title);
@@ -175,13 +168,23 @@ void frmGenmituKeisan::cmdStart_Click() {
     } catch (const RuntimeError&) {
         // No system has such a number: no adjacent tables.
     }
-    // Whether this run left results of its own: only then do the result formats and the
-    // reduced observations take them. A run whose first step failed leaves the files of
-    // the last good run as they were.
-    bool results = false, completed = false;
-    if (horizontal) {
-        results = RunRigorousHorizontalAdjustment(*list_);
-        if (results) {
+    // The steps build on each other's files (the reports grow step by step, the result
+    // formats read the adjusted points): they run on a copy of the site, and the reports,
+    // result files and tables of the run before are replaced only by a run that went
+    // through; those it makes none of go with it. A run that stops anywhere leaves every
+    // one of them as it was.
+    bool geoidMissing = false;
+    const bool completed = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        for (const char* report : kOldReports) {
+            try {
+                text::removeFile(std::filesystem::path(g.GenbaFolder) / report);
+            } catch (const RuntimeError&) {
+                // A report that cannot go is replaced by its step, or that step says why.
+            }
+        }
+        bool done = false;
+        if (horizontal) {
+            if (!RunRigorousHorizontalAdjustment(*list_)) return false;
             bool geoid = false;
             {
                 const ui::WaitCursor wait;
@@ -189,29 +192,35 @@ void frmGenmituKeisan::cmdStart_Click() {
             }
             // Without geoid heights the run ends here; the geoid step has said why.
             if (!geoid) {
-                g.CalcDate.clear();
-                return;
+                geoidMissing = true;
+                return false;
             }
-            completed = true;
-            if (g.AreaNo != 0 && hasResultSheets(g.GradeCode)) completed = RunRigorousResultSheets(adjacent);
-            if (height) completed = RunRigorousHeightAdjustment(*list_) && completed;
+            done = true;
+            if (g.AreaNo != 0 && hasResultSheets(g.GradeCode)) done = RunRigorousResultSheets(adjacent);
+            if (height) done = RunRigorousHeightAdjustment(*list_) && done;
+        } else {
+            done = RunRigorousHeightAdjustment(*list_);
         }
-    } else {
-        results = completed = RunRigorousHeightAdjustment(*list_);
+        if (!done) return false;
+        if (!RunRigorousResultFormats()) return false;
+        if (g.SolutionMode == 11 || g.SolutionMode == 12) return StoreRigorousXY();
+        return true;
+    });
+    if (geoidMissing) {
+        g.AbortFlag = 1;
+        g.CalcDate.clear();
+        return;
     }
     if (completed) {
         list_->addLine("");
         list_->addLine(" 平均計算が正常終了しました。");
         list_->addLine("");
     }
-    if (results) RunRigorousResultFormats();
     list_->setLeft(8040);
     list_->setTop(2100);
     list_->showModeless();
-    if (results && (g.SolutionMode == 11 || g.SolutionMode == 12)) StoreRigorousXY();
-    g.AbortFlag = completed && g.AbortFlag == 0 ? 0 : 1;
-    // The result tables are made only from a run that ended well: after a stop the files
-    // may be those of an earlier run, on other data.
+    g.AbortFlag = completed ? 0 : 1;
+    // The result tables are made only from a run that ended well.
     if (g.AbortFlag != 0)
         g.CalcDate.clear();
 }

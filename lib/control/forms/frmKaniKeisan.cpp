@@ -119,29 +119,46 @@ void frmKaniKeisan::cmdStart_Click() {
     // run clears it below, so no table is made from the files of an earlier run.
     g.CalcDate = text::writeNumber(date);
     g.WorkName = txtSagyou->text().toStdString();
-    for (const char* report : kOldSimpleReports) {
-        try {
-            text::removeFile(site / report);
-        } catch (const RuntimeError&) {
-            // A report that cannot go is replaced by its step, or that step says why.
-        }
-    }
+    // The kind of the run is recorded whatever becomes of it.
     g.AdjustKind = 2;
     try {
         control::writeAdjustmentKind(site, {2, g.GradeCode});
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
-
     if (!list_) list_ = new site::frmKaniGosa(frame_);
     list_->load();
     list_->setCaption(Title);
     list_->clearList();
     const bool horizontal = !Option2->isChecked(), height = !Option1->isChecked();
-    g.AbortFlag = 0;
-    if (horizontal) RunHorizontalAdjustment(*list_, {g.AreaNo, g.GradeCode, date, g.WorkName});
-    if (height && g.AbortFlag == 0) RunHeightAdjustment(*list_, g.WorkName);
-    const bool completed = g.AbortFlag == 0;
+    // The steps run on a copy of the site: the reports, the result files and the tables
+    // of the run before are replaced, or removed where the run makes none, only by a run
+    // that went through; one that stops leaves every one of them as it was.
+    const bool completed = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        const std::filesystem::path staged = g.GenbaFolder;
+        for (const char* report : kOldSimpleReports) {
+            try {
+                text::removeFile(staged / report);
+            } catch (const RuntimeError&) {
+                // A report that cannot go is replaced by its step, or that step says why.
+            }
+        }
+        g.AbortFlag = 0;
+        if (horizontal) RunHorizontalAdjustment(*list_, {g.AreaNo, g.GradeCode, date, g.WorkName});
+        if (height && g.AbortFlag == 0) RunHeightAdjustment(*list_, g.WorkName);
+        if (g.AbortFlag != 0) return false;
+        // Only a complete run has coordinates to store.
+        if (storeAdjustedXY) {
+            try {
+                control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(staged);
+            } catch (const RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+        }
+        return true;
+    });
+    g.AbortFlag = completed ? 0 : 1;
     if (completed) {
         list_->addLine("");
         list_->addLine(" 平均計算が正常終了しました。");
@@ -150,17 +167,6 @@ void frmKaniKeisan::cmdStart_Click() {
     list_->setLeft(7770);
     list_->setTop(2100);
     list_->showModeless();
-
-    // Only a complete run has coordinates to store; after a stop the file holds the
-    // last complete run's, which the reduced observations already have or must not get.
-    if (storeAdjustedXY && completed) {
-        try {
-            control::bas_T_Suihei_Ho_Kek::StoreAdjustedXY(site);
-        } catch (const RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
-            g.AbortFlag = 1;
-        }
-    }
     if (g.AbortFlag != 0)
         g.CalcDate.clear();
     try {

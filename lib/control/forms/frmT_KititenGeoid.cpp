@@ -83,21 +83,26 @@ void frmT_KititenGeoid::cmdST_Keisan_Click() {
                     "「入力した既知点データの中から平均する。」を選択してください。");
         return;
     }
-    K::removeReportQuietly(G::kReportFile);
-    K::removeReportQuietly(report_);
     g.AbortFlag = 0;
     g.CoordDecimals = 3;
-    if (Option1->isChecked()) {
-        try {
-            G::MeanOfTypedGeoidHeights(g.GenbaFolder, table_, K::picks());
-        } catch (const RuntimeError& e) {
-            site::bas_GenbaKanri::ShowError(e);
-            return;
+    // The reports and the mean geoid height of the run before are replaced, or removed
+    // where this way of calculating makes none, only by a calculation that went through.
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        K::removeReportQuietly(G::kReportFile);
+        K::removeReportQuietly(report_);
+        if (Option1->isChecked()) {
+            try {
+                G::MeanOfTypedGeoidHeights(g.GenbaFolder, table_, K::picks());
+            } catch (const RuntimeError& e) {
+                site::bas_GenbaKanri::ShowError(e);
+                return false;
+            }
+        } else if (!CalculateFromModel()) {
+            return false;
         }
-    } else if (!CalculateFromModel()) {
-        return;
-    }
-    if (g.AbortFlag == 0) showFinished();
+        return g.AbortFlag == 0;
+    });
+    if (done) showFinished();
 }
 
 bool frmT_KititenGeoid::CalculateFromModel() {

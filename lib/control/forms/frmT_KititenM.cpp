@@ -26,15 +26,20 @@ void frmT_KititenM::cmdKeisan_Click() {
         ui::MsgBox("「既知点名」を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "平均縮尺係数の計算");
         return;
     }
-    K::removeReportQuietly(report_);
     g.AbortFlag = 0;
-    try {
-        control::bas_T_KititenM::MeanScaleFactor(g.GenbaFolder, table_, K::picks(), g.AreaNo);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    showFinished();
+    // The report and the mean factor of the run before are replaced together, only by a
+    // calculation that went through.
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        K::removeReportQuietly(report_);
+        try {
+            control::bas_T_KititenM::MeanScaleFactor(g.GenbaFolder, table_, K::picks(), g.AreaNo);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        return true;
+    });
+    if (done) showFinished();
 }
 
 }  // namespace zv::controlforms

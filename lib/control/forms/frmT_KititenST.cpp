@@ -43,23 +43,26 @@ void frmT_KititenST::cmdST_Keisan_Click() {
     g.WorkName = txtSagyou->text().toStdString();
     g.AreaNo = static_cast<int16_t>(text::CInt(text::Val(txtArea->text().toStdString())));
     g.AbortFlag = 0;
-    try {
-        // The report is made from this file: a failed write must not let an older
-        // data file be calculated instead.
-        text::atomicWriteLines(std::filesystem::path(g.GenbaFolder) / ST::kKnownPointStDataFile,
-                               ST::knownPointStDataLines(g.WorkName, g.AreaNo, K::picks(), table_));
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    K::removeReportQuietly(report_);
-    try {
-        ST::StCalculation(g.GenbaFolder, ST::kKnownPointStDataFile, report_);
-    } catch (const RuntimeError& e) {
-        site::bas_GenbaKanri::ShowError(e);
-        return;
-    }
-    showFinished();
+    // The data file of the picks, the report made from it: both replace those of the run
+    // before together, only when the calculation went through.
+    const bool done = site::bas_GenbaKanri::RunOnStagedSite([&] {
+        try {
+            text::atomicWriteLines(std::filesystem::path(g.GenbaFolder) / ST::kKnownPointStDataFile,
+                                   ST::knownPointStDataLines(g.WorkName, g.AreaNo, K::picks(), table_));
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        K::removeReportQuietly(report_);
+        try {
+            ST::StCalculation(g.GenbaFolder, ST::kKnownPointStDataFile, report_);
+        } catch (const RuntimeError& e) {
+            site::bas_GenbaKanri::ShowError(e);
+            return false;
+        }
+        return true;
+    });
+    if (done) showFinished();
 }
 
 }  // namespace zv::controlforms

@@ -182,6 +182,82 @@ TEST(Files, AFolderThatMayNotBeWrittenIsNamedSo)
     EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
 }
 
+// A run of several steps on a copy of its folder: each step reads what the one before
+// wrote there, the folder keeps the old files until commit, and a run given up (or a commit
+// on a full disk) leaves the folder exactly as it was, without the copy.
+TEST(Files, StagedFolderChangesTheFolderOnlyAtCommit)
+{
+    TempFolder dir;
+    putBytes(dir / "Data.dat", "data");
+    putBytes(dir / "Report.txt", "old report");
+    setReadOnly(dir / "Report.txt", true);
+    putBytes(dir / "Table.txt", "old table");
+    putBytes(dir / "Same.txt", "same");
+    fs::create_directory(dir / "sub");
+    const std::vector<std::string> before{"Data.dat", "Report.txt", "Same.txt", "Table.txt", "sub"};
+    auto run = [&](StagedFolder& staged) {
+        EXPECT_EQ(fileBytes(staged.path() / "Data.dat"), "data");
+        atomicWrite(staged.path() / "Report.txt", std::string(4000, 'n'));
+        setReadOnly(staged.path() / "Report.txt", true);
+        atomicWrite(staged.path() / "New.sav", fileBytes(staged.path() / "Report.txt").substr(0, 10));
+        removeFile(staged.path() / "Table.txt");
+        atomicWrite(staged.path() / "Same.txt", "same");
+        // Nothing of it is in the folder yet.
+        EXPECT_EQ(fileBytes(dir / "Report.txt"), "old report");
+        EXPECT_TRUE(fs::exists(dir / "Table.txt"));
+    };
+    {
+        StagedFolder staged(dir.path());
+        run(staged);
+    }
+    EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_EQ(fileBytes(dir / "Report.txt"), "old report");
+    for (rlim_t limit : {0, 3000}) {
+        SCOPED_TRACE(limit);
+        StagedFolder staged(dir.path());
+        run(staged);
+        const zv::testing_support::FileSizeLimit small(limit);
+        EXPECT_EQ(errorNumberOf([&] { staged.commit(); }), err::DiskFull);
+    }
+    EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_EQ(fileBytes(dir / "Table.txt"), "old table");
+    {
+        StagedFolder staged(dir.path());
+        run(staged);
+        staged.commit();
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Data.dat", "New.sav", "Report.txt", "Same.txt", "sub"}));
+    EXPECT_EQ(fileBytes(dir / "Report.txt"), std::string(4000, 'n'));
+    EXPECT_EQ(fileBytes(dir / "New.sav"), std::string(10, 'n'));
+    EXPECT_EQ(fs::status(dir / "Report.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_NE(fs::status(dir / "New.sav").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+// The copy cannot be made in a folder that may not be written: the folder is named, and
+// nothing is left in it.
+TEST(Files, StagedFolderNamesAFolderThatMayNotBeWritten)
+{
+    TempFolder dir;
+    const fs::path site = dir / "現場";
+    fs::create_directory(site);
+    putBytes(site / "Kekka.sav", "old");
+    fs::permissions(site, fs::perms::owner_read | fs::perms::owner_exec);
+    const int namedIt = 200;
+    EXPECT_EQ(zv::testing_support::errorNumberBoundByModes([&] {
+                  try {
+                      StagedFolder staged(site);
+                  } catch (const RuntimeError& e) {
+                      if (e.description() == writeProtectedText(site))
+                          throw RuntimeError(namedIt, e.description());
+                      throw;
+                  }
+              }),
+              namedIt);
+    fs::permissions(site, fs::perms::owner_all);
+    EXPECT_EQ(namesIn(site), (std::vector<std::string>{"Kekka.sav"}));
+    EXPECT_EQ(errorNumberOf([&] { StagedFolder staged(dir / "missing"); }), err::PathNotFound);
+}
+
 // A file written block by block: the file appears whole at commit (its twin gone), a disk
 // that fills up on a block part way through keeps the old file and leaves no temporary,
 // and so does a writer given up without commit.

@@ -321,6 +321,31 @@ TEST_F(ComputationDialogTest, ARunThatStopsLeavesNoResultAndClosesTheDialog)
     EXPECT_EQ(testing_support::fileBytes(siteFolder() / "Axialine.txt"), book);
 }
 
+// The coordinate book belongs with the books and the tables of its run: a book that cannot
+// be made (a folder in its place) leaves the books and tables of the good run before, byte
+// for byte, beside no result.
+TEST_F(ComputationDialogTest, ACoordinateBookThatCannotBeMadeKeepsTheBooksOfTheRunBefore)
+{
+    run(k);
+    namespace K = section::bas_AxialineKeisan;
+    const std::vector<std::string> books{K::kTanTable, K::kKroTable, K::kBandFile};
+    std::vector<std::string> before;
+    for (const auto& b : books)
+        before.push_back(siteBytes(b));
+    writeData({{0, 0, 0}, {300, 0, 1, 0, 100}, {300, 300, 7}});
+    std::filesystem::remove(siteFolder() / "Axialine.txt");
+    std::filesystem::create_directory(siteFolder() / "Axialine.txt");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "ｴﾗｰ");
+    k.cmdStart_Click();
+    dialogs->verifyAllUsed();
+    for (size_t i = 0; i < books.size(); ++i)
+        EXPECT_EQ(siteBytes(books[i]), before[i]) << books[i];
+    EXPECT_FALSE(siteHas("Axialine.sav"));
+    EXPECT_FALSE(siteHas("Cent.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory(siteFolder() / "Axialine.txt"));
+}
+
 TEST_F(ComputationDialogTest, ThePlotShowsTheComputedPointsOnceUntilItIsClosed)
 {
     {

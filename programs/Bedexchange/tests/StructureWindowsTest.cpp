@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "FaultInjection.h"
 #include "BedexchangeState.h"
 #include "CurrentSiteFixture.h"
 #include "TestFiles.h"
@@ -146,9 +147,18 @@ TEST_F(StructureStepsTest, TheNewFileStepAsksBeforeTheOldStructuresGo)
         panel->cmdSinki->click();
     }
     ASSERT_NE(panel->entryWindow(), nullptr);
-    EXPECT_FALSE(siteHas(section::kRiverStructureFile));
+    // The old structures go only when the first new one is written: an entry closed
+    // before that, or a write that fails, leaves them.
+    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
     frmJ_KouzoubutuData* entry = panel->entryWindow();
     type(entry->txtKasenMei, "川");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        testing_support::FileSizeLimit full(64);
+        entry->cmdWrite->click();
+    }
+    EXPECT_EQ(testing_support::fileBytes(sitePath(section::kRiverStructureFile)), "old\r\n");
     entry->cmdWrite->click();
     EXPECT_EQ(fileLines().size(), 6u);   // a banner and the first structure
 }

@@ -28,6 +28,7 @@
 #include "frmLevelTenken.h"
 #include "frmLevelTenkenData.h"
 #include "frmLevel_ZokuseiData.h"
+#include "site/InstallationSettings.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Grid.h"
 #include "ui/testing/Keyboard.h"
@@ -279,6 +280,38 @@ TEST_F(LevelCheckWindowsTest, ResultPanelWritesTheTablesAndOpensTheNumericData)
         std::filesystem::create_directory(sitePath(control::kLevelResultFile));
     }, "a folder in the result file's place");
     failedRewrite([] {}, "full disk");
+
+    // With the results of the survey before, the two tables go together: an old result
+    // file that ends early stops the variation table, and the mean table stays that of the
+    // run before as well.
+    site::writeEraFile({"令和", 2018});
+    auto dated = text::readLines(sitePath(control::kLevelResultFile));
+    dated.at(1) = control::levelResultHeaderLine(4, 2024.0401);
+    text::atomicWriteLines(sitePath(control::kLevelResultFile), dated);
+    text::atomicWriteLines(sitePath(control::kLevelOldResultFile), dated);
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "既存の平均成果表が書き換えられます。\n\nよろしいですか？");
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "**  作成 終了  **");
+        results->cmdHeikinSeika->click();
+    }
+    ASSERT_TRUE(siteHas("Level_Seika2.txt"));
+    const auto tables = testing_support::treeState(siteFolder());
+    // New results (B a centimetre higher) beside the damaged old file.
+    auto higher = dated;
+    higher.back() = control::levelResultPointLine("B", 12.01, 4);
+    text::atomicWriteLines(sitePath(control::kLevelResultFile), higher);
+    text::atomicWriteLines(sitePath(control::kLevelOldResultFile), std::vector<std::string>(dated.begin(), dated.begin() + 4));
+    const auto before = testing_support::treeState(siteFolder());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "平均成果表の作成", "既存の平均成果表が書き換えられます。\n\nよろしいですか？");
+        dialogs->expectMessage(ui::Answer::OK, "ｴﾗｰ");
+        results->cmdHeikinSeika->click();
+    }
+    EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+    EXPECT_EQ(before.at("Level_Seika1.txt"), tables.at("Level_Seika1.txt"));
+    std::filesystem::remove(sitePath(control::kLevelOldResultFile));
 
     results->cmdSeikaSuuti->click();
     auto* numeric = results->numericData();

@@ -11,10 +11,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <QApplication>
 
+#include "FaultInjection.h"
 #include "PolywalkFixture.h"
 #include "PolywalkState.h"
 #include "site/GenbaKanriFile.h"
@@ -582,6 +584,64 @@ TEST_F(TraverseCalculationTest, AMissingObservationStopsTheRunWithItsLinesAndBox
                                               " 観測データに有りません。", "", "", " [入力データ]を再チェックしてください。"}));
     EXPECT_EQ(control::readRouteCoordinates(folder()).routes.size(), 1u);
     EXPECT_FALSE(report().empty());
+}
+
+// The calculation as its settings window runs it: a run that stops, on a data error, a
+// missing route file or a full disk, leaves every file of the site as the good run before
+// left it (the report, the route results, the positions in the observation records and the
+// table of the run before), and its box says what stopped it; a good run takes the table
+// of the run before away.
+TEST_F(TraverseCalculationTest, TheWindowsRunThatStopsLeavesEveryFileOfTheSiteAsItWas) {
+    Synthetic s;
+    connectingSite(s);
+    site(s, {{1, K::Connecting, {"K0", "A", "P1", "P2", "P3", "B", "K1"}}});
+    ui::testing::ScopedDialogs dialogs;
+    QPointer<site::frmKaniGosa> results;
+    auto start = [&] {
+        frmPolywalkKeisan settingsWindow(results);
+        settingsWindow.showModeless();
+        settingsWindow.cmdStart->click();
+    };
+    start();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_FALSE(report().empty());
+    writeLines("Kani_Seika.txt", {"the table of the good run"});
+
+    const auto records = control::readReducedObservations(folder());
+    auto unknownSight = records;
+    for (auto& r : unknownSight)
+        if (text::trimmed(r.StationName) == "P2" && text::trimmed(r.SightedName) == "P1") r.SightedName = "XX";
+    const std::string routes = text::readBytes(folder() / kTraverseRouteFile);
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+        std::string box;
+    };
+    const std::vector<Case> cases{
+        {"an observation missing", [&] { control::writeReducedObservations(folder(), unknownSight); },
+         [&] { control::writeReducedObservations(folder(), records); }, "路線番号  1  データエラー  計算結果を参照してください。"},
+        {"no route file", [&] { std::filesystem::remove(folder() / kTraverseRouteFile); },
+         [&] { text::atomicWrite(folder() / kTraverseRouteFile, routes); }, "ファイルが見つかりません。"},
+        {"a full disk", [&] { full.emplace(64); }, [] {}, "ディスクの空き容量が不足しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        const auto before = testing_support::treeState(folder());
+        dialogs->expectMessage(ui::Answer::OK, ::testing::_, ::testing::HasSubstr(c.box));
+        start();
+        full.reset();
+        dialogs->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_TRUE(gs().CalcDate.empty());
+        EXPECT_EQ(testing_support::treeState(folder()), before);
+        c.mend();
+    }
+    start();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_FALSE(exists("Kani_Seika.txt"));
+    delete results.data();
 }
 
 // What would compute a wrong survey without a word stops with a data error naming the

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "SectionDrafterSite.h"
 #include "ProfdrafterFrame.h"
@@ -758,6 +759,29 @@ TEST_F(ProfdrafterProgramTest, StartMeasuresTheRouteAndAConversionOpensTheViewBu
     EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
     EXPECT_EQ(readSite(set::ScaleFile), (Lines{" 100 ", " 1000 "}));
     testing_support::keepForAudit(site() / OutputFile);
+}
+
+// A disk that fills while the list or the drawing is written: one error box (61), no
+// success box, the drawing of the conversion before byte for byte and no list left.
+TEST_F(ProfdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
+{
+    writeRoute(20, 300);
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadprofile.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const std::string before = testing_support::fileBytes(site() / OutputFile);
+    for (const size_t room : {size_t(64), before.size() / 2}) {
+        SCOPED_TRACE(room);
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(room);
+            w.cmdStart->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
+        EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
+    }
 }
 
 // Rivers and roads longer than 32.767 km are real work: a 40 km route is drawn to its last

@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+#include <optional>
+
+#include "FaultInjection.h"
 #include "MDIQuicknet.h"
 #include "QuicknetFixture.h"
 #include "control/files/AdjustmentKindFile.h"
@@ -224,22 +228,25 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     // The S・T page is dated by the run.
     EXPECT_THAT(text::readLines(siteFolder() / "Seika_ST.txt"), Contains(HasSubstr("2024年 5月 6日")));
 
-    // A run stopped at its first question leaves the result files of the good run (its
-    // start took the old tables away): the table step now refuses instead of making a
-    // table from them.
+    // A run stopped at its first question leaves the result files and the tables of the
+    // good run: the table step now refuses instead of making a table from them.
     const auto results = text::readLines(siteFolder() / "Kani_XY.sav");
     runAdjustment(ui::Answer::No);
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_EQ(text::readLines(siteFolder() / "Kani_XY.sav"), results);
+    EXPECT_EQ(text::readLines(siteFolder() / "Kani_Seika_Keisen.txt"), table);
     dialogs_->expectMessage(ui::Answer::OK, "成果表の作成", "計算日 確認のため 「平均計算」 からやり直してください。");
     panel().cmdSeika->click();
     dialogs_->verifyAllUsed();
     EXPECT_EQ(panel().resultMenu(), nullptr);
-    EXPECT_FALSE(exists("Kani_Seika_Keisen.txt"));
 
-    // After a good run again, new data close the tables as well.
+    // The next good run replaces the reports and takes the tables of the run before away.
     runAdjustment();
     ASSERT_EQ(gs().AbortFlag, 0);
+    EXPECT_FALSE(exists("Kani_Seika_Keisen.txt"));
+    EXPECT_TRUE(exists("Kani_XY.txt"));
+
+    // After a good run, new data close the tables as well.
     dialogs_->expectMessage(ui::Answer::OK, "簡易網データ作成", "今までの平均データが失われます。");
     modals_.expect<frmKaniData>([this](frmKaniData& editor) {
         dialogs_->expectMessage(ui::Answer::Yes, "簡易網データ作成", "簡易網平均データ作成 を終了しますか ？");
@@ -250,6 +257,55 @@ TEST_F(QuicknetStepsTest, AdjustmentLeadsToTheResultTablesAndAStoppedRunClosesTh
     panel().cmdSeika->click();
     dialogs_->verifyAllUsed();
     EXPECT_EQ(panel().resultMenu(), nullptr);
+}
+
+// A run that stops, on a data file damaged or removed while its window is open or on a full
+// disk, leaves every file
+// of the site as the good run before left it (its reports, result files and tables), and
+// its box says what stopped it.
+TEST_F(QuicknetStepsTest, AStoppedRunLeavesEveryFileOfTheSiteAsItWas)
+{
+    writeAdjustableData();
+    start();
+    runAdjustment();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    text::atomicWriteLines(siteFolder() / "Kani_Seika.txt", {"the table of the good run"});
+    const std::string data = text::readBytes(dataFile());
+    auto cut = text::readLines(dataFile());
+    cut.at(6) = cut.at(6).substr(0, cut.at(6).find(',', 30) + 1);
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        std::vector<std::string> boxes;   // what the boxes say, in turn
+    };
+    const std::string refusal = "KaniData.dat の 7 行目を読めません。（項目が 7 個のはずが 4 個です）";
+    const std::vector<Case> cases{
+        {"a row cut short", [&] { control::writeNetworkLines(siteFolder(), cut); },
+         [&] { text::atomicWrite(dataFile(), data); }, {refusal, refusal}},
+        {"no data file", [&] { std::filesystem::remove(dataFile()); }, [&] { text::atomicWrite(dataFile(), data); },
+         {"ファイルが見つかりません。", "ファイルが見つかりません。"}},
+        {"a full disk", [&] { full.emplace(64); }, [&] { full.reset(); }, {"ディスクの空き容量が不足しています。"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The data go bad while the window is open (another program, a hand in the viewer).
+        panel().cmdKeisan->click();
+        controlforms::frmKaniKeisan* run = panel().adjustmentWindow();
+        ASSERT_NE(run, nullptr);
+        run->Option4->click();
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        for (const std::string& box : c.boxes) dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(box));
+        run->cmdStart->click();
+        full.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_TRUE(gs().CalcDate.empty());
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        c.mend();
+    }
 }
 
 // A known point's row the surveyor cut short in the viewer (after its T value) is refused

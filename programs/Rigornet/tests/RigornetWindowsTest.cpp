@@ -10,6 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+#include <optional>
+
+#include "FaultInjection.h"
 #include "InstalledSite.h"
 #include "MDIRigornet.h"
 #include "TempFolder.h"
@@ -214,6 +218,89 @@ TEST_F(RigornetTest, AHandEditedRowCutShortIsRefusedNamingItsLine)
     EXPECT_FALSE(exists(control::kAdjustedPointFile));
 }
 
+// Both adjustments of a run that stops, on a data file damaged or removed while the window
+// is open or on a full disk, leave every file of the site as the good run before left it
+// (the reports, the result files, the table of the run before) and say what stopped them;
+// a good run takes the table of the run before away.
+TEST_F(RigornetTest, AStoppedAdjustmentLeavesEveryFileOfTheSiteAsItWas)
+{
+    install(0);   // a local system: the adjustment loads no geoid model
+    text::atomicWriteLines(programFolder() / "S_Kanrisya.sav", {"\"測量社\"", "\"山田\""});
+    namespace entry = control::bas_T_GenmituData::entry;
+    int n = 1;
+    auto data = entry::headLines({"試験", "0", "3.50", "1.00", "5.00"}, n);
+    auto add = [&](entry::Section s, const entry::Rows& rows) {
+        for (auto& l : entry::sectionLines(s, rows, n))
+            data.push_back(l);
+    };
+    add(entry::Section::Known, {{"K1", "", "1000.000", "1000.000", "100.000"}, {"K2", "", "1000.000", "2000.000", "100.000"}});
+    add(entry::Section::Fresh, {{"P1", "", "1500.020", "1499.980", "104.000"}});
+    add(entry::Section::Distance, {{"K1", "P1", "707.107"}, {"K2", "P1", "707.107"}});
+    add(entry::Section::Fixed, {});
+    add(entry::Section::Angle, {{"P1", "K1", "0.000000"}, {"", "K2", "270.000000"}});
+    add(entry::Section::Height, {{"K1", "P1", "0.2418", "1.5", "1.5", ""}, {}, {"P1", "K1", "-0.2418", "1.5", "1.5", ""}});
+    for (auto& l : entry::endLines(n))
+        data.push_back(l);
+    put(kSiteDataFile, data);
+    put("T_Toukyu.sav", {"1,3"});
+    frmRigornet& panel = start();
+    auto runWindow = [&] {
+        panel.cmdKeisan_Click();
+        return panel.adjustmentWindow();
+    };
+    controlforms::frmGenmituKeisan* run = runWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    ASSERT_EQ(gs().AbortFlag, 0);
+    ASSERT_TRUE(exists("XYmou_Keisan.txt"));
+    ASSERT_TRUE(exists("Komou_Keisan.txt"));
+    put("XYmou_Seika.txt", {"the table of the good run"});
+
+    const std::string bytes = text::readBytes(siteFolder() / kSiteDataFile);
+    auto cut = data;
+    cut.at(5) = "    4, K1        ,           ,";
+    std::optional<testing_support::FileSizeLimit> full;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<std::string> boxes;   // what the boxes say, in turn
+    };
+    const std::vector<Case> cases{
+        {"a row cut short", [&] { put(kSiteDataFile, cut); },
+         {"GenmituData.dat の 6 行目を読めません。（項目が 6 個のはずが 3 個です）"}},
+        {"no data file", [&] { std::filesystem::remove(siteFolder() / kSiteDataFile); }, {"ファイルが見つかりません。"}},
+        {"a full disk", [&] { full.emplace(64); }, {"ディスクの空き容量が不足しています。"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run = runWindow();
+        ASSERT_NE(run, nullptr);
+        c.spoil();
+        const auto before = testing_support::treeState(siteFolder());
+        for (const std::string& box : c.boxes) dialogs_->expectMessage(ui::Answer::OK, ::testing::_, HasSubstr(box));
+        run->cmdStart_Click();
+        full.reset();
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_TRUE(gs().CalcDate.empty());
+        EXPECT_EQ(testing_support::treeState(siteFolder()), before);
+        text::atomicWrite(siteFolder() / kSiteDataFile, bytes);
+    }
+
+    run = runWindow();
+    ASSERT_NE(run, nullptr);
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    run->cmdStart_Click();
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_FALSE(exists("XYmou_Seika.txt"));
+    EXPECT_TRUE(exists("XYmou_Keisan.txt"));
+}
+
 TEST_F(RigornetTest, TheEndDeletesTheAdjustedPointsAndEndsTheProgram)
 {
     for (bool results : {true, false}) {
@@ -310,12 +397,15 @@ TEST_F(ResultListTest, TheDataListingIsWrittenAfreshOrItsAbsenceSaid)
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(launcher_.recorder()->launches.empty());
 
-    // A damaged data file: the common error box, no listing opened.
+    // A damaged data file: the common error box, no listing opened, the listing of the
+    // data before left as it was.
     put(kSiteDataFile, {"only a title"});
+    put(kListing, {"listing before"});
     dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ");
     l.List1_Click(1);
     dialogs_->verifyAllUsed();
     EXPECT_TRUE(launcher_.recorder()->launches.empty());
+    EXPECT_EQ(text::readLines(siteFolder() / kListing), std::vector<std::string>{"listing before"});
 
     // A whole data file: the old, read-only listing is replaced and shown read-only.
     put(kSiteDataFile, networkData());

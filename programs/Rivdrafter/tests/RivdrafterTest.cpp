@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "SectionDrafterSite.h"
 #include "RiverDrawing.h"
@@ -543,6 +544,29 @@ TEST_F(RivdrafterProgramTest, SummariesShowWithoutScrollBars)
         EXPECT_FALSE(box->verticalScrollBar()->isVisible());
     }
     QApplication::setFont(before);
+}
+
+// A disk that fills while the list or the drawing is written: one error box (61), no
+// success box, the drawing of the conversion before byte for byte and no list left.
+TEST_F(RivdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
+{
+    writeResults(sections(6));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Rivsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const std::string before = testing_support::fileBytes(site() / OutputFile);
+    for (const size_t room : {size_t(64), before.size() / 2}) {
+        SCOPED_TRACE(room);
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(room);
+            w.cmdStart->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
+        EXPECT_FALSE(text::findFile(site(), dxf::bas_DXFmk1::ListFileName));
+    }
 }
 
 TEST_F(RivdrafterProgramTest, StartShowsTheDefaultsAndAConversionWritesTheDrawing)

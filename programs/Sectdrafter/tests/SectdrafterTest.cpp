@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "DxfAudit.h"
+#include "FaultInjection.h"
 #include "HostileFiles.h"
 #include "SectionDrafterSite.h"
 #include "SectionDrawing.h"
@@ -427,6 +428,31 @@ TEST_F(SectdrafterProgramTest, StartShowsTheSettingsAndAConversionOpensTheViewBu
     EXPECT_FALSE(exists(dxf::bas_DXFmk1::ListFileName));
     EXPECT_EQ(readSite(set::ScaleFile), (Lines{" 200 ", " 100 "}));
     testing_support::keepForAudit(site() / OutputFile);
+}
+
+// A disk that fills while the list or the drawing is written: one error box (61), no
+// success box, the drawing of the conversion before byte for byte and no list left.
+TEST_F(SectdrafterProgramTest, AFullDiskShowsOneBoxAndKeepsTheDrawingBefore)
+{
+    writeResults(stations(7));
+    auto& w = start();
+    dialogs_->expectMessage(Answer::OK, DoneTitle, "**  変換 終了  **\r\n\r\n「 Roadsection.dxf 」 が作成されました。");
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const std::string before = testing_support::fileBytes(site() / OutputFile);
+    const std::string list = "dxfmk1.csv";
+    for (const size_t room : {size_t(64), before.size() / 2}) {
+        SCOPED_TRACE(room);
+        w.Combo1[0]->setEditText(" 1/200");
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ｴﾗｰ番号  61"));
+        {
+            testing_support::FileSizeLimit full(room);
+            w.cmdStart->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(testing_support::fileBytes(site() / OutputFile), before);
+        EXPECT_FALSE(text::findFile(site(), list));
+    }
 }
 
 TEST_F(SectdrafterProgramTest, DamagedResultsBlockTheConversion)

@@ -1,5 +1,7 @@
 #include "frmKyoukaiTenkanKeisan.h"
 
+#include <optional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,29 +75,37 @@ void frmKyoukaiTenkanKeisan::cmdStart_Click()
     zs::bas_GenbaKanri::CheckDataFile(info->dataFile, kTitle);
     if (g.AbortFlag != 0)
         return;
-    for (const char* file : {info->stList, info->distanceList, info->seidoTable})
-        zs::bas_GenbaKanri::RemoveSiteFile(file);
-
     zs::frmKaniGosa* results = list();
     results->clearList();
     bas_KyoukaiTenkan_Keisan::Outcome run;
-    {
-        zv::ui::ProgressWindow progress;
-        progress.Move(3050, 1060);
-        progress.setCaption("座標データ読み込み中");
-        bool shown = false;
-        run = bas_KyoukaiTenkan_Keisan::TenkanKeisan(kind_, roundMode, [&](int value, int maximum) {
-            if (!shown) {
-                progress.setMin(1);
-                progress.setMax(maximum);
-                progress.showModeless();
-                shown = true;
-            }
-            progress.setValue(value);
-        });
-        if (shown)
-            progress.unload();
-    }
+    std::optional<bas_KyoukaiTenkan_Seido::Outcome> table;
+    // The conversion and the accuracy table run on a copy of the site: the lists and the
+    // table of the run before are replaced, together, only by a run that went through (a
+    // table over its tolerance is one: it is the surveyor's to see).
+    const bool through = zs::bas_GenbaKanri::RunOnStagedSite([&] {
+        for (const char* file : {info->stList, info->distanceList, info->seidoTable})
+            zs::bas_GenbaKanri::RemoveSiteFile(file);
+        {
+            zv::ui::ProgressWindow progress;
+            progress.Move(3050, 1060);
+            progress.setCaption("座標データ読み込み中");
+            bool shown = false;
+            run = bas_KyoukaiTenkan_Keisan::TenkanKeisan(kind_, roundMode, [&](int value, int maximum) {
+                if (!shown) {
+                    progress.setMin(1);
+                    progress.setMax(maximum);
+                    progress.showModeless();
+                    shown = true;
+                }
+                progress.setValue(value);
+            });
+            if (shown)
+                progress.unload();
+        }
+        if (run.complete)
+            table = bas_KyoukaiTenkan_Seido::TenkanSeido(kind_, roundMode);
+        return run.complete && !run.error && table && !table->error;
+    });
     results->addLines(run.lines);
     g.AbortFlag = run.complete ? 0 : 1;
     if (run.error)
@@ -104,14 +114,15 @@ void frmKyoukaiTenkanKeisan::cmdStart_Click()
     results->load();
     results->Move(6950, 1700);
     results->setCaption(info->caption);
-    if (run.complete) {
-        const auto table = bas_KyoukaiTenkan_Seido::TenkanSeido(kind_, roundMode);
-        results->addLines(table.lines);
-        if (table.overTolerance)
+    if (table) {
+        results->addLines(table->lines);
+        if (table->overTolerance)
             g.AbortFlag = 1;
-        if (table.error)
-            zs::bas_GenbaKanri::ShowError(*table.error);
+        if (table->error)
+            zs::bas_GenbaKanri::ShowError(*table->error);
     }
+    if (!through)
+        g.AbortFlag = 1;
     if (showResultList)
         showResultList();
     else

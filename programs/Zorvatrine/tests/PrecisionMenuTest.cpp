@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "FaultInjection.h"
 #include "MainFrameFixture.h"
 #include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "river/forms/frmRD_SeidoKanri.h"
@@ -162,6 +163,45 @@ TEST_F(PrecisionMenu, MissingPointStopsWithoutATable)
     EXPECT_THAT(p->resultList()->lines(), Contains("   計算を中止します。"));
     EXPECT_EQ(zs::gs().AbortFlag, 1);
     EXPECT_FALSE(exists(site() / "RD_IPTenkan.sei"));
+}
+
+// After a good calculation, one that stops (a point no longer in the point file, a full
+// disk) leaves the lists and the table of the good one byte for byte and says why.
+TEST_F(PrecisionMenu, AStoppedCalculationKeepsTheListsAndTheTableOfTheRunBefore)
+{
+    click(frame, "Y_KyoukaiTenkan_Click");
+    auto* p = panel();
+    ASSERT_NE(p, nullptr);
+    p->cmdData->click();
+    enterRoute(*p, {{"A", "20.002"}, {"B", "25.002"}, {"C", ""}});
+    calculate(*p, true);
+    ASSERT_EQ(zs::gs().AbortFlag, 0);
+    ASSERT_TRUE(exists(site() / "KyoukaiTenkan.sei"));
+    {
+        auto file = zs::TrvFile::openCurrent();
+        file.write(3, {3, "Z", -975.0, 2020.0, 0, 0});
+        file.flush();
+    }
+    const auto before = zv::testing_support::treeState(site());
+    calculate(*p, true);
+    EXPECT_EQ(zs::gs().AbortFlag, 1);
+    ASSERT_NE(p->resultList(), nullptr);
+    EXPECT_THAT(p->resultList()->lines(), Contains("   計算を中止します。"));
+    EXPECT_EQ(zv::testing_support::treeState(site()), before);
+    {
+        auto file = zs::TrvFile::openCurrent();
+        file.write(3, {3, "C", -975.0, 2020.0, 0, 0});
+        file.flush();
+    }
+    const auto sound = zv::testing_support::treeState(site());
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("ディスクの空き容量が不足しています。"));
+        zv::testing_support::FileSizeLimit full(64);
+        calculate(*p, true);
+    }
+    EXPECT_EQ(zs::gs().AbortFlag, 1);
+    EXPECT_EQ(zv::testing_support::treeState(site()), sound);
 }
 
 TEST_F(PrecisionMenu, CalculationAsksForTheDisplayOfDistances)

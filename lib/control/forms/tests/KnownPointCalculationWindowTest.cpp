@@ -90,6 +90,28 @@ TEST_F(ScaleFactorWindowTest, PicksWeighByTheirCountAndAPointOnTheMeridianIsTheO
     EXPECT_TRUE(w.cmdKekka->isEnabled());
 }
 
+// A calculation that stops on a full disk leaves the report and the mean factor of the
+// calculation before byte for byte, and the picks for another try.
+TEST_F(ScaleFactorWindowTest, AStoppedCalculationKeepsTheResultsOfTheOneBefore) {
+    writeEntries(2);
+    auto& w = show();
+    pick("P1");
+    pick("P2");
+    w.cmdKeisan_Click();
+    ASSERT_TRUE(exists(control::bas_T_KititenM::kReportFile));
+    const auto before = testing_support::treeState(folder());
+    pick("P1");
+    pick("P2");
+    {
+        testing_support::FileSizeLimit full(100);
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdKeisan_Click();
+    }
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(folder()), before);
+    EXPECT_EQ(gs().InputRow, 3);
+}
+
 TEST_F(ScaleFactorWindowTest, NothingPickedAsksForAPoint) {
     writeEntries(2);
     auto& w = show();
@@ -213,6 +235,27 @@ TEST_F(StWindowTest, ADataFileThatCannotBeWrittenStopsBeforeTheCalculation) {
     EXPECT_FALSE(w.cmdKekka->isEnabled());
 }
 
+// After a good calculation, one that stops on a full disk leaves its data file and its
+// report byte for byte.
+TEST_F(StWindowTest, AStoppedCalculationKeepsTheResultsOfTheOneBefore) {
+    writeEntries(2);
+    auto& w = show();
+    pick("P1");
+    pick("P2");
+    w.cmdST_Keisan_Click();
+    ASSERT_TRUE(exists(control::bas_ST_Keisan::kKnownPointStReport));
+    const auto before = testing_support::treeState(folder());
+    pick("P1");
+    pick("P2");
+    {
+        testing_support::FileSizeLimit full(100);
+        dialogs_->expectMessage(ui::Answer::OK, "ｴﾗｰ", ::testing::HasSubstr("ディスクの空き容量が不足しています。"));
+        w.cmdST_Keisan_Click();
+    }
+    dialogs_->verifyAllUsed();
+    EXPECT_EQ(testing_support::treeState(folder()), before);
+}
+
 }  // namespace
 }  // namespace zv::controlforms
 
@@ -334,6 +377,9 @@ TEST_F(GeoidWindowTest, AModelThatCannotBeLoadedWritesNoResult) {
     site::writeGeoidPathFile({writeModel("geoid.isg", 30.25), (folder() / "missing.isg").string(), "", "試験2024"});
     writeEntries(2);
     text::atomicWriteLines(folder() / control::kMeanGeoidFile, {" 12.000,1"});
+    // The reports of the run before stay with the mean they belong to.
+    text::atomicWriteLines(folder() / G::kMeanReportFile, {"old mean report"});
+    text::atomicWriteLines(folder() / G::kReportFile, {"old report"});
     auto& w = showSmall();
     pick("P1");
     w.Option2->setChecked(true);
@@ -341,7 +387,9 @@ TEST_F(GeoidWindowTest, AModelThatCannotBeLoadedWritesNoResult) {
     w.cmdST_Keisan_Click();
     EXPECT_EQ(gs().AbortFlag, 1);
     EXPECT_EQ(lines(control::kMeanGeoidFile), std::vector<std::string>{" 12.000,1"});
-    EXPECT_FALSE(exists(G::kMeanReportFile));
+    EXPECT_EQ(lines(G::kMeanReportFile), std::vector<std::string>{"old mean report"});
+    EXPECT_EQ(lines(G::kReportFile), std::vector<std::string>{"old report"});
+    EXPECT_FALSE(exists(G::kKnownPointGeoidDataFile));
     EXPECT_EQ(gs().InputRow, 2);  // the picks stay for another try
 }
 

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "FaultInjection.h"
 #include "NetworkDiagramFixture.h"
 #include "control/forms/frmTrvKessenSyousai.h"
 #include "control/forms/frmTrvMarkSyousai_2.h"
@@ -178,6 +179,30 @@ TEST_F(NetworkWindowTest, AFailedStepEndsWithoutSuccessAndKeepsTheLastDrawing)
     EXPECT_EQ(text::readBytes(site() / "TrvNet_toDXF.dxf"), "the last drawing");
     EXPECT_FALSE(exists("dxfmk1.csv"));
     EXPECT_FALSE(w.cmdAutoCAD->isEnabled());
+}
+
+// A disk that fills while the list or the drawing is written: one error box (61), no
+// success box, the drawing of the run before byte for byte and no list left.
+TEST_F(NetworkWindowTest, AFullDiskShowsOneBoxAndKeepsTheLastDrawing)
+{
+    auto& w = open();
+    dialogs_->expectMessage(Answer::OK, kTitle, kDone);
+    w.cmdStart->click();
+    dialogs_->verifyAllUsed();
+    const std::string before = text::readBytes(site() / "TrvNet_toDXF.dxf");
+    for (const size_t room : {size_t(64), before.size() / 2}) {
+        SCOPED_TRACE(room);
+        const size_t boxes = dialogs_->records().size();
+        dialogs_->expectMessage(Answer::OK, "ｴﾗｰ", HasSubstr("ｴﾗｰ番号  61"));
+        {
+            zv::testing_support::FileSizeLimit full(room);
+            w.cmdStart->click();
+        }
+        dialogs_->verifyAllUsed();
+        EXPECT_EQ(dialogs_->records().size(), boxes + 1);
+        EXPECT_EQ(text::readBytes(site() / "TrvNet_toDXF.dxf"), before);
+        EXPECT_FALSE(exists("dxfmk1.csv"));
+    }
 }
 
 TEST_F(NetworkWindowTest, ASettingNoDrawingCanHaveIsRefusedBeforeDrawing)

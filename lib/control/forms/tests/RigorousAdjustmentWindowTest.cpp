@@ -172,12 +172,14 @@ TEST_F(RigorousAdjustmentWindowTest, AFailedHorizontalRunLeavesTheFormatsAndTheO
 TEST_F(RigorousAdjustmentWindowTest, WithoutGeoidSettingsTheRunEndsAfterTheHorizontalStep) {
     std::filesystem::remove(temp_.path() / "GeoidPath.sav");
     text::atomicWriteLines(temp_.path() / "T_Toukyu.sav", {"1,1"});
+    text::atomicWriteLines(temp_.path() / "XYmou_Keisan.txt", {"the book of the run before"});
     auto& f = open();
     dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
     dialogs_->expectMessage(ui::Answer::OK);   // the model settings box
     f.cmdStart_Click();
     EXPECT_EQ(gs().AbortFlag, 1);
-    EXPECT_TRUE(exists("XYmou_Keisan.txt"));
+    // A run without heights is no run: the book of the run before stays.
+    EXPECT_EQ(text::readLines(temp_.path() / "XYmou_Keisan.txt"), Lines{"the book of the run before"});
     EXPECT_FALSE(exists("Komou_Keisan.txt"));
     EXPECT_FALSE(exists(control::kControlPointFormatFile));
     EXPECT_FALSE(list_->isVisible());

@@ -130,6 +130,8 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     a1.StationName = "A1";
     a1.StationX = 5;
     control::writeReducedObservation(temp_.path(), 1, a1);
+    const std::string horizontalBook = text::readBytes(temp_.path() / "Kani_XY.txt");
+    const std::string heightBook = text::readBytes(temp_.path() / "Kani_H.txt");
 
     form_->Option2->click();
     dialogs_->expectMessage(ui::Answer::No, "簡易高低網平均計算", HasSubstr("計算を続ける ？"));
@@ -138,8 +140,9 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     EXPECT_TRUE(gs().CalcDate.empty());   // no result table from the files of the first run
     const Lines list = listLines();
     EXPECT_EQ(std::find(list.begin(), list.end(), " 平均計算が正常終了しました。"), list.end());
-    EXPECT_FALSE(exists("Kani_H.txt"));   // the old report went, no new one came
-    EXPECT_FALSE(exists("Kani_XY.txt"));
+    // The reports of the first run stay as they were.
+    EXPECT_EQ(text::readBytes(temp_.path() / "Kani_H.txt"), heightBook);
+    EXPECT_EQ(text::readBytes(temp_.path() / "Kani_XY.txt"), horizontalBook);
     EXPECT_EQ(storedX(0), 5);
     EXPECT_EQ(text::readLines(temp_.path() / "T_Toukyu.sav"), Lines{"2,3"});
 }
