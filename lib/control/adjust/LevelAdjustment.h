@@ -5,7 +5,8 @@
 // (routes weighted by 1 / length), the accuracy of the double-run observations per route,
 // per observer and of the whole network, the heights of every point along the routes,
 // the variation against old results in a land-subsidence survey, the result files
-// Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book.
+// Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book
+// (written by control/books/LevelCalculationBook).
 //
 // The run never shows anything itself: its boxes and its question go through the hooks
 // the window passes.
@@ -19,8 +20,6 @@
 #include "text/RuntimeError.h"
 
 namespace zv::control::level_adjustment {
-
-inline constexpr const char* kBookFile = "Level_Keisan.txt";
 
 enum class BoxIcon { Critical, Exclamation };
 
@@ -54,13 +53,6 @@ struct RunResult {
 // The whole run. Writes Level_Seika_New.dat and LevelHensa.sav in the site folder once
 // the second pass is done; a run stopped before that writes neither.
 RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks);
-
-// The parts joined in the order given, every page-header line (its last eight characters
-// beginning with "Page") renumbered from 1.
-std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts);
-// Writes the joined book as Level_Keisan.txt (replacing a read-only one) and marks it
-// read-only.
-void writeCalculationBook(const std::filesystem::path& siteFolder, const RunResult& run);
 
 // ---- The adjustment proper, for the run and its tests ---------------------------------
 
