@@ -8,6 +8,21 @@
 // Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book
 // (written by control/books/LevelCalculationBook).
 //
+// Method: a linear least-squares solve (sub_Matrix) of the junction corrections, one
+// equation per route v = A x + l with l the misclosure of the route against the assumed
+// junction heights, weight 1 / the route's length in km; the misclosure left on a route is
+// spread along it in proportion to distance. The ellipsoidal correction of a stretch is
+// Hm 0.00528 sin(phi1 + phi2) (phi1 - phi2) (angles in radians, Hm the mean height of the
+// stretch), spread over its sections by distance. The standard deviation of a double run
+// per km is sqrt(sum(U U / S) / n / 4) over its n sections (U the difference of the two
+// runs in mm, S in km); m0 = sqrt(pvv / (n - u)) in mm, judged against 2, 5, 10, 20 and 40
+// mm for the grades 1 to 4 and the simple levelling.
+//
+// Validity: routes between known points and junctions, every junction tied to a known
+// point. Accuracy: the solve to rounding; heights printed to 3 or 4 decimals of a metre.
+// Units: heights and corrections in metres, distances in km, U and m0 in mm, latitudes in
+// degrees.
+//
 // The run never shows anything itself: its boxes and its question go through the hooks
 // the window passes.
 #include <filesystem>
