@@ -14,12 +14,12 @@ set(ZV_UNITY_ALONE
   lib/calc/tests/NumberTextTest.cpp
   lib/dxf/tests/SheetElementsTest.cpp
   lib/exchange/tests/SimaFileTest.cpp
-  lib/geodesy/forms/tests/entry_st_data_test.cpp
-  lib/control/forms/tests/freewalk_window_test.cpp
-  lib/forms/tests/picker_window_test.cpp
-  lib/plot/tests/plot_geometry_test.cpp
-  lib/geodesy/tests/tenkan_data_test.cpp
-  lib/geodesy/forms/tests/tenkan_window_test.cpp
+  lib/geodesy/forms/tests/EntryStDataTest.cpp
+  lib/control/forms/tests/FreewalkWindowTest.cpp
+  lib/forms/tests/PickerWindowTest.cpp
+  lib/plot/tests/PlotGeometryTest.cpp
+  lib/geodesy/tests/TenkanDataTest.cpp
+  lib/geodesy/forms/tests/TenkanWindowTest.cpp
   lib/route/tests/SectionConversionTest.cpp
   lib/ui/tests/TextSentakuTest.cpp
   monitor/tests/SettingsDialogTest.cpp

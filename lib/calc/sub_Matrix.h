@@ -1,7 +1,13 @@
 #pragma once
 // Weighted least squares: the solver of the network adjustments and of the calculator
 // for systems of linear equations (a square system is solved the same way, its
-// residuals being zero).
+// residuals being zero). Units are the caller's: X in the units of L divided by those
+// of A, pvv in the weights' units times L's squared.
+//
+// Accuracy: a well-conditioned system to rounding (the sparse and dense factors agree to
+// rounding); an ill-conditioned but determined one to what Householder QR of the weighted
+// design matrix gives, that is about its condition number times the unit of rounding
+// (the Hilbert system of order 10 solved); see the method below.
 #include <functional>
 
 #include <Eigen/Dense>

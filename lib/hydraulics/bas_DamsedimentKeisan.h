@@ -11,6 +11,13 @@
 // storage. Writes the book "DamsedimentKeisan.txt", the summary "DamsedimentSyukei.txt"
 // and the curve "Damsediment_HV.dat" (effective height, the two effects, remark; from
 // the base level up, then ",,,"). The books' page counter counts on without wrapping.
+//
+// Method: the average end area rule V = (A1 + A2) / 2 L between neighbouring sections,
+// each mean rounded as the book prints it before it is multiplied. Validity: exact for a
+// prism (equal sections); for sections of unlike size it gives more than the prismoidal
+// volume, by L (sqrt A1 - sqrt A2)^2 / 6 for similar sections, so sections are taken
+// close enough that their areas differ little. Accuracy: that of the rule and the
+// printed rounding. Units: metres, m^2, m^3.
 #include <filesystem>
 #include <functional>
 

@@ -6,6 +6,13 @@
 // difference is the deposition (+) or erosion (-). The results go to the comma-separated
 // table "Sedimentvol.csv" for the spreadsheet program: pages of a six-line header block
 // and at most 25 rows, every line 18 fields ending with a comma.
+//
+// Method: the average end area rule V = (A1 + A2) / 2 L between neighbouring sections,
+// each mean rounded as the book prints it before it is multiplied. Validity: exact for a
+// prism (equal sections); for sections of unlike size it gives more than the prismoidal
+// volume, by L (sqrt A1 - sqrt A2)^2 / 6 for similar sections, so sections are taken
+// close enough that their areas differ little. Accuracy: that of the rule and the
+// printed rounding. Units: metres, m^2, m^3.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -3,6 +3,23 @@
 // the irregular river sections of "RivsectionKekka.sav", a rectangle or a circular pipe:
 // a table of levels at a pitch, or the level that carries a given discharge. The report
 // "Uniflowcalc.txt" numbers its pages from 1 and never wraps the counter.
+//
+// Method: A, B (surface width) and S (wetted perimeter) of the section at a level in
+// closed form (an irregular section from its points, a rectangle, the circular segment of
+// a pipe), R = A / S. The level that carries a given discharge is found by Newton-like
+// steps (from the lowest bed, 1 m first; in a rectangle from its floor, 0.001 m first), each next step the missing discharge over V and
+// B, until the discharge is met to 0.0001 m^3/s (kMaxLevelSteps steps at most); in a pipe,
+// whose discharge is not monotonic near the crown, every level is scanned in steps of
+// 0.0001 m and each within 0.0005 m^3/s of the discharge written (a band stepped over is
+// found by bisection), and an overflowing pipe gets the smallest diameter, in steps of
+// 0.0001 m, whose full section carries it within 0.0005 m^3/s.
+//
+// Validity: steady uniform flow, the water-surface slope I taken for the energy slope; any level from the
+// lowest bed to the top of the section.
+//
+// Accuracy: the formula to rounding; the levels written are rounded to the millimetre.
+//
+// Units: metres, seconds; V m/s, Q m^3/s; n in s/m^(1/3); I a ratio (not per cent).
 #include <filesystem>
 #include <optional>
 #include <string>

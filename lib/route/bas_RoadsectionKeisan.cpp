@@ -118,7 +118,20 @@ private:
     const ObservationFile* observationFile(int which);
     void openBlock(Block& b);
     void firstPass(Block& b);
+    // One record of the station reduced into the working columns, by its kind.
     void reduce(Row& row, size_t index);
+    // A total-station set-up: the instrument height and the base it stands on.
+    void totalStationSetup(Row& row, size_t index, const PointName& n);
+    // A total-station sight to the left or right of the centreline.
+    void totalStationSight(Row& row, const PointName& n);
+    // A sight from an off-line instrument point, turned onto the cross-section by its angle from the centre pile.
+    void offLineSight(Row& row, const PointName& n);
+    // A levelling set-up.
+    void levelSetup(Row& row, size_t index, const PointName& n);
+    // A levelling reading to the left or right, with its turning points and direction piles.
+    void levelSight(Row& row, size_t index, const PointName& n);
+    // A point given by distance and height.
+    void directRecord(Row& row, const PointName& n);
     void secondPass();
     void writeStation();
 
@@ -485,179 +498,211 @@ void Computation::firstPass(Block& b)
 void Computation::reduce(Row& row, size_t index)
 {
     const PointName n = SplitPointName(row.name);
-    const bool ordinary = n.pointClass == Ordinary;
     const std::string& kind = row.kind;
-    const int s = kind.ends_with("L") ? -1 : 1;
-    const double c = curvature(row.r3);
+    if (kind == "Tr4")
+        totalStationSetup(row, index, n);
+    else if (kind == "TrL" || kind == "TrR")
+        totalStationSight(row, n);
+    else if (kind == "TrS")
+        offLineSight(row, n);
+    else if (kind == "Le4")
+        levelSetup(row, index, n);
+    else if (kind == "LeL" || kind == "LeR")
+        levelSight(row, index, n);
+    else
+        directRecord(row, n);
+}
 
-    if (kind == "Tr4") {
-        I_ = row.r1;
-        P_ = n.pointClass == CentrePile ? PL_ : text::Val(row.t1);
-        if (n.pointClass == OffLinePoint) {
-            e_ = P_ - TD_;
-        } else if (index == 1) {
-            Bd_ = Bh_ = 0;
-            enter({n.part, 0, 0, P_});
-            putBoth(0, -P_);
-        } else {
-            const Known* k = lookup(n.part);
-            if (!k)
-                instrumentMissing(n.part);
-            Bd_ = k->d;
-            Bh_ = k->h;
-            P_ = k->pile;
-        }
-    } else if (kind == "TrL" || kind == "TrR") {
-        if (ordinary && n.part == "W") {
-            appendColumn(s, s * row.r1 + dW_, hW_ + row.r2);
-        } else if (ordinary && n.part == "P") {
-            const ColumnEntry p = previous(s);
-            appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
-        } else {
-            const double V = rad(packedDegrees(row.r2));
-            const double d = checked(s * row.r3 * std::sin(V) + Bd_);
-            const double h = checked(row.r3 * std::cos(V) + Bh_ + I_ - row.r1 + c);
-            if (text::trimmed(row.t1) == "WL") {
-                dW_ = d;
-                hW_ = h;
-            }
-            if (n.pointClass == DirectionPile) {
-                const double KH = text::Val(row.t1);
-                enter({n.part, d, h, KH});
-                appendColumn(s, d, h - KH);
-            } else if (n.pointClass == CentrePile) {
-                enter({"C", d, h, text::Val(row.t1)});
-                dC_ = d;
-                hC_ = h;
-                appendColumn(s, d, h - PL_);
-            } else {
-                appendColumn(s, d, h);
-            }
-        }
-    } else if (kind == "TrS") {
+void Computation::totalStationSetup(Row& row, size_t index, const PointName& n)
+{
+    I_ = row.r1;
+    P_ = n.pointClass == CentrePile ? PL_ : text::Val(row.t1);
+    if (n.pointClass == OffLinePoint) {
+        e_ = P_ - TD_;
+    } else if (index == 1) {
+        Bd_ = Bh_ = 0;
+        enter({n.part, 0, 0, P_});
+        putBoth(0, -P_);
+    } else {
+        const Known* k = lookup(n.part);
+        if (!k)
+            instrumentMissing(n.part);
+        Bd_ = k->d;
+        Bh_ = k->h;
+        P_ = k->pile;
+    }
+}
+
+void Computation::totalStationSight(Row& row, const PointName& n)
+{
+    const bool ordinary = n.pointClass == Ordinary;
+    const int s = row.kind.ends_with("L") ? -1 : 1;
+    const double c = curvature(row.r3);
+    if (ordinary && n.part == "W") {
+        appendColumn(s, s * row.r1 + dW_, hW_ + row.r2);
+    } else if (ordinary && n.part == "P") {
+        const ColumnEntry p = previous(s);
+        appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
+    } else {
         const double V = rad(packedDegrees(row.r2));
-        if (n.pointClass == CentrePile) {
-            alphaC_ = packedDegrees(text::Val(row.t2));
-            DC_ = checked(row.r3 * std::sin(V));
-            Bh_ = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
-            hC_ = Bh_;
-            dC_ = 0;
-            putBoth(0, Bh_ - PL_);
-            return;
+        const double d = checked(s * row.r3 * std::sin(V) + Bd_);
+        const double h = checked(row.r3 * std::cos(V) + Bh_ + I_ - row.r1 + c);
+        if (text::trimmed(row.t1) == "WL") {
+            dW_ = d;
+            hW_ = h;
         }
-        double alpha = packedDegrees(text::Val(row.t2)) - alphaC_;
-        if (alpha < 0.00001)
-            alpha += 360;
-        if (alpha > 180)
-            alpha -= 360;
-        // A point in the direction of the centre pile keeps the side of the row before it.
-        if (std::fabs(alpha) >= 0.00001)
-            offLineSide_ = (e_ >= 0) == (alpha < 0) ? 1 : -1;
-        const int side = offLineSide_;
-        const double Di = row.r3 * std::sin(V);
-        const double x = Di - DC_ * std::cos(rad(alpha));
-        const double y = DC_ * std::sin(rad(alpha));
-        double d = checked(side * std::sqrt(x * x + y * y));
-        double h = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
-        row.r3 = side * row.r3;
-        if (ordinary && n.part == "P") {
-            const ColumnEntry p = previous(side);
-            d = side * row.r1 + p.d;
-            h = p.h + row.r2;
-            row.r3 = side;
-            appendColumn(side, d, h);
-        } else if (n.pointClass == DirectionPile) {
+        if (n.pointClass == DirectionPile) {
             const double KH = text::Val(row.t1);
             enter({n.part, d, h, KH});
-            appendColumn(side, d, h - KH);
+            appendColumn(s, d, h - KH);
+        } else if (n.pointClass == CentrePile) {
+            enter({"C", d, h, text::Val(row.t1)});
+            dC_ = d;
+            hC_ = h;
+            appendColumn(s, d, h - PL_);
         } else {
-            appendColumn(side, d, h);
+            appendColumn(s, d, h);
         }
-    } else if (kind == "Le4") {
+    }
+}
+
+void Computation::offLineSight(Row& row, const PointName& n)
+{
+    const bool ordinary = n.pointClass == Ordinary;
+    const double c = curvature(row.r3);
+    const double V = rad(packedDegrees(row.r2));
+    if (n.pointClass == CentrePile) {
+        alphaC_ = packedDegrees(text::Val(row.t2));
+        DC_ = checked(row.r3 * std::sin(V));
+        Bh_ = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
+        hC_ = Bh_;
+        dC_ = 0;
+        putBoth(0, Bh_ - PL_);
+        return;
+    }
+    double alpha = packedDegrees(text::Val(row.t2)) - alphaC_;
+    if (alpha < 0.00001)
+        alpha += 360;
+    if (alpha > 180)
+        alpha -= 360;
+    // A point in the direction of the centre pile keeps the side of the row before it.
+    if (std::fabs(alpha) >= 0.00001)
+        offLineSide_ = (e_ >= 0) == (alpha < 0) ? 1 : -1;
+    const int side = offLineSide_;
+    const double Di = row.r3 * std::sin(V);
+    const double x = Di - DC_ * std::cos(rad(alpha));
+    const double y = DC_ * std::sin(rad(alpha));
+    double d = checked(side * std::sqrt(x * x + y * y));
+    double h = checked(row.r3 * std::cos(V) + I_ - row.r1 + c);
+    row.r3 = side * row.r3;
+    if (ordinary && n.part == "P") {
+        const ColumnEntry p = previous(side);
+        d = side * row.r1 + p.d;
+        h = p.h + row.r2;
+        row.r3 = side;
+        appendColumn(side, d, h);
+    } else if (n.pointClass == DirectionPile) {
+        const double KH = text::Val(row.t1);
+        enter({n.part, d, h, KH});
+        appendColumn(side, d, h - KH);
+    } else {
+        appendColumn(side, d, h);
+    }
+}
+
+void Computation::levelSetup(Row& row, size_t index, const PointName& n)
+{
+    I_ = row.r2;
+    if (index == 1) {
+        Bd_ = Bh_ = 0;
+        enter({n.part, 0, 0, n.part == "C" ? PL_ : 0});
+        putBoth(0, 0);
+    } else {
+        const Known* k = lookup(n.part);
+        if (!k)
+            instrumentMissing(n.part);
+        Bd_ = k->d;
+        Bh_ = k->h;
+        P_ = k->pile;
+    }
+}
+
+void Computation::levelSight(Row& row, size_t index, const PointName& n)
+{
+    const bool ordinary = n.pointClass == Ordinary;
+    const int s = row.kind.ends_with("L") ? -1 : 1;
+    if (text::trimmed(row.t1) == "WL")
+        hW_ = checked(I_ + Bh_ - row.r3);
+    if (ordinary && n.part == "P") {
+        const ColumnEntry p = previous(s);
+        appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
+    } else if (ordinary && n.part == "W") {
+        const double d = Bd_ + s * row.r1, h = hW_ + row.r2;
+        dl_ = d;
+        hl_ = h;
+        appendColumn(s, d, h);
+    } else if (ordinary && n.part == "S") {
+        Bd_ = dl_;
+        int& count = n_[sideIndex(s)];
+        if (count > kMaxSidePoints)
+            limit("片側の横断点（最大 400 点）");
+        ++count;
+    } else if (ordinary && n.part == "H") {
+        const double h = checked(I_ + Bh_ - row.r3);
+        Bh_ = h;
         I_ = row.r2;
-        if (index == 1) {
-            Bd_ = Bh_ = 0;
-            enter({n.part, 0, 0, n.part == "C" ? PL_ : 0});
-            putBoth(0, 0);
-        } else {
-            const Known* k = lookup(n.part);
-            if (!k)
-                instrumentMissing(n.part);
-            Bd_ = k->d;
-            Bh_ = k->h;
-            P_ = k->pile;
-        }
-    } else if (kind == "LeL" || kind == "LeR") {
-        if (text::trimmed(row.t1) == "WL")
-            hW_ = checked(I_ + Bh_ - row.r3);
-        if (ordinary && n.part == "P") {
-            const ColumnEntry p = previous(s);
-            appendColumn(s, s * row.r1 + p.d, p.h + row.r2);
-        } else if (ordinary && n.part == "W") {
-            const double d = Bd_ + s * row.r1, h = hW_ + row.r2;
-            dl_ = d;
-            hl_ = h;
-            appendColumn(s, d, h);
-        } else if (ordinary && n.part == "S") {
-            Bd_ = dl_;
-            int& count = n_[sideIndex(s)];
-            if (count > kMaxSidePoints)
-                limit("片側の横断点（最大 400 点）");
-            ++count;
-        } else if (ordinary && n.part == "H") {
-            const double h = checked(I_ + Bh_ - row.r3);
-            Bh_ = h;
-            I_ = row.r2;
-            hl_ = h;
-            int& count = n_[sideIndex(s)];
-            if (count > kMaxSidePoints)
-                limit("片側の横断点（最大 400 点）");
-            columns_[sideIndex(s)][count++].h = h;
-        } else if (ordinary && n.part == "SH") {
-            const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
-            dl_ = d;
-            hl_ = h;
-            appendColumn(s, d, h);
-            Bd_ = d;
-            Bh_ = h;
-            I_ = row.r2;
-        } else {
-            const double dp = dl_;
-            const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
-            dl_ = d;
-            hl_ = h;
-            appendColumn(s, d, h);
-            if (n.pointClass == DirectionPile) {
-                if (index == 2) {
-                    // A set-up on a direction pile: its head was the backsight, this is its foot.
-                    if (!known_.empty())
-                        known_.back().pile = row.r3 - I_;
-                } else {
-                    const Row& before = index >= 2 ? rows_[index - 2] : Row{};
-                    pending_.name = n.part;
-                    pending_.d = s * before.r1 + Bd_;
-                    if (row.r1 < 0.0001) {
-                        // The head reading that closes the pile after its ground reading.
-                        pending_.h = h;
-                        pending_.pile = before.r3 - row.r3;
-                        enter(pending_);
-                        dl_ = dp;
-                    }
+        hl_ = h;
+        int& count = n_[sideIndex(s)];
+        if (count > kMaxSidePoints)
+            limit("片側の横断点（最大 400 点）");
+        columns_[sideIndex(s)][count++].h = h;
+    } else if (ordinary && n.part == "SH") {
+        const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
+        dl_ = d;
+        hl_ = h;
+        appendColumn(s, d, h);
+        Bd_ = d;
+        Bh_ = h;
+        I_ = row.r2;
+    } else {
+        const double dp = dl_;
+        const double d = checked(Bd_ + s * row.r1), h = checked(I_ + Bh_ - row.r3);
+        dl_ = d;
+        hl_ = h;
+        appendColumn(s, d, h);
+        if (n.pointClass == DirectionPile) {
+            if (index == 2) {
+                // A set-up on a direction pile: its head was the backsight, this is its foot.
+                if (!known_.empty())
+                    known_.back().pile = row.r3 - I_;
+            } else {
+                const Row& before = index >= 2 ? rows_[index - 2] : Row{};
+                pending_.name = n.part;
+                pending_.d = s * before.r1 + Bd_;
+                if (row.r1 < 0.0001) {
+                    // The head reading that closes the pile after its ground reading.
+                    pending_.h = h;
+                    pending_.pile = before.r3 - row.r3;
+                    enter(pending_);
+                    dl_ = dp;
                 }
-            } else if (n.pointClass == CentrePile) {
-                dC_ = d;
-                hC_ = h;
             }
+        } else if (n.pointClass == CentrePile) {
+            dC_ = d;
+            hC_ = h;
         }
-    } else {   // direct records
-        if (n.pointClass == CentrePile) {
-            row.r1 = 0;
-            row.r2 = GH_;
-            row.r3 = PH_;
-            enter({"C", 0, 0, PL_});
-        } else if (n.pointClass == DirectionPile) {
-            enter({n.part, dC_ + row.r1, hC_ + row.r3 - PH_, row.r3 - row.r2});
-        }
+    }
+}
+
+void Computation::directRecord(Row& row, const PointName& n)
+{
+    if (n.pointClass == CentrePile) {
+        row.r1 = 0;
+        row.r2 = GH_;
+        row.r3 = PH_;
+        enter({"C", 0, 0, PL_});
+    } else if (n.pointClass == DirectionPile) {
+        enter({n.part, dC_ + row.r1, hC_ + row.r3 - PH_, row.r3 - row.r2});
     }
 }
 

@@ -5,6 +5,13 @@
 // centroid factor (method 1, book "Earthvolume.txt") or plain (method 2, the work files
 // "Earthvolume1.txt" to "Earthvolume3.txt" laid out by MakeSimpleBook into the same
 // book). No widgets: the result-list lines come back to the caller.
+//
+// Method: V = (A1 + A2) / 2 L, the mean rounded to 0.01 and the volume to 0.1; on a curve
+// (method 1) L is the centreline distance times the centroid factor of the mean centroid
+// offset, left plain where the factor lies within 0.95 and 1.05 and for work items of
+// kinds 1 to 3. Validity: exact for a
+// prism; for unlike sections more than the prismoidal volume by L (sqrt A1 - sqrt A2)^2 / 6
+// for similar sections. Units: metres, m^2, m^3.
 #include <filesystem>
 #include <functional>
 #include <string>

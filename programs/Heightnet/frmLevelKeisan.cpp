@@ -12,6 +12,7 @@
 
 #include "HeightnetState.h"
 #include "control/adjust/LevelAdjustment.h"
+#include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "forms/CorrectionProgram.h"
@@ -149,7 +150,7 @@ void frmLevelKeisan::cmdStart_Click()
         if (grades[i]->isChecked())
             state_.LevelGrade = i + 1;
     const int decimals = Option6->isChecked() ? 3 : 4;
-    removeQuietly(site / control::level_adjustment::kBookFile);
+    removeQuietly(site / control::level_book::kBookFile);
     removeQuietly(site / control::kLevelHensaFile);
 
     control::level_adjustment::Settings settings;
@@ -182,7 +183,7 @@ void frmLevelKeisan::cmdStart_Click()
     g.AbortFlag = run.stopped ? 1 : 0;
     if (!run.stopped) {
         try {
-            control::level_adjustment::writeCalculationBook(site, run);
+            control::level_book::writeCalculationBook(site, {&run.partA, &run.partB, &run.partC, &run.partD});
         } catch (const RuntimeError& e) {
             site::bas_GenbaKanri::ShowError(e);
             g.AbortFlag = 1;

@@ -1,11 +1,13 @@
 #pragma once
-// Small helpers every test needs: a file's raw bytes, writing raw bytes, and the
-// run-time error number a call raises.
+// Small helpers every test needs: a file's raw bytes, writing raw bytes, the bytes of a
+// text file the suite writes, and the run-time error number a call raises.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "text/Cp932.h"
 #include "text/RuntimeError.h"
 
 namespace zv::testing_support {
@@ -32,6 +34,16 @@ inline std::string fileBytes(const std::filesystem::path& p)
 inline void putBytes(const std::filesystem::path& p, const std::string& bytes)
 {
     std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The bytes of a text file holding these lines as the suite writes it: CP932, every line
+// ended by CR LF.
+inline std::string crlf(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += text::toCp932(l) + "\r\n";
+    return bytes;
 }
 
 // The number of the RuntimeError `f` raises, 0 when it raises none.

@@ -14,11 +14,7 @@ namespace {
 using ContourWritersTest = testing_support::TempFolderTest;
 using testing_support::fileBytes;
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += text::toCp932(l) + "\r\n";
-    return all;
-}
+using zv::testing_support::crlf;
 
 // Rows 1 and 3 of the grid filled, row 2 blank: two ranges and the end line numbered 3.
 TEST_F(ContourWritersTest, RangeFileNumbersTheWrittenRowsOnly) {

@@ -11,6 +11,11 @@
 // Model file layout: 28 header lines (skipped), then one line per row from the
 // northernmost (row `rows`) down to row 1; each line holds the row's values from west
 // to east in fields of 11 characters, value c in characters 11c-10 .. 11c.
+//
+// Method: bilinear interpolation in the cell of the position (Interpolate); exact on the
+// nodes, linear along the grid lines. Accuracy: that of the model and its 1' x 1.5' cell;
+// the interpolation adds only rounding. Units: geoid heights in metres, positions in
+// degrees (packed d.mmss where the name says so).
 #include <cstddef>
 #include <filesystem>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "calc/sub_Matrix.h"
 #include "calc/sub_date.h"
 #include "control/books/BookTitle.h"
+#include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "text/Files.h"
@@ -20,7 +21,7 @@
 namespace zv::control::level_adjustment {
 namespace {
 
-constexpr const char* kFormFeed = "\f";
+using level_book::Part;
 
 // ---- Texts ---------------------------------------------------------------------------
 
@@ -42,26 +43,6 @@ std::string latText(double degrees)
     const double d = std::floor(degrees + 1e-12);
     return N(static_cast<long long>(d), 4) + F((degrees - d) * 60, 5, 1);
 }
-std::string pageLine(int pageNo) { return text::Space(100) + "Page" + N(pageNo, 4); }
-
-// One part of the book with its page headers.
-struct Part {
-    std::vector<std::string>& lines;
-    int& pageNo;
-    void add(std::string line) { lines.push_back(std::move(line)); }
-    void blank(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            lines.emplace_back();
-    }
-    void pageHeader()
-    {
-        add(pageLine(pageNo));
-        blank();
-        pageNo = pageNo >= 9999 ? 0 : pageNo + 1;
-    }
-    void formFeed() { add(kFormFeed); }
-};
 
 // ---- The network -----------------------------------------------------------------------
 
@@ -181,6 +162,35 @@ private:
     void solve();
     void cover();
     void secondPass();
+
+    // The steps of the second pass. A route's sections reduced (the mean of the double
+    // run, the rod, ellipsoidal and reference-date corrections) and its running heights:
+    struct Section {
+        double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
+        std::string name;  // of the point at its end
+    };
+    // The route's sums of the double-run detail (mm, the corrected height differences in m).
+    struct RouteSums {
+        double u = 0, r = 0, e = 0, c = 0, d = 0;
+    };
+    std::vector<Section> reduceRoute(const std::vector<LevelSection>& rows, const Found& start, const Found& endPoint,
+                                     double& routeS);
+    // Book part B for one route (its double runs and their standard deviation); keeps the
+    // route's statistics.
+    RouteSums routeDetail(Part& b, const std::vector<LevelSection>& rows, const Found& start,
+                          std::vector<Section>& secs);
+    // The route's line of the all-route table (part C).
+    void allRouteHeader(Part& c);
+    void allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount);
+    // Book part D and the result lines: the misclosure spread along the route by distance.
+    void routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
+                      double sumD, double routeS);
+    // The tables of the whole network in part C; the standard deviation of all routes.
+    double allRouteTotals(Part& c, int allRouteCount);
+    void observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer);
+    void junctionTable(Part& c);
+    // The route results after the adjustment; their total distance.
+    double routeResults(Part& c);
     void tables();
     void variation();
     void endPage();
@@ -469,249 +479,283 @@ void Run::secondPass()
     Part c{r_.partC, pageNo_};
     Part d{r_.partD, pageNo_};
     seika_ = {s_.workName, levelResultHeaderLine(dec_, data_.referenceDate)};
-
-    const auto allRouteHeader = [&] {
-        c.pageHeader();
-        c.add("                                          全路線に対する、１km当たりの標準偏差");
-        c.blank(2);
-        c.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
-        c.add("                                                     km                 (+)     (-)     (0)");
-    };
     int allRouteCount = 0;
-
     for (size_t ri = 0; ri < data_.routes.size(); ++ri) {
         const auto& rows = data_.routes[ri].sections;
         routeName_ = routes_[ri].name6;
         const Found start = lookup(levelName10(rows.front().pointName));
         const Found endPoint = lookup(levelName10(rows.back().pointName));
-        const double Hs = adjusted(start), He = adjusted(endPoint);
-
-        struct Sec {
-            double S = 0, dh1 = 0, dh2 = 0, r = 0, dh = 0, U = 0, E = 0, C = 0, d = 0, H = 0, phi = 0;
-            std::string name;  // of the point at its end
-        };
-        std::vector<Sec> secs;
-        double running = start.point->height, H0 = running, stretchSum = 0, phi0 = start.point->latitude;
-        int stretchCount = 0;
-        size_t stretchStart = 0;
         double routeS = 0;
-        for (size_t k = 0; k + 1 < rows.size(); ++k) {
-            const auto& row = rows[k];
-            Sec s;
-            s.S = row.distance;
-            s.dh1 = row.dh1;
-            s.dh2 = row.dh2;
-            s.r = row.dh1 < 0.000001 ? -row.rodCorr : row.rodCorr;
-            s.dh = (row.dh1 + row.dh2) / 2 + (mode_ == 1 ? 0.0 : s.r * 0.001);
-            routeS += s.S;
-            running += s.dh;
-            stretchSum += running;
-            ++stretchCount;
-            s.U = (row.dh1 - row.dh2) * 1000;
-            const int oi = observerIndex(row.observer);
-            if (oi >= 0) {
-                auto& o = observers_[static_cast<size_t>(oi)];
-                o.distance += s.S;
-                o.sections += 1;
-                if (s.U < 0) {
-                    ++o.negative;
-                    o.negativeSum += s.U;
-                } else if (s.U == 0) {
-                    ++o.zero;
-                } else {
-                    ++o.positive;
-                    o.positiveSum += s.U;
-                }
-                o.uu += checkedDiv(s.U * s.U, s.S);
-            }
-            s.C = referenceCorrection(row, s.dh);
-            s.H = running;
-            const auto& next = rows[k + 1];
-            const bool end = next.distance < 0.000001;
-            s.name = next.pointName;
-            s.phi = end ? endPoint.point->latitude : levelLatitudeDegrees(next.latitude);
-            secs.push_back(s);
-            if (end || s.phi >= 0.000001) {
-                const double E = stretchCorrection(H0, stretchSum, stretchCount, phi0, s.phi);
-                double total = 0;
-                for (size_t i = stretchStart; i < secs.size(); ++i)
-                    total += secs[i].S;
-                double D = 0, before = 0;
-                for (size_t i = stretchStart; i < secs.size(); ++i) {
-                    D += secs[i].S;
-                    const double upTo = checkedDiv(E * D, total);
-                    secs[i].E = upTo - before;
-                    before = upTo;
-                }
-                stretchStart = secs.size();
-                H0 = running;
-                phi0 = s.phi;
-                stretchSum = 0;
-                stretchCount = 0;
-            }
-            if (end)
-                break;
-        }
-
-        // Per-route detail of the double runs.
-        RouteStats st;
-        double sumU = 0, sumR = 0, sumE = 0, sumC = 0, sumD = 0, posSum = 0, negSum = 0;
-        for (auto& s : secs) {
-            s.d = s.E + s.dh + s.C;
-            st.sumS += s.S;
-            st.n += 1;
-            sumU += s.U;
-            sumR += s.r;
-            sumE += s.E * 1000;
-            sumC += s.C * 1000;
-            sumD += s.d;
-            st.uu += checkedDiv(s.U * s.U, s.S);
-            if (s.U < 0) {
-                ++st.negative;
-                negSum += s.U;
-            } else if (s.U == 0) {
-                ++st.zero;
-            } else {
-                ++st.positive;
-                posSum += s.U;
-            }
-        }
-        const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
-        routeStats_.push_back(st);
-
-        const auto detailHeader = [&] {
-            b.pageHeader();
-            b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
-            b.blank();
-            b.add("            路線名：" + routeName_);
-            b.blank();
-            b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
-            b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
-            b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
-        };
-        const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
-            std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
-            if (mode_ != 1 && withLat)
-                line += text::Space(1) + latText(phi);
-            b.add(line);
-        };
-        detailHeader();
-        detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-        int counter = 1;
-        const int dw = w(9, 9);
-        const int uw = 6, ud = dec_ == 3 ? 0 : 1;
-        for (size_t i = 0; i < secs.size(); ++i) {
-            const auto& s = secs[i];
-            if (counter > 18) {
-                b.formFeed();
-                detailHeader();
-                if (i == 0)
-                    detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
-                else
-                    detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
-                counter = 1;
-            }
-            std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
-                               text::Space(1) + F(s.U, uw, ud);
-            if (mode_ == 1)
-                line += text::Space(40) + F(s.d, 9, dec_);
-            else if (mode_ == 2)
-                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
-            else
-                line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
-                        F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
-            b.add(line);
-            ++counter;
-            const bool last = i + 1 == secs.size();
-            detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
-        }
-        b.add(text::Space(10) + std::string(97, '-'));
-        {
-            std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
-            if (mode_ == 1)
-                line += text::Space(40) + F(sumD, 9, dec_);
-            else if (mode_ == 2)
-                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
-            else
-                line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
-                        F(sumD, 9, dec_);
-            b.add(line);
-        }
-        b.blank();
-        b.add("            標準偏差 =" + F(sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
-              "                                    正の総和" + F(posSum, 7, ud) + "(mm)");
-        b.add("                                         負の回数" + N(st.negative, 4) +
-              "                                    負の総和" + F(negSum, 7, ud));
-        b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
-        b.formFeed();
-
-        // The route's line of the all-route table.
-        if (allRouteCount == 0 || allRouteCount == 21) {
-            if (allRouteCount == 21)
-                c.formFeed();
-            allRouteHeader();
-            allRouteCount = 0;
-        }
-        c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
-              F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
-              N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
-        c.blank();
-        ++allRouteCount;
-
-        // Heights along the route.
-        const double c1 = checkedDiv(He - Hs - sumD, routeS);
-        const int hw = w(10, 11);
-        const auto heightHeader = [&] {
-            d.pageHeader();
-            d.add("                                               平   均   標   高   計   算");
-            d.blank();
-            d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
-                  nm(rows.back().pointName) + " )");
-            d.blank();
-            d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
-            d.add("                                        km          m           m              m");
-        };
-        const auto heightPoint = [&](const std::string& name, double H) {
-            d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
-        };
-        heightHeader();
-        heightPoint(rows.front().pointName, Hs);
-        seika_.push_back(levelResultRouteLine(data_.routes[ri].name));
-        seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
-        double D = 0, Kprev = 0, cumD = 0, lastH = Hs;
-        std::string lastName = rows.front().pointName;
-        int onPage = 0;
-        for (const auto& s : secs) {
-            if (onPage == 22) {
-                d.formFeed();
-                heightHeader();
-                heightPoint(lastName, lastH);
-                onPage = 0;
-            }
-            D += s.S;
-            cumD += s.d;
-            const double K = c1 * D;
-            const double correction = K - Kprev;
-            Kprev = K;
-            const double H = Hs + cumD + K;
-            d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
-            heightPoint(s.name, H);
-            ++onPage;
-            lastName = s.name;
-            lastH = H;
-            seika_.push_back(levelResultDistanceLine(s.S));
-            seika_.push_back(levelResultPointLine(s.name, H, dec_));
-        }
-        d.blank();
-        d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
-              F(Kprev, w(11, 12), dec_));
-        d.formFeed();
+        std::vector<Section> secs = reduceRoute(rows, start, endPoint, routeS);
+        const RouteSums sums = routeDetail(b, rows, start, secs);
+        allRouteLine(c, rows, allRouteCount);
+        routeHeights(d, data_.routes[ri], secs, adjusted(start), adjusted(endPoint), sums.d, routeS);
     }
     text::atomicWriteLines(site_ / kLevelResultFile, seika_);
 
+    const double totalSigma = allRouteTotals(c, allRouteCount);
+    std::vector<LevelHensaRecord> records;
+    LevelHensaRecord buffer;
+    observerTable(c, records, buffer);
+    junctionTable(c);
+    const double totalS = routeResults(c);
+
+    buffer.totalDistance = totalS;
+    buffer.totalSigma = totalSigma;
+    buffer.m0 = sol_.m0;
+    records.push_back(buffer);
+    writeLevelHensa(site_, records);
+}
+
+void Run::allRouteHeader(Part& c)
+{
+    c.pageHeader();
+    c.add("                                          全路線に対する、１km当たりの標準偏差");
+    c.blank(2);
+    c.add("                 路線名    交点名 ―→ 交点名     距 離(S)  鎖部数    往復差の正、負、零の回数    UU/S");
+    c.add("                                                     km                 (+)     (-)     (0)");
+}
+
+std::vector<Run::Section> Run::reduceRoute(const std::vector<LevelSection>& rows, const Found& start,
+                                           const Found& endPoint, double& routeS)
+{
+    std::vector<Section> secs;
+    double running = start.point->height, H0 = running, stretchSum = 0, phi0 = start.point->latitude;
+    int stretchCount = 0;
+    size_t stretchStart = 0;
+    for (size_t k = 0; k + 1 < rows.size(); ++k) {
+        const auto& row = rows[k];
+        Section s;
+        s.S = row.distance;
+        s.dh1 = row.dh1;
+        s.dh2 = row.dh2;
+        s.r = row.dh1 < 0.000001 ? -row.rodCorr : row.rodCorr;
+        s.dh = (row.dh1 + row.dh2) / 2 + (mode_ == 1 ? 0.0 : s.r * 0.001);
+        routeS += s.S;
+        running += s.dh;
+        stretchSum += running;
+        ++stretchCount;
+        s.U = (row.dh1 - row.dh2) * 1000;
+        const int oi = observerIndex(row.observer);
+        if (oi >= 0) {
+            auto& o = observers_[static_cast<size_t>(oi)];
+            o.distance += s.S;
+            o.sections += 1;
+            if (s.U < 0) {
+                ++o.negative;
+                o.negativeSum += s.U;
+            } else if (s.U == 0) {
+                ++o.zero;
+            } else {
+                ++o.positive;
+                o.positiveSum += s.U;
+            }
+            o.uu += checkedDiv(s.U * s.U, s.S);
+        }
+        s.C = referenceCorrection(row, s.dh);
+        s.H = running;
+        const auto& next = rows[k + 1];
+        const bool end = next.distance < 0.000001;
+        s.name = next.pointName;
+        s.phi = end ? endPoint.point->latitude : levelLatitudeDegrees(next.latitude);
+        secs.push_back(s);
+        if (end || s.phi >= 0.000001) {
+            const double E = stretchCorrection(H0, stretchSum, stretchCount, phi0, s.phi);
+            double total = 0;
+            for (size_t i = stretchStart; i < secs.size(); ++i)
+                total += secs[i].S;
+            double D = 0, before = 0;
+            for (size_t i = stretchStart; i < secs.size(); ++i) {
+                D += secs[i].S;
+                const double upTo = checkedDiv(E * D, total);
+                secs[i].E = upTo - before;
+                before = upTo;
+            }
+            stretchStart = secs.size();
+            H0 = running;
+            phi0 = s.phi;
+            stretchSum = 0;
+            stretchCount = 0;
+        }
+        if (end)
+            break;
+    }
+    return secs;
+}
+
+Run::RouteSums Run::routeDetail(Part& b, const std::vector<LevelSection>& rows, const Found& start,
+                                std::vector<Section>& secs)
+{
+    // Per-route detail of the double runs.
+    RouteStats st;
+    double sumU = 0, sumR = 0, sumE = 0, sumC = 0, sumD = 0, posSum = 0, negSum = 0;
+    for (auto& s : secs) {
+        s.d = s.E + s.dh + s.C;
+        st.sumS += s.S;
+        st.n += 1;
+        sumU += s.U;
+        sumR += s.r;
+        sumE += s.E * 1000;
+        sumC += s.C * 1000;
+        sumD += s.d;
+        st.uu += checkedDiv(s.U * s.U, s.S);
+        if (s.U < 0) {
+            ++st.negative;
+            negSum += s.U;
+        } else if (s.U == 0) {
+            ++st.zero;
+        } else {
+            ++st.positive;
+            posSum += s.U;
+        }
+    }
+    const double sigma = checkedSqrt(checkedDiv(st.uu, st.n) / 4);
+    routeStats_.push_back(st);
+
+    const auto detailHeader = [&] {
+        b.pageHeader();
+        b.add("                           往復差から求めた路線ごとの、１km当たりの標準偏差及び高低差の平均値");
+        b.blank();
+        b.add("            路線名：" + routeName_);
+        b.blank();
+        b.add("            水準点名   距 離　　   高  低  差     往復差 標  尺 仮定標高   緯  度 楕  円 基準日 観測高低差");
+        b.add("                        (S)     -Ⅰ-       -Ⅱ-     (U)  補正量                   補正量 補正量");
+        b.add("                        km       m         m         mm     mm       m      ゜ ′   mm      mm     m");
+    };
+    const auto detailPoint = [&](const std::string& name, double H, bool withLat, double phi) {
+        std::string line = text::Space(12) + nm(name) + text::Space(39) + F(H, 10, 1);
+        if (mode_ != 1 && withLat)
+            line += text::Space(1) + latText(phi);
+        b.add(line);
+    };
+    detailHeader();
+    detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
+    int counter = 1;
+    const int dw = w(9, 9);
+    const int uw = 6, ud = dec_ == 3 ? 0 : 1;
+    for (size_t i = 0; i < secs.size(); ++i) {
+        const auto& s = secs[i];
+        if (counter > 18) {
+            b.formFeed();
+            detailHeader();
+            if (i == 0)
+                detailPoint(rows.front().pointName, start.point->height, true, start.point->latitude);
+            else
+                detailPoint(secs[i - 1].name, secs[i - 1].H, secs[i - 1].phi >= 0.000001, secs[i - 1].phi);
+            counter = 1;
+        }
+        std::string line = text::Space(21) + F(s.S, 7, 3) + text::Space(dec_ == 3 ? 0 : 1) + F(s.dh1, dw, dec_) + text::Space(1) + F(s.dh2, dw, dec_) +
+                           text::Space(1) + F(s.U, uw, ud);
+        if (mode_ == 1)
+            line += text::Space(40) + F(s.d, 9, dec_);
+        else if (mode_ == 2)
+            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + text::Space(9) + F(s.d, 9, dec_);
+        else
+            line += text::Space(1) + F(s.r, uw, ud) + text::Space(18) + F(s.E * 1000, uw, ud) + (dec_ == 3 ? text::Space(2) : std::string("　")) +
+                    F(s.C * 1000, uw, ud) + text::Space(1) + F(s.d, 9, dec_);
+        b.add(line);
+        ++counter;
+        const bool last = i + 1 == secs.size();
+        detailPoint(s.name, s.H, last || s.phi >= 0.000001, s.phi);
+    }
+    b.add(text::Space(10) + std::string(97, '-'));
+    {
+        std::string line = "            合計     " + F(st.sumS, 7, 3) + text::Space(w(20, 21)) + F(sumU, uw, ud);
+        if (mode_ == 1)
+            line += text::Space(40) + F(sumD, 9, dec_);
+        else if (mode_ == 2)
+            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(9) + F(sumD, 9, dec_);
+        else
+            line += text::Space(1) + F(sumR, uw, ud) + text::Space(18) + F(sumE, uw, ud) + text::Space(2) + F(sumC, uw, ud) + text::Space(1) +
+                    F(sumD, 9, dec_);
+        b.add(line);
+    }
+    b.blank();
+    b.add("            標準偏差 =" + F(sigma, 8, 2) + "(mm)       正の回数" + N(st.positive, 4) +
+          "                                    正の総和" + F(posSum, 7, ud) + "(mm)");
+    b.add("                                         負の回数" + N(st.negative, 4) +
+          "                                    負の総和" + F(negSum, 7, ud));
+    b.add("             ∑(UU/S)=" + F(st.uu, 8, 2) + "           零の回数" + N(st.zero, 4));
+    b.formFeed();
+    return {sumU, sumR, sumE, sumC, sumD};
+}
+
+void Run::allRouteLine(Part& c, const std::vector<LevelSection>& rows, int& allRouteCount)
+{
+    const RouteStats& st = routeStats_.back();
+    // The route's line of the all-route table.
+    if (allRouteCount == 0 || allRouteCount == 21) {
+        if (allRouteCount == 21)
+            c.formFeed();
+        allRouteHeader(c);
+        allRouteCount = 0;
+    }
+    c.add(text::Space(17) + routeName_ + text::Space(4) + nm(rows.front().pointName) + text::Space(2) + nm(rows.back().pointName) + text::Space(1) +
+          F(st.sumS, 7, 3) + text::Space(5) + N(st.n, 3) + text::Space(5) + N(st.positive, 4) + text::Space(4) + N(st.negative, 4) + text::Space(4) +
+          N(st.zero, 4) + text::Space(4) + F(st.uu, 8, 2));
+    c.blank();
+    ++allRouteCount;
+}
+
+void Run::routeHeights(Part& d, const LevelRoute& route, const std::vector<Section>& secs, double Hs, double He,
+                       double sumD, double routeS)
+{
+    const auto& rows = route.sections;
+    // Heights along the route.
+    const double c1 = checkedDiv(He - Hs - sumD, routeS);
+    const int hw = w(10, 11);
+    const auto heightHeader = [&] {
+        d.pageHeader();
+        d.add("                                               平   均   標   高   計   算");
+        d.blank();
+        d.add("                      路線名：" + routeName_ + text::Space(26) + "( " + nm(rows.front().pointName) + " ) ―→ ( " +
+              nm(rows.back().pointName) + " )");
+        d.blank();
+        d.add("                      水準点名        距  離       高低差      補正量       平均標高     水準点名");
+        d.add("                                        km          m           m              m");
+    };
+    const auto heightPoint = [&](const std::string& name, double H) {
+        d.add(text::Space(23) + nm(name) + text::Space(40) + F(H, hw, dec_) + text::Space(w(6, 5)) + nm(name));
+    };
+    heightHeader();
+    heightPoint(rows.front().pointName, Hs);
+    seika_.push_back(levelResultRouteLine(route.name));
+    seika_.push_back(levelResultPointLine(rows.front().pointName, Hs, dec_));
+    double D = 0, Kprev = 0, cumD = 0, lastH = Hs;
+    std::string lastName = rows.front().pointName;
+    int onPage = 0;
+    for (const auto& s : secs) {
+        if (onPage == 22) {
+            d.formFeed();
+            heightHeader();
+            heightPoint(lastName, lastH);
+            onPage = 0;
+        }
+        D += s.S;
+        cumD += s.d;
+        const double K = c1 * D;
+        const double correction = K - Kprev;
+        Kprev = K;
+        const double H = Hs + cumD + K;
+        d.add(text::Space(33) + F(s.S, 11, 3) + text::Space(1) + F(s.d, w(11, 12), dec_) + text::Space(w(2, 1)) + F(correction, hw, dec_));
+        heightPoint(s.name, H);
+        ++onPage;
+        lastName = s.name;
+        lastH = H;
+        seika_.push_back(levelResultDistanceLine(s.S));
+        seika_.push_back(levelResultPointLine(s.name, H, dec_));
+    }
+    d.blank();
+    d.add("                       合 計  " + F(routeS, 14, 3) + text::Space(1) + F(sumD, w(11, 12), dec_) + text::Space(w(1, 0)) +
+          F(Kprev, w(11, 12), dec_));
+    d.formFeed();
+}
+
+double Run::allRouteTotals(Part& c, int allRouteCount)
+{
     // Totals of the all-route table.
     if (allRouteCount == 0)
-        allRouteHeader();
+        allRouteHeader(c);
     RouteStats total;
     for (const auto& st : routeStats_) {
         total.n += st.n;
@@ -728,7 +772,11 @@ void Run::secondPass()
     c.blank();
     c.add("                         標準偏差 ..." + F(totalSigma, 7, 2) + " (mm)");
     c.formFeed();
+    return totalSigma;
+}
 
+void Run::observerTable(Part& c, std::vector<LevelHensaRecord>& records, LevelHensaRecord& buffer)
+{
     // Observers: the table, the list and the records.
     const auto observerHeader = [&] {
         c.pageHeader();
@@ -740,8 +788,6 @@ void Run::secondPass()
     observerHeader();
     r_.list.insert(r_.list.end(), {"", " 観測者ごとの１km当たりの標準偏差", "", "   氏  名       距 離   鎖部数   標準偏差",
                                    "                 km                 mm"});
-    std::vector<LevelHensaRecord> records;
-    LevelHensaRecord buffer;
     buffer.observerCount = static_cast<int16_t>(observers_.size());
     records.push_back(buffer);
     int onPage = 0;
@@ -771,7 +817,10 @@ void Run::secondPass()
         records.push_back(buffer);
     }
     c.formFeed();
+}
 
+void Run::junctionTable(Part& c)
+{
     // Junctions.
     if (!junctions_.empty()) {
         const auto junctionHeader = [&] {
@@ -782,7 +831,7 @@ void Run::secondPass()
             c.add("                                             m             m                m            m");
         };
         junctionHeader();
-        onPage = 0;
+        int onPage = 0;
         for (size_t j = 0; j < junctions_.size(); ++j) {
             if (onPage == 22) {
                 c.formFeed();
@@ -799,7 +848,10 @@ void Run::secondPass()
         }
         c.formFeed();
     }
+}
 
+double Run::routeResults(Part& c)
+{
     // Route results.
     const auto resultHeader = [&] {
         c.pageHeader();
@@ -811,7 +863,7 @@ void Run::secondPass()
     resultHeader();
     r_.list.insert(r_.list.end(),
                    {"", "", " 平均計算後の各路線の閉合差", "", "     路線       距 離     閉合差", "                 m           mm"});
-    onPage = 0;
+    int onPage = 0;
     double totalS = 0;
     for (size_t i = 0; i < routes_.size(); ++i) {
         if (onPage == 22) {
@@ -834,12 +886,7 @@ void Run::secondPass()
     c.add("                      合 計                         " + F(totalS, 8, 3) + "   単位重量当たりの");
     c.add(text::Space(71) + "観測の標準偏差 ..." + F(sol_.m0, 6, 2) + " (mm)");
     c.formFeed();
-
-    buffer.totalDistance = totalS;
-    buffer.totalSigma = totalSigma;
-    buffer.m0 = sol_.m0;
-    records.push_back(buffer);
-    writeLevelHensa(site_, records);
+    return totalS;
 }
 
 void Run::variation()
@@ -1014,30 +1061,6 @@ RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings&
         result.partD.clear();
     }
     return result;
-}
-
-std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts)
-{
-    std::vector<std::string> out;
-    int pageNo = 1;
-    for (const auto* part : parts)
-        for (const auto& line : *part) {
-            if (line.size() >= 8 && line.compare(line.size() - 8, 4, "Page") == 0) {
-                out.push_back(pageLine(pageNo));
-                pageNo = pageNo >= 9999 ? 0 : pageNo + 1;
-            } else {
-                out.push_back(line);
-            }
-        }
-    return out;
-}
-
-void writeCalculationBook(const std::filesystem::path& siteFolder, const RunResult& run)
-{
-    const auto file = siteFolder / kBookFile;
-    text::setReadOnly(file, false);
-    text::atomicWriteLines(file, JoinBooks({&run.partA, &run.partB, &run.partC, &run.partD}));
-    text::setReadOnly(file, true);
 }
 
 }  // namespace zv::control::level_adjustment

@@ -5,7 +5,23 @@
 // (routes weighted by 1 / length), the accuracy of the double-run observations per route,
 // per observer and of the whole network, the heights of every point along the routes,
 // the variation against old results in a land-subsidence survey, the result files
-// Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book.
+// Level_Seika_New.dat and LevelHensa.sav and the four parts of the calculation book
+// (written by control/books/LevelCalculationBook).
+//
+// Method: a linear least-squares solve (sub_Matrix) of the junction corrections, one
+// equation per route v = A x + l with l the misclosure of the route against the assumed
+// junction heights, weight 1 / the route's length in km; the misclosure left on a route is
+// spread along it in proportion to distance. The ellipsoidal correction of a stretch is
+// Hm 0.00528 sin(phi1 + phi2) (phi1 - phi2) (angles in radians, Hm the mean height of the
+// stretch), spread over its sections by distance. The standard deviation of a double run
+// per km is sqrt(sum(U U / S) / n / 4) over its n sections (U the difference of the two
+// runs in mm, S in km); m0 = sqrt(pvv / (n - u)) in mm, judged against 2, 5, 10, 20 and 40
+// mm for the grades 1 to 4 and the simple levelling.
+//
+// Validity: routes between known points and junctions, every junction tied to a known
+// point. Accuracy: the solve to rounding; heights printed to 3 or 4 decimals of a metre.
+// Units: heights and corrections in metres, distances in km, U and m0 in mm, latitudes in
+// degrees.
 //
 // The run never shows anything itself: its boxes and its question go through the hooks
 // the window passes.
@@ -19,8 +35,6 @@
 #include "text/RuntimeError.h"
 
 namespace zv::control::level_adjustment {
-
-inline constexpr const char* kBookFile = "Level_Keisan.txt";
 
 enum class BoxIcon { Critical, Exclamation };
 
@@ -54,13 +68,6 @@ struct RunResult {
 // The whole run. Writes Level_Seika_New.dat and LevelHensa.sav in the site folder once
 // the second pass is done; a run stopped before that writes neither.
 RunResult AdjustNetwork(const std::filesystem::path& siteFolder, const Settings& settings, const Hooks& hooks);
-
-// The parts joined in the order given, every page-header line (its last eight characters
-// beginning with "Page") renumbered from 1.
-std::vector<std::string> JoinBooks(const std::vector<const std::vector<std::string>*>& parts);
-// Writes the joined book as Level_Keisan.txt (replacing a read-only one) and marks it
-// read-only.
-void writeCalculationBook(const std::filesystem::path& siteFolder, const RunResult& run);
 
 // ---- The adjustment proper, for the run and its tests ---------------------------------
 

@@ -9,6 +9,13 @@
 // height fields of "T_KaniHensa.sav"; its work file "Kani_Ten.sav" is removed however
 // the run ends. The system, grade and date come from line 1 of "Kani_XY.sav", written by
 // the last horizontal run.
+//
+// Method: a linear least-squares solve by sub_Matrix of the junction heights (weight 1 /
+// the route's length L in km); the heights between from the trigonometric height
+// differences of the mean vertical angles. Validity: routes from known heights or
+// junctions, each junction tied to a known height. Accuracy: the solve to rounding;
+// heights printed to the millimetre; a route deviation above kHeightTolerance is
+// reported. Units: metres, kilometres for the weights.
 #include <filesystem>
 #include <optional>
 #include <string>

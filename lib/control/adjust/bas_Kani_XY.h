@@ -8,6 +8,15 @@
 // proportion to distance. The run writes the report "Kani_XY.txt", the route results
 // "Kani_XY.sav" and "Kani_H.sav" (heights not computed) and the deviations in
 // "T_KaniHensa.sav"; its work file "Kani_Ten.sav" is removed however the run ends.
+//
+// Method: two linear least-squares solves by sub_Matrix, no linearisation: the junction
+// direction angles from the routes' direction closures (weight 1 / the route's number of
+// angles), then the junction coordinates from the coordinate closures, X and Y each on its
+// own (weight 1 / the route's length in km). Validity: routes that join known directions
+// or junctions; every junction tied to a known point. Accuracy: the solve to rounding;
+// results printed to the millimetre and the direction to the second; a coordinate
+// closure above kCoordinateTolerance is reported against the grade. Units: metres,
+// kilometres for the weights, angles in seconds.
 #include <filesystem>
 #include <functional>
 #include <optional>

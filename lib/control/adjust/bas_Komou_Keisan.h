@@ -7,6 +7,14 @@
 // ellipsoid by the line scale factor. After the user accepts m0 the run writes the
 // report "Komou_Keisan.txt", the heights into "XYmou_Kekka.sav" and the height
 // accuracies into "T_GenmituHensa.sav".
+//
+// Method: the equations are linear in the height corrections (coefficients rho cos^2 a /
+// S of the vertical angle a and the distance S), solved once by sub_Matrix; the earth
+// curvature and refraction enter the height differences with kEarthRadius and
+// kRefraction. Validity: lines of a control-point survey whose distances are known or
+// come from the last horizontal run. Accuracy: the solve to rounding; heights printed to
+// the millimetre; a standard deviation above kHeightSigmaLimit is reported. Units:
+// metres, vertical angles and residuals in seconds of arc.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -6,6 +6,25 @@
 // judged against the limits of the survey grade. A confirmed run writes the report
 // "XYmou_Keisan.txt" ("XYmou_FreeNetKeisan.txt" for a free-network run), the adjusted
 // points "XYmou_Kekka.sav" and the deviations "T_GenmituHensa.sav".
+//
+// Method: the observation equations linearised once about the approximate coordinates of
+// the new points (one step, not iterated), in seconds of arc: a direction or fixed
+// direction against the plane direction angle less its t - T correction (sub_ST_Hosei), a
+// set's directions sharing one orientation unknown; a distance D as (S - D s) / S rho with
+// the line scale factor s, weighted mt^2 D^2 / (rho^2 (ms^2 + gamma^2 D^2)) against the
+// directions' 1 (mt the direction accuracy in seconds, ms the distance accuracy in cm,
+// gamma its part proportional to the length in ppm); solved by sub_Matrix. The standard
+// deviation of an unknown is m0 times the root of its diagonal element of the inverse of
+// the normal matrix.
+//
+// Validity: approximate positions close enough for the linear terms to carry the
+// corrections; a network every new point of which is tied to the known points.
+//
+// Accuracy: the least-squares solution to the solver's rounding; coordinates printed to
+// the millimetre, m0 and the residuals in seconds to the hundredth.
+//
+// Units: coordinates and distances in metres on the plane of the system, angles in
+// seconds of arc, rho = 206264.806... seconds per radian.
 #include <filesystem>
 #include <functional>
 #include <optional>

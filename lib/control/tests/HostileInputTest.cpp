@@ -8,6 +8,7 @@
 
 #include "HostileFiles.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/AttributeDataFiles.h"
@@ -62,13 +63,7 @@ void expectRowAware(const std::filesystem::path& file, const std::string& good, 
     testing_support::expectRowsRefusedNamingTheLine(file, good, read, endLine, readsDifferently);
 }
 
-std::string crlf(std::initializer_list<const char*> lines)
-{
-    std::string s;
-    for (const char* l : lines)
-        s += l + std::string("\r\n");
-    return text::toCp932(s);
-}
+using zv::testing_support::crlf;
 
 TEST(ControlHostileInputTest, TextReadersReadOrRaiseOnDamagedFiles)
 {

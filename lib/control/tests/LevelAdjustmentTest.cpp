@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include <filesystem>
 #include "control/adjust/LevelAdjustment.h"
+#include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "control/checks/bas_Level_DataCheck.h"
@@ -182,8 +183,8 @@ TEST_F(LevelAdjustmentTest, JoinedBookNumbersItsPagesWithoutGaps)
     net.routes.push_back(longRoute);
     const auto r = run(net);
     ASSERT_FALSE(r.stopped);
-    writeCalculationBook(folder(), r);
-    const auto book = lines(kBookFile);
+    level_book::writeCalculationBook(folder(), {&r.partA, &r.partB, &r.partC, &r.partD});
+    const auto book = lines(level_book::kBookFile);
     int expected = 1;
     size_t firstHeader = book.size();
     for (size_t i = 0; i < book.size(); ++i)
@@ -324,8 +325,8 @@ TEST_F(LevelAdjustmentTest, VariationAgainstOldResults)
     EXPECT_EQ(ones, 1);
     EXPECT_EQ(bare, 1);
     if (const char* dir = std::getenv("ZV_SCREENSHOTS")) {
-        writeCalculationBook(folder(), r);
-        std::filesystem::copy_file(folder() / kBookFile, std::filesystem::path(dir) / kBookFile,
+        level_book::writeCalculationBook(folder(), {&r.partA, &r.partB, &r.partC, &r.partD});
+        std::filesystem::copy_file(folder() / level_book::kBookFile, std::filesystem::path(dir) / level_book::kBookFile,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 

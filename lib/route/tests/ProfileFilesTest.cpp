@@ -23,13 +23,7 @@ using ::testing::ElementsAre;
 using zv::testing_support::putBytes;
 using zv::testing_support::TempFolder;
 
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const auto& l : lines)
-        s += text::toCp932(l) + "\r\n";
-    return s;
-}
+using zv::testing_support::crlf;
 
 TEST(IndiprofileDataFile, AFileWithoutRoutesHoldsFourLines)
 {

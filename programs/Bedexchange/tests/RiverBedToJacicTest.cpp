@@ -28,13 +28,7 @@ namespace jacic = section::jacic;
 
 const jacic::RiverNames kNames{"8505050001", "天竜川水系", "天竜川"};
 
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& l : lines)
-        text += l + "\r\n";
-    return text::toCp932(text);
-}
+using zv::testing_support::crlf;
 
 // The V-shaped bed between two area-range points 10 m apart, 10 m deep: at a level of 5 m
 // the water stands from 2.5 to 7.5 m, 12.5 m² over 5 m, so the mean bed lies at 2.5 m.

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh installation per test: a program folder with its settings and the current-site
-// file, one site with its identity file and point file, and the program-wide state set
-// as the program's start-up would set it.
+// A fresh installation per test (the shared one of the test support: a program folder with
+// its settings and the current-site file, one site with its identity file and point file),
+// and the program-wide state set as the program's start-up would set it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,11 +11,9 @@
 
 #include <unistd.h>
 
-#include "site/GenbaKanriFile.h"
+#include "InstalledSite.h"
 #include "site/Globals.h"
-#include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
-#include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 
@@ -37,9 +35,6 @@ protected:
                 ("zv_preg_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
                  std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(programFolder());
-        std::filesystem::create_directories(siteFolder());
-        site::resetState();
         makeSite(1000, 9);
     }
     void TearDown() override
@@ -49,30 +44,16 @@ protected:
         site::resetState();
     }
 
-    std::filesystem::path programFolder() const { return root_ / "program"; }
-    std::filesystem::path siteFolder() const { return root_ / "sites" / "Site1"; }
+    std::filesystem::path programFolder() const { return testing_support::installedProgramFolder(root_); }
+    std::filesystem::path siteFolder() const { return testing_support::installedSiteFolder(root_); }
     std::filesystem::path sitePath(const std::string& name) const { return siteFolder() / name; }
 
     // The installation's settings, the current-site file, the identity file and an empty
     // point file of `capacity`; the program-wide state as after the program's start-up.
     void makeSite(int32_t capacity, int16_t areaNo)
     {
+        testing_support::installSite(root_, {"点検", areaNo, capacity, true});
         auto& g = site::gs();
-        site::resetState();
-        g.ProgramFolder = programFolder().string() + "/";
-        site::writeDrivePath((root_ / "sites").string() + "/");
-        site::writeMifesPath("/usr/bin/true");
-        site::writeColor(site::DefaultFormColor);
-        site::GenbaInfo info;
-        info.CreationDate = "2024/05/06";
-        info.Trvmax = capacity;
-        info.AreaNo = areaNo;
-        info.WorkName = "点検";
-        site::writeGenbaInfo(siteFolder(), info);
-        g.GenbaRoot = (root_ / "sites").string() + "/";
-        g.GenbaName = "Site1";
-        site::bas_GenbaKanri::WriteCurrentSite();
-        site::initialiseTrvFile(sitePath(site::TrvFileName), capacity);
         g.Trvmax = capacity;
         g.AreaNo = areaNo;
         g.TrvLastNo = 0;

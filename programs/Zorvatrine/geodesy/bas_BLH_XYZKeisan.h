@@ -3,6 +3,15 @@
 // X, Y, Z: the two conversions, the entry data file "BLH_XYZ.dat" (written whole) and the
 // conversion book "BLH_XYZ.txt". Angles are typed and shown without sign; a hemisphere
 // word ("南緯", "西経") gives the side.
+//
+// Method: to cartesian in closed form, X = (N + H) cos B cos L, Y = (N + H) cos B sin L,
+// Z = (N (1 - e^2) + H) sin B (N from sub_Bessel); back by the fixed-point iteration of
+// the latitude, B = atan2(Z, p - e^2 N cos B) with p = sqrt(X^2 + Y^2), until it changes
+// by at most 1e-12 rad, the height from p / cos B - N, or from Z / sin B near the poles
+// where that keeps its digits. Validity: any point outside the ellipsoid's centre region;
+// a point far inside, where the iteration does not settle, is refused. Accuracy: a round
+// trip returns the latitude and longitude to 1e-9 degrees and the height to 0.1 mm, also
+// near the poles. Units: degrees, metres.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -2,6 +2,12 @@
 // Latitude/longitude <-> UTM on GRS80 in one zone: the entry data file "BL_UTM.dat"
 // (one block per write, appended) and the conversion book "BL_UTM.txt" with the meridian
 // convergence and the point scale factor of every point.
+//
+// The projection is that of the plane systems (sub_Latlonplane, sub_XY_BL) with the zone's
+// central meridian and m0 = 0.9996, its method, validity (within the zone, 3 degrees each
+// side of the meridian) and accuracy; N is X from the equator without false northing and
+// E is Y from the central meridian plus the false easting of 500 000 m. Units: degrees,
+// metres.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -3,6 +3,15 @@
 // parameters: a simple circular curve (type 1) or a clothoid curve, symmetric or
 // asymmetric, standard (clothoid, arc, clothoid: types 2 and 3) or convex (two
 // clothoids meeting without an arc: types 4 and 5). No window, no file.
+//
+// Method: closed-form geometry of the IP on the clothoid coordinates of
+// calc::bas_RD_Curve (x, y and tau from the six-term series, L = A^2 / R): the shift
+// dR = y + R cos tau - R and the centre's abscissa Xm = x - R sin tau of each clothoid, the
+// tangent lengths from (R + dR) tan(IA / 2) plus Xm (asymmetric curves with the correction
+// of the unequal shifts), a circular curve's tangent length R tan(IA / 2) and external
+// secant R (1 / cos(IA / 2) - 1). Validity and accuracy: those of the clothoid series, the
+// tangent angles of road design (tau up to about 0.72 rad), to 1e-7 m. Units: metres;
+// angles typed packed d.mmss, kept in degrees.
 #include <string>
 
 namespace zorvatrine::route::bas_RD_YousoKeisan {

@@ -1,6 +1,12 @@
 #pragma once
 // The planned height on a parabolic vertical curve between two grades that meet at a
 // vertical intersection point (IP), and the curve's radius.
+//
+// Method: the symmetric quadratic parabola of length VCL centred on the IP, in closed form:
+// G on the grade line through the IP, y = x^2 (i1 - i2) / (200 VCL) with x the distance
+// from the curve's nearer end, FH = G - y; the radius R = 100 VCL / |i1 - i2|. Exact for
+// that parabola (the usual road design curve, the length measured along the chainage, not
+// the arc). Units: metres, grades in per cent.
 #include <string>
 
 namespace zorvatrine::route::bas_RoadprofilePlan {

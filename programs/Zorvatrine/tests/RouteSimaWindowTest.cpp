@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "MainFrameFixture.h"
+#include "TestFiles.h"
 #include "exchange/frmRD_toGrand.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"
 #include "river/RoadTextFile.h"

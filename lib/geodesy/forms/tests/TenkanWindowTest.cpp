@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "TestFiles.h"
 #include "geodesy/TenkanDataFile.h"
 #include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "forms/frmT_TrvLis.h"
@@ -31,11 +32,7 @@ using ui::Answer;
 using ui::Icon;
 using ui::testing::ScopedDialogs;
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += text::toCp932(l) + "\r\n";
-    return all;
-}
+using zv::testing_support::crlf;
 
 const std::vector<std::string> kHeader1 = {
     "            ※※  境界点間データ作成  ※※           [ KyoukaiTenkanData.dat ]",

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestFiles.h"
 #include "geodesy/CoordEntryMode.h"
 #include "geodesy/forms/frmCrustdrift_Data.h"
 #include "geodesy/forms/frmGeoid_Data.h"
@@ -44,12 +45,7 @@ void expectPlaced(const ui::Form& f, int left, int top, int width, int height) {
     EXPECT_NEAR(f.Height(), height, 14);
 }
 
-// The bytes a file holding these lines has: CP932, every line ended by CR LF.
-std::string fileBytes(const Lines& lines) {
-    std::string bytes;
-    for (const auto& l : lines) bytes += text::toCp932(l) + "\r\n";
-    return bytes;
-}
+using zv::testing_support::crlf;
 
 const std::string kLatLonBanner = "1,         ※※  BL→XY変換 データ作成  ※※           [ Latlonplane.dat ]";
 const std::string kPlaneBanner = "2,         ※※  XY→BL変換 データ作成  ※※           [ Latlonplane.dat ]";
@@ -95,7 +91,7 @@ TEST_F(LatlonplaneWindow, FirstTabWritesDirectionOneUpToTheFirstEmptyName) {
     w().txtSagyou->setPlainText("変換作業");
     w().cmdWrite->click();
     EXPECT_EQ(bytesOf("Latlonplane.dat"),
-              fileBytes({kLatLonBanner, "作業名 ： 変換作業", "    0,AREA =,  9",
+              crlf({kLatLonBanner, "作業名 ： 変換作業", "    0,AREA =,  9",
                          "    1, BM1       ,   35.042318460,  139.100000000,"}));
     EXPECT_EQ(site::gs().WorkName, "変換作業");
     EXPECT_FALSE(w().isLoaded());
@@ -113,7 +109,7 @@ TEST_F(LatlonplaneWindow, SecondTabTakesPickedPointsAndWritesDirectionTwo) {
     EXPECT_EQ(site::gs().InputRow, 3);
     w().cmdWrite->click();
     EXPECT_EQ(bytesOf("Latlonplane.dat"),
-              fileBytes({kPlaneBanner, "作業名 ： 現場作業", "    0,AREA =,  9",
+              crlf({kPlaneBanner, "作業名 ： 現場作業", "    0,AREA =,  9",
                          "    1, K1        ,      1234.5679,       -98.7654,",
                          "    2, K2        ,         0.5000,         0.2500,"}));
     EXPECT_FALSE(picker->isLoaded());
@@ -128,7 +124,7 @@ TEST_F(LatlonplaneWindow, EmptyGridWritesOnlyTheHeadAndWritingTwiceAppends) {
     Lines both = head;
     both.insert(both.end(), head.begin(), head.end());
     both.push_back("    1, A         ,               ,               ,");
-    EXPECT_EQ(bytesOf("Latlonplane.dat"), fileBytes(both));
+    EXPECT_EQ(bytesOf("Latlonplane.dat"), crlf(both));
 }
 
 TEST_F(LatlonplaneWindow, RowButtonsActOnTheShowingTab) {
@@ -208,7 +204,7 @@ TEST_F(GeoidWindow, LatitudeLongitudeRowsEndWithTheEndLine) {
         for (int c = 0; c < 3; ++c) ASSERT_TRUE(w().SS1->enterText(c + 1, r + 1, rows[r][c]));
     w().cmdWrite->click();
     EXPECT_EQ(bytesOf("Geoid_Data.dat"),
-              fileBytes({kGeoidBanner, "作業名 ： 現場作業", "    0, 測点名    ,    緯   度    ,    経   度    ,",
+              crlf({kGeoidBanner, "作業名 ： 現場作業", "    0, 測点名    ,    緯   度    ,    経   度    ,",
                          "    1, G1        ,    35.04231846,   139.50000000,",
                          "    2, G2        ,    -1.25000000,    -0.50000000,",
                          "    3, G3        ,               ,               ,",
@@ -233,7 +229,7 @@ TEST_F(GeoidWindow, PlaneModeOnSystemNineTakesPickedPoints) {
     EXPECT_FALSE(w().cmdTuika->isEnabled());
     w().cmdWrite->click();
     EXPECT_EQ(bytesOf("Geoid_Data.dat"),
-              fileBytes({kGeoidBanner, "作業名 ： 現場作業", "    9, 測点名    ,       Ｘ      ,       Ｙ      ,",
+              crlf({kGeoidBanner, "作業名 ： 現場作業", "    9, 測点名    ,       Ｘ      ,       Ｙ      ,",
                          "    1, KP3       ,      -1234.568,         50.000,",
                          "    2,           ,               , ** DATA END **,"}));
 }
@@ -348,7 +344,7 @@ TYPED_TEST(CorrectionWindow, EmptyLatitudeLongitudeGridWritesTheEndLineNumberedO
     using T = Twin<TypeParam>;
     this->show().cmdWrite->click();
     EXPECT_EQ(this->bytesOf(T::file),
-              fileBytes({T::banner(), "作業名 ： 現場作業",
+              crlf({T::banner(), "作業名 ： 現場作業",
                          "    0, 測点名    ,    緯   度    ,    経   度    ,      Ｈ   ,", "    1,,,,** DATA END **,"}));
 }
 
@@ -401,7 +397,7 @@ TYPED_TEST(CorrectionWindow, PlaneModeOnSystemNineTakesNameXYAndHeightFromThePic
     EXPECT_FALSE(w.cmdTuika->isEnabled());
     w.cmdWrite->click();
     EXPECT_EQ(this->bytesOf(T::file),
-              fileBytes({T::banner(), "作業名 ： 現場作業",
+              crlf({T::banner(), "作業名 ： 現場作業",
                          "    9, 測点名    ,       Ｘ      ,       Ｙ      ,      Ｈ   ,",
                          "    1, KH2       ,       100.1235,      -200.5000,     12.346,",
                          "    2,,,,** DATA END **,"}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "route/AxialineDataBlock.h"
 #include "geodesy/ZoneswitchDataBlock.h"
 #include "text/Cp932.h"
@@ -14,14 +15,7 @@ using zv::text::displayWidth;
 
 namespace {
 
-// What a file of these lines holds: CP932, every line ended by CR LF.
-std::string fileBytes(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const auto& l : lines)
-        bytes += zv::text::toCp932(l) + "\r\n";
-    return bytes;
-}
+using zv::testing_support::crlf;
 
 const std::string AxialineBanner =
     "                    ※※  中心線データ作成  ※※           [ AxialineData.dat ]";
@@ -140,7 +134,7 @@ TEST(ZoneswitchBlock, ExampleMatchesByteForByte)
         "    0, AREA =,  9,   ---→   , 10,\r\n"
         "    0,\r\n"
         "    1, P1        ,       -123.456,         45.600,\r\n";
-    EXPECT_EQ(fileBytes(lines), zv::text::toCp932(expected));
+    EXPECT_EQ(crlf(lines), zv::text::toCp932(expected));
     // The banner as its parts: a comma, 9 blanks, "※※", 2 blanks, ... 11 blanks.
     EXPECT_EQ(lines[0], "," + std::string(9, ' ') + "※※" + std::string(2, ' ') + "座標系座標変換 データ作成" +
                             std::string(2, ' ') + "※※" + std::string(11, ' ') + "[ Zoneswitch.dat ]");

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include "TestFiles.h"
 #include "route/forms/frmAxialineData.h"
 #include "forms/frmT_TrvLis.h"
 #include "EntryWindowFixture.h"
@@ -40,11 +41,7 @@ protected:
     }
 };
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += text::toCp932(l) + "\r\n";
-    return s;
-}
+using zv::testing_support::crlf;
 
 TEST_F(AxialineWindowTest, LoadingShowsTheSavedRouteNameAndTheDesignRows) {
     writeLines("RD_RosenMei.sav", {"\"  県道 3 号線  \""});

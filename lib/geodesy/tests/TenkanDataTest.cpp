@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
 #include "PlotSiteFixture.h"
@@ -18,12 +19,7 @@ using zv::forms::testing::PlotSiteTest;
 
 namespace {
 
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const auto& l : lines) all += zv::text::toCp932(l) + "\r\n";
-    return all;
-}
+using zv::testing_support::crlf;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "TestFiles.h"
 #include "site/EntryData.h"
 #include "control/forms/frmFreewalk_Data.h"
 #include "forms/frmT_TrvLis.h"
@@ -36,11 +37,7 @@ constexpr const char* kFile = "FreewalkData.dat";
 constexpr const char* kTitle = "オープントラバース データ作成";
 constexpr const char* kQuestion = "オープントラバースデータ作成 を終了しますか ？";
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += text::toCp932(l) + "\r\n";
-    return all;
-}
+using zv::testing_support::crlf;
 
 class FreewalkWindowTest : public testing::PlotSiteTest {
 protected:
