@@ -14,6 +14,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -67,6 +68,14 @@ frmVertical_Data::frmVertical_Data(QWidget* parent) : ui::Form(parent) {
         SS1->setColHeader(c, titles[c - 1]);
         SS1->setColWidth(c, widths[c - 1]);
         SS1->setTextCell(c, lengths[c - 1]);
+        // The name goes unquoted into the comma-separated data rows and refuses a comma;
+        // the angle, distance and heights are numbers kept as typed.
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        if (c == 1)
+            f.refuseComma = true;
+        else
+            f.numberAsTyped = true;
+        SS1->setCellFormat(c, f);
     }
     ui::makeLabel(fraData, "Label5", "角度入力：（ 35°4′23″→ 35.0423 ）  最後は測点名のみ", {120, 2520, 5400, 255});
 
@@ -182,6 +191,7 @@ void frmVertical_Data::cmdAllClear_Click() { ClearGrid(); }
 void frmVertical_Data::cmdEnd_Click() { unload(); }
 
 void frmVertical_Data::cmdWrite_Click() {
+    if (!ui::entriesAccepted(this)) return;
     auto& g = site::gs();
     g.WorkName = textOf(txtSagyou);
     const std::string routeName = textOf(txtRosenMei);
