@@ -87,7 +87,20 @@ ui::Grid* EntryWindow::makePointGrid(QWidget* parent, const char* name, const ui
     grid->setColWidth(2, 13);
     grid->setColWidth(3, 13);
     grid->setTextCell(1, 10);
+    // Every member writes the name unquoted into its comma-separated data rows.
+    ui::Grid::CellFormat nameCell = grid->cellFormat(1);
+    nameCell.refuseComma = true;
+    grid->setCellFormat(1, nameCell);
     return grid;
+}
+
+bool EntryWindow::workNameAccepted() {
+    if (!txtSagyou || !txtSagyou->isEnabled() || txtSagyou->isHidden()) return true;
+    const ui::EntryCheck c = ui::checkText(txtSagyou->toPlainText().toStdString(), {});
+    if (c) return true;
+    ui::showRefusal(c, "作業名", 0, txtSagyou, false);
+    txtSagyou->setFocus();
+    return false;
 }
 
 void EntryWindow::connectButtons() {
@@ -98,7 +111,7 @@ void EntryWindow::connectButtons() {
     // Nothing is written while a typed entry is refused.
     if (cmdWrite)
         connect(cmdWrite, &QPushButton::clicked, this, [this] {
-            if (ui::entriesAccepted(this)) cmdWrite_Click();
+            if (ui::entriesAccepted(this) && workNameAccepted()) cmdWrite_Click();
         });
     wire(cmdTuika, &EntryWindow::cmdTuika_Click);
     wire(cmdOneClear, &EntryWindow::cmdOneClear_Click);

@@ -147,7 +147,8 @@ protected:
     void makeEntryButtons(int top, int width, const std::array<int, 5>& lefts, const char* endCaption = "ＣＡＮ");
 
     // A grid of `rows` rows for a point name and two numbers: headers "測点名", `head2`,
-    // `head3`; widths 4.12 (row heads), 11, 13, 13; the name a text of 10 characters.
+    // `head3`; widths 4.12 (row heads), 11, 13, 13; the name a text of 10 characters
+    // without a comma.
     // The number columns' types are the caller's.
     static ui::Grid* makePointGrid(QWidget* parent, const char* name, const ui::Twips& at, int cols, int rows,
                                    const char* head2, const char* head3);
@@ -199,6 +200,9 @@ protected:
     // Closes the picker, if open, then this window.
     void closeWithPicker();
 
+    // Whether the work name, when the user can type it, is text the data file can hold;
+    // otherwise the entry-error box names it and it gets the focus (false).
+    bool workNameAccepted();
     // WorkName := the text of txtSagyou as typed, less any line break (a break would split
     // the work-name line of the file); returns it.
     std::string takeWorkName();

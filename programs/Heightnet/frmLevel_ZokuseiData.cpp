@@ -11,6 +11,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -37,6 +38,10 @@ frmLevel_属性Data::frmLevel_属性Data(HeightnetState& state, QWidget* parent)
     for (int c = 1; c <= 4; ++c)
         SS1->setColWidth(c, widths[c - 1]);
     SS1->setTextCell(1, 10);
+    // The point name goes unquoted into the comma-separated attribute rows.
+    ui::Grid::CellFormat name = SS1->cellFormat(1);
+    name.refuseComma = true;
+    SS1->setCellFormat(1, name);
     SS1->setComboCell(2, control::levelGradeTexts());
     SS1->setNumberCell(3, 3, -99999999.999, 99999999.999);
     SS1->setNumberCell(4, 3, -99999999.999, 99999999.999);
@@ -98,6 +103,8 @@ void frmLevel_属性Data::Combo1_Click()
 
 void frmLevel_属性Data::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     std::vector<control::LevelAttributeRow> rows;

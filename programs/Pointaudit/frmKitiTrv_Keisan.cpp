@@ -21,6 +21,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/sub_TextSentaku.h"
@@ -123,6 +124,17 @@ frmKitiTrv_Keisan::frmKitiTrv_Keisan(ui::MdiFrame* frame, QWidget* parent) : ui:
                 b->setText(QString::fromStdString(
                     text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(text::Val(t), 10, 3))));
         });
+    // The mean heights show with three decimals in ten columns; a tolerance beyond 16 bits
+    // has the window's own refusal as 計算開始 is pressed.
+    ui::NumberKind height;
+    height.min = -99999.999;
+    height.max = 999999.999;
+    ui::numberEntry(txtHm, "作業地域の平均標高", height);
+    ui::numberEntry(txtGeoid, "平均ジオイド高", height);
+    ui::numberEntry(txtS1, "距離の許容値");
+    ui::numberEntry(txtS2, "距離の許容値");
+    ui::numberEntry(txtA, "水平角の許容値");
+    ui::numberEntry(txtV, "高低差の許容値");
     ui::enterMovesTo(txtHm, txtGeoid);
     ui::enterMovesTo(txtGeoid, [this]() -> QWidget* { return Option1->isChecked() ? txtS1 : txtS2; });
     roundOnEnter(txtS1, [this] { return txtA; });
@@ -220,6 +232,8 @@ std::optional<bas_KitiTrv_Keisan::Settings> frmKitiTrv_Keisan::settings()
 
 void frmKitiTrv_Keisan::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     const auto s = settings();
     if (!s)
         return;

@@ -12,6 +12,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 
 namespace zv::sectdrafter {
 
@@ -36,6 +37,19 @@ void atLeastOne(QLineEdit* box)
 {
     if (text::Val(box->text().toStdString()) <= 0)
         box->setText("1");
+}
+
+}  // namespace
+
+namespace {
+
+// A setting kept as a 16-bit whole number (a typed fraction is rounded).
+ui::NumberKind sixteenBits()
+{
+    ui::NumberKind k;
+    k.min = -32768;
+    k.max = 32767;
+    return k;
 }
 
 }  // namespace
@@ -76,6 +90,8 @@ frmRoadsectionmenSyousai::frmRoadsectionmenSyousai(std::function<void()> confirm
 
     makeOk({3180, 2280, 1800, 390});
     enterChain({txtDanGyou, txtDanRetu});
+    ui::numberEntry(txtDanGyou, "縦本数", sixteenBits());
+    ui::numberEntry(txtDanRetu, "列数", sixteenBits());
     ui::onLostFocus(txtDanRetu, [this] { txtDanRetu_LostFocus(); });
     ui::onLostFocus(txtDanGyou, [this] { txtDanGyou_LostFocus(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
@@ -160,6 +176,9 @@ frmRD_OuSokutenSyousai::frmRD_OuSokutenSyousai(std::function<void()> confirmed, 
     Check1 = ui::makeCheck(this, "Check1", "TH= ：有り", {3000, 1785, 1800, 300});
     makeOk({3120, 2940, 1800, 390});
     enterChain({txtSTA_Iti, txtDL_Iti, txtDL_Hen});
+    ui::numberEntry(txtSTA_Iti, "測点 高さ", sixteenBits());
+    ui::numberEntry(txtDL_Iti, "DL 離れ", sixteenBits());
+    ui::numberEntry(txtDL_Hen, "DL 長さ", sixteenBits());
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 }
 
@@ -206,6 +225,9 @@ frmRD_OuMozitakaSyousai::frmRD_OuMozitakaSyousai(std::function<void()> confirmed
     txtDL_Mozi = lengthBox(this, "txtDL_Mozi", "DL=", 120, 2580);
     makeOk({3120, 2580, 1800, 390});
     enterChain({txtSTA_Mozi, txtGH_Mozi, txtDL_Mozi});
+    ui::numberEntry(txtSTA_Mozi, "測点の文字高");
+    ui::numberEntry(txtGH_Mozi, "TH= GH= FH= の文字高");
+    ui::numberEntry(txtDL_Mozi, "DL= の文字高");
 }
 
 void frmRD_OuMozitakaSyousai::Form_Load()

@@ -22,6 +22,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/ProgressWindow.h"
@@ -93,6 +94,8 @@ frmRD_Pran::frmRD_Pran(QPointer<site::frmKaniGosa>& resultList, ui::MdiFrame* fr
     txtSagyou = ui::makeTextBox(this, "txtSagyou", {900, 2460, 3285, 330});
     cmdKeisan = ui::makeButton(this, "cmdKeisan", "作成開始", {360, 3000, 1560, 480});
     cmdEnd = ui::makeButton(this, "cmdEnd", "CAN", {2400, 3000, 1560, 480});
+    ui::numberEntry(txtHaba, "計算幅（片側）");
+    ui::numberEntry(txtPitchi, "計算ピッチ");
     ui::enterMovesTo(txtHaba, txtPitchi);
     ui::enterMovesTo(txtPitchi, cmdKeisan);
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
@@ -116,6 +119,8 @@ void frmRD_Pran::Form_Load()
 
 void frmRD_Pran::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     if (!list_)
         list_ = new site::frmKaniGosa(frame_);

@@ -13,6 +13,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/PictureBox.h"
 
 namespace zv::verazov {
@@ -108,6 +109,7 @@ frmContMeshSyousai::frmContMeshSyousai(VerazovState& state, QWidget* parent) : u
     });
     ui::onGotFocus(txtMeshHen, [this] { ui::selectAll(txtMeshHen); });
     enterMovesTo(txtMeshHen, cmdEND);
+    ui::numberEntry(txtMeshHen, "メッシュの L");
     connect(cmdEND, &QPushButton::clicked, this, [this] { cmdEND_Click(); });
 }
 
@@ -134,6 +136,8 @@ void frmContMeshSyousai::Form_Load()
 
 void frmContMeshSyousai::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     try {
         state_.Dxf.MeshPitch = contour::meshPitchOfText(Combo6->currentText().toStdString());
         state_.Dxf.MeshTickLength = text::Val(txtMeshHen->text().toStdString());
@@ -172,6 +176,9 @@ frmContMarkSyousai::frmContMarkSyousai(VerazovState& state, QWidget* parent) : u
     enterMovesTo(txtMarkSize, txtMoziSize);
     enterMovesTo(txtMoziSize, txtMoziSpace);
     enterMovesTo(txtMoziSpace, Combo1);
+    ui::numberEntry(txtMarkSize, "マークの直径");
+    ui::numberEntry(txtMoziSize, "標高点の文字高");
+    ui::numberEntry(txtMoziSpace, "ﾏｰｸとの離れ");
     connect(Combo1, &QComboBox::activated, this, [this](int) { cmdEND->setFocus(); });
     ui::onKeyPress(Combo1, [this](int& key) {
         if (key == 13)
@@ -197,6 +204,8 @@ void frmContMarkSyousai::Form_Load()
 
 void frmContMarkSyousai::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& s = state_.Dxf;
     try {
         s.MarkSize = text::Val(txtMarkSize->text().toStdString());

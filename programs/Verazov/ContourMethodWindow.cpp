@@ -23,6 +23,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/DialogService.h"
 #include "ui/ProgressWindow.h"
 
@@ -113,6 +114,7 @@ ContourMethodWindow::ContourMethodWindow(const Setup& setup, VerazovState& state
         }
     });
     ui::onLostFocus(txtPitch, [this] { txtPitch_LostFocus(); });
+    ui::numberEntry(txtPitch, setup.pitchFrame);
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(cmdKeisan, &QPushButton::clicked, this, [this] { cmdKeisan_Click(); });
@@ -163,6 +165,8 @@ void ContourMethodWindow::Option2_Click() { state_.SimaDialect = contour::kDiale
 
 void ContourMethodWindow::cmdKeisan_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     const double interval = Opt10->isChecked()   ? 1.0
                             : Opt05->isChecked() ? 0.5

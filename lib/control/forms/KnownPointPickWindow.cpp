@@ -12,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::controlforms {
@@ -42,7 +43,11 @@ KnownPointPickWindow::KnownPointPickWindow(const char* objectName, const char* c
     cmdKekka->setEnabled(false);
     connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
-    connect(start_, &QPushButton::clicked, this, [this] { startClicked(); });
+    // The work name heads the data file and the report of the calculation.
+    ui::textEntry(txtSagyou, "作業名");
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (ui::entriesAccepted(this)) startClicked();
+    });
     connect(cmdKekka, &QPushButton::clicked, this, [this] { cmdKekka_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
 }

@@ -13,6 +13,7 @@
 #include "control/adjust/bas_Komou_Keisan.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/adjust/bas_XYmou_Keisan.h"
+#include "control/forms/CalculationDateBoxes.h"
 #include "control/forms/DrawingDetailFields.h"
 #include "control/forms/RigorousAdjustmentRun.h"
 #include "site/Globals.h"
@@ -23,6 +24,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/MdiFrame.h"
 #include "ui/WaitCursor.h"
@@ -92,6 +94,14 @@ frmGenmituKeisan::frmGenmituKeisan(QPointer<site::frmKaniGosa>& resultList, ui::
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     detail_fields::enterChain({txtNen, txtTuki, txtDay, cmdStart});
     detail_fields::selectOnFocus({txtNen, txtTuki, txtDay});
+    // The work name heads every report of the run.
+    ui::textEntry(txtSagyou, "作業名");
+    markCalculationDate(txtNen, txtTuki, txtDay);
+    ui::NumberKind system;
+    system.decimals = 0;
+    system.min = -32768;
+    system.max = 32767;
+    ui::numberEntry(txtArea2, "隣接座標系", system);
 }
 
 void frmGenmituKeisan::showAdjacent(bool shown) {
@@ -153,6 +163,7 @@ double frmGenmituKeisan::packedDate() const {
 }
 
 void frmGenmituKeisan::cmdStart_Click() {
+    if (!ui::entriesAccepted(this) || !calculationDateAccepted(txtNen, txtTuki, txtDay)) return;
     auto& g = site::gs();
     g.CalcDate = text::writeNumber(packedDate());
     g.WorkName = txtSagyou->text().toStdString();

@@ -11,6 +11,7 @@
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/adjust/bas_T_KaniData.h"
 #include "control/adjust/bas_T_Suihei_Ho_Kek.h"
+#include "control/forms/CalculationDateBoxes.h"
 #include "control/forms/DrawingDetailFields.h"
 #include "control/forms/SimpleAdjustmentRun.h"
 #include "site/Globals.h"
@@ -22,6 +23,7 @@
 #include "ui/Controls.h"
 #include "ui/MdiFrame.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::controlforms {
@@ -71,6 +73,9 @@ frmKaniKeisan::frmKaniKeisan(QPointer<site::frmKaniGosa>& resultList, ui::MdiFra
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
     detail_fields::enterChain({txtNen, txtTuki, txtDay, cmdStart});
     detail_fields::selectOnFocus({txtNen, txtTuki, txtDay});
+    // The work name heads every report of the run.
+    ui::textEntry(txtSagyou, "作業名");
+    markCalculationDate(txtNen, txtTuki, txtDay);
 }
 
 void frmKaniKeisan::Form_Load() {
@@ -107,6 +112,7 @@ double frmKaniKeisan::packedDate() const {
 }
 
 void frmKaniKeisan::cmdStart_Click() {
+    if (!ui::entriesAccepted(this) || !calculationDateAccepted(txtNen, txtTuki, txtDay)) return;
     if (!Option4->isChecked() && !Option5->isChecked()) {
         ui::MsgBox("路線の等級を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, Title);
         return;

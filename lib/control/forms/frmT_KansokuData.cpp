@@ -12,6 +12,7 @@
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 
@@ -42,12 +43,22 @@ frmT_KansokuData::frmT_KansokuData(QWidget* parent) : ui::Form(parent)
         SS1->setColHeader(c, titles[c - 1]);
         SS1->setColWidth(c, widths[c - 1]);
         SS1->setTextCell(c, lengths[c - 1] + 10);   // longer texts are cut when written
+        // Every cell goes unquoted into the comma-separated observation rows: the names
+        // refuse a comma, the heights, angles and distance are numbers kept as typed.
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        if (c == 1 || c == 3)
+            f.refuseComma = true;
+        else
+            f.numberAsTyped = true;
+        SS1->setCellFormat(c, f);
     }
     cmdWrite = ui::makeButton(this, "cmdWrite", "書き込み", {120, 7020, 1500, 400});
     cmdTuika = ui::makeButton(this, "cmdTuika", "１行追加", {1800, 7020, 1500, 400});
     cmdOneClear = ui::makeButton(this, "cmdOneClear", "１行削除", {3480, 7020, 1500, 400});
     cmdAllClear = ui::makeButton(this, "cmdAllClear", "全行削除", {5160, 7020, 1500, 400});
     cmdEnd = ui::makeButton(this, "cmdEnd", "終了", {8220, 7020, 1500, 400});
+    // The work name heads the observation file.
+    ui::textEntry(txtSagyou, "作業名");
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdTuika, &QPushButton::clicked, this, [this] { cmdTuika_Click(); });
     connect(cmdOneClear, &QPushButton::clicked, this, [this] { cmdOneClear_Click(); });
@@ -69,6 +80,8 @@ void frmT_KansokuData::Form_Load()
 
 void frmT_KansokuData::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     std::vector<control::ManualObservationRow> grid;

@@ -12,6 +12,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::controlforms {
@@ -60,6 +61,12 @@ frmTrv_属性Data::frmTrv_属性Data(QWidget* parent) : ui::Form(parent)
     SS1->setComboCell(4, control::burialForms());
     SS1->setComboCell(5, control::markerKinds());
     SS1->setTextCell(6, 10);
+    // The point name and the marker number go unquoted into the comma-separated rows.
+    for (int c : {1, 6}) {
+        ui::Grid::CellFormat f = SS1->cellFormat(c);
+        f.refuseComma = true;
+        SS1->setCellFormat(c, f);
+    }
 
     ui::makeLabel(this, "Label7", "全点 ：", {120, 4020, 720, 225});
     ui::makeLabel(this, "Label8", "等　級", {840, 3900, 1800, 225});
@@ -143,6 +150,8 @@ void frmTrv_属性Data::Combo3_Click() { fillColumn(5, Combo3->currentText().toS
 
 void frmTrv_属性Data::cmdWrite_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     auto& g = site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     std::vector<control::AttributeRow> rows;

@@ -25,6 +25,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Grid.h"
 
 namespace zv::forms {
@@ -88,6 +89,10 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     SS1->setColWidth(2, 8.25);
     SS1->setTextCell(1, 15);
     SS1->setNumberCell(2, 3, -9999.0, 9999.0);
+    // The point name goes unquoted into the comma-separated data rows.
+    ui::Grid::CellFormat name = SS1->cellFormat(1);
+    name.refuseComma = true;
+    SS1->setCellFormat(1, name);
 
     FrameSeido1 = ui::makeFrame(Frame2, "FrameSeido1", "精度区分", {4140, 360, 1335, 975});
     Option2 = ui::makeOption(FrameSeido1, "Option2", "平　地", {300, 300, 915, 255});
@@ -106,6 +111,13 @@ frmKyoukaiTenkanData::frmKyoukaiTenkanData(QWidget* parent) : EntryWindow(16, st
     Label2 = hint("Label2", "＊ 路線又は精度区分が変　　わるごとに 「書き込み」", 2760);
 
     makeEntryButtons(5580, 915, {120, 1500, 2700, 3840, 5040}, "終了");
+
+    // The mean heights are written with three decimals in eight columns.
+    ui::NumberKind height;
+    height.min = -999.999;
+    height.max = 9999.999;
+    ui::numberEntry(txtH, "作業地域の平均標高", height);
+    ui::numberEntry(txtHg, "平均ジオイド高", height);
 
     ui::onGotFocus(txtRosenMei, [this] { txtRosenMei_GotFocus(); });
     ui::onKeyPress(txtRosenMei, [this](int& k) { txtRosenMei_KeyPress(k); });
@@ -210,6 +222,13 @@ void frmKyoukaiTenkanData::cmdWrite_Click() {
     if (!Option2->isChecked() && !Option3->isChecked()) {
         ui::MsgBox("精度区分を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, "データ作成");
         return;
+    }
+    if (txtRosenMei->isEnabled()) {
+        if (const ui::EntryCheck c = ui::checkText(routeNameOf(txtRosenMei), {}); !c) {
+            ui::showRefusal(c, "路線名", 0, txtRosenMei, false);
+            txtRosenMei->setFocus();
+            return;
+        }
     }
     const char* classText = Option2->isChecked() ? tenkan_data::ClassFlat : tenkan_data::ClassMountain;
     const std::string workName = takeWorkName();

@@ -8,6 +8,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 
 namespace zv::forms {
@@ -46,6 +47,8 @@ void SectionDetailForm::enterChain(const std::vector<QLineEdit*>& boxes)
 
 void SectionDetailForm::cmdEND_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     if (DataKakutei())
         unload();
 }

@@ -10,6 +10,7 @@
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
+#include "ui/EntryRule.h"
 #include "ui/OpeningFocus.h"
 
 namespace zv::site {
@@ -61,6 +62,13 @@ frmS_Wareki::frmS_Wareki(QWidget* parent) : ui::Form(parent)
         cmdEnd->setFocus();
     });
     ui::onLostFocus(txtNensa, [this] { txtNensa_LostFocus(); });
+    // The offset is kept as a 16-bit whole number.
+    ui::NumberKind offset;
+    offset.decimals = 0;
+    offset.min = -32768;
+    offset.max = 32767;
+    ui::numberEntry(txtNensa, "年差", offset);
+    ui::textEntry(txtNengou, "元号");
 }
 
 std::string frmS_Wareki::eraYear() const
@@ -108,6 +116,8 @@ void frmS_Wareki::txtNensa_LostFocus()
 
 void frmS_Wareki::cmdEnd_Click()
 {
+    if (!ui::entriesAccepted(this))
+        return;
     Nengou = trimmed(txtNengou->text().toStdString());
     try {
         writeEraFile({Nengou, Nensa});

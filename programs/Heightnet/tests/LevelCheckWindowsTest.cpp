@@ -351,6 +351,45 @@ TEST_F(LevelCheckWindowsTest, AttributeWindowListsKnownThenNewPointsAndWrites)
     EXPECT_EQ(l[6], "J         , 24:４級水準点,    -1234.500," + std::string(13, ' ') + ",");
 }
 
+// A cell being edited as 書き込み is clicked is checked as well: a name with a comma or an
+// X typed "1234,5" is refused naming the cell and the file is not written; full-width
+// digits are written as ASCII.
+TEST_F(LevelCheckWindowsTest, AttributeCellsAreWrittenAsTypedOrRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeResults(siteFolder());
+    state.LevelGrade = 3;
+    site::gs().AreaNo = 9;
+    frmLevel_属性Data w(state);
+    w.showModeless();
+    w.activateWindow();
+    struct Case {
+        int col;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{1, "J,2", "3 行目の「点名称」に「,」"}, Case{3, "1234,5", "3 行目の「Ｘ」の 「1234,5」"}}) {
+        SCOPED_TRACE(c.typed);
+        w.SS1->SetFocus();
+        w.SS1->SetActiveCell(c.col, 3);
+        keyboard::type(c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_FALSE(siteHas(control::kLevelAttributeFile));
+        keyboard::retypeInto(w.SS1, c.col == 1 ? "J" : "－１２３４．５");
+    }
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto l = text::readLines(sitePath(control::kLevelAttributeFile));
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[6], "J         , 23:３級水準点,    -1234.500," + std::string(13, ' ') + ",");
+}
+
 TEST_F(LevelCheckWindowsTest, ResultPanelAsksBeforeDroppingEditedAttributes)
 {
     writeResults(siteFolder());

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +28,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::pointaudit::testing {
@@ -199,6 +202,50 @@ TEST_F(PointauditWindowsTest, ATooLargeToleranceIsRefusedBeforeAnythingIsDeleted
         EXPECT_EQ(w->resultList(), nullptr);
         box->setText(old);
     }
+}
+
+// The heights and tolerances as typed: a comma, a letter or an exponent is refused naming
+// the box as 計算開始 is clicked, before anything is deleted or computed; a geoid height
+// typed with the input method on is its ASCII reading.
+TEST_F(PointauditWindowsTest, TypedHeightsAndTolerancesAreTakenAsTypedOrRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    observe();
+    auto* w = openSettings();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{w->txtHm, "12,3", "「作業地域の平均標高」の 「12,3」"},
+                          Case{w->txtHm, "1e300", "「作業地域の平均標高」の 「1e300」"},
+                          Case{w->txtGeoid, "36.5m", "「平均ジオイド高」の 「36.5m」"},
+                          Case{w->txtS1, "2O", "「距離の許容値」の 「2O」"},
+                          Case{w->txtA, "6,0", "「水平角の許容値」の 「6,0」"},
+                          Case{w->txtV, "1-00", "「高低差の許容値」の 「1-00」"}}) {
+        SCOPED_TRACE(c.typed);
+        const QString old = c.box->text();
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_FALSE(siteHas(K::kRecordFile));
+        EXPECT_EQ(w->resultList(), nullptr);
+        keyboard::retypeInto(c.box, old.toStdString());
+    }
+    keyboard::clickInto(w->txtGeoid);
+    keyboard::retypeInto(w->txtGeoid, "３６．５");
+    w->Check3->click();   // height check off
+    QTest::mouseClick(w->cmdKeisan, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(w->resultList(), nullptr);
+    EXPECT_THAT(w->resultList()->lines(), Contains("S          P         -0.011   0         ◯ "));
 }
 
 TEST_F(PointauditWindowsTest, RunResultListTableAndReadOnlyBooks)

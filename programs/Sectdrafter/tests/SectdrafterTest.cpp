@@ -2,6 +2,7 @@
 // intermediate SIMA file made from the route results, the sections laid out on sheets,
 // and the drawing run with its refusals, each drawing read back by the audit's outside
 // DXF reader.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +29,12 @@
 #include "river/forms/frmGR_Oudan.h"
 #include "frmSectdrafter.h"
 #include "ui/testing/LayoutCheck.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -498,7 +502,7 @@ TEST_F(SectdrafterProgramTest, SettingsWindowsRoundHalvesToEvenAndKeepAColumn)
     modals.expect<frmRD_OuSokutenSyousai>([](frmRD_OuSokutenSyousai& d) {
         d.txtSTA_Iti->setText("2.5");
         d.txtDL_Iti->setText("3.5");
-        d.txtDL_Hen->setText("abc");
+        d.txtDL_Hen->setText("");
         d.Check1->click();
         d.cmdEND->click();
     });
@@ -511,6 +515,48 @@ TEST_F(SectdrafterProgramTest, SettingsWindowsRoundHalvesToEvenAndKeepAColumn)
         EXPECT_EQ(d.txtGH_Mozi->text().toStdString(), "3.0");
         d.txtDL_Mozi->setText("2.5");
         d.cmdEND->click();
+    });
+    w.cmdMozitakaSyousai->click();
+    EXPECT_EQ(text(w.txtMozitaka), "測点=5  GH=3  DL=2.5");
+}
+
+// The settings as typed: a count, a length or a text height with a comma or letters is
+// refused naming the box as OK is clicked, the window stays and its file is not written;
+// a text height typed with the input method on is its ASCII reading.
+TEST_F(SectdrafterProgramTest, SettingsTypedAsNoNumberAreRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writeResults(stations(2));
+    auto& w = start();
+    ui::testing::ScopedModals modals;
+    const auto refuse = [this](ui::Form& d, QLineEdit* box, QPushButton* ok, const char* typed, const char* named,
+                               const char* file, const char* sound) {
+        SCOPED_TRACE(typed);
+        d.activateWindow();
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        dialogs_->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_FALSE(exists(file));
+        keyboard::retypeInto(box, sound);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    modals.expect<frmRoadsectionmenSyousai>([&](frmRoadsectionmenSyousai& d) {
+        refuse(d, d.txtDanGyou, d.cmdEND, "3,5", "「縦本数」の 「3,5」", set::LayoutFile, "４");
+    });
+    w.cmdDanmenSyousai->click();
+    EXPECT_EQ(readSite(set::LayoutFile), (Lines{"道路方式", " 4 ", " 2 "}));
+    modals.expect<frmRD_OuSokutenSyousai>([&](frmRD_OuSokutenSyousai& d) {
+        refuse(d, d.txtDL_Hen, d.cmdEND, "abc", "「DL 長さ」の 「abc」", set::StationFile, "１２");
+    });
+    w.cmdSokutenSyousai->click();
+    EXPECT_EQ(readSite(set::StationFile).at(2), " 12 ");
+    modals.expect<frmRD_OuMozitakaSyousai>([&](frmRD_OuMozitakaSyousai& d) {
+        refuse(d, d.txtDL_Mozi, d.cmdEND, "2,5", "「DL= の文字高」の 「2,5」", set::TextHeightFile, "２．５");
     });
     w.cmdMozitakaSyousai->click();
     EXPECT_EQ(text(w.txtMozitaka), "測点=5  GH=3  DL=2.5");

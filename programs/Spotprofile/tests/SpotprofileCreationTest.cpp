@@ -18,6 +18,7 @@
 #include "route/RoadsectionResults.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/ProgressWindow.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::spotprofile {
@@ -105,6 +106,54 @@ TEST_F(SpotprofileCreation, MakesBothResultFilesAndListsEveryStation)
     EXPECT_THAT(lines, ::testing::Contains("    縦断データ作成が正常終了しました。"));
     EXPECT_THAT(lines, ::testing::Contains("    横断データ作成が正常終了しました。"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    NO.4           ○"), 2);
+}
+
+// The width and the pitch as typed: "20,5", "2O", "1e2" or "0,5" is refused naming the box
+// as 作成開始 is clicked and no data is made; full-width digits are their ASCII reading.
+TEST_F(SpotprofileCreation, AWidthOrPitchThatIsNoNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    section::writeAxialineRecords(siteFolder(), testing::northLine());
+    open();
+    dialog->activateWindow();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{dialog->txtHaba, "20,5", "「計算幅（片側）」の 「20,5」"},
+                          Case{dialog->txtHaba, "2O", "「計算幅（片側）」の 「2O」"},
+                          Case{dialog->txtHaba, "1e2", "「計算幅（片側）」の 「1e2」"},
+                          Case{dialog->txtPitchi, "0,5", "「計算ピッチ」の 「0,5」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(dialog->txtHaba);
+        keyboard::retypeInto(dialog->txtHaba, "20");
+        keyboard::clickInto(dialog->txtPitchi);
+        keyboard::retypeInto(dialog->txtPitchi, "4");
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+            QTest::mouseClick(dialog->cmdKeisan, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_FALSE(siteHas("RoadprofileKekka.sav"));
+        EXPECT_FALSE(siteHas("RoadsectionKekka.sav"));
+        keyboard::retypeInto(c.box, c.box == dialog->txtHaba ? "20" : "4");
+    }
+    keyboard::clickInto(dialog->txtHaba);
+    keyboard::retypeInto(dialog->txtHaba, "２０");
+    keyboard::clickInto(dialog->txtPitchi);
+    keyboard::retypeInto(dialog->txtPitchi, "４");
+    QTest::mouseClick(dialog->cmdKeisan, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto sections = section::readRoadsectionResults(siteFolder());
+    ASSERT_TRUE(sections.has_value());
+    ASSERT_EQ(sections->stations.size(), 7u);
+    EXPECT_EQ(sections->stations[4].points.front().offset, -20);
+    EXPECT_EQ(sections->stations[4].points.size(), 11u);
 }
 
 // Watches the progress windows shown while a step runs: caption, range, place.

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <map>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
+#include <filesystem>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::verazov {
@@ -284,6 +288,45 @@ TEST_F(ContourDxfExportTest, TheSpotHeightDialogKeepsTheMarkColour)
     w.cmdHyoukouSyousai_Click();
     EXPECT_EQ(w.Picture1[4]->BackColor(), 0x0000FFu);
     EXPECT_EQ(fileBytes(sitePath("ContMarkSettei.sav")), " 1.2 \r\n 0 \r\n 255 \r\n");
+}
+
+// The drawing settings as typed: a length or size with a comma or a letter is refused
+// naming the box as OK is clicked, the dialog stays and its settings file is not written;
+// full-width digits are their ASCII reading.
+TEST_F(ContourDxfExportTest, DrawingSettingsTypedAsNoNumberAreRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmCont_toDXF& w = open();
+    ScopedModals modals;
+    const auto refuse = [this](ui::Form& d, QLineEdit* box, QPushButton* ok, const char* typed, const char* named,
+                               const char* file, const char* sound) {
+        SCOPED_TRACE(typed);
+        d.activateWindow();
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(named));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_TRUE(keyboard::hasFocus(box));
+        EXPECT_FALSE(std::filesystem::exists(sitePath(file)));
+        keyboard::retypeInto(box, sound);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    modals.expect<frmContMeshSyousai>([&](frmContMeshSyousai& d) {
+        refuse(d, d.txtMeshHen, d.cmdEND, "1,5", "「メッシュの L」の 「1,5」", "MeshSettei.sav", "２");
+    });
+    w.cmdMeshSyousai_Click();
+    EXPECT_EQ(fileBytes(sitePath("MeshSettei.sav")), " 50 \r\n 2 \r\n 16777215 \r\n");
+    modals.expect<frmContMarkSyousai>([&](frmContMarkSyousai& d) {
+        refuse(d, d.txtMoziSpace, d.cmdEND, "0.5mm", "「ﾏｰｸとの離れ」の 「0.5mm」", "ContMarkSettei.sav", "０．５");
+    });
+    w.cmdHyoukouSyousai_Click();
+    EXPECT_EQ(frame->state().Dxf.HeightTextGap, 0.5);
 }
 
 TEST_F(ContourDxfExportTest, ThePickedColourGoesToItsSettingAndSwatch)

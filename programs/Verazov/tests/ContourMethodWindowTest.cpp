@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QTest>
+#include <filesystem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include "contour/ContourResultFiles.h"
 #include "contour/SpotHeightRanges.h"
 #include "frmToukousen.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::verazov {
@@ -125,6 +129,39 @@ TEST_F(ContourMethodWindowTest, TheFieldKeepsItsLeastValue)
     net.txtPitch->setText("5");
     net.txtPitch_LostFocus();
     EXPECT_EQ(net.txtPitch->text().toStdString(), "10.0");
+}
+
+// The pitch as typed: "1,5", "1e1" or "2m" is refused naming the box as 作成開始 is clicked
+// and no result is written; full-width digits are their ASCII reading.
+TEST_F(ContourMethodWindowTest, APitchThatIsNoPlainNumberIsRefusedNamingTheBox)
+{
+    namespace keyboard = ui::testing::keyboard;
+    writePlane();
+    ContourMethodWindow& window = open(true);
+    window.activateWindow();
+    for (const char* typed : {"1,5", "1e1", "2m"}) {
+        SCOPED_TRACE(typed);
+        keyboard::clickInto(window.txtPitch);
+        keyboard::retypeInto(window.txtPitch, typed);
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(std::string("「計算する方眼ピッチ」の 「") + typed + "」"));
+            QTest::mouseClick(window.cmdKeisan, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(keyboard::hasFocus(window.txtPitch));
+        EXPECT_FALSE(std::filesystem::exists(sitePath("Verazov.sav")));
+        EXPECT_FALSE(std::filesystem::exists(sitePath("Keikyoku_1.dat")));
+    }
+    keyboard::retypeInto(window.txtPitch, "２．５");
+    {
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "等高線の作成", "**  作成 終了  **");
+        QTest::mouseClick(window.cmdKeisan, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(window.txtPitch->text().toStdString(), "2.5");
+    EXPECT_EQ(fileBytes(sitePath("Verazov.sav")), "11,12\r\n");
 }
 
 TEST_F(ContourMethodWindowTest, TooFewPointsEndTheRunSilentlyAndKeepTheEarlierResult)

@@ -19,6 +19,7 @@
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/FixedWindow.h"
 
@@ -219,6 +220,12 @@ void frmCoord_Za_Data::cmdSansyou_Click()
 void frmCoord_Za_Data::cmdKaisi_Click()
 {
     auto& g = zv::site::gs();
+    // The work name heads the conversion data.
+    if (const zv::ui::EntryCheck c = zv::ui::checkText(txtSagyou->toPlainText().toStdString(), {}); !c) {
+        zv::ui::showRefusal(c, "作業名", 0, txtSagyou, false);
+        txtSagyou->setFocus();
+        return;
+    }
     cmdKekka->setVisible(false);
     const int32_t a = wholeNumber(Text1), e = wholeNumber(Text2);
     if (txtFile2->text().isEmpty() || outputPath_.empty()) {

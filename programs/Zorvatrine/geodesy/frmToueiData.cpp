@@ -13,6 +13,7 @@
 #include "text/RuntimeError.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"
+#include "ui/EntryRule.h"
 #include "ui/Fonts.h"
 #include "ui/FixedWindow.h"
 
@@ -74,6 +75,8 @@ frmToueiData::frmToueiData(QWidget* parent) : zv::ui::Form(parent)
             }
         });
     }
+    // The work name heads the data file.
+    zv::ui::textEntry(txtSagyou, "作業名");
     connect(cmdWrite, &QPushButton::clicked, this, [this] { cmdWrite_Click(); });
     connect(cmdAllClear, &QPushButton::clicked, this, [this] { cmdAllClear_Click(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
@@ -102,6 +105,8 @@ void frmToueiData::boxEnter(int index)
 
 void frmToueiData::cmdWrite_Click()
 {
+    if (!zv::ui::entriesAccepted(this))
+        return;
     auto& g = zv::site::gs();
     g.WorkName = txtSagyou->text().toStdString();
     bas_Touei_Keisan::Texts t;

@@ -4,7 +4,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
+#include <filesystem>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -28,6 +31,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace {
@@ -558,6 +562,44 @@ TEST_F(FourStepWindow, SlopeDistancesFromTheEntryWindowToTheBook)
     ASSERT_EQ(report.size(), 1u + 4 + 2 * 16);
     EXPECT_THAT(report[20], HasSubstr("球面距離 S =        999.941"));
     EXPECT_THAT(report[36], HasSubstr("球面距離 S =        999.941"));
+}
+
+// The work name heads the slope-distance data file: a character the file cannot hold is
+// refused naming the box as 書き込み is clicked and nothing is written; the name typed
+// afterwards is written as typed.
+TEST_F(FourStepWindow, SlopeDistanceWorkNameTheFileCannotHoldIsRefused)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    frmZorvatrine frame;
+    loadQuietly(frame);
+    chooseSite("SiteA");
+    frmFourStep* window = open(frame, "Z_KeisyaTouei_Click", "frmTouei");
+    ASSERT_NE(window, nullptr);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr("「作業名」の「𠮷」"));
+    dialogs->expectMessage(Answer::Yes, "投影データ作成", "投影データ作成 を終了しますか ？");
+    ScopedModals modals;
+    modals.expect<frmToueiData>([&](frmToueiData& data) {
+        const char* values[16] = {"", "T1", "35", "135", "10", "1.5", "", "", "R1", "35.003", "135", "20",
+                                  "1.5", "", "", "1000"};
+        for (int k = 1; k <= 15; ++k)
+            data.Text[k]->setText(values[k]);
+        data.activateWindow();
+        keyboard::clickInto(data.txtSagyou);
+        keyboard::retypeInto(data.txtSagyou, "𠮷田");
+        QTest::mouseClick(data.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(std::filesystem::exists(site() / "Touei_Data.dat"));
+        EXPECT_TRUE(keyboard::hasFocus(data.txtSagyou));
+        keyboard::retypeInto(data.txtSagyou, "吉田");
+        QTest::mouseClick(data.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        data.cmdEnd_Click();
+    });
+    window->cmdDataSinki->click();
+    const auto lines = zv::text::readLines(site() / "Touei_Data.dat");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("吉田")));
 }
 
 TEST_F(FourStepWindow, HeronAreasFromTheMenuToBothReports)

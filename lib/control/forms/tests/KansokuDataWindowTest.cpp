@@ -1,7 +1,12 @@
 // The manual observation entry window, driven as the user does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
 
 #include "TempFolder.h"
 #include "control/files/ObservationData.h"
@@ -10,6 +15,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::controlforms {
@@ -83,6 +89,56 @@ TEST_F(KansokuDataWindowTest, TwoStationsAreWrittenWithTheirClosingRowsAndTheGri
     ASSERT_EQ(more.size(), 10u + 2u);
     EXPECT_EQ(more[10].substr(0, 18), "    8, A3        ,");
     EXPECT_EQ(more[11], control::observationClosingRow(9));
+}
+
+// Every cell goes unquoted into the observation rows: a name with a comma, an angle typed
+// "35,3020", a distance with a letter or a work name the file cannot hold is refused naming
+// the field as 書き込み is clicked and nothing is written; an angle typed with the input
+// method on is written as its ASCII reading.
+TEST_F(KansokuDataWindowTest, TypedCellsAreWrittenAsTypedOrRefused)
+{
+    namespace keyboard = ui::testing::keyboard;
+    frmT_KansokuData w;
+    w.showModeless();
+    w.activateWindow();
+    type(w, 1, {"A1", "1.45", "B1", "", "1.0000", "1.60", "100.123"});
+    struct Case {
+        int col;  // a cell of row 1, or 0 for the work name
+        const char* typed;
+        const char* named;
+        const char* sound;
+    };
+    for (const Case& c : {Case{1, "A,1", "1 行目の「測点名」に「,」", "A1"},
+                          Case{4, "35,3020", "1 行目の「水平角」の 「35,3020」", "35.3020"},
+                          Case{7, "100.1x", "1 行目の「斜距離」の 「100.1x」", "100.123"},
+                          Case{0, "𠮷田", "「作業名」の「𠮷」", "試験"}}) {
+        SCOPED_TRACE(c.typed);
+        QWidget* field = w.txtSagyou;
+        if (c.col > 0) {
+            w.SS1->SetFocus();
+            w.SS1->SetActiveCell(c.col, 1);
+            keyboard::type(c.typed);
+            field = w.SS1;
+        } else {
+            keyboard::clickInto(w.txtSagyou);
+            keyboard::retypeInto(w.txtSagyou, c.typed);
+        }
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+        QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(std::filesystem::exists(temp_.path() / control::kObservationDataFile));
+        keyboard::retypeInto(field, c.sound);
+    }
+    w.SS1->SetFocus();
+    w.SS1->SetActiveCell(4, 1);
+    keyboard::type("３５．３０２０");
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto lines = dataLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "作業名 ： 試験");
+    EXPECT_THAT(lines[3], ::testing::HasSubstr("35.3020"));
+    EXPECT_EQ(lines[3].substr(0, 18), "    1, A1        ,");
 }
 
 TEST_F(KansokuDataWindowTest, RowButtonsAndClosingWithoutWriting)

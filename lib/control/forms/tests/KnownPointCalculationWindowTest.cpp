@@ -2,11 +2,14 @@
 // start and what it writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 
 #include "FaultInjection.h"
 #include "KnownPointFixture.h"
@@ -20,6 +23,7 @@
 #include "text/Cp932.h"
 #include "control/forms/frmT_KititenM.h"
 #include "control/forms/frmT_KititenST.h"
+#include "ui/testing/Keyboard.h"
 
 namespace zv::controlforms {
 namespace {
@@ -369,6 +373,52 @@ TEST_F(GeoidWindowTest, TheModelGivesEachPointItsHeightAndLeavesAPointOutsideOut
     EXPECT_TRUE(exists(G::kReportFile));
     EXPECT_EQ(lines(G::kMeanReportFile).back(), std::string(92, ' ') + "平均値  30.750");
     EXPECT_EQ(texts(w.List1), kFinished);
+}
+
+// The work name heads the data file of both pick calculations (S・T and the geoid model):
+// a character the file cannot hold is refused naming the box as 計算開始 is clicked, and
+// no data file is written; the name typed afterwards is written as typed.
+TEST_F(GeoidWindowTest, AWorkNameTheDataFileCannotHoldIsRefusedByBothCalculations) {
+    namespace keyboard = ui::testing::keyboard;
+    gs().AreaNo = 16;
+    setModels();
+    const auto a = calc::sub_Latlonplane::Latlonplane(16, 15.005, 120.02);
+    writeEntries({{"A", std::round(a.X * 1000) / 1000, std::round(a.Y * 1000) / 1000, 5}, {"B", a.X + 10, a.Y + 10, 6}});
+    frmT_KititenST st;
+    st.showModeless();
+    auto& geoid = showSmall();
+    geoid.Option2->setChecked(true);
+    struct Case {
+        KnownPointPickWindow* window;
+        QPushButton* start;
+        std::function<void()> clickList;
+        const char* dataFile;
+    };
+    for (const Case& c : {Case{&st, st.cmdST_Keisan, [&] { st.List2_Click(); }, control::bas_ST_Keisan::kKnownPointStDataFile},
+                          Case{&geoid, geoid.cmdST_Keisan, [&] { geoid.List2_Click(); }, G::kKnownPointGeoidDataFile}}) {
+        SCOPED_TRACE(c.dataFile);
+        c.window->activateWindow();
+        for (const char* name : {"A", "B"}) {
+            const auto all = texts(c.window->List2);
+            const auto it = std::find_if(all.begin(), all.end(), [&](const std::string& t) { return text::trimmed(t) == name; });
+            ASSERT_NE(it, all.end());
+            c.window->List2->setCurrentRow(static_cast<int>(it - all.begin()));
+            c.clickList();
+        }
+        keyboard::clickInto(c.window->txtSagyou);
+        keyboard::retypeInto(c.window->txtSagyou, "𠮷田");
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「作業名」の「𠮷」"));
+        QTest::mouseClick(c.start, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(exists(c.dataFile));
+        EXPECT_TRUE(keyboard::hasFocus(c.window->txtSagyou));
+        keyboard::retypeInto(c.window->txtSagyou, "吉田 作業");
+        QTest::mouseClick(c.start, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto data = lines(c.dataFile);
+        ASSERT_GE(data.size(), 2u);
+        EXPECT_EQ(data[1], "作業名 ： 吉田 作業");
+    }
 }
 
 TEST_F(GeoidWindowTest, AModelThatCannotBeLoadedWritesNoResult) {

@@ -1,13 +1,17 @@
 // The result-data windows: the comment lines, the attribute grid, the numeric-data window
 // in its control-point and levelling modes, and the simple result-table run.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <filesystem>
 
 #include "TempFolder.h"
 #include "control/files/AttributeDataFiles.h"
@@ -27,6 +31,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::controlforms {
@@ -147,6 +152,33 @@ TEST_F(ResultDataWindowsTest, AttributeGridListsThePointsAndWritesTheFile)
     EXPECT_EQ(l[2], "Area =,  9");
     EXPECT_EQ(l[6], "P1        , 24:４級基準点,       , 0:地上  , 2:その他, No.12     ,          , 20240512,");
     EXPECT_EQ(l[7].substr(l[7].size() - 10), std::string(9, ' ') + ",");
+}
+
+// A marker number typed with a comma would split its row: it is refused naming the cell as
+// 書き込み is clicked, with the cell still being edited, and the file is not written.
+TEST_F(ResultDataWindowsTest, AttributeCellWithACommaIsRefusedNamingIt)
+{
+    namespace keyboard = ui::testing::keyboard;
+    gs().AdjustKind = 2;
+    gs().GradeCode = 3;
+    frmTrv_属性Data f;
+    f.showModeless();
+    f.activateWindow();
+    f.SS1->SetFocus();
+    f.SS1->SetActiveCell(6, 3);
+    keyboard::type("No,12");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("3 行目の「標識番号」に「,」"));
+        QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(std::filesystem::exists(folder() / control::kAttributeFile));
+    keyboard::retypeInto(f.SS1, "No.12");
+    QTest::mouseClick(f.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_THAT(lines(control::kAttributeFile).at(6), ::testing::HasSubstr(", No.12     ,"));
 }
 
 // ---- frmTrv_成果数値 -----------------------------------------------------------------

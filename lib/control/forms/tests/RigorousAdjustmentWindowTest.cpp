@@ -4,7 +4,10 @@
 // observations as they were.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QPointer>
 #include <QRadioButton>
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "site/forms/frmKaniGosa.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::controlforms {
@@ -154,6 +158,52 @@ TEST_F(RigorousAdjustmentWindowTest, ARunOfBothNetworksWritesTheFormatsAndStores
     EXPECT_EQ(formats[0], "0,1,1,厳密試験,");
     EXPECT_NEAR(storedX(0), 1500, 0.001);   // P1 takes its adjusted X
     EXPECT_EQ(storedX(1), 7);              // the known point keeps its own
+}
+
+// The date and the work name as typed: a month 13, a day 45, 2月30日 or a work name the
+// reports cannot hold is refused naming the box before any report is removed; the date
+// typed with the input method on is the run's date.
+TEST_F(RigorousAdjustmentWindowTest, ADateOrWorkNameThatIsNoneIsRefusedAndFullWidthDigitsAreTheDate) {
+    namespace keyboard = ui::testing::keyboard;
+    text::atomicWriteLines(temp_.path() / "T_Toukyu.sav", {"1,1"});
+    text::atomicWriteLines(temp_.path() / "XYmou_Keisan.txt", {"old"});
+    auto& f = open();
+    f.activateWindow();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{f.txtTuki, "13", "「計算年月日の月」の 「13」"}, Case{f.txtDay, "45", "「計算年月日の日」の 「45」"},
+                          Case{f.txtDay, "30", "「計算年月日」の 「2026.0230」"},
+                          Case{f.txtSagyou, "厳密𠮷", "「作業名」の「𠮷」"}}) {
+        SCOPED_TRACE(c.typed);
+        for (const auto& [box, typed] : {std::pair<QLineEdit*, const char*>{f.txtNen, "2026"}, {f.txtTuki, "2"}}) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(f.cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(gs().CalcDate.empty());
+        EXPECT_EQ(text::readLines(temp_.path() / "XYmou_Keisan.txt"), Lines{"old"});
+        EXPECT_FALSE(list_);
+        keyboard::retypeInto(c.box, c.box == f.txtSagyou ? "厳密試験" : "1");
+    }
+    for (const auto& [box, typed] :
+         {std::pair<QLineEdit*, const char*>{f.txtNen, "２０２６"}, {f.txtTuki, "１２"}, {f.txtDay, "１７"}}) {
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+    }
+    dialogs_->expectMessage(ui::Answer::Yes, "ＸＹ網平均計算", HasSubstr("計算を続ける ？"));
+    dialogs_->expectMessage(ui::Answer::Yes, "高低網平均計算", HasSubstr("計算を続ける ？"));
+    QTest::mouseClick(f.cmdStart, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NEAR(text::Val(gs().CalcDate), 2026.1217, 1e-9);
 }
 
 TEST_F(RigorousAdjustmentWindowTest, AFailedHorizontalRunLeavesTheFormatsAndTheObservationsAlone) {

@@ -3,7 +3,10 @@
 // coordinates into the reduced observations and the packed date.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -145,6 +148,53 @@ TEST_F(SimpleAdjustmentWindowTest, ADeclinedHeightQuestionIsAStopWithoutSuccessO
     EXPECT_EQ(text::readBytes(temp_.path() / "Kani_XY.txt"), horizontalBook);
     EXPECT_EQ(storedX(0), 5);
     EXPECT_EQ(text::readLines(temp_.path() / "T_Toukyu.sav"), Lines{"2,3"});
+}
+
+// The date and the work name as typed: a month 13, a day 45, 2月30日, "2026,5" or a work
+// name the reports cannot hold is refused naming the box, and nothing of the run starts;
+// the date typed with the input method on is the run's date.
+TEST_F(SimpleAdjustmentWindowTest, ADateOrWorkNameThatIsNoneIsRefusedAndFullWidthDigitsAreTheDate) {
+    text::atomicWriteLines(temp_.path() / "Kani_XY.txt", {"old"});
+    form_->Option5->click();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;
+    };
+    for (const Case& c : {Case{form_->txtTuki, "13", "「計算年月日の月」の 「13」"},
+                          Case{form_->txtDay, "45", "「計算年月日の日」の 「45」"},
+                          Case{form_->txtDay, "30", "「計算年月日」の 「2026.0230」"},
+                          Case{form_->txtNen, "2026,5", "「計算年月日の年」の 「2026,5」"},
+                          Case{form_->txtSagyou, "𠮷田網", "「作業名」の「𠮷」"}}) {
+        SCOPED_TRACE(c.typed);
+        for (const auto& [box, typed] : {std::pair<QLineEdit*, const char*>{form_->txtNen, "2026"},
+                                         {form_->txtTuki, "2"}, {form_->txtSagyou, "試験網"}}) {
+            keyboard::clickInto(box);
+            keyboard::retypeInto(box, typed);
+        }
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        dialogs_->expectMessage(ui::Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(form_->cmdStart, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_TRUE(gs().CalcDate.empty());
+        EXPECT_FALSE(exists("T_Toukyu.sav"));
+        EXPECT_TRUE(exists("Kani_XY.txt"));
+        EXPECT_FALSE(list_);
+        keyboard::retypeInto(c.box, c.box == form_->txtSagyou ? "試験網" : "1");
+    }
+    for (const auto& [box, typed] : {std::pair<QLineEdit*, const char*>{form_->txtNen, "２０２６"},
+                                     {form_->txtTuki, "１２"}, {form_->txtDay, "１７"}}) {
+        keyboard::clickInto(box);
+        keyboard::retypeInto(box, typed);
+    }
+    answerAll();
+    QTest::mouseClick(form_->cmdStart, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gs().AbortFlag, 0);
+    EXPECT_NEAR(text::Val(gs().CalcDate), 2026.1217, 1e-9);
+    EXPECT_EQ(gs().WorkName, "試験網");
 }
 
 TEST_F(SimpleAdjustmentWindowTest, HeightsAloneWithoutCoordinatesShowTheCommonErrorOnce) {

@@ -1,13 +1,17 @@
 // The S・T calculation data window and its file: the block layout, the end of the data
 // by two empty rows, the row buttons and InputRow, the hand-over with the picker.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "site/EntryData.h"
@@ -19,6 +23,7 @@
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/Twips.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::forms {
@@ -147,6 +152,43 @@ TEST_F(StDataWindowTest, TypedRowsAreWrittenWithTheGridsDisplayTexts) {
     EXPECT_EQ(lines[5], "    3,           ,               ,               ,");
 }
 
+// A point name goes unquoted into the data rows and the work name heads the file: a comma
+// typed into a name, or a work name the file cannot hold, is refused naming the field as
+// 書き込み is clicked, and nothing is written.
+TEST_F(StDataWindowTest, ANameWithACommaOrAWorkNameTheFileCannotHoldIsRefused) {
+    namespace keyboard = ui::testing::keyboard;
+    w().activateWindow();
+    type(2, 1, "10");
+    w().SS1->SetFocus();
+    w().SS1->SetActiveCell(1, 1);
+    keyboard::type("A,1");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("1 行目の「測点名」に「,」"));
+        QTest::mouseClick(w().cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() / "ST_Data.dat"));
+    keyboard::retypeInto(w().SS1, "A1");
+    keyboard::clickInto(w().txtSagyou);
+    keyboard::retypeInto(w().txtSagyou, "𠮷田");
+    {
+        ui::testing::ScopedDialogs dialogs;
+        dialogs->expectMessage(ui::Answer::OK, "入力エラー", ::testing::HasSubstr("「作業名」の「𠮷」"));
+        QTest::mouseClick(w().cmdWrite, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() / "ST_Data.dat"));
+    EXPECT_TRUE(keyboard::hasFocus(w().txtSagyou));
+    keyboard::retypeInto(w().txtSagyou, "吉田");
+    QTest::mouseClick(w().cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const auto lines = fileLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "作業名 ： 吉田");
+    EXPECT_EQ(lines[3], "    1, A1        ,         10.000,               ,");
+}
+
 TEST_F(StDataWindowTest, EditedWorkNameIsWrittenAndKeptForTheProgram) {
     w().txtSagyou->setPlainText(" 新しい作業\n二行目 ");
     w().cmdWrite_Click();
@@ -251,7 +293,7 @@ TEST_F(StDataWindowTest, CancelClosesPickerAndWindowWithoutWriting) {
     w().cmdEnd->click();
     EXPECT_FALSE(w().isLoaded());
     EXPECT_TRUE(frmT_TrvLis::current() == nullptr || !frmT_TrvLis::current()->isLoaded());
-    EXPECT_FALSE(exists("ST_Data.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "ST_Data.dat"));
 }
 
 TEST_F(StDataWindowTest, PickAfterTheWindowClosedByItsCloseBoxGoesNowhere) {

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QApplication>
+#include <QTest>
+#include <gmock/gmock.h>
 
 #include "TestFiles.h"
 #include "geodesy/TenkanDataFile.h"
@@ -177,6 +180,74 @@ TEST_F(TenkanWindowTest, WritingWithoutAClassIsRefused) {
     EXPECT_EQ(site::gs().DataAppendFlag, 0);
 }
 
+// What is typed goes to the data file as typed or is refused naming the field: a comma in a
+// point name or a distance, a mean height typed with a comma or beyond its eight columns, a
+// route name the file cannot hold; nothing is written while a refusal stands. Full-width
+// digits are stored as their ASCII reading.
+TEST_F(TenkanWindowTest, TypedValuesAreWrittenAsTypedOrRefusedNamingTheField) {
+    struct Case {
+        int col;  // a grid cell of row 1, or 0 for a box
+        QWidget* (*box)(frmKyoukaiTenkanData&);
+        const char* typed;
+        const char* named;
+    };
+    const auto none = [](frmKyoukaiTenkanData&) -> QWidget* { return nullptr; };
+    const Case cases[] = {
+        {1, none, "A,1", "1 行目の「測点名」に「,」"},
+        {2, none, "25,3", "1 行目の「点間距離」の 「25,3」"},
+        {0, [](frmKyoukaiTenkanData& w) -> QWidget* { return w.txtH; }, "12,5", "「作業地域の平均標高」の 「12,5」"},
+        {0, [](frmKyoukaiTenkanData& w) -> QWidget* { return w.txtH; }, "1e300", "「作業地域の平均標高」の 「1e300」"},
+        {0, [](frmKyoukaiTenkanData& w) -> QWidget* { return w.txtHg; }, "10000", "「平均ジオイド高」の 「10000」"},
+        {0, [](frmKyoukaiTenkanData& w) -> QWidget* { return w.txtRosenMei; }, "路𠮷", "「路線名」の「𠮷」"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmKyoukaiTenkanData w;
+        w.showModeless();
+        w.activateWindow();
+        w.Option2->click();
+        fill(w, {{"A1", "25.3"}, {"A2", ""}});
+        if (c.col > 0) {
+            w.SS1->SetFocus();
+            w.SS1->SetActiveCell(c.col, 1);
+            keyboard::type(c.typed);
+        } else {
+            keyboard::clickInto(c.box(w));
+            keyboard::retypeInto(c.box(w), c.typed);
+        }
+        {
+            ScopedDialogs dialogs;
+            dialogs->expectMessage(Answer::OK, "入力エラー", ::testing::HasSubstr(c.named));
+            QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(exists("KyoukaiTenkanData.dat"));
+        EXPECT_EQ(site::gs().DataAppendFlag, 0);
+        if (c.col == 0) EXPECT_TRUE(keyboard::hasFocus(c.box(w)));
+        w.hide();
+    }
+    frmKyoukaiTenkanData w;
+    w.showModeless();
+    w.activateWindow();
+    w.Option2->click();
+    keyboard::clickInto(w.txtH);
+    keyboard::retypeInto(w.txtH, "１２．５");
+    keyboard::clickInto(w.txtHg);
+    keyboard::retypeInto(w.txtHg, "－３．２");
+    w.SS1->SetFocus();
+    w.SS1->SetActiveCell(1, 1);
+    keyboard::type("A1");
+    keyboard::press(Qt::Key_Tab);
+    keyboard::type("２５．３");
+    QTest::mouseClick(w.cmdWrite, Qt::LeftButton);
+    QApplication::processEvents();
+    const std::vector<std::string> lines = text::readLines(folder() / "KyoukaiTenkanData.dat");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "    平均標高 =,  12.500,");
+    EXPECT_EQ(lines[4], "平均ｼﾞｵｲﾄﾞ高 =,  -3.200,");
+    EXPECT_EQ(lines[5], "    1, A1             ,    25.300,   平地");
+}
+
 TEST_F(TenkanWindowTest, TwoRoutesShareOneHeaderAndNumberOn) {
     site::gs().TenkanKind = 3;
     frmKyoukaiTenkanData w;
@@ -184,7 +255,7 @@ TEST_F(TenkanWindowTest, TwoRoutesShareOneHeaderAndNumberOn) {
     EXPECT_EQ(w.caption(), "条件点間測量 データ作成");
     w.txtRosenMei->setPlainText("R");
     w.txtH->setText("1");
-    w.txtHg->setText("x");  // no number: 0
+    w.txtHg->setText("");  // empty: 0
     w.Option3->click();
     fill(w, {{"A1", "1"}, {"A2", "2"}, {"", ""}, {"A4", ""}});
     w.cmdWrite->click();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QTest>
@@ -56,7 +57,7 @@ TEST_F(SettingsWindowsTest, EraWindowShowsTheEraYearAndKeepsTheEra)
         w.txtNensa->setText(QString::number(year - 1));
         w.txtNensa_LostFocus();
         EXPECT_EQ(text(w.txtWareki), "元");
-        w.txtNensa->setText(QString::number(year - 6) + "年");
+        w.txtNensa->setText(QString::number(year - 6));
         w.txtNensa_LostFocus();
         EXPECT_EQ(text(w.txtWareki), " 6");
         w.cmdEnd->click();
@@ -85,6 +86,48 @@ TEST_F(SettingsWindowsTest, EraIsTypedWithEnterAloneDownToItsOkButton)
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"),
               text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
+}
+
+// The era file keeps the era name and the offset as typed: an offset with letters, a comma
+// or a point, and an era name the file cannot hold, are refused naming the box and the
+// file is not written; an offset typed in full-width digits is stored as ASCII.
+TEST_F(SettingsWindowsTest, EraThatTheFileCannotHoldIsRefusedNamingTheBox)
+{
+    const int year = QDate::currentDate().year();
+    frmS_Wareki w;
+    w.showModeless();
+    w.activateWindow();
+    struct Case {
+        QLineEdit* box;
+        std::string typed;
+        std::string named;
+    };
+    const std::string offset = std::to_string(year - 6);
+    for (const Case& c : {Case{w.txtNensa, offset + "年", "「年差」の 「" + offset + "年」"},
+                          Case{w.txtNensa, "20,18", "「年差」の 「20,18」"}, Case{w.txtNensa, "2018.5", "「年差」の 「2018.5」"},
+                          Case{w.txtNengou, "令𠮷", "「元号」の「𠮷」"}}) {
+        SCOPED_TRACE(c.typed);
+        keyboard::clickInto(w.txtNengou);
+        keyboard::retypeInto(w.txtNengou, "令和");
+        keyboard::clickInto(w.txtNensa);
+        keyboard::retypeInto(w.txtNensa, offset);
+        keyboard::clickInto(c.box);
+        keyboard::retypeInto(c.box, c.typed);
+        ScopedDialogs dialogs;
+        dialogs->expectMessage(Answer::OK, "入力エラー", HasSubstr(c.named));
+        QTest::mouseClick(w.cmdEnd, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_TRUE(keyboard::hasFocus(c.box));
+        EXPECT_FALSE(fs::exists(programFolder() / "S_Wareki.sav"));
+        keyboard::retypeInto(c.box, c.box == w.txtNensa ? offset : "令和");
+    }
+    keyboard::clickInto(w.txtNensa);
+    keyboard::retypeInto(w.txtNensa, "２０１８");
+    QTest::mouseClick(w.cmdEnd, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(readBytes(programFolder() / "S_Wareki.sav"), text::toCp932("\"令和\"\r\n2018\r\n"));
 }
 
 TEST_F(SettingsWindowsTest, BlankEraNameLeavesTheOffsetFieldsEmptyNextTime)
