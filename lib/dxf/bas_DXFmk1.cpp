@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -68,6 +69,34 @@ Row splitLine(std::string_view line)
 // the very end dropped); the lines are then decoded a block at a time, forwards, each
 // checked as text on the first reading. The writer looks a few lines ahead of the one it
 // stands on, so the last lines of a block are carried into the next.
+// Where the lines of a text end, from one start to the next: the first CR or LF at or
+// after `start`, or npos. find_first_of would look each byte up in the set of two, the
+// list's largest cost; here each of the two is found by memchr and kept until passed.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+    size_t next(size_t start)
+    {
+        if (cr_ != npos && cr_ < start)
+            cr_ = find('\r', start);
+        if (lf_ != npos && lf_ < start)
+            lf_ = find('\n', start);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    static constexpr size_t npos = std::string_view::npos;
+    size_t find(char c, size_t start) const
+    {
+        if (start >= text_.size())
+            return npos;
+        const void* at = std::memchr(text_.data() + start, c, text_.size() - start);
+        return at ? size_t(static_cast<const char*>(at) - text_.data()) : npos;
+    }
+    std::string_view text_;
+    size_t cr_, lf_;  // the next of each at or after the last start, npos when none is left
+};
+
 class ListText {
 public:
     explicit ListText(const fs::path& file) : file_(file), name_(file.filename().string())
@@ -84,8 +113,9 @@ public:
                 b.remove_prefix(3);
             first = false;
             // Lines are counted on the bytes: a line end is never part of a character.
+            LineEnds ends(b);
             for (size_t start = 0; start < b.size();) {
-                size_t end = b.find_first_of("\r\n", start);
+                size_t end = ends.next(start);
                 ++count_;
                 if (end == std::string_view::npos) {
                     lastLineLength = b.size() - start;
@@ -159,8 +189,9 @@ private:
         starts_ = std::move(keptStarts);
         ends_ = std::move(keptEnds);
         const size_t before = starts_.size();
+        LineEnds lineEnds(text_);
         for (size_t start = base; start < text_.size();) {
-            size_t end = text_.find_first_of("\r\n", start);
+            size_t end = lineEnds.next(start);
             if (end == std::string::npos)
                 end = text_.size();
             starts_.push_back(start);
