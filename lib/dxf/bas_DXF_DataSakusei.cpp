@@ -11,6 +11,7 @@
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Mesh_Sakusei.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -58,6 +59,35 @@ std::string simaHead()
 }
 
 TextWriter appendToList() { return TextWriter(bas_DXFmk1::listPath(), TextWriter::Mode::Append); }
+
+// Lines for a file too large to collect whole, in CP932 with CR LF, going to it a block at
+// a time: a whole site's points make most of the list, several times a sheet. Made with
+// `keep`, the file's present text comes first, so the lines are added to its end; the
+// file is replaced at close(), and not at all when close() is never reached.
+class StreamedLines {
+public:
+    StreamedLines(const std::filesystem::path& file, bool keep) : out_(file)
+    {
+        std::error_code ec;
+        if (!keep || !std::filesystem::exists(file, ec))
+            return;
+        text::BlockReader old(file);
+        std::string block;
+        while (old.next(block))
+            out_.write(block);
+    }
+    void line(std::string_view utf8)
+    {
+        bytes_ = text::toCp932(utf8);
+        bytes_ += "\r\n";
+        out_.write(bytes_);
+    }
+    void close() { out_.commit(); }
+
+private:
+    text::StreamedFile out_;
+    std::string bytes_;
+};
 
 }  // namespace
 
@@ -321,41 +351,58 @@ void WritePoints(const std::vector<DrawPoint>& points)
         const std::string cm = std::to_string(bas_DXF_Const::colorNumber(d.Mark.KnownColor));
         const std::string ch = std::to_string(bas_DXF_Const::colorNumber(d.Height.Color));
         const double u = unit(), hn = d.Name.TextHeight, gn = d.Name.Gap, D = d.Mark.KnownOuter;
-        TextWriter list = appendToList();
-        std::vector<std::string> sima = {simaHead(), "Z00,** 座標データ **,", "A00,"};
+        StreamedLines list(bas_DXFmk1::listPath(), true);
+        StreamedLines sima(text::sitePath(site::gs().GenbaFolder, PointSimaFileName), false);
+        sima.line(simaHead());
+        sima.line("Z00,** 座標データ **,");
+        sima.line("A00,");
         int i = 0;
-        for (const auto& p : points) {
-            ++i;
-            const double east = p.Y + u * (D / 2 + gn);
-            if (d.Name.DrawFlag == 1) {
-                list.line("M," + p.name + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 測点名,");
-                list.line(num(east) + "," + num(p.X - u * hn / 2) + ",," + cn + ",,");
+        // A fault part way keeps the points listed before it, as the list always kept
+        // what was added to it; the points' SIMA file stays as it was.
+        const auto keepListed = [&list] {
+            try {
+                list.close();
+            } catch (const RuntimeError&) {
+                // The fault already on its way is the one reported.
             }
-            if (d.Height.DrawFlag == 1 && std::abs(p.H) > 0.0001) {
-                const std::string h = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d.Height.Decimals));
-                list.line("M," + h + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 標高,");
-                const double north = d.Name.DrawFlag == 1 ? p.X - u * 2 * hn : p.X - u * hn / 2;
-                list.line(num(east) + "," + num(north) + ",," + ch + ",,");
-            }
-            if (d.Mark.DrawFlag == 1) {
-                const bool known = text::trimmed(p.kind) == "*";
-                const double inner = known ? d.Mark.KnownInner : d.Mark.NewInner;
-                const double outer = known ? d.Mark.KnownOuter : d.Mark.NewOuter;
-                const std::string layer = known ? ",S-SUV-SRVR マーク１," : ",S-SUV-SRVR マーク２,";
-                for (double diameter : {inner, outer}) {
-                    // A circle of no size is no mark (a "○" mark has no inner circle).
-                    if (!(diameter > 0))
-                        continue;
-                    list.line("C," + num(u * diameter / 2) + ",0," + cm + layer);
-                    list.line(pointLine(p.X, p.Y));
+        };
+        try {
+            for (const auto& p : points) {
+                ++i;
+                const double east = p.Y + u * (D / 2 + gn);
+                if (d.Name.DrawFlag == 1) {
+                    list.line("M," + p.name + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 測点名,");
+                    list.line(num(east) + "," + num(p.X - u * hn / 2) + ",," + cn + ",,");
                 }
+                if (d.Height.DrawFlag == 1 && std::abs(p.H) > 0.0001) {
+                    const std::string h = text::trimmed(calc::fun_Dbl_Format2::Dbl_Format2(p.H, 8, d.Height.Decimals));
+                    list.line("M," + h + "," + num(textFactor() * hn) + ",0,S-SUV-HTXT 標高,");
+                    const double north = d.Name.DrawFlag == 1 ? p.X - u * 2 * hn : p.X - u * hn / 2;
+                    list.line(num(east) + "," + num(north) + ",," + ch + ",,");
+                }
+                if (d.Mark.DrawFlag == 1) {
+                    const bool known = text::trimmed(p.kind) == "*";
+                    const double inner = known ? d.Mark.KnownInner : d.Mark.NewInner;
+                    const double outer = known ? d.Mark.KnownOuter : d.Mark.NewOuter;
+                    const std::string layer = known ? ",S-SUV-SRVR マーク１," : ",S-SUV-SRVR マーク２,";
+                    for (double diameter : {inner, outer}) {
+                        // A circle of no size is no mark (a "○" mark has no inner circle).
+                        if (!(diameter > 0))
+                            continue;
+                        list.line("C," + num(u * diameter / 2) + ",0," + cm + layer);
+                        list.line(pointLine(p.X, p.Y));
+                    }
+                }
+                sima.line("A01," + std::to_string(i) + "," + std::to_string(i) + "," + num(p.X) + "," + num(p.Y) + "," +
+                          num(p.H) + ",");
             }
-            sima.push_back("A01," + std::to_string(i) + "," + std::to_string(i) + "," + num(p.X) + "," + num(p.Y) +
-                           "," + num(p.H) + ",");
+        } catch (const RuntimeError&) {
+            keepListed();
+            throw;
         }
-        sima.push_back("A99,");
+        sima.line("A99,");
         list.close();
-        text::atomicWriteLines(text::sitePath(site::gs().GenbaFolder, PointSimaFileName), sima);
+        sima.close();
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "site/Globals.h"
@@ -61,19 +63,135 @@ Row splitLine(std::string_view line)
     return row;
 }
 
-// The list held compactly: its text, decoded once, and where each line starts. A row is
-// split from its line when the writer comes to it, so the list's rows (five strings
-// each) are never held all at once; nor is the drawing, several times the list.
+// The list read a block at a time, never held whole: a full site's list is several
+// times a sheet. A first look at its bytes settles its code and counts its lines (lines
+// as readLines and readTextLines give them: CR LF, LF or CR ends, an end-of-file mark at
+// the very end dropped); the lines are then decoded a block at a time, forwards, each
+// checked as text on the first reading. The writer looks a few lines ahead of the one it
+// stands on, so the last lines of a block are carried into the next.
+// Where the lines of a text end, from one start to the next: the first CR or LF at or
+// after `start`, or npos. find_first_of would look each byte up in the set of two, the
+// list's largest cost; here each of the two is found by memchr and kept until passed.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+    size_t next(size_t start)
+    {
+        if (cr_ != npos && cr_ < start)
+            cr_ = find('\r', start);
+        if (lf_ != npos && lf_ < start)
+            lf_ = find('\n', start);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    static constexpr size_t npos = std::string_view::npos;
+    size_t find(char c, size_t start) const
+    {
+        if (start >= text_.size())
+            return npos;
+        const void* at = std::memchr(text_.data() + start, c, text_.size() - start);
+        return at ? size_t(static_cast<const char*>(at) - text_.data()) : npos;
+    }
+    std::string_view text_;
+    size_t cr_, lf_;  // the next of each at or after the last start, npos when none is left
+};
+
 class ListText {
 public:
-    explicit ListText(const fs::path& file)
+    explicit ListText(const fs::path& file) : file_(file), name_(file.filename().string())
     {
-        text_ = text::fromCp932OrUtf8(text::readBytes(file));
-        // Lines as readLines and readTextLines give them: CR LF, LF or CR ends, an
-        // end-of-file mark at the very end dropped, every line checked as text.
-        size_t start = 0;
-        while (start < text_.size()) {
-            size_t end = text_.find_first_of("\r\n", start);
+        text::BlockReader reader(file_);
+        std::string block;
+        bool first = true;
+        char lastChar = 0;
+        size_t lastLineLength = 0;
+        while (reader.next(block)) {
+            decoder_.survey(block, first);
+            std::string_view b(block);
+            if (first && b.substr(0, 3) == "\xEF\xBB\xBF")
+                b.remove_prefix(3);
+            first = false;
+            // Lines are counted on the bytes: a line end is never part of a character.
+            LineEnds ends(b);
+            for (size_t start = 0; start < b.size();) {
+                size_t end = ends.next(start);
+                ++count_;
+                if (end == std::string_view::npos) {
+                    lastLineLength = b.size() - start;
+                    lastChar = b.back();
+                    break;
+                }
+                lastLineLength = end - start;
+                lastChar = lastLineLength ? b[end - 1] : 0;
+                start = end + 1;
+                if (b[end] == '\r' && start < b.size() && b[start] == '\n')
+                    ++start;
+            }
+        }
+        // An end-of-file mark closing the last line is no part of it.
+        lines_ = size_t(count_);
+        if (count_ > 0 && lastLineLength > 0 && lastChar == '\x1A') {
+            markDropped_ = true;
+            if (lastLineLength == 1)
+                --count_;
+        }
+    }
+    int size() const { return count_; }
+
+    // Starts the lines again from the first; `check` checks each line as text.
+    void rewind(bool check)
+    {
+        reader_.emplace(file_);
+        check_ = check;
+        firstBlock_ = true;
+        text_.clear();
+        starts_.clear();
+        ends_.clear();
+        first_ = 0;
+    }
+    // The line at `i` (from 0); only the last few lines before the furthest asked for
+    // are kept.
+    std::string_view line(size_t i)
+    {
+        while (i >= first_ + starts_.size())
+            nextBlock();
+        return std::string_view(text_).substr(starts_[i - first_], ends_[i - first_] - starts_[i - first_]);
+    }
+
+private:
+    static constexpr size_t MaxLineBytes = 65536;
+    static constexpr size_t Carried = 16;
+
+    void nextBlock()
+    {
+        // The last few lines stay; the others go.
+        const size_t keepFrom = starts_.size() > Carried ? starts_.size() - Carried : 0;
+        std::string kept;
+        std::vector<size_t> keptStarts, keptEnds;
+        if (keepFrom < starts_.size()) {
+            const size_t base = starts_[keepFrom];
+            kept.assign(text_, base, std::string::npos);
+            for (size_t k = keepFrom; k < starts_.size(); ++k) {
+                keptStarts.push_back(starts_[k] - base);
+                keptEnds.push_back(ends_[k] - base);
+            }
+        }
+        first_ += keepFrom;
+        if (!reader_->next(block_))
+            throw RuntimeError::of(err::InputPastEnd);
+        const bool firstBlock = firstBlock_;
+        firstBlock_ = false;
+        text_ = std::move(kept);
+        // The kept text ends on a line end, where the block was cut.
+        const size_t base = text_.size();
+        text_ += decoder_.decode(block_, firstBlock);
+        starts_ = std::move(keptStarts);
+        ends_ = std::move(keptEnds);
+        const size_t before = starts_.size();
+        LineEnds lineEnds(text_);
+        for (size_t start = base; start < text_.size();) {
+            size_t end = lineEnds.next(start);
             if (end == std::string::npos)
                 end = text_.size();
             starts_.push_back(start);
@@ -82,17 +200,21 @@ public:
             if (end < text_.size() && text_[end] == '\r' && start < text_.size() && text_[start] == '\n')
                 ++start;
         }
-        if (!ends_.empty() && ends_.back() > starts_.back() && text_[ends_.back() - 1] == '\x1A') {
+        // The end-of-file mark, on the last line of the list.
+        if (markDropped_ && first_ + starts_.size() == lines_ && !starts_.empty() && ends_.back() > starts_.back() &&
+            text_[ends_.back() - 1] == '\x1A') {
             if (--ends_.back() == starts_.back()) {
                 starts_.pop_back();
                 ends_.pop_back();
             }
         }
-        const std::string name = file.filename().string();
-        for (size_t i = 0; i < starts_.size(); ++i) {
-            const std::string_view l = line(i);
+        if (!check_)
+            return;
+        for (size_t k = before; k < starts_.size(); ++k) {
+            const std::string_view l = std::string_view(text_).substr(starts_[k], ends_[k] - starts_[k]);
+            const size_t number = first_ + k + 1;
             if (l.size() > MaxLineBytes)
-                throw text::badLine(name, i + 1, "（行が長すぎます）");
+                throw text::badLine(name_, number, "（行が長すぎます）");
             // A line of printable ASCII (most of a list: its coordinates) is text in CP932
             // as it stands; only the others take the full check, which converts them.
             const bool printable = std::all_of(l.begin(), l.end(), [](char c) {
@@ -101,17 +223,23 @@ public:
             if (printable)
                 continue;
             if (const std::string why = text::notText(l); !why.empty())
-                throw text::badLine(name, i + 1, why);
+                throw text::badLine(name_, number, why);
         }
     }
-    int size() const { return int(starts_.size()); }
-    // The line at `i` (from 0).
-    std::string_view line(size_t i) const { return std::string_view(text_).substr(starts_[i], ends_[i] - starts_[i]); }
 
-private:
-    static constexpr size_t MaxLineBytes = 65536;
+    fs::path file_;
+    std::string name_;
+    text::BlockDecoder decoder_;
+    int count_ = 0;
+    size_t lines_ = 0;  // with a line that holds only the end-of-file mark
+    bool markDropped_ = false;
+    std::optional<text::BlockReader> reader_;
+    bool check_ = false;
+    bool firstBlock_ = true;
+    std::string block_;
     std::string text_;
     std::vector<size_t> starts_, ends_;
+    size_t first_ = 0;  // the number (from 0) of the first line held
 };
 
 // The rows of a list by number (from 1), split as they are asked for. The writer looks at
@@ -119,7 +247,7 @@ private:
 // of its number.
 class ListRows {
 public:
-    explicit ListRows(const ListText& list) : list_(list) {}
+    explicit ListRows(ListText& list) : list_(list) {}
     const Row& operator()(int i)
     {
         Slot& s = slots_[size_t(i) % slots_.size()];
@@ -135,7 +263,7 @@ private:
         int number = 0;
         Row row;
     };
-    const ListText& list_;
+    ListText& list_;
     std::array<Slot, 8> slots_;
 };
 
@@ -457,7 +585,8 @@ std::string programFolder()
 std::vector<Row> readList(const fs::path& file)
 {
     // Every line checked as text: a name with control bytes would reach the drawing.
-    const ListText list(file);
+    ListText list(file);
+    list.rewind(true);
     std::vector<Row> rows;
     rows.reserve(size_t(list.size()));
     for (int i = 0; i < list.size(); ++i)
@@ -759,7 +888,7 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             // twice: once for the extents the header declares, once as the entities are
             // written; the entities go to the file a block at a time, so the drawing
             // itself, several times the list, is never held whole.
-            const ListText list(listPath());
+            ListText list(listPath());
             const int count = list.size();
             // Replaced whole at commit; a fault before it leaves the old drawing as it was.
             text::StreamedFile out(text::sitePath(g.GenbaFolder, outputName));
@@ -787,11 +916,14 @@ void WriteDxf(const std::string& outputName, Progress& progress, Units units, co
             };
             Extents extents;
             {
+                // The first reading checks every line before anything is written.
+                list.rewind(true);
                 ListRows rows(list);
                 extents = extentsOver(count, rows);
             }
             for (const auto& l : headerLines(header, units, handleBound(count) + 1, paper, extents, ground))
                 line(l);
+            list.rewind(false);
             ListRows rows(list);
             writeEntities(count, rows, line, progress);
             out.commit();

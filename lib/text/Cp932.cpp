@@ -277,6 +277,51 @@ std::string fromCp932OrUtf8(std::string_view bytes)
     return std::string(bytes);
 }
 
+void BlockDecoder::survey(std::string_view block, bool first)
+{
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (first)
+        marked_ = block.substr(0, Bom.size()) == Bom;
+    if (marked_ || !utf8_ || isAscii(block))
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(block.data());
+    for (size_t i = 0; i < block.size();) {
+        const size_t n = wellFormedUtf8Length(p + i, block.size() - i);
+        if (n == 0) {
+            utf8_ = false;
+            return;
+        }
+        i += n;
+    }
+}
+
+std::string BlockDecoder::decode(std::string_view block, bool first) const
+{
+    if (marked_) {
+        if (first)
+            return fromCp932OrUtf8(block);
+        // Past the mark, as fromCp932OrUtf8 reads the body: a byte that cannot be UTF-8
+        // becomes U+FFFD.
+        const auto* b = reinterpret_cast<const unsigned char*>(block.data());
+        std::string out;
+        out.reserve(block.size());
+        for (size_t i = 0; i < block.size();) {
+            const size_t n = wellFormedUtf8Length(b + i, block.size() - i);
+            if (n == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(block.data() + i, n);
+                i += n;
+            }
+        }
+        return out;
+    }
+    if (utf8_)
+        return std::string(block);
+    return fromCp932(block);
+}
+
 int JChrType(std::string_view cp932, int position)
 {
     if (position < 1 || static_cast<size_t>(position) > cp932.size())

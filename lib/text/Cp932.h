@@ -19,6 +19,21 @@ bool fitsCp932(std::string_view utf8);
 // UTF-8 (its lead bytes 0x81-0x9F and half-width katakana cannot open a UTF-8
 // character), so our own files read as before.
 std::string fromCp932OrUtf8(std::string_view bytes);
+// fromCp932OrUtf8 for a file too large to decode whole, read in blocks cut at line ends
+// (no character of either code holds a CR or an LF byte). Every block is shown to
+// survey() once, in order, to settle the code as fromCp932OrUtf8 settles it for the whole
+// text; decode() then gives each block's text, the first block told by `first` (the
+// byte-order mark, when the file opens with one, is dropped from it). Decoded block by
+// block, the blocks join to exactly what fromCp932OrUtf8 makes of the whole file.
+class BlockDecoder {
+public:
+    void survey(std::string_view block, bool first);
+    std::string decode(std::string_view block, bool first) const;
+
+private:
+    bool marked_ = false;
+    bool utf8_ = true;
+};
 
 // The class of the byte at a 1-based position of a CP932 text: 0 a single-byte
 // character, 1 the lead byte of a double-byte character, 2 its trail byte or a

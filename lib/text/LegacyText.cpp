@@ -4,6 +4,7 @@
 #include "text/Files.h"
 #include "text/RuntimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -66,6 +67,57 @@ std::string readBytes(const fs::path& file)
     }
     ::close(fd);
     return bytes;
+}
+
+BlockReader::BlockReader(const fs::path& file, size_t blockSize) : blockSize_(blockSize)
+{
+    const fs::path path = existingSpelling(file);
+    fd_ = openRegularFile(path, O_RDONLY, Links::Follow);
+    if (fd_ < 0)
+        throwOpenError();
+}
+
+BlockReader::~BlockReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool BlockReader::next(std::string& block)
+{
+    block.swap(rest_);
+    rest_.clear();
+    for (;;) {
+        // A cut after the last CR or LF before the block's last byte: the byte after it
+        // tells whether a CR is the first half of a CR LF.
+        if (block.size() >= blockSize_ || end_) {
+            if (end_) {
+                if (block.empty())
+                    return false;
+                return true;
+            }
+            for (size_t e = block.size() - 1; e-- > 0;) {
+                if (block[e] != '\r' && block[e] != '\n')
+                    continue;
+                const size_t cut = block[e] == '\r' && block[e + 1] == '\n' ? e + 2 : e + 1;
+                rest_.assign(block, cut, std::string::npos);
+                block.resize(cut);
+                return true;
+            }
+        }
+        const size_t at = block.size();
+        const size_t want = std::max(blockSize_, size_t(1) << 16);
+        block.resize(at + want);
+        ssize_t n;
+        do
+            n = ::read(fd_, block.data() + at, want);
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            throw RuntimeError::of(err::PathFileAccess);
+        block.resize(at + static_cast<size_t>(n));
+        if (n == 0)
+            end_ = true;
+    }
 }
 
 namespace {
@@ -397,8 +449,64 @@ std::string asciiUpper(std::string_view text)
     return upper;
 }
 
+namespace {
+
+// The plain decimal most items are ("-12345.678": a sign, digits and one point, nothing
+// else), read without the general path's copy. Its digits make an integer m below 2^53
+// and its k decimals a power of ten 10^k exact in a double (k <= 22), so m / 10^k, one
+// correctly rounded division, is the double nearest the decimal, as the general path's
+// conversion gives it. Anything else is left to the general path (false).
+bool plainDecimal(std::string_view text, double& value)
+{
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const size_t n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (m == 0 && c == '0') {
+                // Leading zeros add nothing to the integer.
+            } else if (++digits > 19) {
+                return false;
+            }
+            m = m * 10 + uint64_t(c - '0');
+            if (point)
+                ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) {
+        // Zeros only: the general path's zero (never a negative one); no digit at all
+        // is the general path's to read.
+        const bool anyZero = text.find('0') != std::string_view::npos;
+        value = 0.0;
+        return anyZero;
+    }
+    if (m > (uint64_t(1) << 53) || decimals > 22)
+        return false;
+    const double v = double(m) / Powers[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text)
 {
+    if (double plain; plainDecimal(text, plain))
+        return plain;
     const size_t n = text.size();
     size_t i = 0;
     auto skip = [&] {

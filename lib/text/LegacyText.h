@@ -29,6 +29,25 @@ std::vector<std::string> textLines(std::string_view text);
 // Whole file as raw bytes; throws RuntimeError FileNotFound when missing (PathFileAccess
 // when it cannot be read). A twin spelled in another case is read as for readLines.
 std::string readBytes(const std::filesystem::path& file);
+// A text file's bytes a block at a time, for a file too large to hold whole: each block
+// about `blockSize` bytes, ended after a line end (a CR LF never split), the last one
+// holding whatever follows the last line end; a line longer than a block comes whole in
+// a longer one. Opened as readBytes opens a file, with its errors.
+class BlockReader {
+public:
+    explicit BlockReader(const std::filesystem::path& file, size_t blockSize = size_t(1) << 20);
+    ~BlockReader();
+    BlockReader(const BlockReader&) = delete;
+    BlockReader& operator=(const BlockReader&) = delete;
+    // The next block into `block`; false at the end of the file.
+    bool next(std::string& block);
+
+private:
+    int fd_ = -1;
+    size_t blockSize_;
+    bool end_ = false;
+    std::string rest_;  // read past the last block's cut
+};
 
 // Writes CP932 lines ended by CR LF. Create replaces the file, Append adds to its end.
 // The text is collected and written at close(): Create replaces the file atomically

@@ -83,11 +83,16 @@ frmI_KouteiData::frmI_KouteiData(PolywalkState& state, ui::MdiFrame* frame, QWid
     ui::setForeColor(Label7, ui::RGB(0, 0, 255));
 
     ui::makeLabel(this, "Label6", "入力データ", {120, 4110, 2040, 225});
-    List1 = ui::makeList(this, "List1", {120, 4350, 2040, 2040});
+    // A little wider than the design's 2040 twips, into the gap before List2: the widest
+    // hint takes the whole box.
+    List1 = ui::makeList(this, "List1", {120, 4350, 2100, 2040});
     cmdSorted = ui::makeButton(this, "cmdSorted", "全観測点", {2280, 4020, 2080, 300});
     List2 = ui::makeList(this, "List2", {2280, 4350, 2080, 2040});
     List3 = ui::makeList(this, "List3", {2280, 4350, 2080, 2040});
     for (QListWidget* l : {List1, List2, List3}) l->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    // The entry list's hints, wrapped by blanks for the design's face, are wider than the
+    // list in the suite's: its font is a point lower, so that every hint reads whole.
+    List1->setFont(ui::designFont("ＭＳ ゴシック", 8));
     Frame3 = ui::makeFrame(this, "Frame3", "ソート", {2280, 4350, 2080, 900});
     Option[8] = ui::makeOption(Frame3, "Option8", "観測順", {120, 240, 1800, 255});
     Option[9] = ui::makeOption(Frame3, "Option9", "名前順", {120, 540, 1800, 255});

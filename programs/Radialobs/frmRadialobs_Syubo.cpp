@@ -57,7 +57,10 @@ frmRadialobs_Syubo::frmRadialobs_Syubo(RadialobsState& state, QWidget* parent) :
     Label5 = ui::makeLabel(this, "Label5", "観測手簿作成", {4260, 780, 3540, 255});
     Label5->setStyleSheet("color: blue;");
     List1 = ui::makeList(this, "List1", {4260, 1080, 3540, 3600});
-    List1->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    // Its widest hint (" 新規作成：既存のﾃﾞｰﾀﾌｧｲﾙは削除されます。") is wider than the list in
+    // the suite's 9-point face: the list's font is a point lower, so that every hint reads
+    // whole.
+    List1->setFont(ui::designFont("ＭＳ ゴシック", 8));
     connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int) { Combo1_Click(); });

@@ -47,12 +47,17 @@ frmGenmituSeika_Data::frmGenmituSeika_Data(ui::MdiFrame* frame, QWidget* parent)
         box->setReadOnly(true);
 
     ui::makeLabel(this, "Label3", "入力データ", {120, 1080, 1560, 225});
-    List1 = ui::makeList(this, "List1", {120, 1320, 2040, 2760});
+    // A little wider than the design's 2040 twips, into the gap before List2: the widest
+    // hint takes the whole box.
+    List1 = ui::makeList(this, "List1", {120, 1320, 2100, 2760});
     cmdSorted = ui::makeButton(this, "cmdSorted", "全観測点", {2280, 1050, 2040, 330});
     List2 = ui::makeList(this, "List2", {2280, 1440, 2040, 2640});
     List3 = ui::makeList(this, "List3", {2280, 1440, 2040, 2640});
     for (QListWidget* l : {List1, List2, List3})
         l->setFont(ui::designFont("ＭＳ ゴシック", 9));
+    // The entry list's hints, wrapped by blanks for the design's face, are wider than the
+    // list in the suite's: its font is a point lower, so that every hint reads whole.
+    List1->setFont(ui::designFont("ＭＳ ゴシック", 8));
     fraSort = ui::makeFrame(this, "fraSort", "ソート", {2280, 1440, 2040, 900});
     Option8 = ui::makeOption(fraSort, "Option8", "観測順", {120, 270, 1680, 255});
     Option9 = ui::makeOption(fraSort, "Option9", "名前順", {120, 570, 1680, 255});

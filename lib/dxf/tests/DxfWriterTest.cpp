@@ -47,8 +47,8 @@ std::vector<std::string> closingBlock()
     return lines;
 }
 
-// The entity lines of a list, without the closing block.
-std::vector<std::string> entitiesOf(const std::vector<std::string>& list)
+// The rows of a list's lines (fields without blanks).
+std::vector<Row> rowsOf(const std::vector<std::string>& list)
 {
     std::vector<Row> rows;
     for (const auto& line : list) {
@@ -63,8 +63,14 @@ std::vector<std::string> entitiesOf(const std::vector<std::string>& list)
         }
         rows.push_back(r);
     }
+    return rows;
+}
+
+// The entity lines of a list, without the closing block.
+std::vector<std::string> entitiesOf(const std::vector<std::string>& list)
+{
     Progress none;
-    auto lines = entityLines(rows, none);
+    auto lines = entityLines(rowsOf(list), none);
     lines.resize(lines.size() - closingBlock().size());
     return lines;
 }
@@ -507,6 +513,59 @@ TEST_F(DxfWriterTest, TheStreamedDrawingHoldsEveryRowWhateverEndsTheLines)
         EXPECT_EQ(lines("Streamed.dxf"), expected) << end.size();
         EXPECT_THAT(bytes("Streamed.dxf"), ::testing::EndsWith("  0\r\nEOF\r\n"));
     }
+}
+
+// A whole site's list is read a block at a time: a list of several megabytes, its names
+// in kanji near its start and its end, every kind of line end and the end-of-file mark,
+// in CP932, in UTF-8 and in UTF-8 with its byte-order mark, is drawn exactly as the rows
+// it holds, wherever a block ends.
+TEST_F(DxfWriterTest, AListOfManyBlocksIsDrawnAsItsRowsInEitherCode)
+{
+    std::vector<std::string> list;
+    for (int k = 0; k < 60000; ++k) {
+        const std::string n = std::to_string(k);
+        if (k % 7 == 0)
+            list.insert(list.end(), {"P,,,1,外周" + n + ",", n + ",0,1.5,,,", n + ".25,7.125,1.5,,,"});
+        else if (k % 7 == 3)
+            list.insert(list.end(), {"M,測点" + n + ",0.002,0,文字,", "1," + n + ",,4,,"});
+        else
+            list.insert(list.end(), {"C," + std::to_string(k % 5 + 1) + ",,3,円,", n + ",-" + n + ".5,0,,,"});
+    }
+    std::vector<std::string> expected = headerLines(templateLines(), Units::GroundMetres,
+                                                    FirstHandle + 2 * int64_t(list.size()) + 1, std::nullopt,
+                                                    extentsOf(rowsOf(list)));
+    for (const auto& line : entitiesOf(list))
+        expected.push_back(line);
+    for (const auto& line : closingBlock())
+        expected.push_back(line);
+
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    std::string utf8;
+    for (size_t i = 0; i < list.size(); ++i)
+        utf8 += list[i] + ends[i % 3];
+    utf8 += "\x1A";
+    ASSERT_GT(utf8.size(), size_t(2) << 20);
+    for (const std::string& raw : {text::toCp932(utf8), utf8, "\xEF\xBB\xBF" + utf8}) {
+        testing_support::putBytes(site() / ListFileName, raw);
+        WriteDxf("Blocks.dxf");
+        ASSERT_EQ(site::gs().AbortFlag, 0);
+        EXPECT_TRUE(lines("Blocks.dxf") == expected);
+    }
+}
+
+// A line that is no text is refused naming its line, also far into the list, and nothing
+// is drawn.
+TEST_F(DxfWriterTest, ALineThatIsNoTextDeepInALongListIsRefusedByItsNumber)
+{
+    std::string raw = "L,,,1,0,\r\n";
+    for (int k = 0; k < 200000; ++k)
+        raw += std::to_string(k) + ",0,,,,\r\n";
+    raw += "1,\x01,,,,\r\n0,0,,,,\r\n";
+    testing_support::putBytes(site() / ListFileName, raw);
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("の 200002 行目を読めません"));
+    WriteDxf("Refused.dxf");
+    EXPECT_FALSE(std::filesystem::exists(site() / "Refused.dxf"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "text/RuntimeError.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -213,6 +215,96 @@ TEST(LegacyText, Val)
     }
     EXPECT_EQ(errorNumberOf([] { Val("1E400"); }), err::Overflow);
     EXPECT_EQ(errorNumberOf([] { Val("&H100000000"); }), err::Overflow);
+}
+
+// Coordinates are read millions of times a drawing through a short way for plain
+// decimals; it must give the very double the general reading gives (a leading blank takes
+// a text the general way) and the nearest double to the decimal (strtod), bit for bit,
+// at the limits of the short way and over millions of coordinates of every length.
+TEST(LegacyText, ValOfAPlainDecimalIsTheNearestDoubleBitForBit)
+{
+    const auto same = [](const std::string& t) {
+        const double fast = Val(t);
+        const double general = Val(" " + t);
+        const double nearest = std::strtod(t.c_str(), nullptr);
+        if (std::memcmp(&fast, &general, sizeof fast) != 0 ||
+            (nearest != 0 && std::memcmp(&fast, &nearest, sizeof fast) != 0) || (nearest == 0 && fast != 0)) {
+            ADD_FAILURE() << t << ": " << fast << " against " << general << " and " << nearest;
+            return false;
+        }
+        return true;
+    };
+    for (const char* t : {"0", "-0", "-0.000", "+0.", "0.", "1.", ".5", "-.5", "+3", "007.250", "9007199254740992",
+                          "9007199254740993", "-9007199254740993", "90071992547409.93", "1234567890123456789",
+                          "12345678901234567890", "0.0000000000000000000001", "0.00000000000000000000001",
+                          "1.0000000000000000000001", "0.1", "0.3", "2.675", "1.005", "-12345.6785", "99999999.999",
+                          "4.35", "123456.78901234567"})
+        same(t);
+    // Without a sign or a blank a zero is positive, as the general reading gives it.
+    EXPECT_FALSE(std::signbit(Val("-0.0")));
+
+    std::mt19937_64 random(20260105);
+    int failures = 0;
+    char buf[64];
+    for (int i = 0; i < 2000000 && failures < 10; ++i) {
+        const int decimals = int(random() % 10);
+        const double scale = std::pow(10.0, double(random() % 9));
+        const double v = (double(random() % 2000000000) / 1000000000.0 - 1.0) * scale;
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+        if (!same(buf))
+            ++failures;
+    }
+}
+
+// A file read in blocks: every block but the last ends on a line end, a CR LF is never
+// split, the blocks join to the file, and decoded block by block they make the text the
+// whole file decodes to, whatever the code (CP932, UTF-8, UTF-8 with its mark, bytes that
+// are neither) and wherever the cuts fall.
+TEST(BlockReader, BlocksEndOnLineEndsAndDecodeAsTheWholeFile)
+{
+    const std::string sjis = text::toCp932("測点１,2\r\nｶﾅ漢字\r\r\n\nＡ,\n");
+    const std::vector<std::string> files = {
+        "",
+        "abc",
+        "a\r\nb\nc\rd\r\n",
+        sjis + sjis + "x",
+        "\x81\n\x82\xA0\r\x81",  // a lead byte before a line end and at the very end
+        "名前,1\r\n漢字\n" + std::string(40, 'x') + "\r\n終",
+        "\xEF\xBB\xBF名前\r\n\xFF,1\n漢\r\n",
+        "\xEF\xBB\xBF",
+        "ascii\r\nthen " + sjis,
+        std::string(70, 'y') + "\r\n",
+    };
+    TempFolder dir;
+    for (const auto& bytes : files) {
+        putBytes(dir.path() / "f.txt", bytes);
+        for (size_t size : {1, 2, 3, 5, 8, 64}) {
+            SCOPED_TRACE(std::to_string(size) + " " + bytes);
+            std::vector<std::string> blocks;
+            {
+                BlockReader reader(dir.path() / "f.txt", size);
+                std::string block;
+                while (reader.next(block))
+                    blocks.push_back(block);
+            }
+            std::string joined;
+            BlockDecoder decoder;
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                joined += blocks[i];
+                decoder.survey(blocks[i], i == 0);
+                if (i + 1 == blocks.size())
+                    continue;
+                EXPECT_TRUE(blocks[i].back() == '\n' || blocks[i].back() == '\r') << i;
+                EXPECT_FALSE(blocks[i].back() == '\r' && blocks[i + 1].front() == '\n') << i;
+            }
+            EXPECT_EQ(joined, bytes);
+            std::string decoded;
+            for (size_t i = 0; i < blocks.size(); ++i)
+                decoded += decoder.decode(blocks[i], i == 0);
+            EXPECT_EQ(decoded, fromCp932OrUtf8(bytes));
+        }
+    }
+    EXPECT_EQ(errorNumberOf([&] { BlockReader(dir.path() / "missing.txt"); }), err::FileNotFound);
 }
 
 TEST(LegacyText, CIntAndCLngRoundHalvesToEven)

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -57,6 +58,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace zv::ui::testing {
@@ -111,6 +113,22 @@ QString plainText(const QLabel* label) {
         return doc.toPlainText();
     }
     return label->text();
+}
+
+// The list boxes (window/list) whose lines may be wider than the box, because the box
+// scrolls sideways by design.
+const std::set<QString>& listsThatScroll() {
+    // The point lists: one line per registered point, number, name, X, Y, H and code in
+    // fixed columns, in boxes their windows make no wider than the number and name (the
+    // picker's heading reads "登録No 点名" over just those); the rest of a line is reached
+    // by scrolling the list sideways.
+    static const std::set<QString> lists{
+        QStringLiteral("frmT_TrvLis/List1"),    QStringLiteral("frmT_TrvLis/List2"),
+        QStringLiteral("frmPointdrafter/List1"), QStringLiteral("frmPointdrafter/List2"),
+        QStringLiteral("frmZ_ZahyoList/List1"), QStringLiteral("frmZ_ZahyoList_sort/List1"),
+        QStringLiteral("frmZahyoList/List1"),
+    };
+    return lists;
 }
 
 class Checker {
@@ -263,6 +281,9 @@ private:
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             checkShownBox(edit);
             ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            checkListBox(list);
+            ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
             checkOneLineBox(plain);
             ink(w, w->rect().adjusted(2, 2, -2, -2), pages);
@@ -302,6 +323,32 @@ private:
         else if (fm.height() > room.height() + 1)
             add(nameOf(edit), quoted(text) + " needs " + px(fm.height()) + " of height, the box holds " +
                                   px(room.height()));
+    }
+
+    // A list box shows its lines whole: a list box of the design has no horizontal scroll
+    // bar, so a line wider than the box is read cut. The lists that scroll sideways by
+    // design are named in listsThatScroll.
+    void checkListBox(QListWidget* list) {
+        if (!list->isVisible() || list->count() == 0) return;
+        if (listsThatScroll().count(nameOf(window_) + QLatin1Char('/') + nameOf(list))) return;
+        const QFontMetrics fm(list->font());
+        int widestLine = 0;
+        QString longest;
+        for (int i = 0; i < list->count(); ++i) {
+            QString text = list->item(i)->text();
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            const int need = fm.horizontalAdvance(text);
+            if (need > widestLine) {
+                widestLine = need;
+                longest = text;
+            }
+        }
+        // The item's own margin, each side, as the style draws it.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        if (widestLine > room)
+            add(nameOf(list), "shows only part of its line " + quoted(longest) + ": it needs " + px(widestLine) +
+                                  ", the box holds " + px(room));
     }
 
     // A multi-line box one line high holds its line whole (ui::makeMultiLineTextBox gives

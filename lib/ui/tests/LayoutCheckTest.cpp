@@ -191,6 +191,22 @@ TEST_F(LayoutCheck, NamesADisplayBoxOrOneLineBoxThatCutsItsText) {
     EXPECT_EQ(oneLine->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// A list box has no horizontal scroll bar by design: a line wider than the box is read
+// cut and is named; a list whose lines fit, and a point list, which scrolls sideways by
+// design, are not.
+TEST_F(LayoutCheck, NamesAListBoxWhoseLongestLineIsCut) {
+    auto* cut = makeList(&form, "List1", {120, 120, 1500, 1200});
+    cut->addItems({QStringLiteral("短い"), QStringLiteral("＊ 起点、節点、終点の順に入力してください。"), QStringLiteral("x")});
+    auto* fits = makeList(&form, "List2", {1800, 120, 3900, 1200});
+    fits->addItems({QStringLiteral("＊ 起点、節点、終点の順に入力してください。")});
+    const auto findings = check();
+    ASSERT_THAT(names(findings), ElementsAre("List1")) << describeFindings("frmLists", findings);
+    EXPECT_THAT(findings[0].problem, HasSubstr("shows only part of its line \"＊ 起点、節点、終点の順に入力してください。\""));
+
+    form.setObjectName("frmT_TrvLis");
+    EXPECT_THAT(checkLayout(&form), ::testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, NamesTextDrawnOverOtherText) {
     makeLabel(&form, "Label1", "管理者：", {120, 120, 1200, 255});
     // A note placed where it covers the label's text; a longer box that only covers the

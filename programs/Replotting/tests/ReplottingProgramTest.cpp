@@ -23,10 +23,13 @@
 #include "frmL_Area.h"
 #include "frmL_Kyori.h"
 #include "parcel/AreaRecords.h"
+#include "parcel/forms/frmAreaKeisanPage.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
+#include "site/forms/frmKaniGosa.h"
 #include "ui/Colors.h"
 #include "ui/PictureBox.h"
+#include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zv::replotting {
@@ -37,6 +40,7 @@ using ::testing::StartsWith;
 using ui::Answer;
 using ui::PictureBox;
 using ui::testing::ScopedDialogs;
+namespace keyboard = ui::testing::keyboard;
 
 // The texts on the picture with their top-left corners.
 struct Printed {
@@ -370,6 +374,33 @@ TEST_F(ReplottingProgram, OpeningAnotherWindowClosesTheOpenOneAndItsPicks)
     ASSERT_NE(main().distanceWindow(), nullptr);
     EXPECT_EQ(site::gs().PlotTool, 115);
     EXPECT_EQ(site::gs().InputRow, 0);
+}
+
+// The area calculation run from the menu by the keyboard alone: Enter from the page number
+// starts it, and the next Enter closes the result list it shows, which is read, not typed
+// into; the settings window then takes the keyboard again.
+TEST_F(ReplottingProgram, AreaResultListOpenedByEnterClosesOnTheNextEnter)
+{
+    testing_support::putSitePoints({{5, "K5", 0, 0}, {8, "K8", 0, 10}, {9, "K9", 10, 10}, {10, "K10", 10, 0}});
+    putLines("Parcelmaker.dat",
+             {std::string(9, ' ') + "※※  画地データ作成  ※※       [ Parcelmaker.dat ]", "作業名 ： 面積作業",
+              "D00,    1,四角           ,1,", "B01,    5,K5             ,", "B01,    8,K8             ,",
+              "B01,    9,K9             ,", "B01,   10,K10            ,", "D99,"});
+    main().K_AreaKeisan->trigger();
+    forms::frmAreaKeisanPage* settings = main().areaSettings();
+    ASSERT_NE(settings, nullptr);
+    keyboard::clickInto(settings->txtPage);
+    keyboard::enterInto(settings->txtPage, "1");
+    ASSERT_TRUE(keyboard::hasFocus(settings->cmdKeisan));
+    keyboard::pressEnter();
+    site::frmKaniGosa* results = main().areaResults();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isVisible());
+    EXPECT_THAT(results->lines(), ::testing::Contains(HasSubstr("四角")));
+    EXPECT_TRUE(keyboard::hasFocus(results->cmdOK));
+    keyboard::pressEnter();
+    EXPECT_EQ(main().areaResults(), nullptr);
+    EXPECT_NE(main().areaSettings(), nullptr);
 }
 
 TEST_F(ReplottingProgram, ZoomButtonsChangeTheViewAndAClickWithoutADragLeavesIt)

@@ -48,7 +48,10 @@ frmReverseComp::frmReverseComp(QWidget* parent) : zv::ui::Form(parent)
 
     QGroupBox* result = makeFrame(this, "fraResult", "計算結果", {3600, 60, 2820, 2400});
     List1 = makeList(result, "List1", {120, 270, 2580, 2010});
-    List1->setFont(designFont("ＭＳ ゴシック", 9));
+    // Its widest line ("を入力してください。" behind its indent) is wider than the list in
+    // the suite's 9-point face: the list's font is a point lower, so that every line reads
+    // whole.
+    List1->setFont(designFont("ＭＳ ゴシック", 8));
 
     QLabel* note = makeLabel(this, "lblRange", "計算範囲 ： （ 500m or ±77㎜ 以内 ）", {120, 2610, 3360, 255});
     setForeColor(note, 0x008000);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDate>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "site/forms/frmGenbaKanri.h"
 #include "site/forms/frmMifes_Path.h"
 #include "site/forms/frmS_Kanrisya.h"
+#include "site/forms/frmS_Wareki.h"
 #include "text/Cp932.h"
 #include "ui/testing/Keyboard.h"
 
@@ -278,6 +280,29 @@ TEST_F(MainFrame, AdministratorTypedWithEnterAloneIsRegistered)
     std::ifstream in(programs() / "S_Kanrisya.sav", std::ios::binary);
     const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, zv::text::toCp932("\"測量社\"\r\n\"山田\"\r\n"));
+}
+
+// 設定 → 西暦 → 和暦: without a click the era name takes the first keys, Enter walks on to
+// the start year and to ＯＫ, and the era is kept.
+TEST_F(MainFrame, EraIsTypedWithEnterAloneFromTheMenu)
+{
+    namespace keyboard = zv::ui::testing::keyboard;
+    const int year = QDate::currentDate().year();
+    frmZorvatrine frame;
+    frame.show();
+    loadQuietly(frame);
+    frame.closeWindow("frmGenbaKanri");
+    click(frame, "S_Wareki_Click");
+    auto* w = dynamic_cast<zv::site::frmS_Wareki*>(frame.openWindow("frmS_Wareki"));
+    ASSERT_NE(w, nullptr);
+    keyboard::enterInto(w->txtNengou, "令和");
+    keyboard::enterInto(w->txtNensa, std::to_string(year - 6));
+    EXPECT_EQ(w->txtWareki->text().toStdString(), " 6");
+    keyboard::pressEnter();
+    EXPECT_EQ(frame.openWindow("frmS_Wareki"), nullptr);
+    std::ifstream in(programs() / "S_Wareki.sav", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, zv::text::toCp932("\"令和\"\r\n" + std::to_string(year - 6) + "\r\n"));
 }
 
 TEST_F(MainFrame, ToolbarButtonsAreNeverDisabledAndReportAMissingProgram)
