@@ -8,7 +8,7 @@
 #include "exchange/SimaSectionRecords.h"
 #include "river/KDataFile.h"
 #include "river/bas_K_DataSeiri.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -6,7 +6,7 @@
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"

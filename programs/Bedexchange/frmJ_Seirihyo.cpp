@@ -14,7 +14,7 @@
 #include "bas_K_JyudanSeirihyo.h"
 #include "bas_RivsectionSeirihyo.h"
 #include "calc/fun_Str_Format.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"

@@ -8,7 +8,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "river/KyorihyoFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

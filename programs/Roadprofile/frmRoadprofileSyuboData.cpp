@@ -19,7 +19,7 @@
 #include "RouteNameBox.h"
 #include "calc/fun_Str_Format.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/bas_GenbaKanri.h"

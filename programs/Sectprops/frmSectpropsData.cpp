@@ -10,7 +10,7 @@
 #include "calc/fun_Str_Format.h"
 #include "ui/FixedChild.h"
 #include "river/bas_K_Danmensu.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

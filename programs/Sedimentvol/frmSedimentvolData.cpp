@@ -8,7 +8,7 @@
 #include "SedimentvolTexts.h"
 #include "calc/fun_Str_Format.h"
 #include "hydraulics/SedimentvolDataFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

@@ -12,7 +12,7 @@
 #include "ui/FixedChild.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "river/forms/frmRD_SeidoKanri.h"
+#include "corridor/forms/frmRD_SeidoKanri.h"
 #include "frmZorvatrine.h"
 #include "frmZorvatrineVersion.h"
 #include "geodesy/frmBLH_XYZkeisan2.h"

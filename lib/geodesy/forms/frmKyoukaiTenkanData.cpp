@@ -15,7 +15,7 @@
 #include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
 #include "forms/frmT_TrvLis.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"

@@ -10,7 +10,7 @@
 #include "calc/fun_Str_Format.h"
 #include "route/AxialineDataBlock.h"
 #include "site/EntryData.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"

@@ -17,7 +17,7 @@
 #include "calc/fun_Str_Format.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

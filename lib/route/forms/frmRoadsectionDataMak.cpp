@@ -7,7 +7,7 @@
 
 #include "calc/fun_Str_Format.h"
 #include "ui/FixedChild.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"

@@ -11,8 +11,8 @@
 
 #include "bas_K_Nenpo.h"
 #include "calc/fun_Str_Format.h"
-#include "river/ResultHeads.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/ResultHeads.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"

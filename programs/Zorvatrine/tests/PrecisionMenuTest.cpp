@@ -12,9 +12,9 @@
 
 #include "MainFrameFixture.h"
 #include "geodesy/forms/frmKyoukaiTenkanData.h"
-#include "river/forms/frmRD_SeidoKanri.h"
-#include "river/forms/frmRD_SeidoRosenMei.h"
-#include "river/forms/frmRD_SeidoSakusei.h"
+#include "corridor/forms/frmRD_SeidoKanri.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
 #include "forms/frmT_TrvLis.h"
 #include "precision/frmKyoukaiTenkan.h"
 #include "precision/frmKyoukaiTenkanDa.h"

@@ -16,7 +16,7 @@
 #include "exchange/frmK_Nenpo.h"
 #include "exchange/frmRD_toKdata.h"
 #include "route/RoadsectionResults.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

@@ -14,7 +14,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "frmK_toSima.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RiverBedSima.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"

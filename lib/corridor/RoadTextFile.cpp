@@ -1,4 +1,4 @@
-#include "river/RoadTextFile.h"
+#include "corridor/RoadTextFile.h"
 
 #include <cmath>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "calc/sub_Marume.h"
 #include "river/KDataFile.h"
 #include "route/ProfileFiles.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"

@@ -1,8 +1,8 @@
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 
 #include <optional>
 
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"

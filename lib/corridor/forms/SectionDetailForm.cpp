@@ -1,4 +1,4 @@
-#include "river/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDetailForm.h"
 
 #include <QFrame>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 
 #include <QCheckBox>
 #include <QComboBox>

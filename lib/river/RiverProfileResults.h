@@ -1,8 +1,6 @@
 #pragma once
-// The opening item of the river and route result files. Other programs name their
-// route in the first item of line 1 of these files; the route-name procedures take it
-// from there when no name file of their own exists. Each reader returns nothing when
-// the file is missing from the site folder; an unreadable file throws RuntimeError.
+// The river longitudinal results "K_JyudanKekka.sav": the river name of its first item,
+// its rows as the exchange programs read them and the writer of the whole file.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -11,14 +9,8 @@
 
 namespace zv::section {
 
-// River cross-section results "RivsectionKekka.sav": the river name.
-std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder);
 // River longitudinal results "K_JyudanKekka.sav": the river name.
 std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder);
-// Route longitudinal results "RoadprofileKekka.sav": the route name.
-std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder);
-// Route cross-section results "RoadsectionKekka.sav": the route name.
-std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder);
 
 // The rows of "K_JyudanKekka.sav" after its name and column-title lines, the columns the
 // exchange programs use: marker name (1), thalweg added distance (3), lowest bed (10),

@@ -1,9 +1,9 @@
-#include "river/forms/frmRD_SeidoKanri.h"
+#include "corridor/forms/frmRD_SeidoKanri.h"
 
 #include <QPushButton>
 
 #include "forms/StepPanels.h"
-#include "river/forms/frmRD_SeidoSakusei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
 #include "site/Globals.h"
 #include "ui/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "river/forms/SectionDrafterFrame.h"
+#include "corridor/forms/SectionDrafterFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "site/Globals.h"
 #include "site/forms/ProgramFrameStart.h"
 #include "site/bas_GenbaKanri.h"

@@ -1,9 +1,9 @@
-#include "site/bas_RD_SeidoKanri.h"
+#include "corridor/forms/bas_RD_SeidoKanri.h"
 
 #include <filesystem>
 
 #include "site/Globals.h"
-#include "site/SeidoForms.h"
+#include "corridor/forms/SeidoForms.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "text/Files.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 #include "TempFolder.h"
-#include "river/forms/SectionDetailForm.h"
-#include "river/forms/SectionDrafterForm.h"
+#include "corridor/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

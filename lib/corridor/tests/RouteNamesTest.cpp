@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "river/ResultHeads.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/ResultHeads.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 

@@ -1,4 +1,4 @@
-#include "river/forms/frmRD_SeidoRosenMei.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "calc/fun_Str_Format.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
-#include "site/bas_RD_SeidoKanri.h"
+#include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"

@@ -19,9 +19,9 @@
 
 #include "SectionResultSamples.h"
 #include "TempFolder.h"
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
-#include "river/ResultHeads.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "ui/Colors.h"

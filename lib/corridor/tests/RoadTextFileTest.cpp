@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 #include "river/KDataFile.h"
 #include "route/ProfileFiles.h"
-#include "river/RoadTextFile.h"
+#include "corridor/RoadTextFile.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
-#include "river/forms/SectionGraphics.h"
-#include "river/SectionGraphicsData.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/SectionGraphicsData.h"
 #include "ui/Form.h"
 
 class QCheckBox;

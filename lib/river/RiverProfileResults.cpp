@@ -1,9 +1,8 @@
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "river/RivsectionKekkaFile.h"
-#include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -11,38 +10,12 @@
 
 namespace zv::section {
 
-namespace {
-
-std::optional<std::string> firstItem(const std::filesystem::path& siteFolder, std::string_view name)
+std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
 {
-    const auto file = text::findFile(siteFolder, name);
+    const auto file = text::findFile(siteFolder, kRiverProfileFile);
     if (!file)
         return std::nullopt;
     return text::firstItemOfFile(*file);
-}
-
-}  // namespace
-
-std::optional<std::string> readRivsectionRiverName(const std::filesystem::path& siteFolder)
-{
-    if (!text::findFile(siteFolder, kSectionResultFile))
-        return std::nullopt;
-    return SectionResultReader(siteFolder).riverName();
-}
-
-std::optional<std::string> readRiverProfileName(const std::filesystem::path& siteFolder)
-{
-    return firstItem(siteFolder, kRiverProfileFile);
-}
-
-std::optional<std::string> readRoadprofileRouteName(const std::filesystem::path& siteFolder)
-{
-    return firstItem(siteFolder, "RoadprofileKekka.sav");
-}
-
-std::optional<std::string> readRoadsectionRouteName(const std::filesystem::path& siteFolder)
-{
-    return readRoadsectionRouteItem(siteFolder);
 }
 
 std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& siteFolder)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -11,8 +11,8 @@
 #include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/ResultHeads.h"
-#include "river/SectionGraphicsData.h"
+#include "corridor/ResultHeads.h"
+#include "corridor/SectionGraphicsData.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 

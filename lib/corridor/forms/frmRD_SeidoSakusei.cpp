@@ -1,12 +1,12 @@
-#include "river/forms/frmRD_SeidoSakusei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
 
 #include <QPushButton>
 
 #include "forms/StepPanels.h"
-#include "river/forms/frmRD_SeidoRosenMei.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
-#include "site/bas_RD_SeidoKanri.h"
+#include "corridor/forms/bas_RD_SeidoKanri.h"
 #include "text/Files.h"
 #include "ui/Controls.h"
 #include "ui/DialogService.h"

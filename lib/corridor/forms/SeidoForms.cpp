@@ -1,4 +1,4 @@
-#include "site/SeidoForms.h"
+#include "corridor/forms/SeidoForms.h"
 
 namespace zv::site {
 

@@ -1,4 +1,4 @@
-#include "river/forms/SectionDrafterForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "river/SectionGraphicsData.h"
+#include "corridor/SectionGraphicsData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "calc/sub_Marume.h"
 #include "river/KyorihyoFile.h"
 #include "route/ProfileFiles.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RivsectionKekkaFile.h"
 #include "route/RoadsectionResults.h"
 #include "text/Files.h"

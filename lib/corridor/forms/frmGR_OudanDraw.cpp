@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "river/bas_K_SuiiSen.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
