@@ -7,8 +7,9 @@ LAYERS_TXT is what cmake writes when it configures (build/layers.txt, see
 cmake/Layers.cmake): each target, its source files and every target it links.
 
 1. Every `#include "..."` of every source file of those targets is resolved as the
-   compiler does (the including file's folder, then lib/, then tests/support, then the
-   target's own folder, then the folders its compile searches). A header that is a source of another library must belong to a
+   compiler does (the including file's folder, then the folders its target's compile
+   searches, in their order; a target naming none searches lib/, tests/support and its
+   own folder). A header that is a source of another library must belong to a
    target the includer links, directly or through others; otherwise the includer uses a
    library above it or beside it:
        lib/site/X.cpp:12: includes lib/forms/Y.h of zv_forms, which zv_site does not link
@@ -123,10 +124,18 @@ class Resolver:
         return self.exists[path]
 
     def resolve(self, includer, name, target=None):
-        folders = [os.path.dirname(includer), self.lib, self.support]
-        if target:
-            folders.append(target.folder)
+        # As the compiler looks: the includer's folder, then the folders the target's
+        # compile searches, in their order (a program folder searched before lib/ hides
+        # lib's header of the same name, and the check must see the one compiled). A
+        # target that names no folders (and a lib/ module seen on its own) searches lib/,
+        # tests/support and its own folder.
+        folders = [os.path.dirname(includer)]
+        if target and target.folders:
             folders += target.folders
+        else:
+            folders += [self.lib, self.support]
+            if target:
+                folders.append(target.folder)
         for folder in folders:
             candidate = os.path.normpath(os.path.join(folder, name))
             if self.isfile(candidate):

@@ -5,7 +5,7 @@
 #include "calc/fun_Dbl_Format2.h"
 #include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
-#include "geodesy/GeodesyData.h"
+#include "Zorvatrine/geodesy/GeodesyData.h"
 #include "site/EntryData.h"
 #include "site/PageHeader.h"
 #include "text/Cp932.h"

@@ -13,8 +13,8 @@
 #include <QTextEdit>
 
 #include "MainFrameFixture.h"
-#include "exchange/frmK_Nenpo.h"
-#include "exchange/frmRD_toKdata.h"
+#include "Zorvatrine/exchange/frmK_Nenpo.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "route/RoadsectionResults.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsKeisan.h"

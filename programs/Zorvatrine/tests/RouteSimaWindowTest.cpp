@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "MainFrameFixture.h"
-#include "exchange/frmRD_toGrand.h"
+#include "Zorvatrine/exchange/frmRD_toGrand.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"
 #include "corridor/RoadTextFile.h"
 #include "route/ProfileFiles.h"

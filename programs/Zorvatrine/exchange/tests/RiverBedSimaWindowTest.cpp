@@ -13,7 +13,7 @@
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "frmK_toSima.h"
+#include "Zorvatrine/exchange/frmK_toSima.h"
 #include "corridor/ResultHeads.h"
 #include "river/RiverBedSima.h"
 #include "river/RivsectionKekkaFile.h"
