@@ -68,7 +68,7 @@
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
 #include "geodesy/TenkanDataFile.h"
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "forms/bas_TrvAllList.h"
 #include "Bas_Z_Prepcalc.h"
 #include "DigitizerReadings.h"
@@ -273,7 +273,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"TrvAllList3", "Trvxyz.sav", P::Site, [](F) { site::bas_TrvAllList3::readTrvList(); }},
         {"TrvAllList", "Trvxyz.sav", P::Site, [](F) { forms::bas_TrvAllList::readPointLists(true, 3); }},
         {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { forms::loadPlotData(0, f.site, PointCapacity); }},
-        {"Mesh", "Mesh.sav", P::Site, [](F f) { forms::bas_Mesh_Sakusei::readMesh(f.site); }},
+        {"Mesh", "Mesh.sav", P::Site, [](F f) { site::bas_Mesh_Sakusei::readMesh(f.site); }},
         {"GeoidModel", "geoid.isg", P::Site, [](F f) {
              control::geoid::GeoidGrid grid(3, 4);
              control::geoid::ReadModel(f.site / "geoid.isg", grid);
@@ -281,7 +281,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
         {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { forms::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
         {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
-        {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
+        {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { fieldbook::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
         {"PlotLinks", "Parcelmaker.dat", P::Site, [](F f) {
              auto reader = parcel::ParcelReader::fromFile(f.site / "Parcelmaker.dat");

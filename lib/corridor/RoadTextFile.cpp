@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "river/KDataFile.h"
 #include "route/ProfileFiles.h"
@@ -20,9 +20,8 @@ namespace zv::section {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
-std::string count4(size_t n) { return Str_Format(std::to_string(n), 4, 1); }
+std::string count4(size_t n) { return text::fitToWidth(std::to_string(n), 4, 1); }
 
 void append(std::vector<RoadOffset>& side, const RoadSection& s, double offset, double height)
 {
@@ -123,7 +122,7 @@ RoadProfileTable ReadProfilePoints(const std::filesystem::path& siteFolder, Road
             table.overflow = true;
             return false;
         }
-        p.name = Str_Format(p.name, 10, 0);
+        p.name = text::fitToWidth(p.name, 10, 0);
         table.points.push_back(std::move(p));
         return true;
     };
@@ -160,7 +159,7 @@ int CountSectionStations(const std::filesystem::path& siteFolder, RoadTextData k
 
 std::string roadStationLine(std::string_view name, double ground, double pileHead, double added)
 {
-    return std::string(text::trimmed(name).empty() ? "00" : "01") + Str_Format(name, 10, 0) + Dbl_Format2(ground, 12, 4) +
+    return std::string(text::trimmed(name).empty() ? "00" : "01") + text::fitToWidth(name, 10, 0) + Dbl_Format2(ground, 12, 4) +
            Dbl_Format2(pileHead, 10, 4) + Dbl_Format2(added, 12, 4);
 }
 

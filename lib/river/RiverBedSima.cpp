@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/KDataFile.h"

@@ -1,7 +1,7 @@
 #include "river/RiverProfileResults.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -50,7 +50,7 @@ std::vector<RiverProfileRow> readRiverProfileRows(const std::filesystem::path& s
 
 std::string riverProfileRow(const RiverProfileValues& row)
 {
-    std::string line = calc::fun_Str_Format::Str_Format(row.marker, 10, 0) + ",";
+    std::string line = text::fitToWidth(row.marker, 10, 0) + ",";
     for (int i = 0; i < 15; ++i)
         line += calc::fun_Dbl_Format2::Dbl_Format2(row.values[i], i >= 1 && i <= 3 ? 10 : 8, 3) + ",";
     return line;

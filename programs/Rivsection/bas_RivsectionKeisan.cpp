@@ -5,10 +5,10 @@
 #include <map>
 #include <optional>
 
-#include "calc/HizukeHenkan.h"
+#include "river/HizukeHenkan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
@@ -30,7 +30,7 @@ namespace {
 using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::Space;
 
-std::string pad(std::string_view s, int width) { return calc::fun_Str_Format::Str_Format(s, width, 0); }
+std::string pad(std::string_view s, int width) { return text::fitToWidth(s, width, 0); }
 std::string grouped(double v, int width) { return calc::fun_Dbl_Format::Dbl_Format(v, width, 3); }
 std::string num(double v, int width) { return Dbl_Format2(v, width, 3); }
 bool present(double v, double limit = 0.0001) { return std::fabs(v) >= limit; }
@@ -204,7 +204,7 @@ struct Named {
 std::string codeText(const std::string& code)
 {
     const std::string t = text::trimmed(code);
-    return calc::fun_Str_Format::Str_Format(t.empty() ? "0" : t, 2, 1);
+    return text::fitToWidth(t.empty() ? "0" : t, 2, 1);
 }
 
 std::string codeLabel(const std::string& code)
@@ -1124,7 +1124,7 @@ CheckLines CheckRow(const std::string& station, double markerInterval, double me
 std::vector<std::string> CheckHeader(int& page, const std::string& riverName, int accuracyClass)
 {
     std::vector<std::string> l;
-    l.push_back(Space(100) + "Page" + calc::fun_Str_Format::Str_Format(std::to_string(page), 4, 1));
+    l.push_back(Space(100) + "Page" + text::fitToWidth(std::to_string(page), 4, 1));
     page = page >= 9999 ? 0 : page + 1;
     l.emplace_back();
     l.emplace_back("                                       　河 川 横 断 測 量 距 離 標 精 度 管 理 表");

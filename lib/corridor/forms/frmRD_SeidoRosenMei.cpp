@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "corridor/forms/bas_RD_SeidoKanri.h"
@@ -72,7 +72,7 @@ void frmRD_SeidoRosenMei::txtRosenMei_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const std::string cut = zv::text::trimmed(zv::calc::fun_Str_Format::Str_Format(nameOf(txtRosenMei), 34, 0));
+    const std::string cut = zv::text::trimmed(text::fitToWidth(nameOf(txtRosenMei), 34, 0));
     txtRosenMei->setPlainText(zv::ui::qs(cut));
     cmdStart->setFocus();
 }

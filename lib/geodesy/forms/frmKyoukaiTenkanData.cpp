@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
@@ -178,7 +178,7 @@ void frmKyoukaiTenkanData::txtRosenMei_GotFocus() {
 void frmKyoukaiTenkanData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    std::string name = calc::fun_Str_Format::Str_Format(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
+    std::string name = text::fitToWidth(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
     name.erase(name.find_last_not_of(' ') + 1);
     txtRosenMei->setPlainText(ui::qs(name));
     txtH->setFocus();

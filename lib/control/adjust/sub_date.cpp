@@ -1,4 +1,4 @@
-#include "calc/sub_date.h"
+#include "control/adjust/sub_date.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/HizukeHenkan.h"
+#include "river/HizukeHenkan.h"
 
 namespace zv::calc {
 namespace {

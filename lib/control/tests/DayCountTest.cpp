@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/sub_date.h"
+#include "control/adjust/sub_date.h"
 #include "text/RuntimeError.h"
 
 namespace zv::calc {
