@@ -46,12 +46,18 @@ function(zv_library name)
   install(TARGETS ${name} LIBRARY DESTINATION . RUNTIME DESTINATION .)
 endfunction()
 
-# zv_program(<Name> SOURCES ... DEPENDS ...): one executable per program, installed
-# into the program folder under its bare name.
+# zv_program(<Name> SOURCES ... DEPENDS ... [ROOT <folder>]): one executable per program,
+# installed into the program folder under its bare name. Its includes are looked for in
+# ROOT (the program's folder unless given), then lib/; a program whose sub-folders are
+# named like lib/ folders gives programs/ and includes them by its own name, so that
+# neither hides the other.
 function(zv_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib)
+  target_include_directories(${name} PRIVATE ${ARG_ROOT} ${PROJECT_SOURCE_DIR}/lib)
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -62,10 +68,14 @@ endfunction()
 # ctest test: one process runs every case, and a failing case is named in its output.
 # One case or suite: GTEST_FILTER='Suite.*' ctest -R <name> (or run the executable in
 # build/tests with --gtest_filter).
+# ROOT <folder>: where its includes are looked for first, as for zv_program.
 function(zv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROOT" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR}/tests/support)
+  target_include_directories(${name} PRIVATE ${ARG_ROOT} ${PROJECT_SOURCE_DIR}/lib ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -68,29 +68,29 @@
 #include "plot/PlotData.h"
 #include "plot/PlotLinks.h"
 #include "geodesy/TenkanDataFile.h"
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "forms/bas_TrvAllList.h"
 #include "Bas_Z_Prepcalc.h"
 #include "DigitizerReadings.h"
 #include "PointListReport.h"
 #include "TraverseRouteFile.h"
 #include "PolywalkHeigousa.h"
-#include "bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "bas_KitiTrv_Hikakuhyo.h"
 #include "bas_KitiTrv_Keisan.h"
-#include "bas_MatrixKeisan.h"
-#include "HeronKeisan.h"
+#include "Zorvatrine/plane/bas_MatrixKeisan.h"
+#include "Zorvatrine/plane/HeronKeisan.h"
 #include "InstheightDataFile.h"
-#include "bas_BLH_XYZKeisan.h"
-#include "bas_CoordCnge.h"
-#include "bas_LineVector.h"
-#include "bas_SA_Keisan.h"
-#include "bas_Touei_Keisan.h"
+#include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
+#include "Zorvatrine/geodesy/bas_CoordCnge.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
 #include "bas_Zoneswitch_keisan.h"
 #include "SimxformReport.h"
 #include "bas_SimAllList.h"
 #include "bas_FreewalkKeisan.h"
-#include "bas_bl_Utm_keisan.h"
+#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "EarthvolumeData.h"
 #include "bas_Level_CSVData.h"
 #include "IndiheightKititenFile.h"
@@ -122,11 +122,11 @@
 #include "route/StakecoordsFile.h"
 #include "route/RoadsectionResults.h"
 #include "route/SectionObservationFile.h"
-#include "river/bas_RD_RosenMei.h"
-#include "river/ResultHeads.h"
+#include "corridor/bas_RD_RosenMei.h"
+#include "corridor/ResultHeads.h"
 #include "route/RouteSimaConversion.h"
 #include "river/bas_K_JyudanData.h"
-#include "river/SectionGraphicsData.h"
+#include "corridor/SectionGraphicsData.h"
 #include "hydraulics/VarflowcalcQFile.h"
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "site/GenbaKanriFile.h"
@@ -273,7 +273,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"TrvAllList3", "Trvxyz.sav", P::Site, [](F) { site::bas_TrvAllList3::readTrvList(); }},
         {"TrvAllList", "Trvxyz.sav", P::Site, [](F) { forms::bas_TrvAllList::readPointLists(true, 3); }},
         {"PlotPoints", "Trvxyz.sav", P::Site, [](F f) { forms::loadPlotData(0, f.site, PointCapacity); }},
-        {"Mesh", "Mesh.sav", P::Site, [](F f) { forms::bas_Mesh_Sakusei::readMesh(f.site); }},
+        {"Mesh", "Mesh.sav", P::Site, [](F f) { site::bas_Mesh_Sakusei::readMesh(f.site); }},
         {"GeoidModel", "geoid.isg", P::Site, [](F f) {
              control::geoid::GeoidGrid grid(3, 4);
              control::geoid::ReadModel(f.site / "geoid.isg", grid);
@@ -281,7 +281,7 @@ const std::vector<FuzzReader>& fuzzReaders()
         {"TenkanHeader", "TenkanData.dat", P::Site, [](F f) { forms::tenkan_data::ReadHeader(f.site / "TenkanData.dat"); }},
         {"TenkanRows", "TenkanRows.dat", P::Site, [](F f) { forms::tenkan_data::ReadData(f.site / "TenkanRows.dat"); }},
         {"KititenGeoid", "T_KititenGeoid.sav", P::Site, [](F f) { control::ReadKnownPointGeoid(f.site / "T_KititenGeoid.sav"); }},
-        {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { forms::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
+        {"TopconBlocks", "Topcon.txt", P::Site, [](F f) { fieldbook::FcData_Bun(f.site / "Topcon.txt", f.output / "out.txt"); }},
         {"RawImport", "chosen.txt", P::Site, [](F f) { forms::importRawFile(f.site / "chosen.txt", f.output, "RawData.txt"); }},
         {"PlotLinks", "Parcelmaker.dat", P::Site, [](F f) {
              auto reader = parcel::ParcelReader::fromFile(f.site / "Parcelmaker.dat");

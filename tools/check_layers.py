@@ -7,8 +7,9 @@ LAYERS_TXT is what cmake writes when it configures (build/layers.txt, see
 cmake/Layers.cmake): each target, its source files and every target it links.
 
 1. Every `#include "..."` of every source file of those targets is resolved as the
-   compiler does (the including file's folder, then lib/, then tests/support, then the
-   target's own folder, then the folders its compile searches). A header that is a source of another library must belong to a
+   compiler does (the including file's folder, then the folders its target's compile
+   searches, in their order; a target naming none searches lib/, tests/support and its
+   own folder). A header that is a source of another library must belong to a
    target the includer links, directly or through others; otherwise the includer uses a
    library above it or beside it:
        lib/site/X.cpp:12: includes lib/forms/Y.h of zv_forms, which zv_site does not link
@@ -18,7 +19,11 @@ cmake/Layers.cmake): each target, its source files and every target it links.
    left out):
        include cycle: site/A -> site/B -> site/A
 
-3. Where lib/CMakeLists.txt lists its folders in a `foreach(dir ...)` (lower layers first),
+3. An include outside lib/ whose name is a header of lib/ must reach that header: a file
+   of the includer's own program found first under the same name hides it:
+       programs/P/Main.cpp:3: "route/X.h" is programs/P/route/X.h, which hides lib/route/X.h
+
+4. Where lib/CMakeLists.txt lists its folders in a `foreach(dir ...)` (lower layers first),
    no library of one of those folders links a library of a folder listed after it:
        zv_site links zv_forms, which lib/CMakeLists.txt lists above it
 
@@ -123,10 +128,18 @@ class Resolver:
         return self.exists[path]
 
     def resolve(self, includer, name, target=None):
-        folders = [os.path.dirname(includer), self.lib, self.support]
-        if target:
-            folders.append(target.folder)
+        # As the compiler looks: the includer's folder, then the folders the target's
+        # compile searches, in their order (a program folder searched before lib/ hides
+        # lib's header of the same name, and the check must see the one compiled). A
+        # target that names no folders (and a lib/ module seen on its own) searches lib/,
+        # tests/support and its own folder.
+        folders = [os.path.dirname(includer)]
+        if target and target.folders:
             folders += target.folders
+        else:
+            folders += [self.lib, self.support]
+            if target:
+                folders.append(target.folder)
         for folder in folders:
             candidate = os.path.normpath(os.path.join(folder, name))
             if self.isfile(candidate):
@@ -160,6 +173,28 @@ def check_links(targets, resolver, root):
                 findings.append(f"{shown(source, root)}:{number}: includes {shown(header, root)} "
                                 f"of {' or '.join(sorted(owning))}, which {target.name} does not link")
     return findings, len(files)
+
+
+def check_shadows(targets, resolver, root):
+    """Includes outside lib/ that name a header of lib/ but reach a file of their own
+    program first: the program's file hides the library's, and a header added there
+    later would be compiled in its place without a word."""
+    findings = []
+    seen = set()
+    for target in targets:
+        for source in target.sources:
+            if source.startswith(resolver.lib + os.sep) or (source, target.name) in seen:
+                continue
+            seen.add((source, target.name))
+            for number, name in includes(source):
+                in_lib = os.path.normpath(os.path.join(resolver.lib, name))
+                if not in_lib.startswith(resolver.lib + os.sep) or not resolver.isfile(in_lib):
+                    continue
+                header = resolver.resolve(source, name, target)
+                if header is not None and header != in_lib:
+                    findings.append(f"{shown(source, root)}:{number}: \"{name}\" is {shown(header, root)}, "
+                                    f"which hides {shown(in_lib, root)}")
+    return findings
 
 
 def module_graph(resolver):
@@ -316,16 +351,18 @@ def main(argv):
     targets = read_layers(layers)
     resolver = Resolver(root)
     link_findings, files = check_links(targets, resolver, root)
+    shadow_findings = check_shadows(targets, resolver, root)
     cycle_lines, parts = check_cycles(resolver)
     order_findings = check_order(targets, root)
-    for line in link_findings + cycle_lines + (order_findings or []):
+    for line in link_findings + shadow_findings + cycle_lines + (order_findings or []):
         print(line)
     cycles = sum(1 for line in cycle_lines if " -> " in line)
     print(f"check_layers: {files} files of {len(targets)} targets: "
           f"{len(link_findings)} includes of a library not linked, "
-          f"{cycles} include cycles among {parts} groups of modules in lib/"
+          f"{cycles} include cycles among {parts} groups of modules in lib/, "
+          f"{len(shadow_findings)} includes hiding a header of lib/"
           + ("" if order_findings is None else f", {len(order_findings)} links against the layer order"))
-    return 1 if link_findings or parts or order_findings else 0
+    return 1 if link_findings or shadow_findings or parts or order_findings else 0
 
 
 if __name__ == "__main__":

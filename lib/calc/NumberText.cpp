@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "text/RuntimeError.h"
 
@@ -52,7 +52,7 @@ std::string numberText(double value, int width, int decimals, bool grouped)
     } catch (const RuntimeError&) {
         text = "*." + std::string(places, '*');
     }
-    return fun_Str_Format::Str_Format(text, width, 1);
+    return text::fitToWidth(text, width, 1);
 }
 
 }  // namespace zv::calc::detail

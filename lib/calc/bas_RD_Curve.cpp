@@ -24,12 +24,12 @@ ClothoidLocal ClothoidXY(double A, double L)
     return r;
 }
 
-PlanePoint ClothoidPoint(double T0, double side, double X0, double Y0, double x, double y, double tau)
+TangentPoint ClothoidPoint(double T0, double side, double X0, double Y0, double x, double y, double tau)
 {
     const int d = signOf(side);
     const double c = std::sqrt(x * x + y * y);
     const double sigma = std::fabs(x) >= 1e-10 ? std::atan(y / x) : 0.0;
-    PlanePoint p;
+    TangentPoint p;
     p.X = X0 + c * std::cos(T0 + d * sigma);
     p.Y = Y0 + c * std::sin(T0 + d * sigma);
     p.T = T0 + d * tau;

@@ -11,6 +11,7 @@
 // series lose accuracy as tau grows past that. Accuracy: within that range x and y agree
 // with the integrated curvature to 1e-7 m; the worked values to 5e-9 m. Units: metres and
 // radians.
+#include "calc/PlanePoint.h"
 
 namespace zv::calc::bas_RD_Curve {
 
@@ -27,15 +28,15 @@ struct ClothoidLocal {
 // the division-by-zero fault.
 ClothoidLocal ClothoidXY(double A, double L);
 
-struct PlanePoint {
-    double X = 0, Y = 0;
+// A point of the plane with the curve's tangent direction there.
+struct TangentPoint : PlanePoint {
     double T = 0;  // tangent direction, radians, not reduced to [0, 2*pi)
 };
 
 // The local clothoid point (x, y, tau) of a clothoid starting at (X0, Y0) in direction
 // T0, turning to `side`. x is expected positive; |x| < 1e-10 puts the point on the start
 // direction at distance |y|.
-PlanePoint ClothoidPoint(double T0, double side, double X0, double Y0, double x, double y, double tau);
+TangentPoint ClothoidPoint(double T0, double side, double X0, double Y0, double x, double y, double tau);
 
 struct ArcResult {
     double X = 0, Y = 0;

@@ -1,6 +1,6 @@
 #include "contour/SpotHeightRanges.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -46,7 +46,6 @@ int32_t countSpotHeights(const std::vector<SpotHeightRange>& ranges) {
 }
 
 std::vector<std::string> spotHeightRangeLines(std::string_view workName, const std::vector<RangeRow>& rows) {
-    using calc::fun_Str_Format::Str_Format;
     std::vector<std::string> lines = {
         "    ※※  等高線の作成　標高点データ選択  ※※   [ ContHyoukou.dat ]",
         "作業名 ： " + std::string(workName),
@@ -56,10 +55,10 @@ std::vector<std::string> spotHeightRangeLines(std::string_view workName, const s
     for (const auto& row : rows) {
         if (text::trimmed(row.first).empty()) continue;
         ++written;
-        lines.push_back(Str_Format(std::to_string(written), 5, 1) + ", " + Str_Format(row.first, 8, 1) + ", ～ ," +
-                        Str_Format(row.last, 8, 1) + ",");
+        lines.push_back(text::fitToWidth(std::to_string(written), 5, 1) + ", " + text::fitToWidth(row.first, 8, 1) + ", ～ ," +
+                        text::fitToWidth(row.last, 8, 1) + ",");
     }
-    lines.push_back(Str_Format(std::to_string(written + 1), 5, 1) + ",,,,,,,,,*** DATA END ***");
+    lines.push_back(text::fitToWidth(std::to_string(written + 1), 5, 1) + ",,,,,,,,,*** DATA END ***");
     return lines;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Latlonplane.h"
 #include "calc/sub_Marume.h"
@@ -63,7 +63,7 @@ site::TrvRecord numericPointRecord(const NumericPoint& point, int areaNo)
         X = plane.X;
         Y = plane.Y;
     }
-    r.Name = calc::fun_Str_Format::Str_Format(point.name, 15, 0);
+    r.Name = text::fitToWidth(point.name, 15, 0);
     r.X = calc::sub_Marume::Marume(X, 3);
     r.Y = calc::sub_Marume::Marume(Y, 3);
     r.H = calc::sub_Marume::Marume(point.H, 3);

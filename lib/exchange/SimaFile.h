@@ -38,11 +38,13 @@ std::string simaPointLine(int32_t number, const site::TrvRecord& record);
 // An A01 line in the widths a file asks for: the number right-aligned, the name
 // left-aligned (cut after its last whole character), X, Y and H with `decimals`
 // decimals, each field led by `lead` after its comma and the line closed by a comma. A
-// number or name width of 0 writes that field as it stands, without blanks.
+// number or name width of 0 writes that field as it stands, without blanks; a point
+// without a height may leave H as `h` blanks.
 struct SimaPointWidths {
     int number = 5, name = 15, xy = 15, h = 10;
     const char* nameLead = " ";   // what stands between the number's comma and the name
     int decimals = 3;
+    bool blankHeight = false;
 };
 std::string simaPointLine(int32_t number, std::string_view name, double X, double Y, double H, const SimaPointWidths& w);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::exchange {
@@ -11,10 +11,9 @@ namespace zv::exchange {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 int nameWidth(SimaSectionLayout layout) { return static_cast<int>(layout); }
-std::string name(SimaSectionLayout layout, std::string_view text) { return Str_Format(text, nameWidth(layout), 0); }
+std::string name(SimaSectionLayout layout, std::string_view text) { return text::fitToWidth(text, nameWidth(layout), 0); }
 std::string number(std::optional<double> value, int width)
 {
     return value ? Dbl_Format2(*value, width, 3) : text::Space(width);

@@ -7,7 +7,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
@@ -43,7 +43,7 @@ void keptProfileSight(ProfileFieldValues& v, double horizontal, double vertical,
     sink.sight(v);
 }
 
-std::string rightIn10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 1); }
+std::string rightIn10(const std::string& s) { return text::fitToWidth(s, 10, 1); }
 
 // The integer part of a Topcon field and its fixed digits after the point: "00123" and
 // "456" give "123.456". The fixed digits must all be there: a cut or garbled field would

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/FieldBookReaders.h"
 #include "fieldbook/ReaderSupport.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kNone = 0.0001;
 
-std::string right10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 1); }
+std::string right10(const std::string& s) { return text::fitToWidth(s, 10, 1); }
 
 // A shot from the working record with the usual measurement texts.
 SectionShot shotOf(const SectionFieldValues& v)
@@ -255,7 +255,7 @@ void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFiel
         f[1].clear();
         if (letter == "B") {
             v.station = f[2];
-            v.model = calc::fun_Str_Format::Str_Format(text::trimmed(f[3]), 10, 0);
+            v.model = text::fitToWidth(text::trimmed(f[3]), 10, 0);
             v.number = f[4];
             v.observer = f[5];
             v.date = f[6];

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -18,15 +17,14 @@
 namespace zv::forms::bas_TrvAllList {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
-std::string numberColumn(int32_t number) { return Str_Format(std::to_string(number), 5, 1); }
+std::string numberColumn(int32_t number) { return text::fitToWidth(std::to_string(number), 5, 1); }
 
 std::string coordinateFields(const site::TrvRecord& p, int decimals) {
     return Dbl_Format2(p.X, 15, decimals) + "|" + Dbl_Format2(p.Y, 15, decimals) + "|" +
-           Dbl_Format2(p.H, 12, decimals) + "|" + Str_Format(std::to_string(p.Code), 2, 1);
+           Dbl_Format2(p.H, 12, decimals) + "|" + text::fitToWidth(std::to_string(p.Code), 2, 1);
 }
 
 int32_t wholeNumber(const std::string& field) {
@@ -38,11 +36,11 @@ int32_t wholeNumber(const std::string& field) {
 }  // namespace
 
 std::string List1Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return numberColumn(number) + "|" + Str_Format(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
+    return numberColumn(number) + "|" + text::fitToWidth(point.Name, 15, 0) + "|" + coordinateFields(point, decimals);
 }
 
 std::string List2Line(int32_t number, const site::TrvRecord& point, int decimals) {
-    return Str_Format(point.Name, 15, 0) + "|" + numberColumn(number) + "|" + coordinateFields(point, decimals);
+    return text::fitToWidth(point.Name, 15, 0) + "|" + numberColumn(number) + "|" + coordinateFields(point, decimals);
 }
 
 int32_t List1Number(const std::string& line) { return wholeNumber(line.substr(0, line.find('|'))); }

@@ -1,6 +1,6 @@
 #include "geodesy/CoordEntryFiles.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "site/EntryData.h"
 #include "text/LegacyText.h"
 
@@ -8,7 +8,6 @@ namespace zv::forms::coord_entry {
 
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 constexpr const char* kLatlonBannerTail[] = {
     ",         ※※  BL→XY変換 データ作成  ※※           [ Latlonplane.dat ]",
@@ -29,7 +28,7 @@ constexpr const char* kCorrectionEndTail = ",,,,** DATA END **,";
 std::string ColumnLine(CoordKind kind, std::string_view areaText, const char* latLon, const char* planeTail)
 {
     if (kind == CoordKind::LatLon) return latLon;
-    return Str_Format(areaText, 5, 1) + planeTail;
+    return text::fitToWidth(areaText, 5, 1) + planeTail;
 }
 
 // Row r (1-based) of the grid texts; an empty row past their end.
@@ -83,7 +82,7 @@ std::vector<std::string> CorrectionBlock(CorrectionFile file, CoordKind kind, st
     const int n = EndOfData(rows);
     for (int r = 1; r < n; ++r) {
         const PointRow& row = RowAt(rows, r);
-        lines.push_back(DataLine(r, row) + Str_Format(row.c4, 11, 1) + ",");
+        lines.push_back(DataLine(r, row) + text::fitToWidth(row.c4, 11, 1) + ",");
     }
     lines.push_back(entry::lineNumber(n) + kCorrectionEndTail);
     return lines;

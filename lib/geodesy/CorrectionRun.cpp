@@ -5,7 +5,7 @@
 #include "calc/MeshGrid.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hoikaku.h"
 #include "calc/sub_Hr.h"
@@ -20,7 +20,6 @@ namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using calc::mesh::isMissing;
 
 constexpr const char* kGridshiftTitle =
@@ -177,7 +176,7 @@ double signedDistance(double B1, double L1, double B2, double L2, double shift)
 void pointLines(Report& report, RunResult& out, int system, const Point& p, const Position& at,
                 const calc::mesh::Shift& shift, const std::string& hin, const std::string& hout, const std::string& dht)
 {
-    const std::string name = Str_Format(p.name, 10, 0);
+    const std::string name = text::fitToWidth(p.name, 10, 0);
     if (!shift.valid()) {
         if (system != 0)
             report.counted(text::Space(10) + name + Dbl_Format(p.v1, 15, 4) + text::Space(2) + Dbl_Format(p.v2, 15, 4) + text::Space(1) + hin);

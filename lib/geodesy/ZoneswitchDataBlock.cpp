@@ -1,6 +1,5 @@
 #include "geodesy/ZoneswitchDataBlock.h"
 
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Hms.h"
 #include "site/EntryData.h"
@@ -11,7 +10,7 @@ namespace zv::forms {
 
 namespace {
 
-std::string right(long n, int width) { return calc::fun_Str_Format::Str_Format(std::to_string(n), width, 1); }
+std::string right(long n, int width) { return text::fitToWidth(std::to_string(n), width, 1); }
 
 std::string dmsText(double degrees)
 {
@@ -35,7 +34,7 @@ std::vector<std::string> zoneswitchDataBlock(std::string_view workName, int sour
         const std::string name = text::trimmed(row.name);
         if (name.empty())
             break;
-        lines.push_back(right(r, 5) + ", " + calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +
+        lines.push_back(right(r, 5) + ", " + text::fitToWidth(name, 10, 0) + "," +
                         text::padLeft(row.x, 15) + "," + text::padLeft(row.y, 15) + ",");
     }
     return lines;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -13,7 +13,7 @@ namespace zv::section::curve {
 
 namespace {
 
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 
 double finiteExtent(double v)
 {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "route/ProfileFiles.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/ItemParsing.h"
@@ -58,7 +57,7 @@ std::vector<std::string> sedimentvolDataHeader(const std::string& workName, cons
 std::string formatSedimentvolRow(int number, const SedimentvolCells& cells)
 {
     std::string row = text::padLeft(std::to_string(number), 5) + ", ";
-    row += calc::fun_Str_Format::Str_Format(text::trimmed(cells.name), 10, 0) + ",";
+    row += text::fitToWidth(text::trimmed(cells.name), 10, 0) + ",";
     for (const std::string* cell : {&cells.reference, &cells.lowestBed, &cells.meanBed, &cells.area})
         row += text::padLeft(text::trimmed(*cell), 10) + ",";
     return row;

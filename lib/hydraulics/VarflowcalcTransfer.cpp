@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -19,7 +18,6 @@ namespace zv::section::VarflowcalcTransfer {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 std::filesystem::path existing(const std::filesystem::path& folder, const char* name)
 {
@@ -55,8 +53,8 @@ std::optional<Message> TransferToMarkerTable(const std::filesystem::path& siteFo
         const text::LineItems result(results[next], bas_VarflowcalcKeisan::kResultFile, next + 1);
         ++next;
         result.require(4);
-        const std::string markerName = Str_Format(text::trimmed(items[1]), 10, 0);
-        if (Str_Format(result.text(0), 10, 0) != markerName)
+        const std::string markerName = text::fitToWidth(text::trimmed(items[1]), 10, 0);
+        if (text::fitToWidth(result.text(0), 10, 0) != markerName)
             return Message{"エラー", "不等流横断データと距離標データの並びが違います。\n\n不等流横断データ　距離標データ\n" +
                                          text::Space(3) + text::padLeft(text::trimmed(items[0]), 5) + text::Space(4) +
                                          markerName + "\n\n転送を中止します。"};

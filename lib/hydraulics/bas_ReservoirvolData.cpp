@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "text/Cp932.h"
@@ -17,9 +16,8 @@ namespace zv::section::bas_ReservoirvolData {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
-std::string number6(long n) { return Str_Format(std::to_string(n), 6, 1); }
+std::string number6(long n) { return text::fitToWidth(std::to_string(n), 6, 1); }
 
 double halfEven(double v) { return std::nearbyint(v); }
 

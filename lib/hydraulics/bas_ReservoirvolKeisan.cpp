@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "hydraulics/LevelBook.h"
 #include "hydraulics/bas_ReservoirvolData.h"
@@ -18,7 +18,6 @@ namespace zv::section::bas_ReservoirvolKeisan {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using calc::sub_Marume::Marume;
 using text::Space;
 
@@ -37,7 +36,7 @@ std::string measure(double v, int d)
 
 std::string bookHead(double H, const std::string& remark)
 {
-    return Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + Str_Format(remark, 20, 0);
+    return Space(9) + "[ 貯水容量計算 ]    水位 WL =" + Dbl_Format2(H, 9, 3) + " m   " + text::fitToWidth(remark, 20, 0);
 }
 
 const std::vector<std::string> kBookColumns = {
@@ -60,9 +59,9 @@ const std::vector<std::string> kSummaryHeads = {
 
 std::string summaryRow(int i, double H, double interval, double V, double F, const std::string& remark)
 {
-    return Space(19) + Str_Format(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
+    return Space(19) + text::fitToWidth(std::to_string(i), 4, 1) + Space(3) + Dbl_Format2(H, 10, 3) + Space(2) +
            Dbl_Format2(interval, 13, 2) + Space(2) + Dbl_Format2(V, 15, 2) + Space(2) + Dbl_Format2(F, 15, 2) +
-           Space(3) + Str_Format(remark, 20, 0);
+           Space(3) + text::fitToWidth(remark, 20, 0);
 }
 
 struct Entry {
@@ -113,7 +112,7 @@ Outcome Calculate(const std::filesystem::path& siteFolder, Method method, int d,
                 const double z = s.z;
                 const double A = Marume(s.wet.A, d);
                 const double B = Marume(s.wet.B, d);
-                std::string row = Space(10) + Str_Format(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
+                std::string row = Space(10) + text::fitToWidth(s.name, 10, 0) + " " + Dbl_Format2(L, 10, 3) +
                                   Dbl_Format2(TD, 12, 3) + " " + Dbl_Format2(z, 10, 2) + Space(4);
                 if (!first && L >= 0.0001) {
                     const double meanA = Marume((A + Aprev) * 0.5, d);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/KDataFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
@@ -15,12 +15,11 @@ namespace zv::section::bas_SectpropsData {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 // No planned high water level: a level no section reaches.
 constexpr double kNoHwl = 10000;
 
-std::string rowNumber(long row) { return Str_Format(std::to_string(row), 6, 1); }
+std::string rowNumber(long row) { return text::fitToWidth(std::to_string(row), 6, 1); }
 
 // The text from the n-th character (from 1) on, counting UTF-8 characters.
 std::string fromCharacter(const std::string& s, int n)
@@ -71,12 +70,12 @@ std::vector<LevelRow> StationLevels(double bed, double hwl, double top, double p
 
 std::string StationLine(long row, const std::string& station)
 {
-    return rowNumber(row) + ", " + Str_Format(station, 10, 0) + ",    水  位  摘  要";
+    return rowNumber(row) + ", " + text::fitToWidth(station, 10, 0) + ",    水  位  摘  要";
 }
 
 std::string LevelLine(long row, const LevelRow& r)
 {
-    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + Str_Format(r.remark, 10, 0) + ",";
+    return rowNumber(row) + ",           ," + Dbl_Format2(r.level, 10, 3) + ", " + text::fitToWidth(r.remark, 10, 0) + ",";
 }
 
 std::string SeparatorLine(long row) { return rowNumber(row) + ",           ,          ,           ,"; }
@@ -100,7 +99,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
         long row = 1;
         int k = 0;
         while (const std::optional<SectionStationHeader> h = results.nextHeader()) {
-            if (text::trimmed(Str_Format(h->name, 10, 0)).empty())
+            if (text::trimmed(text::fitToWidth(h->name, 10, 0)).empty())
                 break;
             ++k;
             if (progress)
@@ -124,7 +123,7 @@ CreationOutcome CreateLevelData(const std::filesystem::path& siteFolder, const s
             for (const LevelRow& r : rows)
                 file->line(LevelLine(row++, r));
             file->line(SeparatorLine(row++));
-            out.list.push_back(" 測点名[ " + h->name + " ]" + Str_Format(std::to_string(rows.size()), 4, 1) +
+            out.list.push_back(" 測点名[ " + h->name + " ]" + text::fitToWidth(std::to_string(rows.size()), 4, 1) +
                                " 水位作成");
             if (static_cast<int>(rows.size()) > kWarnLevels)
                 tooMany = true;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_ArcCos.h"
 #include "calc/sub_Marume.h"
 #include "river/RivsectionKekkaFile.h"
@@ -256,7 +256,7 @@ private:
             if (h->name.empty())
                 break;
             station_ = h->name;
-            StationName_ = calc::fun_Str_Format::Str_Format(h->name, 10, 0);
+            StationName_ = text::fitToWidth(h->name, 10, 0);
             const auto st = bas_K_DataRead::K_DataRead(h->name, file);
             const std::string hata = bas_K_Hata::K_Hata(StationName_, st.nHata1, st.nHata2);
             if (!hata.empty())

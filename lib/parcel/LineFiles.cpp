@@ -1,6 +1,5 @@
 #include "parcel/LineFiles.h"
 
-#include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -61,7 +60,7 @@ std::vector<std::string> lineRouteBlock(int sequence, const std::vector<Boundary
     lines.reserve(points.size() + 2);
     lines.push_back(parcelStartLine(no, no, "2", ""));
     for (const auto& p : points)
-        lines.push_back("B01," + calc::fun_Str_Format::Str_Format(text::trimmed(p.number), 5, 1) + "," +
+        lines.push_back("B01," + text::fitToWidth(text::trimmed(p.number), 5, 1) + "," +
                         lineNameField(p.name) + ",");
     lines.push_back(ParcelEndLine);
     return lines;

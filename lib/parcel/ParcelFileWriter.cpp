@@ -1,10 +1,9 @@
 #include "parcel/ParcelFileWriter.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 
 namespace zv::parcel {
 
-using calc::fun_Str_Format::Str_Format;
 
 std::vector<std::string> parcelFileTitleLines(std::string_view workName)
 {
@@ -20,13 +19,13 @@ std::vector<std::string> areaDataTitleLines(std::string_view workName)
 std::string parcelStartLine(std::string_view number, std::string_view name, std::string_view routeType,
                             std::string_view category)
 {
-    return "D00," + Str_Format(number, 5, 1) + "," + Str_Format(name, 15, 0) + "," + std::string(routeType) + "," +
+    return "D00," + text::fitToWidth(number, 5, 1) + "," + text::fitToWidth(name, 15, 0) + "," + std::string(routeType) + "," +
            std::string(category);
 }
 
 std::string boundaryPointLine(std::string_view pointNo, std::string_view name)
 {
-    return "B01," + Str_Format(pointNo, 5, 1) + "," + Str_Format(name, 15, 0) + ",";
+    return "B01," + text::fitToWidth(pointNo, 5, 1) + "," + text::fitToWidth(name, 15, 0) + ",";
 }
 
 std::vector<std::string> parcelBlockLines(const ParcelBlock& block)

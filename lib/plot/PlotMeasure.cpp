@@ -8,6 +8,7 @@
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Marume.h"
+#include "calc/sub_Z_Area.h"
 #include "text/LegacyText.h"
 
 namespace zv::forms {
@@ -44,18 +45,11 @@ DistanceTexts measureSegment(double dX, double dY, int decimals, const std::stri
 }
 
 std::string polygonAreaText(const std::vector<PlotCoord>& corners, int decimals) {
-    const size_t n = corners.size();
-    std::vector<PlotCoord> r;
-    r.reserve(n);
+    std::vector<calc::PlanePoint> r;
+    r.reserve(corners.size());
     for (const auto& c : corners)
         r.push_back({calc::sub_Marume::Marume(c.X, decimals), calc::sub_Marume::Marume(c.Y, decimals)});
-    double sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const PlotCoord& before = r[(i + n - 1) % n];
-        const PlotCoord& after = r[(i + 1) % n];
-        sum += r[i].X * (before.Y - after.Y);
-    }
-    const double area = calc::sub_Marume::Marume(std::abs(sum) / 2, 7);
+    const double area = calc::sub_Marume::Marume(calc::sub_Z_Area::Z_Area(r), 7);
     return " " + plainDecimal(area) + "㎡";
 }
 

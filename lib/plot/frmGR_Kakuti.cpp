@@ -17,7 +17,7 @@
 #include "plot/PlotWindowParts.h"
 #include "plot/bas_ContRadialobsCount.h"
 #include "plot/bas_Kakuti.h"
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "plot/bas_PointplotterZukaku.h"
 #include "plot/frmG_Area.h"
 #include "plot/frmG_Kyori.h"
@@ -347,7 +347,7 @@ void frmGR_Kakuti::Combo1_Click() {
         std::string item = Combo1->currentText().toStdString();
         if (!item.empty()) item.pop_back();  // the "m"
         const int16_t pitch = text::CInt(text::Val(item));
-        bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
+        site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
         Redraw(view);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
@@ -422,7 +422,7 @@ void frmGR_Kakuti::cmdEnd_Click() {
     auto& g = site::gs();
     g.PlotOpen = 0;
     try {
-        text::removeFile(text::sitePath(g.GenbaFolder, bas_Mesh_Sakusei::MeshFileName));
+        text::removeFile(text::sitePath(g.GenbaFolder, site::bas_Mesh_Sakusei::MeshFileName));
     } catch (const RuntimeError&) {
         // A grid file that cannot be removed is not reported.
     }

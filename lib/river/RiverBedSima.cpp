@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/KDataFile.h"
 #include "river/bas_K_DataSeiri.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -1,7 +1,6 @@
 #include "river/RiverStructureFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "route/ProfileFiles.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/ItemParsing.h"
@@ -44,7 +43,7 @@ std::string structurePierCount8(double value)
 // double-width characters so takes more than 10 columns).
 std::string structureMarkerField(const std::string& typed)
 {
-    std::string field = calc::fun_Str_Format::Str_Format(typed, 10, 0);
+    std::string field = text::fitToWidth(typed, 10, 0);
     int chars = 0;
     for (unsigned char c : field)
         if ((c & 0xC0) != 0x80)
@@ -115,7 +114,7 @@ std::string riverStructureHeading(int rowNo, int kind)
 std::string riverStructureDataLine(int rowNo, const RiverStructure& s)
 {
     std::string line = structureRowNumber(rowNo) + ",  " + std::to_string(s.kind) + " ,";
-    line += calc::fun_Str_Format::Str_Format(text::trimmed(s.name), 16, 0) + ",";
+    line += text::fitToWidth(text::trimmed(s.name), 16, 0) + ",";
     line += structureMarkerField(s.leftMarker) + "," + structureValue8(s.leftDistance) + ",";
     line += structureMarkerField(s.rightMarker) + "," + structureValue8(s.rightDistance) + ",";
     const int piers = pierCountIndex(s.kind);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekka.h"
 #include "text/Cp932.h"
@@ -17,7 +16,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string stationName(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string stationName(std::string_view name) { return text::fitToWidth(name, 10, 0); }
 
 std::string number(double value, int width, int decimals) { return text::trimmed(Dbl_Format2(value, width, decimals)); }
 

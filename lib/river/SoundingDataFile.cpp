@@ -1,7 +1,7 @@
 #include "river/SoundingDataFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/RecordText.h"
 #include "site/ItemParsing.h"
 #include "text/Files.h"
@@ -12,7 +12,6 @@
 namespace zv::section {
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 // A text in exactly n characters (a double-byte character is one), cut or padded after.
 std::string leftChars(std::string_view s, int n)
@@ -51,9 +50,9 @@ std::vector<std::string> formatSoundingBlock(const SoundingBlock& b)
 {
     const std::string blanks = "          ";
     std::vector<std::string> lines;
-    lines.push_back("Le1, " + Str_Format(b.station, 10, 0) + "," + leftChars(b.date, 10) + "," + leftChars(b.model, 10) +
-                    "," + leftChars(b.instrument, 10) + "," + Str_Format(b.observer, 10, 0) + ",");
-    lines.push_back("Le2, " + Str_Format(b.weather, 10, 0) + "," + Str_Format(b.wind, 10, 0) + "," + blanks + "," +
+    lines.push_back("Le1, " + text::fitToWidth(b.station, 10, 0) + "," + leftChars(b.date, 10) + "," + leftChars(b.model, 10) +
+                    "," + leftChars(b.instrument, 10) + "," + text::fitToWidth(b.observer, 10, 0) + ",");
+    lines.push_back("Le2, " + text::fitToWidth(b.weather, 10, 0) + "," + text::fitToWidth(b.wind, 10, 0) + "," + blanks + "," +
                     blanks + "," + blanks + ",");
     lines.push_back("Le2, 左岸水際杭," + pileNumber(b.leftDistance) + "," + pileNumber(b.leftElevation) + "," + blanks +
                     "," + blanks + ",");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
@@ -22,7 +22,6 @@ namespace zv::section::bas_K_HeikinkasyouKeisan {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using calc::sub_Marume::Marume;
 
 constexpr int kDecimals = 3;
@@ -58,7 +57,7 @@ public:
             txt_.line("\f");
             header();
         }
-        const std::string name10 = Str_Format(name, 10, 0);
+        const std::string name10 = text::fitToWidth(name, 10, 0);
         if (std::fabs(H) <= 0.0001) {
             txt_.line(std::string(14, ' ') + name10);
             sav_.line(name10 + ",          ,           ,           ,");

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "river/bas_K_Hata.h"
@@ -32,7 +32,7 @@ std::string stationLabel(const std::string& name) { return "測点 [ " + name + 
 // Record names are held in 10 bytes, so the station name is cut the same way.
 int findRecord(const KDataFile& records, int& from, const std::string& name)
 {
-    const std::string key = text::trimmed(calc::fun_Str_Format::Str_Format(name, 10, 0));
+    const std::string key = text::trimmed(text::fitToWidth(name, 10, 0));
     while (from <= records.count()) {
         const int n = from++;
         if (text::trimmed(records.get(n).StationName) == key)

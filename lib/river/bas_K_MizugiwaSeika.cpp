@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
 #include "site/Globals.h"
@@ -101,7 +101,7 @@ std::optional<Message> K_MizugiwaSeika(const std::filesystem::path& siteFolder)
                     t[1] = leftEdges[r];
                 if (r < rightEdges.size())
                     t[2] = rightEdges[r];
-                std::string s = r == 0 ? std::string(12, ' ') + calc::fun_Str_Format::Str_Format(station, 10, 0)
+                std::string s = r == 0 ? std::string(12, ' ') + text::fitToWidth(station, 10, 0)
                                        : std::string(22, ' ');
                 for (size_t g = 0; g < t.size(); ++g)
                     s += (g ? "    " : "") + group(t[g]);

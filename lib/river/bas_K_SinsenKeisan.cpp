@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "calc/HizukeHenkan.h"
+#include "river/HizukeHenkan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/SoundingDataFile.h"
 #include "route/bas_RD_Kigou.h"
 #include "site/Globals.h"
@@ -31,7 +31,7 @@ constexpr int kCheckLines = 43;
 
 std::string num(double v) { return calc::fun_Dbl_Format2::Dbl_Format2(v, 8, 3); }
 std::string grouped(double v, int width) { return calc::fun_Dbl_Format::Dbl_Format(v, width, 3); }
-std::string col10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string col10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 
 struct Point {
     SoundingObservedRow in;

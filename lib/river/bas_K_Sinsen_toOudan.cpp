@@ -2,7 +2,7 @@
 
 #include "fieldbook/RecordText.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/SectionGraphicsData.h"
+#include "river/bas_K_SinsenKeisan.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -73,7 +73,7 @@ struct Block {
 
 std::vector<Block> readBlocks(const std::vector<std::string>& sounding)
 {
-    Lines in(sounding, section_graphics::kSoundingResultFile);
+    Lines in(sounding, bas_K_SinsenKeisan::kResultFile);
     std::vector<Block> blocks;
     if (in.atEnd())
         return blocks;
@@ -135,7 +135,7 @@ std::vector<std::string> mergeBlock(const std::vector<std::string>& work, const 
 
 int countSoundingBlocks(const std::vector<std::string>& sounding)
 {
-    Lines in(sounding, section_graphics::kSoundingResultFile);
+    Lines in(sounding, bas_K_SinsenKeisan::kResultFile);
     int count = 0;
     if (in.atEnd())
         return 0;
@@ -168,7 +168,7 @@ std::vector<std::string> mergeSoundings(const std::vector<std::string>& section,
 
 MergeResult K_Sinsen_toOudan(const std::filesystem::path& siteFolder)
 {
-    const auto sounding = text::readLines(text::sitePath(siteFolder, section_graphics::kSoundingResultFile));
+    const auto sounding = text::readLines(text::sitePath(siteFolder, bas_K_SinsenKeisan::kResultFile));
     if (countSoundingBlocks(sounding) == 0)
         return MergeResult::NoBlocks;
     const auto sectionFile = text::sitePath(siteFolder, kSectionResultFile);

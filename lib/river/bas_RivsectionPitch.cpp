@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/RivsectionKekka.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -51,7 +51,7 @@ double LimitPitch(double pitch)
 
 std::string WritePoint(const std::string& code, double distance, double height)
 {
-    const std::string c = calc::fun_Str_Format::Str_Format(text::trimmed(code), 2, 1);
+    const std::string c = text::fitToWidth(text::trimmed(code), 2, 1);
     if (isEndLine(code))
         return c + "," + std::string(10, ' ') + "," + std::string(10, ' ');
     using calc::fun_Dbl_Format2::Dbl_Format2;
@@ -117,7 +117,7 @@ void RivsectionPitch(const std::filesystem::path& siteFolder, double p)
             lines.push_back("," + rest);
             break;
         }
-        lines.push_back(calc::fun_Str_Format::Str_Format(header->name, 10, 0) + "   ," + rest);
+        lines.push_back(text::fitToWidth(header->name, 10, 0) + "   ," + rest);
         std::vector<SectionPointLine> points;
         do
             points.push_back(reader.nextPoint(header->name));

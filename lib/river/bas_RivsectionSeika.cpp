@@ -4,7 +4,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/bas_RD_Kigou.h"
 #include "river/RivsectionKekka.h"
 #include "river/bas_RivsectionPitch.h"
@@ -17,7 +17,6 @@ namespace zv::section::bas_RivsectionSeika {
 
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 constexpr int kColumnRows = 44;
 constexpr int kPageRows = 2 * kColumnRows;
@@ -27,8 +26,8 @@ int codeNumber(const std::string& code) { return RivsectionKekka::CodeNumber(cod
 
 std::string row(const SectionPointLine& p, const std::string& remark)
 {
-    return Str_Format(std::to_string(codeNumber(p.code)), 2, 1) + calc::fun_Dbl_Format2::Dbl_Format2(p.distance, 10, 3) +
-           calc::fun_Dbl_Format2::Dbl_Format2(p.elevation, 12, 3) + "  " + Str_Format(remark, 18, 0);
+    return text::fitToWidth(std::to_string(codeNumber(p.code)), 2, 1) + calc::fun_Dbl_Format2::Dbl_Format2(p.distance, 10, 3) +
+           calc::fun_Dbl_Format2::Dbl_Format2(p.elevation, 12, 3) + "  " + text::fitToWidth(remark, 18, 0);
 }
 
 const std::string& blankRow()
@@ -44,7 +43,7 @@ void PrintHeader(text::TextWriter& out, const std::string& riverLine, int withPi
     out.line(withPitch == 0 ? "                                            河　川　横  断  測  量  成　果　表"
                             : "                                     河　川　横  断  測  量  成　果　表 (ピッチ値付き)");
     out.line(std::string(kIndent) + "河川名：" + riverLine);
-    std::string station = std::string(kIndent) + "測点名 [ " + Str_Format(h.name, 10, 0) + " ]";
+    std::string station = std::string(kIndent) + "測点名 [ " + text::fitToWidth(h.name, 10, 0) + " ]";
     if (pageOfStation == 1)
         station += "   追加距離 =" + calc::fun_Dbl_Format::Dbl_Format(h.addedDistance, 12, 3) + "   測量年月日 = " + h.surveyDate;
     out.line(station);

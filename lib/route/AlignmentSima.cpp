@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "exchange/SimaFile.h"
+#include "text/Cp932.h"
 #include "route/AxialineSettingsFile.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -15,11 +16,10 @@ namespace zv::section {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 bool collected(int kind) { return kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 9 || (kind >= 11 && kind <= 19); }
 
-std::string number(int k) { return Str_Format(std::to_string(k), 5, 1); }
+std::string number(int k) { return text::fitToWidth(std::to_string(k), 5, 1); }
 
 // 20 as "20", 0.5 as "0.5".
 std::string shortest(double v)
@@ -99,8 +99,8 @@ std::vector<std::string> alignmentSimaLines(const std::vector<AlignmentPoint>& p
                                     "Z00,／ 第 " + std::to_string(s.areaNo) + " 系座標データ ／,", "A00,"};
     for (size_t i = 0; i < points.size(); ++i) {
         const AlignmentPoint& p = points[i];
-        out.push_back("A01," + number(static_cast<int>(i + 1)) + ", " + Str_Format(p.name, 15, 0) + "," +
-                      Dbl_Format2(p.X, 15, 4) + "," + Dbl_Format2(p.Y, 15, 4) + ",          ,");
+        out.push_back(exchange::simaPointLine(static_cast<int32_t>(i + 1), p.name, p.X, p.Y, 0,
+                                              {.decimals = 4, .blankHeight = true}));
     }
     out.push_back("A99,");
 

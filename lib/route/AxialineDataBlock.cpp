@@ -1,7 +1,6 @@
 #include "route/AxialineDataBlock.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -18,7 +17,7 @@ std::string axialineIpLine(int k, const AxialineIpRow& row)
 {
     using text::padLeft;
     return numbered(k) + "," + padLeft(row.x, 15) + "," + padLeft(row.y, 15) + ",  " +
-           calc::fun_Str_Format::Str_Format(row.curveType, 20, 0) + "," + padLeft(row.a1, 13) + "," +
+           text::fitToWidth(row.curveType, 20, 0) + "," + padLeft(row.a1, 13) + "," +
            padLeft(row.r, 13) + "," + padLeft(row.a2, 13) + ",";
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/ProfileFiles.h"
 #include "site/ItemParsing.h"
 #include "text/Files.h"
@@ -16,7 +16,6 @@ namespace zv::section {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 bool blankValue(double v) { return v < 0.0001 && v > -0.0001; }
 
@@ -61,7 +60,7 @@ double numberField(const std::string& item, size_t lineNo)
 
 std::string spotSectionStationLine(std::string_view name, double added, double ground)
 {
-    return calc::fun_Str_Format::Str_Format(name, 10, 0) + "," +
+    return text::fitToWidth(name, 10, 0) + "," +
            calc::fun_Dbl_Format2::Dbl_Format2(added + 0.0000000001, 10, 3) + "," +
            calc::fun_Dbl_Format2::Dbl_Format2(ground, 10, 2) + ",,";
 }
@@ -75,7 +74,7 @@ std::string spotSectionPointLine(double offset, double ground)
 
 std::string roadsectionStationLine(std::string_view name, double added, double ground, double pileHead)
 {
-    return Str_Format(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
+    return text::fitToWidth(name, 13, 0) + "," + Dbl_Format2(added, 10, 3) + "," + Dbl_Format2(ground, 10, 2) + "," +
            Dbl_Format2(pileHead, 10, 3) + ",";
 }
 
@@ -92,7 +91,7 @@ std::string roadsectionPointLine(double offset, double ground, double second, st
     if (hasSecond)
         line += Dbl_Format2(second, 10, 3) + "," + text::Space(10) + ",";
     else
-        line += text::Space(10) + "," + Str_Format(codeText, 10, 0) + ",";
+        line += text::Space(10) + "," + text::fitToWidth(codeText, 10, 0) + ",";
     return line;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "exchange/SimaFile.h"
 #include "exchange/SimaSectionRecords.h"
@@ -39,7 +39,7 @@ std::string pileText(double pile)
 std::string importedStationLine(const std::string& name, double added, double ground, double pile)
 {
     using calc::fun_Dbl_Format2::Dbl_Format2;
-    return calc::fun_Str_Format::Str_Format(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
+    return text::fitToWidth(name, 10, 0) + "," + Dbl_Format2(added, 10, 3) + "," +
            Dbl_Format2(ground, 10, 2) + "," + pileText(pile) + ",";
 }
 
@@ -47,7 +47,7 @@ std::string importedPointLine(double distance, double height, const std::string&
 {
     using calc::fun_Dbl_Format2::Dbl_Format2;
     return Dbl_Format2(distance, 10, 3) + "," + Dbl_Format2(height, 10, 3) + "," + second + "," +
-           calc::fun_Str_Format::Str_Format(name, 10, 0) + ",";
+           text::fitToWidth(name, 10, 0) + ",";
 }
 
 bool exists(const std::filesystem::path& siteFolder, const char* name)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
@@ -16,7 +16,6 @@ namespace zv::section::bas_JyudanWakuSeika {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using text::Space;
 
 const std::string kIndent = Space(10);
@@ -100,8 +99,8 @@ std::string dataRow(const JyudanLine& r, bool marked, double single)
     const std::string addedCell = noPlace ? Space(11) : Dbl_Format2(r.added, 11, 3);
     const std::string pileCell = present(r.pile) ? Dbl_Format2(r.pile, 9, 3) : Space(9);
     const std::string groundCell = noPlace ? Space(9) : Dbl_Format2(r.ground, 9, 2);
-    return "┃" + Str_Format(r.name, 16, 0) + "│" + singleCell + " │" + addedCell + " │" + pileCell + " │" + groundCell +
-           " │" + Str_Format(r.remark, 20, 0) + "┃";
+    return "┃" + text::fitToWidth(r.name, 16, 0) + "│" + singleCell + " │" + addedCell + " │" + pileCell + " │" + groundCell +
+           " │" + text::fitToWidth(r.remark, 20, 0) + "┃";
 }
 
 }  // namespace

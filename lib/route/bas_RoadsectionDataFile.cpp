@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/FieldBookNames.h"
 #include "fieldbook/RecordText.h"
 #include "route/ProfileFiles.h"
@@ -18,7 +18,7 @@ namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
 
-std::string padded(std::string_view s, int width) { return calc::fun_Str_Format::Str_Format(s, width, 0); }
+std::string padded(std::string_view s, int width) { return text::fitToWidth(s, width, 0); }
 
 // Right-aligned in `width` characters; a longer text keeps its first `width`.
 std::string rightChars(std::string_view s, int width)

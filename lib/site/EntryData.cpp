@@ -4,25 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::forms::entry {
 
-using calc::fun_Str_Format::Str_Format;
 
-std::string lineNumber(int number) { return Str_Format(std::to_string(number), 5, 1); }
+std::string lineNumber(int number) { return text::fitToWidth(std::to_string(number), 5, 1); }
 
 std::string workNameLine(std::string_view workName) { return "作業名 ： " + std::string(workName); }
 
-std::string systemText(int areaNo) { return Str_Format(std::to_string(areaNo), 3, 1); }
+std::string systemText(int areaNo) { return text::fitToWidth(std::to_string(areaNo), 3, 1); }
 
 std::string systemLine(int areaNo) { return "    0,AREA =," + systemText(areaNo); }
 
 std::string dataLine(int number, std::string_view name, std::string_view cell2, std::string_view cell3) {
-    return lineNumber(number) + ", " + Str_Format(text::trimmed(name), 10, 0) + "," + Str_Format(cell2, 15, 1) + "," +
-           Str_Format(cell3, 15, 1) + ",";
+    return lineNumber(number) + ", " + text::fitToWidth(text::trimmed(name), 10, 0) + "," + text::fitToWidth(cell2, 15, 1) + "," +
+           text::fitToWidth(cell3, 15, 1) + ",";
 }
 
 int endOfData(int maxRows, const std::function<std::string(int)>& name) {

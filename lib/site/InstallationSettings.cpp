@@ -5,7 +5,6 @@
 
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
-#include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -58,7 +57,7 @@ std::string eraYearText(long eraYear)
 {
     if (eraYear == 1)
         return "元";
-    return calc::fun_Str_Format::Str_Format(std::to_string(eraYear), 2, 1);
+    return text::fitToWidth(std::to_string(eraYear), 2, 1);
 }
 
 std::optional<EraSetting> readEraFile()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::site {
@@ -54,7 +54,7 @@ std::string prefixedName(std::string_view prefix, std::string_view storedName)
 {
     std::string joined(prefix.empty() ? std::string_view(" ") : prefix);
     joined += storedName;
-    return text::trimmed(calc::fun_Str_Format::Str_Format(joined, 15, 0));
+    return text::trimmed(text::fitToWidth(joined, 15, 0));
 }
 
 RangeResult renameRange(TrvFile& file, std::string_view prefix, int32_t s, int32_t e)

@@ -397,4 +397,24 @@ std::string padLeft(std::string_view utf8, int width)
     return s;
 }
 
+std::string fitToWidth(std::string_view utf8, int width, int alignRight)
+{
+    if (utf8.empty())
+        return width > 0 ? std::string(width, ' ') : std::string();
+    // The column count is compared after each character; a non-empty text always
+    // reaches a width of 0 or less at once, leaving nothing of it but one blank.
+    if (width <= 0)
+        return " ";
+
+    const int used = displayWidth(utf8);
+    if (used < width) {
+        const std::string pad(width - used, ' ');
+        return alignRight != 0 ? pad + std::string(utf8) : std::string(utf8) + pad;
+    }
+    std::string cut = cutToWidth(utf8, width);
+    if (displayWidth(cut) < width)
+        cut += ' ';  // a full-width character did not fit in the last column
+    return cut;
+}
+
 }  // namespace zv::text

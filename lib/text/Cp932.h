@@ -60,5 +60,12 @@ std::string cutToWidth(std::string_view utf8, int width);
 // (right-aligned field) to exactly `width` columns.
 std::string padRight(std::string_view utf8, int width);
 std::string padLeft(std::string_view utf8, int width);
+// The text in exactly `width` columns (width >= 1), as the printed books and result
+// files lay out their fields: a longer text is cut to its leftmost columns, and when a
+// full-width character crosses the limit it is dropped and one blank takes its place
+// (on the right, whatever the alignment); a shorter one is padded with blanks after the
+// text (alignRight == 0) or before it (any other value). An empty text gives `width`
+// blanks; a non-empty one in a width of 0 or less gives one blank.
+std::string fitToWidth(std::string_view utf8, int width, int alignRight);
 
 }  // namespace zv::text

@@ -1,6 +1,6 @@
 #include "AxialineRegistration.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "route/AxialinePointNames.h"
 #include "route/AxialineResults.h"
@@ -17,7 +17,7 @@ std::vector<site::TrvRecord> centrelineRegistration(const std::vector<section::A
             break;
         site::TrvRecord r;
         r.No = static_cast<int32_t>(no++);
-        r.Name = calc::fun_Str_Format::Str_Format(p.name, 15, 0);
+        r.Name = text::fitToWidth(p.name, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 4);
         r.Y = calc::sub_Marume::Marume(p.Y, 4);
         r.H = 0;

@@ -13,13 +13,13 @@
 
 #include "route/bas_AxialineKeisan.h"
 #include "bas_AxialineScan.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "plot/frmG_Area.h"
 #include "plot/frmG_Kyori.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -163,7 +163,7 @@ void frmAxialineKeisan::optSTA_Click()
 
 void frmAxialineKeisan::txtPitch_Enter()
 {
-    txtPitch->setText(ui::qs(calc::fun_Str_Format::Str_Format(txtPitch->text().toStdString(), 3, 0)));
+    txtPitch->setText(ui::qs(text::fitToWidth(txtPitch->text().toStdString(), 3, 0)));
     cmdStart->setFocus();
 }
 

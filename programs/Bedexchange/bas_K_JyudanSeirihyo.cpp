@@ -3,7 +3,7 @@
 #include "SummaryTableText.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"

@@ -12,7 +12,7 @@
 #include "RiverBedToJacic.h"
 #include "river/KyorihyoFile.h"
 #include "river/JacicFiles.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
 #include "site/ViewerOpen.h"

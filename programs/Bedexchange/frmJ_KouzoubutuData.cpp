@@ -11,7 +11,7 @@
 #include "calc/fun_Dbl_Format.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RiverStructureFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -13,8 +13,8 @@
 #include "SummaryTableText.h"
 #include "bas_K_JyudanSeirihyo.h"
 #include "bas_RivsectionSeirihyo.h"
-#include "calc/fun_Str_Format.h"
-#include "river/ResultHeads.h"
+#include "text/Cp932.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"
@@ -191,7 +191,7 @@ void frmJ_Seirihyo::txtKasenMei_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    const std::string name = calc::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
     txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
     cmdStart->setFocus();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/AccuracyRecords.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/EccentricFiles.h"
@@ -30,7 +30,6 @@ namespace zv::cpsuite::bas_T_SeidoKanri {
 namespace {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Str_Format::Str_Format;
 
 // The ruled lines of table その１, each 201 display columns.
 constexpr const char* kHead1_1 =
@@ -421,7 +420,7 @@ private:
         auto part = [this](int n) {
             const bool have = n < static_cast<int>(d_.instruments.size());
             const auto& i = have ? d_.instruments[static_cast<size_t>(n)] : control::InstrumentPair{};
-            return Str_Format(have ? i.name : "", 10, 0) + " " + Str_Format(have ? i.number : "", 10, 0);
+            return text::fitToWidth(have ? i.name : "", 10, 0) + " " + text::fitToWidth(have ? i.number : "", 10, 0);
         };
         return part(k) + "   " + part(k + 3);
     }
@@ -431,7 +430,7 @@ private:
         control::bas_T_Syubo::CheckComparison c;
         if (k <= static_cast<int>(d_.checks.size()))
             c = d_.checks[static_cast<size_t>(k - 1)];
-        return std::string("   ┃ ") + Str_Format(c.station, 10, 0) + " ～ " + Str_Format(c.target, 10, 0) + " │ " +
+        return std::string("   ┃ ") + text::fitToWidth(c.station, 10, 0) + " ～ " + text::fitToWidth(c.target, 10, 0) + " │ " +
                leftIn(c.distanceCheck, 9) + "  │ " + leftIn(c.distanceAdopted, 9) + "  │  " +
                leftIn(c.distanceDifference, 4) + "  │" + leftIn(c.horizontalCheck, 10) + "  │" +
                leftIn(c.horizontalAdopted, 10) + "  │ " + leftIn(c.horizontalDifference, 4) + "   │ " +

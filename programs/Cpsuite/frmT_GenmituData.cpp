@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/files/bas_T_GenmituData.h"
 #include "control/forms/bas_Rigornet.h"
@@ -156,8 +156,8 @@ void frmT_GenmituData::cmdSakusei_Click() {
     const std::filesystem::path folder = g.GenbaFolder;
     control::bas_T_GenmituData::FixedDirection fixed;
     if (fixed_ && fixed_->isLoaded()) {
-        fixed.station = calc::fun_Str_Format::Str_Format(fixed_->Text1->text().toStdString(), 10, 0);
-        fixed.sighted = calc::fun_Str_Format::Str_Format(fixed_->Text2->text().toStdString(), 10, 0);
+        fixed.station = text::fitToWidth(fixed_->Text1->text().toStdString(), 10, 0);
+        fixed.sighted = text::fitToWidth(fixed_->Text2->text().toStdString(), 10, 0);
         fixed.direction = text::Val(fixed_->Text3->text().toStdString());
         fixed_->unload();
     }

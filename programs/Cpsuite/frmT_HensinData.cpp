@@ -9,7 +9,7 @@
 #include <QRadioButton>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "control/observations/bas_T_KansokuTen.h"
@@ -29,7 +29,7 @@ namespace zv::cpsuite {
 namespace {
 
 constexpr int kMaxDirections = 30000;
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0); }
+std::string name10(const std::string& s) { return text::fitToWidth(text::trimmed(s), 10, 0); }
 std::string angleText(double packed) { return calc::sub_Str_Hms::Str_Hms(calc::sub_Hr::Hr(packed).degrees); }
 
 }  // namespace

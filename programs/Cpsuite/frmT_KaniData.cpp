@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/SimpleNetworkFiles.h"
 #include "control/observations/bas_T_KansokuTen.h"
@@ -44,7 +44,7 @@ std::string& picked(int row, int column) {
     return site::gs().PlotPickStations[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-std::string field10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string field10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
 
 }  // namespace
 

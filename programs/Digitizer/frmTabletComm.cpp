@@ -12,7 +12,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "ui/FixedChild.h"
 #include "site/sub_Str_Scan.h"
 #include "frmDizi_toTrv.h"
@@ -34,7 +34,6 @@
 namespace digitizer {
 
 namespace zu = zv::ui;
-using zv::calc::fun_Str_Format::Str_Format;
 using zv::tablet::basComm::ReceiveEvent;
 
 namespace {
@@ -422,7 +421,7 @@ void frmTabletComm::StorePoint()
         zu::MsgBox("データ Over Flow  Max = 30000点", zu::Icon::Critical, zu::Buttons::OK, "エラー");
         return;
     }
-    txtNo->setText(zu::qs(Str_Format(std::to_string(store_.NextReadNo()), 5, 1)));
+    txtNo->setText(zu::qs(zv::text::fitToWidth(std::to_string(store_.NextReadNo()), 5, 1)));
     suggestNext();
     txtX->clear();
     txtY->clear();
@@ -458,7 +457,7 @@ void frmTabletComm::RefreshList()
     const int last = std::min(next, MaxReadings + 1) - 1;
     for (int n = std::max(1, last - 10); n <= last; ++n) {
         const Reading& r = store_.entry(n);
-        List1->addItem(zu::qs(Str_Format(std::to_string(n), 5, 1) + " " + Str_Format(r.Name, 15, 0) + Dbl_Format(r.X, 13, 2) +
+        List1->addItem(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1) + " " + zv::text::fitToWidth(r.Name, 15, 0) + Dbl_Format(r.X, 13, 2) +
                               Dbl_Format(r.Y, 13, 2) + Dbl_Format(r.H, 9, 2) + "  18"));
     }
     List1->scrollToBottom();
@@ -467,7 +466,7 @@ void frmTabletComm::RefreshList()
 void frmTabletComm::ShowPoint(int n)
 {
     const Reading& r = store_.entry(n);
-    txtNo->setText(zu::qs(Str_Format(std::to_string(n), 5, 1)));
+    txtNo->setText(zu::qs(zv::text::fitToWidth(std::to_string(n), 5, 1)));
     txtName->setText(zu::qs(r.Name));
     txtX->setText(zu::qs(zv::text::plainNumber(r.X)));
     txtY->setText(zu::qs(zv::text::plainNumber(r.Y)));

@@ -5,7 +5,7 @@
 
 #include "calc/PlanePoint.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Jyuusin.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Z_Area.h"
@@ -18,7 +18,6 @@ namespace zv::earthvolume {
 
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 constexpr std::size_t kMaxItems = 50;
 constexpr std::size_t kMaxPolygonPoints = 100;
@@ -77,8 +76,8 @@ std::string stationEnd() { return "K,          ,          ,,,"; }
 std::string station(std::string_view name, std::string_view td, std::string_view l, std::string_view r,
                     std::string_view a)
 {
-    return "S,測点=," + Str_Format(name, 10, 0) + ",TD=," + Str_Format(td, 10, 0) + ",L=," + Str_Format(l, 10, 0) +
-           ",R=," + Str_Format(r, 10, 0) + ",A=," + Str_Format(a, 10, 0);
+    return "S,測点=," + text::fitToWidth(name, 10, 0) + ",TD=," + text::fitToWidth(td, 10, 0) + ",L=," + text::fitToWidth(l, 10, 0) +
+           ",R=," + text::fitToWidth(r, 10, 0) + ",A=," + text::fitToWidth(a, 10, 0);
 }
 
 std::string blockHead(EntryKind kind, std::string_view workItem)
@@ -90,7 +89,7 @@ std::string blockHead(EntryKind kind, std::string_view workItem)
         head = "K,　　　幅　,　図心位置, ---, ";
     else if (kind == EntryKind::SlopeLength)
         head = "K,　　法　長,　図心位置, ---, ";
-    return head + Str_Format(text::trimmed(workItem), 30, 0) +
+    return head + text::fitToWidth(text::trimmed(workItem), 30, 0) +
            (isCoordinateKind(kind) ? " ,座標データ" : " ,数値データ");
 }
 
@@ -102,7 +101,7 @@ std::string numbersLine(std::string_view value, std::string_view centroid)
 
 std::string cellsLine(std::string_view distance, std::string_view elevation)
 {
-    return "D," + Str_Format(distance, 10, 1) + "," + Str_Format(elevation, 10, 1) + ",";
+    return "D," + text::fitToWidth(distance, 10, 1) + "," + text::fitToWidth(elevation, 10, 1) + ",";
 }
 
 std::string distanceLine(std::string_view distance)
@@ -319,7 +318,7 @@ std::vector<StationEntry> LoadCentrelinePoints(const std::vector<section::Axiali
         StationEntry e;
         const std::string name =
             naming == Naming::Station ? base + plus : naming == Naming::MainPoint ? mainPoint : std::string();
-        e.name = calc::fun_Str_Format::Str_Format(name, 10, 0);
+        e.name = text::fitToWidth(name, 10, 0);
         e.TD = Marume(r.TD, 2);
         e.A = Marume(std::fabs(r.A2) >= std::fabs(r.A1) ? r.A2 : r.A1, 2);
         e.L = Marume(std::fabs(r.L2) >= std::fabs(r.L1) ? r.L2 : r.L1, 2);

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/AxialineResults.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -411,7 +411,7 @@ void frmEarthvolumeData::cmdWrite_Click()
         return;
     }
     g.WorkName = textOf(txtSagyou);
-    const std::string station = calc::fun_Str_Format::Str_Format(textOf(txtSTA), 10, 0);
+    const std::string station = text::fitToWidth(textOf(txtSTA), 10, 0);
     std::vector<std::string> out;
     if (!bannerWritten_) {
         out.push_back(lines::banner());

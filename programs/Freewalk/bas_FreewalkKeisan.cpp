@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
@@ -34,7 +33,7 @@ constexpr double kRouteEndS = 0.000001;
 // Station lines on the first page of a route (after its backsight line) and on the next.
 constexpr int kLineLimit = 20;
 
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
 
 double radians(double degrees) { return calc::sub_Deg_Rad::Deg_Rad(degrees); }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LevelResultFiles.h"
@@ -17,7 +17,6 @@
 namespace zv::heightnet {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
@@ -25,8 +24,8 @@ namespace {
 std::string dateText(double packed)
 {
     const auto d = calc::sub_Hr::Hr(packed);
-    return Str_Format(std::to_string(d.D), 4, 1) + "年" + Str_Format(std::to_string(d.M), 2, 1) + "月" +
-           Str_Format(std::to_string(d.Sr), 2, 1) + "日";
+    return text::fitToWidth(std::to_string(d.D), 4, 1) + "年" + text::fitToWidth(std::to_string(d.M), 2, 1) + "月" +
+           text::fitToWidth(std::to_string(d.Sr), 2, 1) + "日";
 }
 
 // Rows a page holds, and the last row a route heading may start on with room for its first rows.
@@ -119,7 +118,7 @@ public:
     }
     void routeRow(const std::string& name)
     {
-        const std::string cell = Str_Format("( " + name + " )", 14, 0);
+        const std::string cell = text::fitToWidth("( " + name + " )", 14, 0);
         if (counter == 0) {
             out_.line(kLeft + "│" + cell + "│       km     │        m       │                ┃");
             out_.line(kFiller1);
@@ -134,7 +133,7 @@ public:
     void pointRow(const std::string& name, double height, bool first)
     {
         const bool three = decimals_ == 3;
-        out_.line(kLeft + "│  " + Str_Format(name, 10, 0) + (first ? "  │              │  " : "  " + kSection + "  ") +
+        out_.line(kLeft + "│  " + text::fitToWidth(name, 10, 0) + (first ? "  │              │  " : "  " + kSection + "  ") +
                   (three ? Dbl_Format(height, 10, 3) + "    │                ┃"
                          : Dbl_Format(height, 11, 4) + "   │                ┃"));
         counter += 1;
@@ -208,7 +207,7 @@ std::string FiscalYearText(double packedDate, const std::string& eraName, int ye
         return eraName + "  ";
     const auto d = calc::sub_Hr::Hr(packedDate);
     const int fiscal = d.M >= 1 && d.M <= 3 ? d.D - 1 : d.D;
-    return eraName + Str_Format(std::to_string(fiscal - yearOffset), 2, 1);
+    return eraName + text::fitToWidth(std::to_string(fiscal - yearOffset), 2, 1);
 }
 
 namespace {
@@ -252,7 +251,7 @@ public:
     }
     void routeRow(const std::string& name)
     {
-        const std::string cell = Str_Format("(" + name + ")", 10, 0);
+        const std::string cell = text::fitToWidth("(" + name + ")", 10, 0);
         if (counter == 0) {
             out_.line(kLeft + "│" + cell + "│   km   │      m     │      m     │    ㎜  │                    ┃");
             out_.line(kFillerA);
@@ -270,10 +269,10 @@ public:
         // Heights carry at most 4 decimals: the variation is cleared of the last bits of
         // the subtraction before it is rounded.
         const double mm = hasOld ? calc::sub_Marume::Marume((h1 - h2) * 1000.0, 6) : 0.0;
-        std::string line = kLeft + "│" + Str_Format(name, 10, 0) + (first ? "│        │" : "├────┤");
+        std::string line = kLeft + "│" + text::fitToWidth(name, 10, 0) + (first ? "│        │" : "├────┤");
         if (decimals_ == 3) {
             line += Dbl_Format(h1, 10, 3) + "  │" + (hasOld ? Dbl_Format(h2, 10, 3) : "     ---  ") + "  │" +
-                    (hasOld ? Str_Format(std::to_string(static_cast<long>(std::nearbyint(mm))), 4, 1) : "    ") + "    " +
+                    (hasOld ? text::fitToWidth(std::to_string(static_cast<long>(std::nearbyint(mm))), 4, 1) : "    ") + "    " +
                     kTail;
         } else {
             line += Dbl_Format(h1, 11, 4) + " │" + (hasOld ? Dbl_Format(h2, 11, 4) : "     ---   ") + " │" +

@@ -5,7 +5,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelDataFile.h"
@@ -18,7 +18,6 @@ namespace zv::heightnet::bas_Level_Tenken {
 
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using calc::sub_Marume::Marume;
 
 namespace {
@@ -91,7 +90,7 @@ private:
     int mode_;
 };
 
-std::string pointCell(const std::string& name) { return Str_Format(name, 10, 0); }
+std::string pointCell(const std::string& name) { return text::fitToWidth(name, 10, 0); }
 
 bool same(const std::string& a, const std::string& b) { return text::trimmed(a) == text::trimmed(b); }
 
@@ -152,7 +151,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
         };
 
         for (const auto& cr : check.checkRoutes) {
-            number3 = Str_Format(std::to_string(cr.number), 3, 1);
+            number3 = text::fitToWidth(std::to_string(cr.number), 3, 1);
             if (book.counter > 37) {
                 book.formFeed();
                 book.pageHeader();
@@ -161,7 +160,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
             book.columnTitles();
             std::vector<std::string> routes;
             for (const auto& r : cr.routes)
-                routes.push_back(Str_Format(r, 6, 0));
+                routes.push_back(text::fitToWidth(r, 6, 0));
             if (routes.empty())
                 throw DataError{""};
 
@@ -205,7 +204,7 @@ Result CheckRoutes(const std::filesystem::path& siteFolder)
                     book.counter += 1;
                     book.columnTitles();
                 }
-                book.line(std::string(13, ' ') + Str_Format(name, 6, 0) + std::string(5, ' ') + pointCell(from) + " " +
+                book.line(std::string(13, ' ') + text::fitToWidth(name, 6, 0) + std::string(5, ' ') + pointCell(from) + " " +
                           pointCell(to) + Dbl_Format(s.distance, 8, 3) + Dbl_Format(Marume(dh, 4), 11, 4) +
                           book.corrections(rod, ell, var) + Dbl_Format(Marume(corrected, 4), 11, 4));
                 book.counter += 1;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "HeightnetState.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/LevelCheckFiles.h"
 #include "control/files/LevelResultFiles.h"
 #include "site/Globals.h"
@@ -25,7 +25,6 @@
 
 namespace zv::heightnet {
 
-using calc::fun_Str_Format::Str_Format;
 
 frmLevelTenkenData::frmLevelTenkenData(HeightnetState& state, QWidget* parent) : ui::Form(parent), state_(state)
 {
@@ -100,7 +99,7 @@ void frmLevelTenkenData::LoadRouteList()
 {
     try {
         for (const auto& r : control::readLevelSummary(site::gs().GenbaFolder))
-            List2->addItem(ui::qs(Str_Format(r.route, 6, 0)));
+            List2->addItem(ui::qs(text::fitToWidth(r.route, 6, 0)));
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
     }
@@ -127,7 +126,7 @@ void frmLevelTenkenData::List2_Click(int index)
         ui::MsgBox("路線数 Over Flow Max=400点", ui::Icon::Critical, ui::Buttons::OK, "エラー");
         return;
     }
-    routes_.push_back(Str_Format(name, 10, 0));
+    routes_.push_back(text::fitToWidth(name, 10, 0));
     List1->clear();
     const size_t from = routes_.size() > 13 ? routes_.size() - 13 : 0;
     for (size_t i = from; i < routes_.size(); ++i)

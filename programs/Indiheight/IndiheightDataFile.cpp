@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
 #include "control/forms/bas_TrvNet_toDXF.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
@@ -20,7 +19,7 @@ std::string number5(int lineNo) { return text::padLeft(std::to_string(lineNo), 5
 
 std::string right10(std::string_view value) { return text::padLeft(value, 10); }
 
-std::string w10(std::string_view value) { return calc::fun_Str_Format::Str_Format(value, 10, 0); }
+std::string w10(std::string_view value) { return text::fitToWidth(value, 10, 0); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "IndiheightKititenFile.h"
 
 #include "IndiheightDataFile.h"
-#include "calc/fun_Str_Format.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -18,7 +17,7 @@ std::string kititenBannerLine()
 std::string kititenRecordLine(const KititenRecord& record)
 {
     return text::padLeft(std::to_string(record.number), 5) + ", " +
-           calc::fun_Str_Format::Str_Format(text::trimmed(record.name), 10, 0) + ", " +
+           text::fitToWidth(text::trimmed(record.name), 10, 0) + ", " +
            text::padLeft(text::trimmed(record.heightText), 9) + ",";
 }
 

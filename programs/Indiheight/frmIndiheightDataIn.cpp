@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "IndiheightDataFile.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/RecordText.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "site/Globals.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "ui/FixedChild.h"
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "frmIndiprofileData.h"
 #include "frmTS_JyuKekkaLis.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "route/ProfileFiles.h"
 #include "site/Globals.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/RuntimeError.h"
@@ -14,7 +13,7 @@ namespace zv::instheight {
 namespace {
 
 std::string N(int n) { return text::padLeft(std::to_string(n), 5); }
-std::string name15(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 15, 0); }
+std::string name15(const std::string& s) { return text::fitToWidth(s, 15, 0); }
 std::string sight(double v)
 {
     return std::fabs(v) < kNoSight ? std::string(10, ' ') : calc::fun_Dbl_Format2::Dbl_Format2(v, 10, 3);

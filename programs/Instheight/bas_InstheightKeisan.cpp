@@ -5,7 +5,6 @@
 #include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "site/sub_PagePrint.h"
 #include "text/Cp932.h"
@@ -23,7 +22,7 @@ using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::Space;
 
 bool read(double v) { return std::fabs(v) >= kNoSight; }
-std::string name15(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 15, 0); }
+std::string name15(const std::string& s) { return text::fitToWidth(s, 15, 0); }
 // A number column that is blank for a value not read.
 std::string column(double v, int width) { return read(v) ? Dbl_Format2(v, width, 3) : Space(width); }
 
@@ -153,7 +152,7 @@ void resultsRow(Books& b, std::vector<std::string>& list, const Entry& e, double
                    Space(4) + name15(e.remark));
     ++b.resultRows;
     if (!text::trimmed(e.station).empty() && read(back))
-        list.push_back(calc::fun_Str_Format::Str_Format(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) +
+        list.push_back(text::fitToWidth(e.station, 15, 0) + Dbl_Format2(forward - back, 10, 3) + Space(5) +
                        judgement(forward, back, limit));
 }
 

@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Cp932.h"
@@ -263,7 +262,7 @@ void frmInstheightData::RefreshRowList()
     const int from = std::max(1, RowCounter - (editing_ ? 11 : 10));
     for (int r = from; r <= std::min(RowCounter, kMaxRows); ++r) {
         const LevelRow& row = rows_[static_cast<size_t>(r)];
-        List1->addItem(ui::qs(text::padLeft(std::to_string(r), 4) + "|" + calc::fun_Str_Format::Str_Format(row.station, 15, 0) +
+        List1->addItem(ui::qs(text::padLeft(std::to_string(r), 4) + "|" + text::fitToWidth(row.station, 15, 0) +
                               "|" + sight7(row.bs) + " |" + sight7(row.fs) + " |" + row.remark));
     }
 }

@@ -5,7 +5,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Marume.h"
 #include "control/files/LinefitterFiles.h"
@@ -90,7 +89,7 @@ public:
     static std::string row(const Point& p, double X, double Y)
     {
         return Space(19) + text::padLeft(std::to_string(p.number), 6) + "  ( " +
-               calc::fun_Str_Format::Str_Format(p.name, 15, 0) + " )  " + Dbl_Format(X, 15, 3) + "  " +
+               text::fitToWidth(p.name, 15, 0) + " )  " + Dbl_Format(X, 15, 3) + "  " +
                Dbl_Format(Y, 15, 3);
     }
     // The report's text, for the replacement together with the line file.

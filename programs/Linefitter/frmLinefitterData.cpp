@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "bas_Linefitter_Keisan.h"
-#include "calc/fun_Str_Format.h"
 #include "forms/bas_TrvAllList.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -183,7 +182,7 @@ void frmLinefitterData::List2_Click()
 
 std::string frmLinefitterData::chosenLine(const control::LinefitterPoint& p)
 {
-    return text::padLeft(std::to_string(p.pointNumber), 6) + "|" + calc::fun_Str_Format::Str_Format(p.name, 15, 0);
+    return text::padLeft(std::to_string(p.pointNumber), 6) + "|" + text::fitToWidth(p.name, 15, 0);
 }
 
 void frmLinefitterData::AddPoint(int32_t number)

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
@@ -81,8 +81,8 @@ struct Books {
 void PrintReportHeads(Books& b, const Settings& s, int areaNo, int pageNo)
 {
     const auto meanText = [&](double v) { return std::fabs(v) < kZero || areaNo == 0 ? Space(9) : D(v, 9, 3); };
-    const std::string area = calc::fun_Str_Format::Str_Format(std::to_string(areaNo), 3, 1);
-    const std::string page = "Page" + calc::fun_Str_Format::Str_Format(std::to_string(pageNo), 4, 1);
+    const std::string area = text::fitToWidth(std::to_string(areaNo), 3, 1);
+    const std::string page = "Page" + text::fitToWidth(std::to_string(pageNo), 4, 1);
     const std::string geoid = Space(128) + "平均ｼﾞｵｲﾄﾞ高 = " + meanText(s.N);
 
     b.st.line();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "dxf/bas_DXF_Const.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "site/Globals.h"
@@ -54,8 +53,7 @@ ChosenPoint readChosenLine(const std::string& line)
 std::string pointFileLine(int32_t number, const site::TrvRecord& record)
 {
     using calc::fun_Dbl_Format::Dbl_Format;
-    using calc::fun_Str_Format::Str_Format;
-    return Str_Format(std::to_string(number), 5, 1) + "|" + Str_Format(record.Name, 15, 0) + "|" +
+    return text::fitToWidth(std::to_string(number), 5, 1) + "|" + text::fitToWidth(record.Name, 15, 0) + "|" +
            Dbl_Format(record.X, 15, 3) + "|" + Dbl_Format(record.Y, 15, 3) + "|" + Dbl_Format(record.H, 12, 3);
 }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -17,7 +16,6 @@
 namespace zv::pointregistry {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Str_Format::Str_Format;
 using site::TrvFile;
 using site::TrvRecord;
 
@@ -84,7 +82,7 @@ namespace {
 
 std::string pointColumns(int32_t no, const TrvRecord& record, int decimals)
 {
-    return rightAligned(no, 5) + "|" + Str_Format(record.Name, 15, 0) + "|" + Dbl_Format(record.X, 15, decimals) +
+    return rightAligned(no, 5) + "|" + text::fitToWidth(record.Name, 15, 0) + "|" + Dbl_Format(record.X, 15, decimals) +
            "|" + Dbl_Format(record.Y, 15, decimals) + "|" + Dbl_Format(record.H, 12, decimals) + "|" +
            rightAligned(record.Code, 2);
 }
@@ -134,7 +132,7 @@ PreparedPoint preparePoint(const EntryFields& fields, int32_t capacity, int deci
         return point;
     }
 
-    std::string name = Str_Format(trimmed(fields.Name), 15, 0);
+    std::string name = text::fitToWidth(trimmed(fields.Name), 15, 0);
     if (trimmed(name).empty())
         name = std::to_string(point.no);
     point.record.No = point.no;

@@ -6,7 +6,7 @@
 
 #include "PointFileOps.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "site/Globals.h"
 #include "site/sub_PageSokutiPrint.h"
@@ -16,7 +16,6 @@
 namespace zv::pointregistry {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Str_Format::Str_Format;
 
 std::vector<SearchPoint> readSearchTable(const std::filesystem::path& file, int32_t capacity, int32_t lastNo,
                                          const std::function<void(int32_t)>& progress)
@@ -218,7 +217,7 @@ public:
     {
         if (first)
             previous_ = point;
-        std::string listLine = rightAligned(point.no, 6) + "|" + Str_Format(point.name, 15, 0) + "|" +
+        std::string listLine = rightAligned(point.no, 6) + "|" + text::fitToWidth(point.name, 15, 0) + "|" +
                                Dbl_Format(point.X, 13, decimals_) + "|" + Dbl_Format(point.Y, 13, decimals_) + "|" +
                                Dbl_Format(point.H, 12, decimals_) + "|" + rightAligned(point.code, 2);
 
@@ -255,7 +254,7 @@ public:
         }
 
         const std::string number = rightAligned(point.no, 6);
-        const std::string name = Str_Format(point.name, 15, 0);
+        const std::string name = text::fitToWidth(point.name, 15, 0);
         const std::string X = Dbl_Format(point.X, 13, decimals_);
         const std::string Y = Dbl_Format(point.Y, 13, decimals_);
         const std::string H = Dbl_Format(point.H, 12, decimals_);

@@ -13,7 +13,7 @@
 
 #include "MDI_Pointregistry.h"
 #include "PointFileOps.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "frmTrv_In.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -173,7 +173,7 @@ ListRequest frmTrvList::request() const
 
 void frmTrvList::Combo1_LostFocus()
 {
-    const std::string fitted = trimmed(calc::fun_Str_Format::Str_Format(Combo1->currentText().toStdString(), 20, 0));
+    const std::string fitted = trimmed(text::fitToWidth(Combo1->currentText().toStdString(), 20, 0));
     Combo1->setEditText(qs(fitted));
 }
 

@@ -5,7 +5,6 @@
 
 #include "TraverseRouteFile.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Koudo.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"

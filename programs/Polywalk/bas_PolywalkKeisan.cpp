@@ -7,7 +7,6 @@
 #include "TraverseRouteFile.h"
 #include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"

@@ -4,7 +4,6 @@
 
 #include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "site/Globals.h"
@@ -34,7 +33,7 @@ void pageHead(text::TextWriter& out, int16_t& pageNo, const PageHead& head)
 
 std::string cell(std::string_view number, std::string_view name, double X, double Y)
 {
-    return text::padLeft(number, 6) + "  ( " + calc::fun_Str_Format::Str_Format(name, 10, 0) + " )" +
+    return text::padLeft(number, 6) + "  ( " + text::fitToWidth(name, 10, 0) + " )" +
            calc::fun_Dbl_Format::Dbl_Format(X, 13, 3) + calc::fun_Dbl_Format::Dbl_Format(Y, 13, 3);
 }
 

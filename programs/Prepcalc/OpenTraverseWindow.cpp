@@ -6,7 +6,6 @@
 
 #include "PrepcalcState.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "text/Cp932.h"
@@ -24,7 +23,7 @@ std::string metres(double value) { return calc::fun_Dbl_Format::Dbl_Format(value
 // Number and name of a point as the report's columns hold them.
 std::string numberAndName(const site::TrvRecord& p)
 {
-    return text::padLeft(std::to_string(p.No), 6) + "  ( " + calc::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )";
+    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fitToWidth(p.Name, 10, 0) + " )";
 }
 
 }  // namespace

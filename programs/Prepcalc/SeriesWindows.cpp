@@ -7,7 +7,6 @@
 #include "PrepcalcState.h"
 #include "bas_Z_PrepcalcTouroku.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Hms.h"
 #include "site/sub_Str_Scan.h"
 #include "site/Globals.h"
@@ -29,7 +28,7 @@ std::string metresIn(double value, int width) { return calc::fun_Dbl_Format::Dbl
 // Number, name, X and Y of a stored point as the series reports print them.
 std::string pointColumns(const site::TrvRecord& p)
 {
-    return text::padLeft(std::to_string(p.No), 6) + "  ( " + calc::fun_Str_Format::Str_Format(p.Name, 10, 0) + " )" +
+    return text::padLeft(std::to_string(p.No), 6) + "  ( " + text::fitToWidth(p.Name, 10, 0) + " )" +
            metresIn(p.X, 13) + metresIn(p.Y, 13);
 }
 

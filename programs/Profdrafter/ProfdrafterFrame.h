@@ -3,7 +3,7 @@
 // longitudinal results, whose graphics window shows the route's longitudinal profile.
 #include <memory>
 
-#include "river/forms/SectionDrafterFrame.h"
+#include "corridor/forms/SectionDrafterFrame.h"
 
 namespace zv::profdrafter {
 

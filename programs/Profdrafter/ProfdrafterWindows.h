@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "river/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QComboBox;

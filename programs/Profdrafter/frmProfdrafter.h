@@ -3,7 +3,7 @@
 // intermediate file and measures the route when it loads, shows the drawing settings in
 // short with their detail windows, runs the drawing and opens it in the CAD program.
 #include "ProfileSimaFile.h"
-#include "river/forms/SectionDrafterForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "RadialobsState.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/RadialobsData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"

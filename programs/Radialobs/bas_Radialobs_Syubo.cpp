@@ -7,8 +7,7 @@
 #include "bas_Radialobs_Keisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
-#include "calc/fun_Str_Length.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
@@ -33,7 +32,7 @@ using fieldbook::RadialFieldStation;
 
 constexpr double kObserved = 0.0001;
 
-std::string pad10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string pad10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 std::string right(long long v, int width)
 {
     char buf[32];
@@ -198,7 +197,7 @@ private:
     {
         out.push_back(text::Space(100) + "Page" + right(pageNo_, 4));
         const std::string t = title_ + "  観  測  手  簿";
-        const int w = calc::fun_Str_Length::Str_Length(t);
+        const int w = text::displayWidth(t);
         const int a = 60 - text::CInt(w / 2.0);
         out.push_back(text::Space(a - 1) + t);
         lineCount_ = 1;

@@ -10,7 +10,7 @@
 
 #include "RadialobsDataEntry.h"
 #include "RadialobsState.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/RadialobsData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -124,7 +124,7 @@ bool frmRadialobsDataIn::eventFilter(QObject* watched, QEvent* event)
 
 void frmRadialobsDataIn::txtKiten_Enter()
 {
-    txtKiten->setText(ui::qs(calc::fun_Str_Format::Str_Format(txtKiten->text().toStdString(), 10, 0)));
+    txtKiten->setText(ui::qs(text::fitToWidth(txtKiten->text().toStdString(), 10, 0)));
     txtIh->setFocus();
 }
 

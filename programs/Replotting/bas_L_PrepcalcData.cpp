@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "parcel/LineFiles.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -85,7 +85,7 @@ void listPick(QWidget* w, const char* listName, int shown, const char* overflowT
         return;
     }
     const auto row = static_cast<size_t>(g.InputRow);
-    g.AreaPickList[row] = calc::fun_Str_Format::Str_Format(std::to_string(number), 5, 1);
+    g.AreaPickList[row] = text::fitToWidth(std::to_string(number), 5, 1);
     g.AreaPickNames[row] = parcel::lineNameField(name);
     if (QListWidget* list = w->findChild<QListWidget*>(listName)) {
         list->clear();
@@ -130,7 +130,7 @@ void RoutePick(QWidget* w, int32_t number, const std::string& name, const std::f
             overflow("点数 Over Flow Max=500点");
             return;
         }
-        g.AreaPickList[static_cast<size_t>(row) + 1] = calc::fun_Str_Format::Str_Format(std::to_string(number), 5, 0);
+        g.AreaPickList[static_cast<size_t>(row) + 1] = text::fitToWidth(std::to_string(number), 5, 0);
         g.InputRow = static_cast<int16_t>(row + 1);
         break;
     case 113:

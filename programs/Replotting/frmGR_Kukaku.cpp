@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "plot/PlotWindowParts.h"
 #include "parcel/forms/frmAreaKeisanPage.h"
 #include "CornerSetWindow.h"
@@ -53,7 +53,7 @@ W* ifLoaded(const QPointer<W>& w)
 void removeMeshFile()
 {
     try {
-        text::removeFile(text::sitePath(site::gs().GenbaFolder, forms::bas_Mesh_Sakusei::MeshFileName));
+        text::removeFile(text::sitePath(site::gs().GenbaFolder, site::bas_Mesh_Sakusei::MeshFileName));
     } catch (const RuntimeError&) {
         // A grid file that cannot be removed is not reported.
     }
@@ -452,7 +452,7 @@ void frmGR_Kukaku::Combo1_Click()
         std::string it = Combo1->currentText().toStdString();
         if (!it.empty()) it.pop_back();   // the "m"
         const int16_t pitch = text::CInt(text::Val(it));
-        forms::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
+        site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
         Redraw(view);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);

@@ -3,7 +3,7 @@
 // cross-section results, whose graphics window shows the river cross-sections.
 #include <memory>
 
-#include "river/forms/SectionDrafterFrame.h"
+#include "corridor/forms/SectionDrafterFrame.h"
 
 namespace zv::rivdrafter {
 

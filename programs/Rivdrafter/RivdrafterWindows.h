@@ -7,7 +7,7 @@
 // with a message and changes nothing.
 #include <functional>
 
-#include "river/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QLabel;

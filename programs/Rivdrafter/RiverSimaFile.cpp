@@ -1,7 +1,7 @@
 #include "RiverSimaFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "exchange/SimaSectionRecords.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"
@@ -51,7 +51,7 @@ std::vector<std::string> simaFileLines(const std::string& workName, section::Sec
     std::vector<std::string> lines = {headLine(workName), exchange::SimaRiverSectionComment,
                                       exchange::simaI00Line(results.lastLine())};
     while (const auto h = results.nextHeader()) {
-        lines.push_back("I01," + calc::fun_Str_Format::Str_Format(h->name, 10, 0) + "," +
+        lines.push_back("I01," + text::fitToWidth(h->name, 10, 0) + "," +
                         calc::fun_Dbl_Format2::Dbl_Format2(h->addedDistance, 12, 3) + "," +
                         calc::fun_Dbl_Format2::Dbl_Format2(h->leftPileHeight, 10, 3) + "," +
                         afterThirdField(results.lastLine()) + ",");

@@ -3,7 +3,7 @@
 // makes the intermediate file when it loads, takes the scales, drawing title and river
 // name, shows the drawing settings in short with their detail windows, runs the conversion
 // and opens the drawing in the CAD program.
-#include "river/forms/SectionDrafterForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ui/FixedChild.h"
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "river/forms/frmK_JyudanGR.h"
 #include "frmK_Jyudan.h"
 #include "frmK_Sinsen.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bas_RivsectionKeisanParts.h"
-#include "calc/HizukeHenkan.h"
+#include "river/HizukeHenkan.h"
 #include "river/RivsectionKekka.h"
 #include "route/SectionObservationFile.h"
 #include "route/bas_RoadsectionDataFile.h"

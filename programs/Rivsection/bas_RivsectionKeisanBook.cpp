@@ -5,9 +5,9 @@
 #include <string>
 
 #include "bas_RivsectionKeisanParts.h"
-#include "calc/HizukeHenkan.h"
+#include "river/HizukeHenkan.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "site/sub_PagePrint.h"

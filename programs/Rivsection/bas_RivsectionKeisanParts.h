@@ -14,7 +14,7 @@
 #include "bas_RivsectionKeisan.h"
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/RivsectionKekka.h"
 #include "route/ProfileRun.h"
 #include "text/LegacyText.h"
@@ -25,7 +25,7 @@ namespace zv::rivsection::bas_RivsectionKeisan::detail {
 using calc::fun_Dbl_Format2::Dbl_Format2;
 using text::Space;
 
-inline std::string pad(std::string_view s, int width) { return calc::fun_Str_Format::Str_Format(s, width, 0); }
+inline std::string pad(std::string_view s, int width) { return text::fitToWidth(s, width, 0); }
 inline std::string grouped(double v, int width) { return calc::fun_Dbl_Format::Dbl_Format(v, width, 3); }
 inline std::string num(double v, int width) { return Dbl_Format2(v, width, 3); }
 inline bool present(double v, double limit = 0.0001) { return std::fabs(v) >= limit; }

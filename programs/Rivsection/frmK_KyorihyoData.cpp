@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/KyorihyoFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -102,7 +102,7 @@ frmK_KyorihyoData::frmK_KyorihyoData(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = calc::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         SS1->SetFocus();
     });

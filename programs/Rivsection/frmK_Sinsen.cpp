@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ui/FixedChild.h"
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmK_SinsenDataIn.h"
 #include "frmRivsectionKeisan.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/SectionGraphicsData.h"
+#include "corridor/SectionGraphicsData.h"
 #include "river/SoundingDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

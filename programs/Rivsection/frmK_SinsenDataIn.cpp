@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/SoundingDataFile.h"
@@ -163,7 +163,7 @@ frmK_SinsenDataIn::frmK_SinsenDataIn(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = calc::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtSTA->setFocus();
     });

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "river/RivsectionKekkaFile.h"
-#include "river/SectionGraphicsData.h"
+#include "corridor/SectionGraphicsData.h"
 #include "river/bas_K_Sinsen_toOudan.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"

@@ -7,7 +7,7 @@
 #include "control/forms/ResultBooks.h"
 #include "ui/FixedChild.h"
 #include "forms/StepPanels.h"
-#include "river/forms/frmRD_SeidoSakusei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
 #include "frmRivsectionSeika.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"

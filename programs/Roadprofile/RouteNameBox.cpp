@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "ui/Controls.h"
 
@@ -37,7 +37,7 @@ void selectPaddingAfterCursor(QTextEdit& box)
 
 void fitRouteName(QTextEdit& box)
 {
-    box.setPlainText(ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(routeNameOf(box), kRouteNameWidth, 0))));
+    box.setPlainText(ui::qs(text::trimmed(text::fitToWidth(routeNameOf(box), kRouteNameWidth, 0))));
 }
 
 }  // namespace zv::roadprofile

@@ -9,7 +9,7 @@
 
 #include "RouteNameBox.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

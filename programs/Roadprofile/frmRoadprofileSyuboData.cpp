@@ -17,9 +17,9 @@
 #include "bas_RD_Kigou_2.h"
 #include "calc/fun_Dbl_Format2.h"
 #include "RouteNameBox.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/ItemParsing.h"
 #include "site/bas_GenbaKanri.h"
@@ -235,7 +235,7 @@ void frmRoadprofileSyuboData::txtBpTen_KeyPress(int& key)
     if (key != 13)
         return;
     key = 0;
-    txtBpTen->setText(ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(textOf(txtBpTen), 10, 0))));
+    txtBpTen->setText(ui::qs(text::trimmed(text::fitToWidth(textOf(txtBpTen), 10, 0))));
     txtBpH->setFocus();
 }
 
@@ -244,7 +244,7 @@ void frmRoadprofileSyuboData::txtEpTen_KeyPress(int& key)
     if (key != 13)
         return;
     key = 0;
-    txtEpTen->setText(ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(textOf(txtEpTen), 10, 0))));
+    txtEpTen->setText(ui::qs(text::trimmed(text::fitToWidth(textOf(txtEpTen), 10, 0))));
     txtEpH->setFocus();
 }
 
@@ -331,7 +331,7 @@ void frmRoadprofileSyuboData::ListCentreStations()
     const int count = static_cast<int>(stations_.size());
     for (int k = 0; k < count; ++k) {
         const auto& s = stations_[static_cast<size_t>(forward() ? k : count - 1 - k)];
-        List2->addItem(ui::qs(calc::fun_Str_Format::Str_Format(s.name, 13, 0)));
+        List2->addItem(ui::qs(text::fitToWidth(s.name, 13, 0)));
     }
 }
 
@@ -397,7 +397,7 @@ void frmRoadprofileSyuboData::ListRows()
         const std::string distance = (section::present(r.distance) || stationZero)
                                          ? calc::fun_Dbl_Format2::Dbl_Format2(r.distance, 10, 3)
                                          : text::Space(10);
-        List1->addItem(ui::qs(right4(k) + "|" + calc::fun_Str_Format::Str_Format(r.point, 15, 0) + "|" + distance +
+        List1->addItem(ui::qs(right4(k) + "|" + text::fitToWidth(r.point, 15, 0) + "|" + distance +
                               " |" + listNumber(r.back, 7) + " |" + listNumber(r.fore, 7) + " |" +
                               section::fitCharacters(r.remark, 15)));
     }

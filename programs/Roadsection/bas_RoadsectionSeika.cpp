@@ -4,7 +4,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/bas_RD_Kigou.h"
 #include "site/Globals.h"
 #include "site/PageHeader.h"
@@ -15,7 +15,6 @@ namespace zv::roadsection::bas_RoadsectionSeika {
 namespace {
 
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 
 const std::string kIndent(10, ' ');
 const std::string kColumnHead = "No 地 点    距 離      地盤高  備  考";
@@ -40,7 +39,7 @@ void pageHead(std::vector<std::string>& out, const std::string& routeLine, int p
     site::advancePage();
     out.push_back(std::string(44, ' ') + "　  横  断  測  量  成　果　表");
     out.push_back(kIndent + "路線名：" + routeLine);
-    std::string station = kIndent + "測点名 [ " + Str_Format(s.name, 13, 0);
+    std::string station = kIndent + "測点名 [ " + text::fitToWidth(s.name, 13, 0);
     // The added distance heads the station's first page only.
     station += pointNo == 1 ? " ]   追加距離 =" + calc::fun_Dbl_Format::Dbl_Format(s.added, 12, 3) : std::string(" ]");
     out.push_back(station);
@@ -54,7 +53,7 @@ std::vector<Row> stationRows(const section::RoadsectionStation& s, std::vector<b
     int no = 1;
     for (const section::RoadsectionPoint& p : s.points) {
         Row r;
-        r.no = Str_Format(std::to_string(no++), 3, 1);
+        r.no = text::fitToWidth(std::to_string(no++), 3, 1);
         r.offset = Dbl_Format2(p.offset, 8, 3);
         r.ground = Dbl_Format2(p.ground, 11, 3);
         if (isPile(p)) {
@@ -67,7 +66,7 @@ std::vector<Row> stationRows(const section::RoadsectionStation& s, std::vector<b
             rows.push_back(head);
             pileRow.push_back(false);
         } else {
-            r.remark = Str_Format(section::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
+            r.remark = text::fitToWidth(section::bas_RD_Kigou::CodeLabel(p.code), 15, 0);
             rows.push_back(r);
             pileRow.push_back(false);
         }

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "river/forms/SectionGraphics.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"

@@ -3,7 +3,7 @@
 // route cross-section results, whose graphics window shows the route cross-sections.
 #include <memory>
 
-#include "river/forms/SectionDrafterFrame.h"
+#include "corridor/forms/SectionDrafterFrame.h"
 
 namespace zv::sectdrafter {
 

@@ -6,7 +6,7 @@
 // to show the new summary.
 #include <functional>
 
-#include "river/forms/SectionDetailForm.h"
+#include "corridor/forms/SectionDetailForm.h"
 
 class QCheckBox;
 class QFrame;

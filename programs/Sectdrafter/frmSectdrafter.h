@@ -2,7 +2,7 @@
 // "横断データ → DXF 変換": the route cross-section drawing program's working window. It makes
 // the intermediate file when it loads, shows the drawing settings in short with their
 // detail windows, runs the conversion and opens the drawing in the CAD program.
-#include "river/forms/SectionDrafterForm.h"
+#include "corridor/forms/SectionDrafterForm.h"
 
 class QLineEdit;
 class QPlainTextEdit;

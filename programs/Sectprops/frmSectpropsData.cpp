@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "ui/FixedChild.h"
 #include "river/bas_K_Danmensu.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -128,7 +128,7 @@ void frmSectpropsData::Form_Load()
 void frmSectpropsData::txtKasenMei_Enter()
 {
     const std::string name = txtKasenMei->toPlainText().toStdString();
-    txtKasenMei->setPlainText(ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(name, 34, 0))));
+    txtKasenMei->setPlainText(ui::qs(text::trimmed(text::fitToWidth(name, 34, 0))));
     txtPitch->setFocus();
 }
 

@@ -6,9 +6,9 @@
 #include <QTextEdit>
 
 #include "SedimentvolTexts.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "hydraulics/SedimentvolDataFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"
@@ -86,7 +86,7 @@ frmSedimentvolData::frmSedimentvolData(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = calc::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
         txtKasenMei->setPlainText(ui::qs(text::trimmed(name)));
         txtDate->setFocus();
     });

@@ -4,7 +4,7 @@
 
 #include "SimxformReport.h"
 #include "bas_SimAllList.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "fieldbook/RadialobsResults.h"
 #include "text/Files.h"
@@ -20,7 +20,7 @@ std::string batchName(const std::string& sourceName, const BatchOptions& options
         const std::string affix = text::trimmed(options.affix);
         name = options.insertBefore ? affix + source : source + affix;
     }
-    return calc::fun_Str_Format::Str_Format(text::trimmed(name), 15, 0);
+    return text::fitToWidth(text::trimmed(name), 15, 0);
 }
 
 int convertSimaFile(const std::filesystem::path& simaFile, const std::filesystem::path& siteFolder,

@@ -4,7 +4,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Rad_Deg.h"
 #include "text/Cp932.h"
@@ -15,7 +14,7 @@ namespace zv::simxform {
 
 namespace {
 
-std::string pairName(const std::string& cell) { return calc::fun_Str_Format::Str_Format(text::trimmed(cell), 15, 0); }
+std::string pairName(const std::string& cell) { return text::fitToWidth(text::trimmed(cell), 15, 0); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/ItemParsing.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
@@ -23,7 +22,7 @@ constexpr const char* Arrow = "  →  ";
 
 std::string Dbl(double v, int width, int decimals) { return calc::fun_Dbl_Format::Dbl_Format(v, width, decimals); }
 std::string Dbl2(double v, int width, int decimals) { return calc::fun_Dbl_Format2::Dbl_Format2(v, width, decimals); }
-std::string Name(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 15, 0); }
+std::string Name(const std::string& name) { return text::fitToWidth(name, 15, 0); }
 
 // The digits that read back to exactly the same double.
 std::string exactNumber(double value)

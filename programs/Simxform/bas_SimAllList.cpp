@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "exchange/SimaFile.h"
 #include "forms/bas_TrvAllList.h"
 #include "site/ItemParsing.h"
@@ -70,13 +69,13 @@ std::vector<std::string> fields(const std::string& line)
 
 std::string List1Line(const SimaPoint& p, int decimals)
 {
-    return text::padLeft(std::to_string(p.number), 5) + "|" + calc::fun_Str_Format::Str_Format(p.name, 15, 0) + "|" +
+    return text::padLeft(std::to_string(p.number), 5) + "|" + text::fitToWidth(p.name, 15, 0) + "|" +
            coordinates(p, decimals);
 }
 
 std::string List2Line(const SimaPoint& p, int decimals)
 {
-    return calc::fun_Str_Format::Str_Format(p.name, 15, 0) + "|" + text::padLeft(std::to_string(p.number), 5) + "|" +
+    return text::fitToWidth(p.name, 15, 0) + "|" + text::padLeft(std::to_string(p.number), 5) + "|" +
            coordinates(p, decimals);
 }
 
@@ -100,7 +99,7 @@ ListPick ParseListLine(int form, const std::string& line)
         return pick;
     const std::string& number = form == 1 ? f[0] : f[1];
     pick.number = static_cast<int32_t>(std::llround(std::clamp(text::Val(number), -2e9, 2e9)));
-    pick.name = calc::fun_Str_Format::Str_Format(form == 1 ? f[1] : f[0], 15, 0);
+    pick.name = text::fitToWidth(form == 1 ? f[1] : f[0], 15, 0);
     pick.X = text::Val(f[2]);
     pick.Y = text::Val(f[3]);
     if (f.size() >= 6) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::spotprofile {
@@ -40,7 +40,7 @@ std::string StationName(const std::vector<section::AxialineRecord>& records, siz
     return record.STA;
 }
 
-std::string held15(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 15, 0); }
+std::string held15(const std::string& name) { return text::fitToWidth(name, 15, 0); }
 
 std::string listLine(const std::string& name15, bool found)
 {

@@ -6,9 +6,9 @@
 
 #include "ui/FixedChild.h"
 #include "contour/forms/frmKessenDataIn.h"
-#include "river/forms/SectionGraphics.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "contour/bas_ContKessenRadialobs.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "contour/forms/frmHyoukouData.h"
 #include "contour/forms/frmKessenData.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "route/AxialineDataFile.h"
 #include "route/AxialineResults.h"
@@ -20,7 +20,6 @@ namespace zv::stakecoords::bas_StakecoordsKeisan {
 
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 constexpr int kMaxSectionPoints = 10000;
 
@@ -216,7 +215,7 @@ void Calculation::ComputeSectionPoints()
                 found = &r;
         }
         if (!found) {
-            out_.list.push_back(" 測点 [ " + Str_Format(st.name, 10, 0) + " ] ");
+            out_.list.push_back(" 測点 [ " + text::fitToWidth(st.name, 10, 0) + " ] ");
             out_.list.emplace_back();
             out_.list.push_back(" 横断測点名「" + st.name + "」は中心線データに");
             out_.list.push_back(text::Space(32) + "ありません。");
@@ -257,7 +256,7 @@ void Calculation::ComputeSectionPoints()
         WritePointRecords(points);
         char count[8];
         std::snprintf(count, sizeof count, "%3d", static_cast<int>(points.size()));
-        out_.list.push_back(" 測点 [ " + Str_Format(st.name, 10, 0) + " ] " + count + "点 計算終了");
+        out_.list.push_back(" 測点 [ " + text::fitToWidth(st.name, 10, 0) + " ] " + count + "点 計算終了");
     }
     out_.list.emplace_back();
     out_.list.emplace_back(" 横断点座標計算が正常終了しました。");

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "ui/FixedChild.h"
-#include "river/forms/SectionGraphics.h"
+#include "corridor/forms/SectionGraphics.h"
 #include "forms/StepPanels.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmUniflowcalcKeisan.h"
 #include "river/RivsectionKekkaFile.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "river/forms/SectionGraphics.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/SectionGraphics.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmVarflowcalc_Q_Data.h"
 #include "river/RivsectionKekkaFile.h"

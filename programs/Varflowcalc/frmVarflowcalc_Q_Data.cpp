@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "river/bas_K_DataRead.h"
@@ -134,7 +134,7 @@ void frmVarflowcalc_Q_Data::LoadStations()
             if (static_cast<int>(stations_.size()) == kMaxStations)
                 throw RuntimeError(err::Subscript, std::string(section::kSectionResultFile) + " の測点が " +
                                                        std::to_string(kMaxStations) + " を超えています。");
-            stations_.push_back({calc::fun_Str_Format::Str_Format(head->name, 10, 0), head->addedDistance});
+            stations_.push_back({text::fitToWidth(head->name, 10, 0), head->addedDistance});
             List2->addItem(QString::fromStdString(head->name));
         }
     } catch (const RuntimeError& e) {

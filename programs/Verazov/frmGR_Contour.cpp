@@ -20,7 +20,7 @@
 #include "plot/PlotPicking.h"
 #include "plot/PlotRubberBand.h"
 #include "plot/PlotWindowParts.h"
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "plot/bas_PointplotterZukaku.h"
 #include "parcel/ParcelFile.h"
 #include "site/Globals.h"
@@ -356,7 +356,7 @@ void frmGR_Contour::Combo1_Click()
         if (!item.empty())
             item.pop_back();   // the "m"
         const int16_t pitch = text::CInt(text::Val(item));
-        forms::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
+        site::bas_Mesh_Sakusei::MakeMesh(pitch, view.xMin, view.yMin, view.xMax, view.yMax);
     } catch (const RuntimeError& e) {
         site::bas_GenbaKanri::ShowError(e);
         return;

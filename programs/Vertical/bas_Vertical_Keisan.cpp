@@ -4,7 +4,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
@@ -33,7 +32,7 @@ double finite(double v)
     return v;
 }
 
-std::string name10(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string name10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 
 struct Output {
     text::TextWriter report;

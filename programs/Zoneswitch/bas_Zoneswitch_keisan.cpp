@@ -2,7 +2,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Genten.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
@@ -27,7 +26,7 @@ using text::padLeft;
 constexpr int PointsPerPage = 20;
 
 std::string num(long n, int width) { return padLeft(std::to_string(n), width); }
-std::string name10(const std::string& name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string name10(const std::string& name) { return text::fitToWidth(name, 10, 0); }
 
 // An origin angle in whole seconds, the seconds written as "0.0000".
 std::string originDms(double degrees)
@@ -139,7 +138,7 @@ std::int16_t WriteSima(const std::filesystem::path& siteFolder, const std::strin
     // after its blank, so that importers find X and Y in their own fields.
     int number = 0;
     for (const auto& p : r.points)
-        sima.line("A01," + calc::fun_Str_Format::Str_Format(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
+        sima.line("A01," + text::fitToWidth(std::to_string(++number), 5, 1) + ", " + name10(p.name) +
                   "," + Dbl_Format2(p.X, 15, 3) + "," + Dbl_Format2(p.Y, 15, 3) + ",,");
     sima.line("A99,");
     sima.close();

@@ -383,7 +383,7 @@ void frmZorvatrine::openSiteManager()
 void frmZorvatrine::fieldBookImport()
 {
     auto& s = gs();
-    s.HTModel = zv::forms::kNoFieldBookModel;
+    s.HTModel = zv::fieldbook::kNoFieldBookModel;
     s.HTDataKind = 0;
     if (ui::Form* window = showWindow("frmHT_Tuusin"))
         window->setLeft(30);

@@ -13,7 +13,7 @@
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "river/forms/SectionDrafterFrame.h"
+#include "corridor/forms/SectionDrafterFrame.h"
 #include "site/Globals.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"

@@ -30,18 +30,20 @@ class Tree:
         with open(full, "w", encoding="utf-8") as f:
             f.write(textwrap.dedent(text))
 
-    def target(self, name, kind, folder, sources, links=()):
-        self.targets.append((name, kind, folder, sources, links))
+    def target(self, name, kind, folder, sources, links=(), folders=()):
+        self.targets.append((name, kind, folder, sources, links, folders))
 
     def check(self):
         layers = os.path.join(self.root, "layers.txt")
         with open(layers, "w", encoding="utf-8") as f:
-            for name, kind, folder, sources, links in self.targets:
+            for name, kind, folder, sources, links, folders in self.targets:
                 f.write(f"target\t{name}\t{kind}\t{os.path.join(self.root, folder)}\n")
                 for source in sources:
                     f.write(f"source\t{os.path.join(self.root, source)}\n")
                 for link in links:
                     f.write(f"link\t{link}\n")
+                for searched in folders:
+                    f.write(f"include\t{os.path.join(self.root, searched)}\n")
         run = subprocess.run([sys.executable, CHECK, layers, self.root],
                              capture_output=True, text=True, timeout=60)
         return run.returncode, run.stdout.splitlines()
@@ -88,7 +90,7 @@ class LayerCheckTest(unittest.TestCase):
         code, out = self.tree.check()
         self.assertEqual(code, 0, out)
         self.assertEqual(out, ["check_layers: 9 files of 5 targets: 0 includes of a library not linked, "
-                               "0 include cycles among 0 groups of modules in lib/"])
+                               "0 include cycles among 0 groups of modules in lib/, 0 includes hiding a header of lib/"])
 
     def test_a_library_linking_one_listed_after_it_is_named(self):
         # The list of lib/CMakeLists.txt is the layering: control may link site, not the reverse.
@@ -162,6 +164,46 @@ class LayerCheckTest(unittest.TestCase):
         self.tree.file("lib/text/Codec.cpp", '#include "ui/Grid.h"\n')
         code, out = self.tree.check()
         self.assertEqual(code, 0, out)
+
+    def test_an_include_is_resolved_in_the_order_the_target_searches(self):
+        # A program keeps a sub-folder named like a library's. Searching its own folder
+        # before lib/, "ui/Grid.h" of another of its sub-folders is the program's header,
+        # which hides lib's; searching the folder above it, the name is lib's, which the
+        # program does not link, and the program's own header is reached only by its prefix.
+        cases = [
+            (["programs/Tool", "lib"], '#include "ui/Grid.h"\n',
+             ['programs/Tool/view/main.cpp:1: "ui/Grid.h" is programs/Tool/ui/Grid.h, which hides lib/ui/Grid.h']),
+            (["programs", "lib"], '#include "ui/Grid.h"\n',
+             ["programs/Tool/view/main.cpp:1: includes lib/ui/Grid.h of zv_ui, which tool does not link"]),
+            (["programs", "lib"], '#include "Tool/ui/Grid.h"\n', []),
+        ]
+        for folders, text, expected in cases:
+            with self.subTest(folders=folders, text=text):
+                self.new_tree()
+                self.layered_tree()
+                t = self.tree
+                t.file("programs/Tool/ui/Grid.h", "#pragma once\n")
+                t.file("programs/Tool/view/main.cpp", text)
+                t.target("tool", "EXECUTABLE", "programs/Tool",
+                         ["programs/Tool/view/main.cpp", "programs/Tool/ui/Grid.h"], ["zv_text"], folders)
+                code, out = t.check()
+                self.assertEqual(code, 1 if expected else 0, out)
+                self.assertEqual(findings(out, "link"), expected)
+
+    def test_a_program_file_beside_the_includer_hiding_a_library_header_is_named(self):
+        # The includer's own folder is searched first whatever the target says: a header
+        # of the program's named like lib's hides it from the program's top folder.
+        self.layered_tree()
+        t = self.tree
+        t.file("programs/Tool/ui/Grid.h", "#pragma once\n")
+        t.file("programs/Tool/Main.cpp", '#include "ui/Grid.h"\n#include "text/Codec.h"\n')
+        t.target("tool", "EXECUTABLE", "programs/Tool", ["programs/Tool/Main.cpp", "programs/Tool/ui/Grid.h"],
+                 ["zv_ui", "zv_text"], ["programs", "lib"])
+        code, out = t.check()
+        self.assertEqual(code, 1, out)
+        self.assertEqual(findings(out, "link"), [
+            'programs/Tool/Main.cpp:1: "ui/Grid.h" is programs/Tool/ui/Grid.h, which hides lib/ui/Grid.h'])
+        self.assertIn(", 1 includes hiding a header of lib/", out[-1])
 
     def test_include_cycles_in_lib_are_named(self):
         self.layered_tree()

@@ -9,8 +9,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
-#include "calc/fun_Str_Length.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "text/RuntimeError.h"
 
@@ -79,7 +78,7 @@ TEST(Marume, EqualsTheOneExpressionOnTypedValuesAndTheirProducts)
         std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, expected == 0 ? 0.0 : expected,
                       decimals == 0 ? "." : "");
         const std::string text = calc::fun_Dbl_Format2::Dbl_Format2(value, 20, decimals);
-        if (rounded != expected || text != calc::fun_Str_Format::Str_Format(buffer, 20, 1)) {
+        if (rounded != expected || text != zv::text::fitToWidth(buffer, 20, 1)) {
             if (++differing <= 10)
                 ADD_FAILURE() << std::to_string(value) << " at " << decimals << ": "
                               << rounded << " / \"" << text << "\" for " << buffer;
@@ -188,49 +187,11 @@ TEST(NumberText, AlwaysReadsAsTheRoundedValue)
                 std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, rounded,
                               decimals == 0 ? "." : "");
                 EXPECT_EQ(calc::fun_Dbl_Format2::Dbl_Format2(value, 20, decimals),
-                          calc::fun_Str_Format::Str_Format(buffer, 20, 1))
+                          zv::text::fitToWidth(buffer, 20, 1))
                     << value << " at " << decimals;
             }
         }
     }
-}
-
-struct TextCase {
-    const char* text;
-    int width;
-    int alignRight;
-    const char* expected;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-    *os << "\"" << c.text << "\" width " << c.width << " align " << c.alignRight;
-}
-
-class Str_FormatTest : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(Str_FormatTest, TakesExactlyTheWidth)
-{
-    const TextCase& c = GetParam();
-    EXPECT_EQ(calc::fun_Str_Format::Str_Format(c.text, c.width, c.alignRight), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Str_FormatTest,
-    ::testing::Values(TextCase{"abc", 5, 0, "abc  "}, TextCase{"abc", 5, 1, "  abc"},
-                      TextCase{"abc", 5, -1, "  abc"}, TextCase{"abcdef", 4, 0, "abcd"},
-                      TextCase{"abcdef", 4, 1, "abcd"}, TextCase{"abc", 3, 1, "abc"},
-                      TextCase{"全角", 3, 0, "全 "},
-                      TextCase{"全角", 3, 1, "全 "},   // the cut comes before the alignment
-                      TextCase{"ab全", 3, 1, "ab "}, TextCase{"ab全", 4, 0, "ab全"},
-                      TextCase{"全角", 5, 1, " 全角"}, TextCase{"ｱｲｳｴ", 3, 0, "ｱｲｳ"},
-                      TextCase{"", 3, 0, "   "}, TextCase{"", 3, 1, "   "}));
-
-TEST(Str_Length, CountsFullWidthCharactersTwice)
-{
-    EXPECT_EQ(calc::fun_Str_Length::Str_Length("全角abc"), 7);
-    EXPECT_EQ(calc::fun_Str_Length::Str_Length("ｱｲｳ"), 3);
-    EXPECT_EQ(calc::fun_Str_Length::Str_Length(""), 0);
 }
 
 }  // namespace

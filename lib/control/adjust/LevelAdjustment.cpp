@@ -5,12 +5,12 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Matrix.h"
-#include "calc/sub_date.h"
+#include "control/adjust/sub_date.h"
 #include "control/books/BookTitle.h"
 #include "control/books/LevelCalculationBook.h"
 #include "control/files/LevelDataFile.h"
@@ -27,7 +27,7 @@ using level_book::Part;
 
 std::string F(double v, int w, int d) { return calc::fun_Dbl_Format::Dbl_Format(v, w, d); }
 std::string F2(double v, int w, int d) { return calc::fun_Dbl_Format2::Dbl_Format2(v, w, d); }
-std::string nm(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string nm(std::string_view name) { return text::fitToWidth(name, 10, 0); }
 std::string N(long long v, int w)
 {
     std::string s = std::to_string(v);
@@ -281,7 +281,7 @@ void Run::firstPass()
     for (const auto& route : data_.routes) {
         if (routes_.size() == 2000)
             overflow("観測データ Over Flow  Max= 2000路線");
-        routeName_ = calc::fun_Str_Format::Str_Format(route.name, 6, 0);
+        routeName_ = text::fitToWidth(route.name, 6, 0);
         if (!levelRouteComplete(route)) {
             list({"", "下記の路線は、終点までの観測データがありません。", "", "  路線名"}, "  " + routeName_);
             continue;

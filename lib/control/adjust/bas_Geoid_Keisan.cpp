@@ -6,8 +6,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
-#include "calc/fun_Str_Length.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_XY_BL.h"
@@ -45,7 +43,7 @@ std::string angleText(double packed, int degreeWidth) {
 
 std::string modelLine(const std::string& version) {
     const std::string t = "ジオイド・モデル：" + version;
-    return text::Space(std::max(0, 108 - calc::fun_Str_Length::Str_Length(t))) + t;
+    return text::Space(std::max(0, 108 - text::displayWidth(t))) + t;
 }
 
 const char* const kPlaneHead[] = {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
@@ -44,7 +43,7 @@ std::string right10(const std::string& name) {
     const std::string t = text::trimmed(padded);
     return text::Space(static_cast<int>(padded.size() - t.size())) + t;
 }
-std::string left10(const std::string& text) { return calc::fun_Str_Format::Str_Format(text, 10, 0); }
+std::string left10(const std::string& text) { return text::fitToWidth(text, 10, 0); }
 std::string rightChars(const std::string& text, int width) {
     int count = 0;
     for (unsigned char c : text)

@@ -5,7 +5,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_ST_Hosei.h"
@@ -81,7 +80,7 @@ std::string angleText(double degrees) {
 
 std::string stationText(const Station& s) {
     using calc::fun_Dbl_Format::Dbl_Format;
-    return std::string(23, ' ') + calc::fun_Str_Format::Str_Format(s.name, 10, 0) + Dbl_Format(s.X, 15, 3) +
+    return std::string(23, ' ') + text::fitToWidth(s.name, 10, 0) + Dbl_Format(s.X, 15, 3) +
            Dbl_Format(s.Y, 15, 3) + std::string(7, ' ');
 }
 

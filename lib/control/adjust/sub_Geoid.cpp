@@ -13,7 +13,7 @@ bool LoadModel(const std::string& path, GeoidGrid& grid)
 {
     site::gs().AbortFlag = 0;
     try {
-        geoid::ReadModel(path, grid);
+        control::geoid::ReadModel(path, grid);
         return true;
     } catch (const std::exception&) {
         // Whatever went wrong, the user's remedy is the same: set the model again.

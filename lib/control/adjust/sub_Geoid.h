@@ -6,18 +6,13 @@
 
 #include "control/adjust/GeoidModel.h"
 
-namespace zv::forms {
-// The model itself lives below the windows, with the control-point files.
-namespace geoid = control::geoid;
-}  // namespace zv::forms
-
 namespace zv::forms::sub_Geoid {
 
-using geoid::DmsToDeg;
-using geoid::GeoidGrid;
-using geoid::GeoidHeight;
-using geoid::Interpolate;
-using geoid::NoData;
+using control::geoid::DmsToDeg;
+using control::geoid::GeoidGrid;
+using control::geoid::GeoidHeight;
+using control::geoid::Interpolate;
+using control::geoid::NoData;
 
 // Fills the grid from a model file. AbortFlag := 0 on success; on any failure (no
 // path set, file missing, too few lines, a field that is not a number) the model error

@@ -28,7 +28,7 @@ namespace {
 double syntheticValue(int row, int column)
 {
     if (row < 600 && column > 1100)
-        return geoid::NoData;
+        return zv::control::geoid::NoData;
     return 20.0 + 0.01 * row + 0.007 * column + 0.0001 * ((row * 7 + column * 13) % 97);
 }
 
@@ -36,11 +36,11 @@ void writeModel(const fs::path& file)
 {
     std::string out;
     out.reserve(38u << 20);
-    for (int i = 1; i <= geoid::HeaderLines; ++i)
+    for (int i = 1; i <= zv::control::geoid::HeaderLines; ++i)
         out += "synthetic geoid model header line " + std::to_string(i) + "\r\n";
     char field[32];
-    for (int row = geoid::ModelRows; row >= 1; --row) {
-        for (int column = 1; column <= geoid::ModelColumns; ++column) {
+    for (int row = zv::control::geoid::ModelRows; row >= 1; --row) {
+        for (int column = 1; column <= zv::control::geoid::ModelColumns; ++column) {
             std::snprintf(field, sizeof field, "%10.4f ", syntheticValue(row, column));
             out += field;
         }
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     writeModel(file);
     std::printf("model file: %s (%.1f MB)\n", file.c_str(), static_cast<double>(fs::file_size(file)) / 1e6);
 
-    geoid::GeoidGrid grid;
+    zv::control::geoid::GeoidGrid grid;
     size_t count = 0;
     double checksum = 0.0;
     // Warm the page cache so that both runs read from memory.
@@ -108,13 +108,13 @@ int main(int argc, char** argv)
     double load = 1e30;
     for (int i = 0; i < repetitions; ++i) {
         scan = std::min(scan, seconds([&] { checksum += bareScan(file, count); }));
-        load = std::min(load, seconds([&] { geoid::ReadModel(file, grid); }));
+        load = std::min(load, seconds([&] { zv::control::geoid::ReadModel(file, grid); }));
     }
 
     // The load must have read what was written.
     int wrong = 0;
-    for (int row : {1, 600, 1201, geoid::ModelRows})
-        for (int column : {1, 791, 1101, 1102, geoid::ModelColumns})
+    for (int row : {1, 600, 1201, zv::control::geoid::ModelRows})
+        for (int column : {1, 791, 1101, 1102, zv::control::geoid::ModelColumns})
             if (std::abs(grid(row, column) - syntheticValue(row, column)) > 0.00005)
                 ++wrong;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/KnownPointFiles.h"
 #include "control/observations/bas_T_Syubo.h"
@@ -16,7 +16,7 @@ namespace zv::control::bas_T_Mokuzi {
 
 namespace {
 
-std::string fit(const std::string& s, int width) { return calc::fun_Str_Format::Str_Format(s, width, 0); }
+std::string fit(const std::string& s, int width) { return text::fitToWidth(s, width, 0); }
 std::string key(const std::string& s) { return fit(text::trimmed(s), 10); }
 
 const char* const kTitles[] = {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Latlonplane.h"
@@ -37,7 +36,7 @@ std::string indented(int n, std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) line.append(part);
     return line;
 }
-std::string left10(const std::string& t) { return calc::fun_Str_Format::Str_Format(t, 10, 0); }
+std::string left10(const std::string& t) { return text::fitToWidth(t, 10, 0); }
 // The trimmed text right-aligned in 10 characters.
 std::string right10(const std::string& t) {
     const std::string name = text::trimmed(routeName10(t));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hr.h"
@@ -25,7 +25,6 @@
 namespace zv::control::bas_XYmou_seika_12 {
 
 using calc::fun_Dbl_Format::Dbl_Format;
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
@@ -108,13 +107,13 @@ Attributes attributesOf(const Input& in, const std::vector<AttributeRecord>& rec
             bare = text::trimmed(bare.substr(0, bare.size() - 3));
         if (bare == "等級以外")
             label = "補助基準点";
-        a.grade = Str_Format(label, 10, 0);
-        a.pillar = Str_Format(text::trimmed(r.pillar), 4, 0);
+        a.grade = text::fitToWidth(label, 10, 0);
+        a.pillar = text::fitToWidth(text::trimmed(r.pillar), 4, 0);
         const char burial = r.burial.empty() ? ' ' : r.burial[0];
         a.burial = burial == '0' ? "地  上" : burial == '1' ? "地  中" : burial == '2' ? "屋  上" : std::string(6, ' ');
         const char marker = r.marker.empty() ? ' ' : r.marker[0];
         a.marker = marker == '0' ? "標  石" : marker == '1' ? "金属標" : marker == '2' ? "その他" : std::string(6, ' ');
-        a.markerNo = Str_Format(text::trimmed(r.markerNo), 10, 0);
+        a.markerNo = text::fitToWidth(text::trimmed(r.markerNo), 10, 0);
         break;
     }
     return a;
@@ -155,7 +154,7 @@ void printHead(text::TextWriter& f, const SheetValues& v, bool continuation)
     if (v.system != 0) {
         f.line(std::string(79, ' ') + "世界測地系(測地成果2024)");
         if (!continuation)
-            f.line(Str_Format("ジオイド・モデル：" + v.geoidVersion, 103, 1));
+            f.line(text::fitToWidth("ジオイド・モデル：" + v.geoidVersion, 103, 1));
     } else {
         f.line();
         if (!continuation)
@@ -173,7 +172,7 @@ void printHead(text::TextWriter& f, const SheetValues& v, bool continuation)
     f.line(kBoxEmpty);
     if (continuation)
         f.line(kBoxEmpty);
-    f.line(kM + "┃                               " + v.attr.grade + "      " + Str_Format(v.name, 10, 0) +
+    f.line(kM + "┃                               " + v.attr.grade + "      " + text::fitToWidth(v.name, 10, 0) +
            "                             ┃");
     f.line(kM + "┃                             ￣￣￣￣￣￣￣￣￣￣￣￣￣￣￣                           ┃");
     if (continuation)
@@ -357,7 +356,7 @@ void WriteResultTable(const std::filesystem::path& siteFolder)
                     onSheet = 0;
                 }
                 const auto& s = sighted[best];
-                f.line(kM + "┃       " + Str_Format(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) + "   │ " +
+                f.line(kM + "┃       " + text::fitToWidth(s.name, 10, 0) + "       │    " + angle3(s.angle, 1, 5) + "   │ " +
                        Dbl_Format(s.distance, 14, 3) + "     │                ┃");
                 f.line(kSightEmpty);
                 ++onSheet;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HmsCut.h"
@@ -173,7 +173,7 @@ private:
     // The name the result tables print: the second name, fitted to 10 columns.
     static std::string secondName(const AdjustedPointRecord& p) {
         const std::string& s = text::trimmed(p.SecondName).empty() ? p.PointName : p.SecondName;
-        return text::trimmed(calc::fun_Str_Format::Str_Format(text::trimmed(s), 10, 0));
+        return text::trimmed(text::fitToWidth(text::trimmed(s), 10, 0));
     }
 
     const AdjustedPoints& points_;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
-#include "calc/sub_date.h"
+#include "control/adjust/sub_date.h"
 #include "control/files/LevelDataFile.h"
 #include "control/files/LevelResultFiles.h"
 #include "text/LegacyText.h"
@@ -124,7 +124,7 @@ Result CheckData(const std::filesystem::path& siteFolder)
                 break;
             }
             ++routeCount;
-            const std::string routeName = calc::fun_Str_Format::Str_Format(route.name, 6, 0);
+            const std::string routeName = text::fitToWidth(route.name, 6, 0);
             const auto& rows = route.sections;
             if (!levelRouteComplete(route)) {
                 check.listUnfinishedRoute(routeName);

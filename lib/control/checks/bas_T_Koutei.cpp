@@ -6,8 +6,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
-#include "calc/fun_Str_Length.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Marume.h"
 #include "calc/sub_Str_Koudo.h"
@@ -388,7 +386,7 @@ void Check::printRoute(const Route& r, const std::optional<std::string>& hend, c
     horizontal_->line(text::Space(89) + "閉合差 =" + closure);
     horizontal_->line(pub ? text::Space(67) + "正反較差 =  (" + limit + ")   許容値 =    (" + tolerance + ")"
                           : text::Space(89) + "許容値 =    (" + tolerance + ")");
-    horizontal_->line(text::Space(108 - calc::fun_Str_Length::Str_Length(formula)) + formula);
+    horizontal_->line(text::Space(108 - text::displayWidth(formula)) + formula);
 }
 
 void Check::judge(Route& route) {

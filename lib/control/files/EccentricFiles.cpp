@@ -1,6 +1,5 @@
 #include "control/files/EccentricFiles.h"
 
-#include "calc/fun_Str_Format.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "site/EntryData.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -17,7 +16,7 @@ namespace {
 
 using entry::lineNumber;
 using text::trimmed;
-std::string name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0); }
+std::string name10(std::string_view name) { return text::fitToWidth(text::trimmed(name), 10, 0); }
 std::string value15(std::string_view box, int decimals)
 {
     return calc::fun_Dbl_Format2::Dbl_Format2(text::Val(box), 15, decimals);

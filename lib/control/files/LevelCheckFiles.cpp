@@ -1,6 +1,6 @@
 #include "control/files/LevelCheckFiles.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/BinaryRecord.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -8,11 +8,10 @@
 
 namespace zv::control {
 
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
-std::string number5(int lineNo) { return Str_Format(std::to_string(lineNo), 5, 1); }
+std::string number5(int lineNo) { return text::fitToWidth(std::to_string(lineNo), 5, 1); }
 
 // The comma-separated items of one line, trimmed (at least `count` of them).
 std::vector<std::string> itemsOf(const std::string& line, size_t count)
@@ -43,13 +42,13 @@ std::vector<std::string> levelCheckHeadLines(std::string_view workName, int grad
 
 std::string levelCheckHeaderLine(int lineNo, int checkRouteNo, int kind)
 {
-    return number5(lineNo) + "," + Str_Format(std::to_string(checkRouteNo), 6, 1) + ",点検路線 , " +
+    return number5(lineNo) + "," + text::fitToWidth(std::to_string(checkRouteNo), 6, 1) + ",点検路線 , " +
            (kind == 1 ? "1, 結合路線" : "2, 環閉合路線");
 }
 
 std::string levelCheckRouteLine(int lineNo, std::string_view routeName)
 {
-    return number5(lineNo) + ", " + Str_Format(routeName, 10, 0) + ",";
+    return number5(lineNo) + ", " + text::fitToWidth(routeName, 10, 0) + ",";
 }
 
 std::string levelCheckRouteEndLine(int lineNo) { return number5(lineNo) + ",           ,"; }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/PointNames.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -110,7 +110,7 @@ std::string levelReferenceDateLine(int lineNo, std::string_view dateText)
 
 std::string levelRouteLine(int lineNo, std::string_view routeName)
 {
-    const std::string name = text::trimmed(calc::fun_Str_Format::Str_Format(text::trimmed(routeName), 6, 0));
+    const std::string name = text::trimmed(text::fitToWidth(text::trimmed(routeName), 6, 0));
     return levelLineNo(lineNo) + ", " + name + ",路線";
 }
 

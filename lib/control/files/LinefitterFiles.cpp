@@ -1,6 +1,5 @@
 #include "control/files/LinefitterFiles.h"
 
-#include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -42,7 +41,7 @@ std::vector<std::string> linefitterDataLines(const std::string& workName, const 
     int k = 1;
     for (const LinefitterPoint& p : points)
         lines.push_back(text::padLeft(std::to_string(k++), 5) + "," + text::padLeft(std::to_string(p.pointNumber), 7) +
-                        ", " + calc::fun_Str_Format::Str_Format(p.name, 15, 0) + ",");
+                        ", " + text::fitToWidth(p.name, 15, 0) + ",");
     return lines;
 }
 

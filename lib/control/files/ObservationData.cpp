@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "calc/fun_Str_Format.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
@@ -11,12 +10,11 @@
 
 namespace zv::control {
 
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
 // A cell text right-aligned in `width` columns; a longer one keeps its leftmost part.
-std::string field(const std::string& cell, int width) { return Str_Format(cell, width, 1); }
+std::string field(const std::string& cell, int width) { return text::fitToWidth(cell, width, 1); }
 
 std::vector<std::string> splitFields(const std::string& line)
 {
@@ -78,14 +76,14 @@ std::string observationDataFileName(int syuboMode)
 
 std::string observationClosingRow(int number)
 {
-    return Str_Format(std::to_string(number), 5, 1) + ",                  ,           ,          ,          ,        ,          ,";
+    return text::fitToWidth(std::to_string(number), 5, 1) + ",                  ,           ,          ,          ,        ,          ,";
 }
 
 std::string observationRow(int number, const std::string& station, const std::string& instrumentHeight,
                            const std::string& sight, const std::string& horizontal, const std::string& vertical,
                            const std::string& targetHeight, const std::string& distance)
 {
-    std::string row = Str_Format(std::to_string(number), 5, 1);
+    std::string row = text::fitToWidth(std::to_string(number), 5, 1);
     if (text::trimmed(station).empty())
         row += ",                  , ";
     else

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/LegacyText.h"
 
 namespace zv::control {
 
-inline std::string Name10(std::string_view name) { return calc::fun_Str_Format::Str_Format(name, 10, 0); }
+inline std::string Name10(std::string_view name) { return text::fitToWidth(name, 10, 0); }
 
 // The same without the blanks a grid cell or a file item carries around the name.
 inline std::string TrimmedName10(std::string_view name) { return Name10(text::trimmed(name)); }

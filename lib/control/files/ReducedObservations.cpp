@@ -1,6 +1,6 @@
 #include "control/files/ReducedObservations.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/PointNames.h"
 #include "control/files/RecordFiles.h"
 #include "text/BinaryRecord.h"

@@ -1,6 +1,5 @@
 #include "control/files/RouteFiles.h"
 
-#include "calc/fun_Str_Format.h"
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -29,7 +28,7 @@ std::string routeRow(int lineNo, int routeNo, std::string_view typeText) {
 }
 
 std::string routePointRow(int lineNo, std::string_view name) {
-    return r5(lineNo) + ", " + calc::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0) + ",";
+    return r5(lineNo) + ", " + text::fitToWidth(text::trimmed(name), 10, 0) + ",";
 }
 
 std::string routeEndRow(int lineNo) { return r5(lineNo) + ",           ,"; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Marume.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/RouteResultFiles.h"
@@ -91,7 +91,7 @@ std::vector<site::TrvRecord> routeRegistrationRecords(const std::vector<RoutePoi
         if (!includeKnown && contains(knownNames, text::trimmed(p.name))) continue;
         site::TrvRecord r;
         r.No = no++;
-        r.Name = calc::fun_Str_Format::Str_Format(p.name, 15, 0);
+        r.Name = text::fitToWidth(p.name, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 3);
         r.Y = calc::sub_Marume::Marume(p.Y, 3);
         r.H = std::fabs(p.H - kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.H, 3);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointData.h"
 #include "control/files/PointNames.h"
 #include "control/files/RecordFiles.h"

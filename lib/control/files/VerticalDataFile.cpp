@@ -1,7 +1,6 @@
 #include "control/files/VerticalDataFile.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "control/files/PointNames.h"
 #include "text/Cp932.h"
 #include "text/Files.h"

@@ -6,7 +6,6 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"
 #include "control/files/EccentricFiles.h"
@@ -309,7 +308,7 @@ bool entryBlank(const std::vector<std::string>& row, size_t c) { return text::tr
 
 // A point field: one blank and the trimmed text in 10 display columns.
 std::string entryPoint(const std::vector<std::string>& row, size_t c) {
-    return " " + calc::fun_Str_Format::Str_Format(text::trimmed(entryCell(row, c)), 10, 0);
+    return " " + text::fitToWidth(text::trimmed(entryCell(row, c)), 10, 0);
 }
 
 // A number field: the text right-aligned in `width`, its leftmost characters when longer.

@@ -1,6 +1,6 @@
 #include "control/files/bas_T_SeikaComment.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 
@@ -41,7 +41,7 @@ CommentLines LoadComments(const std::filesystem::path& siteFolder)
     size_t next = 0;
     for (const auto& line : *file)
         if (!text::trimmed(line).empty())
-            packed[next++] = calc::fun_Str_Format::Str_Format(line, kCommentColumns, 0);
+            packed[next++] = text::fitToWidth(line, kCommentColumns, 0);
     return packed;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "plot/bas_Kakuti.h"
 #include "plot/frmGR_Kakuti.h"
 #include "site/Globals.h"
@@ -19,7 +19,7 @@ constexpr int kLastRow = kMaxStations + 1;
 constexpr int kShownRows = 13;
 
 std::string& entry(int row) { return site::gs().PlotPickStations[static_cast<size_t>(row)][1]; }
-std::string fitted(const std::string& s) { return calc::fun_Str_Format::Str_Format(s, 10, 0); }
+std::string fitted(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 
 }  // namespace
 

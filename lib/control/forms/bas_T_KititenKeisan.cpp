@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -45,7 +45,7 @@ bool LoadKnownPointList(std::vector<control::KnownPointRow>& table) {
 void FillKnownPointList(QListWidget* list, const std::vector<control::KnownPointRow>& table) {
     site::gs().AbortFlag = 0;
     for (const auto& row : table)
-        list->addItem(ui::qs(calc::fun_Str_Format::Str_Format(text::trimmed(row.name), 10, 0)));
+        list->addItem(ui::qs(text::fitToWidth(text::trimmed(row.name), 10, 0)));
 }
 
 std::vector<std::string> pickPrompt() {
@@ -66,7 +66,7 @@ void storePick(const std::string& name) {
     auto& g = site::gs();
     if (g.InputRow < 0 || static_cast<size_t>(g.InputRow) >= g.PlotPickStations.size())
         throw RuntimeError::of(err::Subscript);
-    g.PlotPickStations[g.InputRow][1] = calc::fun_Str_Format::Str_Format(text::trimmed(name), 10, 0);
+    g.PlotPickStations[g.InputRow][1] = text::fitToWidth(text::trimmed(name), 10, 0);
 }
 
 std::vector<std::string> picks() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_Gyaku.h"
 #include "control/files/KnownPointData.h"
@@ -328,7 +328,7 @@ void WriteSheetItems(double B, double T, double b, double leftY, double t, doubl
         textAt(text::trimmed(texts.year), L.height, table, valueX, Y(L.yearE));
         textAt(text::trimmed(texts.kind), L.height, table, valueX, Y(L.kindE));
         const int zone = site::gs().AreaNo;
-        textAt(calc::fun_Str_Format::Str_Format(std::to_string(zone), 2, 1), L.height, table, valueX,
+        textAt(text::fitToWidth(std::to_string(zone), 2, 1), L.height, table, valueX,
                Y(zone >= 10 ? L.zoneWideE : L.zoneNarrowE));
         const auto body = [&](const std::string& typed, double east) {
             const std::string whole = text::trimmed(typed);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
@@ -31,7 +30,7 @@ std::vector<site::TrvRecord> frmGenmitu_toTrv::records(const control::AdjustedPo
     auto add = [&](const control::AdjustedPointRecord& p) {
         site::TrvRecord r;
         r.No = no++;
-        r.Name = calc::fun_Str_Format::Str_Format(p.SecondName, 15, 0);
+        r.Name = text::fitToWidth(p.SecondName, 15, 0);
         r.X = calc::sub_Marume::Marume(p.X, 3);
         r.Y = calc::sub_Marume::Marume(p.Y, 3);
         r.H = std::fabs(p.Height - control::kNotComputed) < 0.000001 ? 0 : calc::sub_Marume::Marume(p.Height, 3);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/bas_T_SeikaComment.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -83,7 +83,7 @@ void frmT_SeikaComment::ShowComments()
         c->setChecked(false);
     QLineEdit* boxes[] = {Text1, Text2, Text3[0], Text3[1], Text4};
     for (size_t i = 0; i < texts_.size(); ++i)
-        boxes[i]->setText(ui::qs(calc::fun_Str_Format::Str_Format(texts_[i], comment::kCommentColumns, 0)));
+        boxes[i]->setText(ui::qs(text::fitToWidth(texts_[i], comment::kCommentColumns, 0)));
 }
 
 void frmT_SeikaComment::SetStandardComments() { texts_ = comment::standardComments(); }

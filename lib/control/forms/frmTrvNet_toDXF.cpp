@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/AdjustmentKindFile.h"
 #include "control/forms/frmTrvKessenSyousai.h"
 #include "control/forms/frmTrvMarkSyousai_2.h"
@@ -201,7 +201,7 @@ void frmTrvNet_toDXF::TrvNetSyogen()
         eraYear = site::eraYearText(long(text::Val(startYear)) - era.Nensa);
     txtNendo->setText(ui::qs(text::trimmed(era.Nengou) + " " + eraYear + " 年"));
     const auto fitted = [](const std::string& s) {
-        return ui::qs(text::trimmed(calc::fun_Str_Format::Str_Format(s, 24, 0)));
+        return ui::qs(text::trimmed(text::fitToWidth(s, 24, 0)));
     };
     txtTiku->setText(fitted(info.District));
     std::string kind;

@@ -7,7 +7,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hr.h"
 #include "calc/sub_Str_Hms.h"
 #include "calc/sub_Str_Koudo.h"
@@ -50,7 +50,7 @@ std::vector<Adopted> mainDirections(const std::vector<ObservationRow>& rows, con
             const auto& row = rows[j];
             if (row.kind == ObservationRow::Kind::Closing || (j > i && row.kind == ObservationRow::Kind::Station))
                 break;
-            if (found.size() == static_cast<size_t>(kMaxDirections))
+            if (found.size() == static_cast<size_t>(fieldbook::kMaxDirections))
                 throw RuntimeError::of(err::Subscript);
             found.push_back({row.sight, calc::sub_Hr::Hr(row.horizontal).degrees, calc::sub_Hr::Hr(row.vertical).degrees,
                              row.targetHeight, row.distance});
@@ -75,7 +75,7 @@ std::string differenceText(int value)
 {
     if (std::abs(value) == kLimit)
         return "****";
-    return calc::fun_Str_Format::Str_Format(std::to_string(value), std::max(4, static_cast<int>(std::to_string(value).size())), 1);
+    return text::fitToWidth(std::to_string(value), std::max(4, static_cast<int>(std::to_string(value).size())), 1);
 }
 
 // The difference text after its column's six blanks (one fewer for a five-character text).
@@ -96,7 +96,7 @@ CheckSurveyRejected::CheckSurveyRejected(std::string boxTitle, std::string boxTe
 {
 }
 
-void CompareCheckSurvey(const StationObservations& st, ConversionRun& run)
+void CompareCheckSurvey(const fieldbook::StationObservations& st, ConversionRun& run)
 {
     const std::string name = text::trimmed(st.StationName);
     const int n = st.DirectionCount;
@@ -163,7 +163,7 @@ void CompareCheckSurvey(const StationObservations& st, ConversionRun& run)
     out.push_back(separator);
     for (int k = 1; k <= n; ++k) {
         const auto& t = texts[static_cast<size_t>(k - 1)];
-        const std::string sight = calc::fun_Str_Format::Str_Format(adopted[static_cast<size_t>(k - 1)].sight, 10, 0);
+        const std::string sight = text::fitToWidth(adopted[static_cast<size_t>(k - 1)].sight, 10, 0);
         out.push_back(valueRow(k == 1 ? "採 用 値" : blankLabel.c_str(), sight, t.hA, t.vA, t.thA, t.distA));
     }
     out.push_back(separator);

@@ -10,13 +10,6 @@
 
 namespace zv::control {
 
-using fieldbook::kMaxDirections;
-using fieldbook::kMaxSets;
-using fieldbook::PerDirection;
-using fieldbook::PerDirectionLong;
-using fieldbook::PerSlot;
-using fieldbook::StationObservations;
-
 // The instrument list of a run: up to 6 (name, number) pairs of 10 characters.
 struct InstrumentPair {
     std::string name, number;

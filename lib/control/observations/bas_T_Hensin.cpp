@@ -7,7 +7,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"

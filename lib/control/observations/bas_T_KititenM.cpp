@@ -1,7 +1,6 @@
 #include "control/observations/bas_T_KititenM.h"
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_ST_Hosei.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/Globals.h"
@@ -55,7 +54,7 @@ double MeanScaleFactor(const std::filesystem::path& siteFolder, const std::vecto
         const KnownPointRow& p = *points[i];
         const double m = pointScaleFactor(areaNo, p.X, p.Y);
         report.line(std::string(22, ' ') + text::padLeft(std::to_string(i + 1), 3) + std::string(8, ' ') +
-                    calc::fun_Str_Format::Str_Format(p.name, 10, 0) + Dbl_Format(p.X, 15, 3) + Dbl_Format(p.Y, 15, 3) +
+                    text::fitToWidth(p.name, 10, 0) + Dbl_Format(p.X, 15, 3) + Dbl_Format(p.Y, 15, 3) +
                     std::string(7, ' ') + Dbl_Format(m, 10, 6));
         sum += m;
         ++lineCount;

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_ArcSin.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_Hr.h"

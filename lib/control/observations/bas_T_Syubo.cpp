@@ -9,7 +9,7 @@
 
 #include "calc/fun_Dbl_Format.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "calc/sub_Hms.h"
 #include "calc/sub_HrCut.h"
 #include "calc/sub_Marume.h"
@@ -27,7 +27,6 @@ namespace zv::control::bas_T_Syubo {
 
 using calc::fun_Dbl_Format::Dbl_Format;
 using calc::fun_Dbl_Format2::Dbl_Format2;
-using calc::fun_Str_Format::Str_Format;
 using calc::sub_Str_Hms::Str_Hms;
 
 namespace {
@@ -36,8 +35,8 @@ constexpr double eps = 0.0000000001;
 constexpr double kMeasured = 0.0001;
 const char* const kGts6 = "ﾄﾌﾟｺﾝ GTS-6";
 
-std::string num(int64_t v, int width) { return Str_Format(std::to_string(v), width, 1); }
-std::string pad10(const std::string& s) { return Str_Format(s, 10, 0); }
+std::string num(int64_t v, int width) { return text::fitToWidth(std::to_string(v), width, 1); }
+std::string pad10(const std::string& s) { return text::fitToWidth(s, 10, 0); }
 bool blankMark(const std::string& mark) { return text::trimmed(mark).empty(); }
 bool isSokkia(const std::string& model) { return model == "ｿｷｱ SDR7(SDR3P)" || model == "ｿｷｱ POWER SET(SD_format)"; }
 
@@ -57,7 +56,7 @@ Minutes minutesOf(double angle)
 
 // The slots whose double angles and face differences are computed: the used sets and
 // the first observations of re-measured sets.
-std::vector<int> reducedSlots(const StationObservations& st, bool markedOnly)
+std::vector<int> reducedSlots(const fieldbook::StationObservations& st, bool markedOnly)
 {
     std::vector<int> chosen;
     for (int s = 1; s <= st.SetCount; ++s)
@@ -81,7 +80,7 @@ const char* setLabel(int k, int setCount)
 
 enum class ChecksStyle { SetOneOfSeveral, SetOneAlone, Other };
 
-void printSet(const StationObservations& st, ConversionRun& run, int k, int slot, const std::string& mark,
+void printSet(const fieldbook::StationObservations& st, ConversionRun& run, int k, int slot, const std::string& mark,
               bool names, ChecksStyle style)
 {
     const bool forwardR = k != 2;
@@ -115,7 +114,7 @@ void printSet(const StationObservations& st, ConversionRun& run, int k, int slot
         row(d == st.DirectionCount ? text::Space(23) + (forwardR ? "l" : "r") : text::Space(24), d, !forwardR, false, false);
 }
 
-void printHorizontalTable(const StationObservations& st, ConversionRun& run)
+void printHorizontalTable(const fieldbook::StationObservations& st, ConversionRun& run)
 {
     const int sc = st.SetCount;
     const int dc = st.DirectionCount;
@@ -192,7 +191,7 @@ int64_t faceMeanMm(double a, double b)
     return static_cast<int64_t>(r);
 }
 
-void printVerticalPass(StationObservations& st, ConversionRun& run)
+void printVerticalPass(fieldbook::StationObservations& st, ConversionRun& run)
 {
     const bool used = blankMark(st.RemeasureMark[1]);
     const std::string mark = used ? std::string(" ") : st.RemeasureMark[1].substr(0, 1);
@@ -305,7 +304,7 @@ void PrintPageHeader(ConversionRun& run)
     ++run.PageNo;
 }
 
-void PrintStationHeader(const StationObservations& st, ConversionRun& run)
+void PrintStationHeader(const fieldbook::StationObservations& st, ConversionRun& run)
 {
     if (run.SyuboMode == 1) {
         const std::string date = text::trimmed(st.ObsDate);
@@ -322,9 +321,9 @@ void PrintStationHeader(const StationObservations& st, ConversionRun& run)
     line(run);
     line(run, "               年月日 " + st.ObsDate + "     器械名 " + pad10(st.InstrumentName) + "     器械番号 " +
                   pad10(st.InstrumentNumber) + "     観測者 " + st.Observer);
-    const std::string temperature = Str_Format(text::trimmed(st.Temperature) + " ℃", 10, 0);
+    const std::string temperature = text::fitToWidth(text::trimmed(st.Temperature) + " ℃", 10, 0);
     const std::string pressure =
-        Str_Format(text::trimmed(st.Pressure) + (st.PressureUnit == 1 ? " hPa" : " mmHg"), 10, 0);
+        text::fitToWidth(text::trimmed(st.Pressure) + (st.PressureUnit == 1 ? " hPa" : " mmHg"), 10, 0);
     line(run, "               天  候 " + pad10(st.Weather) + "     風  力 " + pad10(st.Wind) + "     温  度   " +
                   temperature + "    気  圧 " + pressure);
     line(run, "               器械点 " + st.StationName + "     器械高" + Dbl_Format(st.InstrumentHeight, 6, 3) +
@@ -360,9 +359,9 @@ void PrintVerticalTableHeader(ConversionRun& run)
     line(run, "                                      ° ′ ″     ″   m           m           m         mm         mm");
 }
 
-void CompleteStation(StationObservations& st, ConversionRun& run)
+void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run)
 {
-    if (st.SetCount < 1 || st.SetCount > kMaxSets || st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
+    if (st.SetCount < 1 || st.SetCount > fieldbook::kMaxSets || st.DirectionCount < 1 || st.DirectionCount > fieldbook::kMaxDirections)
         throw RuntimeError::of(err::Subscript);
     const int sc = st.SetCount;
     const int dc = st.DirectionCount;
@@ -426,7 +425,7 @@ void CompleteStation(StationObservations& st, ConversionRun& run)
 
     // 8: re-measured sets.
     st.RemeasuredSets = 0;
-    for (int k = 1; k <= kMaxSets; ++k)
+    for (int k = 1; k <= fieldbook::kMaxSets; ++k)
         if (st.RemeasureMark[static_cast<size_t>(k)] == "*")
             ++st.RemeasuredSets;
     if (st.RemeasuredSets > 0) {
@@ -572,8 +571,8 @@ RecordLoop recordLoopFor(const std::string& model)
     auto reader = fieldbook::recordReaderFor(model);
     if (!reader)
         return {};
-    return [reader](std::string_view raw, StationObservations& station, ConversionRun& run) {
-        reader(raw, station, [&run](StationObservations& st) { CompleteStation(st, run); }, run.StationPending);
+    return [reader](std::string_view raw, fieldbook::StationObservations& station, ConversionRun& run) {
+        reader(raw, station, [&run](fieldbook::StationObservations& st) { CompleteStation(st, run); }, run.StationPending);
     };
 }
 
@@ -630,7 +629,7 @@ std::vector<ObservationDate> readObservationDates(const std::filesystem::path& s
         ObservationDate d;
         d.station = text::trimmed(items.item());
         std::string date = items.eof() ? std::string() : text::trimmed(items.item());
-        d.date = text::trimmed(calc::fun_Str_Format::Str_Format(date, 9, 0));
+        d.date = text::trimmed(text::fitToWidth(date, 9, 0));
         dates.push_back(d);
     }
     return dates;
@@ -672,7 +671,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     run.PageNo = options.startPage;
     run.RowNumber = 1;
     run.siteFolder = options.siteFolder;
-    StationObservations station;
+    fieldbook::StationObservations station;
     const auto& folder = options.siteFolder;
     const bool added = options.addedRun;
     const int mode = options.syuboMode;

@@ -39,7 +39,7 @@ void AddInstrument(const std::string& name, const std::string& number, std::vect
 
 // Handbook printing (lines go to run.handbook).
 void PrintPageHeader(ConversionRun& run);
-void PrintStationHeader(const StationObservations& st, ConversionRun& run);
+void PrintStationHeader(const fieldbook::StationObservations& st, ConversionRun& run);
 void NewPageSameStation(ConversionRun& run);
 void PrintAngleTableHeader(ConversionRun& run);
 void PrintVerticalTableHeader(ConversionRun& run);
@@ -48,7 +48,7 @@ void PrintVerticalTableHeader(ConversionRun& run);
 // writes its data rows and result lines, then clears its marks and results. Throws
 // RuntimeError Subscript for a station with no set, more than 3 sets or more than 9
 // directions (the conversion's data error).
-void CompleteStation(StationObservations& st, ConversionRun& run);
+void CompleteStation(fieldbook::StationObservations& st, ConversionRun& run);
 
 // A check station that cannot be compared with the main observation: the box the run
 // window shows (its title and text). The run then ends like a data error, without the
@@ -64,13 +64,13 @@ struct CheckSurveyRejected : std::runtime_error {
 // one line of 11 quoted texts per direction to run.comparisonLines (T_Tenken.sav).
 // Throws CheckSurveyRejected when the station is not there, its direction count
 // differs, or the main observation cannot be read (the common error box).
-void CompareCheckSurvey(const StationObservations& st, ConversionRun& run);
+void CompareCheckSurvey(const fieldbook::StationObservations& st, ConversionRun& run);
 
 // A field-book reader: runs the record loop over the raw text (CP932 bytes), filling
 // `station` and calling CompleteStation for every complete station; it sets
 // run.StationPending while a station is being filled and throws RuntimeError for a
 // record it cannot read.
-using RecordLoop = std::function<void(std::string_view raw, StationObservations& station, ConversionRun& run)>;
+using RecordLoop = std::function<void(std::string_view raw, fieldbook::StationObservations& station, ConversionRun& run)>;
 
 struct ConversionOptions {
     std::filesystem::path siteFolder;

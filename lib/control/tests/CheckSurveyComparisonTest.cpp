@@ -36,9 +36,9 @@ protected:
     }
 
     // The check station as the completion leaves it: C1 with P2 seen at `p2` degrees.
-    StationObservations check(double p2, const std::string& name = "C1", int directions = 2)
+    fieldbook::StationObservations check(double p2, const std::string& name = "C1", int directions = 2)
     {
-        StationObservations st;
+        fieldbook::StationObservations st;
         st.StationName = text::trimmed(name) + std::string(10 - name.size(), ' ');
         st.InstrumentHeight = 1.5;
         st.DirectionCount = directions;
@@ -116,7 +116,7 @@ TEST_F(CheckSurveyComparisonTest, StationsThatCannotBeComparedAreRejected)
 {
     const struct {
         const char* what;
-        StationObservations st;
+        fieldbook::StationObservations st;
         const char* title;
         std::string text;
     } cases[] = {
@@ -159,7 +159,7 @@ TEST_F(CheckSurveyComparisonTest, RejectedStationEndsTheConversion)
     auto c9 = testing::regularStation("C9", {0, 30}, 1);
     auto c1b = testing::regularStation("C1", {0, 30}, 1);
     int completed = 0;
-    RecordLoop loop = [&](std::string_view, StationObservations& st, ConversionRun& r) {
+    RecordLoop loop = [&](std::string_view, fieldbook::StationObservations& st, ConversionRun& r) {
         for (auto* s : {&c1, &c9, &c1b}) {
             st = *s;
             CompleteStation(st, r);

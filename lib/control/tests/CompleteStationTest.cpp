@@ -24,7 +24,7 @@ std::string distanceField(const std::string& row) { return row.substr(68, 10); }
 
 TEST(CompleteStationTest, FacesEitherSideOfZeroGiveAFewSecondsNotAFullCircle)
 {
-    StationObservations st = regularStation("S1", {0, 50}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 50}, 1);
     // Direction 2 read 0° 00′ 10″ face r and 359° 59′ 50″ (reduced) face l.
     st.HzR[1][2] = dms(0, 0, 10);
     st.HzL[1][2] = 180 - dms(0, 0, 10);
@@ -39,7 +39,7 @@ TEST(CompleteStationTest, FacesEitherSideOfZeroGiveAFewSecondsNotAFullCircle)
 
 TEST(CompleteStationTest, OneSetHasNoSpreadsAndThePackedAngleStandsInItsColumns)
 {
-    StationObservations st = regularStation("S1", {0, dms(35, 7, 23), dms(120, 0, 0)}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, dms(35, 7, 23), dms(120, 0, 0)}, 1);
     ConversionRun run;
     CompleteStation(st, run);
     for (size_t d = 2; d <= 3; ++d) {
@@ -61,7 +61,7 @@ TEST(CompleteStationTest, OneSetHasNoSpreadsAndThePackedAngleStandsInItsColumns)
 
 TEST(CompleteStationTest, SpreadsOverThreeSets)
 {
-    StationObservations st = regularStation("S1", {0, dms(45, 0, 0)}, 3);
+    fieldbook::StationObservations st = regularStation("S1", {0, dms(45, 0, 0)}, 3);
     st.HzR[2][2] += dms(0, 0, 4);   // set 2 face r 4″ more
     st.HzL[3][2] -= dms(0, 0, 2);   // set 3 face l 2″ less
     ConversionRun run;
@@ -79,7 +79,7 @@ TEST(CompleteStationTest, SpreadsOverThreeSets)
 TEST(CompleteStationTest, OnlyADirectionStraddlingZeroIsWrapped)
 {
     // Direction 2 near 355°, direction 3 with faces either side of 10°, direction 4 at 5°.
-    StationObservations st = regularStation("S1", {0, 355, 10, 5}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 355, 10, 5}, 2);
     st.HzR[1][3] = dms(9, 59, 50);
     st.HzL[1][3] = 180 + dms(10, 0, 10);
     ConversionRun run;
@@ -91,7 +91,7 @@ TEST(CompleteStationTest, OnlyADirectionStraddlingZeroIsWrapped)
 
 TEST(CompleteStationTest, MeanDistanceUsesTheReadingsThatWereMeasured)
 {
-    StationObservations st = regularStation("S1", {0, 30, 60}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30, 60}, 1);
     // Direction 2: one face-l reading missing; direction 3: face r only.
     st.DistR[1][2] = 100.002;
     st.DistR[2][2] = 100.004;
@@ -112,7 +112,7 @@ TEST(CompleteStationTest, MeanDistanceUsesTheReadingsThatWereMeasured)
 
 TEST(CompleteStationTest, SokkiaOneSetAveragesTheFaceRPairOnly)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 1);
     st.DistL[1][2] = st.DistL[2][2] = 102.010;
     ConversionRun run;
     run.HTModel = "ｿｷｱ SDR7(SDR3P)";
@@ -122,7 +122,7 @@ TEST(CompleteStationTest, SokkiaOneSetAveragesTheFaceRPairOnly)
 
 TEST(CompleteStationTest, ElevationBelowTheHorizonKeepsItsSign)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 1);
     st.VzR[1][2] = dms(90, 30, 0);
     st.VzL[1][2] = dms(269, 30, 0);
     ConversionRun run;
@@ -132,7 +132,7 @@ TEST(CompleteStationTest, ElevationBelowTheHorizonKeepsItsSign)
 
 TEST(CompleteStationTest, ResultLinesAndIndexSpread)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 2);
     st.VzL[1][2] += dms(0, 0, 7);   // zenith sums 360° and 360° 00′ 07″
     st.DistL[1][2] = st.DistL[2][2] = 102.004;
     ConversionRun run;
@@ -150,7 +150,7 @@ TEST(CompleteStationTest, ResultLinesAndIndexSpread)
 
 TEST(CompleteStationTest, RemeasuredSetUsesTheReadingsOfTheRemeasurement)
 {
-    StationObservations st = regularStation("S1", {0, 40}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 40}, 2);
     st.RemeasureMark[2] = "*";
     // The first observation of set 2 was 20″ off; the re-measurement is regular.
     st.HzR[5] = st.HzR[2];
@@ -168,7 +168,7 @@ TEST(CompleteStationTest, RemeasuredSetUsesTheReadingsOfTheRemeasurement)
 TEST(CompleteStationTest, StationBeyondTheArraysIsADataError)
 {
     for (auto [sets, directions] : {std::pair{0, 2}, std::pair{4, 2}, std::pair{1, 10}, std::pair{1, 0}}) {
-        StationObservations st = regularStation("S1", {0, 10}, 1);
+        fieldbook::StationObservations st = regularStation("S1", {0, 10}, 1);
         st.SetCount = sets;
         st.DirectionCount = directions;
         ConversionRun run;

@@ -26,9 +26,9 @@ const char* const kApa = "標準ﾌｫｰﾏｯﾄ(APA)";
 // A reader standing in for the field-book formats: it hands over the given stations
 // one after the other; a station named "BAD" is a record it cannot read, and with
 // `lastOpen` the last station is left without its end record.
-RecordLoop loopOver(std::vector<StationObservations> stations, bool lastOpen = false)
+RecordLoop loopOver(std::vector<fieldbook::StationObservations> stations, bool lastOpen = false)
 {
-    return [stations, lastOpen](std::string_view, StationObservations& station, ConversionRun& run) {
+    return [stations, lastOpen](std::string_view, fieldbook::StationObservations& station, ConversionRun& run) {
         for (size_t i = 0; i < stations.size(); ++i) {
             station = stations[i];
             run.StationPending = true;

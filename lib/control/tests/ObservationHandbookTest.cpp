@@ -42,7 +42,7 @@ const std::string kVerticalTitle =
 
 TEST(ObservationHandbookTest, OneSetOfFourDirectionsStaysOnOnePage)
 {
-    StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
     st.HzR[1][3] += dms(0, 0, 3);
     ConversionRun run;
     run.PageNo = 7;
@@ -72,7 +72,7 @@ TEST(ObservationHandbookTest, TheDayLineReadsDatesWithAndWithoutSeparators)
              {"2026/11/20", "S1,20261120,"}, {"2026.11.20", "S1,20261120,"}, {"20261120", "S1,20261120,"},
              {"26/11/20", "S1,00261120,"}}) {
         SCOPED_TRACE(recorded);
-        StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
+        fieldbook::StationObservations st = regularStation("S1", {0, 30, 60, 90}, 1);
         st.ObsDate = recorded;
         ConversionRun run;
         CompleteStation(st, run);
@@ -82,7 +82,7 @@ TEST(ObservationHandbookTest, TheDayLineReadsDatesWithAndWithoutSeparators)
 
 TEST(ObservationHandbookTest, ThreeSetsOfSevenDirectionsBreakBeforeSetThreeAndTheVerticalTable)
 {
-    StationObservations st = regularStation("S1", {0, 20, 40, 60, 80, 100, 120}, 3);
+    fieldbook::StationObservations st = regularStation("S1", {0, 20, 40, 60, 80, 100, 120}, 3);
     ConversionRun run;
     run.PageNo = 1;
     CompleteStation(st, run);
@@ -108,7 +108,7 @@ TEST(ObservationHandbookTest, ThreeSetsOfSevenDirectionsBreakBeforeSetThreeAndTh
 
 TEST(ObservationHandbookTest, TwoSetsOfFourDirectionsHaveNoEmptyLineUnderTheResultsTitle)
 {
-    StationObservations st = regularStation("S1", {0, 20, 40, 60}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 20, 40, 60}, 2);
     ConversionRun run;
     CompleteStation(st, run);
     const auto& h = run.handbook;
@@ -123,7 +123,7 @@ TEST(ObservationHandbookTest, TwoSetsOfFourDirectionsHaveNoEmptyLineUnderTheResu
 
 TEST(ObservationHandbookTest, RemeasuredSetOneIsPrintedTwiceInBothTables)
 {
-    StationObservations st = regularStation("S1", {0, 30, 60}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30, 60}, 1);
     st.RemeasureMark[1] = "*";
     st.HzR[4] = st.HzR[1];
     st.HzL[4] = st.HzL[1];
@@ -150,7 +150,7 @@ TEST(ObservationHandbookTest, RemeasuredSetOneIsPrintedTwiceInBothTables)
 
 TEST(ObservationHandbookTest, DirectionWithoutDistanceEndsItsRowsEarly)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 1);
     st.DistR[1][2] = st.DistR[2][2] = st.DistL[1][2] = st.DistL[2][2] = 0;
     ConversionRun run;
     CompleteStation(st, run);
@@ -167,7 +167,7 @@ TEST(ObservationHandbookTest, DirectionWithoutDistanceEndsItsRowsEarly)
 
 TEST(ObservationHandbookTest, StationHeaderBlock)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 1);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 1);
     st.Weather = "晴";
     st.Wind = "1";
     st.Temperature = " 12.5";
@@ -192,7 +192,7 @@ TEST(ObservationHandbookTest, StationHeaderBlock)
 
 TEST(ObservationHandbookTest, RemeasuredSetTwoOfFiveDirectionsIsReprintedAndBreaksBeforeTheVerticalTable)
 {
-    StationObservations st = regularStation("S1", {0, 20, 40, 60, 80}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 20, 40, 60, 80}, 2);
     st.RemeasureMark[2] = "*";
     st.HzR[5] = st.HzR[2];
     st.HzL[5] = st.HzL[2];
@@ -213,7 +213,7 @@ TEST(ObservationHandbookTest, RemeasuredSetTwoOfFiveDirectionsIsReprintedAndBrea
 
 TEST(ObservationHandbookTest, Gts6WithARemeasuredSetEndsTheBlockWithTheNoteAndNoResults)
 {
-    StationObservations st = regularStation("S1", {0, 30}, 2);
+    fieldbook::StationObservations st = regularStation("S1", {0, 30}, 2);
     st.RemeasureMark[2] = "*";
     ConversionRun run;
     run.HTModel = "ﾄﾌﾟｺﾝ GTS-6";

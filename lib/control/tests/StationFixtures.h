@@ -14,9 +14,9 @@ inline double dms(int d, int m, double s) { return d + m / 60.0 + s / 3600.0; }
 // from direction 1, read from a circle start of 0° (set 1), 90° or 60° (set 2) and 120°
 // (set 3), face l 180° from face r; zenith 85° 30′ face r (274° 30′ face l); slope
 // distances 100 m + d on both faces.
-inline StationObservations regularStation(const std::string& name, const std::vector<double>& angles, int sets)
+inline fieldbook::StationObservations regularStation(const std::string& name, const std::vector<double>& angles, int sets)
 {
-    StationObservations st;
+    fieldbook::StationObservations st;
     st.StationName = name;
     st.InstrumentHeight = 1.5;
     st.ObsDate = "2026/12/05";

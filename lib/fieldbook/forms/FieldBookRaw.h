@@ -1,7 +1,6 @@
 #pragma once
 // The import of a raw field-book file the user chose into the site folder. The names of
-// the raw files and the Topcon unpacking are in fieldbook/FieldBookNames.h (brought in
-// here under their old names). Nothing here shows a window: failures are
+// the raw files and the Topcon unpacking are in fieldbook/FieldBookNames.h. Nothing here shows a window: failures are
 // zv::RuntimeError.
 #include <filesystem>
 #include <optional>
@@ -12,16 +11,6 @@
 #include "fieldbook/FieldBookNames.h"
 
 namespace zv::forms {
-
-using fieldbook::FcData_Bun;
-using fieldbook::fieldBookModels;
-using fieldbook::isTopconModel;
-using fieldbook::kFieldBookKinds;
-using fieldbook::kNoFieldBookModel;
-using fieldbook::rawDataFileName;
-using fieldbook::topconBlockFileName;
-using fieldbook::topconUnpackedFileName;
-using fieldbook::unpackTopconBlocks;
 
 // The import of a chosen file into the site folder: the file is copied under its own
 // name and under the raw-data name `rawName`. The raw-data file is the import's own and

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "ui/Controls.h"
 
 namespace zv::forms {
@@ -19,7 +19,7 @@ void fitTenColumnsOnEnter(std::initializer_list<std::pair<QLineEdit*, QWidget*>>
             if (key != 13)
                 return;
             key = 0;
-            box->setText(ui::qs(calc::fun_Str_Format::Str_Format(box->text().toStdString(), 10, 0)));
+            box->setText(ui::qs(text::fitToWidth(box->text().toStdString(), 10, 0)));
             next->setFocus();
         });
     }

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* CheckTitle = "電子野帳 データ取込";
 constexpr const char* ImportTitle = "電子野帳データ取り込み";
 
-const char* const KindCaptions[kFieldBookKinds] = {
+const char* const KindCaptions[fieldbook::kFieldBookKinds] = {
     "対回データ （既知点点検観測）", "対回データ （本観測）", "対回データ （点検測量）", "放射観測点データ",
     "間接縦断データ", "横断データ", "河川横断データ", "間接水準データ"};
 
@@ -77,9 +77,9 @@ frmHT_Data::frmHT_Data(QWidget* parent) : ui::Form(parent)
     Label1->setWordWrap(true);
     ui::setForeColor(Label1, 0xFF0000);
     Combo1 = ui::makeCombo(this, "Combo1", {240, 960, 2715, 300});
-    Combo1->setPlaceholderText(ui::qs(kNoFieldBookModel));
+    Combo1->setPlaceholderText(ui::qs(fieldbook::kNoFieldBookModel));
     Frame1 = ui::makeFrame(this, "Frame1", "取込データの種類", {120, 1500, 2955, 2895});
-    for (int kind = 1; kind <= kFieldBookKinds; ++kind) {
+    for (int kind = 1; kind <= fieldbook::kFieldBookKinds; ++kind) {
         auto* option = ui::makeOption(Frame1, "Option" + std::to_string(kind), KindCaptions[kind - 1],
                                       {180, 360 + 300 * (kind - 1), 2715, 255});
         // The longest caption fits the frame only a little below the window's own size.
@@ -115,14 +115,14 @@ void frmHT_Data::Form_Load()
     clearKinds();
 
     Combo1->clear();
-    for (const auto& model : fieldBookModels())
+    for (const auto& model : fieldbook::fieldBookModels())
         Combo1->addItem(ui::qs(model));
     // The preset model is shown; a text outside the list stands in the box until a model is chosen.
     Combo1->setCurrentIndex(Combo1->findText(ui::qs(g.HTModel)));
     Combo1->setPlaceholderText(ui::qs(g.HTModel));
     // The longest model name reads whole once chosen only a little below the window's font.
     ui::shrinkFontToFit(Combo1);
-    if (g.HTDataKind >= 1 && g.HTDataKind <= kFieldBookKinds) {
+    if (g.HTDataKind >= 1 && g.HTDataKind <= fieldbook::kFieldBookKinds) {
         Option[g.HTDataKind]->setChecked(true);
         Combo1->setEnabled(false);
         Frame1->setEnabled(false);
@@ -166,7 +166,7 @@ void frmHT_Data::Option_Click(int kind) { site::gs().HTDataKind = static_cast<in
 void frmHT_Data::CheckChoice()
 {
     auto& g = site::gs();
-    if (trimmed(g.HTModel).empty() || Combo1Text() == kNoFieldBookModel) {
+    if (trimmed(g.HTModel).empty() || Combo1Text() == fieldbook::kNoFieldBookModel) {
         ui::MsgBox("電子野帳の機種を選択してください。", ui::Icon::Exclamation, ui::Buttons::OK, CheckTitle);
         Combo1->setFocus();
         g.AbortFlag = 1;
@@ -179,7 +179,7 @@ void frmHT_Data::CheckChoice()
 void frmHT_Data::RawFileName()
 {
     const auto& g = site::gs();
-    if (const auto name = rawDataFileName(g.HTDataKind, g.HTModel))
+    if (const auto name = fieldbook::rawDataFileName(g.HTDataKind, g.HTModel))
         HTRawName_ = *name;
 }
 
@@ -260,10 +260,10 @@ void frmHT_Data::cmdEnd_Click() { unload(); }
 void frmHT_Data::UnpackTopcon()
 {
     const auto& g = site::gs();
-    if (!isTopconModel(g.HTModel) || !siteIsCurrent())
+    if (!fieldbook::isTopconModel(g.HTModel) || !siteIsCurrent())
         return;
-    const auto block = topconBlockFileName(g.HTDataKind);
-    const auto unpacked = topconUnpackedFileName(g.HTDataKind);
+    const auto block = fieldbook::topconBlockFileName(g.HTDataKind);
+    const auto unpacked = fieldbook::topconUnpackedFileName(g.HTDataKind);
     if (!block || !unpacked)
         return;
     HTRawName_ = g.GenbaFolder + *block;
@@ -276,7 +276,7 @@ void frmHT_Data::UnpackTopcon()
 void frmHT_Data::FcData_Bun(const std::string& inputPath, const std::string& outputPath)
 {
     try {
-        forms::FcData_Bun(inputPath, outputPath);
+        fieldbook::FcData_Bun(inputPath, outputPath);
     } catch (...) {
         site::bas_GenbaKanri::ShowError();
         site::gs().AbortFlag = 0;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/Files.h"
@@ -35,7 +35,7 @@ std::vector<site::TrvRecord> registrationRecords(const std::vector<fieldbook::Ra
         const auto& p = points[n];
         site::TrvRecord r;
         r.No = first + static_cast<int32_t>(n);
-        r.Name = calc::fun_Str_Format::Str_Format(p.name, width, 0);
+        r.Name = text::fitToWidth(p.name, width, 0);
         r.X = p.X;
         r.Y = p.Y;
         const bool noHeight = std::abs(p.H - fieldbook::kRadialobsNoHeight) < 0.000001;

@@ -46,7 +46,7 @@ frmT_NamaDataLis::frmT_NamaDataLis(Kind kind, QWidget* parent) : ui::Form(parent
                                                   : "frmT_NamaDataLis");
     setCaption(kind == Kind::TraverseProgram ? "観測生データリスト" : "生データリスト");
     Combo1 = ui::makeCombo(this, "Combo1", {180, 180, 2715, 300});
-    Combo1->setPlaceholderText(ui::qs(kNoFieldBookModel));
+    Combo1->setPlaceholderText(ui::qs(fieldbook::kNoFieldBookModel));
     Frame1 = ui::makeFrame(this, "Frame1", "表示 ・ 出力データの種類", {180, 720, 2595, 1095});
     Option1 = ui::makeOption(Frame1, "Option1", "対回データ （本観測）", {180, 360, 2295, 255});
     Option2 = ui::makeOption(Frame1, "Option2", "対回データ （点検測量）", {180, 720, 2295, 255});
@@ -66,7 +66,7 @@ void frmT_NamaDataLis::Form_Load()
     chosenModel().clear();
     Combo1->clear();
     const bool eightModels = kind_ == Kind::TraverseProgram || kind_ == Kind::Indiprofile;
-    for (const auto& model : eightModels ? traverseModels() : fieldBookModels())
+    for (const auto& model : eightModels ? traverseModels() : fieldbook::fieldBookModels())
         if (kind_ != Kind::Indiheight || model != "ｼﾞｵｼﾞﾒｰﾀｰ 600")
             Combo1->addItem(ui::qs(model));
     Combo1->setCurrentIndex(-1);
@@ -95,7 +95,7 @@ void frmT_NamaDataLis::Combo1_Click()
     }
     if (kind_ == Kind::Radial) {
         // The radial data of the model as received (the block file of a Topcon model).
-        if (const auto name = rawDataFileName(4, site::gs().HTModel))
+        if (const auto name = fieldbook::rawDataFileName(4, site::gs().HTModel))
             site::bas_GenbaKanri::OpenInViewer(*name);
     }
 }
@@ -142,19 +142,19 @@ void frmT_NamaDataLis::ShowRawFile()
         const auto& models = traverseModels();
         if (std::find(models.begin(), models.end(), g.NamaModel) == models.end())
             return;
-        if (const auto name = rawDataFileName(kTraverseObservation, g.NamaModel))
+        if (const auto name = fieldbook::rawDataFileName(kTraverseObservation, g.NamaModel))
             site::bas_GenbaKanri::OpenInViewer(*name);
         return;
     }
     if (kind_ == Kind::Indiprofile || kind_ == Kind::Indiheight) {
         // The raw longitudinal or levelling data as received (the block file of a Topcon
         // model).
-        if (const auto name = rawDataFileName(kind_ == Kind::Indiprofile ? kIndiprofileData : kIndiheightData, g.HTModel))
+        if (const auto name = fieldbook::rawDataFileName(kind_ == Kind::Indiprofile ? kIndiprofileData : kIndiheightData, g.HTModel))
             site::bas_GenbaKanri::OpenInViewer(*name);
         return;
     }
     // The main observation and the check survey are the import's kinds 2 and 3.
-    const auto name = rawDataFileName(ListKind_ + 1, g.HTModel);
+    const auto name = fieldbook::rawDataFileName(ListKind_ + 1, g.HTModel);
     if (!name || (ListKind_ != 1 && ListKind_ != 2))
         return;
     site::bas_GenbaKanri::OpenInViewer(*name);

@@ -10,12 +10,12 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "control/files/KnownPointFiles.h"
 #include "site/EntryData.h"
 #include "geodesy/TenkanDataFile.h"
 #include "forms/frmT_TrvLis.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileNot_Kill.h"
@@ -190,7 +190,7 @@ void frmKyoukaiTenkanData::txtRosenMei_GotFocus() {
 void frmKyoukaiTenkanData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    std::string name = calc::fun_Str_Format::Str_Format(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
+    std::string name = text::fitToWidth(routeNameOf(txtRosenMei), kRouteNameColumns, 0);
     name.erase(name.find_last_not_of(' ') + 1);
     txtRosenMei->setPlainText(ui::qs(name));
     txtH->setFocus();

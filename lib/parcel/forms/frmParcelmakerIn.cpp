@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "plot/PickedPointList.h"
 #include "plot/PointListPanel.h"
 #include "plot/bas_Kakuti.h"
@@ -136,7 +136,7 @@ void frmParcelmakerIn::Form_Unload(bool&) { plotReg_.clear(); }
 void frmParcelmakerIn::txtKakutiMei_LostFocus()
 {
     const std::string typed = txtKakutiMei->text().toStdString();
-    txtKakutiMei->setText(text::trimmed(typed).empty() ? QString() : ui::qs(calc::fun_Str_Format::Str_Format(typed, 15, 0)));
+    txtKakutiMei->setText(text::trimmed(typed).empty() ? QString() : ui::qs(text::fitToWidth(typed, 15, 0)));
 }
 
 void frmParcelmakerIn::ClearParcel()

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "PlotSiteFixture.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -8,7 +8,7 @@
 namespace zv::forms {
 namespace {
 
-using namespace bas_Mesh_Sakusei;
+using namespace site::bas_Mesh_Sakusei;
 using ui::Answer;
 using ui::testing::ScopedDialogs;
 

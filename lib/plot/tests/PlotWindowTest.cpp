@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "plot/bas_Kakuti.h"
-#include "plot/bas_Mesh_Sakusei.h"
+#include "site/bas_Mesh_Sakusei.h"
 #include "plot/frmGR_Kakuti.h"
 #include "PlotSiteFixture.h"
 #include "route/AxialineResults.h"
@@ -177,9 +177,9 @@ TEST_F(PlotWindowTest, GridPitchWritesMeshAndDrawsCrossesUntilCancelled) {
     const size_t before = drawn(Kind::Line).size();
     plot.Combo1->setCurrentIndex(5);  // "100m"
     plot.Combo1_Click();
-    ASSERT_TRUE(exists(bas_Mesh_Sakusei::MeshFileName));
+    ASSERT_TRUE(exists(site::bas_Mesh_Sakusei::MeshFileName));
     // View 985..1075 x 1985..2105: X rows 900, 1000, 1100, Y columns 1900 to 2200.
-    EXPECT_EQ(bas_Mesh_Sakusei::readMesh(folder()).size(), 12u);
+    EXPECT_EQ(site::bas_Mesh_Sakusei::readMesh(folder()).size(), 12u);
     EXPECT_EQ(drawn(Kind::Line).size(), before + 24);
     const auto lines = drawn(Kind::Line);
     EXPECT_EQ(lines[0].color, ui::RGB(0, 0, 0));
@@ -195,7 +195,7 @@ TEST_F(PlotWindowTest, GridPitchWritesMeshAndDrawsCrossesUntilCancelled) {
     plot.Toolbar6_ButtonClick();
     ASSERT_TRUE(plot.distanceTool());
     plot.cmdEnd_Click();
-    EXPECT_FALSE(exists(bas_Mesh_Sakusei::MeshFileName));
+    EXPECT_FALSE(exists(site::bas_Mesh_Sakusei::MeshFileName));
     EXPECT_EQ(site::gs().PlotOpen, 0);
     EXPECT_EQ(site::gs().PlotTool, 0);
     EXPECT_FALSE(plot.isLoaded());

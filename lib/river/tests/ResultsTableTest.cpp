@@ -6,7 +6,7 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/bas_RivsectionSeika.h"
 #include "site/Globals.h"
 #include "text/Files.h"

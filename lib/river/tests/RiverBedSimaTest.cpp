@@ -7,7 +7,7 @@
 
 #include "TempFolder.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "river/RiverBedSima.h"
 #include "river/RivsectionKekkaFile.h"
 #include "text/Files.h"

@@ -8,7 +8,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "route/ProfileFiles.h"
-#include "river/ResultHeads.h"
+#include "river/RiverProfileResults.h"
 #include "route/RoadsectionResults.h"
 #include "route/RouteSimaConversion.h"
 #include "text/Cp932.h"

@@ -7,10 +7,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "route/AxialineDataBlock.h"
 #include "site/EntryData.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/RuntimeError.h"
@@ -134,7 +134,7 @@ void frmAxialineData::txtRosenMei_GotFocus() {
 void frmAxialineData::txtRosenMei_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    const std::string fitted = calc::fun_Str_Format::Str_Format(routeNameText(), kRouteNameWidth, 0);
+    const std::string fitted = text::fitToWidth(routeNameText(), kRouteNameWidth, 0);
     txtRosenMei->setPlainText(ui::qs(text::trimmed(fitted)));
     txtTD->setFocus();
 }

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "route/RouteSimaConversion.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileTyusyutu.h"

@@ -14,10 +14,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/forms/HeaderBoxes.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
@@ -313,7 +313,7 @@ frmRoadsectionDataIn::frmRoadsectionDataIn(QWidget* parent) : ui::Form(parent)
         if (key != 13)
             return;
         key = 0;
-        const std::string name = calc::fun_Str_Format::Str_Format(txtRosenMei->toPlainText().toStdString(), 34, 0);
+        const std::string name = text::fitToWidth(txtRosenMei->toPlainText().toStdString(), 34, 0);
         txtRosenMei->setPlainText(QString::fromStdString(text::trimmed(name)));
         txtSTA->setFocus();
     });

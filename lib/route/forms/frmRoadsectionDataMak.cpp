@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "ui/FixedChild.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "route/bas_RoadsectionDataFile.h"
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
@@ -85,7 +85,7 @@ void frmRoadsectionDataMak::Form_Load()
 
 void frmRoadsectionDataMak::txtRosenMei_Enter()
 {
-    const std::string name = calc::fun_Str_Format::Str_Format(txtRosenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = text::fitToWidth(txtRosenMei->toPlainText().toStdString(), 34, 0);
     txtRosenMei->setPlainText(ui::qs(text::trimmed(name)));
     cmdStart->setFocus();
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"
 #include "site/TrvFile.h"
@@ -20,16 +19,15 @@
 namespace zv::site {
 
 namespace fs = std::filesystem;
-using calc::fun_Str_Format::Str_Format;
 
 namespace {
 
 using text::trimmed;
 
 // Cut to `width` columns, then trimmed.
-std::string cutTrimmed(const std::string& s, int width) { return trimmed(Str_Format(s, width, 0)); }
+std::string cutTrimmed(const std::string& s, int width) { return trimmed(text::fitToWidth(s, width, 0)); }
 
-std::string padded(const std::string& s, int width) { return s.empty() ? s : Str_Format(s, width, 0); }
+std::string padded(const std::string& s, int width) { return s.empty() ? s : text::fitToWidth(s, width, 0); }
 
 fs::path siteFolder(const std::string& name) { return fs::path(gs().GenbaRoot) / name; }
 
@@ -145,12 +143,12 @@ SiteEdit changeSiteEdit(const std::string& name)
     i.WorkingBody = padded(i.WorkingBody, WorkingBodyWidth);
     i.CrewChief = padded(i.CrewChief, CrewChiefWidth);
     i.ChiefEngineer = padded(i.ChiefEngineer, ChiefEngineerWidth);
-    i.PeriodFromYear = Str_Format(i.PeriodFromYear, YearWidth, 1);
-    i.PeriodFromMonth = Str_Format(i.PeriodFromMonth, MonthWidth, 1);
-    i.PeriodFromDay = Str_Format(i.PeriodFromDay, DayWidth, 1);
-    i.PeriodToYear = Str_Format(i.PeriodToYear, YearWidth, 1);
-    i.PeriodToMonth = Str_Format(i.PeriodToMonth, MonthWidth, 1);
-    i.PeriodToDay = Str_Format(i.PeriodToDay, DayWidth, 1);
+    i.PeriodFromYear = text::fitToWidth(i.PeriodFromYear, YearWidth, 1);
+    i.PeriodFromMonth = text::fitToWidth(i.PeriodFromMonth, MonthWidth, 1);
+    i.PeriodFromDay = text::fitToWidth(i.PeriodFromDay, DayWidth, 1);
+    i.PeriodToYear = text::fitToWidth(i.PeriodToYear, YearWidth, 1);
+    i.PeriodToMonth = text::fitToWidth(i.PeriodToMonth, MonthWidth, 1);
+    i.PeriodToDay = text::fitToWidth(i.PeriodToDay, DayWidth, 1);
     return edit;
 }
 
@@ -218,18 +216,18 @@ SaveResult saveSite(SiteEdit& edit, const SiteSettingsEntry& entry)
 
 void applyDetails(GenbaInfo& info, const SiteDetailsEntry& entry)
 {
-    info.District = Str_Format(entry.District, DistrictWidth, 0);
-    info.Purpose = Str_Format(entry.Purpose, PurposeWidth, 0);
-    info.PlanningBody = Str_Format(entry.PlanningBody, PlanningBodyWidth, 0);
-    info.WorkingBody = Str_Format(entry.WorkingBody, WorkingBodyWidth, 0);
-    info.CrewChief = Str_Format(entry.CrewChief, CrewChiefWidth, 0);
-    info.ChiefEngineer = Str_Format(entry.ChiefEngineer, ChiefEngineerWidth, 0);
-    info.PeriodFromYear = Str_Format(trimmed(entry.FromYear), YearWidth, 1);
-    info.PeriodFromMonth = Str_Format(trimmed(entry.FromMonth), MonthWidth, 1);
-    info.PeriodFromDay = Str_Format(trimmed(entry.FromDay), DayWidth, 1);
-    info.PeriodToYear = Str_Format(trimmed(entry.ToYear), YearWidth, 1);
-    info.PeriodToMonth = Str_Format(trimmed(entry.ToMonth), MonthWidth, 1);
-    info.PeriodToDay = Str_Format(trimmed(entry.ToDay), DayWidth, 1);
+    info.District = text::fitToWidth(entry.District, DistrictWidth, 0);
+    info.Purpose = text::fitToWidth(entry.Purpose, PurposeWidth, 0);
+    info.PlanningBody = text::fitToWidth(entry.PlanningBody, PlanningBodyWidth, 0);
+    info.WorkingBody = text::fitToWidth(entry.WorkingBody, WorkingBodyWidth, 0);
+    info.CrewChief = text::fitToWidth(entry.CrewChief, CrewChiefWidth, 0);
+    info.ChiefEngineer = text::fitToWidth(entry.ChiefEngineer, ChiefEngineerWidth, 0);
+    info.PeriodFromYear = text::fitToWidth(trimmed(entry.FromYear), YearWidth, 1);
+    info.PeriodFromMonth = text::fitToWidth(trimmed(entry.FromMonth), MonthWidth, 1);
+    info.PeriodFromDay = text::fitToWidth(trimmed(entry.FromDay), DayWidth, 1);
+    info.PeriodToYear = text::fitToWidth(trimmed(entry.ToYear), YearWidth, 1);
+    info.PeriodToMonth = text::fitToWidth(trimmed(entry.ToMonth), MonthWidth, 1);
+    info.PeriodToDay = text::fitToWidth(trimmed(entry.ToDay), DayWidth, 1);
 }
 
 bool periodFieldInRange(const std::string& text, int low, int high)

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaGlobal.h"
 #include "site/bas_GenbaKanri.h"

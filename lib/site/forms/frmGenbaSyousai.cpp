@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "site/forms/SiteEditing.h"
 #include "site/forms/SiteFormText.h"
 #include "ui/Colors.h"
@@ -17,7 +17,6 @@ namespace zv::site {
 
 namespace {
 
-using calc::fun_Str_Format::Str_Format;
 
 using form_text::textOf;
 using form_text::trimmed;
@@ -112,9 +111,9 @@ frmGenbaSyousai::frmGenbaSyousai(SiteEdit& edit, QWidget* parent) : ui::Form(par
             key = 0;
             if (step.width > 0) {
                 if (auto* line = qobject_cast<QLineEdit*>(step.field))
-                    line->setText(ui::qs(trimmed(Str_Format(textOf(line), step.width, 0))));
+                    line->setText(ui::qs(trimmed(text::fitToWidth(textOf(line), step.width, 0))));
                 else if (auto* multi = qobject_cast<QPlainTextEdit*>(step.field))
-                    multi->setPlainText(ui::qs(trimmed(Str_Format(purposeText(multi), step.width, 0))));
+                    multi->setPlainText(ui::qs(trimmed(text::fitToWidth(purposeText(multi), step.width, 0))));
             }
             next->setFocus();
         });

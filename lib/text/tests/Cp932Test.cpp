@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace zv::text {
 namespace {
 
@@ -132,6 +135,44 @@ TEST(Cp932, CutCp932KeepsWholeCharacters)
     EXPECT_EQ(cutCp932(text, 3), "\xB1\x8A\xBF");
     EXPECT_EQ(cutCp932(text, 4), "\xB1\x8A\xBF");
     EXPECT_EQ(cutCp932(text, 9), text);
+}
+
+struct TextCase {
+    const char* text;
+    int width;
+    int alignRight;
+    const char* expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << "\"" << c.text << "\" width " << c.width << " align " << c.alignRight;
+}
+
+class FitToWidthTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FitToWidthTest, TakesExactlyTheWidth)
+{
+    const TextCase& c = GetParam();
+    EXPECT_EQ(fitToWidth(c.text, c.width, c.alignRight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitToWidthTest,
+    ::testing::Values(TextCase{"abc", 5, 0, "abc  "}, TextCase{"abc", 5, 1, "  abc"},
+                      TextCase{"abc", 5, -1, "  abc"}, TextCase{"abcdef", 4, 0, "abcd"},
+                      TextCase{"abcdef", 4, 1, "abcd"}, TextCase{"abc", 3, 1, "abc"},
+                      TextCase{"全角", 3, 0, "全 "},
+                      TextCase{"全角", 3, 1, "全 "},   // the cut comes before the alignment
+                      TextCase{"ab全", 3, 1, "ab "}, TextCase{"ab全", 4, 0, "ab全"},
+                      TextCase{"全角", 5, 1, " 全角"}, TextCase{"ｱｲｳｴ", 3, 0, "ｱｲｳ"},
+                      TextCase{"", 3, 0, "   "}, TextCase{"", 3, 1, "   "}));
+
+TEST(Cp932, DisplayWidthCountsFullWidthCharactersTwice)
+{
+    EXPECT_EQ(displayWidth("全角abc"), 7);
+    EXPECT_EQ(displayWidth("ｱｲｳ"), 3);
+    EXPECT_EQ(displayWidth(""), 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "frmJ_Kouzoubutu.h"
 #include "frmJ_KouzoubutuData.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RiverStructureFile.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"

@@ -25,7 +25,7 @@
 #include "frmK_JACIC.h"
 #include "river/JacicFiles.h"
 #include "river/KDataFile.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"

@@ -18,7 +18,7 @@
 #include "frmJ_Seirihyo.h"
 #include "frmK_JACIC.h"
 #include "river/KyorihyoFile.h"
-#include "river/ResultHeads.h"
+#include "corridor/ResultHeads.h"
 #include "river/RiverStructureFile.h"
 #include "river/RivsectionKekkaFile.h"
 #include "site/Globals.h"

@@ -13,7 +13,7 @@
 
 #include "IndiprofileFixture.h"
 #include "SectionResultSamples.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmTS_JyuKekkaLis.h"

@@ -5,7 +5,7 @@
 #include "SectionResultSamples.h"
 #include "TempFolder.h"
 #include "MDIIndiprofile.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "fieldbook/forms/frmT_NamaDataLis.h"
 #include "frmIndiprofile.h"
 #include "frmIndiprofileData.h"

@@ -23,7 +23,6 @@
 #include "TestFiles.h"
 #include "bas_PointdrafterRun.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "dxf/bas_Pointdrafter.h"
 #include "forms/bas_TrvAllList.h"
 #include "frmPointdrafter.h"
@@ -140,14 +139,13 @@ private:
 TEST(ChosenLineTest, FieldsAreReadByDisplayColumns)
 {
     using calc::fun_Dbl_Format::Dbl_Format;
-    using calc::fun_Str_Format::Str_Format;
     site::TrvRecord p;
     p.Name = "測点ＡＢ12";
     p.X = 3812345.678;
     p.Y = -12345.5;
     p.H = 1234.25;
     p.Code = 3;
-    const std::string grouped = Str_Format("12", 5, 1) + "|" + Str_Format(p.Name, 15, 0) + "|" +
+    const std::string grouped = text::fitToWidth("12", 5, 1) + "|" + text::fitToWidth(p.Name, 15, 0) + "|" +
                                 Dbl_Format(p.X, 15, 3) + "|" + Dbl_Format(p.Y, 15, 3) + "|" + Dbl_Format(p.H, 12, 3);
     struct Case {
         std::string line;

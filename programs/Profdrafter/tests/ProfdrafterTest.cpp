@@ -21,7 +21,7 @@
 #include "bas_Profdrafter.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "dxf/forms/frmRD_WakuSyousai.h"
 #include "frmProfdrafter.h"
 #include "route/AxialineResults.h"

@@ -19,7 +19,7 @@
 #include "bas_Rivdrafter.h"
 #include "dxf/bas_DXFmk1.h"
 #include "dxf/bas_Yousi_DXF_Const.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmRivdrafter.h"
 #include "river/RivsectionKekka.h"
 #include "river/RivsectionKekkaFile.h"

@@ -12,7 +12,7 @@
 #include "frmK_KyorihyoData.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

@@ -13,10 +13,10 @@
 
 #include "RivsectionFixture.h"
 #include "frmRivsectionKekkaLis.h"
-#include "river/forms/frmRD_SeidoRosenMei.h"
-#include "river/forms/frmRD_SeidoSakusei.h"
+#include "corridor/forms/frmRD_SeidoRosenMei.h"
+#include "corridor/forms/frmRD_SeidoSakusei.h"
 #include "frmRivsectionSeika.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/ProgramSettings.h"

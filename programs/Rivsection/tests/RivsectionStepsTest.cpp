@@ -9,7 +9,7 @@
 
 #include "RivsectionFixture.h"
 #include "SectionResultSamples.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "ui/MdiFrame.h"
 #include "frmK_Kyorihyo.h"
 #include "frmRivsectionData.h"

@@ -17,7 +17,7 @@
 #include "bas_RD_Kigou_2.h"
 #include "route/AxialineResults.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -12,7 +12,7 @@
 #include "TestFiles.h"
 #include "frmRoadprofileSeikaData.h"
 #include "route/ProfileFiles.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "text/LegacyText.h"
 #include "ui/Grid.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "RoadprofileFixture.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofileSeikaData.h"

@@ -8,7 +8,7 @@
 #include "SectionResultSamples.h"
 #include "MDIRoadprofile.h"
 #include "TempFolder.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "route/forms/frmRoadprofileKeisan.h"
 #include "frmJyudanKekkaLis.h"
 #include "frmRoadprofile.h"

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "RoadsectionFixture.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmRoadsectionData.h"
 #include "frmRoadsectionKeisan.h"
 #include "frmRoadsectionKekkaLis.h"

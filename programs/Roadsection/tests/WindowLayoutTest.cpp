@@ -9,7 +9,7 @@
 #include "RoadsectionFixture.h"
 #include "SiteWindowLayout.h"
 #include "ui/FixedChild.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "route/forms/frmRoadsectionDataIn.h"
 #include "route/forms/frmRoadsectionDataMak.h"
 #include "frmRoadsection.h"

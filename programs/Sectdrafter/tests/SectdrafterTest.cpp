@@ -26,7 +26,7 @@
 #include "text/RuntimeError.h"
 #include "SectdrafterFrame.h"
 #include "SectdrafterWindows.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmSectdrafter.h"
 #include "ui/testing/LayoutCheck.h"
 #include "ui/testing/Keyboard.h"

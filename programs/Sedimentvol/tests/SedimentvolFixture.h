@@ -18,7 +18,7 @@
 #include "TestFiles.h"
 #include "frmSedimentvol.h"
 #include "river/RivsectionKekkaFile.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "text/Files.h"

@@ -12,7 +12,7 @@
 
 #include "MDIUniflowcalc.h"
 #include "ProgramSiteFixture.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmUniflowcalc.h"
 #include "frmUniflowcalcKeisan.h"
 #include "river/RivsectionKekkaFile.h"

@@ -6,7 +6,7 @@
 #include "MDIUniflowcalc.h"
 #include "TempFolder.h"
 #include "ui/FixedChild.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmUniflowcalc.h"
 #include "text/Files.h"

@@ -18,7 +18,7 @@
 #include "FaultInjection.h"
 #include "MDIVarflowcalc.h"
 #include "ProgramSiteFixture.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "hydraulics/forms/frmUniflowcalcData.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalcData.h"

@@ -8,7 +8,7 @@
 #include "InstalledSite.h"
 #include "MDIVarflowcalc.h"
 #include "TempFolder.h"
-#include "river/forms/frmGR_Oudan.h"
+#include "corridor/forms/frmGR_Oudan.h"
 #include "frmVarflowcalc.h"
 #include "frmVarflowcalcData.h"
 #include "frmVarflowcalcKeisan.h"

@@ -8,7 +8,7 @@
 
 #include "route/AlignmentSima.h"
 #include "route/AxialineResults.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "site/sub_FileTyusyutu.h"

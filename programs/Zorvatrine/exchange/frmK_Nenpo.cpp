@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bas_K_Nenpo.h"
-#include "calc/fun_Str_Format.h"
-#include "river/ResultHeads.h"
-#include "river/bas_RD_RosenMei.h"
+#include "text/Cp932.h"
+#include "corridor/ResultHeads.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"
 #include "site/SheetTemplate.h"
@@ -162,7 +162,7 @@ void frmK_Nenpo::Form_Load()
 
 void frmK_Nenpo::txtKasenMei_Enter()
 {
-    const std::string name = zv::calc::fun_Str_Format::Str_Format(txtKasenMei->toPlainText().toStdString(), 34, 0);
+    const std::string name = zv::text::fitToWidth(txtKasenMei->toPlainText().toStdString(), 34, 0);
     txtKasenMei->setPlainText(zu::qs(zt::trimmed(name)));
     cmdStart->setFocus();
 }

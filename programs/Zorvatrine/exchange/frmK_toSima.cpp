@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/bas_GenbaKanri.h"
 #include "text/LegacyText.h"

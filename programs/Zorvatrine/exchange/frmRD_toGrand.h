@@ -2,7 +2,7 @@
 // "縦・横断データ→GRAND 変換" / "河川縦・横断データ→GRAND 変換": writes the road-CAD text
 // file Road.txt of the site from the route or the river results. The kind is that of the
 // menu item that opened the window, fixed when it loads.
-#include "river/RoadTextFile.h"
+#include "corridor/RoadTextFile.h"
 #include "ui/Form.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "ExchangeWindowParts.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"
 #include "site/bas_GenbaKanri.h"
@@ -126,7 +126,7 @@ void frmTrv_toTrv::GenbaHyouzi()
     lstUketori->clear();
     folders_ = zs::sub_GenbaDir::siteFolders(zs::gs().GenbaRoot);
     for (const auto& name : folders_) {
-        const QString line = zu::qs(zv::calc::fun_Str_Format::Str_Format(name, 16, 0));
+        const QString line = zu::qs(zv::text::fitToWidth(name, 16, 0));
         lstOkuri->addItem(line);
         lstUketori->addItem(line);
     }

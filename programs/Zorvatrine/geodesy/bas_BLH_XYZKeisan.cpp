@@ -5,7 +5,6 @@
 
 #include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Bessel.h"
 #include "calc/sub_Deg_Rad.h"
 #include "calc/sub_HmsCut.h"
@@ -24,7 +23,6 @@ namespace zorvatrine::geodesy::bas_BLH_XYZKeisan {
 namespace {
 
 using zv::calc::fun_Dbl_Format::Dbl_Format;
-using zv::calc::fun_Str_Format::Str_Format;
 using zv::text::padLeft;
 
 constexpr int PointsPerPage = 11;
@@ -57,7 +55,7 @@ void PrintPageHead(zv::text::TextWriter& report, int direction)
 void PrintPoint(zv::text::TextWriter& report, int direction, const std::string& name, const Geodetic& g,
                 const Cartesian& c)
 {
-    const std::string nameText = Str_Format(name, 10, 0);
+    const std::string nameText = zv::text::fitToWidth(name, 10, 0);
     const std::string lat = reportAngle(g.latitudeWord, g.B);
     const std::string lon = reportAngle(g.longitudeWord, g.L);
     if (direction == 0) {
@@ -154,10 +152,10 @@ std::vector<std::string> dataLines(int direction, const std::string& workName, c
         const std::string name = zv::text::trimmed(cell(r, 0));
         if (name.empty())
             break;
-        std::string line = rowNumber(n) + ", " + Str_Format(name, 10, 0);
+        std::string line = rowNumber(n) + ", " + zv::text::fitToWidth(name, 10, 0);
         if (direction == 0)
-            line += ", " + Str_Format(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
-                    Str_Format(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
+            line += ", " + zv::text::fitToWidth(zv::text::trimmed(cell(r, 1)), 4, 0) + "," + rightIn(cell(r, 2), 12) + ", " +
+                    zv::text::fitToWidth(zv::text::trimmed(cell(r, 3)), 4, 0) + ", " + rightIn(cell(r, 4), 12) + "," +
                     rightIn(cell(r, 5), 9) + ",";
         else
             line += "," + rightIn(cell(r, 1), 13) + "," + rightIn(cell(r, 2), 13) + "," + rightIn(cell(r, 3), 13) + ",";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
 #include "site/ItemParsing.h"
 #include "site/TrvFile.h"
@@ -16,7 +15,6 @@ namespace zorvatrine::geodesy::bas_CoordCnge {
 namespace {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
-using zv::calc::fun_Str_Format::Str_Format;
 
 std::string right14(const std::string& text)
 {
@@ -68,13 +66,13 @@ std::string pointFileLine(double X, double Y, const std::string& name)
 
 std::string typedPlaneLine(const std::string& xText, const std::string& yText, const std::string& name)
 {
-    return right14(xText) + right14(yText) + "    " + Str_Format(zv::text::trimmed(name), 10, 0);
+    return right14(xText) + right14(yText) + "    " + zv::text::fitToWidth(zv::text::trimmed(name), 10, 0);
 }
 
 std::string typedLatLonLine(double packedLatitude, double packedLongitude, const std::string& name)
 {
     return Dbl_Format2(packedLatitude * 10000, 14, 4) + Dbl_Format2(packedLongitude * 10000, 14, 4) + "    " +
-           Str_Format(zv::text::trimmed(name), 10, 0);
+           zv::text::fitToWidth(zv::text::trimmed(name), 10, 0);
 }
 
 zv::site::PointsInRange countRange(const std::filesystem::path& siteFolder, int32_t capacity, int32_t from,
@@ -132,7 +130,7 @@ ConvertedPoint parseResultLine(const std::string& line, const std::string& prefi
     ConvertedPoint p;
     p.X = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 3]), decimals);
     p.Y = zv::calc::sub_Marume::Marume(zv::site::itemToDouble(t[t.size() - 2]), decimals);
-    p.name = zv::text::trimmed(Str_Format(prefix + t.back(), 10, 0));
+    p.name = zv::text::trimmed(zv::text::fitToWidth(prefix + t.back(), 10, 0));
     return p;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_HmsCut.h"
 #include "calc/sub_Hoikaku.h"
 #include "calc/sub_Hr.h"
@@ -137,9 +136,9 @@ CalcOutcome SaCalculation(const std::filesystem::path& siteFolder)
             }
             const auto r = zv::calc::sub_Hoikaku::Hoikaku(B1, L1, zv::calc::sub_Hr::Hr(p.B).degrees,
                                                          zv::calc::sub_Hr::Hr(p.L).degrees);
-            report.line(zv::text::Space(20) + zv::calc::fun_Str_Format::Str_Format(g.base.name, 10, 0) + zv::text::Space(3) +
+            report.line(zv::text::Space(20) + zv::text::fitToWidth(g.base.name, 10, 0) + zv::text::Space(3) +
                         packedText(g.base.B) + zv::text::Space(5) + packedText(g.base.L) + zv::text::Space(7) + azimuthText(r.A12));
-            report.line(zv::text::Space(20) + zv::calc::fun_Str_Format::Str_Format(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
+            report.line(zv::text::Space(20) + zv::text::fitToWidth(p.name, 10, 0) + zv::text::Space(3) + packedText(p.B) +
                         zv::text::Space(5) + packedText(p.L) + zv::text::Space(7) + azimuthText(r.A21) + zv::text::Space(5) + Dbl_Format(zv::checked(r.S), 11, 3));
             report.line();
             ++onPage;

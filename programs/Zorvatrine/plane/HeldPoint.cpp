@@ -1,6 +1,6 @@
 #include "HeldPoint.h"
 
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 
 namespace zorvatrine::plane {
 
@@ -25,7 +25,7 @@ HeldPoint holdPoint(const zv::site::TrvRecord& record)
 {
     HeldPoint p;
     p.No = record.No;
-    p.Name15 = zv::calc::fun_Str_Format::Str_Format(record.Name, 15, 0);
+    p.Name15 = zv::text::fitToWidth(record.Name, 15, 0);
     p.Name10 = firstCharacters(p.Name15, 10);
     p.X = record.X;
     p.Y = record.Y;

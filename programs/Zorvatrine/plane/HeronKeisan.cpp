@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Marume.h"
-#include "geodesy/GeodesyData.h"
+#include "Zorvatrine/geodesy/GeodesyData.h"
 #include "site/EntryData.h"
 #include "site/PageHeader.h"
 #include "text/Cp932.h"
@@ -15,7 +14,6 @@
 namespace zorvatrine::plane::HeronKeisan {
 
 using zv::calc::fun_Dbl_Format2::Dbl_Format2;
-using zv::calc::fun_Str_Format::Str_Format;
 
 namespace {
 
@@ -85,7 +83,7 @@ public:
             out.report.push_back("\f");
             PrintGroupHead(group);
         }
-        out.report.push_back(std::string(25, ' ') + Str_Format(mark, MarkWidth, 0) + gap(d_, 2) +
+        out.report.push_back(std::string(25, ' ') + zv::text::fitToWidth(mark, MarkWidth, 0) + gap(d_, 2) +
                              Dbl_Format2(a, 10, d_) + Dbl_Format2(b, 12, d_) + Dbl_Format2(c, 12, d_) +
                              Dbl_Format2(s, 14, d_) + Dbl_Format2(area, 14, d_));
         ++rows_;
@@ -112,7 +110,7 @@ public:
             out.summary.push_back("\f");
             PrintSummaryHead();
         }
-        out.summary.push_back(std::string(34, ' ') + Str_Format(group, GroupNameWidth, 0) + gap(d_, 10) +
+        out.summary.push_back(std::string(34, ' ') + zv::text::fitToWidth(group, GroupNameWidth, 0) + gap(d_, 10) +
                               Dbl_Format2(sum, 14, d_));
         ++summaryRows_;
         out.report.push_back(std::string(72, ' ') + std::string(24, '-'));
@@ -170,7 +168,7 @@ std::vector<std::string> GroupLines(std::string_view groupName, const std::vecto
             break;
         }
         const auto side = [](const std::string& text) { return zv::text::padLeft(text, SideWidth); };
-        lines.push_back(zv::forms::entry::lineNumber(i) + ", " + Str_Format(mark, MarkWidth, 0) + "," + side(row->a) +
+        lines.push_back(zv::forms::entry::lineNumber(i) + ", " + zv::text::fitToWidth(mark, MarkWidth, 0) + "," + side(row->a) +
                         "," + side(row->b) + "," + side(row->c) + ",");
     }
     lines.push_back(zv::forms::entry::lineNumber(k) + ",       ,          ,          ,          ,");

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Kouten_4.h"
 #include "calc/sub_Marume.h"
 #include "site/sub_Str_Scan.h"
@@ -72,7 +71,7 @@ std::string StoredName(const std::string& typed, int32_t number)
     const std::string name = zv::text::trimmed(typed);
     if (name.empty())
         return std::to_string(number);
-    return zv::calc::fun_Str_Format::Str_Format(name, 15, 0);
+    return zv::text::fitToWidth(name, 15, 0);
 }
 
 zv::site::TrvRecord Record(int32_t number, const std::string& storedName, const zv::calc::PlanePoint& p, int decimals)

@@ -4,7 +4,7 @@
 // step): their rows for MainWindows.cpp.
 #include <vector>
 
-#include "geodesy/frmFourStep.h"
+#include "Zorvatrine/geodesy/frmFourStep.h"
 
 namespace zorvatrine::plane {
 

@@ -4,7 +4,6 @@
 
 #include "calc/Numeric.h"
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
 #include "calc/sub_Gyaku.h"
 #include "calc/sub_Jyuusin.h"
 #include "calc/sub_Kouten_2.h"
@@ -68,7 +67,7 @@ PlanePoint Centroid(const std::vector<Vertex>& polygon)
 
 std::string listLine(const std::string& name, double X, double Y, int decimals)
 {
-    return zv::calc::fun_Str_Format::Str_Format(name, 10, 0) + "|" + Dbl_Format2(X, 11, decimals) + " |" +
+    return zv::text::fitToWidth(name, 10, 0) + "|" + Dbl_Format2(X, 11, decimals) + " |" +
            Dbl_Format2(Y, 11, decimals);
 }
 

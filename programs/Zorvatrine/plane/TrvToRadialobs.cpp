@@ -1,7 +1,7 @@
 #include "TrvToRadialobs.h"
 
 #include "calc/fun_Dbl_Format2.h"
-#include "calc/fun_Str_Format.h"
+#include "text/Cp932.h"
 #include "fieldbook/RadialobsData.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
@@ -14,7 +14,7 @@ using zv::control::ObservationRow;
 
 namespace {
 
-std::string name10(const std::string& name) { return zv::calc::fun_Str_Format::Str_Format(name, 10, 0); }
+std::string name10(const std::string& name) { return zv::text::fitToWidth(name, 10, 0); }
 
 void station(std::vector<std::string>& out, const ObservationRow& head, const std::vector<const ObservationRow*>& sights,
              int& lineNo)

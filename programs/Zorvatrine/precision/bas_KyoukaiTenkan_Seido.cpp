@@ -6,7 +6,6 @@
 
 #include "TenkanKinds.h"
 #include "calc/fun_Dbl_Format.h"
-#include "calc/fun_Str_Format.h"
 #include "site/Globals.h"
 #include "site/bas_Seido_TitlePrint.h"
 #include "text/Cp932.h"
@@ -19,7 +18,6 @@ namespace {
 
 namespace zs = zv::site;
 using zv::calc::fun_Dbl_Format::Dbl_Format;
-using zv::calc::fun_Str_Format::Str_Format;
 using zv::text::Space;
 
 constexpr const char* kClassFlat = "平地";
@@ -123,7 +121,7 @@ Outcome TenkanSeido(int kind, int roundMode)
                 const double S = zv::text::Val(f[2]);
                 const double P = zv::text::Val(f[3]);
                 const double d = zv::text::Val(f[4]);
-                entry[0] = Str_Format(f[0], 15, 0) + "～ " + Str_Format(f[1], 15, 0);
+                entry[0] = zv::text::fitToWidth(f[0], 15, 0) + "～ " + zv::text::fitToWidth(f[1], 15, 0);
                 entry[1] = Dbl_Format(S, 9, 3);
                 entry[2] = Dbl_Format(P, 9, 3);
                 entry[3] = Dbl_Format(d, 7, 3);
@@ -141,9 +139,9 @@ Outcome TenkanSeido(int kind, int roundMode)
                 if (dMm > tol.mm) {
                     remark = "* " + tol.classText;
                     out.overTolerance = true;
-                    out.lines.push_back(Str_Format(f[0], 15, 0) + " ～ " + Str_Format(f[1], 15, 0) + "制限超過");
+                    out.lines.push_back(zv::text::fitToWidth(f[0], 15, 0) + " ～ " + zv::text::fitToWidth(f[1], 15, 0) + "制限超過");
                 }
-                entry[5] = Str_Format(remark, 16, 0);
+                entry[5] = zv::text::fitToWidth(remark, 16, 0);
             }
             for (int r = 0; r < rows; ++r) {
                 table.line(rowLine(entries[static_cast<size_t>(r)], entries[static_cast<size_t>(r + rows)]));

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "MainMenu.h"
+#include "Zorvatrine/MainMenu.h"
 #include "TempFolder.h"
-#include "frmZorvatrine.h"
+#include "Zorvatrine/frmZorvatrine.h"
 #include "site/GenbaKanriFile.h"
 #include "site/Globals.h"
 #include "site/ProgramSettings.h"

@@ -18,7 +18,7 @@
 #include "MainFrameFixture.h"
 #include "fieldbook/forms/frmHT_Data.h"
 #include "fieldbook/forms/frmHT_Tuusin.h"
-#include "frmZorvatrineVersion.h"
+#include "Zorvatrine/frmZorvatrineVersion.h"
 #include "site/TrvFile.h"
 #include "site/forms/frmGenbaKanri.h"
 #include "site/forms/frmMifes_Path.h"

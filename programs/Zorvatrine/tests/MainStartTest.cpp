@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "MainFrameFixture.h"
-#include "bas_Start.h"
-#include "frmStart.h"
+#include "Zorvatrine/bas_Start.h"
+#include "Zorvatrine/frmStart.h"
 #include "site/forms/frmGenbaKanri.h"
 
 using ::testing::ElementsAre;

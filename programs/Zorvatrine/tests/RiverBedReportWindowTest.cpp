@@ -13,10 +13,10 @@
 #include <QTextEdit>
 
 #include "MainFrameFixture.h"
-#include "exchange/frmK_Nenpo.h"
-#include "exchange/frmRD_toKdata.h"
+#include "Zorvatrine/exchange/frmK_Nenpo.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "route/RoadsectionResults.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

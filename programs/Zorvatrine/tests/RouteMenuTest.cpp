@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "MainFrameFixture.h"
-#include "geodesy/bas_ReverseComp.h"
-#include "geodesy/frmReverseComp.h"
-#include "route/RouteWindows.h"
-#include "route/frmRD_CloKouten.h"
-#include "route/frmRD_Suisen.h"
-#include "route/frmRoadprofilePlan.h"
+#include "Zorvatrine/geodesy/bas_ReverseComp.h"
+#include "Zorvatrine/geodesy/frmReverseComp.h"
+#include "Zorvatrine/route/RouteWindows.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
+#include "Zorvatrine/route/frmRD_Suisen.h"
+#include "Zorvatrine/route/frmRoadprofilePlan.h"
 #include "text/LegacyText.h"
 #include "ui/testing/Keyboard.h"
 

@@ -7,9 +7,9 @@
 
 #include "MainFrameFixture.h"
 #include "TestFiles.h"
-#include "exchange/frmRD_toGrand.h"
+#include "Zorvatrine/exchange/frmRD_toGrand.h"
 #include "route/forms/frmRDJyuOudan_toSima.h"
-#include "river/RoadTextFile.h"
+#include "corridor/RoadTextFile.h"
 #include "route/ProfileFiles.h"
 #include "route/RoadsectionResults.h"
 #include "site/Globals.h"

@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "MainFrameFixture.h"
-#include "frmStart.h"
-#include "frmZorvatrine.h"
+#include "Zorvatrine/frmStart.h"
+#include "Zorvatrine/frmZorvatrine.h"
 #include "route/RoadsectionResults.h"
 #include "site/Globals.h"
 #include "site/TrvFile.h"

@@ -19,7 +19,7 @@
 namespace zv::controlforms {
 namespace {
 
-using control::StationObservations;
+using fieldbook::StationObservations;
 using site::gs;
 using ::testing::HasSubstr;
 namespace bs = control::bas_T_Syubo;

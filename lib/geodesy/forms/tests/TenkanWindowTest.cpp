@@ -18,7 +18,7 @@
 #include "geodesy/forms/frmKyoukaiTenkanData.h"
 #include "forms/frmT_TrvLis.h"
 #include "PlotSiteFixture.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"

@@ -13,7 +13,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "route/forms/frmRoadsectionDataMak.h"
-#include "river/bas_RD_RosenMei.h"
+#include "corridor/bas_RD_RosenMei.h"
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
 #include "text/LegacyText.h"

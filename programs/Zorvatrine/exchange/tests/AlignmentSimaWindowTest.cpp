@@ -11,7 +11,7 @@
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "frmAxialine_toSima.h"
+#include "Zorvatrine/exchange/frmAxialine_toSima.h"
 #include "route/AxialineResults.h"
 #include "route/AxialineSettingsFile.h"
 #include "site/Globals.h"

@@ -9,7 +9,7 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "bas_K_Nenpo.h"
+#include "Zorvatrine/exchange/bas_K_Nenpo.h"
 #include "river/KDataFile.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
 #include "site/Globals.h"

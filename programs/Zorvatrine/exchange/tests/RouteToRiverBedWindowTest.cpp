@@ -13,7 +13,7 @@
 #include "InstalledSite.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "frmRD_toKdata.h"
+#include "Zorvatrine/exchange/frmRD_toKdata.h"
 #include "river/KDataFile.h"
 #include "river/KyorihyoFile.h"
 #include "river/RivsectionKekkaFile.h"

@@ -3,7 +3,7 @@
 
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "bas_bl_Utm_keisan.h"
+#include "Zorvatrine/geodesy/bas_bl_Utm_keisan.h"
 #include "site/Globals.h"
 
 namespace zorvatrine::geodesy {

@@ -5,7 +5,7 @@
 
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "bas_BLH_XYZKeisan.h"
+#include "Zorvatrine/geodesy/bas_BLH_XYZKeisan.h"
 
 namespace zorvatrine::geodesy {
 namespace {

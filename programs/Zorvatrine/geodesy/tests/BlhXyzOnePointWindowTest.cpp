@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frmBLH_XYZkeisan2.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZkeisan2.h"
 #include "site/Globals.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -3,7 +3,7 @@
 
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "bas_LineVector.h"
+#include "Zorvatrine/geodesy/bas_LineVector.h"
 
 namespace zorvatrine::geodesy {
 namespace {

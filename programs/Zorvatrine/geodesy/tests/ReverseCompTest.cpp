@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "GeodesySiteFixture.h"
-#include "bas_ReverseComp.h"
-#include "frmReverseComp.h"
+#include "Zorvatrine/geodesy/bas_ReverseComp.h"
+#include "Zorvatrine/geodesy/frmReverseComp.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"
 

@@ -7,8 +7,8 @@
 
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "bas_SA_Keisan.h"
-#include "frmSA_Keisan2.h"
+#include "Zorvatrine/geodesy/bas_SA_Keisan.h"
+#include "Zorvatrine/geodesy/frmSA_Keisan2.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "frmST_Keisan2.h"
+#include "Zorvatrine/geodesy/frmST_Keisan2.h"
 #include "site/Globals.h"
 
 namespace zorvatrine::geodesy {

@@ -8,7 +8,7 @@
 
 #include "GeodesySiteFixture.h"
 #include "HostileFiles.h"
-#include "bas_Touei_Keisan.h"
+#include "Zorvatrine/geodesy/bas_Touei_Keisan.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 

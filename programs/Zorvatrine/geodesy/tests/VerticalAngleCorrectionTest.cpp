@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 
-#include "KouteiHosei.h"
-#include "frmKoutei_Hosei.h"
+#include "Zorvatrine/geodesy/KouteiHosei.h"
+#include "Zorvatrine/geodesy/frmKoutei_Hosei.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

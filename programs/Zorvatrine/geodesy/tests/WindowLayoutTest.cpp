@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "GeodesySiteFixture.h"
-#include "frmBLH_XYZData.h"
-#include "frmBL_UTM_Data.h"
-#include "frmGeoid_Keisan.h"
-#include "frmSA_Data.h"
-#include "frmToueiData.h"
-#include "frmVectorData.h"
+#include "Zorvatrine/geodesy/frmBLH_XYZData.h"
+#include "Zorvatrine/geodesy/frmBL_UTM_Data.h"
+#include "Zorvatrine/geodesy/frmGeoid_Keisan.h"
+#include "Zorvatrine/geodesy/frmSA_Data.h"
+#include "Zorvatrine/geodesy/frmToueiData.h"
+#include "Zorvatrine/geodesy/frmVectorData.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"

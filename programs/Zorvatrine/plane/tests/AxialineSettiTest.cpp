@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <fstream>
 
-#include "AxialineSetti.h"
+#include "Zorvatrine/plane/AxialineSetti.h"
 #include "PlaneSiteFixture.h"
-#include "bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 #include "calc/fun_Dbl_Format.h"
 #include "control/adjust/GeoidModel.h"
-#include "frmAxialineSetti.h"
+#include "Zorvatrine/plane/frmAxialineSetti.h"
 #include "site/InstallationSettings.h"
 #include "ui/testing/Keyboard.h"
 #include "ui/testing/ScriptedDialogs.h"

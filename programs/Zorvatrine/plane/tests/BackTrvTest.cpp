@@ -13,8 +13,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "BackTrv.h"
-#include "frmBackTrv.h"
+#include "Zorvatrine/plane/BackTrv.h"
+#include "Zorvatrine/plane/frmBackTrv.h"
 #include "text/RuntimeError.h"
 #include "site/Globals.h"
 #include "ui/testing/ScriptedDialogs.h"

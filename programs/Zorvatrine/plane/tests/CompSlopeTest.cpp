@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "AngleText.h"
-#include "CompSlope.h"
-#include "frmCompSlope.h"
+#include "Zorvatrine/plane/AngleText.h"
+#include "Zorvatrine/plane/CompSlope.h"
+#include "Zorvatrine/plane/frmCompSlope.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "GyakuTrvSA.h"
+#include "Zorvatrine/plane/GyakuTrvSA.h"
 #include "PlaneSiteFixture.h"
 #include "calc/sub_Str_Hms.h"
 

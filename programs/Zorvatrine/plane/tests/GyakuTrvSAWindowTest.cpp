@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "PointWindowsFixture.h"
-#include "bas_4Ten_Gyaku.h"
-#include "frmGyakuTrvSA.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frmGyakuTrvSA.h"
 
 namespace zorvatrine::plane {
 namespace {

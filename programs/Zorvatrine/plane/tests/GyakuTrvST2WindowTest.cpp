@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "frmGyakuTrvST2.h"
+#include "Zorvatrine/plane/frmGyakuTrvST2.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "GyakuTrvST.h"
+#include "Zorvatrine/plane/GyakuTrvST.h"
 #include "calc/sub_Gyaku.h"
 #include "text/Cp932.h"
 #include "PlaneSiteFixture.h"

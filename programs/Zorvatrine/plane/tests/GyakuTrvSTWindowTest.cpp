@@ -12,8 +12,8 @@
 
 #include "PointWindowsFixture.h"
 #include "TestFiles.h"
-#include "bas_4Ten_Gyaku.h"
-#include "frmGyakuTrvST.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frmGyakuTrvST.h"
 
 namespace zorvatrine::plane {
 namespace {

@@ -11,12 +11,12 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "HeronKeisan.h"
+#include "Zorvatrine/plane/HeronKeisan.h"
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
-#include "StepMembers.h"
-#include "frmHeronKeisan.h"
-#include "frmHeron_Data.h"
+#include "Zorvatrine/plane/StepMembers.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

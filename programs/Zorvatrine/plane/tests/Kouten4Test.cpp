@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Kouten4.h"
+#include "Zorvatrine/plane/Kouten4.h"
 #include "PointWindowsFixture.h"
-#include "bas_4Ten_Gyaku.h"
-#include "frm4Ten_Kouten.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/frm4Ten_Kouten.h"
 #include "ui/testing/Keyboard.h"
 
 namespace zorvatrine::plane {

@@ -11,9 +11,9 @@
 
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
-#include "StepMembers.h"
-#include "bas_MatrixKeisan.h"
-#include "frmMatrixData.h"
+#include "Zorvatrine/plane/StepMembers.h"
+#include "Zorvatrine/plane/bas_MatrixKeisan.h"
+#include "Zorvatrine/plane/frmMatrixData.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/ScriptedDialogs.h"

@@ -5,7 +5,7 @@
 
 #include "HostileFiles.h"
 #include "PlaneSiteFixture.h"
-#include "bas_4Ten_Gyaku.h"
+#include "Zorvatrine/plane/bas_4Ten_Gyaku.h"
 
 namespace zorvatrine::plane {
 namespace {

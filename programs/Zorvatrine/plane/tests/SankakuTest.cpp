@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "AngleText.h"
-#include "Sankaku.h"
-#include "frmSankaku.h"
+#include "Zorvatrine/plane/AngleText.h"
+#include "Zorvatrine/plane/Sankaku.h"
+#include "Zorvatrine/plane/frmSankaku.h"
 #include "site/Globals.h"
 #include "text/RuntimeError.h"
 #include "ui/testing/Keyboard.h"

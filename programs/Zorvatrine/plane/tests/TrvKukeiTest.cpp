@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "PlaneSiteFixture.h"
-#include "TrvKukei.h"
-#include "frmTrvKukei.h"
+#include "Zorvatrine/plane/TrvKukei.h"
+#include "Zorvatrine/plane/frmTrvKukei.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zorvatrine::plane {

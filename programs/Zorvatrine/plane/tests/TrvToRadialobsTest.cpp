@@ -9,10 +9,10 @@
 #include <QRadioButton>
 
 #include "PlaneSiteFixture.h"
-#include "TrvToRadialobs.h"
+#include "Zorvatrine/plane/TrvToRadialobs.h"
 #include "control/files/ObservationData.h"
 #include "fieldbook/RadialobsData.h"
-#include "frmTrv_toRadialobsData.h"
+#include "Zorvatrine/plane/frmTrv_toRadialobsData.h"
 #include "text/LegacyText.h"
 #include "ui/testing/ScriptedDialogs.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlaneSiteFixture.h"
-#include "frmHeronKeisan.h"
-#include "frmHeron_Data.h"
-#include "frmMatrixData.h"
+#include "Zorvatrine/plane/frmHeronKeisan.h"
+#include "Zorvatrine/plane/frmHeron_Data.h"
+#include "Zorvatrine/plane/frmMatrixData.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"
 #include "ui/testing/LayoutCheck.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "PrecisionSite.h"
-#include "bas_KyoukaiTenkan_Keisan.h"
-#include "bas_KyoukaiTenkan_Seido.h"
+#include "Zorvatrine/precision/bas_KyoukaiTenkan_Keisan.h"
+#include "Zorvatrine/precision/bas_KyoukaiTenkan_Seido.h"
 #include "calc/sub_ST_Hosei.h"
 
 namespace zorvatrine::precision::testing {

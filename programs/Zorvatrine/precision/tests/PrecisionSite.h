@@ -10,7 +10,7 @@
 
 #include "InstalledSite.h"
 #include "TempFolder.h"
-#include "TenkanKinds.h"
+#include "Zorvatrine/precision/TenkanKinds.h"
 #include "geodesy/TenkanDataFile.h"
 #include "site/Globals.h"
 #include "site/InstallationSettings.h"

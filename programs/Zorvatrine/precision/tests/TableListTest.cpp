@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "PrecisionSite.h"
-#include "frmSeidoKanri_Lis.h"
-#include "frmTikei_SeidoKanri.h"
+#include "Zorvatrine/precision/frmSeidoKanri_Lis.h"
+#include "Zorvatrine/precision/frmTikei_SeidoKanri.h"
 #include "site/ProgramSettings.h"
 #include "ui/testing/ScriptedDialogs.h"
 

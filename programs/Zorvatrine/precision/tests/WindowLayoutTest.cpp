@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "PrecisionSite.h"
-#include "frmKyoukaiTenkanDa.h"
-#include "frmKyoukaiTenkanKeisan.h"
-#include "frmTikei_SeidoKanri.h"
+#include "Zorvatrine/precision/frmKyoukaiTenkanDa.h"
+#include "Zorvatrine/precision/frmKyoukaiTenkanKeisan.h"
+#include "Zorvatrine/precision/frmTikei_SeidoKanri.h"
 #include "site/ProgramSettings.h"
 #include "ui/testing/LayoutCheck.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "IndependentClothoid.h"
-#include "bas_RD_CloKoutenKeisan.h"
+#include "Zorvatrine/route/bas_RD_CloKoutenKeisan.h"
 #include "text/Cp932.h"
 #include "text/RuntimeError.h"
 

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "IndependentClothoid.h"
-#include "frmRD_CloKouten.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
 #include "site/Globals.h"
 #include "site/forms/frmKaniGosa.h"
 #include "text/Cp932.h"

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "bas_RD_YousoKeisan.h"
-#include "frmRD_YousoData.h"
+#include "Zorvatrine/route/bas_RD_YousoKeisan.h"
+#include "Zorvatrine/route/frmRD_YousoData.h"
 #include "site/Globals.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "bas_RD_SuisenKeisan.h"
-#include "bas_RD_TyukanKeisan.h"
-#include "bas_RoadprofilePlan.h"
+#include "Zorvatrine/route/bas_RD_SuisenKeisan.h"
+#include "Zorvatrine/route/bas_RD_TyukanKeisan.h"
+#include "Zorvatrine/route/bas_RoadprofilePlan.h"
 #include "calc/bas_RD_Curve.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"

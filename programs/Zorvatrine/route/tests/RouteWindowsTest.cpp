@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "frmRD_Suisen.h"
-#include "frmRD_Tyukan.h"
-#include "frmRoadprofilePlan.h"
+#include "Zorvatrine/route/frmRD_Suisen.h"
+#include "Zorvatrine/route/frmRD_Tyukan.h"
+#include "Zorvatrine/route/frmRoadprofilePlan.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 namespace zorvatrine::route {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "frmRD_CloKouten.h"
+#include "Zorvatrine/route/frmRD_CloKouten.h"
 #include "site/forms/frmKaniGosa.h"
 #include "ui/FixedChild.h"
 #include "ui/MdiFrame.h"

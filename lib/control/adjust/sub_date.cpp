@@ -1,0 +1,34 @@
+#include "control/adjust/sub_date.h"
+
+#include <cmath>
+
+#include "calc/sub_Hr.h"
+#include "text/RuntimeError.h"
+
+namespace zv::calc::sub_date {
+namespace {
+
+double dayNumber(double packed)
+{
+    static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const auto p = sub_Hr::Hr(packed);
+    const double year = p.D;
+    const int month = p.M;
+    double n = 365.0 * year + std::floor(year / 4) + p.Sr;
+    // A month outside 1 to 12 (a blank or mistyped date) has no table entry.
+    if (month < 1 || month > 12)
+        throw RuntimeError::of(err::Subscript);
+    n += kBefore[month - 1];
+    if (month <= 2 && p.D % 4 == 0)
+        n -= 1;
+    return n;
+}
+
+}  // namespace
+
+double DaysBetween(double date1, double date2)
+{
+    return dayNumber(date2) - dayNumber(date1);
+}
+
+}  // namespace zv::calc::sub_date

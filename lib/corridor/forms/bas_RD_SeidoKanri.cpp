@@ -1,0 +1,78 @@
+#include "corridor/forms/bas_RD_SeidoKanri.h"
+
+#include <filesystem>
+
+#include "site/Globals.h"
+#include "corridor/forms/SeidoForms.h"
+#include "site/bas_GenbaKanri.h"
+#include "site/bas_Seido_TitlePrint.h"
+#include "text/Files.h"
+#include "text/LegacyText.h"
+#include "text/RuntimeError.h"
+
+namespace zv::site::bas_RD_SeidoKanri {
+
+namespace {
+
+struct KindText {
+    int kind;
+    const char* file;
+    int spaces;
+    const char* title;
+};
+
+constexpr KindText Kinds[] = {
+    {1, "RoadprofileSeido.sei", 85, "縦　断　測　量　精　度　管　理　表 "},
+    {2, "RoadsectionSeido.sei", 85, "横　断　測　量　精　度　管　理　表 "},
+    {6, "RivsectionSeido.sei", 81, "河　川　横　断　測　量　精　度　管　理　表 "},
+};
+
+const KindText* kindText(int kind)
+{
+    for (const auto& k : Kinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* seidoFileName(int kind)
+{
+    const auto* k = kindText(kind);
+    return k ? k->file : nullptr;
+}
+
+void writeSeidoTable(int kind, const std::string& routeName)
+{
+    const auto* k = kindText(kind);
+    if (!k)
+        throw RuntimeError::of(err::InvalidCall);
+    const std::filesystem::path file = std::filesystem::path(gs().GenbaFolder) / k->file;
+    // The table of an earlier run may have been made read-only when it was shown. It
+    // stays until the new one is written whole, so a failure leaves the earlier table.
+    if (const auto old = text::findFile(gs().GenbaFolder, k->file))
+        text::setReadOnly(*old, false);
+    text::TextWriter out(file);
+    for (int i = 0; i < 5; ++i)
+        out.line();
+    out.line(std::string(static_cast<size_t>(k->spaces), ' ') + k->title);
+    out.line();
+    bas_Seido_TitlePrint::Seido_TitlePrint(out, "路線名", routeName, "               ㎞ 　");
+    for (const auto& line : kind == 1 ? longitudinalForm() : crossSectionForm())
+        out.line(line);
+    out.close();
+}
+
+void WriteSeidoTable(const std::string& routeName)
+{
+    gs().AbortFlag = 0;
+    try {
+        writeSeidoTable(gs().SeidoKind, routeName);
+    } catch (...) {
+        bas_GenbaKanri::ShowError();
+        gs().AbortFlag = 1;
+    }
+}
+
+}  // namespace zv::site::bas_RD_SeidoKanri
