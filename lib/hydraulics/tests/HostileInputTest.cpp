@@ -65,12 +65,16 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  s = c->nextStation;
              }
              return summary;
-         }},
+         },
+         // A copy of a level row is a level of the station's table: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {curve::kDamCurveFile, text::toCp932("0,0,0,\"B\"\r\n1,50,80,\"\"\r\n,,,\r\n"),
          [f] {
              return std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 1).rows.size()) + "/" +
                     std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 2).rows.size());
-         }},
+         },
+         // A copy of a level row is a level of the table: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {kSedimentvolDataFile,
          text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
                        "    1, No.0      ,     12.50,     10.20,     11.35,     123.4,\r\n"
@@ -83,7 +87,10 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
              }
              return summary;
-         }},
+         },
+         // A marker row leaves its bed heights and area blank where none was surveyed
+         // (the second row), so a row cut before its area is such a row.
+         false, true, "", {"row cut before its last number"}},
         {bas_ReservoirvolData::kLevelDataFile,
          text::toCp932("banner\r\n作業名 ： 貯水池\r\n     0,    水  位  摘  要\r\n"
                        "     1,   110.000, HWL                 ,\r\n     2,   109.500,                     ,\r\n"
@@ -119,7 +126,7 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + row.station + "/" + text::writeNumber(row.Q) + "/" + text::writeNumber(row.n);
              return summary;
          },
-         true},
+         true, true},
     };
     expectTextReadersSound(f, readers);
 }
