@@ -13,11 +13,15 @@
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "hydraulics/VarflowcalcTransfer.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "river/KyorihyoFile.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::section {
@@ -127,6 +131,32 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              return summary;
          },
          true, true},
+        // The flow results as the transfer into the marker table takes them, in a site of
+        // its own (the transfer writes); the account is the table the transfer writes.
+        {bas_VarflowcalcKeisan::kResultFile,
+         text::toCp932("\"No.0      \",12.345,850.5,.035\r\n\"No.1      \",13.345,850.5,.035\r\n"
+                       "\"No.2      \",14.345,850.5,.035\r\n"),
+         [f] {
+             testing_support::TempFolder transfer;
+             std::vector<MarkerCells> rows;
+             for (const char* name : {"No.0", "No.1", "No.2"}) {
+                 MarkerCells c;
+                 c.name = name;
+                 c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
+                              "11.000",  "500.000", "0.030", "8.000"};
+                 c.flag = "0";
+                 rows.push_back(c);
+             }
+             writeMarkerTable(transfer.path(), "作業", "試験川", rows);
+             // A link, so that a folder or FIFO in the file's place stays one.
+             std::filesystem::create_symlink(f / bas_VarflowcalcKeisan::kResultFile,
+                                             transfer / bas_VarflowcalcKeisan::kResultFile);
+             const auto stop = VarflowcalcTransfer::TransferToMarkerTable(transfer.path(), 3);
+             return stop ? stop->text : text::readBytes(transfer / kMarkerTableFile);
+         },
+         // A copy of a result line puts the results out of step with the markers: the
+         // transfer stops with its own box naming the marker and changes nothing.
+         true, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
 }
