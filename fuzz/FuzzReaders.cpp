@@ -140,6 +140,7 @@
 #include "tablet/basComm.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/Profile.h"
 #include "text/RuntimeError.h"
 #include "ui/ReportPages.h"
@@ -653,7 +654,7 @@ const std::vector<FuzzReader>& fuzzReaders()
          }},
         {"SoundingData", "K_SinsenData.dat", P::Site, [](F f) { section::readSoundingRiverName(f.site); }},
         {"SoundingMerge", "K_SinsenKekka.sav", P::Site, [](F f) {
-             const auto sounding = text::readLines(f.site / "K_SinsenKekka.sav");
+             const auto sounding = text::readTextLines(f.site / "K_SinsenKekka.sav");
              section::bas_K_Sinsen_toOudan::countSoundingBlocks(sounding);
              section::bas_K_Sinsen_toOudan::mergeSoundings({"river", "No.1,1,1,1,0,d", " 2, 4.000, 9.300", "99,,"}, sounding);
          }},

@@ -157,7 +157,7 @@ StationHit findRiverStation(const std::filesystem::path& siteFolder, Mode mode, 
     // The marker table must be there even when the station is not found.
     if (fromMarkers && !text::findFile(siteFolder, kMarkerTableFile))
         throw RuntimeError(err::FileNotFound, std::string(kMarkerTableFile) + " がありません。");
-    SectionResultReader file(siteFolder, resultFile(mode));
+    SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
     while (const std::optional<SectionStationHeader> h = file.nextHeader()) {
         Tables t;
         t.station = h->name;
@@ -324,7 +324,7 @@ std::string firstStation(const std::filesystem::path& siteFolder, Mode mode)
             throw RuntimeError(err::FileNotFound, std::string(kRoadsectionKekkaFile) + " がありません。");
         return results->stations.empty() ? std::string() : results->stations.front().name;
     }
-    SectionResultReader file(siteFolder, resultFile(mode));
+    SectionResultReader file(siteFolder, resultFile(mode), mode == kSounding);
     const std::optional<SectionStationHeader> h = file.nextHeader();
     return h ? h->name : std::string();
 }

@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::forms::tenkan_data {
 
@@ -72,13 +73,6 @@ std::string afterChars(std::string_view s, int count)
     return std::string(s.substr(pos));
 }
 
-double secondItem(const std::string& line)
-{
-    auto reader = text::ItemReader::fromText(line);
-    reader.item();
-    return reader.number();
-}
-
 }  // namespace
 
 const KindInfo* Kind(int kind)
@@ -125,33 +119,63 @@ std::vector<std::string> RowLines(const std::vector<Row>& rows, std::string_view
 
 std::string EndLine(int number) { return lineNumber(number) + ",,,** DATA END **"; }
 
+namespace {
+
+// The five header lines, each checked for the label its writer puts there: a line more or
+// less in the header would read the work name as the route or a row as a mean height.
+Header readHeaderRows(text::RowReader& rows)
+{
+    if (rows.lineCount() < 5)
+        throw rows.endsInside("見出し");
+    Header h;
+    rows.wholeLine();
+    rows.wholeLine();
+    const std::string& route = rows.wholeLine();
+    if (!route.starts_with("路線名"))
+        throw rows.error("（路線名の行のはずです）");
+    // "路線名 ： " takes the first six characters of the line.
+    h.routeName = trimmed(afterChars(route, 6));
+    const text::LineItems height = rows.row(2, "見出し");
+    if (height.text(0) != "平均標高 =")
+        throw height.error("（平均標高の行のはずです）");
+    h.meanHeight = height.plainNumber(1);
+    const text::LineItems geoid = rows.row(2, "見出し");
+    if (geoid.text(0) != "平均ｼﾞｵｲﾄﾞ高 =")
+        throw geoid.error("（平均ジオイド高の行のはずです）");
+    h.meanGeoid = geoid.plainNumber(1);
+    return h;
+}
+
+}  // namespace
+
 Header ReadHeader(const std::filesystem::path& file)
 {
-    const std::vector<std::string> lines = text::readLines(file);
-    if (lines.size() < 5) throw RuntimeError::of(err::InputPastEnd);
-    Header h;
-    // "路線名 ： " takes the first six characters of the line.
-    h.routeName = trimmed(afterChars(lines[2], 6));
-    h.meanHeight = secondItem(lines[3]);
-    h.meanGeoid = secondItem(lines[4]);
-    return h;
+    auto rows = text::RowReader::fromFile(file);
+    return readHeaderRows(rows);
 }
 
 Data ReadData(const std::filesystem::path& file)
 {
-    const std::vector<std::string> lines = text::readLines(file);
+    auto rows = text::RowReader::fromFile(file);
     Data d;
-    d.header = ReadHeader(file);
-    for (size_t i = 5; i < lines.size(); ++i) {
-        const std::vector<std::string> items = text::lineItems(lines[i]);
-        auto field = [&items](size_t k) { return k < items.size() ? trimmed(items[k]) : std::string(); };
-        PointRow row{field(1), field(2), field(3)};
-        if (row.name.empty())
+    d.header = readHeaderRows(rows);
+    while (!rows.atEnd()) {
+        const text::LineItems items = rows.row(0, "点間データ");
+        if (trimmed(items.raw(1)).empty()) {
+            // Only the end row has no name: a row cut after its number is no end.
+            if (items.raw(3).find("** DATA END **") == std::string::npos)
+                throw items.error("（項目が 3 個のはずが " + std::to_string(items.size()) + " 個です）");
             return d;
-        d.rows.push_back(std::move(row));
+        }
+        // Row number, name and distance (blank where none was measured), then the class:
+        // a row cut before its distance or a distance with letters after it is refused.
+        items.require(3);
+        (void)items.integer(0);
+        (void)items.plainNumberOr(2, 0.0);
+        d.rows.push_back({items.name(1), trimmed(items.raw(2)), trimmed(items.raw(3))});
     }
     // The rows ran out before the end row: the file was cut short or edited by hand.
-    throw RuntimeError::of(err::InputPastEnd);
+    throw rows.endsInside("点間データ");
 }
 
 int CutAtEndRow(const std::filesystem::path& file)

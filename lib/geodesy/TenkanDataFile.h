@@ -54,7 +54,8 @@ struct Header {
 };
 // Reads the header of an existing data file: the route name from the third line (after
 // "路線名 ： ", trimmed) and the numbers of the fourth and fifth lines. Throws
-// zv::RuntimeError when the file is missing or shorter than its header.
+// zv::RuntimeError when the file is missing; a file shorter than its header, a header
+// line without its label or a mean that is no plain number is refused naming the line.
 Header ReadHeader(const std::filesystem::path& file);
 
 // One point row of a data file as the calculation reads it: the name, the distance to
@@ -68,8 +69,9 @@ struct Data {
     std::vector<PointRow> rows;  // up to the end row, which is not kept
 };
 // Reads a whole data file: the header, then one row per line up to the end row (the
-// first line whose name field is blank). Throws zv::RuntimeError InputPastEnd when the
-// file is shorter than its header or has no end row, FileNotFound when it is missing.
+// row without a name, "** DATA END **"). A file without its end row, a row cut short
+// (before its distance, or after its number) or a distance with letters after it is
+// refused naming file and line; FileNotFound when the file is missing.
 Data ReadData(const std::filesystem::path& file);
 
 // Makes a data file ready for more rows: drops its end row and every line after it

@@ -95,12 +95,18 @@ Row Reader::next()
     ++next_;
     Row r;
     r.station = text::trimmed(items.raw(1));
-    if (r.station.empty())
+    // Only the end line has no station: a row cut after its number is no end of the data.
+    if (r.station.empty()) {
+        if (lines_[next_ - 1].find("** DATA END **") == std::string::npos)
+            throw items.error(items.size() < 5 ? "（項目が 5 個のはずが " + std::to_string(items.size()) + " 個です）"
+                                               : std::string("（測点名が空です）"));
         return r;
+    }
     items.require(5);
-    r.TD = items.number(2);
-    r.Q = items.number(3);
-    r.n = items.number(4);
+    // The entry window writes plain numbers: one with letters after it is refused.
+    r.TD = items.plainNumber(2);
+    r.Q = items.plainNumber(3);
+    r.n = items.plainNumber(4);
     return r;
 }
 

@@ -357,15 +357,17 @@ std::vector<BankRow> readBankFile(const std::filesystem::path& file)
             // the wrong structures.
             if (items.size() != 4)
                 throw RuntimeError(err::Subscript, "項目が 4 つではありません。");
-            BankRow r;
-            r.structure = items[0];
-            r.marker = items[1];
-            r.distance = jacicNumber(items, 2);
-            r.height = jacicNumber(items, 3);
-            rows.push_back(std::move(r));
         } catch (const RuntimeError& e) {
             throw jacicLineError(file, i + 1, e);
         }
+        // A structure's distance and height are always given: one cut away or with
+        // letters after it is refused naming the item, never read as 0 or by its digits.
+        BankRow r;
+        r.structure = items[0];
+        r.marker = items[1];
+        r.distance = text::plainNumberItem(items[2], file.filename().string(), i + 1, 2);
+        r.height = text::plainNumberItem(items[3], file.filename().string(), i + 1, 3);
+        rows.push_back(std::move(r));
     }
     return rows;
 }

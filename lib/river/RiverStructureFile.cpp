@@ -1,5 +1,7 @@
 #include "river/RiverStructureFile.h"
 
+#include <algorithm>
+
 #include "calc/fun_Dbl_Format2.h"
 #include "route/ProfileFiles.h"
 #include "river/RivsectionKekkaFile.h"
@@ -53,9 +55,16 @@ std::string structureMarkerField(const std::string& typed)
     return field;
 }
 
-std::string structureLineError(std::size_t line, const std::string& what)
+RuntimeError structureLineError(std::size_t line, const std::string& why)
 {
-    return std::string(kRiverStructureFile) + " の " + std::to_string(line) + " 行目: " + what;
+    return text::badLine(kRiverStructureFile, line, "（" + why + "）");
+}
+
+// A number item of a data line: the entry window writes every one, so a blank (a line
+// cut short) or anything but a plain number is refused naming the line and the item.
+double structureNumber(const std::vector<std::string>& items, std::size_t index, std::size_t line)
+{
+    return text::plainNumberItem(items[index], kRiverStructureFile, line, index);
 }
 
 // The file's lines (CP932, or UTF-8 from another tool; any line end), each checked to be text.
@@ -155,37 +164,38 @@ std::vector<RiverStructure> readRiverStructures(const std::filesystem::path& sit
     while (!lines.empty() && text::trimmed(lines.back()).empty())
         lines.pop_back();
     if (lines.size() < 4)
-        throw RuntimeError(err::InputPastEnd, structureLineError(lines.size() + 1, "見出しの行が足りません。"));
+        throw structureLineError(std::max<std::size_t>(lines.size(), 1), "見出しの途中でファイルが終わっています");
     std::vector<RiverStructure> structures;
     for (std::size_t at = 4; at < lines.size(); at += 2) {
         const std::size_t line = at + 2;   // the data line, from 1
         if (at + 1 >= lines.size())
-            throw RuntimeError(err::InputPastEnd, structureLineError(line, "構造物のデータ行がありません。"));
+            throw structureLineError(at + 1, "構造物のデータ行の前でファイルが終わっています");
         if (static_cast<int>(structures.size()) >= kMaxRiverStructures)
-            throw RuntimeError(err::Subscript, structureLineError(line, "構造物は " + std::to_string(kMaxRiverStructures) +
-                                                                   " 件までです。"));
+            throw structureLineError(line, "構造物は " + std::to_string(kMaxRiverStructures) + " 件までです");
         const std::vector<std::string> items = commaItems(lines[at + 1]);
         RiverStructure s;
         s.line = static_cast<int>(line);
+        auto shortOf = [&](std::size_t count) {
+            if (items.size() < count)
+                throw structureLineError(line, "項目が " + std::to_string(count) + " 個のはずが " +
+                                                   std::to_string(items.size()) + " 個です");
+        };
+        shortOf(7);
+        const double kind = structureNumber(items, 1, line);
         try {
-            if (items.size() < 7)
-                throw RuntimeError(err::InputPastEnd, "");
-            s.kind = site::itemToInt(items[1]);
-            const int count = structureValueCount(s.kind);
-            if (items.size() < 7 + static_cast<std::size_t>(count))
-                throw RuntimeError(err::InputPastEnd, "");
-            s.name = text::trimmed(items[2]);
-            s.leftMarker = text::trimmed(items[3]);
-            s.leftDistance = site::itemToDouble(items[4]);
-            s.rightMarker = text::trimmed(items[5]);
-            s.rightDistance = site::itemToDouble(items[6]);
-            for (int i = 0; i < count; ++i)
-                s.values[static_cast<std::size_t>(i)] = site::itemToDouble(items[7 + static_cast<std::size_t>(i)]);
-        } catch (const RuntimeError& e) {
-            throw RuntimeError(e.number(), structureLineError(line, e.number() == err::InputPastEnd
-                                                               ? "項目が足りません。"
-                                                               : "数値のはずの項目が読めません。"));
+            s.kind = text::CInt(kind);
+        } catch (const RuntimeError&) {
+            throw structureLineError(line, "2 番目の項目「" + text::trimmed(items[1]) + "」が整数の範囲を超えています");
         }
+        const int count = structureValueCount(s.kind);
+        shortOf(7 + static_cast<std::size_t>(count));
+        s.name = text::trimmed(items[2]);
+        s.leftMarker = text::trimmed(items[3]);
+        s.leftDistance = structureNumber(items, 4, line);
+        s.rightMarker = text::trimmed(items[5]);
+        s.rightDistance = structureNumber(items, 6, line);
+        for (int i = 0; i < count; ++i)
+            s.values[static_cast<std::size_t>(i)] = structureNumber(items, 7 + static_cast<std::size_t>(i), line);
         structures.push_back(std::move(s));
     }
     return structures;

@@ -52,8 +52,9 @@ std::string SectionResultReader::lineError(int line, std::string_view what) cons
     return lineErrorOf(fileName_, line, what);
 }
 
-SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder, std::string_view fileName)
-    : fileName_(fileName)
+SectionResultReader::SectionResultReader(const std::filesystem::path& siteFolder, std::string_view fileName,
+                                         bool pointNumbersRequired)
+    : fileName_(fileName), pointNumbersRequired_(pointNumbersRequired)
 {
     // Every line checked as text: a name with control bytes, or a line of megabytes, is
     // refused naming its line.
@@ -110,8 +111,13 @@ SectionPointLine SectionResultReader::nextPoint(std::string_view station)
     SectionPointLine p;
     p.line = line;
     p.code = text::trimmed(items[0]);
-    p.distance = numberAt(fileName_, items, 1, line);
-    p.elevation = numberAt(fileName_, items, 2, line);
+    if (pointNumbersRequired_ && p.code != "99") {
+        p.distance = text::plainNumberItem(items[1], fileName_, static_cast<std::size_t>(line), 1);
+        p.elevation = text::plainNumberItem(items[2], fileName_, static_cast<std::size_t>(line), 2);
+    } else {
+        p.distance = numberAt(fileName_, items, 1, line);
+        p.elevation = numberAt(fileName_, items, 2, line);
+    }
     return p;
 }
 

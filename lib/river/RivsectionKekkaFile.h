@@ -37,9 +37,12 @@ class SectionResultReader {
 public:
     // Reads the site's file (found whatever the case of its name) and its river-name
     // line. RuntimeError FileNotFound when it is missing. `fileName` names another file of
-    // the same layout (the pitch-divided sections).
+    // the same layout (the pitch-divided sections). `pointNumbersRequired`: a file whose
+    // writer gives every point both numbers (the sounding results), so that a point line
+    // with one blank is a line cut short and refused; the section results leave a number
+    // blank where none was read, which reads 0.
     explicit SectionResultReader(const std::filesystem::path& siteFolder,
-                                 std::string_view fileName = kSectionResultFile);
+                                 std::string_view fileName = kSectionResultFile, bool pointNumbersRequired = false);
 
     const std::string& riverName() const { return riverName_; }
 
@@ -66,6 +69,7 @@ private:
     size_t next_ = 0;               // index of the next line to read
     std::string riverName_;
     std::string fileName_;          // named in the messages of unreadable lines
+    bool pointNumbersRequired_ = false;
 };
 
 // The comma-separated items of a line, a comma at its end followed by one more, empty,

@@ -1,5 +1,7 @@
 #include "river/SoundingDataFile.h"
 
+#include <algorithm>
+
 #include "calc/fun_Dbl_Format2.h"
 #include "text/Cp932.h"
 #include "fieldbook/RecordText.h"
@@ -77,8 +79,9 @@ std::string readSoundingRiverName(const std::filesystem::path& siteFolder)
 {
     const auto lines = text::readLines(text::sitePath(siteFolder, kSoundingDataFile));
     if (lines.size() < 3)
-        throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " +
-                                                  std::to_string(lines.size() + 1) + " 行目: 見出しの行が足りません。");
+        throw text::badLine(kSoundingDataFile, std::max<std::size_t>(lines.size(), 1), "（見出しの途中でファイルが終わっています）");
+    if (!lines[2].starts_with("河川名"))
+        throw text::badLine(kSoundingDataFile, 3, "（河川名の行のはずです）");
     return fieldbook::columnsFrom(lines[2], 7);
 }
 
@@ -137,16 +140,20 @@ SoundingDataReader::SoundingDataReader(const std::filesystem::path& siteFolder)
         throw RuntimeError(err::FileNotFound, std::string(kSoundingDataFile) + " がありません。");
     file_ = std::move(*file);
     if (file_.lines.size() < 3)
-        throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " +
-                                                  std::to_string(file_.lines.size() + 1) + " 行目: 見出しの行が足りません。");
+        throw text::badLine(kSoundingDataFile, std::max<std::size_t>(file_.lines.size(), 1),
+                            "（見出しの途中でファイルが終わっています）");
+    // The river name stands on the third line after its label: a line more or less in
+    // the banner would take the work name or the first record for it.
+    if (!file_.lines[2].text.starts_with("河川名"))
+        throw text::badLine(kSoundingDataFile, file_.lines[2].lineNo, "（河川名の行のはずです）");
     river_ = text::trimmed(fieldbook::columnsFrom(file_.lines[2].text, 7));
 }
 
 const ObservationLine& SoundingDataReader::take()
 {
     if (next_ >= file_.lines.size())
-        throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " + std::to_string(next_ + 1) +
-                                                  " 行目: 終わりの行（End）の前でファイルが終わっています。");
+        throw text::badLine(kSoundingDataFile, file_.lines.empty() ? 1 : file_.lines.back().lineNo,
+                            "（終わりの行（End）の前でファイルが終わっています）");
     return file_.lines[next_++];
 }
 
@@ -199,9 +206,8 @@ std::optional<SoundingObservedBlock> SoundingDataReader::next()
                 if (r.kind == "LeE")
                     break;
                 if (r.kind == "End")
-                    throw RuntimeError(err::InputPastEnd, std::string(kSoundingDataFile) + " の " +
-                                                              std::to_string(r.lineNo) +
-                                                              " 行目: ブロックの区切り（LeE）の前に終わりの行があります。");
+                    throw text::badLine(kSoundingDataFile, r.lineNo,
+                                        "（ブロックの区切り（LeE）の前に終わりの行があります）");
                 if (block.rows.size() >= kMaxSoundingRows)
                     continue;
                 block.rows.push_back(

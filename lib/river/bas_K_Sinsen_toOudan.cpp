@@ -6,6 +6,7 @@
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
+#include "text/TextChecks.h"
 
 namespace zv::section::bas_K_Sinsen_toOudan {
 namespace {
@@ -45,18 +46,25 @@ public:
     const std::string& take()
     {
         if (atEnd())
-            throw RuntimeError(err::InputPastEnd, file_ + " の " + std::to_string(next_ + 1) + " 行目: ファイルが途中で終わっています。");
+            throw text::badLine(file_, lines_.empty() ? 1 : lines_.size(), "（ブロックの途中でファイルが終わっています）");
         return lines_[next_++];
     }
     [[noreturn]] void fail(const std::string& what) const
     {
-        throw RuntimeError(err::TypeMismatch, file_ + " の " + std::to_string(next_) + " 行目: " + what);
+        throw text::badLine(file_, next_ == 0 ? 1 : next_, "（" + what + "）");
     }
     PointText point()
     {
         const auto items = commaItems(take());
         if (items.size() < 3)
-            fail("点の行は３項目のはずです。");
+            fail("項目が 3 個のはずが " + std::to_string(items.size()) + " 個です");
+        // The texts go on as they stand, but only numbers: a code of letters (a station
+        // line where a point should be) or a cut distance would be spliced in silently.
+        text::plainNumberItem(items[0], file_, next_, 0);
+        if (item(items, 0) != "99") {
+            text::plainNumberItem(items[1], file_, next_, 1);
+            text::plainNumberItem(items[2], file_, next_, 2);
+        }
         return {item(items, 0), item(items, 1), item(items, 2)};
     }
 
@@ -88,7 +96,7 @@ std::vector<Block> readBlocks(const std::vector<std::string>& sounding)
             if (p.code == "99")
                 break;
             if (static_cast<int>(b.points.size()) >= kMaxBlockLines)
-                in.fail("深浅ブロックの点が多すぎます。");
+                in.fail("深浅ブロックの点が多すぎます");
             b.points.push_back(std::move(p));
         }
         blocks.push_back(std::move(b));
@@ -107,14 +115,14 @@ std::vector<std::string> mergeBlock(const std::vector<std::string>& work, const 
         if (item(h, 0).empty())
             break;
         if (h.size() < 6)
-            in.fail("測点の見出しは６項目のはずです。");
+            in.fail("項目が 6 個のはずが " + std::to_string(h.size()) + " 個です");
         const bool same = name10(item(h, 0)) == name10(block.name);
         out.push_back(left(item(h, 0), 13) + "," + right(item(h, 1), 10) + "," + right(item(h, 2), 9) + "," +
                       right(item(h, 3), 9) + "," + right(item(h, 4), 9) + "," + (same ? block.date : item(h, 5)));
         bool inserted = !same || block.points.empty();
         for (int n = 0;; ++n) {
             if (n > kMaxBlockLines)
-                in.fail("「99」の行がありません。");
+                in.fail("「99」の行がありません");
             const PointText p = in.point();
             if (p.code == "99") {
                 out.push_back(endLine());
@@ -145,7 +153,7 @@ int countSoundingBlocks(const std::vector<std::string>& sounding)
             break;
         for (int n = 0;; ++n) {
             if (n >= kMaxCountLines)
-                in.fail("「99」の行がありません。");
+                in.fail("「99」の行がありません");
             if (firstItem(in.take()) == "99")
                 break;
         }
@@ -168,11 +176,11 @@ std::vector<std::string> mergeSoundings(const std::vector<std::string>& section,
 
 MergeResult K_Sinsen_toOudan(const std::filesystem::path& siteFolder)
 {
-    const auto sounding = text::readLines(text::sitePath(siteFolder, bas_K_SinsenKeisan::kResultFile));
+    const auto sounding = text::readTextLines(text::sitePath(siteFolder, bas_K_SinsenKeisan::kResultFile));
     if (countSoundingBlocks(sounding) == 0)
         return MergeResult::NoBlocks;
     const auto sectionFile = text::sitePath(siteFolder, kSectionResultFile);
-    const auto merged = mergeSoundings(text::readLines(sectionFile), sounding);
+    const auto merged = mergeSoundings(text::readTextLines(sectionFile), sounding);
     text::atomicWriteLines(sectionFile, merged);
     text::atomicWriteLines(text::sitePath(siteFolder, kMarkerFile), {"\"\""});
     return MergeResult::Merged;

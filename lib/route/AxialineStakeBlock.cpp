@@ -9,6 +9,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "text/RuntimeError.h"
 
 namespace zv::section {
@@ -36,7 +37,8 @@ std::string chainageField(const std::string& cell)
 
 std::optional<AxialineCentrelinePart> readAxialineCentrelinePart(const std::filesystem::path& siteFolder)
 {
-    const std::vector<std::string> lines = text::readLines(text::sitePath(siteFolder, kAxialineDataFile));
+    // The lines are written back as they stand: each is checked as text first.
+    const std::vector<std::string> lines = text::readTextLines(text::sitePath(siteFolder, kAxialineDataFile));
     AxialineCentrelinePart part;
     for (const std::string& line : lines) {
         const std::string title = stakeHeaderTitle(line);

@@ -315,15 +315,24 @@ bool removeIndiprofileEndLine(const std::filesystem::path& siteFolder)
 
 std::vector<KnownPoint> readKnownPoints(const std::filesystem::path& siteFolder)
 {
-    const auto lines = text::readLines(text::sitePath(siteFolder, kKnownPointFile));
+    // Every line checked as text; each point row read from its own line only.
+    auto rows = text::RowReader::fromFile(text::sitePath(siteFolder, kKnownPointFile));
     std::vector<KnownPoint> points;
-    for (size_t i = 3; i < lines.size(); ++i) {
-        if (text::trimmed(lines[i]).empty())
+    for (int head = 0; head < 3 && !rows.atEnd(); ++head)
+        rows.wholeLine();
+    while (!rows.atEnd()) {
+        if (text::trimmed(rows.peek()).empty()) {
+            rows.wholeLine();
             continue;
+        }
+        // Row number, name and height, the height blank where the window left it empty
+        // (read as 0): a row cut before its height's comma, a height with letters after
+        // it or a row number that is none is refused naming its line.
+        const text::LineItems v = rows.row(3, "既知点");
         if (points.size() == kMaxKnownPoints)
             throw RuntimeError::of(err::Subscript);
-        const auto v = items(lines[i], 3);
-        points.push_back({text::trimmed(v[1]), numberItem(v[2])});
+        (void)v.integer(0);
+        points.push_back({v.name(1), v.plainNumberOr(2, 0.0)});
     }
     return points;
 }
@@ -598,13 +607,14 @@ std::optional<ProfileResults> readProfileResults(const std::filesystem::path& si
 std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
 {
     constexpr size_t kMaxRows = 5000;
-    const auto lines = text::readLines(text::sitePath(siteFolder, kJyudanKekkaFile));
+    auto file = text::RowReader::fromFile(text::sitePath(siteFolder, kJyudanKekkaFile));
     std::vector<JyudanLine> out;
     size_t rows = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string t = text::trimmed(lines[i]);
+    while (!file.atEnd()) {
+        const std::string& line = file.wholeLine();
+        const std::string t = text::trimmed(line);
         // Each route of a file from several routes opens with its own heading line.
-        if (i == 0 || t.rfind("路線名", 0) == 0) {
+        if (file.line() == 1 || t.rfind("路線名", 0) == 0) {
             out.push_back({true, t, 0, 0, 0, {}});
             continue;
         }
@@ -612,9 +622,12 @@ std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder)
             continue;
         if (++rows > kMaxRows)
             throw RuntimeError::of(err::Subscript);
-        const auto v = items(lines[i], 5);
-        out.push_back({false, text::trimmed(v[0]), numberItem(v[1]), numberItem(v[2]), numberItem(v[3]),
-                       text::trimmed(v[4])});
+        // Five fields, the numbers blank on the separator row ",,,,": a row cut short or
+        // a number with letters after it is refused naming its line.
+        file.unread();
+        const text::LineItems v = file.inputRow(5, "縦断の行");
+        out.push_back({false, v.name(0), v.plainNumberOr(1, 0.0), v.plainNumberOr(2, 0.0), v.plainNumberOr(3, 0.0),
+                       text::trimmed(v.raw(4))});
     }
     return out;
 }

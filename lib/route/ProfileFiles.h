@@ -123,8 +123,9 @@ struct KnownPoint {
     double height = 0;
 };
 
-// The points after the three header lines; a 101st point raises Subscript, a height that
-// is not a number TypeMismatch.
+// The points after the three header lines (a blank height reads 0); a 101st point raises
+// Subscript; a row cut short of its three items, a row number or height that is no plain
+// number, or a line that is not text is refused (13) naming file and line.
 std::vector<KnownPoint> readKnownPoints(const std::filesystem::path& siteFolder);
 // One entry per grid row as the window holds it: a name (trimmed when written) and the
 // height cell's text (may be empty). Rows stop at the first without a name; at most 100.
@@ -257,7 +258,8 @@ struct JyudanLine {
     double added = 0, ground = 0, pile = 0;
     std::string remark;
 };
-// At most 5000 rows (Subscript beyond); a number field that is not a number: TypeMismatch.
+// At most 5000 rows (Subscript beyond); a row cut short of its five fields or a number
+// field that is no plain number (blank reads 0) is refused (13) naming file and line.
 std::vector<JyudanLine> readJyudanKekka(const std::filesystem::path& siteFolder);
 
 }  // namespace zv::section

@@ -5,7 +5,6 @@
 #include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
-#include "text/RuntimeError.h"
 #include "text/TextChecks.h"
 
 namespace zv::site {
@@ -23,13 +22,11 @@ std::filesystem::path genbaKanriPath(const std::filesystem::path& folder)
 
 GenbaInfo readGenbaInfo(const std::filesystem::path& folder, int items)
 {
-    const auto file = genbaKanriPath(folder);
-    if (!std::filesystem::is_regular_file(file))
-        throw RuntimeError::of(err::FileNotFound);
     // One short item a line: a line that is not text, or one far longer than any item
     // the site window takes, is a damaged file, not a site whose items run into each other.
-    text::readTextLines(file, 1024);
-    auto reader = text::ItemReader::fromFile(file);
+    auto rows = text::RowReader::fromFile(genbaKanriPath(folder), 1024);
+    if (rows.empty())
+        throw rows.emptyFile();
     items = std::clamp(items, 0, GenbaInfoItems);
 
     GenbaInfo info;
@@ -42,14 +39,14 @@ GenbaInfo readGenbaInfo(const std::filesystem::path& folder, int items)
         &info.PeriodFromYear, &info.PeriodFromMonth, &info.PeriodFromDay,
         &info.PeriodToYear,   &info.PeriodToMonth,   &info.PeriodToDay,
     };
+    constexpr std::string_view what = "現場の管理項目";
     for (int i = 0; i < items; ++i) {
-        const std::string item = reader.item();
         if (i == 2)
-            info.Trvmax = itemToLong(item);
+            info.Trvmax = settingLong(rows, what);
         else if (i == 3)
-            info.AreaNo = itemToInt(item);
+            info.AreaNo = settingInt(rows, what);
         else
-            *texts[i] = trimBlanks(item);
+            *texts[i] = trimBlanks(settingValue(rows, what));
     }
     return info;
 }

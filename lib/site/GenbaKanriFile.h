@@ -39,8 +39,9 @@ std::filesystem::path genbaKanriPath(const std::filesystem::path& folder);
 
 // Reads the first `items` items (1 .. 18) of the identity file of `folder`; the others
 // keep their defaults. Text items are trimmed. Throws zv::RuntimeError: FileNotFound (53)
-// when missing, InputPastEnd (62) when short, TypeMismatch (13) or Overflow (6) for a
-// capacity or system number that is not a number of its size.
+// when missing, PathFileAccess (75) for a folder in its place; a file that is empty,
+// ends before the items, holds a line of two items, or a capacity or system number that
+// is no plain number of its size is refused (13) naming the file and the line.
 GenbaInfo readGenbaInfo(const std::filesystem::path& folder, int items = GenbaInfoItems);
 
 // Rewrites the identity file of `folder` with all 18 items, replacing it atomically (a

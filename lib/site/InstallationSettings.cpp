@@ -1,5 +1,7 @@
 #include "site/InstallationSettings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::site {
 
@@ -21,12 +24,16 @@ using text::trimmed;
 
 std::string quoted(const std::string& s) { return quotedItem(s); }
 
-// The reader of an existing settings file; nothing when it is missing.
-std::optional<text::ItemReader> openSetting(const char* name)
+// The rows of an existing settings file; nothing when it is missing. An empty file is
+// refused naming it: the menu item that writes the file always writes its lines.
+std::optional<text::RowReader> openSetting(const char* name)
 {
     if (!std::filesystem::exists(programFile(name)))
         return std::nullopt;
-    return text::ItemReader::fromFile(programFile(name));
+    auto rows = text::RowReader::fromFile(programFile(name));
+    if (rows.empty())
+        throw rows.emptyFile();
+    return rows;
 }
 
 }  // namespace
@@ -66,8 +73,8 @@ std::optional<EraSetting> readEraFile()
     if (!reader)
         return std::nullopt;
     EraSetting era;
-    era.Nengou = reader->item();
-    era.Nensa = static_cast<int16_t>(reader->integer());
+    era.Nengou = settingValue(*reader, "元号の設定");
+    era.Nensa = settingInt(*reader, "元号の設定");
     return era;
 }
 
@@ -82,8 +89,8 @@ std::optional<AdministratorSetting> readAdministratorFile()
     if (!reader)
         return std::nullopt;
     AdministratorSetting admin;
-    admin.Kaisya = reader->item();
-    admin.Kanrisya = reader->item();
+    admin.Kaisya = settingValue(*reader, "管理者の設定");
+    admin.Kanrisya = settingValue(*reader, "管理者の設定");
     return admin;
 }
 
@@ -105,8 +112,23 @@ bool readGeoidPathFileInto(GeoidSetting& geoid)
     auto reader = openSetting(GeoidFile);
     if (!reader)
         return false;
-    for (std::string* value : {&geoid.GeoidFile1, &geoid.GeoidFile2, &geoid.GeoidFile3, &geoid.GeoidVersion})
-        *value = reader->item();
+    // The four values are one record: the settings window writes one a line, the
+    // adjustments' own description has them comma-separated on one line, so the record
+    // goes on to the next line until it holds four (a blank line is one empty value).
+    // Each line's values are taken whole; more than four is a damaged file.
+    std::string* const values[] = {&geoid.GeoidFile1, &geoid.GeoidFile2, &geoid.GeoidFile3, &geoid.GeoidVersion};
+    std::size_t taken = 0;
+    while (taken < std::size(values)) {
+        const text::LineItems row = reader->row(0, "ジオイドの設定");
+        const std::size_t count = std::max<std::size_t>(row.size(), 1);
+        if (taken + count > std::size(values))
+            throw row.error("（項目が 4 個のはずが " + std::to_string(taken + count) + " 個です）");
+        for (std::size_t i = 0; i < count; ++i) {
+            if (row.raw(i).size() > 4096)
+                throw row.error("（" + std::to_string(i + 1) + " 番目の項目が長すぎます）");
+            *values[taken++] = row.raw(i);
+        }
+    }
     return true;
 }
 

@@ -35,8 +35,8 @@ std::optional<AdministratorSetting> readAdministratorFile();
 // quote inside becomes an apostrophe (quotedItem), so that the rest is not lost.
 void writeAdministratorFile(const AdministratorSetting& admin);
 
-// GeoidPath.sav: the three model files and the version name; an empty value is a
-// model that is not set.
+// GeoidPath.sav: the three model files and the version name, one a line or
+// comma-separated; an empty value is a model that is not set.
 struct GeoidSetting {
     std::string GeoidFile1;   // geoid height
     std::string GeoidFile2;   // reference-surface correction

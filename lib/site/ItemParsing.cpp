@@ -89,4 +89,34 @@ int16_t itemToInt(std::string_view item) { return text::CInt(itemToNumber(item))
 
 double itemToDouble(std::string_view item) { return itemToNumber(item); }
 
+namespace {
+
+text::LineItems oneItemRow(text::RowReader& rows, std::string_view what)
+{
+    text::LineItems row = rows.row(0, what);
+    if (row.size() > 1)
+        throw row.error("（1 行に 1 項目のはずが " + std::to_string(row.size()) + " 個あります）");
+    return row;
+}
+
+}  // namespace
+
+std::string settingValue(text::RowReader& rows, std::string_view what, std::size_t maxBytes)
+{
+    const text::LineItems row = oneItemRow(rows, what);
+    if (row.raw(0).size() > maxBytes)
+        throw row.error("（項目が長すぎます）");
+    return row.raw(0);
+}
+
+int32_t settingLong(text::RowReader& rows, std::string_view what)
+{
+    return static_cast<int32_t>(oneItemRow(rows, what).longInteger(0));
+}
+
+int16_t settingInt(text::RowReader& rows, std::string_view what)
+{
+    return static_cast<int16_t>(oneItemRow(rows, what).integer(0));
+}
+
 }  // namespace zv::site

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/TextChecks.h"
+
 namespace zv::site {
 
 // Blanks (and tabs) removed at both ends.
@@ -22,5 +24,16 @@ int32_t itemToLong(std::string_view item);
 int16_t itemToInt(std::string_view item);
 // The same item read into a floating-point variable (no rounding).
 double itemToDouble(std::string_view item);
+
+// The settings and identity files hold one value a line. The value of the next line of
+// `rows`, as the delimited reader takes it (quoted text keeps its blanks, a blank line
+// is ""): a file that ends before it is refused naming the line where it ends, a line of
+// more than one item (a value whose comma was written without quotes, which would lose
+// its rest) or longer than `maxBytes` naming the line.
+std::string settingValue(text::RowReader& rows, std::string_view what, std::size_t maxBytes = 1000);
+// The number of the next line as a 32-bit or 16-bit integer: a line that is empty, no
+// plain number or beyond the integer is refused naming file and line.
+int32_t settingLong(text::RowReader& rows, std::string_view what);
+int16_t settingInt(text::RowReader& rows, std::string_view what);
 
 }  // namespace zv::site

@@ -6,19 +6,36 @@
 #include "site/ItemParsing.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::site {
 
 namespace {
 
-// The one item of a settings file, or nothing when the file is missing.
+// The one item of a settings file (the first of its first line, as a file written by
+// hand is read), or nothing when the file is missing. An empty file is refused naming it.
 std::optional<std::string> readItem(const char* name)
 {
     const auto file = programFile(name);
     if (!std::filesystem::exists(file))
         return std::nullopt;
-    auto reader = text::ItemReader::fromFile(file);
-    return reader.item();
+    auto rows = text::RowReader::fromFile(file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    return rows.row().raw(0);
+}
+
+// The number of a settings file, as readItem reads it: refused naming file and line when
+// it is empty, no plain number or beyond the integer.
+std::optional<long> readNumber(const char* name)
+{
+    const auto file = programFile(name);
+    if (!std::filesystem::exists(file))
+        return std::nullopt;
+    auto rows = text::RowReader::fromFile(file);
+    if (rows.empty())
+        throw rows.emptyFile();
+    return rows.row(1).longInteger(0);
 }
 
 // The value as a line that reads back whole: quoted when a comma, a leading blank or a
@@ -49,10 +66,10 @@ void writeDrivePath(const std::string& siteRoot) { writeValue(DrivePathFileName,
 
 std::optional<int32_t> readColor()
 {
-    const auto item = readItem(ColorFileName);
-    if (!item)
+    const auto value = readNumber(ColorFileName);
+    if (!value)
         return std::nullopt;
-    return itemToLong(*item);
+    return static_cast<int32_t>(*value);
 }
 
 void writeColor(int32_t color) { writeValue(ColorFileName, std::to_string(color)); }
@@ -68,10 +85,12 @@ void writeAutoCADPath(const std::string& path) { writeValue(AutoCADPathFileName,
 
 int16_t readArea()
 {
-    const auto item = readItem(AreaFileName);
-    if (!item)
+    if (!std::filesystem::exists(programFile(AreaFileName)))
         return DefaultAreaNo;
-    return itemToInt(*item);
+    auto rows = text::RowReader::fromFile(programFile(AreaFileName));
+    if (rows.empty())
+        throw rows.emptyFile();
+    return static_cast<int16_t>(rows.row(1).integer(0));
 }
 
 void writeArea(int16_t areaNo) { writeValue(AreaFileName, std::to_string(areaNo)); }

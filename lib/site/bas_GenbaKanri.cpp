@@ -12,6 +12,7 @@
 #include "site/SiteList.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 #include "ui/DialogService.h"
 #include "ui/Launcher.h"
 
@@ -48,8 +49,11 @@ void ReadCurrentSite()
         return;
     }
     try {
-        auto reader = text::ItemReader::fromFile(file);
-        s.GenbaFolder = withTrailingSlash(reader.item());
+        // One line: the site folder as the site manager wrote it, in quotes.
+        auto rows = text::RowReader::fromFile(file);
+        if (rows.empty())
+            throw rows.emptyFile();
+        s.GenbaFolder = withTrailingSlash(settingValue(rows, "現場フォルダ", 4096));
         const GenbaInfo info = readGenbaInfo(s.GenbaFolder, 5);
         s.CreationDate = info.CreationDate;
         s.Remarks = info.Remarks;

@@ -15,13 +15,17 @@ namespace {
 // Walks the lines of a file held in memory; a line excludes its LF and a CR before it.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    LineCursor(std::string_view bytes, std::string_view fileName)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()), file_(fileName)
+    {
+    }
 
-    // The next line; InputPastEnd when the text is exhausted.
+    // The next line; at the end of the text the file is refused naming its last line.
     std::string_view next()
     {
         if (p_ >= end_)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw text::badLine(file_, line_ == 0 ? 1 : line_, "（ジオイド・モデルの途中でファイルが終わっています）");
+        ++line_;
         // CR LF, LF or a CR alone ends a line (a model saved by an old Macintosh editor).
         const char* lineEnd = p_;
         while (lineEnd < end_ && *lineEnd != '\n' && *lineEnd != '\r')
@@ -35,9 +39,14 @@ public:
         return line;
     }
 
+    // The line (from 1) of the line last read.
+    std::size_t line() const { return line_; }
+
 private:
     const char* p_;
     const char* end_;
+    std::string_view file_;
+    std::size_t line_ = 0;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -65,37 +74,45 @@ double parseField(const char* p, const char* end)
 }
 
 // The fields of one row line. The last field may be short by its trailing blank (or
-// more); a field that is missing altogether is not a number.
-void parseRow(std::string_view line, double* row, int columns)
+// more); a field that is missing altogether is not a number. Refused naming the file,
+// the line and the field.
+void parseRow(std::string_view line, double* row, int columns, std::string_view fileName, std::size_t lineNo)
 {
     const char* begin = line.data();
     const size_t size = line.size();
     for (int c = 0; c < columns; ++c) {
         const size_t start = static_cast<size_t>(c) * FieldWidth;
         if (start >= size)
-            throw RuntimeError::of(err::TypeMismatch);
+            throw text::badLine(fileName, lineNo, "（値が " + std::to_string(columns) + " 個のはずが " + std::to_string(c) +
+                                                      " 個です）");
         const size_t stop = start + FieldWidth < size ? start + FieldWidth : size;
-        row[c] = parseField(begin + start, begin + stop);
+        try {
+            row[c] = parseField(begin + start, begin + stop);
+        } catch (const RuntimeError&) {
+            throw text::badLine(fileName, lineNo, "（" + std::to_string(c + 1) + " 番目の値が数値ではありません）");
+        }
     }
 }
 
 }  // namespace
 
-void ParseModel(std::string_view bytes, GeoidGrid& grid)
+void ParseModel(std::string_view bytes, GeoidGrid& grid, std::string_view fileName)
 {
-    LineCursor lines(bytes);
+    LineCursor lines(bytes, fileName);
     for (int i = 0; i < HeaderLines; ++i)
         lines.next();
     // The file runs from north to south.
-    for (int row = grid.rows(); row >= 1; --row)
-        parseRow(lines.next(), grid.rowData(row), grid.columns());
+    for (int row = grid.rows(); row >= 1; --row) {
+        const std::string_view line = lines.next();
+        parseRow(line, grid.rowData(row), grid.columns(), fileName, lines.line());
+    }
 }
 
 void ReadModel(const std::filesystem::path& file, GeoidGrid& grid)
 {
     // One read of the whole file, then a parse in memory: the national model is
     // about 37 MB and is loaded on every calculation run.
-    ParseModel(text::readBytes(file), grid);
+    ParseModel(text::readBytes(file), grid, file.filename().string());
 }
 
 double DmsToDeg(double packed) { return calc::sub_Hr::Hr(packed).degrees; }

@@ -59,12 +59,13 @@ private:
 };
 
 // Reads a model file into the grid (the grid's size says how many rows and fields to
-// read). Throws RuntimeError: FileNotFound when the file is missing, InputPastEnd
-// when it has too few lines, TypeMismatch when a field is not a number. The rows read
-// before the failure keep their new values; the others are left as they were.
+// read). Throws RuntimeError: FileNotFound when the file is missing; a file with too few
+// lines, a row short of its fields or a field that is not a number is refused (13)
+// naming the file and the line. The rows read before the failure keep their new
+// values; the others are left as they were.
 void ReadModel(const std::filesystem::path& file, GeoidGrid& grid);
-// The same on the bytes of a model file.
-void ParseModel(std::string_view bytes, GeoidGrid& grid);
+// The same on the bytes of a model file, `fileName` named in the refusals.
+void ParseModel(std::string_view bytes, GeoidGrid& grid, std::string_view fileName = {});
 
 // A packed degree-minute-second value (35.0430 = 35°04′30″) in decimal degrees,
 // sign kept.

@@ -17,8 +17,31 @@ std::string rightTrimmed(std::string s) {
     return s;
 }
 
-int integerOf(const std::string& text) { return text::CInt(text::Val(text)); }
-int integerOf(double value) { return text::CInt(value); }
+// An integer of the head record (record 1) of the adjusted-point file. A text holds the
+// decimal digits its writer wrote (blank reads 0, as Val reads it); a Double a whole
+// number. Anything else, or a value beyond a 16-bit integer, is a damaged head: refused
+// naming the file and the record, never taken as 0 or the bare overflow.
+int integerOf(const std::string& text, std::string_view what) {
+    const std::string t = text::trimmed(text);
+    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    bool digits = i < t.size();
+    for (; i < t.size(); ++i)
+        digits = digits && t[i] >= '0' && t[i] <= '9';
+    if (!t.empty() && !digits)
+        throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "「" + t + "」が整数ではありません）");
+    try {
+        return text::CInt(text::Val(t));
+    } catch (const RuntimeError&) {
+        throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "「" + t + "」が整数の範囲を超えています）");
+    }
+}
+int integerOf(double value, std::string_view what) {
+    try {
+        return text::CInt(value);
+    } catch (const RuntimeError&) {
+        throw text::badRecord(kAdjustedPointFile, 1, "（" + std::string(what) + "が整数の範囲を超えています）");
+    }
+}
 
 std::string fileBytes(const std::filesystem::path& siteFolder, const char* name) {
     const auto file = text::findFile(siteFolder, name);
@@ -26,8 +49,9 @@ std::string fileBytes(const std::filesystem::path& siteFolder, const char* name)
     return text::readBytes(*file);
 }
 
-std::string_view recordAt(const std::string& bytes, std::size_t index, std::size_t length) {
-    if (bytes.size() / length <= index) throw RuntimeError::of(err::InputPastEnd);
+std::string_view recordAt(const std::string& bytes, std::size_t index, std::size_t length, const char* file) {
+    if (bytes.size() / length <= index)
+        throw text::badRecord(file, index + 1, "（ファイルがこのレコードの途中で終わっています）");
     return std::string_view(bytes).substr(index * length, length);
 }
 
@@ -98,11 +122,11 @@ AdjustedPointHeader AdjustedPointHeader::of(int zone, int nextPage, int knownCou
     return {std::to_string(zone), std::to_string(nextPage), static_cast<double>(knownCount),
             static_cast<double>(newCount), static_cast<double>(gradeCode), kNotComputed};
 }
-int AdjustedPointHeader::zone() const { return integerOf(ZoneText); }
-int AdjustedPointHeader::nextPage() const { return integerOf(NextPageText); }
-int AdjustedPointHeader::knownCount() const { return integerOf(KnownCount); }
-int AdjustedPointHeader::newCount() const { return integerOf(NewCount); }
-int AdjustedPointHeader::gradeCode() const { return integerOf(GradeCode); }
+int AdjustedPointHeader::zone() const { return integerOf(ZoneText, "座標系番号"); }
+int AdjustedPointHeader::nextPage() const { return integerOf(NextPageText, "続きの頁"); }
+int AdjustedPointHeader::knownCount() const { return integerOf(KnownCount, "既知点数"); }
+int AdjustedPointHeader::newCount() const { return integerOf(NewCount, "新点数"); }
+int AdjustedPointHeader::gradeCode() const { return integerOf(GradeCode, "等級"); }
 
 std::string encodeAdjustedPointHeader(const AdjustedPointHeader& h) {
     return encodeTwoFour({h.ZoneText, h.NextPageText, h.KnownCount, h.NewCount, h.GradeCode, h.Spare});
@@ -140,17 +164,27 @@ void writeAdjustedPointRecord(const std::filesystem::path& siteFolder, int recor
 
 AdjustedPointHeader readAdjustedPointHeader(const std::filesystem::path& siteFolder) {
     const std::string bytes = fileBytes(siteFolder, kAdjustedPointFile);
-    return decodeAdjustedPointHeader(recordAt(bytes, 0, kAdjustedPointRecordLength));
+    return decodeAdjustedPointHeader(recordAt(bytes, 0, kAdjustedPointRecordLength, kAdjustedPointFile));
 }
 
 AdjustedPoints readAdjustedPoints(const std::filesystem::path& siteFolder) {
     const std::string bytes = fileBytes(siteFolder, kAdjustedPointFile);
     AdjustedPoints points;
-    points.header = decodeAdjustedPointHeader(recordAt(bytes, 0, kAdjustedPointRecordLength));
+    points.header = decodeAdjustedPointHeader(recordAt(bytes, 0, kAdjustedPointRecordLength, kAdjustedPointFile));
     const int nk = points.header.knownCount(), nn = points.header.newCount();
-    if (nk < 0 || nk > kMaxRigorousKnown || nn < 0 || nn > kMaxRigorousNew) throw RuntimeError::of(err::Subscript);
+    if (nk < 0 || nk > kMaxRigorousKnown)
+        throw text::badRecord(kAdjustedPointFile, 1, "（既知点数 " + std::to_string(nk) + " が 0 から " +
+                                                         std::to_string(kMaxRigorousKnown) + " の範囲にありません）");
+    if (nn < 0 || nn > kMaxRigorousNew)
+        throw text::badRecord(kAdjustedPointFile, 1, "（新点数 " + std::to_string(nn) + " が 0 から " +
+                                                         std::to_string(kMaxRigorousNew) + " の範囲にありません）");
+    const std::size_t records = bytes.size() / kAdjustedPointRecordLength;
+    if (records < static_cast<std::size_t>(nk + nn) + 1)
+        throw text::badRecord(kAdjustedPointFile, records + 1,
+                              "（点が " + std::to_string(nk + nn) + " 点のはずがファイルが " + std::to_string(records) +
+                                  " 番目のレコードで終わっています）");
     for (int i = 0; i < nk + nn; ++i) {
-        auto record = decodeAdjustedPointRecord(recordAt(bytes, static_cast<std::size_t>(i) + 1, kAdjustedPointRecordLength));
+        auto record = decodeAdjustedPointRecord(recordAt(bytes, static_cast<std::size_t>(i) + 1, kAdjustedPointRecordLength, kAdjustedPointFile));
         (i < nk ? points.known : points.fresh).push_back(std::move(record));
     }
     return points;
@@ -191,9 +225,9 @@ void writeDeviationRecord(const std::filesystem::path& siteFolder, int recordNo,
 RigorousDeviations readRigorousDeviations(const std::filesystem::path& siteFolder) {
     const std::string bytes = fileBytes(siteFolder, kRigorousDeviationFile);
     RigorousDeviations out;
-    out.header = decodeDeviationHeader(recordAt(bytes, 0, kRigorousDeviationRecordLength));
+    out.header = decodeDeviationHeader(recordAt(bytes, 0, kRigorousDeviationRecordLength, kRigorousDeviationFile));
     for (std::size_t i = 1; i < bytes.size() / kRigorousDeviationRecordLength; ++i)
-        out.records.push_back(decodeDeviationRecord(recordAt(bytes, i, kRigorousDeviationRecordLength)));
+        out.records.push_back(decodeDeviationRecord(recordAt(bytes, i, kRigorousDeviationRecordLength, kRigorousDeviationFile)));
     return out;
 }
 

@@ -42,8 +42,9 @@ struct AdjustedPointHeader {
 
     // The head of a run: every number written as its decimal text or Double.
     static AdjustedPointHeader of(int zone, int nextPage, int knownCount, int newCount, int gradeCode);
-    // The numbers as the readers take them: Val of the texts, the Doubles rounded half to
-    // even (RuntimeError Overflow for a value that is no 16-bit integer).
+    // The numbers as the readers take them: the texts' digits (blank is 0), the Doubles
+    // rounded half to even; a text that is no integer, a value that is no 16-bit integer
+    // (NaN, infinity, 1e300) is refused (13) naming the file and its record 1.
     int zone() const;
     int nextPage() const;   // also the adjacent zone, see NextPageText
     int knownCount() const;

@@ -115,9 +115,9 @@ TEST(GeoidModelRead, DamagedFilesRaiseTheirRunTimeError)
         {"two numbers in one field", replaced("    10.0000", "    10 0000"), zv::err::TypeMismatch},
         {"not a number", replaced("    10.0000", "        nan"), zv::err::TypeMismatch},
         {"a line one field short", replaced("     8.0000", ""), zv::err::TypeMismatch},
-        {"the last row missing", lastRowGone, zv::err::InputPastEnd},
-        {"27 header lines", modelText(Small, 27), zv::err::InputPastEnd},
-        {"an empty file", "", zv::err::InputPastEnd},
+        {"the last row missing", lastRowGone, zv::err::TypeMismatch},
+        {"27 header lines", modelText(Small, 27), zv::err::TypeMismatch},
+        {"an empty file", "", zv::err::TypeMismatch},
     };
     for (const auto& c : cases) {
         GeoidGrid grid(3, 4);
@@ -130,6 +130,34 @@ TEST(GeoidModelRead, DamagedFilesRaiseTheirRunTimeError)
         ADD_FAILURE() << "a missing file must raise";
     } catch (const zv::RuntimeError& e) {
         EXPECT_EQ(e.number(), zv::err::FileNotFound);
+    }
+}
+
+// The refusals name the file and the line, so that a surveyor finds the damage in a
+// model of 1000 rows.
+TEST(GeoidModelRead, RefusalsNameFileAndLine)
+{
+    const std::string good = modelText(Small);
+    std::string badField = good;
+    badField.replace(badField.find("    5.5000"), 10, "    5.5.50");
+    const std::size_t header = static_cast<std::size_t>(HeaderLines);
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {badField, "m.isg の " + std::to_string(header + 2) + " 行目を読めません。（1 番目の値が数値ではありません）"},
+        {good.substr(0, good.rfind("    1.0000")), "m.isg の " + std::to_string(header + 2) +
+                                                       " 行目を読めません。（ジオイド・モデルの途中でファイルが終わっています）"},
+        {"", "m.isg の 1 行目を読めません。（ジオイド・モデルの途中でファイルが終わっています）"},
+    };
+    for (const auto& c : cases) {
+        GeoidGrid grid(3, 4);
+        try {
+            ParseModel(c.text, grid, "m.isg");
+            ADD_FAILURE() << c.message;
+        } catch (const zv::RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.message);
+        }
     }
 }
 

@@ -777,9 +777,10 @@ TEST(ControlHostileInputTest, GeoidModelAndKnownPointGeoidReadOrRaiseOnDamagedFi
                  for (int c = 1; c <= 3; ++c)
                      s += text::writeNumber(grid(r, c)) + ";";
              return s;
-         }},
+         },
+         false, true},
         {"T_KititenGeoid.sav", "36.512\r\n",
-         [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }},
+         [&] { return text::writeNumber(control::ReadKnownPointGeoid(f / "T_KititenGeoid.sav")); }, false, true},
     };
     expectTextReadersSound(f, readers);
 }

@@ -3,6 +3,10 @@
 // the in-place writes of the later steps.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <functional>
+
 #include <cstring>
 #include <string>
 
@@ -100,11 +104,11 @@ TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
         int error;
     };
     const Case cases[] = {
-        {"head cut short", whole.substr(0, 51), err::InputPastEnd},
-        {"fewer records than counted", whole.substr(0, 3 * 52 + 10), err::InputPastEnd},
-        {"negative count", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, -1, 0, 2)), err::Subscript},
-        {"601 new points", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 0, 601, 2)), err::Subscript},
-        {"count of no number", encodeAdjustedPointHeader({"9", "7", 1e300, 0, 2, 0}), err::Overflow},
+        {"head cut short", whole.substr(0, 51), err::TypeMismatch},
+        {"fewer records than counted", whole.substr(0, 3 * 52 + 10), err::TypeMismatch},
+        {"negative count", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, -1, 0, 2)), err::TypeMismatch},
+        {"601 new points", encodeAdjustedPointHeader(AdjustedPointHeader::of(9, 7, 0, 601, 2)), err::TypeMismatch},
+        {"count of no number", encodeAdjustedPointHeader({"9", "7", 1e300, 0, 2, 0}), err::TypeMismatch},
         {"stale records after the counted ones are passed over", whole + encodeAdjustedPointRecord(named("OLD")), 0},
     };
     for (const auto& c : cases) {
@@ -112,6 +116,37 @@ TEST(RigorousResultFilesTest, AdjustedPointReaderRefusesWhatItCannotHold) {
         putBytes(t.path() / kAdjustedPointFile, c.bytes);
         EXPECT_EQ(errorOf([&] { readAdjustedPoints(t.path()); }), c.error);
     }
+}
+
+// The integers of the head are refused naming the file and the record, whichever reader
+// asks for them: a zone text of letters is no zone 0, a NaN grade no grade.
+TEST(RigorousResultFilesTest, DamagedHeadIntegersAreRefusedNamingFileAndRecord) {
+    const struct {
+        AdjustedPointHeader head;
+        std::function<int(const AdjustedPointHeader&)> take;
+        const char* message;
+    } cases[] = {
+        {{"9x", "7", 1, 1, 2, 0}, [](const AdjustedPointHeader& h) { return h.zone(); },
+         "XYmou_Kekka.sav の 1 番目のレコードを読めません。（座標系番号「9x」が整数ではありません）"},
+        {{"9", "99999", 1, 1, 2, 0}, [](const AdjustedPointHeader& h) { return h.nextPage(); },
+         "XYmou_Kekka.sav の 1 番目のレコードを読めません。（続きの頁「99999」が整数の範囲を超えています）"},
+        {{"9", "7", 1, 1, std::numeric_limits<double>::quiet_NaN(), 0}, [](const AdjustedPointHeader& h) { return h.gradeCode(); },
+         "XYmou_Kekka.sav の 1 番目のレコードを読めません。（等級が整数の範囲を超えています）"},
+        {{"9", "7", 1, -std::numeric_limits<double>::infinity(), 2, 0}, [](const AdjustedPointHeader& h) { return h.newCount(); },
+         "XYmou_Kekka.sav の 1 番目のレコードを読めません。（新点数が整数の範囲を超えています）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            c.take(c.head);
+            ADD_FAILURE() << "a damaged head integer was read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
+    EXPECT_EQ(AdjustedPointHeader({" 9", "", 1, 1, 2, 0}).zone(), 9);
+    EXPECT_EQ(AdjustedPointHeader({"9", "", 1, 1, 2, 0}).nextPage(), 0);
 }
 
 TEST(RigorousResultFilesTest, DeviationFileIsFortyTwoByteRecords) {
@@ -136,7 +171,7 @@ TEST(RigorousResultFilesTest, DeviationFileIsFortyTwoByteRecords) {
     EXPECT_EQ(back.records[1], d.records[1]);
 
     putBytes(t.path() / kRigorousDeviationFile, bytes.substr(0, 41));
-    EXPECT_EQ(errorOf([&] { readRigorousDeviations(t.path()); }), err::InputPastEnd);
+    EXPECT_EQ(errorOf([&] { readRigorousDeviations(t.path()); }), err::TypeMismatch);
     putBytes(t.path() / kRigorousDeviationFile, bytes + "xx");   // a cut last record is not read
     EXPECT_EQ(readRigorousDeviations(t.path()).records.size(), 2u);
 }

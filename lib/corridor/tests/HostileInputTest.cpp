@@ -56,7 +56,8 @@ TEST(CorridorHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             std::to_string(sg::waterLines(hit.tables).size());
              }
              return summary;
-         }},
+         },
+         false, true},
     };
     expectTextReadersSound(f, readers);
 }

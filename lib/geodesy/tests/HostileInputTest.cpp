@@ -61,7 +61,8 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
          [&] {
              const auto h = tenkan_data::ReadHeader(f / "TenkanData.dat");
              return h.routeName + "/" + text::writeNumber(h.meanHeight) + "/" + text::writeNumber(h.meanGeoid);
-         }},
+         },
+         false, true},
         {"TenkanRows.dat",
          text::toCp932("** 杭 **\r\n作業名 ： 作業\r\n路線名 ： 第一\r\n    平均標高 =,  12.345,\r\n"
                        "平均ｼﾞｵｲﾄﾞ高 =,  36.500,\r\n    1, A1             ,    25.012,   平地\r\n"
@@ -73,7 +74,8 @@ TEST(GeodesyHostileInputTest, EveryTextReaderReadsOrRaisesOnDamagedFiles)
              for (const auto& r : d.rows)
                  s += ";" + r.name + "/" + r.distance + "/" + r.classText;
              return s;
-         }},
+         },
+         false, true},
     };
     expectTextReadersSound(f, readers);
 }

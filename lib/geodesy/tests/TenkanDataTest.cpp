@@ -168,7 +168,9 @@ TEST_F(TenkanDataFile, RowsAreReadUpToTheEndRow)
         td::ReadData(file);
         ADD_FAILURE() << "no error";
     } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::InputPastEnd);
+        EXPECT_EQ(e.number(), zv::err::TypeMismatch);
+        EXPECT_NE(e.description().find(" の 7 行目を読めません。（点間データの途中でファイルが終わっています）"), std::string::npos)
+            << e.description();
     }
 }
 

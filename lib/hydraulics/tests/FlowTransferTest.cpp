@@ -105,7 +105,7 @@ TEST_F(FlowTransfer, FewerResultsThanMarkersIsAFaultThatChangesNothing)
 }
 
 // A damaged result file is refused with the shared message naming its line, and changes
-// nothing: a line short of its items, a level that is no finite number.
+// nothing: a line short of its items, a level that is no finite number or no plain one.
 TEST_F(FlowTransfer, ADamagedResultLineIsRefusedNamingItAndChangesNothing)
 {
     const std::string file = bas_VarflowcalcKeisan::kResultFile;
@@ -116,6 +116,10 @@ TEST_F(FlowTransfer, ADamagedResultLineIsRefusedNamingItAndChangesNothing)
         {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5"}, file + " の 2 行目を読めません。（項目が 4 個のはずが 3 個です）"},
         {{"No.0,12.3,850.5,0.035", "No.1,13.3,850.5,0.035", "No.2,NaN,850.5,0.035"}, file + " の 3 行目を読めません。"},
         {{"No.0,12.3,850.5,0.035"}, file + " の 1 行目を読めません。（距離標の数だけ計算結果がありません）"},
+        // Read by its leading number, "13.3m" would be written into the table as 13.3,
+        // and an empty discharge as 0.
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3m,850.5,0.035"}, file + " の 2 行目を読めません。（2 番目の項目「13.3m」が数値ではありません）"},
+        {{"No.0,12.3,850.5,0.035", "No.1,13.3, ,0.035"}, file + " の 2 行目を読めません。（3 番目の項目が空です。数値のはずです）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -13,11 +13,15 @@
 #include "hydraulics/SectpropsNenpoFile.h"
 #include "hydraulics/SedimentvolDataFile.h"
 #include "hydraulics/VarflowcalcQFile.h"
+#include "hydraulics/VarflowcalcTransfer.h"
 #include "hydraulics/bas_ReservoirvolData.h"
 #include "hydraulics/bas_SectpropsData.h"
 #include "hydraulics/bas_SectpropsKeisan.h"
+#include "hydraulics/bas_VarflowcalcKeisan.h"
+#include "river/KyorihyoFile.h"
 #include "site/Globals.h"
 #include "text/Cp932.h"
+#include "text/Files.h"
 #include "text/LegacyText.h"
 
 namespace zv::section {
@@ -65,12 +69,16 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  s = c->nextStation;
              }
              return summary;
-         }},
+         },
+         // A copy of a level row is a level of the station's table: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {curve::kDamCurveFile, text::toCp932("0,0,0,\"B\"\r\n1,50,80,\"\"\r\n,,,\r\n"),
          [f] {
              return std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 1).rows.size()) + "/" +
                     std::to_string(curve::ReadCurve(f, curve::kDamCurveFile, 2).rows.size());
-         }},
+         },
+         // A copy of a level row is a level of the table: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {kSedimentvolDataFile,
          text::toCp932("banner\r\n作業名 ： 作業\r\n河川名 ： 鬼怒川\r\n前回測量年月=, 1.05\r\nheading\r\n"
                        "    1, No.0      ,     12.50,     10.20,     11.35,     123.4,\r\n"
@@ -83,7 +91,10 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + m.name + "/" + text::writeNumber(m.reference) + "/" + text::writeNumber(m.area);
              }
              return summary;
-         }},
+         },
+         // A marker row leaves its bed heights and area blank where none was surveyed
+         // (the second row), so a row cut before its area is such a row.
+         false, true, "", {"row cut before its last number"}},
         {bas_ReservoirvolData::kLevelDataFile,
          text::toCp932("banner\r\n作業名 ： 貯水池\r\n     0,    水  位  摘  要\r\n"
                        "     1,   110.000, HWL                 ,\r\n     2,   109.500,                     ,\r\n"
@@ -119,7 +130,33 @@ TEST(HydraulicsHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + row.station + "/" + text::writeNumber(row.Q) + "/" + text::writeNumber(row.n);
              return summary;
          },
-         true},
+         true, true},
+        // The flow results as the transfer into the marker table takes them, in a site of
+        // its own (the transfer writes); the account is the table the transfer writes.
+        {bas_VarflowcalcKeisan::kResultFile,
+         text::toCp932("\"No.0      \",12.345,850.5,.035\r\n\"No.1      \",13.345,850.5,.035\r\n"
+                       "\"No.2      \",14.345,850.5,.035\r\n"),
+         [f] {
+             testing_support::TempFolder transfer;
+             std::vector<MarkerCells> rows;
+             for (const char* name : {"No.0", "No.1", "No.2"}) {
+                 MarkerCells c;
+                 c.name = name;
+                 c.numbers = {"100.000", "0.000", "12.000", "12.500", "80.000", "100.000", "100.000", "13.50",
+                              "11.000",  "500.000", "0.030", "8.000"};
+                 c.flag = "0";
+                 rows.push_back(c);
+             }
+             writeMarkerTable(transfer.path(), "作業", "試験川", rows);
+             // A link, so that a folder or FIFO in the file's place stays one.
+             std::filesystem::create_symlink(f / bas_VarflowcalcKeisan::kResultFile,
+                                             transfer / bas_VarflowcalcKeisan::kResultFile);
+             const auto stop = VarflowcalcTransfer::TransferToMarkerTable(transfer.path(), 3);
+             return stop ? stop->text : text::readBytes(transfer / kMarkerTableFile);
+         },
+         // A copy of a result line puts the results out of step with the markers: the
+         // transfer stops with its own box naming the marker and changes nothing.
+         true, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
 }

@@ -18,6 +18,7 @@
 #include "site/Globals.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/TextChecks.h"
 
 namespace zv::section {
 namespace {
@@ -72,7 +73,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + std::to_string(s.kind) + s.name + "/" + s.leftMarker + "/" +
                             text::writeNumber(s.leftDistance) + "/" + text::writeNumber(s.values[5]);
              return summary;
-         }},
+         },
+         false, true},
         {jacic::kBaseFile,
          text::toCp932("8505050001,天竜川水系,天竜川\r\nNo.0,0.000,11.000,11.500,0.000,0.000,0.000,0.000,20181202,"
                        "0.000,0.000,9.500\r\nNo.1,200.000,12.000,12.500,0,0,0,0,20181203,195.000,205.000,9.600\r\n"),
@@ -84,7 +86,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                             text::writeNumber(r.planHighWater);
              return summary;
          },
-         true},
+         // A copy of a station row is a station the file may list: read as it stands.
+         true, true, "", {"one extra line after the first"}},
         {jacic::kSectionFile,
          text::toCp932("No.0,0.000,11.000,11.500,0,0,2,0,0,0,0,2,20181202,8505050001,天竜川水系,天竜川\r\n"
                        "1,5.200,11.000\r\n2,8.000,7.500\r\nNo.0,1.500,3\r\n"
@@ -99,7 +102,7 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              }
              return summary;
          },
-         true},
+         true, true},
         {jacic::kLeftBankFile,
          text::toCp932("8505050001,天竜川水系,天竜川,左岸\r\n天竜橋,No.2L,12.500,5.100\r\n第一堰,No.4L,3.000,7.250\r\n"),
          [f] {
@@ -108,24 +111,28 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                  summary += ";" + r.structure + "/" + r.marker + "/" + text::writeNumber(r.distance) + "/" +
                             text::writeNumber(r.height);
              return summary;
-         }},
+         },
+         // A copy of a structure row is a structure of the bank: read as it stands.
+         false, true, "", {"one extra line after the first"}},
         {kSoundingDataFile,
          text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
                        "河川名 ： 一級河川\r\nLeE,--------------------------------------------------------\r\n"
                        "End,,,,,,,,*** DATA END ***\r\n"),
-         [f] { return readSoundingRiverName(f); }},
+         [f] { return readSoundingRiverName(f); }, false, true},
         {"K_SinsenKekka.sav",
          text::toCp932("一級河川\r\nNo.1,100,0,0,0,2026.05.10\r\n 2, 4.000, 9.300\r\n 0, 8.000, 7.100\r\n"
                        " 2, 20.000, 9.350\r\n99,          ,\r\n,,,,,,,,,** END **\r\n"),
          [f] {
-             const auto sounding = text::readLines(f / "K_SinsenKekka.sav");
+             // Read as the merge step reads it, every line checked as text.
+             const auto sounding = text::readTextLines(f / "K_SinsenKekka.sav");
              const std::vector<std::string> sections = {"一級河川", "No.1,100,11,11,0,2026.04.01", " 2, 4.000, 9.300",
                                                         "99,          ,", ",,,,,,,,,** END **"};
              std::string summary = std::to_string(bas_K_Sinsen_toOudan::countSoundingBlocks(sounding));
              for (const auto& l : bas_K_Sinsen_toOudan::mergeSoundings(sections, sounding))
                  summary += ";" + l;
              return summary;
-         }},
+         },
+         false, true},
         // The observation file as the sounding calculation walks it, block by block.
         {kSoundingDataFile,
          text::toCp932("       ※※  深浅測量 観測データ作成  ※※     [ K_SinsenData.dat ]\r\n作業名 ： 作業\r\n"
@@ -148,7 +155,8 @@ TEST(RiverHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
                                 text::writeNumber(r.foreSight) + "/" + std::to_string(r.code);
              }
              return summary;
-         }},
+         },
+         false, true},
     };
     expectTextReadersSound(f, readers);
 

@@ -158,11 +158,18 @@ TEST_F(RiverStructureFileTest, DamagedFilesAreRefusedNamingTheLine)
     for (int i = 0; i <= kMaxRiverStructures; ++i)
         tooMany += "    1,heading\r\n" + weirLine;
     const Case cases[] = {
-        {"short banner", "banner\r\nwork\r\n", "3 行目"},
-        {"heading without its data line", banner + "    1,heading\r\n" + weirLine + "    3,heading\r\n", "8 行目"},
-        {"data line short of its kind's values", banner + "    1,heading\r\n    2,  2 ,W,L,1,R,2,4.5,2,\r\n", "6 行目"},
-        {"value that is not a number", banner + "    1,heading\r\n    2,  3 ,D,L,1,R,2,4.5,x,1,\r\n", "6 行目"},
-        {"more structures than the file may hold", tooMany, "406 行目"},
+        {"short banner", "banner\r\nwork\r\n", " の 2 行目を読めません。（見出しの途中でファイルが終わっています）"},
+        {"heading without its data line", banner + "    1,heading\r\n" + weirLine + "    3,heading\r\n",
+         " の 7 行目を読めません。（構造物のデータ行の前でファイルが終わっています）"},
+        {"data line short of its kind's values", banner + "    1,heading\r\n    2,  2 ,W,L,1,R,2,4.5,2,\r\n",
+         " の 6 行目を読めません。（項目が 13 個のはずが 10 個です）"},
+        {"value that is not a number", banner + "    1,heading\r\n    2,  3 ,D,L,1,R,2,4.5,x,1,\r\n",
+         " の 6 行目を読めません。（9 番目の項目「x」が数値ではありません）"},
+        {"value with trailing letters", banner + "    1,heading\r\n    2,  3 ,D,L,1,R,2x,4.5,1,1,\r\n",
+         " の 6 行目を読めません。（7 番目の項目「2x」が数値ではありません）"},
+        {"kind beyond the integers", banner + "    1,heading\r\n    2,  1e9 ,D,L,1,R,2,4.5,1,1,\r\n",
+         " の 6 行目を読めません。（2 番目の項目「1e9」が整数の範囲を超えています）"},
+        {"more structures than the file may hold", tooMany, " の 406 行目を読めません。（構造物は "},
     };
     for (const Case& c : cases) {
         testing_support::putBytes(folder() / kRiverStructureFile, c.bytes);
@@ -170,8 +177,8 @@ TEST_F(RiverStructureFileTest, DamagedFilesAreRefusedNamingTheLine)
             readRiverStructures(folder());
             ADD_FAILURE() << c.shape << ": read";
         } catch (const RuntimeError& e) {
-            EXPECT_THAT(e.description(), HasSubstr(c.message)) << c.shape;
-            EXPECT_THAT(e.description(), HasSubstr(kRiverStructureFile)) << c.shape;
+            EXPECT_EQ(e.number(), err::TypeMismatch) << c.shape;
+            EXPECT_THAT(e.description(), HasSubstr(std::string(kRiverStructureFile) + c.message)) << c.shape;
         }
     }
 }

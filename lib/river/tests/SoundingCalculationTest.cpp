@@ -267,7 +267,9 @@ TEST_F(SoundingCalculation, DamagedDataStopsWithTheError)
     writeData({leftBlock()}, false);
     const ProfileOutcome cut = sk::K_SinsenKeisan(site());
     ASSERT_TRUE(cut.error);
-    EXPECT_EQ(cut.error->number(), err::InputPastEnd);
+    EXPECT_EQ(cut.error->number(), err::TypeMismatch);
+    EXPECT_NE(cut.error->description().find("（終わりの行（End）の前でファイルが終わっています）"), std::string::npos)
+        << cut.error->description();
     EXPECT_EQ(cut.list.size(), 6u);
     EXPECT_EQ(read(sk::kResultFile).back(), "99,         ,");
 }

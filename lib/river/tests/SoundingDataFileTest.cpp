@@ -136,8 +136,8 @@ TEST(SoundingDataFile, AShortFileIsRefusedAndCanBeSetAside)
         readSoundingRiverName(site.path());
         FAIL() << "a file of two lines has no river name";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
-        EXPECT_NE(e.description().find("3 行目"), std::string::npos) << e.description();
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.description(), "K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）");
     }
     const auto aside = setSoundingDataAside(site.path());
     EXPECT_EQ(aside.filename(), "K_SinsenData.dat.1");

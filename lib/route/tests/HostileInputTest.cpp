@@ -93,7 +93,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary = d.routeLine + ";" + text::writeNumber(d.startTD) + ";" + std::to_string(d.rows.size());
              for (const auto& s : d.stakes) summary += ";" + text::writeNumber(s.TD) + "/" + text::writeNumber(s.offset[0]);
              return summary;
-         }},
+         },
+         false, true},
         {kAxialineDataFile,
          text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    2,    2.000000,    0.000000,  7,終点 ,  ,  ,  ,\r\n"
                        "    3, 手入力の注記\r\n    5,     R2         R1        追加距離      L1         L2\r\n"
@@ -103,7 +104,8 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              std::string summary;
              for (double td : readAxialineStakeChainages(f.string() + "/")) summary += text::writeNumber(td) + ";";
              return summary;
-         }},
+         },
+         false, true},
         {kAxialineDataFile,
          text::toCp932("banner\r\n路線名 ： 試験\r\n    0,\r\n    1, プラス杭及び幅杭データ\r\n"
                        "    2,     L2         L1        追加距離      R1         R2\r\n"
@@ -112,7 +114,11 @@ TEST(RouteHostileInputTest, EveryReaderReadsOrRaisesOnDamagedFiles)
              const auto part = readAxialineCentrelinePart(f.string() + "/");
              return part ? std::to_string(part->lines.size()) + ";" + std::to_string(part->nextNo) + ";" + part->routeName
                          : std::string("none");
-         }},
+         },
+         // The centreline part is the text before the stake header, kept and written back
+         // as it stands (a line more is a line of it); a file cut before the header holds
+         // no stake part, which the stake window refuses with its own box.
+         false, true, "", {"one extra line after the first", "cut at 60 % inside a row"}},
         {"Stakecoords.sim", stakecoordsBytes(),
          [f] {
              std::string summary;
@@ -244,14 +250,17 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
              }
              return summary;
          },
-         true},
+         true, true},
         {kKnownPointFile, zv::testing_support::fileBytes(s / kKnownPointFile),
          [f] {
              std::string summary;
              for (const auto& p : readKnownPoints(f))
                  summary += p.name + "=" + text::writeNumber(p.height) + ";";
              return summary;
-         }},
+         },
+         // The 60 % mark falls in the header's "    0," line, and the cut after its comma
+         // leaves the whole header: a file of no points, as the window writes one.
+         false, true, "", {"cut at 60 % inside a row"}},
         {kRoadprofileDataFile, zv::testing_support::fileBytes(s / kRoadprofileDataFile),
          [f] {
              const auto d = readRoadprofileDataStrict(f);
@@ -275,7 +284,8 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
                             "/" + text::writeNumber(row.pile);
              return summary;
          },
-         true},
+         // A copy of a result row is a row of the list, which carries no count.
+         true, true, "", {"one extra line after the first"}},
         {kIndiprofileKekkaFile, results,
          [f] {
              const auto r = readProfileResults(f, kIndiprofileKekkaFile);
@@ -283,14 +293,18 @@ TEST(RouteHostileInputTest, LongitudinalReadersReadOrRaiseOnDamagedFiles)
              for (const auto& row : r ? r->rows : std::vector<ProfileResultRow>{})
                  summary += ";" + row.name + "/" + text::writeNumber(row.pile);
              return summary;
-         }},
+         },
+         // A copy of a result row is a row of the list, which carries no count.
+         false, true, "", {"one extra line after the first"}},
         {kJyudanKekkaFile, jyudan,
          [f] {
              std::string summary;
              for (const auto& l : readJyudanKekka(f))
                  summary += (l.heading ? "H" : "R") + l.name + "/" + text::writeNumber(l.added) + ";";
              return summary;
-         }},
+         },
+         // A copy of a station row is a row of the table, which carries no count.
+         false, true, "", {"one extra line after the first"}},
     };
     expectTextReadersSound(f, readers);
 }

@@ -88,7 +88,8 @@ TEST_F(Administrator, AFileWithoutTheAdministratorLineIsAReadError)
         ReadAdministrator(organisation, administrator);
         FAIL() << "a short file must raise";
     } catch (const zv::RuntimeError& e) {
-        EXPECT_EQ(e.number(), zv::err::InputPastEnd);
+        EXPECT_EQ(e.number(), zv::err::TypeMismatch);
+        EXPECT_EQ(e.description(), "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）");
     }
     EXPECT_TRUE(dialogs->records().empty());
 }

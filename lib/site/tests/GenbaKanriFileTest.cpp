@@ -86,20 +86,27 @@ TEST_F(GenbaKanriFileTest, FirstItemsOnlyNeedTheirLines)
         readGenbaInfo(siteFolder(), 6);
         FAIL();
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), err::InputPastEnd);
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.description(), "GenbaKanri.sav の 5 行目を読めません。（現場の管理項目の途中でファイルが終わっています）");
     }
 }
 
-TEST_F(GenbaKanriFileTest, DamagedOrMissingFileGivesItsRunTimeError)
+TEST_F(GenbaKanriFileTest, DamagedFileIsRefusedNamingItsLine)
 {
     struct Case {
         std::string content;
-        int error;
+        std::string message;
     };
     const std::vector<Case> cases = {
-        {"\"d\"\r\n\"r\"\r\nabc\r\n8\r\n\"W\"\r\n", err::TypeMismatch},
-        {"\"d\"\r\n\"r\"\r\n1000\r\n99999\r\n\"W\"\r\n", err::Overflow},
-        {"", err::InputPastEnd},
+        {"\"d\"\r\n\"r\"\r\nabc\r\n8\r\n\"W\"\r\n", " の 3 行目を読めません。（1 番目の項目「abc」が数値ではありません）"},
+        {"\"d\"\r\n\"r\"\r\n1000\r\n99999\r\n\"W\"\r\n", " の 4 行目を読めません。（1 番目の項目「99999」が整数の範囲を超えています）"},
+        // An empty capacity is no capacity, not a site of none.
+        {"\"d\"\r\n\"r\"\r\n\r\n8\r\n\"W\"\r\n", " の 3 行目を読めません。（項目が 1 個のはずが 0 個です）"},
+        // Remarks with a comma outside quotes: read item by item it would push the
+        // capacity into the system number and the work name into nothing.
+        {"\"d\"\r\n備考,一\r\n1000\r\n8\r\n\"W\"\r\n", " の 2 行目を読めません。（1 行に 1 項目のはずが 2 個あります）"},
+        {"\"d\"\r\n\"r\"\r\n1000\r\n", " の 3 行目を読めません。（現場の管理項目の途中でファイルが終わっています）"},
+        {"", " にデータがありません。"},
     };
     for (const auto& c : cases) {
         writeText(siteFolder() / "GenbaKanri.sav", c.content);
@@ -107,14 +114,26 @@ TEST_F(GenbaKanriFileTest, DamagedOrMissingFileGivesItsRunTimeError)
             readGenbaInfo(siteFolder(), 5);
             FAIL() << c.content;
         } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), c.error) << c.content;
+            EXPECT_EQ(e.number(), err::TypeMismatch) << c.content;
+            EXPECT_EQ(e.description(), "GenbaKanri.sav" + c.message) << c.content;
         }
     }
+}
+
+TEST_F(GenbaKanriFileTest, MissingFileOrAFolderInItsPlaceGivesItsRunTimeError)
+{
     try {
         readGenbaInfo(siteFolder() / "none", 5);
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), err::FileNotFound);
+    }
+    std::filesystem::create_directories(siteFolder() / "folder" / "GenbaKanri.sav");
+    try {
+        readGenbaInfo(siteFolder() / "folder", 5);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::PathFileAccess);
     }
 }
 

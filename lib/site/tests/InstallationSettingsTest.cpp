@@ -4,6 +4,7 @@
 #include "site/InstallationSettings.h"
 #include "text/Cp932.h"
 #include "text/LegacyText.h"
+#include "text/RuntimeError.h"
 
 namespace zv::site {
 namespace {
@@ -67,6 +68,54 @@ TEST_F(InstallationSettingsTest, GeoidPathsWithCommasReadBackWholeAndEmptyLinesS
     writeGeoidPathFile({});
     EXPECT_EQ(readBytes(programFolder() / "GeoidPath.sav"), "\r\n\r\n\r\n\r\n");
     EXPECT_EQ(readGeoidPathFile()->GeoidVersion, "");
+}
+
+TEST_F(InstallationSettingsTest, GeoidPathsCommaSeparatedOnOneLineReadAsTheFourValues)
+{
+    writeText(programFolder() / "GeoidPath.sav", "\"/g/a.isg\",\"\",\"/g/c,d.isg\",\"v2\"\r\n");
+    const auto geoid = readGeoidPathFile();
+    ASSERT_TRUE(geoid);
+    EXPECT_EQ(geoid->GeoidFile1, "/g/a.isg");
+    EXPECT_EQ(geoid->GeoidFile2, "");
+    EXPECT_EQ(geoid->GeoidFile3, "/g/c,d.isg");
+    EXPECT_EQ(geoid->GeoidVersion, "v2");
+}
+
+TEST_F(InstallationSettingsTest, DamagedSettingsAreRefusedNamingFileAndLine)
+{
+    const struct {
+        const char* file;
+        std::string content;
+        std::string message;
+    } cases[] = {
+        {"S_Wareki.sav", "\"令和\"\r\n", "S_Wareki.sav の 1 行目を読めません。（元号の設定の途中でファイルが終わっています）"},
+        {"S_Wareki.sav", "\"令和\"\r\n20x8\r\n", "S_Wareki.sav の 2 行目を読めません。（1 番目の項目「20x8」が数値ではありません）"},
+        {"S_Wareki.sav", "\"令和\"\r\n\r\n", "S_Wareki.sav の 2 行目を読めません。（項目が 1 個のはずが 0 個です）"},
+        {"S_Wareki.sav", "令和,2018\r\n", "S_Wareki.sav の 1 行目を読めません。（1 行に 1 項目のはずが 2 個あります）"},
+        {"S_Wareki.sav", "", "S_Wareki.sav にデータがありません。"},
+        // A company name with a comma written without quotes: item by item it would put
+        // the rest of the name in the administrator's place.
+        {"S_Kanrisya.sav", "A, B 測量\r\n山田\r\n", "S_Kanrisya.sav の 1 行目を読めません。（1 行に 1 項目のはずが 2 個あります）"},
+        {"S_Kanrisya.sav", "測量社\r\n", "S_Kanrisya.sav の 1 行目を読めません。（管理者の設定の途中でファイルが終わっています）"},
+        {"GeoidPath.sav", "/a.isg\r\n/b.isg\r\n", "GeoidPath.sav の 2 行目を読めません。（ジオイドの設定の途中でファイルが終わっています）"},
+        {"GeoidPath.sav", "/a.isg,/b.isg\r\n/c.isg,/d.isg,v\r\n", "GeoidPath.sav の 2 行目を読めません。（項目が 4 個のはずが 5 個です）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        writeText(programFolder() / c.file, c.content);
+        try {
+            if (std::string(c.file) == "S_Wareki.sav")
+                readEraFile();
+            else if (std::string(c.file) == "S_Kanrisya.sav")
+                readAdministratorFile();
+            else
+                readGeoidPathFile();
+            ADD_FAILURE() << "read without a word";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::TypeMismatch);
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
 }
 
 TEST(EraYearText, FirstYearIsGannenOthersTwoColumnsRightAligned)

@@ -56,19 +56,21 @@ TEST_F(ProgramSettingsTest, FilesWrittenByHandAreReadAsOneItem)
     EXPECT_EQ(readColor(), 255);
 }
 
-TEST_F(ProgramSettingsTest, DamagedFilesGiveTheirRunTimeError)
+TEST_F(ProgramSettingsTest, DamagedFilesAreRefusedNamingFileAndLine)
 {
     struct Case {
         const char* file;
         std::string content;
-        int error;
+        std::string message;
     };
     const std::vector<Case> cases = {
-        {"Color.sav", "blue\r\n", err::TypeMismatch},
-        {"Color.sav", "", err::InputPastEnd},
-        {"Color.sav", "99999999999\r\n", err::Overflow},
-        {"Area.sav", "x\r\n", err::TypeMismatch},
-        {"DrivePath.sav", "", err::InputPastEnd},
+        {"Color.sav", "blue\r\n", "Color.sav の 1 行目を読めません。（1 番目の項目「blue」が数値ではありません）"},
+        {"Color.sav", "", "Color.sav にデータがありません。"},
+        {"Color.sav", "\r\n", "Color.sav の 1 行目を読めません。（項目が 1 個のはずが 0 個です）"},
+        {"Color.sav", "99999999999\r\n", "Color.sav の 1 行目を読めません。（1 番目の項目「99999999999」が整数の範囲を超えています）"},
+        {"Area.sav", "x\r\n", "Area.sav の 1 行目を読めません。（1 番目の項目「x」が数値ではありません）"},
+        {"Area.sav", "40000\r\n", "Area.sav の 1 行目を読めません。（1 番目の項目「40000」が整数の範囲を超えています）"},
+        {"DrivePath.sav", "", "DrivePath.sav にデータがありません。"},
     };
     for (const auto& c : cases) {
         writeText(programFolder() / c.file, c.content);
@@ -81,7 +83,8 @@ TEST_F(ProgramSettingsTest, DamagedFilesGiveTheirRunTimeError)
                 readDrivePath();
             FAIL() << c.file << " " << c.content;
         } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), c.error) << c.file << " " << c.content;
+            EXPECT_EQ(e.number(), err::TypeMismatch) << c.file << " " << c.content;
+            EXPECT_EQ(e.description(), c.message);
         }
     }
 }

@@ -211,7 +211,8 @@ TEST_F(SoundingStepTest, AnUnreadableFileIsSetAsideAndTheNewBlockGetsAHeader)
     frmK_SinsenDataIn* entry = nullptr;
     {
         ScopedDialogs dialogs;
-        dialogs->expectMessage(Answer::OK, ::testing::_, HasSubstr("3 行目"));
+        dialogs->expectMessage(Answer::OK, ::testing::_,
+                               HasSubstr("K_SinsenData.dat の 2 行目を読めません。（見出しの途中でファイルが終わっています）"));
         data->cmdDataAppend->click();
         entry = data->entry();
     }
