@@ -230,7 +230,8 @@ private:
 
 }  // namespace
 
-void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                           std::string_view /*fileName*/)
 {
     GeodimeterReader(raw, st, done, open).run();
 }

@@ -90,24 +90,41 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;
+        std::string endMarker = {};
     } readers[] = {
-        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet()},
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet(), true, "Z"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation())},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1")},
-        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x")},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x"), true, "E10SC"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2")},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             const bool open = readRawFile(r.model, file, [&](StationObservations& st) {
-                summary += st.StationName + "/" + std::to_string(st.DirectionCount) + "/" +
-                           text::writeNumber(st.HzR[1][2]) + "/" + text::writeNumber(st.DistR[1][1]) + ";";
+                summary += st.StationName + "/" + text::writeNumber(st.InstrumentHeight) + "/" +
+                           std::to_string(st.PressureUnit) + "/" + std::to_string(st.DirectionCount) + ":";
+                for (int d = 1; d <= st.DirectionCount && d <= kMaxDirections; ++d) {
+                    const auto x = static_cast<size_t>(d);
+                    for (double v : {st.TargetHeight[x], st.HzR[1][x], st.HzL[1][x], st.VzR[1][x], st.VzL[1][x],
+                                     st.DistR[1][x], st.DistR[2][x], st.DistL[1][x], st.DistL[2][x], st.HzR[2][x],
+                                     st.HzL[2][x]})
+                        summary += text::writeNumber(v) + ",";
+                    summary += st.SightName[x] + ";";
+                }
             });
             return summary + (open ? "open" : "");
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        // The comma books read row by row: a record cut short, a number with letters
+        // after it, a book cut inside a record or before its end record is refused
+        // naming the book and the line. One line more after the first repeats a header
+        // record, which reads as the same station.
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, r.endMarker);
         // Control bytes in a record of the second line (a name stored as "??K1"
         // otherwise) are refused naming the file and that line.
         std::string damaged = text::toCp932(r.good);
@@ -136,6 +153,18 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         sdr.push_back(r);
     sdr.push_back("D1");
     const std::string sdrNaN = sdrObs("L1", ' ', "P2", "1.700", "225.3025", "269.4450", "NaN");
+    auto apa = apaHeader();
+    apa.push_back("E,0,");
+    for (const auto& r : apaSetOne())
+        apa.push_back(r);
+    apa.push_back("Z");
+    auto sd = sdHeader();
+    for (const auto& r : sdSetOne())
+        sd.push_back(r);
+    for (const auto& r : sdSetTwo())
+        sd.push_back(r);
+    sd.push_back("D10SC,x,3,x,0,x");
+    sd.push_back("E10SC,x");
     const struct {
         const char* name;
         const char* model;
@@ -154,6 +183,29 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"SDR7 turning record with distance NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 11, sdrNaN, 12},
         {"SDR7 last record cut before its distance", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12,
          sdr[12].substr(0, 58), 13},
+        // The comma books: a record's fields come from its own row, never from the next.
+        {"APA station record cut after its instrument height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.500", 4},
+        {"APA station record with a height that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.5m,0,1   002,09:00,10:00,", 4},
+        {"APA sighting without its distance", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 5,
+         "F,P1,,1.600,r1,0.0000,85.3000,,123.457,x", 6},
+        {"APA sighting cut after its angles", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 7, "F,P2,,1.700,l1,225.3025,", 8},
+        {"APA sighting with letters after its height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 6,
+         "F,P2,,1.7x,r1,45.3020,90.1510,200.100,200.101,x", 7},
+        {"APA set record with a flag that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 4, "E,x,", 5},
+        {"APA book ending inside the set", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 9, std::nullopt, 9},
+        {"SD station record cut before its instrument height", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 2,
+         "C00SC,S1,a,b,c", 3},
+        {"SD first observation cut before its distance", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 8,
+         "E00SC,x,P1,R,0.0000,85.3000", 9},
+        {"SD observation with a distance NaN", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 10,
+         "E00SC,x,P2,L,225.3025,269.4450,NaN,1.700", 11},
+        {"SD set header cut before its flag", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 12, "D10SC,x,2,x", 13},
+        {"SD later observation without its reading", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 14,
+         "E00SC,x,P2,L,,0,200.104,1.700", 15},
+        {"SD eccentric code beyond the integers", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 7,
+         "C30NM,0,2,x,1e9,0,0,0,0,0", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
