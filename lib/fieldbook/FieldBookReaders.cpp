@@ -1,5 +1,6 @@
 #include "fieldbook/FieldBookReaders.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -42,15 +43,25 @@ std::string detail::checkedBookBytes(const std::filesystem::path& file)
     return text::readBytes(file);
 }
 
-bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
+RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw)
+{
+    size_t lines = static_cast<size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    if (!raw.empty() && raw.back() != '\n')
+        ++lines;
+    return text::badLine(detail::bookName(fileName), std::max<size_t>(1, lines), "（測点の観測の途中でファイルが終わっています）");
+}
+
+void readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
 {
     const RecordReader reader = recordReaderFor(model);
     if (!reader)
         throw RuntimeError::of(err::InvalidCall);
     StationObservations station;
     bool open = false;
-    reader(detail::checkedBookBytes(file), station, done, open, file.filename().string());
-    return open;
+    const std::string bytes = detail::checkedBookBytes(file);
+    reader(bytes, station, done, open, file.filename().string());
+    if (open)
+        throw stationLeftOpen(file.filename().string(), bytes);
 }
 
 void ClearStationMarks(StationObservations& st)

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fieldbook/StationObservations.h"
+#include "text/RuntimeError.h"
 
 namespace zv::fieldbook {
 
@@ -28,8 +29,11 @@ using RecordReader = std::function<void(std::string_view raw, StationObservation
 RecordReader recordReaderFor(std::string_view model);
 
 // Runs the model's reader over a raw file (a model outside the nine raises InvalidCall);
-// true when the file ended with a station still open.
-bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done);
+// a file that ends with a station still open (its end record missing) is refused naming
+// its last line.
+void readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done);
+// The refusal of a book `raw` of `fileName` that ends with a station still open.
+RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw);
 
 void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
                     std::string_view fileName = {});

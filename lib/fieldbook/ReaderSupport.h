@@ -101,6 +101,29 @@ private:
     text::ItemReader line_ = text::ItemReader::fromText("");
 };
 
+// The name a refusal gives a book read without its file name.
+inline std::string_view bookName(std::string_view file) { return file.empty() ? std::string_view("観測生データ") : file; }
+
+// The next line of a book read line by line; at its end the book is refused as one that
+// ends inside `what`, naming its last line, never with the bare read past the end.
+inline std::string nextLine(text::ItemReader& in, std::string_view file, std::string_view what)
+{
+    if (in.eof())
+        throw text::badLine(bookName(file), std::max<size_t>(1, in.line()),
+                            "（" + std::string(what) + "の途中でファイルが終わっています）");
+    return in.lineInput();
+}
+
+// The data errors of the line readers, naming the book and the line in hand.
+[[noreturn]] inline void recordErrorAt(std::string_view file, size_t line)
+{
+    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（記録の並びが合っていません）");
+}
+[[noreturn]] inline void countErrorAt(std::string_view file, size_t line)
+{
+    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（方向の数が多すぎます）");
+}
+
 // The comma records of the APA and SD books read row by row: the fields of a record
 // come from its own row, so a row cut short is refused naming the book and the line
 // instead of taking its missing fields from the next one. Two readings of these layouts
@@ -111,7 +134,7 @@ private:
 class RecordRows {
 public:
     RecordRows(std::string_view raw, std::string_view fileName)
-        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), fileName.empty() ? std::string_view("観測生データ") : fileName))
+        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName)))
     {
     }
 

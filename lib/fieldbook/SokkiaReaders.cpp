@@ -27,7 +27,7 @@ struct SdrObservation {
 // than read as distance 0.
 SdrObservation ReadSdrObservation(const std::string& line, std::string_view file, size_t lineNumber)
 {
-    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), file, lineNumber); };
+    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), detail::bookName(file), lineNumber); };
     SdrObservation o;
     o.name = columns(line, 12, 19);
     o.targetHeight = value(27, 33);
@@ -36,7 +36,7 @@ SdrObservation ReadSdrObservation(const std::string& line, std::string_view file
     const std::string face = columns(line, 4, 5);
     const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
     if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
-        throw text::badLine(file, lineNumber, "（観測の斜距離（59～66 桁）がありません）");
+        throw text::badLine(detail::bookName(file), lineNumber, "（観測の斜距離（59～66 桁）がありません）");
     o.distance = value(59, 66);
     return o;
 }
@@ -128,7 +128,7 @@ private:
         const std::string rec = columns(line, 1, 3);
         if (rec == "K01") {
             st.StationName = columns(line, 12, 19);
-            st.InstrumentHeight = number(columns(line, 26, 33));
+            st.InstrumentHeight = text::numberItem(columns(line, 26, 33), detail::bookName(file_), in_.line());
             st.Eccentricity = fixed10(columns(line, 35, 42));
         } else if (rec == "K02") {
             st.InstrumentName = fixed10("ｿｷｱ" + columns(line, 12, 18));
@@ -174,47 +174,47 @@ private:
         int count = 0;
         std::string turn;
         for (;;) {
-            std::string line = in_.lineInput();
+            std::string line = detail::nextLine(in_, file_, "測点の観測");
             st.RemeasureMark[1] = markOf(line);
             if (observation(line, {"L1"})) {
                 turn = std::move(line);
                 break;
             }
             if (!observation(line, {"R1"}))
-                recordError();
+                detail::recordErrorAt(file_, in_.line());
             if (count == kMaxDirections)
-                countError();
+                detail::countErrorAt(file_, in_.line());
             ++count;
             storeSdr(st, "R1", count, !blankMark(markOf(line)), observationAt(line));
         }
         if (count == 0)
-            recordError();
+            detail::recordErrorAt(file_, in_.line());
         st.DirectionCount = count;
         const bool setOneMarked = !blankMark(st.RemeasureMark[1]);
         storeSdr(st, "L1", count, setOneMarked, observationAt(turn));
         for (int d = count - 1; d >= 1; --d) {
-            const std::string line = in_.lineInput();
+            const std::string line = detail::nextLine(in_, file_, "測点の観測");
             if (!observation(line, {"L1"}))
-                recordError();
+                detail::recordErrorAt(file_, in_.line());
             storeSdr(st, "L1", d, setOneMarked, observationAt(line));
         }
         // Later sets, named by their faces, up to the "D1" record.
         for (;;) {
             for (int d = 1; d <= count; ++d) {
-                const std::string line = in_.lineInput();
+                const std::string line = detail::nextLine(in_, file_, "測点の観測");
                 if (columns(line, 1, 2) == "D1") {
                     done_(st);
                     open_ = false;
                     return;
                 }
                 if (!observation(line, {"R1", "L2", "R3"}))
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 later(line, d);
             }
             for (int d = count; d >= 1; --d) {
-                const std::string line = in_.lineInput();
+                const std::string line = detail::nextLine(in_, file_, "測点の観測");
                 if (!observation(line, {"L1", "R2", "L3"}))
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 later(line, d);
             }
         }

@@ -737,7 +737,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         loop(raw, station, run);
         // Raw data ending inside a station: its end record is missing.
         if (run.StationPending)
-            throw RuntimeError::of(err::InputPastEnd);
+            throw fieldbook::stationLeftOpen(rawName, raw);
     } catch (const RuntimeError& e) {
         failed = true;
         if (e.description().find(" 行目を読めません。") != std::string::npos)

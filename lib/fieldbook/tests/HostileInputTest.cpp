@@ -94,8 +94,8 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         std::string endMarker = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet(), true, "Z"},
-        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation())},
-        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1")},
+        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation()), true, "s "},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1"), true, "D1"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x"), true, "E10SC"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2")},
     };
@@ -104,7 +104,7 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         const auto file = folder / r.file;
         const auto account = [&] {
             std::string summary;
-            const bool open = readRawFile(r.model, file, [&](StationObservations& st) {
+            readRawFile(r.model, file, [&](StationObservations& st) {
                 summary += st.StationName + "/" + text::writeNumber(st.InstrumentHeight) + "/" +
                            std::to_string(st.PressureUnit) + "/" + std::to_string(st.DirectionCount) + ":";
                 for (int d = 1; d <= st.DirectionCount && d <= kMaxDirections; ++d) {
@@ -116,7 +116,7 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
                     summary += st.SightName[x] + ";";
                 }
             });
-            return summary + (open ? "open" : "");
+            return summary;
         };
         expectTextReaderSound(file, text::toCp932(r.good), account, true);
         // The comma books read row by row: a record cut short, a number with letters
@@ -183,6 +183,17 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"SDR7 turning record with distance NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 11, sdrNaN, 12},
         {"SDR7 last record cut before its distance", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12,
          sdr[12].substr(0, 58), 13},
+        {"Topcon instrument height NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5, "!,x`NaN", 6},
+        {"Topcon set reading empty", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 15, "a ", 16},
+        {"Topcon set reading NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 19, "a NaN", 20},
+        {"Topcon set one short of its last distance", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 29,
+         std::nullopt, 30},
+        {"Topcon set two reading with letters", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 33, "a x", 34},
+        {"SDR7 instrument height NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 1,
+         at(at(at(at("K01", 12, "S1"), 26, "NaN"), 35, "B=P=C"), 43, ""), 2},
+        {"SDR7 book ending before its end record", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 13, std::nullopt, 13},
+        {"SDR7 end record where a reverse sighting is due", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12, std::nullopt,
+         13},
         // The comma books: a record's fields come from its own row, never from the next.
         {"APA station record cut after its instrument height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
          "D,S1,,1.500", 4},
