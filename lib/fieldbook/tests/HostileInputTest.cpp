@@ -97,7 +97,7 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation()), true, "s "},
         {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1"), true, "D1"},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x"), true, "E10SC"},
-        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2")},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2"), true, "2=S2"},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
@@ -153,6 +153,10 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         sdr.push_back(r);
     sdr.push_back("D1");
     const std::string sdrNaN = sdrObs("L1", ' ', "P2", "1.700", "225.3025", "269.4450", "NaN");
+    auto gd = gdHeader();
+    for (const auto& r : gdSetOne())
+        gd.push_back(r);
+    gd.push_back("2=S2");
     auto apa = apaHeader();
     apa.push_back("E,0,");
     for (const auto& r : apaSetOne())
@@ -194,6 +198,11 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"SDR7 book ending before its end record", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 13, std::nullopt, 13},
         {"SDR7 end record where a reverse sighting is due", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12, std::nullopt,
          13},
+        {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=NaN", 12},
+        {"Geodimeter horizontal reading empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 19, "7=", 20},
+        {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9=NaN", 22},
+        {"Geodimeter book ending inside a sighting", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat",
+         std::vector<std::string>(gd.begin(), gd.begin() + 23), 22, std::nullopt, 22},
         // The comma books: a record's fields come from its own row, never from the next.
         {"APA station record cut after its instrument height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
          "D,S1,,1.500", 4},
