@@ -199,7 +199,7 @@ void readSectionFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::SectionFieldValues v;
     const fieldbook::SectionFieldSink sink{[](const fieldbook::SectionFieldValues&) {},
                                            [](const fieldbook::SectionShot&) {}};
-    fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 // A raw indirect longitudinal field book through the grammar of its model.
@@ -208,7 +208,7 @@ void readProfileFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::ProfileFieldValues v;
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
-    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 // A raw indirect levelling field book through the grammar of its model.
@@ -217,7 +217,7 @@ void readLevelFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::ProfileFieldValues v;
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
-    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 }  // namespace

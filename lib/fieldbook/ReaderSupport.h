@@ -167,6 +167,16 @@ public:
         at_ += static_cast<size_t>(count);
         return f;
     }
+    // As fields, for the one record whose fields may run on over line ends (the SD
+    // books' date record): when the row in hand is used up, the next row's fields follow.
+    // The book ending first is refused as one that ends inside `what`.
+    std::vector<std::string> fieldsAcrossRows(int count, std::string_view what)
+    {
+        std::vector<std::string> f(1);
+        for (int i = 0; i < count; ++i)
+            f.push_back(tag(what));
+        return f;
+    }
     // Field `i` (from 1) of those fields() last gave, as the number the record needs:
     // refused when empty, no plain number, not finite.
     double number(int i) const { return items_->plainNumber(first_ + static_cast<size_t>(i) - 1); }

@@ -327,10 +327,12 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_KOdnData.dat",
          lines({"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,", "E,",
-                "F,A1,CO,1.600,,45.0000,90.0000,12.345,"})},
+                "F,A1,CO,1.600,,45.0000,90.0000,12.345,"}),
+         true},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_KOdnData.dat",
          lines({"!!No.1", "!!2026/04/01", "t)1013", "!*`K1", "!,`1.5", "t'x", "!.`A1", " ? 00012345 0950423 0450000",
                 "!/`1.6", "!-`CO", "!.`X", "!?45.0000", "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"})},
@@ -338,7 +340,8 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
          lines({at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"), d27})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_KOdnData.dat",
          lines({"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10", "D00TP,a,b,c,d",
-                "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"})},
+                "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"}),
+         true},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KOdnData.dat",
          lines({"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10",
                 "93=", "5=A1", "7=45.0000", "9=12.345", "93="})},
@@ -346,16 +349,20 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             SectionFieldValues v;
             const SectionFieldSink sink{[&](const SectionFieldValues& h) { summary += "[" + h.station + "]"; },
                                         [&](const SectionShot& s) {
-                                            summary += s.targetName + ":" + s.horizontalText + ":" + s.distanceText + ";";
+                                            summary += s.targetName + ":" + s.horizontalText + ":" + s.verticalText + ":" + s.distanceText +
+                                                      ":" + text::writeNumber(s.targetHeight) + ";";
                                         }};
-            sectionReaderFor(r.model)(text::readBytes(file), v, sink);
+            sectionReaderFor(r.model)(text::readBytes(file), v, sink, r.file);
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account);
     }
 }
 
@@ -371,9 +378,14 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
+        std::vector<std::string> readsDifferently = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TSJData.dat",
-         lines({"B,R1,GF-300,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,0.30,1.5,,10.0,90.0,25.0,"})},
+         lines({"B,R1,GF-300,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,0.30,1.5,,10.0,90.0,25.0,"}),
+         // The cut at 60 % falls after the comma that closes the one-field "E" record: the
+         // book ends at a row boundary, and it has no end record to tell it was longer.
+         true, {"cut at 60 % inside a row"}},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_TSJData.dat",
          lines({"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0", " ?+00123456+0901020+1234530", "!/`1.5",
                 "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"})},
@@ -381,27 +393,33 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
          lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
-                "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"})},
+                "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"}),
+         true},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSLData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,A", "B20NM,x,SET5,S1", "G00TS,20240105xx,b,D00TP,a,b,c,d",
-                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"})},
+                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"}),
+         true},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             ProfileFieldValues v;
             const ProfileFieldSink sink{[&](const ProfileFieldValues& h) { summary += "[" + h.route + "]"; },
                                         [&](const ProfileFieldValues& s) {
                                             summary += s.station + ">" + s.target + ":" + s.horizontalText + ":" +
-                                                       s.distanceText + ";";
+                                                       s.verticalText + ":" + s.distanceText + ":" +
+                                                       text::writeNumber(s.targetHeight) + ";";
                                         }};
             // The levelling books (".._TSL..") have their own reading of the SD date record.
             const bool levelling = std::string(r.file).find("TSL") != std::string::npos;
-            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink);
+            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink, r.file);
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, {}, r.readsDifferently);
     }
 }
 
