@@ -274,6 +274,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
+        std::string endMarker = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_RadialobsData.dat",
          lines({"B,x,GF-300,1,OBS,2026.04.01,", "D,S1,,1.500,0,x,09:00,10:00,", "E,0,",
@@ -285,7 +287,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
          lines({"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,0.0000,90.3000,123.456,1.600,m1,x",
-                "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"})},
+                "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"}),
+         true, "D00TP"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_RadialobsData.dat",
          lines({"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "7=10.0000", "8=90.3000", "9=12.345", "93=",
                 "2=S2"})},
@@ -293,17 +296,22 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             readRadialRawFile(r.model, file, [&](RadialFieldStation& st) {
                 summary += st.station + "/" + std::to_string(st.n) + "/";
                 for (int i = 1; i <= st.n; ++i)
                     summary += st.sight(i).name + ":" + text::writeNumber(st.sight(i).horizontal) + ":" +
-                               text::writeNumber(st.sight(i).distance1) + ",";
+                               text::writeNumber(st.sight(i).vertical) + ":" + text::writeNumber(st.sight(i).distance1) +
+                               ":" + text::writeNumber(st.sight(i).distance2) + ":" +
+                               text::writeNumber(st.sight(i).targetHeight) + ",";
                 summary += ";";
             });
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, r.endMarker);
         std::string damaged = text::toCp932(r.good);
         damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
         testing_support::putBytes(file, damaged);
