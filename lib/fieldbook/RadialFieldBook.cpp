@@ -452,14 +452,15 @@ private:
 
 class RadialApaReader {
 public:
-    RadialApaReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
-        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    RadialApaReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view file)
+        : book_(detail::bookName(file)), in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), book_)), st_(st),
+          done_(done)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) { return header(line); });
     }
 
@@ -468,9 +469,18 @@ private:
     // stands alone on its line is still that line's record.
     void split(const std::string& line)
     {
-        if (bas_DensiyatyouData::SplitCommaFields(line, f_) == 0)
+        stored_ = bas_DensiyatyouData::SplitCommaFields(line, f_);
+        if (stored_ == 0)
             f_[1] = text::trimmed(line);
     }
+    // The records that use a field must close it with a comma: one they lack would keep
+    // the field of the line before, and is refused naming the book and the line.
+    void need(int count) const
+    {
+        if (stored_ < count)
+            throw in_.error("（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(stored_) + " 個です）");
+    }
+    double plain(int i) const { return text::plainNumberItem(f_[static_cast<size_t>(i)], book_, in_.line(), static_cast<size_t>(i - 1)); }
 
     std::optional<std::string> header(const std::string& line)
     {
@@ -478,20 +488,27 @@ private:
         auto& st = st_;
         const std::string& tag = f_[1];
         if (tag == "B") {
+            need(6);
             st.instrumentName = fixed10(f_[3]);
             st.instrumentNo = fixed10(f_[4]);
             st.observer = fixed10(f_[5]);
             st.date = fixed10(f_[6]);
         } else if (tag == "C") {
+            need(7);
             st.weather = detail::weatherName(integerOf(f_[2]), false);
             st.wind = detail::windName(integerOf(f_[3]));
             st.temperature = fixed10(f_[4]);
             st.pressure = fixed10(f_[5]);
             st.weatherCorrection = fixed10(f_[6]);
-            st.pressureUnit = requiredInteger(f_[7]);
+            try {
+                st.pressureUnit = requiredInteger(f_[7]);
+            } catch (const RuntimeError&) {
+                throw in_.error("（気圧の単位（7 番目の項目）が数字ではありません）");
+            }
         } else if (tag == "D") {
+            need(8);
             st.station = f_[2];
-            st.instrumentHeight = number(f_[4]);
+            st.instrumentHeight = plain(4);
             st.eccentricity = fixed10(integerOf(f_[5]) != 0 ? "B=P≠C" : "B=P=C");
             st.startTime = fixed10(f_[7]);
             st.endTime = fixed10(f_[8]);
@@ -505,19 +522,22 @@ private:
     {
         auto& st = st_;
         for (;;) {
-            const std::string line = in_.lineInput();
+            // The sights run on row after row to the record that ends the station.
+            const std::string line = in_.wholeLine("測点の視準");
             split(line);
             const std::string& tag = f_[1];
             if (tag == "F") {
+                need(9);
                 ++st.n;
                 auto& s = st.sight(st.n);
                 s.name = f_[2];
                 s.memo = f_[3];
-                s.targetHeight = number(f_[4]);
-                s.horizontal = degrees(number(f_[6]));
-                s.vertical = degrees(number(f_[7]));
-                s.distance1 = number(f_[8]);
-                s.distance2 = number(f_[9]);
+                s.targetHeight = plain(4);
+                s.horizontal = degrees(plain(6));
+                s.vertical = degrees(plain(7));
+                s.distance1 = plain(8);
+                // A blank second distance is none measured.
+                s.distance2 = text::trimmed(f_[9]).empty() ? 0.0 : plain(9);
             } else if (tag == "A" || tag == "B" || tag == "C" || tag == "D" || tag == "Z") {
                 handOver(st, done_);
                 if (tag == "Z")
@@ -527,10 +547,12 @@ private:
         }
     }
 
-    text::ItemReader in_;
+    std::string book_;
+    text::RowReader in_;
     RadialFieldStation& st_;
     const RadialStationDone& done_;
     bas_DensiyatyouData::CommaSlots f_{};
+    int stored_ = 0;
 };
 
 // ---------------------------------------------------------------------------------
@@ -677,9 +699,10 @@ void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const Radi
     RadialSdReader(raw, st, done, fileName).run();
 }
 
-void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
+void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                   std::string_view fileName)
 {
-    RadialApaReader(raw, st, done).run();
+    RadialApaReader(raw, st, done, fileName).run();
 }
 
 void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
