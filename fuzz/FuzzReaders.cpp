@@ -200,7 +200,7 @@ void readSectionFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::SectionFieldValues v;
     const fieldbook::SectionFieldSink sink{[](const fieldbook::SectionFieldValues&) {},
                                            [](const fieldbook::SectionShot&) {}};
-    fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::sectionReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 // A raw indirect longitudinal field book through the grammar of its model.
@@ -209,7 +209,7 @@ void readProfileFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::ProfileFieldValues v;
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
-    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::profileReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 // A raw indirect levelling field book through the grammar of its model.
@@ -218,7 +218,7 @@ void readLevelFieldBook(const char* model, const std::filesystem::path& file)
     fieldbook::ProfileFieldValues v;
     const fieldbook::ProfileFieldSink sink{[](const fieldbook::ProfileFieldValues&) {},
                                            [](const fieldbook::ProfileFieldValues&) {}};
-    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink);
+    fieldbook::levellingReaderFor(model)(text::readBytes(file), v, sink, file.filename().string());
 }
 
 }  // namespace

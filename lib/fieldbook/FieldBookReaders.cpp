@@ -1,5 +1,6 @@
 #include "fieldbook/FieldBookReaders.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -18,20 +19,21 @@ RecordReader recordReaderFor(std::string_view model)
 {
     if (isTopconModel(model)) {
         std::string m(model);
-        return [m](std::string_view raw, StationObservations& st, const StationDone& done, bool& open) {
-            readTopconRecords(m, raw, st, done, open);
-        };
+        return [m](std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                   std::string_view file) { readTopconRecords(m, raw, st, done, open, file); };
     }
+    auto plain = [](auto read) -> RecordReader {
+        return [read](std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                      std::string_view file) { read(raw, st, done, open, file); };
+    };
     if (model == "ｿｷｱ SDR7(SDR3P)")
-        return [](std::string_view raw, StationObservations& st, const StationDone& done, bool& open) {
-            readSdr7Records(raw, st, done, open);
-        };
+        return plain(&readSdr7Records);
     if (model == "ｿｷｱ POWER SET(SD_format)")
-        return readPowerSetRecords;
+        return plain(&readPowerSetRecords);
     if (model == "標準ﾌｫｰﾏｯﾄ(APA)" || model == "ﾆｺﾝ GF-300")
-        return readApaRecords;
+        return plain(&readApaRecords);
     if (model == "ｼﾞｵｼﾞﾒｰﾀｰ 600")
-        return readGeodimeterRecords;
+        return plain(&readGeodimeterRecords);
     return {};
 }
 
@@ -41,22 +43,25 @@ std::string detail::checkedBookBytes(const std::filesystem::path& file)
     return text::readBytes(file);
 }
 
-bool readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
+RuntimeError stationLeftOpen(std::string_view fileName, std::string_view raw)
+{
+    size_t lines = static_cast<size_t>(std::count(raw.begin(), raw.end(), '\n'));
+    if (!raw.empty() && raw.back() != '\n')
+        ++lines;
+    return text::badLine(detail::bookName(fileName), std::max<size_t>(1, lines), "（測点の観測の途中でファイルが終わっています）");
+}
+
+void readRawFile(std::string_view model, const std::filesystem::path& file, const StationDone& done)
 {
     const RecordReader reader = recordReaderFor(model);
     if (!reader)
         throw RuntimeError::of(err::InvalidCall);
     StationObservations station;
     bool open = false;
-    // The readers that name the book in a refusal of a damaged row are given its name.
-    const std::string name = file.filename().string();
-    if (isTopconModel(model))
-        readTopconRecords(model, detail::checkedBookBytes(file), station, done, open, name);
-    else if (model == "ｿｷｱ SDR7(SDR3P)")
-        readSdr7Records(detail::checkedBookBytes(file), station, done, open, name);
-    else
-        reader(detail::checkedBookBytes(file), station, done, open);
-    return open;
+    const std::string bytes = detail::checkedBookBytes(file);
+    reader(bytes, station, done, open, file.filename().string());
+    if (open)
+        throw stationLeftOpen(file.filename().string(), bytes);
 }
 
 void ClearStationMarks(StationObservations& st)
@@ -83,8 +88,11 @@ struct ApaSighting {
 };
 
 // The text after an "F" tag: at least eight comma-ended fields within the first 128
-// characters, the first (the sighted point) not empty.
-ApaSighting splitSighting(const std::string& rest)
+// characters, the first (the sighted point) not empty. The numbers a face stores must
+// be plain numbers of their field; a blank second distance (one distance measured) and
+// the blank distances of a face-l record of set 2 read as none measured (0), as the
+// layout keeps a distance of 0 out of the set.
+ApaSighting splitSighting(const std::string& rest, const detail::RecordRows& in)
 {
     bas_DensiyatyouData::CommaSlots f;
     bas_DensiyatyouData::SplitCommaFields(rest, f);
@@ -92,29 +100,40 @@ ApaSighting splitSighting(const std::string& rest)
     for (char c : columns(rest, 1, 128))
         if (c == ',')
             ++commas;
-    if (commas < 8 || f[1].empty())
-        recordError();
+    if (commas < 8)
+        throw in.error("（視準の記録の項目が 9 個のはずが " + std::to_string(commas + 1) + " 個です）");
+    if (f[1].empty())
+        throw in.error("（視準点の名前がありません）");
     ApaSighting s;
     s.name = f[1];
-    s.targetHeight = number(f[3]);
     s.face = columns(f[4], 1, 2);
-    s.horizontal = degrees(number(f[5]));
-    s.vertical = degrees(number(f[6]));
-    s.distance = number(f[7]);
-    s.distance2 = number(f[8]);
+    // Field i of the record counts from the tag (field 0); the error names it so.
+    auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], in.fileName(), in.line(), static_cast<size_t>(i)); };
+    auto plainOr0 = [&](int i) { return text::trimmed(f[static_cast<size_t>(i)]).empty() ? 0.0 : plain(i); };
+    const bool full = s.face == "r1" || s.face == "l1";
+    s.horizontal = degrees(plain(5));
+    if (full) {
+        s.targetHeight = plain(3);
+        s.vertical = degrees(plain(6));
+        s.distance = plain(7);
+        s.distance2 = plainOr0(8);
+    } else if (s.face == "l2") {
+        s.distance = plainOr0(7);
+        s.distance2 = plainOr0(8);
+    }
     return s;
 }
 
 class ApaReader {
 public:
-    ApaReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(raw), st_(st), done_(done), open_(open)
+    ApaReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open, std::string_view file)
+        : in_(raw, file), st_(st), done_(done), open_(open)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.item(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.tag({}); },
                                         [this](const std::string& tag) { return dispatch(tag); });
     }
 
@@ -124,33 +143,33 @@ private:
         if (tag == "A" || tag == "Z") {
             in_.skipRest();
         } else if (tag == "B") {
-            in_.item();
-            st_.InstrumentName = fixed10(in_.item());
-            st_.InstrumentNumber = fixed10(in_.item());
-            st_.Observer = fixed10(in_.item());
-            st_.ObsDate = fixed10(in_.item());
+            const auto f = in_.fields(5);
+            st_.InstrumentName = fixed10(f[2]);
+            st_.InstrumentNumber = fixed10(f[3]);
+            st_.Observer = fixed10(f[4]);
+            st_.ObsDate = fixed10(f[5]);
             in_.skipRest();
         } else if (tag == "C") {
-            const int weather = in_.integer();
-            const int wind = in_.integer();
-            st_.Weather = fixed10(detail::weatherName(weather, false));
-            st_.Wind = fixed10(detail::windName(wind));
-            st_.Temperature = fixed10(in_.item());
-            st_.Pressure = fixed10(in_.item());
-            st_.MeteoCorrection = fixed10(in_.item());
-            st_.PressureUnit = in_.integer();
+            const auto f = in_.fields(6);
+            // A blank weather or wind code leaves the field blank, as an unknown code does.
+            st_.Weather = fixed10(detail::weatherName(in_.integer(1, 0), false));
+            st_.Wind = fixed10(detail::windName(in_.integer(2, 0)));
+            st_.Temperature = fixed10(f[3]);
+            st_.Pressure = fixed10(f[4]);
+            st_.MeteoCorrection = fixed10(f[5]);
+            st_.PressureUnit = in_.integer(6);
             in_.skipRest();
         } else if (tag == "D") {
-            st_.StationName = in_.item();
-            in_.item();
-            st_.InstrumentHeight = in_.number();
-            st_.Eccentricity = fixed10(in_.integer() == 0 ? "B=P=C" : "(B=P)≠C");
-            std::string counts = columns(in_.item(), 1, 7);
+            const auto f = in_.fields(7);
+            st_.StationName = f[1];
+            st_.InstrumentHeight = in_.number(3);
+            st_.Eccentricity = fixed10(in_.integer(4) == 0 ? "B=P=C" : "(B=P)≠C");
+            std::string counts = columns(f[5], 1, 7);
             counts.append(static_cast<size_t>(7 - charCount(counts)), ' ');
             st_.SetCount = integerOf(columns(counts, 1, 1));
             st_.DirectionCount = integerOf(columns(counts, 5, 7));
-            st_.StartTime = fixed10(in_.item());
-            st_.EndTime = fixed10(in_.item());
+            st_.StartTime = fixed10(f[6]);
+            st_.EndTime = fixed10(f[7]);
             in_.skipRest();
         } else if (tag == "E") {
             return setLoop();
@@ -161,24 +180,28 @@ private:
 
     void startSet()
     {
-        st_.RemeasureFlag = in_.integer();
+        in_.fields(1);
+        // A blank flag: no re-measurement.
+        st_.RemeasureFlag = in_.integer(1, 0);
         in_.skipRest();
         if (st_.RemeasureFlag == 0)
             ClearStationMarks(st_);
         open_ = true;
     }
 
-    std::string restOfLine() { return in_.restOfLine(); }
-
     // From an "E" record to the tag that ends the station, which is returned.
     std::string setLoop()
     {
         startSet();
-        const int dc = detail::directionsForSets(st_);
+        if (st_.DirectionCount < 1 || st_.DirectionCount > kMaxDirections)
+            in_.countError();
+        const int dc = st_.DirectionCount;
         for (;;) {
             bool restart = false;
             for (int d = 1; d <= dc && !restart; ++d) {
-                const std::string tag = in_.item();
+                // The tag that ends the station is the next row's: the station's records
+                // run on to it over the line end.
+                const std::string tag = in_.tag("観測の組");
                 if (tag == "E") {
                     startSet();
                     restart = true;
@@ -189,19 +212,19 @@ private:
                     open_ = false;
                     return tag;
                 }
-                const std::string rest = restOfLine();
+                const std::string rest = in_.restOfRow();
                 if (tag != "F")
-                    recordError();
-                forward(d, splitSighting(rest));
+                    in_.recordError();
+                forward(d, splitSighting(rest, in_));
             }
             if (restart)
                 continue;
             for (int d = dc; d >= 1; --d) {
-                const std::string tag = in_.item();
-                const std::string rest = restOfLine();
+                const std::string tag = in_.tag("観測の組");
+                const std::string rest = in_.restOfRow();
                 if (tag != "F")
-                    recordError();
-                reverse(d, splitSighting(rest));
+                    in_.recordError();
+                reverse(d, splitSighting(rest, in_));
             }
         }
     }
@@ -241,7 +264,7 @@ private:
             }
             st.HzR[3][x] = s.horizontal;
         } else {
-            recordError();
+            in_.recordError();
         }
     }
 
@@ -260,11 +283,11 @@ private:
         } else if (s.face == "l3") {
             st.HzL[3][x] = s.horizontal;
         } else {
-            recordError();
+            in_.recordError();
         }
     }
 
-    detail::FieldStream in_;
+    detail::RecordRows in_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;
@@ -272,9 +295,10 @@ private:
 
 }  // namespace
 
-void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+void readApaRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                    std::string_view fileName)
 {
-    ApaReader(raw, st, done, open).run();
+    ApaReader(raw, st, done, open, fileName).run();
 }
 
 }  // namespace zv::fieldbook

@@ -17,8 +17,9 @@ namespace {
 
 class GeodimeterReader {
 public:
-    GeodimeterReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(detail::openRaw(raw)), st_(st), done_(done), open_(open)
+    GeodimeterReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                     std::string_view fileName)
+        : in_(detail::openRaw(raw)), file_(detail::bookName(fileName)), st_(st), done_(done), open_(open)
     {
     }
 
@@ -36,7 +37,7 @@ public:
 private:
     std::string readLine()
     {
-        std::string line = in_.lineInput();
+        std::string line = detail::nextLine(in_, file_, "測点の観測");
         SplitLabelValue(line, label_, value_);
         return line;
     }
@@ -72,7 +73,7 @@ private:
         case 30: st.MeteoCorrection = fixed10(v); break;
         case 96: st.PressureUnit = integerOf(v); break;
         case 2: st.StationName = v; break;
-        case 3: st.InstrumentHeight = number(v); break;
+        case 3: st.InstrumentHeight = text::numberItem(v, file_, in_.line()); break;
         case 97: st.Eccentricity = fixed10(v == "0" ? "B=P=C" : "(B=P)≠C"); break;
         case 91:
             st.SetCount = integerOf(columns(v, 1, 1));
@@ -101,7 +102,7 @@ private:
     // the sighting before when this one lacks them.
     Sighting sighting()
     {
-        const auto block = bas_DensiyatyouData::readLabelBlock(in_);
+        const auto block = bas_DensiyatyouData::readLabelBlock(in_, file_);
         if (block.targetHeight)
             targetHeight_ = *block.targetHeight;
         if (block.faceSet)
@@ -139,7 +140,9 @@ private:
     {
         auto& st = st_;
         startSets();
-        const int dc = detail::directionsForSets(st);
+        if (st.DirectionCount < 1 || st.DirectionCount > kMaxDirections)
+            detail::countErrorAt(file_, in_.line());
+        const int dc = st.DirectionCount;
         for (;;) {
             bool restart = false;
             for (int d = 1; d <= dc; ++d) {
@@ -189,7 +192,7 @@ private:
                     }
                     st.HzR[3][x] = s.horizontal;
                 } else {
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 }
             }
             if (restart)
@@ -212,13 +215,14 @@ private:
                 } else if (s.face == "l3") {
                     st.HzL[3][x] = s.horizontal;
                 } else {
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 }
             }
         }
     }
 
     text::ItemReader in_;
+    std::string file_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;
@@ -230,9 +234,10 @@ private:
 
 }  // namespace
 
-void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+void readGeodimeterRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                           std::string_view fileName)
 {
-    GeodimeterReader(raw, st, done, open).run();
+    GeodimeterReader(raw, st, done, open, fileName).run();
 }
 
 }  // namespace zv::fieldbook

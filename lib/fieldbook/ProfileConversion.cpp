@@ -61,13 +61,19 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
         return result;
     }
     ProfileFieldValues v;
+    // The refusal of a damaged book row, which names the book and its line.
+    std::string refusal;
     auto dataError = [&] {
         result.ok = false;
         result.errorMessage = "測 点： " + text::trimmed(v.station) + "  データエラー 観測結果を参照してください。";
+        if (!refusal.empty())
+            result.errorMessage += "\n\n" + refusal;
         std::vector<std::string> list = std::move(w.listLines);
         for (const char* l : {"", "  ** データエラー **", ""})
             list.emplace_back(l);
         list.push_back(" 測 点： " + w.errorStation(v.station));
+        if (!refusal.empty())
+            list.push_back(" " + refusal);
         for (const char* l : {"", " 1. データ の 並びが合っていない。", " 2. データ の 数が合わない。", " 3. その他。", "",
                               " 「観測生データ」をチェックしてください。"})
             list.emplace_back(l);
@@ -86,10 +92,12 @@ ProfileConversionResult convertProfileFieldBook(const std::filesystem::path& sit
                                 [&](const ProfileFieldValues& values) { w.WriteSight(values); }};
     bool ok = true;
     try {
-        reader(raw, v, sink);
+        reader(raw, v, sink, std::filesystem::path(rawFile).filename().string());
         w.WriteEnd();
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
         ok = false;
+        if (e.description().find(" 行目を読めません。") != std::string::npos)
+            refusal = e.description();
     }
     text::atomicWriteLines(text::sitePath(siteFolder, dataFile), w.lines);
     if (!ok)

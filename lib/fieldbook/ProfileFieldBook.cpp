@@ -166,14 +166,15 @@ void profileSdrRecord(const std::string& line, ProfileFieldValues& v, const Prof
 
 // `dateEndsOnTag`: the levelling books' date record may end on the tag that follows it
 // (its third item is then taken as that tag).
-void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag)
+void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, bool dateEndsOnTag,
+                      std::string_view fileName)
 {
-    detail::FieldStream in(raw);
-    auto items = [&in](int count) { return in.items(count); };
+    detail::RecordRows in(raw, fileName);
+    auto items = [&in](int count) { return in.fields(count); };
     bool dateExpected = false;
     std::string pendingTag;
-    while (!pendingTag.empty() || !in.eof()) {
-        const std::string tag = pendingTag.empty() ? in.item() : pendingTag;
+    while (!pendingTag.empty() || !in.atEnd()) {
+        const std::string tag = pendingTag.empty() ? in.tag({}) : pendingTag;
         pendingTag.clear();
         if (detail::sdConditionRecord(tag, items, v))
             continue;
@@ -181,7 +182,7 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             const auto f = items(6);
             const std::string unit = columns(f[5], 3, 3);
             if (!digitsOnly(unit))
-                recordError();
+                throw in.error("（気圧の単位（5 番目の項目の 3 文字目）が数字ではありません）");
             v.pressureUnit = unit == "1" ? 0 : 3;
         } else if (tag == "B00NM") {
             v.route = items(1)[1];
@@ -192,7 +193,10 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             dateExpected = true;
         } else if (tag == "G00TS") {
             if (dateExpected) {
-                const auto f = items(3);
+                // The date record's three items may run on to the next row, whose tag
+                // is then its third item: the one record of these books read across a
+                // line end.
+                const auto f = in.fieldsAcrossRows(3, "日付の記録");
                 v.date = columns(f[1], 1, 8);
                 dateExpected = false;
                 if (dateEndsOnTag && (f[3] == "C20NM" || f[3] == "D00TP" || f[3] == "E00TP"))
@@ -207,9 +211,16 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
             const auto f = items(9);
             v.station = f[1];
             v.target = f[2];
-            v.targetHeight = number(f[7]);
             v.stake = f[8];
-            keptProfileSight(v, number(f[4]), number(f[5]), number(f[6]), sink);
+            // A blank distance is no measurement (no sight); a measured sight needs its
+            // angles and target height.
+            const double distance = in.numberOr(6, 0);
+            if (std::fabs(distance) >= kNoDistance) {
+                v.targetHeight = in.number(7);
+                keptProfileSight(v, in.number(4), in.number(5), distance, sink);
+            } else {
+                v.targetHeight = in.numberOr(7, 0);
+            }
         }
     }
 }
@@ -217,44 +228,67 @@ void profileSdRecords(std::string_view raw, ProfileFieldValues& v, const Profile
 // ---------------------------------------------------------------------------------
 // Comma records (APA standard format, Nikon): the first field the record kind.
 
-void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void profileCommaRecords(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                         std::string_view fileName)
 {
-    text::ItemReader in = detail::openRaw(raw);
+    const std::string book(detail::bookName(fileName));
+    // Row by row, each line checked as text (a control byte in a record is refused).
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), book);
     bas_DensiyatyouData::CommaSlots f{};
-    while (!in.eof()) {
-        bas_DensiyatyouData::SplitCommaFields(in.lineInput(), f);
+    while (!in.atEnd()) {
+        const int stored = bas_DensiyatyouData::SplitCommaFields(in.wholeLine(), f);
         const std::string kind = f[1];
         // A following line without a complete field is not taken for the same kind again.
         f[1].clear();
+        // A record must close with a comma every field it uses: a field it lacks would
+        // otherwise keep the value of the record before.
+        auto need = [&](int count) {
+            if (stored < count)
+                throw text::badLine(book, in.line(), "（項目が " + std::to_string(count) + " 個のはずが " +
+                                                         std::to_string(stored) + " 個です）");
+        };
+        auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1)); };
+        auto plainOr0 = [&](int i) { return text::trimmed(f[static_cast<size_t>(i)]).empty() ? 0.0 : plain(i); };
         if (kind == "B") {
+            need(6);
             v.route = f[2];
             v.model = f[3];
             v.number = f[4];
             v.observer = f[5];
             v.date = f[6];
         } else if (kind == "C") {
+            need(7);
             detail::commaConditions(f, v);
         } else if (kind == "D") {
+            need(2);
             v.station = f[2];
         } else if (kind == "E") {
             sink.routeHeader(v);
         } else if (kind == "F") {
+            need(8);
             v.target = f[2];
             v.stake = f[3];
-            v.targetHeight = number(f[4]);
-            keptProfileSight(v, number(f[6]), number(f[7]), number(f[8]), sink);
+            // A blank distance is no measurement (no sight); a measured sight needs its
+            // angles and target height.
+            const double distance = plainOr0(8);
+            if (std::fabs(distance) >= kNoDistance) {
+                v.targetHeight = plain(4);
+                keptProfileSight(v, plain(6), plain(7), distance, sink);
+            } else {
+                v.targetHeight = plainOr0(4);
+            }
         }
     }
 }
 
 }  // namespace
 
-void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view)
 {
     TopconProfile(raw, v, sink).run();
 }
 
-void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view)
 {
     text::ItemReader in = detail::openRaw(raw);
     detail::recordLoop<std::string>([&in] { return in.eof(); }, [&in] { return in.lineInput(); },
@@ -264,19 +298,22 @@ void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFi
                                     });
 }
 
-void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                         std::string_view fileName)
 {
-    profileSdRecords(raw, v, sink, false);
+    profileSdRecords(raw, v, sink, false, fileName);
 }
 
-void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                           std::string_view fileName)
 {
-    profileSdRecords(raw, v, sink, true);
+    profileSdRecords(raw, v, sink, true, fileName);
 }
 
-void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)
+void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                      std::string_view fileName)
 {
-    profileCommaRecords(raw, v, sink);
+    profileCommaRecords(raw, v, sink, fileName);
 }
 
 ProfileReader profileReaderFor(std::string_view model)

@@ -31,7 +31,8 @@ struct ProfileFieldSink {
     std::function<void(const ProfileFieldValues&)> sight;
 };
 
-using ProfileReader = std::function<void(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink)>;
+// `fileName` names the book in the refusal of a damaged row (empty: a name of its own).
+using ProfileReader = std::function<void(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink, std::string_view fileName)>;
 
 // The grammar of an instrument model of the field-book menus; empty for a model without
 // one (the Geodimeter 600 records no indirect longitudinal data) or another text.
@@ -42,10 +43,15 @@ ProfileReader profileReaderFor(std::string_view model);
 // tag that follows it.
 ProfileReader levellingReaderFor(std::string_view model);
 
-void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
-void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
-void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
-void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
-void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink);
+void readProfileTopcon(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                       std::string_view fileName = {});
+void readProfileSdr(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                    std::string_view fileName = {});
+void readProfileSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                         std::string_view fileName = {});
+void readProfileComma(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                      std::string_view fileName = {});
+void readLevellingSdFormat(std::string_view raw, ProfileFieldValues& v, const ProfileFieldSink& sink,
+                           std::string_view fileName = {});
 
 }  // namespace zv::fieldbook

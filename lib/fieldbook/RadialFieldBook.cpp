@@ -332,19 +332,19 @@ void sdr7Record(const std::string& line, RadialFieldStation& st)
 
 class RadialSdReader {
 public:
-    RadialSdReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
-        : in_(raw), st_(st), done_(done)
+    RadialSdReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view file)
+        : in_(raw, file), st_(st), done_(done)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.item(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.tag({}); },
                                         [this](const std::string& code) { return record(code); });
     }
 
 private:
-    std::vector<std::string> fields(int count) { return in_.items(count); }
+    std::vector<std::string> fields(int count) { return in_.fields(count); }
 
     std::optional<std::string> record(const std::string& code)
     {
@@ -353,7 +353,7 @@ private:
             const auto f = fields(6);
             const std::string c = columns(f[5], 3, 3);
             if (!detail::digitsOnly(c))
-                recordError();
+                throw in_.error("（気圧の単位（5 番目の項目の 3 文字目）が数字ではありません）");
             st.pressureUnit = c == "1" ? 0 : 3;
         } else if (code == "B00NM") {
             fields(4);
@@ -367,7 +367,7 @@ private:
         } else if (code == "C00TP") {
             const auto f = fields(6);
             st.station = f[1];
-            st.instrumentHeight = number(f[5]);
+            st.instrumentHeight = in_.number(5);
         } else if (code == "C10NM") {
             const auto f = fields(4);
             st.pressure = fixed10(f[1]);
@@ -375,21 +375,23 @@ private:
             st.weatherCorrection = fixed10(f[4]);
             st.pressureUnit = pressureUnitOf(f[1]);
         } else if (code == "G00TS") {
-            const std::string f = in_.item();
+            const std::string f = fields(1)[1];
             st.date = fixed10(columns(f, 1, 8));
             st.startTime = fixed10(columns(f, 10, 14));
-            if (in_.eof())
+            if (in_.atEnd())
                 return std::nullopt;
-            std::string next = in_.item();
+            // The end time is the next record's, when that is a second time record: the
+            // field read next (the next row's tag) tells.
+            std::string next = in_.tag({});
             if (next != "G00TS")
                 return next;
-            st.endTime = fixed10(columns(in_.item(), 10, 14));
+            st.endTime = fixed10(columns(fields(1)[1], 10, 14));
         } else if (code == "C20NM") {
-            const int weather = text::CInt(number(in_.item()));
-            const int wind = text::CInt(number(in_.item()));
-            st.weather = detail::weatherName(weather, true);
-            st.wind = detail::windName(wind);
-            st.observer = fixed10(in_.item());
+            const auto f = fields(3);
+            // A blank code leaves the field blank, as an unknown code does.
+            st.weather = detail::weatherName(in_.integer(1, 0), true);
+            st.wind = detail::windName(in_.integer(2, 0));
+            st.observer = fixed10(f[3]);
         } else if (code == "E00TP" || code == "E01TP") {
             return sights(code);
         }
@@ -414,16 +416,16 @@ private:
                 auto& s = st.sight(st.n);
                 s.name = name;
                 if (angles) {
-                    s.horizontal = degrees(number(f[4]));
-                    s.vertical = degrees(number(f[5]));
+                    s.horizontal = degrees(in_.number(4));
+                    s.vertical = degrees(in_.number(5));
                     if (!repeat)
-                        s.distance1 = number(f[6]);
-                    s.targetHeight = number(f[7]);
+                        s.distance1 = in_.number(6);
+                    s.targetHeight = in_.number(7);
                     s.memo = f[8];
                 } else {
-                    s.distance1 = number(f[3]);
-                    s.distance2 = number(f[4]);
-                    s.targetHeight = number(f[5]);
+                    s.distance1 = in_.number(3);
+                    s.distance2 = in_.number(4);
+                    s.targetHeight = in_.number(5);
                     s.memo = f[6];
                 }
                 previous = true;
@@ -433,11 +435,13 @@ private:
                 handOver(st, done_);
                 return code;
             }
-            code = in_.item();
+            // The next record's tag: a station's sights run on row after row to the code
+            // that ends it.
+            code = in_.tag("測点の視準");
         }
     }
 
-    detail::FieldStream in_;
+    detail::RecordRows in_;
     RadialFieldStation& st_;
     const RadialStationDone& done_;
 };
@@ -448,14 +452,15 @@ private:
 
 class RadialApaReader {
 public:
-    RadialApaReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
-        : in_(detail::openRaw(raw)), st_(st), done_(done)
+    RadialApaReader(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view file)
+        : book_(detail::bookName(file)), in_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), book_)), st_(st),
+          done_(done)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.lineInput(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.wholeLine(); },
                                         [this](const std::string& line) { return header(line); });
     }
 
@@ -464,9 +469,18 @@ private:
     // stands alone on its line is still that line's record.
     void split(const std::string& line)
     {
-        if (bas_DensiyatyouData::SplitCommaFields(line, f_) == 0)
+        stored_ = bas_DensiyatyouData::SplitCommaFields(line, f_);
+        if (stored_ == 0)
             f_[1] = text::trimmed(line);
     }
+    // The records that use a field must close it with a comma: one they lack would keep
+    // the field of the line before, and is refused naming the book and the line.
+    void need(int count) const
+    {
+        if (stored_ < count)
+            throw in_.error("（項目が " + std::to_string(count) + " 個のはずが " + std::to_string(stored_) + " 個です）");
+    }
+    double plain(int i) const { return text::plainNumberItem(f_[static_cast<size_t>(i)], book_, in_.line(), static_cast<size_t>(i - 1)); }
 
     std::optional<std::string> header(const std::string& line)
     {
@@ -474,20 +488,27 @@ private:
         auto& st = st_;
         const std::string& tag = f_[1];
         if (tag == "B") {
+            need(6);
             st.instrumentName = fixed10(f_[3]);
             st.instrumentNo = fixed10(f_[4]);
             st.observer = fixed10(f_[5]);
             st.date = fixed10(f_[6]);
         } else if (tag == "C") {
+            need(7);
             st.weather = detail::weatherName(integerOf(f_[2]), false);
             st.wind = detail::windName(integerOf(f_[3]));
             st.temperature = fixed10(f_[4]);
             st.pressure = fixed10(f_[5]);
             st.weatherCorrection = fixed10(f_[6]);
-            st.pressureUnit = requiredInteger(f_[7]);
+            try {
+                st.pressureUnit = requiredInteger(f_[7]);
+            } catch (const RuntimeError&) {
+                throw in_.error("（気圧の単位（7 番目の項目）が数字ではありません）");
+            }
         } else if (tag == "D") {
+            need(8);
             st.station = f_[2];
-            st.instrumentHeight = number(f_[4]);
+            st.instrumentHeight = plain(4);
             st.eccentricity = fixed10(integerOf(f_[5]) != 0 ? "B=P≠C" : "B=P=C");
             st.startTime = fixed10(f_[7]);
             st.endTime = fixed10(f_[8]);
@@ -501,19 +522,22 @@ private:
     {
         auto& st = st_;
         for (;;) {
-            const std::string line = in_.lineInput();
+            // The sights run on row after row to the record that ends the station.
+            const std::string line = in_.wholeLine("測点の視準");
             split(line);
             const std::string& tag = f_[1];
             if (tag == "F") {
+                need(9);
                 ++st.n;
                 auto& s = st.sight(st.n);
                 s.name = f_[2];
                 s.memo = f_[3];
-                s.targetHeight = number(f_[4]);
-                s.horizontal = degrees(number(f_[6]));
-                s.vertical = degrees(number(f_[7]));
-                s.distance1 = number(f_[8]);
-                s.distance2 = number(f_[9]);
+                s.targetHeight = plain(4);
+                s.horizontal = degrees(plain(6));
+                s.vertical = degrees(plain(7));
+                s.distance1 = plain(8);
+                // A blank second distance is none measured.
+                s.distance2 = text::trimmed(f_[9]).empty() ? 0.0 : plain(9);
             } else if (tag == "A" || tag == "B" || tag == "C" || tag == "D" || tag == "Z") {
                 handOver(st, done_);
                 if (tag == "Z")
@@ -523,10 +547,12 @@ private:
         }
     }
 
-    text::ItemReader in_;
+    std::string book_;
+    text::RowReader in_;
     RadialFieldStation& st_;
     const RadialStationDone& done_;
     bas_DensiyatyouData::CommaSlots f_{};
+    int stored_ = 0;
 };
 
 // ---------------------------------------------------------------------------------
@@ -647,12 +673,12 @@ private:
 
 }  // namespace
 
-void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
 {
     RadialTopconReader(raw, st, done).run();
 }
 
-void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
 {
     auto in = detail::openRaw(raw);
     while (!in.eof()) {
@@ -667,17 +693,19 @@ void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialSt
     }
 }
 
-void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                        std::string_view fileName)
 {
-    RadialSdReader(raw, st, done).run();
+    RadialSdReader(raw, st, done, fileName).run();
 }
 
-void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                   std::string_view fileName)
 {
-    RadialApaReader(raw, st, done).run();
+    RadialApaReader(raw, st, done, fileName).run();
 }
 
-void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)
+void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done, std::string_view)
 {
     RadialGeodimeterReader(raw, st, done).run();
 }
@@ -704,7 +732,7 @@ void readRadialRawFile(std::string_view model, const std::filesystem::path& file
         throw RuntimeError::of(err::InvalidCall);
     RadialFieldStation st;
     applyRadialPresets(model, st);
-    reader(detail::checkedBookBytes(file), st, done);
+    reader(detail::checkedBookBytes(file), st, done, file.filename().string());
 }
 
 void applyRadialPresets(std::string_view model, RadialFieldStation& st)

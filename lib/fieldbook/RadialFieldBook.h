@@ -50,7 +50,9 @@ private:
 
 // Called with every complete station; the reader clears its sights afterwards.
 using RadialStationDone = std::function<void(RadialFieldStation&)>;
-using RadialReader = std::function<void(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done)>;
+// `fileName` names the book in the refusal of a damaged row (empty: a name of its own).
+using RadialReader = std::function<void(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                                        std::string_view fileName)>;
 
 // The reader of an instrument model of the radial program; empty for another text.
 RadialReader radialReaderFor(std::string_view model);
@@ -62,10 +64,15 @@ void applyRadialPresets(std::string_view model, RadialFieldStation& st);
 // InvalidCall for a model outside the list.
 void readRadialRawFile(std::string_view model, const std::filesystem::path& file, const RadialStationDone& done);
 
-void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done);
-void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done);
-void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done);
-void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done);
-void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done);
+void readRadialTopcon(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                      std::string_view fileName = {});
+void readRadialSdr7(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                    std::string_view fileName = {});
+void readRadialSdFormat(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                        std::string_view fileName = {});
+void readRadialApa(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                   std::string_view fileName = {});
+void readRadialGeodimeter(std::string_view raw, RadialFieldStation& st, const RadialStationDone& done,
+                          std::string_view fileName = {});
 
 }  // namespace zv::fieldbook

@@ -101,6 +101,139 @@ private:
     text::ItemReader line_ = text::ItemReader::fromText("");
 };
 
+// The name a refusal gives a book read without its file name.
+inline std::string_view bookName(std::string_view file) { return file.empty() ? std::string_view("観測生データ") : file; }
+
+// The next line of a book read line by line; at its end the book is refused as one that
+// ends inside `what`, naming its last line, never with the bare read past the end.
+inline std::string nextLine(text::ItemReader& in, std::string_view file, std::string_view what)
+{
+    if (in.eof())
+        throw text::badLine(bookName(file), std::max<size_t>(1, in.line()),
+                            "（" + std::string(what) + "の途中でファイルが終わっています）");
+    return in.lineInput();
+}
+
+// The data errors of the line readers, naming the book and the line in hand.
+[[noreturn]] inline void recordErrorAt(std::string_view file, size_t line)
+{
+    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（記録の並びが合っていません）");
+}
+[[noreturn]] inline void countErrorAt(std::string_view file, size_t line)
+{
+    throw text::badLine(bookName(file), std::max<size_t>(1, line), "（方向の数が多すぎます）");
+}
+
+// The comma records of the APA and SD books read row by row: the fields of a record
+// come from its own row, so a row cut short is refused naming the book and the line
+// instead of taking its missing fields from the next one. Two readings of these layouts
+// do run over a line end, and only through tag(): the tag that tells a set or a station
+// has ended (or a second time record follows) is the first field of the next row, and
+// fields a record leaves on its row (the rest of a row whose tag no record knows, a row
+// with more fields than its record) are taken as tags one after the other.
+class RecordRows {
+public:
+    RecordRows(std::string_view raw, std::string_view fileName)
+        : rows_(text::RowReader::fromText(text::fromCp932OrUtf8(raw), bookName(fileName)))
+    {
+    }
+
+    // Nothing left: no field on the row in hand and no row after it.
+    bool atEnd() const { return !inRow() && rows_.atEnd(); }
+    // The next field, read as a tag: the next one left on the row in hand, else the first
+    // of the next row (an empty row is one empty field). At the end of the book: refused
+    // as a book that ends inside `what`.
+    std::string tag(std::string_view what)
+    {
+        if (!inRow()) {
+            if (rows_.atEnd())
+                throw rows_.endsInside(what);
+            line_ = rows_.wholeLine(what);
+            items_.emplace(line_, rows_.fileName(), rows_.line());
+            count_ = std::max<size_t>(1, text::inputItemCount(line_));
+            at_ = 0;
+        }
+        return text::trimmed(item(at_++));
+    }
+    // The next `count` fields of the row in hand (numbered from 1 as the layouts count
+    // them, entry 0 unused); refused when the row holds fewer.
+    std::vector<std::string> fields(int count)
+    {
+        need(static_cast<size_t>(count));
+        std::vector<std::string> f(1);
+        for (int i = 0; i < count; ++i)
+            f.push_back(text::trimmed(item(at_ + static_cast<size_t>(i))));
+        first_ = at_;
+        at_ += static_cast<size_t>(count);
+        return f;
+    }
+    // As fields, for the one record whose fields may run on over line ends (the SD
+    // books' date record): when the row in hand is used up, the next row's fields follow.
+    // The book ending first is refused as one that ends inside `what`.
+    std::vector<std::string> fieldsAcrossRows(int count, std::string_view what)
+    {
+        std::vector<std::string> f(1);
+        for (int i = 0; i < count; ++i)
+            f.push_back(tag(what));
+        return f;
+    }
+    // Field `i` (from 1) of those fields() last gave, as the number the record needs:
+    // refused when empty, no plain number, not finite.
+    double number(int i) const { return items_->plainNumber(first_ + static_cast<size_t>(i) - 1); }
+    // As number, an empty field being `absent` (a field the record may leave blank).
+    double numberOr(int i, double absent) const
+    {
+        return items_->plainNumberOr(first_ + static_cast<size_t>(i) - 1, absent);
+    }
+    // Field `i` as a 16-bit integer; an empty field is `absent` when one is given.
+    int integer(int i, std::optional<int> absent = std::nullopt) const
+    {
+        const size_t k = first_ + static_cast<size_t>(i) - 1;
+        if (absent && text::trimmed(items_->raw(k)).empty())
+            return *absent;
+        return items_->integer(k);
+    }
+    // The text of the row in hand after the tag just read (its first field), which the
+    // sighting records split by their own rule; the row is then used up.
+    std::string restOfRow()
+    {
+        std::string rest;
+        if (inRow() && at_ == 1) {
+            const size_t comma = line_.find(',');
+            if (comma != std::string::npos)
+                rest = line_.substr(comma + 1);
+        }
+        at_ = count_;
+        return rest;
+    }
+    void skipRest() { at_ = count_; }
+
+    // The refusal of the row in hand.
+    RuntimeError error(std::string_view why) const { return text::badLine(rows_.fileName(), rows_.line(), why); }
+    // The record in hand is not the one the layout needs here.
+    [[noreturn]] void recordError() const { throw error("（記録の並びが合っていません）"); }
+    // More directions than the station model holds.
+    [[noreturn]] void countError() const { throw error("（方向の数が多すぎます）"); }
+    const std::string& fileName() const { return rows_.fileName(); }
+    size_t line() const { return rows_.line(); }
+
+private:
+    bool inRow() const { return items_ && at_ < count_; }
+    // The field at `k` of the row in hand; "" for the empty field after a comma that ends it.
+    std::string item(size_t k) const { return k < items_->size() ? items_->raw(k) : std::string(); }
+    void need(size_t count) const
+    {
+        const size_t have = items_ ? count_ - std::min(at_, count_) : 0;
+        if (have < count)
+            throw error("（項目が " + std::to_string(at_ + count) + " 個のはずが " + std::to_string(count_) + " 個です）");
+    }
+
+    text::RowReader rows_;
+    std::string line_;
+    std::optional<text::LineItems> items_;
+    size_t count_ = 0, at_ = 0, first_ = 0;
+};
+
 // The time of a Geodimeter value: "13.45" gives "13:45" (the text before the first point
 // within the first five characters, ":", the two after it); without such a point the
 // field keeps what it held.

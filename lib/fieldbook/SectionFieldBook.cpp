@@ -191,20 +191,20 @@ void sdrRecord(const std::string& line, SectionFieldValues& v, const SectionFiel
 // ---------------------------------------------------------------------------------
 // Sokkia SD format: items across lines; a known name is followed by its items.
 
-void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)
 {
-    detail::FieldStream in(raw);
-    auto items = [&in](int count) { return in.items(count); };
+    detail::RecordRows in(raw, fileName);
+    auto items = [&in](int count) { return in.fields(count); };
     bool dateArmed = false;
-    while (!in.eof()) {
-        const std::string name = in.item();
+    while (!in.atEnd()) {
+        const std::string name = in.tag({});
         if (detail::sdConditionRecord(name, items, v))
             continue;
         if (name == "A00NM") {
             const auto f = items(6);
             const std::string c = columns(f[5], 3, 3);
             if (!digitsOnly(c))
-                recordError();
+                throw in.error("（気圧の単位（5 番目の項目の 3 文字目）が数字ではありません）");
             v.pressureUnit = c == "1" ? 0 : 1;
         } else if (name == "B20NM") {
             const auto f = items(3);
@@ -214,11 +214,13 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
         } else if (name == "C00TP") {
             const auto f = items(6);
             v.instrumentPoint = f[1];
-            v.instrumentHeight = number(f[5]);
+            v.instrumentHeight = in.number(5);
             v.station = f[6];
         } else if (name == "G00TS") {
             if (dateArmed) {
-                const auto f = items(3);
+                // The date record's three items may run on to the next row: the one
+                // record of these books read across a line end.
+                const auto f = in.fieldsAcrossRows(3, "日付の記録");
                 v.date = columns(f[1], 1, 8);
                 dateArmed = false;
             }
@@ -229,13 +231,20 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
             const auto f = items(9);
             v.instrumentPoint = f[1];
             v.targetName = f[2];
-            v.horizontal = number(f[4]);
-            v.vertical = number(f[5]);
-            v.distance = number(f[6]);
-            v.targetHeight = number(f[7]);
             v.targetCode = f[8];
-            if (std::fabs(v.distance) >= kNone)
+            // A blank distance is no measurement (no shot); a shot needs its readings
+            // and target height.
+            v.distance = in.numberOr(6, 0);
+            if (std::fabs(v.distance) >= kNone) {
+                v.horizontal = in.number(4);
+                v.vertical = in.number(5);
+                v.targetHeight = in.number(7);
                 sink.shot(shotOf(v));
+            } else {
+                v.horizontal = in.numberOr(4, 0);
+                v.vertical = in.numberOr(5, 0);
+                v.targetHeight = in.numberOr(7, 0);
+            }
         }
     }
 }
@@ -243,37 +252,51 @@ void sdRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSi
 // ---------------------------------------------------------------------------------
 // Comma records (APA standard format, Nikon): the first field the record letter.
 
-void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void commaRecords(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)
 {
-    text::ItemReader in = detail::openRaw(raw);
+    const std::string book(detail::bookName(fileName));
+    // Row by row, each line checked as text (a control byte in a record is refused).
+    text::RowReader in = text::RowReader::fromText(text::fromCp932OrUtf8(raw), book);
     bas_DensiyatyouData::CommaSlots f{};
-    while (!in.eof()) {
-        bas_DensiyatyouData::SplitCommaFields(in.lineInput(), f);
+    while (!in.atEnd()) {
+        const int stored = bas_DensiyatyouData::SplitCommaFields(in.wholeLine(), f);
         const std::string letter = f[1];
         // A line without a complete field keeps the earlier fields: it must not be taken
         // for the same record again (a blank line after a shot would repeat the shot).
         f[1].clear();
+        // A record must close with a comma every field it uses: a field it lacks would
+        // otherwise keep the value of the record before.
+        auto need = [&](int count) {
+            if (stored < count)
+                throw text::badLine(book, in.line(), "（項目が " + std::to_string(count) + " 個のはずが " +
+                                                         std::to_string(stored) + " 個です）");
+        };
+        auto plain = [&](int i) { return text::plainNumberItem(f[static_cast<size_t>(i)], book, in.line(), static_cast<size_t>(i - 1)); };
         if (letter == "B") {
+            need(6);
             v.station = f[2];
             v.model = text::fitToWidth(text::trimmed(f[3]), 10, 0);
             v.number = f[4];
             v.observer = f[5];
             v.date = f[6];
         } else if (letter == "C") {
+            need(7);
             detail::commaConditions(f, v);
         } else if (letter == "D") {
+            need(4);
             v.instrumentPoint = f[2];
             v.instrumentCode = f[3];
-            v.instrumentHeight = number(f[4]);
+            v.instrumentHeight = plain(4);
         } else if (letter == "E") {
             sink.stationHeader(v);
         } else if (letter == "F") {
+            need(8);
             v.targetName = f[2];
             v.targetCode = f[3];
-            v.targetHeight = number(f[4]);
-            v.horizontal = number(f[6]);
-            v.vertical = number(f[7]);
-            v.distance = number(f[8]);
+            v.targetHeight = plain(4);
+            v.horizontal = plain(6);
+            v.vertical = plain(7);
+            v.distance = plain(8);
             sink.shot(shotOf(v));
         }
     }
@@ -395,29 +418,31 @@ void SplitStation(std::string_view code, double& stepNumber, double& offset)
     offset = number(code.substr(at));
 }
 
-void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
 {
     TopconSection(raw, v, sink).run();
 }
 
-void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
 {
     text::ItemReader in = detail::openRaw(raw);
     while (!in.eof())
         sdrRecord(in.lineInput(), v, sink);
 }
 
-void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                         std::string_view fileName)
 {
-    sdRecords(raw, v, sink);
+    sdRecords(raw, v, sink, fileName);
 }
 
-void readSectionComma(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void readSectionComma(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                      std::string_view fileName)
 {
-    commaRecords(raw, v, sink);
+    commaRecords(raw, v, sink, fileName);
 }
 
-void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)
+void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view)
 {
     LabelSection(raw, v, sink).run();
 }

@@ -44,7 +44,8 @@ struct SectionFieldSink {
     std::function<void(const SectionShot&)> shot;
 };
 
-using SectionReader = std::function<void(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink)>;
+// `fileName` names the book in the refusal of a damaged row (empty: a name of its own).
+using SectionReader = std::function<void(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink, std::string_view fileName)>;
 
 // The grammar of an instrument model of the field-book menus; empty for another text.
 SectionReader sectionReaderFor(std::string_view model);
@@ -54,10 +55,15 @@ SectionReader sectionReaderFor(std::string_view model);
 // raises RuntimeError.
 void SplitStation(std::string_view code, double& number, double& offset);
 
-void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink);
-void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink);
-void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink);
-void readSectionComma(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink);
-void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink);
+void readSectionTopcon(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                       std::string_view fileName = {});
+void readSectionSdr(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                    std::string_view fileName = {});
+void readSectionSdFormat(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                         std::string_view fileName = {});
+void readSectionComma(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                      std::string_view fileName = {});
+void readSectionLabels(std::string_view raw, SectionFieldValues& v, const SectionFieldSink& sink,
+                       std::string_view fileName = {});
 
 }  // namespace zv::fieldbook

@@ -27,7 +27,7 @@ struct SdrObservation {
 // than read as distance 0.
 SdrObservation ReadSdrObservation(const std::string& line, std::string_view file, size_t lineNumber)
 {
-    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), file, lineNumber); };
+    auto value = [&](int from, int to) { return text::numberItem(columns(line, from, to), detail::bookName(file), lineNumber); };
     SdrObservation o;
     o.name = columns(line, 12, 19);
     o.targetHeight = value(27, 33);
@@ -36,7 +36,7 @@ SdrObservation ReadSdrObservation(const std::string& line, std::string_view file
     const std::string face = columns(line, 4, 5);
     const bool distanceKept = face == "R1" || face == "L1" || face == "L2" || face == "R2";
     if (distanceKept && text::trimmed(columns(line, 59, 66)).empty())
-        throw text::badLine(file, lineNumber, "（観測の斜距離（59～66 桁）がありません）");
+        throw text::badLine(detail::bookName(file), lineNumber, "（観測の斜距離（59～66 桁）がありません）");
     o.distance = value(59, 66);
     return o;
 }
@@ -128,7 +128,7 @@ private:
         const std::string rec = columns(line, 1, 3);
         if (rec == "K01") {
             st.StationName = columns(line, 12, 19);
-            st.InstrumentHeight = number(columns(line, 26, 33));
+            st.InstrumentHeight = text::numberItem(columns(line, 26, 33), detail::bookName(file_), in_.line());
             st.Eccentricity = fixed10(columns(line, 35, 42));
         } else if (rec == "K02") {
             st.InstrumentName = fixed10("ｿｷｱ" + columns(line, 12, 18));
@@ -174,47 +174,47 @@ private:
         int count = 0;
         std::string turn;
         for (;;) {
-            std::string line = in_.lineInput();
+            std::string line = detail::nextLine(in_, file_, "測点の観測");
             st.RemeasureMark[1] = markOf(line);
             if (observation(line, {"L1"})) {
                 turn = std::move(line);
                 break;
             }
             if (!observation(line, {"R1"}))
-                recordError();
+                detail::recordErrorAt(file_, in_.line());
             if (count == kMaxDirections)
-                countError();
+                detail::countErrorAt(file_, in_.line());
             ++count;
             storeSdr(st, "R1", count, !blankMark(markOf(line)), observationAt(line));
         }
         if (count == 0)
-            recordError();
+            detail::recordErrorAt(file_, in_.line());
         st.DirectionCount = count;
         const bool setOneMarked = !blankMark(st.RemeasureMark[1]);
         storeSdr(st, "L1", count, setOneMarked, observationAt(turn));
         for (int d = count - 1; d >= 1; --d) {
-            const std::string line = in_.lineInput();
+            const std::string line = detail::nextLine(in_, file_, "測点の観測");
             if (!observation(line, {"L1"}))
-                recordError();
+                detail::recordErrorAt(file_, in_.line());
             storeSdr(st, "L1", d, setOneMarked, observationAt(line));
         }
         // Later sets, named by their faces, up to the "D1" record.
         for (;;) {
             for (int d = 1; d <= count; ++d) {
-                const std::string line = in_.lineInput();
+                const std::string line = detail::nextLine(in_, file_, "測点の観測");
                 if (columns(line, 1, 2) == "D1") {
                     done_(st);
                     open_ = false;
                     return;
                 }
                 if (!observation(line, {"R1", "L2", "R3"}))
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 later(line, d);
             }
             for (int d = count; d >= 1; --d) {
-                const std::string line = in_.lineInput();
+                const std::string line = detail::nextLine(in_, file_, "測点の観測");
                 if (!observation(line, {"L1", "R2", "L3"}))
-                    recordError();
+                    detail::recordErrorAt(file_, in_.line());
                 later(line, d);
             }
         }
@@ -249,14 +249,15 @@ struct SdRecord {
 
 class PowerSetReader {
 public:
-    PowerSetReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
-        : in_(raw), st_(st), done_(done), open_(open)
+    PowerSetReader(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                   std::string_view file)
+        : in_(raw, file), st_(st), done_(done), open_(open)
     {
     }
 
     void run()
     {
-        detail::recordLoop<std::string>([this] { return in_.eof(); }, [this] { return in_.item(); },
+        detail::recordLoop<std::string>([this] { return in_.atEnd(); }, [this] { return in_.tag({}); },
                                         [this](const std::string& tag) { return dispatch(tag); });
     }
 
@@ -265,65 +266,58 @@ private:
     {
         auto& st = st_;
         if (tag == "A00NM") {
-            std::string f5;
-            for (int i = 1; i <= 6; ++i) {
-                std::string f = in_.item();
-                if (i == 5)
-                    f5 = std::move(f);
-            }
+            std::string f5 = in_.fields(6)[5];
             f5 = columns(f5, 1, 5);
             f5.append(static_cast<size_t>(5 - charCount(f5)), ' ');
-            st.PressureUnit = requiredInteger(columns(f5, 3, 3)) - 1 == 0 ? 0 : 1;
+            int unit = 0;
+            try {
+                unit = requiredInteger(columns(f5, 3, 3));
+            } catch (const RuntimeError&) {
+                throw in_.error("（気圧の単位（5 番目の項目の 3 文字目）が数字ではありません）");
+            }
+            st.PressureUnit = unit - 1 == 0 ? 0 : 1;
         } else if (tag == "B00NM") {
-            in_.item();
+            in_.fields(1);
             in_.skipRest();
         } else if (tag == "B10NM" || tag == "E10NM" || tag == "E20NM" || tag == "E20SC" || tag == "E30SC") {
             in_.skipRest();
         } else if (tag == "B20NM") {
-            in_.item();
-            const std::string name = in_.item();
-            const std::string number = in_.item();
-            for (int i = 4; i <= 7; ++i)
-                in_.item();
-            st.InstrumentName = fixed10("ｿｷｱ" + columns(name, 1, 7));
-            st.InstrumentNumber = fixed10(number);
+            const auto f = in_.fields(7);
+            st.InstrumentName = fixed10("ｿｷｱ" + columns(f[2], 1, 7));
+            st.InstrumentNumber = fixed10(f[3]);
         } else if (tag == "C00SC") {
-            st.StationName = in_.item();
-            for (int i = 2; i <= 4; ++i)
-                in_.item();
-            st.InstrumentHeight = in_.number();
-            in_.item();
+            const auto f = in_.fields(6);
+            st.StationName = f[1];
+            st.InstrumentHeight = in_.number(5);
         } else if (tag == "C10NM") {
-            st.Pressure = fixed10(in_.item());
-            st.Temperature = fixed10(in_.item());
-            in_.item();
-            st.MeteoCorrection = fixed10(in_.item());
+            const auto f = in_.fields(4);
+            st.Pressure = fixed10(f[1]);
+            st.Temperature = fixed10(f[2]);
+            st.MeteoCorrection = fixed10(f[4]);
             st.PressureUnit = pressureUnitOf(st.Pressure);
         } else if (tag == "G00TS") {
-            const std::string first = in_.item();
+            const std::string first = in_.fields(1)[1];
             st.ObsDate = fixed10(columns(first, 1, 8));
             st.StartTime = fixed10(columns(first, 10, 14));
             // A file may end here: nothing is lost.
-            if (in_.eof())
+            if (in_.atEnd())
                 return std::nullopt;
-            std::string next = in_.item();
+            // The end time is the next record's, when that is a second time record: the
+            // field read next (the next row's tag) tells.
+            std::string next = in_.tag({});
             if (next != "G00TS")
                 return next;
-            st.EndTime = fixed10(columns(in_.item(), 10, 14));
+            st.EndTime = fixed10(columns(in_.fields(1)[1], 10, 14));
         } else if (tag == "C20NM") {
-            const int weather = in_.integer();
-            const int wind = in_.integer();
-            st.Weather = fixed10(detail::weatherName(weather, true));
-            st.Wind = fixed10(detail::windName(wind));
-            st.Observer = fixed10(in_.item());
+            const auto f = in_.fields(3);
+            // A blank code leaves the field blank, as an unknown code does.
+            st.Weather = fixed10(detail::weatherName(in_.integer(1, 0), true));
+            st.Wind = fixed10(detail::windName(in_.integer(2, 0)));
+            st.Observer = fixed10(f[3]);
         } else if (tag == "C30NM") {
-            in_.item();
-            const std::string sets = in_.item();
-            in_.item();
-            const int eccentric = in_.integer();
-            for (int i = 5; i <= 9; ++i)
-                in_.item();
-            st.SetCount = integerOf(columns(sets, 1, 1));
+            const auto f = in_.fields(9);
+            const int eccentric = in_.integer(4);
+            st.SetCount = integerOf(columns(f[2], 1, 1));
             static const char* const names[] = {"B=P=C", "(B=P)≠C", "(B=C)≠P", "B≠(C=P)", "B≠P≠C"};
             if (eccentric >= 0 && eccentric <= 4)
                 st.Eccentricity = fixed10(names[eccentric]);
@@ -333,22 +327,28 @@ private:
         return std::nullopt;
     }
 
-    // The seven fields after the tag, and the rest of the line.
-    SdRecord fields(std::string tag)
+    // The seven fields after the tag, and the rest of the line. The readings and the
+    // distance are plain numbers of their fields; the target height one as well where
+    // the record is one of set 1 forward, which keeps it.
+    SdRecord fields(std::string tag, bool keepsHeight = false)
     {
         SdRecord r;
         r.tag = std::move(tag);
-        in_.item();
-        r.name = in_.item();
-        r.face = columns(in_.item(), 1, 1);
-        r.horizontal = degrees(in_.number());
-        r.vertical = degrees(in_.number());
-        r.distance = in_.number();
-        r.targetHeight = in_.number();
+        if (r.tag == "E10SC" || r.tag == "E20SC") {
+            in_.skipRest();
+            return r;
+        }
+        const auto f = in_.fields(7);
+        r.name = f[2];
+        r.face = columns(f[3], 1, 1);
+        r.horizontal = degrees(in_.number(4));
+        r.vertical = degrees(in_.number(5));
+        r.distance = in_.number(6);
+        r.targetHeight = keepsHeight ? in_.number(7) : in_.numberOr(7, 0);
         in_.skipRest();
         return r;
     }
-    SdRecord record() { return fields(in_.item()); }
+    SdRecord record() { return fields(in_.tag("観測の組")); }
 
     void observations()
     {
@@ -361,8 +361,8 @@ private:
         int dc = 0;
         for (int d = 1;; ++d) {
             if (d > kMaxDirections + 1)
-                countError();
-            const SdRecord r = fields(tag);
+                in_.countError();
+            const SdRecord r = fields(tag, true);
             const size_t x = ix(d);
             st.SightName[x] = r.name;
             st.TargetHeight[x] = r.targetHeight;
@@ -370,14 +370,15 @@ private:
                 st.HzR[1][x] = r.horizontal;
                 st.VzR[1][x] = r.vertical;
                 st.DistR[1][x] = r.distance;
-                tag = in_.item();
+                // The next record's tag: the station's records run on row after row.
+                tag = in_.tag("観測の組");
                 continue;
             }
             if (r.tag != "E00SC" || r.face != "L")
-                recordError();
+                in_.recordError();
             dc = d - 1;
             if (dc < 1)
-                recordError();
+                in_.recordError();
             const size_t last = ix(dc);
             st.HzL[1][last] = r.horizontal;
             st.VzL[1][last] = r.vertical;
@@ -386,13 +387,14 @@ private:
         }
         st.DirectionCount = dc;
         for (int d = dc - 1; d >= 1; --d) {
-            const SdRecord r = record();
+            const std::string t = in_.tag("観測の組");
+            const SdRecord r = fields(t, true);
             const size_t x = ix(d);
             st.SightName[x] = r.name;
             st.TargetHeight[x] = r.targetHeight;
             st.DistR[2][x] = r.distance;
             if (r.tag != "E00SC" || r.face != "L")
-                recordError();
+                in_.recordError();
             st.HzL[1][x] = r.horizontal;
             st.VzL[1][x] = r.vertical;
         }
@@ -401,7 +403,7 @@ private:
             setHeader();
             double first = 0;
             for (int d = 1; d <= dc; ++d) {
-                const std::string t = in_.item();
+                const std::string t = in_.tag("観測の組");
                 if (t == "E10SC" || t == "E20SC") {
                     // The end record names no sighting: the station is complete as read.
                     in_.skipRest();
@@ -426,7 +428,7 @@ private:
                     passSet_ = 3;
                     st.HzR[3][x] = r.horizontal;
                 } else {
-                    recordError();
+                    in_.recordError();
                 }
             }
             for (int d = dc; d >= 1; --d) {
@@ -446,7 +448,7 @@ private:
                     st.HzL[3][x] = r.horizontal;
                     st.SetCount = 3;
                 } else {
-                    recordError();
+                    in_.recordError();
                 }
             }
         }
@@ -457,12 +459,10 @@ private:
     void setHeader()
     {
         auto& st = st_;
-        const std::string tag = in_.item();
-        in_.item();
-        const int set = in_.integer();
-        in_.item();
-        const int flag = in_.integer();
-        in_.item();
+        const std::string tag = in_.tag("観測の組");
+        in_.fields(5);
+        const int set = in_.integer(2);
+        const int flag = in_.integer(4);
         if (tag != "D10SC" || flag != 1)
             return;
         for (int d = 1; d <= st.DirectionCount; ++d) {
@@ -484,7 +484,7 @@ private:
         }
     }
 
-    detail::FieldStream in_;
+    detail::RecordRows in_;
     StationObservations& st_;
     const StationDone& done_;
     bool& open_;
@@ -499,9 +499,10 @@ void readSdr7Records(std::string_view raw, StationObservations& st, const Statio
     Sdr7Reader(raw, st, done, open, fileName).run();
 }
 
-void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open)
+void readPowerSetRecords(std::string_view raw, StationObservations& st, const StationDone& done, bool& open,
+                         std::string_view fileName)
 {
-    PowerSetReader(raw, st, done, open).run();
+    PowerSetReader(raw, st, done, open, fileName).run();
 }
 
 }  // namespace zv::fieldbook

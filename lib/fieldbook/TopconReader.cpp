@@ -27,7 +27,9 @@ struct Reading {
     bool flagged = false;
 };
 
-Reading TopconValue(std::string line)
+// A reading of the set lines; `file` and `lineNumber` name the line in a refusal of a
+// reading that is empty or no number.
+Reading TopconValue(std::string line, std::string_view file, size_t lineNumber)
 {
     Reading r;
     const std::string t = text::trimmed(line);
@@ -35,7 +37,10 @@ Reading TopconValue(std::string line)
         line = t.substr(0, t.size() - 1);
         r.flagged = true;
     }
-    const double v = number(columnsFrom(line, 3));
+    const std::string value = columnsFrom(line, 3);
+    if (text::trimmed(value).empty())
+        throw text::badLine(detail::bookName(file), lineNumber, "（読み取り値がありません）");
+    const double v = text::plainNumberItem(value, detail::bookName(file), lineNumber, 0);
     r.value = isDistanceCode(columns(line, 2, 2)) ? v / 1000 : detail::degrees(v / 10000);
     return r;
 }
@@ -67,7 +72,7 @@ public:
 private:
     std::string next()
     {
-        std::string line = in_.lineInput();
+        std::string line = detail::nextLine(in_, file_, "測点の観測");
         if (text::trimmed(line) == "t !")
             throw Interrupted{};
         return line;
@@ -79,7 +84,7 @@ private:
         const std::string value = columnsFrom(line, 3);
         auto& st = st_;
         if (code == "!!")
-            st.ObsDate = fixed10(columnsFrom(in_.lineInput(), 3));
+            st.ObsDate = fixed10(columnsFrom(detail::nextLine(in_, file_, "日付の記録"), 3));
         else if (code == "!%")
             st.InstrumentNumber = fixed10(value);
         else if (code == "!&")
@@ -98,7 +103,7 @@ private:
         else if (code == "!*")
             st.StationName = TextAfterBackquote(value);
         else if (code == "!,")
-            st.InstrumentHeight = number(TextAfterBackquote(value));
+            st.InstrumentHeight = text::numberItem(TextAfterBackquote(value), detail::bookName(file_), in_.line());
     }
 
     // One record at the top level; returns a line to dispatch again.
@@ -118,7 +123,7 @@ private:
         if (code == "s ") {
             std::string end;
             do
-                end = in_.lineInput();
+                end = detail::nextLine(in_, file_, "測点の終わりの記録");
             while (columns(end, 1, 2) != "t'");
             st_.EndTime = fixed10(columnsFrom(end, 3));
             complete();
@@ -145,12 +150,12 @@ private:
         if (take()) {
             for (;;) {
                 if (d > kMaxDirections + 1)
-                    countError();
+                    detail::countErrorAt(file_, in_.line());
                 st.SightName[ix(d)] = TextAfterBackquote(st.StartTime);
                 // The target height line that follows the sight name: an empty or
                 // damaged height would be a target at the station's own height.
                 const std::string height = TextAfterBackquote(columnsFrom(next(), 3));
-                st.TargetHeight[ix(d)] = text::plainNumberItem(height, file_, in_.line(), 0);
+                st.TargetHeight[ix(d)] = text::plainNumberItem(height, detail::bookName(file_), in_.line(), 0);
                 ++d;
                 if (!take())
                     break;
@@ -160,7 +165,7 @@ private:
         }
         st.DirectionCount = d - 1;
         if (st.DirectionCount < 2)
-            recordError();
+            detail::recordErrorAt(file_, in_.line());
         ClearStationMarks(st);
         buffer_.fill(std::string());
         open_ = true;
@@ -180,7 +185,14 @@ private:
         return std::nullopt;
     }
 
-    Reading at(size_t k) const { return TopconValue(k >= 1 && k <= buffer_.size() ? buffer_[k - 1] : std::string()); }
+    // Reading k (from 1) of the set in the buffer; a set short of the readings its
+    // directions need is refused naming the line that ended it.
+    Reading at(size_t k) const
+    {
+        if (k < 1 || k > buffer_.size() || buffer_[k - 1].empty())
+            throw text::badLine(detail::bookName(file_), std::max<size_t>(1, blockEnd_), "（組の読み取り値が足りません）");
+        return TopconValue(buffer_[k - 1], file_, bufferLine_[k - 1]);
+    }
     bool distanceAt(size_t k) const
     {
         return k >= 1 && k <= buffer_.size() && isDistanceCode(columns(buffer_[k - 1], 2, 2));
@@ -190,7 +202,9 @@ private:
     // line that ended the block.
     std::string setOne(const std::string& first)
     {
+        buffer_.fill(std::string());
         buffer_[0] = first;
+        bufferLine_[0] = in_.line();
         size_t filled = 1;
         std::string end;
         for (;;) {
@@ -203,9 +217,11 @@ private:
                 break;
             }
             if (filled == buffer_.size())
-                recordError();
+                detail::recordErrorAt(file_, in_.line());
+            bufferLine_[filled] = in_.line();
             buffer_[filled++] = std::move(line);
         }
+        blockEnd_ = in_.line();
 
         auto& st = st_;
         const int dc = std::min(st.DirectionCount, kMaxDirections + 1);
@@ -265,10 +281,11 @@ private:
         auto& back = set == 2 ? st.HzR : st.HzL;
         const size_t s = ix(set), keep = ix(set + 3);
         const int dc = std::min(st.DirectionCount, kMaxDirections + 1);
-        fwd[s][1] = TopconValue(first).value;
+        fwd[s][1] = TopconValue(first, file_, in_.line()).value;
         bool lastFlagged = false;
         for (int d = 2; d <= dc; ++d) {
-            const Reading r = TopconValue(next());
+            const std::string line = next();
+            const Reading r = TopconValue(line, file_, in_.line());
             fwd[s][ix(d)] = r.value;
             if (r.flagged) {
                 st.RemeasureMark[s] = "*";
@@ -278,7 +295,8 @@ private:
             lastFlagged = r.flagged;
         }
         for (int d = dc; d >= 1; --d) {
-            back[s][ix(d)] = TopconValue(next()).value;
+            const std::string line = next();
+            back[s][ix(d)] = TopconValue(line, file_, in_.line()).value;
             if (lastFlagged)
                 back[keep][ix(d)] = back[s][ix(d)];
         }
@@ -294,6 +312,8 @@ private:
     const StationDone& done_;
     bool& open_;
     std::array<std::string, kSetOneLines> buffer_{};
+    std::array<size_t, kSetOneLines> bufferLine_{};   // the book's line of each buffered reading
+    size_t blockEnd_ = 0;                            // the line that ended the buffered set
 };
 
 }  // namespace

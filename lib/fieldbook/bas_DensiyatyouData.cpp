@@ -1,5 +1,6 @@
 #include "fieldbook/bas_DensiyatyouData.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "fieldbook/RecordText.h"
@@ -81,13 +82,22 @@ void SplitLabelValue(std::string& line, int16_t& label, std::string& value)
     value = line.substr(at + 1);
 }
 
-LabelBlock readLabelBlock(text::ItemReader& in)
+LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName)
 {
     LabelBlock block;
     int16_t label = 0;
     std::string value;
     size_t distances = 0;
+    auto number = [&](const std::string& v) {
+        if (fileName.empty())
+            return fieldbook::number(v);
+        if (text::trimmed(v).empty())
+            throw text::badLine(fileName, in.line(), "（ラベル " + std::to_string(label) + " の値がありません）");
+        return text::numberItem(v, fileName, in.line());
+    };
     for (;;) {
+        if (!fileName.empty() && in.eof())
+            throw text::badLine(fileName, std::max<size_t>(1, in.line()), "（視準の記録の途中でファイルが終わっています）");
         std::string line = in.lineInput();
         SplitLabelValue(line, label, value);
         switch (label) {

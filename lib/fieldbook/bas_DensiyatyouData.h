@@ -35,8 +35,10 @@ int SplitCommaFields(std::string_view record, CommaSlots& cells);
 void SplitLabelValue(std::string& line, int16_t& label, std::string& value);
 
 // One sight of a "label=value" file, read from the line after the sight's name up to
-// label 93: what the labels gave, angles still packed as the file holds them. Raises
-// InputPastEnd when the file ends before label 93.
+// label 93: what the labels gave, angles still packed as the file holds them. With
+// `fileName`, a book that ends before label 93, and a height, angle or distance label
+// that is empty or no number, are refused naming the book and the line; without it the
+// end raises InputPastEnd.
 struct LabelBlock {
     std::optional<std::string> code;            // label 4
     std::optional<double> targetHeight;         // label 6
@@ -45,7 +47,7 @@ struct LabelBlock {
     std::array<double, 4> distances{};          // the first four label-9 lines
     std::optional<std::string> faceSet;         // label 92, the later one
 };
-LabelBlock readLabelBlock(text::ItemReader& in);
+LabelBlock readLabelBlock(text::ItemReader& in, std::string_view fileName = {});
 
 // The radial programs' reading of one sight: the outputs without a label in the block
 // keep their values, the four distances start at 0; the set number is the integer in

@@ -126,13 +126,19 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int s
     SectionFileWriter w(surveyKind);
     fieldbook::SectionFieldValues v;
     const auto out = text::sitePath(siteFolder, convertedFileName(surveyKind));
+    // The refusal of a damaged book row, which names the book and its line.
+    std::string refusal;
     auto dataError = [&] {
         result.ok = false;
         result.errorMessage = "測 点： " + text::trimmed(v.instrumentPoint) + "  データエラー 観測結果を参照してください。";
+        if (!refusal.empty())
+            result.errorMessage += "\n\n" + refusal;
         std::vector<std::string> list = std::move(w.listLines);
         for (const char* l : {"", "  ** データエラー **", ""})
             list.emplace_back(l);
         list.push_back(" 測 点： " + fitCharacters(v.instrumentPoint, 13));
+        if (!refusal.empty())
+            list.push_back(" " + refusal);
         for (const char* l : {"", " 1. データ の 並びが合っていない。", " 2. データ の 数が合わない。", " 3. その他。", "",
                               " 「観測生データ」をチェックしてください。"})
             list.emplace_back(l);
@@ -156,10 +162,12 @@ ConversionResult ConvertFieldBook(const std::filesystem::path& siteFolder, int s
         const fieldbook::SectionFieldSink sink{[&](const fieldbook::SectionFieldValues& values) { w.WriteStationHeader(values); },
                                                [&](const fieldbook::SectionShot& s) { w.WriteShot(s); }};
         try {
-            reader(raw, v, sink);
+            reader(raw, v, sink, rawName);
             w.WriteEnd();
-        } catch (const RuntimeError&) {
+        } catch (const RuntimeError& e) {
             ok = false;
+            if (e.description().find(" 行目を読めません。") != std::string::npos)
+                refusal = e.description();
         }
     }
     text::atomicWriteLines(out, w.lines);

@@ -409,12 +409,18 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
     ConversionResult result;
     RadialFieldStation station;
     const auto& folder = options.siteFolder;
+    // The refusal of a damaged book row, which names the book and its line.
+    std::string refusal;
     auto dataError = [&](std::vector<std::string> list) {
         result.ok = false;
         result.errorMessage = "測 点： " + text::trimmed(station.station) + "  データエラー 観測結果を参照してください。";
+        if (!refusal.empty())
+            result.errorMessage += "\n\n" + refusal;
         for (const char* l : {"", "  ** データエラー **", ""})
             list.emplace_back(l);
         list.push_back(" 測 点： " + station.station);
+        if (!refusal.empty())
+            list.push_back(" " + refusal);
         for (const char* l : {"", " 1. データ の 並びが合っていない", " 2. データ の 数が合わない", " 3. その他", "",
                               "「観測生データ」をチェックしてください。"})
             list.emplace_back(l);
@@ -451,9 +457,11 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, int& dataLin
         reader(raw, station, [&](RadialFieldStation& st) {
             books.station(st);
             list.push_back(" 測点 [ " + pad10(st.station) + " ]" + right(st.n, 4) + "点 処理終了");
-        });
-    } catch (const RuntimeError&) {
+        }, *rawName);
+    } catch (const RuntimeError& e) {
         failed = true;
+        if (e.description().find(" 行目を読めません。") != std::string::npos)
+            refusal = e.description();
     }
     // The data file and the control-point book keep what was completed, also after an error.
     try {

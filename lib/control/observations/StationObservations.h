@@ -27,6 +27,8 @@ struct ConversionRun {
     std::vector<InstrumentPair> InstrumentList;
     // The site folder (a check survey compares each station with its main observation).
     std::filesystem::path siteFolder;
+    // The raw book's file name, which names the book in the refusal of a damaged row.
+    std::string rawFileName;
 
     // Set by a reader when it starts filling a station, cleared by the completion: a
     // station still pending when the raw data ends lacked its end record.

@@ -572,7 +572,8 @@ RecordLoop recordLoopFor(const std::string& model)
     if (!reader)
         return {};
     return [reader](std::string_view raw, fieldbook::StationObservations& station, ConversionRun& run) {
-        reader(raw, station, [&run](fieldbook::StationObservations& st) { CompleteStation(st, run); }, run.StationPending);
+        reader(raw, station, [&run](fieldbook::StationObservations& st) { CompleteStation(st, run); }, run.StationPending,
+               run.rawFileName);
     };
 }
 
@@ -676,14 +677,20 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
     const bool added = options.addedRun;
     const int mode = options.syuboMode;
 
+    // The refusal of a damaged book row, which names the book and its line.
+    std::string refusal;
     auto dataError = [&](std::vector<std::string>&& listSoFar) {
         result.ok = false;
         result.errorStation = text::trimmed(station.StationName);
         result.errorMessage = "測 点： " + result.errorStation + "  データエラー 観測結果を参照してください。";
+        if (!refusal.empty())
+            result.errorMessage += "\n\n" + refusal;
         result.listLines = std::move(listSoFar);
         for (const char* l : {"", "  ** データエラー **", ""})
             result.listLines.emplace_back(l);
         result.listLines.push_back(" 測 点： " + station.StationName);
+        if (!refusal.empty())
+            result.listLines.push_back(" " + refusal);
         for (const char* l : {"", "", " 1. データ の 並びが合っていない。", " 2. データ の 数が合わない。", " 3. その他", "",
                               " 「観測生データ」をチェックしてください。"})
             result.listLines.emplace_back(l);
@@ -700,6 +707,7 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         if (rawName.empty())
             throw RuntimeError::of(err::FileNotFound);
         raw = text::readBytes(folder / rawName);
+        run.rawFileName = rawName;
         if (mode == 2 && !added) {
             contentsStart = DropCheckContents(text::readLines(folder / kContentsFile));
             contentsStart.emplace_back(kCheckContentsMarker);
@@ -728,9 +736,11 @@ ConversionResult ConvertFieldBook(const ConversionOptions& options, const Record
         loop(raw, station, run);
         // Raw data ending inside a station: its end record is missing.
         if (run.StationPending)
-            throw RuntimeError::of(err::InputPastEnd);
-    } catch (const RuntimeError&) {
+            throw fieldbook::stationLeftOpen(rawName, raw);
+    } catch (const RuntimeError& e) {
         failed = true;
+        if (e.description().find(" 行目を読めません。") != std::string::npos)
+            refusal = e.description();
     } catch (const CheckSurveyRejected& r) {
         rejected = r;
     }

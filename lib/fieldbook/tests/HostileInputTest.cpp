@@ -90,24 +90,41 @@ TEST(FieldbookHostileInputTest, RawFieldBookReadersReadOrRaiseOnDamagedFiles)
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;
+        std::string endMarker = {};
     } readers[] = {
-        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet()},
-        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation())},
-        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1")},
-        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x")},
-        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2")},
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apaOneSet(), true, "Z"},
+        {"ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", lines(topconStation()), true, "s "},
+        {"ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", withLines(sdrHeader(), sdrSetOne(), "D1"), true, "D1"},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", withLines(sdHeader(), sd, "E10SC,x"), true, "E10SC"},
+        {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", withLines(gdHeader(), gdSetOne(), "2=S2"), true, "2=S2"},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
-            const bool open = readRawFile(r.model, file, [&](StationObservations& st) {
-                summary += st.StationName + "/" + std::to_string(st.DirectionCount) + "/" +
-                           text::writeNumber(st.HzR[1][2]) + "/" + text::writeNumber(st.DistR[1][1]) + ";";
+            readRawFile(r.model, file, [&](StationObservations& st) {
+                summary += st.StationName + "/" + text::writeNumber(st.InstrumentHeight) + "/" +
+                           std::to_string(st.PressureUnit) + "/" + std::to_string(st.DirectionCount) + ":";
+                for (int d = 1; d <= st.DirectionCount && d <= kMaxDirections; ++d) {
+                    const auto x = static_cast<size_t>(d);
+                    for (double v : {st.TargetHeight[x], st.HzR[1][x], st.HzL[1][x], st.VzR[1][x], st.VzL[1][x],
+                                     st.DistR[1][x], st.DistR[2][x], st.DistL[1][x], st.DistL[2][x], st.HzR[2][x],
+                                     st.HzL[2][x]})
+                        summary += text::writeNumber(v) + ",";
+                    summary += st.SightName[x] + ";";
+                }
             });
-            return summary + (open ? "open" : "");
-        }, true);
+            return summary;
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        // The comma books read row by row: a record cut short, a number with letters
+        // after it, a book cut inside a record or before its end record is refused
+        // naming the book and the line. One line more after the first repeats a header
+        // record, which reads as the same station.
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, r.endMarker);
         // Control bytes in a record of the second line (a name stored as "??K1"
         // otherwise) are refused naming the file and that line.
         std::string damaged = text::toCp932(r.good);
@@ -136,6 +153,22 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         sdr.push_back(r);
     sdr.push_back("D1");
     const std::string sdrNaN = sdrObs("L1", ' ', "P2", "1.700", "225.3025", "269.4450", "NaN");
+    auto gd = gdHeader();
+    for (const auto& r : gdSetOne())
+        gd.push_back(r);
+    gd.push_back("2=S2");
+    auto apa = apaHeader();
+    apa.push_back("E,0,");
+    for (const auto& r : apaSetOne())
+        apa.push_back(r);
+    apa.push_back("Z");
+    auto sd = sdHeader();
+    for (const auto& r : sdSetOne())
+        sd.push_back(r);
+    for (const auto& r : sdSetTwo())
+        sd.push_back(r);
+    sd.push_back("D10SC,x,3,x,0,x");
+    sd.push_back("E10SC,x");
     const struct {
         const char* name;
         const char* model;
@@ -154,6 +187,45 @@ TEST(FieldbookHostileInputTest, FieldBookRowShortOfAnItemIsRefusedNamingTheLine)
         {"SDR7 turning record with distance NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 11, sdrNaN, 12},
         {"SDR7 last record cut before its distance", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12,
          sdr[12].substr(0, 58), 13},
+        {"Topcon instrument height NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 5, "!,x`NaN", 6},
+        {"Topcon set reading empty", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 15, "a ", 16},
+        {"Topcon set reading NaN", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 19, "a NaN", 20},
+        {"Topcon set one short of its last distance", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 29,
+         std::nullopt, 30},
+        {"Topcon set two reading with letters", "ﾄﾌﾟｺﾝ GTS-700", "Fc_TrvData.dat", topconStation(), 33, "a x", 34},
+        {"SDR7 instrument height NaN", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 1,
+         at(at(at(at("K01", 12, "S1"), 26, "NaN"), 35, "B=P=C"), 43, ""), 2},
+        {"SDR7 book ending before its end record", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 13, std::nullopt, 13},
+        {"SDR7 end record where a reverse sighting is due", "ｿｷｱ SDR7(SDR3P)", "Sk_TrvData.dat", sdr, 12, std::nullopt,
+         13},
+        {"Geodimeter instrument height NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 11, "3=NaN", 12},
+        {"Geodimeter horizontal reading empty", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 19, "7=", 20},
+        {"Geodimeter distance NaN", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat", gd, 21, "9=NaN", 22},
+        {"Geodimeter book ending inside a sighting", "ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_TrvData.dat",
+         std::vector<std::string>(gd.begin(), gd.begin() + 23), 22, std::nullopt, 22},
+        // The comma books: a record's fields come from its own row, never from the next.
+        {"APA station record cut after its instrument height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.500", 4},
+        {"APA station record with a height that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 3,
+         "D,S1,,1.5m,0,1   002,09:00,10:00,", 4},
+        {"APA sighting without its distance", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 5,
+         "F,P1,,1.600,r1,0.0000,85.3000,,123.457,x", 6},
+        {"APA sighting cut after its angles", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 7, "F,P2,,1.700,l1,225.3025,", 8},
+        {"APA sighting with letters after its height", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 6,
+         "F,P2,,1.7x,r1,45.3020,90.1510,200.100,200.101,x", 7},
+        {"APA set record with a flag that is no number", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 4, "E,x,", 5},
+        {"APA book ending inside the set", "標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat", apa, 9, std::nullopt, 9},
+        {"SD station record cut before its instrument height", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 2,
+         "C00SC,S1,a,b,c", 3},
+        {"SD first observation cut before its distance", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 8,
+         "E00SC,x,P1,R,0.0000,85.3000", 9},
+        {"SD observation with a distance NaN", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 10,
+         "E00SC,x,P2,L,225.3025,269.4450,NaN,1.700", 11},
+        {"SD set header cut before its flag", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 12, "D10SC,x,2,x", 13},
+        {"SD later observation without its reading", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 14,
+         "E00SC,x,P2,L,,0,200.104,1.700", 15},
+        {"SD eccentric code beyond the integers", "ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat", sd, 7,
+         "C30NM,0,2,x,1e9,0,0,0,0,0", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,10 +274,13 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
+        std::string endMarker = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_RadialobsData.dat",
          lines({"B,x,GF-300,1,OBS,2026.04.01,", "D,S1,,1.500,0,x,09:00,10:00,", "E,0,",
-                "F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,", "F,P2,,1.6,x,45.3020,85.0000,20.1,0,", "Z,"})},
+                "F,P1,,1.6,x,0.0000,90.3000,123.456,123.458,", "F,P2,,1.6,x,45.3020,85.0000,20.1,0,", "Z,"}),
+         true, "Z,"},
         {"ﾄﾌﾟｺﾝ GTS-700", "Fc_RadialobsData.dat",
          lines({"!*`S1", "!,`1.5", "t'09:00", "!.`P1", " ?  00123456 0903000 0453020", "tv10:00", "t (", "t'11:00", "x",
                 "x", "r `P2", "z 0100000", "z00900000", "z@00010000", "y@00010002", " ", "t'11:30"})},
@@ -213,7 +288,8 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
          lines({at(at("K01", 12, "S1      "), 26, "   1.500"), sdrSight, "D00"})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_RadialobsData.dat",
          lines({"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,0.0000,90.3000,123.456,1.600,m1,x",
-                "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"})},
+                "E01TP,S1,P1,123.460,123.462,1.650,m1,x", "D00TP,x"}),
+         true, "D00TP"},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_RadialobsData.dat",
          lines({"2=S1", "3=1.5", "52=9.00", "52=9.30", "5=P1", "92=R1001", "7=10.0000", "8=90.3000", "9=12.345", "93=",
                 "2=S2"})},
@@ -221,17 +297,22 @@ TEST(FieldbookHostileInputTest, RadialFieldBookReadersReadOrRaiseOnDamagedFiles)
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             readRadialRawFile(r.model, file, [&](RadialFieldStation& st) {
                 summary += st.station + "/" + std::to_string(st.n) + "/";
                 for (int i = 1; i <= st.n; ++i)
                     summary += st.sight(i).name + ":" + text::writeNumber(st.sight(i).horizontal) + ":" +
-                               text::writeNumber(st.sight(i).distance1) + ",";
+                               text::writeNumber(st.sight(i).vertical) + ":" + text::writeNumber(st.sight(i).distance1) +
+                               ":" + text::writeNumber(st.sight(i).distance2) + ":" +
+                               text::writeNumber(st.sight(i).targetHeight) + ",";
                 summary += ";";
             });
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, r.endMarker);
         std::string damaged = text::toCp932(r.good);
         damaged.insert(damaged.find('\n') + 3, "\x01\x1b");
         testing_support::putBytes(file, damaged);
@@ -255,10 +336,12 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_KOdnData.dat",
          lines({"B,No.1,GF-300,1,OBS,2026/04/01,", "C,1,2,12.5,1013,10,1,", "D,K1,0.150,1.500,", "E,",
-                "F,A1,CO,1.600,,45.0000,90.0000,12.345,"})},
+                "F,A1,CO,1.600,,45.0000,90.0000,12.345,"}),
+         true},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_KOdnData.dat",
          lines({"!!No.1", "!!2026/04/01", "t)1013", "!*`K1", "!,`1.5", "t'x", "!.`A1", " ? 00012345 0950423 0450000",
                 "!/`1.6", "!-`CO", "!.`X", "!?45.0000", "!?90.0000", "!?12.000", "!?`1.5", "!?`P12.5-0.350"})},
@@ -266,7 +349,8 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
          lines({at("K08", 12, "No.1"), "K09", at(at("K01", 12, "K1      "), 26, "   1.500"), d27})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_KOdnData.dat",
          lines({"A00NM,a,b,c,d,001,f", "C00TP,K1,b,c,d,1.500,No.1", "C10NM,1013,12,x,10", "D00TP,a,b,c,d",
-                "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"})},
+                "E00TP,K1,A1,x,45.0000,90.0000,12.345,1.600,CO,x"}),
+         true},
         {"ｼﾞｵｼﾞﾒｰﾀｰ 600", "Gd_KOdnData.dat",
          lines({"54=No.1", "74=1013", "96=1", "2=K1", "3=1.5", "91=0000002", "52=9.00", "52=9.30", "5=B", "7=0", "9=10",
                 "93=", "5=A1", "7=45.0000", "9=12.345", "93="})},
@@ -274,16 +358,20 @@ TEST(FieldbookHostileInputTest, SectionFieldBookReadersReadOrRaiseOnDamagedFiles
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             SectionFieldValues v;
             const SectionFieldSink sink{[&](const SectionFieldValues& h) { summary += "[" + h.station + "]"; },
                                         [&](const SectionShot& s) {
-                                            summary += s.targetName + ":" + s.horizontalText + ":" + s.distanceText + ";";
+                                            summary += s.targetName + ":" + s.horizontalText + ":" + s.verticalText + ":" + s.distanceText +
+                                                      ":" + text::writeNumber(s.targetHeight) + ";";
                                         }};
-            sectionReaderFor(r.model)(text::readBytes(file), v, sink);
+            sectionReaderFor(r.model)(text::readBytes(file), v, sink, r.file);
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account);
     }
 }
 
@@ -299,9 +387,14 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
         const char* model;
         const char* file;
         std::string good;
+        bool rowAware = false;   // read row by row: the row damage is refused naming the line
+        std::vector<std::string> readsDifferently = {};
     } readers[] = {
         {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TSJData.dat",
-         lines({"B,R1,GF-300,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,0.30,1.5,,10.0,90.0,25.0,"})},
+         lines({"B,R1,GF-300,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,", "F,No.0,0.30,1.5,,10.0,90.0,25.0,"}),
+         // The cut at 60 % falls after the comma that closes the one-field "E" record: the
+         // book ends at a row boundary, and it has no end record to tell it was longer.
+         true, {"cut at 60 % inside a row"}},
         {"ﾄﾌﾟｺﾝ Fc-5", "Fc_TSJData.dat",
          lines({"!!No.1", "!!2024/01/05", "t)1013", "!*`BM1", "t'", "!.`No.0", " ?+00123456+0901020+1234530", "!/`1.5",
                 "!-`0.30", "!.`No.1", " ?+00045120+0895000+0450000"})},
@@ -309,27 +402,33 @@ TEST(FieldbookHostileInputTest, ProfileAndLevellingFieldBookReadersReadOrRaiseOn
          lines({at("J01", 12, "No.5"), at(at("K02", 12, "SET5    "), 23, "S12345"), at("K01", 12, "BM1"), "K09", d27})},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSJData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,No.1", "C10NM,1013,20,x,10", "C00TP,BM1,b,c,d,e,f", "D00TP,a,b,c,d",
-                "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"})},
+                "E00TP,BM1,No.0,x,123.4530,90.1020,25.000,1.500,0.30,x"}),
+         true},
         {"ｿｷｱ POWER SET(SD_format)", "Sd_TSLData.dat",
          lines({"A00NM,a,b,c,d,001,f", "B00NM,A", "B20NM,x,SET5,S1", "G00TS,20240105xx,b,D00TP,a,b,c,d",
-                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"})},
+                "E00TP,T1,BM1,x,10.0000,90.0000,25.000,1.500,y,z"}),
+         true},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.model);
         const auto file = folder / r.file;
-        expectTextReaderSound(file, text::toCp932(r.good), [&] {
+        const auto account = [&] {
             std::string summary;
             ProfileFieldValues v;
             const ProfileFieldSink sink{[&](const ProfileFieldValues& h) { summary += "[" + h.route + "]"; },
                                         [&](const ProfileFieldValues& s) {
                                             summary += s.station + ">" + s.target + ":" + s.horizontalText + ":" +
-                                                       s.distanceText + ";";
+                                                       s.verticalText + ":" + s.distanceText + ":" +
+                                                       text::writeNumber(s.targetHeight) + ";";
                                         }};
             // The levelling books (".._TSL..") have their own reading of the SD date record.
             const bool levelling = std::string(r.file).find("TSL") != std::string::npos;
-            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink);
+            (levelling ? levellingReaderFor(r.model) : profileReaderFor(r.model))(text::readBytes(file), v, sink, r.file);
             return summary;
-        }, true);
+        };
+        expectTextReaderSound(file, text::toCp932(r.good), account, true);
+        if (r.rowAware)
+            testing_support::expectRowsRefusedNamingTheLine(file, text::toCp932(r.good), account, {}, r.readsDifferently);
     }
 }
 

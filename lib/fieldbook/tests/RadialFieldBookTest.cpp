@@ -34,7 +34,7 @@ std::vector<Seen> readRadial(const char* model, const std::string& utf8)
         for (int i = 1; i <= s.n; ++i)
             one.sights.push_back(s.sight(i));
         seen.push_back(std::move(one));
-    });
+    }, {});
     return seen;
 }
 

@@ -21,7 +21,7 @@ struct ReadRun {
 inline ReadRun readWith(const RecordReader& reader, const std::string& utf8)
 {
     ReadRun run;
-    reader(text::toCp932(utf8), run.last, [&](StationObservations& st) { run.stations.push_back(st); }, run.open);
+    reader(text::toCp932(utf8), run.last, [&](StationObservations& st) { run.stations.push_back(st); }, run.open, {});
     return run;
 }
 

@@ -278,9 +278,15 @@ TEST_F(SectionConversion, ShotsOfTheOtherFamilies)
     ASSERT_EQ(shotLines(r).size(), 1u);
     EXPECT_EQ(shotLines(r)[0], "TrL, A1           ,     1.600,   90.0000,    12.345, COASxxxxy,   45.0000");
 
-    // SD format: items may run over line ends; a shot of no distance is not written.
+    // SD format: a record's items come from its own row; one cut short is refused naming
+    // the book and its line, never completed from the next.
     r = convert(kSd, {"C00TP,K1,b,c,d,1.500,No.1", "D00TP,a,b,c,d", "E00TP,K1,A1,x,200.0000,90.0000",
                       "5.000,1.2,CO,x", "E00TP,K1,A2,x,10.0000,90.0000,0,1.2,CO,x"});
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_THAT(r.result.errorMessage, ::testing::HasSubstr("Sd_KOdnData.dat の 3 行目を読めません。（項目が 10 個のはずが 6 個です）"));
+    // A shot of no distance is not written.
+    r = convert(kSd, {"C00TP,K1,b,c,d,1.500,No.1", "D00TP,a,b,c,d", "E00TP,K1,A1,x,200.0000,90.0000,5.000,1.2,CO,x",
+                      "E00TP,K1,A2,x,10.0000,90.0000,0,1.2,CO,x"});
     ASSERT_TRUE(r.result.ok);
     EXPECT_THAT(tags(r), ::testing::ElementsAre("Tr1", "Tr2", "Tr3", "Tr4", "TrR"));
     EXPECT_EQ(r.lines[4].substr(0, 19), "Tr1, No.1         ,");

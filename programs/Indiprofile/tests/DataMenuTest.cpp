@@ -95,6 +95,27 @@ TEST_F(DataMenuTest, DataErrorShowsTheBoxAndTheReportInTheList)
     EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
 }
 
+// A sight record cut short once kept the angles and distance of the record before; now
+// the box names the book and its line, and no row of that sight is written.
+TEST_F(DataMenuTest, DamagedBookRowIsRefusedNamingTheBookAndLine)
+{
+    putOldFile();
+    putLines("Zv_TSJData.dat", {"B,R1,GF,1,OBS,2024/1/5,", "C,1,2,20,1013,10,1,", "D,BM1,", "E,",
+                                "F,No.0,,1.5,,10.0,90.0,25.0,", "F,No.1,,1.5,,12.0,"});
+    frmIndiprofileData& menu = dataMenu();
+    choose(menu, "標準ﾌｫｰﾏｯﾄ(APA)");
+    ScopedDialogs dialogs;
+    dialogs->expectMessage(Answer::OK, kCaption, "今までの 間接縦断データが失われます。");
+    dialogs->expectMessage(Answer::OK, "観測データファイル作成",
+                           "測 点： BM1  データエラー 観測結果を参照してください。\n\n"
+                           "Zv_TSJData.dat の 6 行目を読めません。（項目が 8 個のはずが 6 個です）");
+    menu.cmdSyubo->click();
+    for (const auto& row : lines(section::kIndiprofileDataFile))
+        EXPECT_EQ(row.find("No.1"), std::string::npos) << row;
+    EXPECT_EQ(dialogs->records().back().icon, ui::Icon::Critical);
+    dialogs->verifyAllUsed();
+}
+
 TEST_F(DataMenuTest, GeodimeterIsRefusedBeforeTheOldFileGoes)
 {
     putOldFile();

@@ -240,6 +240,21 @@ TEST_F(FieldBookConversionTest, MissingRawFileIsADataErrorThatLeavesTheDataFileA
     EXPECT_NE(std::find(r.listLines.begin(), r.listLines.end(), "  ** データエラー **"), r.listLines.end());
 }
 
+// A POWER SET sight record cut before its distance once took the distance and height
+// from the next row; now the data error names the book and its line, and the station
+// does not reach the data file.
+TEST_F(FieldBookConversionTest, DamagedSdRowIsADataErrorNamingTheBookAndLine)
+{
+    writeRaw("Sd_RadialobsData.dat", {"C00TP,S1,b,c,d,1.500,f", "E00TP,S1,P1,x,0.0000,90.3000",
+                                      "123.456,1.600,m1,x", "D00TP,x"});
+    const auto r = convert(false, 1, 1, "ｿｷｱ POWER SET(SD_format)");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorMessage, "測 点： S1  データエラー 観測結果を参照してください。\n\n"
+                              "Sd_RadialobsData.dat の 2 行目を読めません。（項目が 10 個のはずが 6 個です）");
+    for (const auto& line : siteLines(fieldbook::kRadialobsDataFile))
+        EXPECT_EQ(line.find("P1"), std::string::npos) << line;
+}
+
 TEST_F(FieldBookConversionTest, DataErrorKeepsTheCompletedStationsAndWritesNoGeneralBook)
 {
     writeApa({apaStation("S1", 2), apaStation("S2", 1001)});

@@ -11,6 +11,7 @@
 #include "control/files/ObservationData.h"
 #include "control/forms/frmT_Syubo.h"
 #include "site/Globals.h"
+#include "text/Cp932.h"
 #include "text/Files.h"
 #include "text/LegacyText.h"
 #include "text/RuntimeError.h"
@@ -21,6 +22,7 @@ namespace {
 
 using fieldbook::StationObservations;
 using site::gs;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 namespace bs = control::bas_T_Syubo;
 
@@ -186,6 +188,50 @@ TEST_F(SyuboWindowTest, ModelReaderConvertsARawApaFile)
     EXPECT_EQ(data[3].substr(0, 17), "    1, S1        ");
     EXPECT_NE(data[4].find("   45.3020"), std::string::npos) << data[4];
     EXPECT_TRUE(text::findFile(temp_.path(), "T_Syubo.txt").has_value());
+}
+
+
+// A damaged comma book is refused with the run's data-error box, which names the book
+// and the line; the station it damaged is not converted.
+TEST_F(SyuboWindowTest, DamagedCommaBookIsRefusedNamingTheBookAndLine)
+{
+    window_.readerFor = control::bas_T_Syubo::recordLoopFor;
+    const std::string apaHead = "A,header\r\nB,x,GF-300,12345,YAMADA,2026.04.01\r\nC,1,2,15.5,1013,12,1\r\n"
+                                "D,S1,,1.500,0,1   002,09:00,10:00,\r\nE,0,\r\n";
+    const std::string sdHead = "A00NM,a,b,c,d,xx2xx,f\r\nB20NM,x,SET2110R,123456,a,b,c,d\r\nC00SC,S1,a,b,c,1.500,e\r\n";
+    const struct {
+        const char* model;
+        const char* file;
+        std::string book;
+        const char* refusal;
+    } cases[] = {
+        // The first sighting cut before its distances: once they were taken from the next row.
+        {"標準ﾌｫｰﾏｯﾄ(APA)", "Zv_TrvData.dat",
+         apaHead + "F,P1,,1.600,r1,0.0000,85.3000\r\nF,P2,,1.700,r1,45.3020,90.1510,200.100,200.101,x\r\n"
+                   "F,P2,,1.700,l1,225.3025,269.4450,200.102,200.103,x\r\n"
+                   "F,P1,,1.600,l1,180.0005,274.3000,123.458,123.459,x\r\nZ\r\n",
+         "Zv_TrvData.dat の 6 行目を読めません。"},
+        {"ｿｷｱ POWER SET(SD_format)", "Sd_TrvData.dat",
+         sdHead + "E00SC,x,P1,R,0.0000,85.3000,123.456,1.600\r\nE00SC,x,P2,R,45.3020,90.1510\r\n"
+                  "E00SC,x,P2,L,225.3025,269.4450,200.102,1.700\r\nE00SC,x,P1,L,180.0005,274.3000,123.458,1.600\r\n"
+                  "D10SC,x,2,x,0,x\r\nE10SC,x\r\n",
+         "Sd_TrvData.dat の 5 行目を読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        gs().HTModel = c.model;
+        text::atomicWrite(temp_ / c.file, text::toCp932(c.book));
+        dialogs_->expectMessage(ui::Answer::OK, "観測手簿作成",
+                                AllOf(HasSubstr("測 点： S1  データエラー 観測結果を参照してください。"), HasSubstr(c.refusal)));
+        window_.Option1->click();
+        window_.cmdKaisi_Click();
+        EXPECT_EQ(gs().AbortFlag, 1);
+        EXPECT_EQ(dialogs_->records().back().icon, ui::Icon::Critical);
+        // No row of S1 reached the observation data file.
+        for (const auto& row : text::readLines(temp_ / control::kObservationDataFile))
+            EXPECT_EQ(row.find("S1"), std::string::npos) << row;
+    }
+    dialogs_->verifyAllUsed();
 }
 
 }  // namespace
