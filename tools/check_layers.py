@@ -26,6 +26,11 @@ cmake/Layers.cmake): each target, its source files and every target it links.
 4. Where lib/CMakeLists.txt lists its folders in a `foreach(dir ...)` (lower layers first),
    no library of one of those folders links a library of a folder listed after it:
        zv_site links zv_forms, which lib/CMakeLists.txt lists above it
+4. What a source file defines stands in its folder's namespace (tools/namespaces.py):
+       lib/plot/X.h:10: namespace zv::forms, but the folder's is zv::plot
+5. Include blocks stand in their fixed order (tools/include_order.py, which also puts them
+   in order with --fix):
+       lib/site/X.cpp:3: include block out of order
 
 Exits 1 on any finding, 0 on none, after a one-line summary.
 """
@@ -33,6 +38,10 @@ import collections
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import include_order  # noqa: E402
+import namespaces  # noqa: E402
 
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY",
@@ -343,6 +352,25 @@ def check_order(targets, root):
     return findings
 
 
+def check_sources(targets, root):
+    """The namespace and include-order findings of every source of the targets that lies in
+    the tree (generated files left out)."""
+    paths = sorted({source for target in targets for source in target.sources
+                    if source.endswith((".h", ".cpp")) and os.path.isfile(source)
+                    and not os.path.relpath(source, root).startswith("..")})
+    namespace_findings, include_findings = [], []
+    for path in paths:
+        relative = os.path.relpath(path, root).replace(os.sep, "/")
+        if relative.startswith("build"):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        namespace_findings += namespaces.findings(relative, text)
+        include_findings += [f"{relative}:{line}: include block out of order"
+                             for line in include_order.check(path)]
+    return namespace_findings, include_findings
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
@@ -354,15 +382,20 @@ def main(argv):
     shadow_findings = check_shadows(targets, resolver, root)
     cycle_lines, parts = check_cycles(resolver)
     order_findings = check_order(targets, root)
-    for line in link_findings + shadow_findings + cycle_lines + (order_findings or []):
+    namespace_findings, include_findings = check_sources(targets, root)
+    for line in link_findings + shadow_findings + cycle_lines + (order_findings or []) \
+            + namespace_findings + include_findings:
         print(line)
     cycles = sum(1 for line in cycle_lines if " -> " in line)
     print(f"check_layers: {files} files of {len(targets)} targets: "
           f"{len(link_findings)} includes of a library not linked, "
           f"{cycles} include cycles among {parts} groups of modules in lib/, "
           f"{len(shadow_findings)} includes hiding a header of lib/"
-          + ("" if order_findings is None else f", {len(order_findings)} links against the layer order"))
-    return 1 if link_findings or shadow_findings or parts or order_findings else 0
+          + ("" if order_findings is None else f", {len(order_findings)} links against the layer order")
+          + f", {len(namespace_findings)} namespaces not their folder's"
+          + f", {len(include_findings)} include blocks out of order")
+    return 1 if link_findings or shadow_findings or parts or order_findings or namespace_findings \
+        or include_findings else 0
 
 
 if __name__ == "__main__":

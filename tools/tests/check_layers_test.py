@@ -70,11 +70,11 @@ class LayerCheckTest(unittest.TestCase):
         t.file("lib/ui/Grid.h", '#pragma once\n#include "text/Codec.h"\n')
         t.file("lib/ui/Grid.cpp", '#include "Grid.h"\n')
         t.file("lib/site/Sites.h", '#pragma once\n#include "ui/Grid.h"\n')
-        t.file("lib/site/Sites.cpp", '#include "Sites.h"\n#include "text/Codec.h"\n')
+        t.file("lib/site/Sites.cpp", '#include "Sites.h"\n\n#include "text/Codec.h"\n')
         t.file("lib/control/files/PointFile.h", '#pragma once\n#include "site/Sites.h"\n')
         t.file("lib/control/adjust/Net.cpp", '#include "control/files/PointFile.h"\n')
-        t.file("lib/ui/tests/GridTest.cpp", '#include "Grid.h"\n#include "TempFolder.h"\n'
-               '#include "GridTest.moc"\n')
+        t.file("lib/ui/tests/GridTest.cpp", '#include "Grid.h"\n#include "GridTest.moc"\n'
+               '#include "TempFolder.h"\n')
         t.file("tests/support/TempFolder.h", "#pragma once\n")
         t.target("zv_text", "SHARED_LIBRARY", "lib/text", ["lib/text/Codec.h", "lib/text/Codec.cpp"])
         t.target("zv_ui", "SHARED_LIBRARY", "lib/ui", ["lib/ui/Grid.h", "lib/ui/Grid.cpp"], ["zv_text"])
@@ -90,7 +90,8 @@ class LayerCheckTest(unittest.TestCase):
         code, out = self.tree.check()
         self.assertEqual(code, 0, out)
         self.assertEqual(out, ["check_layers: 9 files of 5 targets: 0 includes of a library not linked, "
-                               "0 include cycles among 0 groups of modules in lib/, 0 includes hiding a header of lib/"])
+                               "0 include cycles among 0 groups of modules in lib/, 0 includes hiding a header of lib/, "
+                               "0 namespaces not their folder's, 0 include blocks out of order"])
 
     def test_a_library_linking_one_listed_after_it_is_named(self):
         # The list of lib/CMakeLists.txt is the layering: control may link site, not the reverse.
@@ -103,7 +104,7 @@ class LayerCheckTest(unittest.TestCase):
                 code, out = self.tree.check()
                 self.assertEqual(code, 1 if expected else 0, out)
                 self.assertEqual(out[:-1], expected)
-                self.assertTrue(out[-1].endswith(f", {len(expected)} links against the layer order"), out[-1])
+                self.assertIn(f", {len(expected)} links against the layer order", out[-1])
 
     def test_an_include_of_a_library_not_linked_is_named(self):
         cases = [
@@ -145,6 +146,7 @@ class LayerCheckTest(unittest.TestCase):
         self.layered_tree()
         self.tree.file("lib/text/Codec.cpp", """\
             #include "Codec.h"
+
             // #include "site/Sites.h"
             /* the older reader
             #include "ui/Grid.h"
@@ -196,13 +198,13 @@ class LayerCheckTest(unittest.TestCase):
         self.layered_tree()
         t = self.tree
         t.file("programs/Tool/ui/Grid.h", "#pragma once\n")
-        t.file("programs/Tool/Main.cpp", '#include "ui/Grid.h"\n#include "text/Codec.h"\n')
+        t.file("programs/Tool/Main.cpp", '#include "text/Codec.h"\n#include "ui/Grid.h"\n')
         t.target("tool", "EXECUTABLE", "programs/Tool", ["programs/Tool/Main.cpp", "programs/Tool/ui/Grid.h"],
                  ["zv_ui", "zv_text"], ["programs", "lib"])
         code, out = t.check()
         self.assertEqual(code, 1, out)
         self.assertEqual(findings(out, "link"), [
-            'programs/Tool/Main.cpp:1: "ui/Grid.h" is programs/Tool/ui/Grid.h, which hides lib/ui/Grid.h'])
+            'programs/Tool/Main.cpp:2: "ui/Grid.h" is programs/Tool/ui/Grid.h, which hides lib/ui/Grid.h'])
         self.assertIn(", 1 includes hiding a header of lib/", out[-1])
 
     def test_include_cycles_in_lib_are_named(self):
@@ -228,8 +230,8 @@ class LayerCheckTest(unittest.TestCase):
     def test_tests_benches_and_the_window_test_kit_make_no_cycle(self):
         self.layered_tree()
         t = self.tree
-        t.file("lib/ui/Grid.cpp", '#include "Grid.h"\n#include "testing/Keys.h"\n'
-               '#include "tests/GridSample.h"\n#include "bench/Timer.h"\n')
+        t.file("lib/ui/Grid.cpp", '#include "Grid.h"\n\n#include "bench/Timer.h"\n'
+               '#include "testing/Keys.h"\n#include "tests/GridSample.h"\n')
         t.file("lib/ui/testing/Keys.h", '#pragma once\n#include "ui/Grid.h"\n')
         t.file("lib/ui/tests/GridSample.h", '#pragma once\n#include "../Grid.h"\n#include "GridRows.h"\n')
         t.file("lib/ui/tests/GridRows.h", '#pragma once\n#include "GridSample.h"\n')
@@ -237,6 +239,88 @@ class LayerCheckTest(unittest.TestCase):
         # and a source including its own header and another source is no cycle either
         t.file("lib/text/Codec.h", '#pragma once\n#include "Codec.cpp"\n')
         code, out = t.check()
+        self.assertEqual(code, 0, out)
+
+    def test_a_namespace_that_is_not_its_folders_is_named(self):
+        cases = [
+            # a window-free library in the window layer's namespace
+            ("lib/plot/Measure.h", "namespace zv::forms {\nint f();\n}\n",
+             "lib/plot/Measure.h:1: namespace zv::forms, but the folder's is zv::plot"),
+            ("lib/plot/Measure.h", "namespace zv::plot::detail {\nint f();\n}\n", None),
+            # a domain's windows stand in the domain's forms, the shared bases in zv::forms
+            ("lib/route/forms/Names.h", "\nnamespace zv::forms {\nclass Names {};\n}\n",
+             "lib/route/forms/Names.h:2: namespace zv::forms, but the folder's is zv::route::forms"),
+            ("lib/forms/Base.h", "namespace zv::forms {\nclass Base {};\n}\n", None),
+            # programs in zv::<program>, Zorvatrine's areas inside it
+            ("programs/Zorvatrine/geodesy/Mesh.cpp", "namespace zorvatrine::geodesy {\nint g() { return 1; }\n}\n",
+             "programs/Zorvatrine/geodesy/Mesh.cpp:1: namespace zorvatrine::geodesy, "
+             "but the folder's is zv::zorvatrine::geodesy"),
+            ("programs/Area/Book.cpp", "namespace zv::area::bas_Book {\nint g() { return 1; }\n}\n", None),
+            # names declared ahead for another namespace, comments and strings are not held
+            ("lib/site/Ahead.h", "namespace zv::ui {\nclass Grid;\nstruct Row;\n}\n"
+             "// namespace zv::forms {\nconst char* s = \"namespace zv::forms {\";\n", None),
+            ("lib/ui/tests/GridTest.cpp", "namespace zv::testing_support {\nint h() { return 2; }\n}\n", None),
+        ]
+        for path, text, finding in cases:
+            with self.subTest(path=path, text=text):
+                self.new_tree()
+                self.layered_tree()
+                self.tree.file(path, text)
+                self.tree.target("zv_more", "STATIC_LIBRARY", "lib", [path])
+                code, out = self.tree.check()
+                self.assertEqual(code, 1 if finding else 0, out)
+                self.assertEqual(out[:-1], [finding] if finding else [])
+                self.assertIn(f", {1 if finding else 0} namespaces not their folder's", out[-1])
+
+    def test_an_include_block_out_of_order_is_named_and_put_in_order(self):
+        messy = textwrap.dedent("""\
+            // Grid rows.
+            #include <vector>
+            #include "text/Codec.h"
+            #include <QString>
+            // the row type
+            #include "GridRow.h"
+            #include "Grid.h"
+            #include <algorithm>
+
+            #if defined(SLOW)
+            #include "slow/Path.h"
+            #include "a/First.h"
+            #endif
+            int x;
+            """)
+        self.layered_tree()
+        self.tree.file("lib/ui/Grid.cpp", messy)
+        code, out = self.tree.check()
+        self.assertEqual(code, 1, out)
+        self.assertEqual(out[:-1], ["lib/ui/Grid.cpp:2: include block out of order"])
+        fix = subprocess.run([sys.executable, os.path.join(SOURCE, "tools", "include_order.py"), "--fix",
+                              os.path.join(self.tree.root, "lib/ui/Grid.cpp")],
+                             capture_output=True, text=True, timeout=60)
+        self.assertEqual(fix.returncode, 0, fix.stderr)
+        with open(os.path.join(self.tree.root, "lib/ui/Grid.cpp"), encoding="utf-8") as f:
+            # own header, project, Qt, the rest; a comment moves with its include; the
+            # conditional block keeps its order
+            self.assertEqual(f.read(), textwrap.dedent("""\
+                // Grid rows.
+                #include "Grid.h"
+
+                // the row type
+                #include "GridRow.h"
+                #include "text/Codec.h"
+
+                #include <QString>
+
+                #include <algorithm>
+                #include <vector>
+
+                #if defined(SLOW)
+                #include "slow/Path.h"
+                #include "a/First.h"
+                #endif
+                int x;
+                """))
+        code, out = self.tree.check()
         self.assertEqual(code, 0, out)
 
 
@@ -260,10 +344,10 @@ class LayersFileTest(unittest.TestCase):
         for name in ("base", "mid", "top", "side"):
             self.file(f"lib/{name}/{name}.h", "#pragma once\n")
         self.file("lib/base/base.cpp", '#include "base.h"\n')
-        self.file("lib/mid/mid.cpp", '#include "mid.h"\n#include "base/base.h"\n')
+        self.file("lib/mid/mid.cpp", '#include "mid.h"\n\n#include "base/base.h"\n')
         # top reaches base only through mid's private link of a static library
-        self.file("lib/top/top.cpp", '#include "top.h"\n#include "base/base.h"\n')
-        self.file("lib/side/side.cpp", '#include "side.h"\n#include "top/top.h"\n')
+        self.file("lib/top/top.cpp", '#include "top.h"\n\n#include "base/base.h"\n')
+        self.file("lib/side/side.cpp", '#include "side.h"\n\n#include "top/top.h"\n')
         self.file("lib/base/extra/more.h", "#pragma once\n")
         self.file("outside/tool.cpp", "")
         self.file("CMakeLists.txt", f"""\
@@ -312,7 +396,7 @@ class LayersFileTest(unittest.TestCase):
                                capture_output=True, text=True, timeout=60)
         self.assertEqual(check.returncode, 1, check.stdout)
         self.assertEqual(check.stdout.splitlines()[:-1], [
-            "lib/side/side.cpp:2: includes lib/top/top.h of top, which side does not link"])
+            "lib/side/side.cpp:3: includes lib/top/top.h of top, which side does not link"])
 
 
 if __name__ == "__main__":
